@@ -1,0 +1,20 @@
+# norv_add_test(<name> SOURCES ... [LIBS ...] [KIND plain|qt|widgets] [TIMEOUT s])
+#
+# Every test binary links one of the shared mains in tests/support: each run gets
+# its own temporary HOME and XDG folders, so nothing reaches the real user's files.
+function(norv_add_test name)
+  cmake_parse_arguments(T "" "KIND;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_KIND)
+    set(T_KIND plain)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE norv_test_main_${T_KIND} GTest::gtest GTest::gmock norv_warnings ${T_LIBS})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${T_TIMEOUT}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORV_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
+endfunction()

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "TestEnvironment.h"
+
+int main(int argc, char** argv) {
+  norv::test::setUpProcessEnvironment();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
