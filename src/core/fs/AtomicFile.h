@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norv::fs {
+
+struct AtomicWriteOptions {
+    std::optional<mode_t> mode;     // mode of a NEW file (default 0644); an existing file keeps its mode
+    std::optional<uid_t> ownerUid;  // owner of a NEW file; an existing file keeps its owner
+    std::optional<gid_t> ownerGid;
+};
+
+// Writes a temp file in the same folder, fsyncs it, gives it its mode and owner,
+// renames it over `path` and fsyncs the folder, so readers see either the old or
+// the new content. Refuses (throws) when `path` is a symlink. Throws
+// std::system_error on any failure; the old file is then intact.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view data,
+                         const AtomicWriteOptions& options = {});
+
+// Reads the whole file, opened with O_NOFOLLOW. Only regular files are read; with
+// `requiredOwner` the file must also be owned by that uid. Throws
+// std::system_error (ENOENT for a missing file).
+std::string readFileNoFollow(const std::filesystem::path& path,
+                             std::optional<uid_t> requiredOwner = std::nullopt);
+
+}  // namespace norv::fs
