@@ -1,0 +1,265 @@
+#include "ui/DesignTokens.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace norv::ui {
+
+std::optional<FontSize> fontSizeFromRawValue(double points) {
+  for (FontSize size : kAllFontSizes)
+    if (rawValue(size) == points) return size;
+  return std::nullopt;
+}
+
+QFont systemFont(FontSize size, QFont::Weight weight) {
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(static_cast<int>(size));
+  font.setWeight(weight);
+  return font;
+}
+
+namespace {
+
+struct ColorEntry {
+  ColorName name;
+  const char* asset;
+  QRgb light;
+  QRgb dark;
+};
+
+// Our own palette: one row per named colour, light then dark.
+constexpr ColorEntry kColorTable[] = {
+    {ColorName::Primary, "Primary", 0xFF3B6EF5, 0xFF5B8CFF},
+    {ColorName::Secondary, "Secondary", 0xFFEEF1F6, 0xFF2A2D36},
+    {ColorName::Background, "Background", 0xFFFFFFFF, 0xFF15161B},
+    {ColorName::BackgroundAccent, "Background-Accent", 0xFFF5F6F9, 0xFF1E2027},
+    {ColorName::Foreground, "Foreground", 0xFF14161C, 0xFFF2F3F5},
+    {ColorName::MutedForeground, "Muted-Foreground", 0xFF6B7280, 0xFF9CA3AF},
+    {ColorName::Destructive, "Destructive", 0xFFE5484D, 0xFFF2555A},
+    {ColorName::Border, "Border", 0xFFE2E5EA, 0xFF30333C},
+    {ColorName::Card, "Card", 0xFFFFFFFF, 0xFF1B1D23},
+    {ColorName::PrimaryForeground, "Primary-Foreground", 0xFFFFFFFF, 0xFFFFFFFF},
+};
+
+const ColorEntry& entry(ColorName name) {
+  for (const ColorEntry& e : kColorTable)
+    if (e.name == name) return e;
+  return kColorTable[0];
+}
+
+Appearance appearanceOfPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128 ? Appearance::Dark : Appearance::Light;
+}
+
+int hexDigit(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+QString assetName(ColorName name) { return QString::fromLatin1(entry(name).asset); }
+
+std::optional<ColorName> colorNameFromAssetName(QStringView asset) {
+  for (const ColorEntry& e : kColorTable)
+    if (asset == QLatin1String(e.asset)) return e.name;
+  return std::nullopt;
+}
+
+ColorValues colorValues(ColorName name) {
+  const ColorEntry& e = entry(name);
+  return {QColor::fromRgba(e.light), QColor::fromRgba(e.dark)};
+}
+
+QColor namedColor(ColorName name, Appearance appearance) {
+  const ColorEntry& e = entry(name);
+  return QColor::fromRgba(appearance == Appearance::Dark ? e.dark : e.light);
+}
+
+QColor namedColor(ColorName name) {
+  if (!QGuiApplication::instance()) return namedColor(name, Appearance::Light);
+  return namedColor(name, Theme::instance().appearance());
+}
+
+Theme& Theme::instance() {
+  static Theme* theme = new Theme();  // lives as long as the process
+  return *theme;
+}
+
+Theme::Theme() : last_(Appearance::Light) {
+  if (auto* app = QGuiApplication::instance()) {
+    app->installEventFilter(this);
+    last_ = appearanceOfPalette(QGuiApplication::palette());
+  }
+}
+
+Appearance Theme::appearance() const {
+  if (override_) return *override_;
+  if (!QGuiApplication::instance()) return Appearance::Light;
+  return appearanceOfPalette(QGuiApplication::palette());
+}
+
+void Theme::setAppearanceOverride(std::optional<Appearance> appearance) {
+  override_ = appearance;
+  const Appearance now = this->appearance();
+  if (now != last_) {
+    last_ = now;
+    // Widgets repaint with the new values on their next paint; ask for one.
+    for (QWidget* w : QApplication::allWidgets()) w->update();
+    emit appearanceChanged(now);
+  }
+}
+
+bool Theme::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QGuiApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+    const Appearance now = appearance();
+    if (now != last_) {
+      last_ = now;
+      emit appearanceChanged(now);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QPalette Theme::palette(Appearance a) {
+  auto c = [a](ColorName n) { return namedColor(n, a); };
+  QPalette p;
+  p.setColor(QPalette::Window, c(ColorName::Background));
+  p.setColor(QPalette::WindowText, c(ColorName::Foreground));
+  p.setColor(QPalette::Base, c(ColorName::Card));
+  p.setColor(QPalette::AlternateBase, c(ColorName::BackgroundAccent));
+  p.setColor(QPalette::Text, c(ColorName::Foreground));
+  p.setColor(QPalette::PlaceholderText, c(ColorName::MutedForeground));
+  p.setColor(QPalette::Button, c(ColorName::Secondary));
+  p.setColor(QPalette::ButtonText, c(ColorName::Foreground));
+  p.setColor(QPalette::Highlight, c(ColorName::Primary));
+  p.setColor(QPalette::HighlightedText, c(ColorName::PrimaryForeground));
+  p.setColor(QPalette::Link, c(ColorName::Primary));
+  p.setColor(QPalette::Mid, c(ColorName::Border));
+  p.setColor(QPalette::ToolTipBase, c(ColorName::Card));
+  p.setColor(QPalette::ToolTipText, c(ColorName::Foreground));
+  p.setColor(QPalette::Disabled, QPalette::Text, c(ColorName::MutedForeground));
+  p.setColor(QPalette::Disabled, QPalette::WindowText, c(ColorName::MutedForeground));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, c(ColorName::MutedForeground));
+  return p;
+}
+
+QColor colorFromHex(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin] == u'#') ++begin;
+  while (end > begin && text[end - 1] == u'#') --end;
+  const QStringView trimmed = text.mid(begin, end - begin);
+
+  qsizetype i = 0;
+  while (i < trimmed.size() && trimmed[i].isSpace()) ++i;
+  if (i + 1 < trimmed.size() && trimmed[i] == u'0' && (trimmed[i + 1] == u'x' || trimmed[i + 1] == u'X') &&
+      i + 2 < trimmed.size() && hexDigit(trimmed[i + 2]) >= 0)
+    i += 2;
+  std::uint64_t value = 0;
+  for (; i < trimmed.size(); ++i) {
+    const int d = hexDigit(trimmed[i]);
+    if (d < 0) break;
+    // An overlong number saturates, as the platform scanner does.
+    if (value > (std::numeric_limits<std::uint64_t>::max() >> 4)) {
+      value = std::numeric_limits<std::uint64_t>::max();
+      continue;
+    }
+    value = (value << 4) | static_cast<std::uint64_t>(d);
+  }
+
+  const int red = static_cast<int>((value >> 16) & 0xFF);
+  const int green = static_cast<int>((value >> 8) & 0xFF);
+  const int blue = static_cast<int>(value & 0xFF);
+  const int alpha = trimmed.size() == 8 ? static_cast<int>((value >> 24) & 0xFF) : 255;
+  return QColor(red, green, blue, alpha);
+}
+
+QColor adjustColor(const QColor& color, double percent) {
+  if (!color.isValid()) return color;
+  const QColor rgb = color.toRgb();
+  const double d = percent / 100.0;
+  auto channel = [d](float v) { return std::clamp(static_cast<double>(v) + d, 0.0, 1.0); };
+  QColor out;
+  out.setRgbF(static_cast<float>(channel(rgb.redF())), static_cast<float>(channel(rgb.greenF())),
+              static_cast<float>(channel(rgb.blueF())), rgb.alphaF());
+  return out;
+}
+
+QColor lighterColor(const QColor& color, double percent) { return adjustColor(color, std::abs(percent)); }
+QColor darkerColor(const QColor& color, double percent) { return adjustColor(color, -std::abs(percent)); }
+
+std::optional<QPixmap> namedImage(const QString& name, const QSize& size) {
+  const QString path = QStringLiteral(":/norv/images/%1.svg").arg(name);
+  if (!QFile::exists(path)) return std::nullopt;
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return std::nullopt;
+  const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+  QPixmap pixmap(size * dpr);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pixmap;
+}
+
+std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const QColor& tint) {
+  std::optional<QPixmap> pixmap = namedImage(name, size);
+  if (!pixmap) return std::nullopt;
+  QPainter painter(&*pixmap);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint);
+  painter.end();
+  return pixmap;
+}
+
+namespace Images {
+std::optional<QPixmap> applicationIcon(const QSize& size) { return namedImage(kApplicationIcon, size); }
+std::optional<QPixmap> menuBarIcon(const QSize& size) { return namedImage(kMenuBarIcon, size); }
+}  // namespace Images
+
+namespace AnimatedRegistry {
+QSet<QString>& animatedIds() {
+  static QSet<QString> ids;
+  return ids;
+}
+}  // namespace AnimatedRegistry
+
+namespace {
+
+class PointingHandFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Enter)
+      widget->setCursor(Qt::PointingHandCursor);
+    else if (event->type() == QEvent::Leave)
+      widget->setCursor(Qt::ArrowCursor);
+    return false;
+  }
+};
+
+}  // namespace
+
+void pointingHandOnHover(QWidget* button) {
+  if (!button || button->findChild<PointingHandFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  button->installEventFilter(new PointingHandFilter(button));
+}
+
+}  // namespace norv::ui
