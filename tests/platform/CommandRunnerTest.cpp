@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "FakeCommandRunner.h"
+#include "TestEnvironment.h"
+#include "platform/CommandRunner.h"
+
+using namespace std::chrono_literals;
+using norv::platform::CommandOptions;
+using norv::platform::ProcessCommandRunner;
+
+TEST(ProcessCommandRunner, CapturesBothOutputsAndTheExitStatus) {
+  ProcessCommandRunner runner;
+  auto r = runner.run("/bin/sh", {"-c", "printf 'out'; printf 'err' >&2; exit 3"});
+  EXPECT_EQ(r.exitStatus, 3);
+  EXPECT_EQ(r.stdoutText, "out");
+  EXPECT_EQ(r.stderrText, "err");
+  EXPECT_FALSE(r.timedOut);
+}
+
+TEST(ProcessCommandRunner, PassesArgumentsVerbatimWithoutAShell) {
+  ProcessCommandRunner runner;
+  auto r = runner.run("/usr/bin/printf", {"%s|", "a b", "$(id)", "; rm -rf /", "*"});
+  EXPECT_EQ(r.exitStatus, 0);
+  EXPECT_EQ(r.stdoutText, "a b|$(id)|; rm -rf /|*|");
+}
+
+TEST(ProcessCommandRunner, FeedsStandardInputAndOtherwiseGivesAnEmptyOne) {
+  ProcessCommandRunner runner;
+  std::string big(1 << 20, 'x');  // larger than a pipe buffer
+  auto r = runner.run("/bin/cat", {}, CommandOptions{big, std::nullopt});
+  EXPECT_EQ(r.stdoutText.size(), big.size());
+  auto empty = runner.run("/bin/cat", {});
+  EXPECT_EQ(empty.stdoutText, "");
+  EXPECT_EQ(empty.exitStatus, 0);
+  // A child that never reads its input neither blocks nor breaks the runner.
+  auto ignoring = runner.run("/bin/true", {}, CommandOptions{big, std::nullopt});
+  EXPECT_EQ(ignoring.exitStatus, 0);
+}
+
+TEST(ProcessCommandRunner, KillsAChildThatOutlivesItsTimeout) {
+  ProcessCommandRunner runner;
+  auto started = std::chrono::steady_clock::now();
+  auto r = runner.run("/bin/sleep", {"30"}, CommandOptions{std::nullopt, 200ms});
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 128 + SIGKILL);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+TEST(ProcessCommandRunner, ReportsALaunchFailureAsAnException) {
+  ProcessCommandRunner runner;
+  auto dir = norv::test::makeTempDir("runner");
+  std::ofstream(dir / "not-executable") << "#!/bin/sh\n";
+  for (const std::filesystem::path& program :
+       {dir / "missing", dir / "not-executable", std::filesystem::path("sh")}) {
+    EXPECT_THROW(runner.run(program, {}), std::system_error) << program;
+    EXPECT_THROW(runner.startDetached(program, {}), std::system_error) << program;
+  }
+}
+
+TEST(ProcessCommandRunner, StartsADetachedChildWithoutWaitingForIt) {
+  ProcessCommandRunner runner;
+  auto dir = norv::test::makeTempDir("detached");
+  auto marker = dir / "done";
+  auto started = std::chrono::steady_clock::now();
+  runner.startDetached("/bin/sh", {"-c", "sleep 0.3; touch \"$0\"", marker.string()});
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() - started < 10s)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(std::filesystem::exists(marker));
+}
+
+TEST(FakeCommandRunner, AnswersByTheLastMatchingRuleAndRecordsCalls) {
+  norv::test::FakeCommandRunner fake;
+  fake.on("/sbin/tool", {1, "", "generic", false});
+  fake.on("/sbin/tool -s", {0, "specific", "", false});
+  fake.missing("/sbin/absent");
+  EXPECT_EQ(fake.run("/sbin/tool", {"-s", "info"}).stdoutText, "specific");
+  EXPECT_EQ(fake.run("/sbin/tool", {"-sx"}).exitStatus, 1);
+  EXPECT_THROW(fake.run("/sbin/absent", {}), std::system_error);
+  EXPECT_EQ(fake.lines(), (std::vector<std::string>{"/sbin/tool -s info", "/sbin/tool -sx", "/sbin/absent"}));
+}
