@@ -1,0 +1,97 @@
+#include "ipc/XPCMessage.h"
+
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+namespace norv::ipc {
+namespace {
+
+constexpr std::array<std::pair<XPCMessageKind, std::string_view>, 6> kCases{{
+    {XPCMessageKind::trafficMonitoringSettingsDidUpdate, "trafficMonitoringSettingsDidUpdate"},
+    {XPCMessageKind::deepWorkSessionHasStarted, "deepWorkSessionHasStarted"},
+    {XPCMessageKind::deepWorkSessionHasStopped, "deepWorkSessionHasStopped"},
+    {XPCMessageKind::deepWorkSessionBreakHasStarted, "deepWorkSessionBreakHasStarted"},
+    {XPCMessageKind::applicationBlockingSettingsDidUpdate, "applicationBlockingSettingsDidUpdate"},
+    {XPCMessageKind::shutdownSystem, "shutdownSystem"},
+}};
+
+constexpr std::string_view kSessionIdKey = "sessionId";
+
+// 8-4-4-4-12 hexadecimal digits, either case; returned upper-case.
+std::optional<std::string> canonicalUuid(std::string_view text) {
+  if (text.size() != 36) return std::nullopt;
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (hyphen ? c != '-' : !std::isxdigit(c)) return std::nullopt;
+    out[i] = static_cast<char>(std::toupper(c));
+  }
+  return out;
+}
+
+}  // namespace
+
+XPCMessage XPCMessage::deepWorkSessionHasStarted(std::string_view sessionId) {
+  auto id = canonicalUuid(sessionId);
+  if (!id) throw std::invalid_argument("session id is not a UUID");
+  return {XPCMessageKind::deepWorkSessionHasStarted, *id};
+}
+
+std::string_view caseName(XPCMessageKind kind) {
+  for (const auto& [k, name] : kCases)
+    if (k == kind) return name;
+  return {};
+}
+
+std::string encodeXPCMessage(const XPCMessage& message) {
+  nlohmann::json payload = nlohmann::json::object();
+  if (message.kind == XPCMessageKind::deepWorkSessionHasStarted) {
+    auto id = canonicalUuid(message.sessionId);
+    if (!id) throw std::invalid_argument("session id is not a UUID");
+    payload[std::string(kSessionIdKey)] = *id;
+  }
+  nlohmann::json root = nlohmann::json::object();
+  root[std::string(caseName(message.kind))] = std::move(payload);
+  return root.dump();
+}
+
+XPCMessage decodeXPCMessage(std::string_view text) {
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    throw XPCMessageDecodingError(std::string("The given data was not valid JSON: ") + e.what());
+  }
+  if (!root.is_object()) throw XPCMessageDecodingError("Expected to decode a dictionary.");
+
+  const std::pair<XPCMessageKind, std::string_view>* found = nullptr;
+  int count = 0;
+  for (const auto& entry : kCases) {
+    if (root.contains(std::string(entry.second))) {
+      found = &entry;
+      ++count;
+    }
+  }
+  if (count != 1) throw XPCMessageDecodingError("Invalid number of keys found, expected one.");
+
+  const auto& payload = root.at(std::string(found->second));
+  if (!payload.is_object())
+    throw XPCMessageDecodingError("Expected to decode a dictionary for \"" + std::string(found->second) + "\".");
+
+  XPCMessage message{found->first, {}};
+  if (found->first == XPCMessageKind::deepWorkSessionHasStarted) {
+    auto it = payload.find(std::string(kSessionIdKey));
+    if (it == payload.end() || it->is_null()) throw XPCMessageDecodingError("No value associated with key \"sessionId\".");
+    if (!it->is_string()) throw XPCMessageDecodingError("Expected a string for \"sessionId\".");
+    auto id = canonicalUuid(it->get_ref<const std::string&>());
+    if (!id) throw XPCMessageDecodingError("Attempted to decode UUID from invalid UUID string.");
+    message.sessionId = *id;
+  }
+  return message;
+}
+
+}  // namespace norv::ipc
