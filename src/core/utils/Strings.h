@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace norv::core {
+
+// Whether the text names a host with a valid dotted domain name; a scheme,
+// user, port or path around the host does not matter.
+bool isValidDomain(std::string_view text);
+
+// Whether the text begins with "http://" or "https://", or carries a path after
+// its first segment (leading slashes ignored).
+bool hasSchemeOrPath(std::string_view text);
+
+template <typename Collection>
+bool isNotEmpty(const Collection& collection) {
+    return !collection.empty();
+}
+
+template <typename T, typename U = T>
+bool isAny(const T& value, std::initializer_list<U> candidates) {
+    return std::find(candidates.begin(), candidates.end(), value) != candidates.end();
+}
+
+template <typename T, typename U = T>
+bool isNone(const T& value, std::initializer_list<U> candidates) {
+    return !isAny(value, candidates);
+}
+
+}  // namespace norv::core
