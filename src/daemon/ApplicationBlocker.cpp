@@ -1,0 +1,67 @@
+#include "daemon/ApplicationBlocker.h"
+
+#include "daemon/apps/AppIdentity.h"
+#include "daemon/apps/ProcessTable.h"
+#include "daemon/support/Log.h"
+
+namespace norv::daemon {
+
+ApplicationBlocker::ApplicationBlocker(ISerialWorker& worker, IProcessTable& processes,
+                                       IAppIdentityResolver& identities, uid_t consoleUid, pid_t ownPid,
+                                       Timing timing)
+    : worker_(worker),
+      processes_(processes),
+      identities_(identities),
+      consoleUid_(consoleUid),
+      ownPid_(ownPid),
+      timing_(timing) {}
+
+ApplicationBlocker::~ApplicationBlocker() {
+  if (running_) stop();
+}
+
+void ApplicationBlocker::update(const std::vector<std::string>& bundleIdentifiers) {
+  blocked_ = std::set<std::string>(bundleIdentifiers.begin(), bundleIdentifiers.end());
+  qCInfo(daemonLog, "Updated blocked applications list with %ld apps", static_cast<long>(bundleIdentifiers.size()));
+}
+
+void ApplicationBlocker::start() {
+  if (running_) return;
+  qCInfo(daemonLog, "Starting application blocking service...");
+  running_ = true;
+  const auto generation = ++generation_;
+  worker_.post([this, generation] { check(generation); });
+  qCInfo(daemonLog, "Application blocking service has started.");
+}
+
+void ApplicationBlocker::stop() {
+  running_ = false;
+  ++generation_;
+  qCInfo(daemonLog, "Stopped application blocking service in daemon.");
+}
+
+void ApplicationBlocker::check(std::uint64_t generation) {
+  if (generation != generation_) return;
+  enforce(blocked_);
+  // The next check follows the finished pass; missed ticks do not pile up.
+  worker_.postAfter(timing_.period, [this, generation] { check(generation); });
+}
+
+void ApplicationBlocker::enforce(const std::set<std::string>& blocked) {
+  if (blocked.empty()) return;
+  identities_.beginPass();
+  for (const pid_t pid : processes_.processIds()) {
+    if (pid <= 1 || pid == ownPid_) continue;
+    // Hold the process first: what is read below then belongs to it as long
+    // as it is still alive afterwards.
+    auto handle = processes_.open(pid);
+    if (!handle) continue;
+    if (!processes_.isOwnedBy(pid, consoleUid_)) continue;
+    const auto id = identities_.applicationId(pid);
+    if (!id || !blocked.contains(*id)) continue;
+    if (!handle->isAlive()) continue;
+    handle->terminate(timing_.grace, timing_.killWait);
+  }
+}
+
+}  // namespace norv::daemon

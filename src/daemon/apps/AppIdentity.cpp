@@ -1,0 +1,353 @@
+#include "daemon/apps/AppIdentity.h"
+
+#include "daemon/support/SmallFile.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace norv::daemon {
+namespace {
+
+constexpr std::size_t kMaxSmallFile = 256 * 1024;
+constexpr std::size_t kMaxEnvironment = 1024 * 1024;
+constexpr std::string_view kDesktopSuffix = ".desktop";
+
+std::string_view trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// systemd's unit-name escaping: "\x2d" for "-" and the like.
+std::optional<std::string> unescapeUnitText(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out.push_back(text[i]);
+      continue;
+    }
+    if (i + 3 >= text.size() || text[i + 1] != 'x') return std::nullopt;
+    const int hi = hexValue(text[i + 2]);
+    const int lo = hexValue(text[i + 3]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out.push_back(static_cast<char>(hi * 16 + lo));
+    i += 3;
+  }
+  return out;
+}
+
+// Key/value pairs of one group of an ini-style file (desktop entry, .flatpak-info).
+std::map<std::string, std::string> readGroup(std::string_view text, std::string_view group) {
+  std::map<std::string, std::string> values;
+  bool inGroup = false;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    auto end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (inGroup) break;
+      inGroup = line.size() >= 2 && line.back() == ']' && line.substr(1, line.size() - 2) == group;
+      continue;
+    }
+    if (!inGroup) continue;
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    const std::string key(trim(line.substr(0, eq)));
+    if (!values.contains(key)) values.emplace(key, std::string(trim(line.substr(eq + 1))));
+  }
+  return values;
+}
+
+// The general escapes of desktop-entry string values.
+std::string unescapeDesktopValue(std::string_view value) {
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) {
+      const char next = value[++i];
+      switch (next) {
+        case 's': out.push_back(' '); break;
+        case 'n': out.push_back('\n'); break;
+        case 't': out.push_back('\t'); break;
+        case 'r': out.push_back('\r'); break;
+        case '\\': out.push_back('\\'); break;
+        default: out.push_back('\\'); out.push_back(next); break;
+      }
+    } else {
+      out.push_back(value[i]);
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> idFromDesktopFileName(std::string name) {
+  if (!name.ends_with(kDesktopSuffix) || name.size() == kDesktopSuffix.size()) return std::nullopt;
+  name.resize(name.size() - kDesktopSuffix.size());
+  return name;
+}
+
+}  // namespace
+
+std::optional<std::string> applicationIdFromUnitName(std::string_view unit) {
+  constexpr std::string_view kPrefix = "app-";
+  if (!unit.starts_with(kPrefix)) return std::nullopt;
+  std::string_view rest = unit.substr(kPrefix.size());
+  if (rest.ends_with(".scope")) {
+    rest.remove_suffix(6);
+    const auto dash = rest.rfind('-');  // the random part is required for scopes
+    if (dash == std::string_view::npos) return std::nullopt;
+    rest = rest.substr(0, dash);
+  } else if (rest.ends_with(".service")) {
+    rest.remove_suffix(8);
+    if (const auto at = rest.find('@'); at != std::string_view::npos) rest = rest.substr(0, at);
+  } else if (rest.ends_with(".slice")) {
+    rest.remove_suffix(6);
+  } else {
+    return std::nullopt;
+  }
+  // What is left is "<id>" or "<launcher>-<id>"; a dash inside the id is escaped.
+  const auto dashes = std::count(rest.begin(), rest.end(), '-');
+  if (dashes > 1) return std::nullopt;
+  if (dashes == 1) rest = rest.substr(rest.find('-') + 1);
+  if (rest.empty()) return std::nullopt;
+  auto id = unescapeUnitText(rest);
+  if (!id || id->empty() || id->find('/') != std::string::npos) return std::nullopt;
+  return id;
+}
+
+std::optional<std::string> desktopFileId(const fs::path& file, const std::vector<fs::path>& folders) {
+  const fs::path normal = file.lexically_normal();
+  for (const auto& folder : folders) {
+    const fs::path rel = normal.lexically_relative(folder.lexically_normal());
+    if (rel.empty() || *rel.begin() == ".." || rel == ".") continue;
+    std::string id = rel.generic_string();
+    std::replace(id.begin(), id.end(), '/', '-');
+    return idFromDesktopFileName(std::move(id));
+  }
+  return idFromDesktopFileName(normal.filename().string());
+}
+
+std::optional<std::string> execProgram(std::string_view exec) {
+  const std::string value = unescapeDesktopValue(trim(exec));
+  std::string program;
+  std::size_t i = 0;
+  if (!value.empty() && value.front() == '"') {
+    for (i = 1; i < value.size() && value[i] != '"'; ++i) {
+      if (value[i] == '\\' && i + 1 < value.size()) ++i;
+      program.push_back(value[i]);
+    }
+    if (i >= value.size()) return std::nullopt;  // unterminated quote
+  } else {
+    while (i < value.size() && value[i] != ' ' && value[i] != '\t') program.push_back(value[i++]);
+  }
+  if (program.empty()) return std::nullopt;
+  return program;
+}
+
+LinuxAppIdentityResolver::LinuxAppIdentityResolver(Config config) : config_(std::move(config)) {}
+
+std::vector<fs::path> LinuxAppIdentityResolver::defaultApplicationFolders(const fs::path& home) {
+  return {home / ".local/share/applications",
+          home / ".local/share/flatpak/exports/share/applications",
+          "/usr/local/share/applications",
+          "/usr/share/applications",
+          "/var/lib/flatpak/exports/share/applications",
+          "/var/lib/snapd/desktop/applications"};
+}
+
+std::vector<fs::path> LinuxAppIdentityResolver::defaultExecutableSearchPath() {
+  return {"/usr/local/sbin", "/usr/local/bin", "/usr/sbin", "/usr/bin", "/sbin", "/bin"};
+}
+
+void LinuxAppIdentityResolver::beginPass() {
+  executableMapBuilt_ = false;
+  idByExecutable_.clear();
+}
+
+std::optional<std::string> LinuxAppIdentityResolver::applicationId(pid_t pid) {
+  if (auto id = fromCgroup(pid)) return id;
+  if (auto id = fromLaunchEnvironment(pid)) return id;
+  if (auto id = fromFlatpakInfo(pid)) return id;
+  return fromExecutable(pid);
+}
+
+std::optional<std::string> LinuxAppIdentityResolver::fromCgroup(pid_t pid) const {
+  const auto text = readSmallFile(config_.procRoot / std::to_string(pid) / "cgroup", kMaxSmallFile);
+  if (!text) return std::nullopt;
+  // The unified hierarchy ("0::/...") or else the systemd one of cgroup v1.
+  std::string unified, legacy;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("0::")) unified = line.substr(3);
+    else if (const auto at = line.find(":name=systemd:"); at != std::string::npos) legacy = line.substr(at + 14);
+  }
+  const fs::path group = unified.empty() ? fs::path(legacy) : fs::path(unified);
+  std::vector<std::string> parts;
+  for (const auto& part : group) parts.push_back(part.string());
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (auto id = applicationIdFromUnitName(*it)) return id;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LinuxAppIdentityResolver::fromLaunchEnvironment(pid_t pid) const {
+  const auto env = readSmallFile(config_.procRoot / std::to_string(pid) / "environ", kMaxEnvironment);
+  if (!env) return std::nullopt;
+  constexpr std::string_view kKey = "GIO_LAUNCHED_DESKTOP_FILE=";
+  std::size_t pos = 0;
+  while (pos < env->size()) {
+    auto end = env->find('\0', pos);
+    if (end == std::string::npos) end = env->size();
+    const std::string_view entry(env->data() + pos, end - pos);
+    pos = end + 1;
+    if (!entry.starts_with(kKey)) continue;
+    const fs::path file(std::string(entry.substr(kKey.size())));
+    if (!file.is_absolute()) return std::nullopt;
+    return desktopFileId(file, config_.applicationFolders);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LinuxAppIdentityResolver::fromFlatpakInfo(pid_t pid) const {
+  const auto info =
+      readSmallFile(config_.procRoot / std::to_string(pid) / "root" / ".flatpak-info", kMaxSmallFile);
+  if (!info) return std::nullopt;
+  const auto values = readGroup(*info, "Application");
+  const auto name = values.find("name");
+  if (name == values.end() || name->second.empty()) return std::nullopt;
+  return name->second;
+}
+
+std::optional<std::string> LinuxAppIdentityResolver::fromExecutable(pid_t pid) {
+  std::array<char, 4096> buffer{};
+  const fs::path link = config_.procRoot / std::to_string(pid) / "exe";
+  const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
+  if (n <= 0) return std::nullopt;
+  std::string exe(buffer.data(), static_cast<std::size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
+  if (!executableMapBuilt_) buildExecutableMap();
+  const auto found = idByExecutable_.find(fs::path(exe).lexically_normal().string());
+  if (found == idByExecutable_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<fs::path> LinuxAppIdentityResolver::resolveProgram(const std::string& program) const {
+  fs::path inside;
+  if (program.find('/') != std::string::npos) {
+    inside = program;
+    if (!inside.is_absolute()) return std::nullopt;
+  } else {
+    for (const auto& dir : config_.executableSearchPath) {
+      std::error_code ec;
+      if (fs::is_regular_file(config_.root.resolve(dir / program), ec)) {
+        inside = dir / program;
+        break;
+      }
+    }
+    if (inside.empty()) return std::nullopt;
+  }
+  std::error_code ec;
+  const fs::path real = fs::canonical(config_.root.resolve(inside), ec);
+  if (ec) return std::nullopt;
+  return config_.root.unresolve(real);
+}
+
+void LinuxAppIdentityResolver::buildExecutableMap() {
+  executableMapBuilt_ = true;
+  idByExecutable_.clear();
+  std::set<std::string> seenIds;
+  std::map<std::string, std::set<std::string>> idsByExecutable;
+  for (const auto& folder : config_.applicationFolders) {
+    const fs::path resolved = config_.root.resolve(folder);
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(resolved, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+      if (it->path().extension() == kDesktopSuffix) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+      auto id = desktopFileId(file, {resolved});
+      if (!id || !seenIds.insert(*id).second) continue;  // a higher folder already has this ID
+      const auto text = readSmallFile(file, kMaxSmallFile);
+      if (!text) continue;
+      const auto entry = readGroup(*text, "Desktop Entry");
+      const auto type = entry.find("Type");
+      const auto hidden = entry.find("Hidden");
+      const auto exec = entry.find("Exec");
+      if (type == entry.end() || type->second != "Application") continue;
+      if (hidden != entry.end() && hidden->second == "true") continue;
+      if (exec == entry.end()) continue;
+      const auto program = execProgram(exec->second);
+      if (!program) continue;
+      if (const auto path = resolveProgram(*program)) idsByExecutable[path->lexically_normal().string()].insert(*id);
+    }
+  }
+  // A program that several entries launch (a shell, an interpreter, a
+  // launcher like flatpak) does not tell which application a process is.
+  for (auto& [exe, ids] : idsByExecutable) {
+    if (ids.size() == 1) idByExecutable_.emplace(exe, *ids.begin());
+  }
+}
+
+std::optional<std::string> bundleIdentifierForExecutable(const fs::path& executable) {
+  fs::path candidate = executable.lexically_normal();
+  if (!candidate.is_absolute()) return std::nullopt;
+  while (candidate.has_relative_path()) {
+    if (candidate.filename().string().ends_with(".app")) break;
+    candidate = candidate.parent_path();
+  }
+  if (!candidate.has_relative_path()) return std::nullopt;
+
+  const auto plist = readSmallFile(candidate / "Contents" / "Info.plist", 1024 * 1024);
+  if (!plist) return std::nullopt;
+  QXmlStreamReader xml(QByteArray::fromStdString(*plist));
+  if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist")) return std::nullopt;
+  if (!xml.readNextStartElement() || xml.name() != QLatin1String("dict")) return std::nullopt;
+  while (xml.readNextStartElement()) {
+    if (xml.name() != QLatin1String("key")) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    const QString key = xml.readElementText();
+    if (!xml.readNextStartElement()) break;
+    if (key == QLatin1String("CFBundleIdentifier")) {
+      if (xml.name() != QLatin1String("string")) return std::nullopt;
+      const QString value = xml.readElementText();
+      if (xml.hasError() || value.isEmpty()) return std::nullopt;
+      return value.toStdString();
+    }
+    xml.skipCurrentElement();
+  }
+  return std::nullopt;
+}
+
+BundleAppIdentityResolver::BundleAppIdentityResolver(ExecutablePath executablePath)
+    : executablePath_(std::move(executablePath)) {}
+
+std::optional<std::string> BundleAppIdentityResolver::applicationId(pid_t pid) {
+  const auto path = executablePath_(pid);
+  if (!path) return std::nullopt;
+  return bundleIdentifierForExecutable(*path);
+}
+
+}  // namespace norv::daemon

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "daemon/support/RootPaths.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace norv::daemon {
+
+// Maps a running process to the identifier a blocked application is listed
+// under (`BlockedApp.bundleIdentifier`).
+class IAppIdentityResolver {
+ public:
+  virtual ~IAppIdentityResolver() = default;
+  // Called once before each pass over the processes; caches may refresh.
+  virtual void beginPass() {}
+  virtual std::optional<std::string> applicationId(pid_t pid) = 0;
+};
+
+// Linux: the identifier is the desktop-file ID without ".desktop"
+// ("org.mozilla.firefox"). Tried in order: the process's systemd scope or
+// service, GIO_LAUNCHED_DESKTOP_FILE, Flatpak's .flatpak-info, and the one
+// desktop entry whose Exec program is the process's executable.
+class LinuxAppIdentityResolver final : public IAppIdentityResolver {
+ public:
+  struct Config {
+    RootPaths root;                 // where the folders below are read
+    std::filesystem::path procRoot; // already resolved, e.g. "/proc"
+    // Applications folders as the system sees them, highest precedence first.
+    std::vector<std::filesystem::path> applicationFolders;
+    // Folders searched for an Exec program given without a folder.
+    std::vector<std::filesystem::path> executableSearchPath;
+  };
+
+  explicit LinuxAppIdentityResolver(Config config);
+
+  void beginPass() override;
+  std::optional<std::string> applicationId(pid_t pid) override;
+
+  // The usual folders for a user whose home is `home`.
+  static std::vector<std::filesystem::path> defaultApplicationFolders(const std::filesystem::path& home);
+  static std::vector<std::filesystem::path> defaultExecutableSearchPath();
+
+ private:
+  std::optional<std::string> fromCgroup(pid_t pid) const;
+  std::optional<std::string> fromLaunchEnvironment(pid_t pid) const;
+  std::optional<std::string> fromFlatpakInfo(pid_t pid) const;
+  std::optional<std::string> fromExecutable(pid_t pid);
+  void buildExecutableMap();
+  std::optional<std::filesystem::path> resolveProgram(const std::string& program) const;
+
+  Config config_;
+  bool executableMapBuilt_ = false;
+  std::map<std::string, std::string> idByExecutable_;
+};
+
+// The application ID inside a systemd unit name that follows the XDG
+// convention: "app[-<launcher>]-<id>-<random>.scope" or
+// "app[-<launcher>]-<id>[@<random>].service", with "-" in <id> escaped.
+std::optional<std::string> applicationIdFromUnitName(std::string_view unit);
+
+// The desktop-file ID of `file` (without ".desktop") when it lies in one of
+// `folders`: "kde/org.kde.foo.desktop" becomes "kde-org.kde.foo". A file in
+// none of them gives its own name.
+std::optional<std::string> desktopFileId(const std::filesystem::path& file,
+                                         const std::vector<std::filesystem::path>& folders);
+
+// The program of a desktop entry's Exec value (its first word, unquoted).
+std::optional<std::string> execProgram(std::string_view exec);
+
+// macOS form: the bundle identifier of the innermost ".app" folder holding
+// `executable`, read from its Contents/Info.plist (XML form).
+std::optional<std::string> bundleIdentifierForExecutable(const std::filesystem::path& executable);
+
+// The macOS rule over a source of executable paths (proc_pidpath on macOS).
+class BundleAppIdentityResolver final : public IAppIdentityResolver {
+ public:
+  using ExecutablePath = std::function<std::optional<std::filesystem::path>(pid_t)>;
+  explicit BundleAppIdentityResolver(ExecutablePath executablePath);
+  std::optional<std::string> applicationId(pid_t pid) override;
+
+ private:
+  ExecutablePath executablePath_;
+};
+
+}  // namespace norv::daemon

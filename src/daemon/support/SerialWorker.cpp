@@ -1,0 +1,88 @@
+#include "daemon/support/SerialWorker.h"
+
+#include <exception>
+
+namespace norv::daemon {
+
+SerialWorker::SerialWorker(std::function<void(const std::string&)> onFailure)
+    : onFailure_(std::move(onFailure)), thread_([this] { run(); }) {}
+
+SerialWorker::~SerialWorker() { stop(); }
+
+void SerialWorker::post(Task task) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    ready_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+}
+
+void SerialWorker::postAfter(std::chrono::milliseconds delay, Task task) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    delayed_.emplace(std::make_pair(Clock::now() + delay, sequence_++), std::move(task));
+  }
+  wake_.notify_one();
+}
+
+void SerialWorker::waitUntilIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return stopping_ || (ready_.empty() && !busy_); });
+}
+
+void SerialWorker::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    ready_.clear();
+    delayed_.clear();
+  }
+  wake_.notify_all();
+  idle_.notify_all();
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+bool SerialWorker::isCurrentThread() const { return thread_.get_id() == std::this_thread::get_id(); }
+
+void SerialWorker::runTask(Task& task) {
+  try {
+    task();
+  } catch (const std::exception& error) {
+    if (onFailure_) onFailure_(error.what());
+  } catch (...) {
+    if (onFailure_) onFailure_("unknown exception");
+  }
+}
+
+void SerialWorker::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (stopping_) return;
+    const auto now = Clock::now();
+    while (!delayed_.empty() && delayed_.begin()->first.first <= now) {
+      ready_.push_back(std::move(delayed_.begin()->second));
+      delayed_.erase(delayed_.begin());
+    }
+    if (!ready_.empty()) {
+      Task task = std::move(ready_.front());
+      ready_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      runTask(task);
+      task = nullptr;  // destroy captures outside the lock as well
+      lock.lock();
+      busy_ = false;
+      if (ready_.empty()) idle_.notify_all();
+      continue;
+    }
+    idle_.notify_all();
+    if (delayed_.empty())
+      wake_.wait(lock);
+    else
+      wake_.wait_until(lock, delayed_.begin()->first.first);
+  }
+}
+
+}  // namespace norv::daemon

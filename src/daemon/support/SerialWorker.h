@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace norv::daemon {
+
+using Task = std::function<void()>;
+
+// One queue for all work that touches the blocking state: tasks run one at a
+// time, in the order they were posted, so no two of them ever interleave.
+class ISerialWorker {
+ public:
+  virtual ~ISerialWorker() = default;
+  virtual void post(Task task) = 0;
+  // Runs `task` on the worker once `delay` has passed, after the tasks that
+  // were due before it.
+  virtual void postAfter(std::chrono::milliseconds delay, Task task) = 0;
+};
+
+// A worker thread with its own queue and a steady-clock timer list.
+class SerialWorker final : public ISerialWorker {
+ public:
+  // `onFailure` hears the message of a task that threw; the worker goes on.
+  explicit SerialWorker(std::function<void(const std::string&)> onFailure = {});
+  ~SerialWorker() override;  // same as stop()
+  SerialWorker(const SerialWorker&) = delete;
+  SerialWorker& operator=(const SerialWorker&) = delete;
+
+  void post(Task task) override;
+  void postAfter(std::chrono::milliseconds delay, Task task) override;
+
+  // Blocks until every task posted so far (not the delayed ones still
+  // waiting for their time) has run.
+  void waitUntilIdle();
+  // Lets the running task finish, drops the rest and joins the thread.
+  // Later posts are dropped.
+  void stop();
+
+  bool isCurrentThread() const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void run();
+  void runTask(Task& task);
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Task> ready_;
+  std::multimap<std::pair<Clock::time_point, std::uint64_t>, Task> delayed_;
+  std::uint64_t sequence_ = 0;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::function<void(const std::string&)> onFailure_;
+  std::thread thread_;
+};
+
+}  // namespace norv::daemon

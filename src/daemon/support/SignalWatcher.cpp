@@ -1,0 +1,52 @@
+#include "daemon/support/SignalWatcher.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace norv::daemon {
+namespace {
+
+sigset_t makeSet(std::initializer_list<int> signalNumbers) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : signalNumbers) sigaddset(&set, s);
+  return set;
+}
+
+}  // namespace
+
+void blockSignals(std::initializer_list<int> signalNumbers) {
+  const sigset_t set = makeSet(signalNumbers);
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+SignalWatcher::SignalWatcher(std::initializer_list<int> signalNumbers, Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {
+  const sigset_t set = makeSet(signalNumbers);
+  fd_ = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (fd_ < 0) return;
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, [this] { readSignals(); });
+}
+
+SignalWatcher::~SignalWatcher() {
+  delete notifier_;
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void SignalWatcher::readSignals() {
+  for (;;) {
+    signalfd_siginfo info{};
+    const ssize_t n = ::read(fd_, &info, sizeof info);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != static_cast<ssize_t>(sizeof info)) return;
+    if (handler_) handler_(static_cast<int>(info.ssi_signo));
+  }
+}
+
+}  // namespace norv::daemon

@@ -1,0 +1,283 @@
+#include "daemon/ApplicationBlocker.h"
+#include "daemon/apps/AppIdentity.h"
+#include "daemon/apps/ProcessTable.h"
+
+#include "LogCapture.h"
+#include "ManualWorker.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace norv::daemon;
+
+namespace {
+
+constexpr uid_t kUser = 1000;
+constexpr pid_t kSelf = 4242;
+
+// Processes that only exist on paper; records what the blocker does to them.
+struct FakeProcesses final : IProcessTable {
+  struct Proc {
+    uid_t uid = kUser;
+    std::string id;
+    bool alive = true;
+    bool diesOnOpen = false;  // exits (and its pid is reused) right after being held
+  };
+  std::map<pid_t, Proc> procs;
+  std::vector<pid_t> terminated;
+  std::vector<pid_t> opened;
+
+  struct Handle final : IProcessHandle {
+    FakeProcesses& table;
+    pid_t id;
+    Handle(FakeProcesses& t, pid_t p) : table(t), id(p) {}
+    pid_t pid() const override { return id; }
+    bool isAlive() override { return table.procs.at(id).alive; }
+    bool terminate(std::chrono::milliseconds, std::chrono::milliseconds) override {
+      table.terminated.push_back(id);
+      table.procs.at(id).alive = false;
+      return true;
+    }
+  };
+
+  std::vector<pid_t> processIds() override {
+    std::vector<pid_t> pids;
+    for (const auto& [pid, p] : procs) pids.push_back(pid);
+    return pids;
+  }
+  std::unique_ptr<IProcessHandle> open(pid_t pid) override {
+    opened.push_back(pid);
+    auto& p = procs.at(pid);
+    if (!p.alive) return nullptr;
+    auto handle = std::make_unique<Handle>(*this, pid);
+    if (p.diesOnOpen) p.alive = false;
+    return handle;
+  }
+  bool isOwnedBy(pid_t pid, uid_t uid) override { return procs.at(pid).uid == uid; }
+};
+
+struct FakeIdentities final : IAppIdentityResolver {
+  FakeProcesses& table;
+  int passes = 0;
+  explicit FakeIdentities(FakeProcesses& t) : table(t) {}
+  void beginPass() override { ++passes; }
+  std::optional<std::string> applicationId(pid_t pid) override {
+    const auto& id = table.procs.at(pid).id;
+    if (id.empty()) return std::nullopt;
+    return id;
+  }
+};
+
+struct BlockerFixture : ::testing::Test {
+  norv::test::ManualWorker worker;
+  FakeProcesses procs;
+  FakeIdentities ids{procs};
+  ApplicationBlocker blocker{worker, procs, ids, kUser, kSelf, ApplicationBlocker::Timing{}};
+};
+
+}  // namespace
+
+TEST_F(BlockerFixture, EndsOnlyTheConsoleUsersBlockedProcessesNeverPidOneOrItself) {
+  procs.procs = {
+      {1, {kUser, "com.blocked"}},
+      {kSelf, {kUser, "com.blocked"}},
+      {10, {kUser, "com.blocked"}},
+      {11, {kUser, "com.other"}},
+      {12, {kUser, ""}},
+      {13, {kUser + 1, "com.blocked"}},      // someone else's
+      {14, {0, "com.blocked"}},              // root's
+      {15, {kUser, "com.Blocked"}},          // exact, case-sensitive
+      {16, {kUser, "com.blocked", true, true}},  // gone (pid reused) while being read
+      {17, {kUser, "com.also"}},
+  };
+  blocker.enforce({"com.blocked", "com.also"});
+  EXPECT_EQ(procs.terminated, (std::vector<pid_t>{10, 17}));
+  EXPECT_EQ(std::count(procs.opened.begin(), procs.opened.end(), 1), 0);
+  EXPECT_EQ(std::count(procs.opened.begin(), procs.opened.end(), kSelf), 0);
+}
+
+TEST_F(BlockerFixture, ChecksAtOnceThenEveryPeriodWithTheLatestListUntilStopped) {
+  norv::test::LogCapture log;
+  procs.procs = {{10, {kUser, "a"}}, {11, {kUser, "b"}}};
+  blocker.update({"a", "a"});
+  EXPECT_TRUE(log.contains("Updated blocked applications list with 2 apps"));
+  blocker.start();
+  blocker.start();  // a second start keeps the one timer and logs nothing
+  EXPECT_EQ(log.count("Starting application blocking service..."), 1);
+  EXPECT_EQ(log.count("Application blocking service has started."), 1);
+  worker.runReady();
+  EXPECT_EQ(procs.terminated, std::vector<pid_t>{10});
+  EXPECT_EQ(ids.passes, 1);
+
+  blocker.update({"b"});
+  worker.advance(2999ms);
+  EXPECT_EQ(ids.passes, 1);
+  worker.advance(1ms);
+  EXPECT_EQ(ids.passes, 2);
+  EXPECT_EQ(procs.terminated, (std::vector<pid_t>{10, 11}));
+
+  blocker.stop();
+  worker.advance(10s);
+  EXPECT_EQ(ids.passes, 2);
+  EXPECT_FALSE(blocker.isRunning());
+  EXPECT_EQ(worker.pendingDelayed(), 0u);
+}
+
+TEST_F(BlockerFixture, StopWithoutTimerLogsAndARestartCancelsTheOldTimer) {
+  norv::test::LogCapture log;
+  blocker.stop();
+  EXPECT_TRUE(log.contains("Stopped application blocking service in daemon."));
+
+  procs.procs = {{10, {kUser, "a"}}};
+  blocker.update({"z"});
+  blocker.start();
+  worker.runReady();
+  blocker.stop();
+  blocker.start();  // the first timer's tick must not survive next to the new one
+  worker.advance(9s);
+  EXPECT_EQ(ids.passes, 1 + 1 + 3);
+}
+
+TEST_F(BlockerFixture, AnEmptyListEndsNothingWhileTheTimerRuns) {
+  procs.procs = {{10, {kUser, "a"}}};
+  blocker.update({});
+  blocker.start();
+  worker.advance(10s);
+  EXPECT_TRUE(procs.terminated.empty());
+  EXPECT_TRUE(blocker.isRunning());
+}
+
+// Real processes: children of this test, identified through a fake resolver
+// (the identity rules are tested on fixtures), signalled through pidfds.
+namespace {
+
+struct ChildTable final : IProcessTable {
+  LinuxProcessTable real{"/proc"};
+  std::vector<pid_t> children;  // never anything this test did not start
+  std::vector<pid_t> processIds() override { return children; }
+  std::unique_ptr<IProcessHandle> open(pid_t pid) override { return real.open(pid); }
+  bool isOwnedBy(pid_t pid, uid_t uid) override { return real.isOwnedBy(pid, uid); }
+};
+
+struct MapIdentities final : IAppIdentityResolver {
+  std::map<pid_t, std::string> ids;
+  std::optional<std::string> applicationId(pid_t pid) override {
+    auto it = ids.find(pid);
+    if (it == ids.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+pid_t spawnSleeper(bool ignoreTerm, const std::vector<std::string>& env = {}) {
+  std::vector<char*> envp;
+  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  // The pipe closes on exec, so the read below returns once the child runs
+  // /bin/sleep with its own environment.
+  int gate[2];
+  if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(gate[0]);
+    if (ignoreTerm) ::signal(SIGTERM, SIG_IGN);
+    char arg0[] = "sleep";
+    char arg1[] = "1000";
+    char* argv[] = {arg0, arg1, nullptr};
+    ::execve("/bin/sleep", argv, envp.data());
+    ::_exit(127);
+  }
+  ::close(gate[1]);
+  char byte;
+  while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  ::close(gate[0]);
+  return pid;
+}
+
+// Reaps `pid` within a bounded time; gives the wait status or -1.
+int reap(pid_t pid, std::chrono::milliseconds limit = 3000ms) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(10'000);
+  }
+  return -1;
+}
+
+void killAndReap(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  reap(pid);
+}
+
+}  // namespace
+
+TEST(ApplicationBlockerRealProcesses, EndsABlockedChildThatIgnoresTermAndSparesTheRest) {
+  norv::test::ManualWorker worker;
+  ChildTable table;
+  MapIdentities ids;
+  const pid_t stubborn = spawnSleeper(true);
+  const pid_t polite = spawnSleeper(false);
+  const pid_t unblocked = spawnSleeper(false);
+  table.children = {stubborn, polite, unblocked};
+  ids.ids = {{stubborn, "org.norv.Blocked"}, {polite, "org.norv.Blocked"}, {unblocked, "org.norv.Allowed"}};
+
+  // Another user's blocked process is never signalled.
+  {
+    ApplicationBlocker other(worker, table, ids, ::getuid() + 1, ::getpid(), {3000ms, 200ms, 2000ms});
+    other.enforce({"org.norv.Blocked"});
+    int status = 0;
+    EXPECT_EQ(::waitpid(stubborn, &status, WNOHANG), 0);
+    EXPECT_EQ(::waitpid(polite, &status, WNOHANG), 0);
+  }
+
+  ApplicationBlocker blocker(worker, table, ids, ::getuid(), ::getpid(), {3000ms, 200ms, 2000ms});
+  blocker.enforce({"org.norv.Blocked"});
+
+  const int stubbornStatus = reap(stubborn);
+  ASSERT_TRUE(WIFSIGNALED(stubbornStatus));
+  EXPECT_EQ(WTERMSIG(stubbornStatus), SIGKILL);
+  const int politeStatus = reap(polite);
+  ASSERT_TRUE(WIFSIGNALED(politeStatus));
+  EXPECT_EQ(WTERMSIG(politeStatus), SIGTERM);  // quit in the grace period: never sent SIGKILL
+  int status = 0;
+  EXPECT_EQ(::waitpid(unblocked, &status, WNOHANG), 0);
+  killAndReap(unblocked);
+}
+
+TEST(ApplicationBlockerRealProcesses, AHandleNeverSignalsAProcessThatReusedThePid) {
+  LinuxProcessTable table("/proc");
+  const pid_t child = spawnSleeper(false);
+  auto handle = table.open(child);
+  ASSERT_TRUE(handle);
+  EXPECT_TRUE(handle->isAlive());
+  EXPECT_TRUE(table.isOwnedBy(child, ::getuid()));
+  EXPECT_FALSE(table.isOwnedBy(child, ::getuid() + 1));
+  killAndReap(child);
+  EXPECT_FALSE(handle->isAlive());
+  EXPECT_TRUE(handle->terminate(10ms, 10ms));  // gone: reports so without signalling anyone
+  EXPECT_EQ(table.open(child), nullptr);
+}
+
+TEST(ApplicationBlockerRealProcesses, RealResolverReadsTheLaunchEnvironmentOfARealProcess) {
+  const fs::path apps = norv::test::makeTempDir("apps");
+  const pid_t child = spawnSleeper(false, {"GIO_LAUNCHED_DESKTOP_FILE=" + (apps / "org.norv.Probe.desktop").string()});
+  LinuxAppIdentityResolver resolver({RootPaths("/"), "/proc", {apps}, {}});
+  resolver.beginPass();
+  const auto ownScope = LinuxAppIdentityResolver({RootPaths("/"), "/proc", {}, {}}).applicationId(::getpid());
+  const auto id = resolver.applicationId(child);
+  killAndReap(child);
+  if (ownScope) GTEST_SKIP() << "this test runs inside the app scope of " << *ownScope;
+  EXPECT_EQ(id, "org.norv.Probe");
+}

@@ -1,0 +1,126 @@
+#include "daemon/support/RootPaths.h"
+#include "daemon/support/SerialWorker.h"
+#include "daemon/support/SmallFile.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using norv::daemon::RootPaths;
+using norv::daemon::SerialWorker;
+
+TEST(SerialWorker, RunsTasksOneAtATimeInPostedOrder) {
+  SerialWorker worker;
+  std::vector<int> order;
+  std::atomic<int> running{0};
+  std::atomic<bool> overlapped{false};
+  for (int i = 0; i < 200; ++i) {
+    worker.post([&, i] {
+      if (running.fetch_add(1) != 0) overlapped = true;
+      order.push_back(i);
+      running.fetch_sub(1);
+    });
+  }
+  worker.waitUntilIdle();
+  EXPECT_FALSE(overlapped);
+  ASSERT_EQ(order.size(), 200u);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(SerialWorker, DelayedTasksRunInDeadlineOrderAfterWhatIsDue) {
+  SerialWorker worker;
+  std::mutex m;
+  std::vector<std::string> order;
+  auto note = [&](std::string s) {
+    std::lock_guard lock(m);
+    order.push_back(std::move(s));
+  };
+  std::atomic<bool> done{false};
+  worker.postAfter(60ms, [&] { note("late"); done = true; });
+  worker.postAfter(20ms, [&] { note("early"); });
+  worker.post([&] { note("now"); });
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!done && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  worker.waitUntilIdle();
+  EXPECT_EQ(order, (std::vector<std::string>{"now", "early", "late"}));
+}
+
+TEST(SerialWorker, AThrowingTaskIsReportedAndTheNextOneStillRuns) {
+  std::vector<std::string> failures;
+  SerialWorker worker([&](const std::string& what) { failures.push_back(what); });
+  bool ran = false;
+  worker.post([] { throw std::runtime_error("boom"); });
+  worker.post([&] { ran = true; });
+  worker.waitUntilIdle();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(failures, std::vector<std::string>{"boom"});
+}
+
+TEST(SerialWorker, StopLetsTheRunningTaskFinishAndDropsTheRest) {
+  std::atomic<int> ran{0};
+  {
+    SerialWorker worker;
+    worker.post([&] {
+      worker.stop();  // from inside a task: the queue is dropped, this task completes
+      ++ran;
+    });
+    worker.post([&] { ran += 10; });
+    worker.postAfter(0ms, [&] { ran += 100; });
+    worker.waitUntilIdle();
+    worker.post([&] { ran += 1000; });
+  }
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(RootPaths, ResolvesEveryAbsolutePathUnderTheRoot) {
+  struct Case {
+    const char* root;
+    const char* path;
+    const char* resolved;
+  } cases[] = {
+      {"/", "/etc/hosts", "/etc/hosts"},
+      {"/tmp/r", "/etc/hosts", "/tmp/r/etc/hosts"},
+      {"/tmp/r/", "/etc/hosts", "/tmp/r/etc/hosts"},
+      {"/tmp/r", "/", "/tmp/r/"},
+      {"/tmp/r", "/../../etc/passwd", "/tmp/r/etc/passwd"},
+      {"/tmp/r", "/home/a/../../etc/shadow", "/tmp/r/etc/shadow"},
+      {"/tmp/r", "run/x.sock", "/tmp/r/run/x.sock"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RootPaths(c.root).resolve(c.path), fs::path(c.resolved)) << c.root << " " << c.path;
+  }
+  EXPECT_THROW(RootPaths("relative"), std::invalid_argument);
+}
+
+TEST(RootPaths, UnresolveGivesThePathInsideTheRootOrNothing) {
+  const RootPaths root("/tmp/r");
+  EXPECT_EQ(root.unresolve("/tmp/r/usr/bin/x"), fs::path("/usr/bin/x"));
+  EXPECT_EQ(root.unresolve("/tmp/r"), fs::path("/"));
+  EXPECT_EQ(root.unresolve("/tmp/other/x"), std::nullopt);
+  EXPECT_EQ(root.unresolve("/tmp/rx/y"), std::nullopt);
+  EXPECT_EQ(RootPaths("/").unresolve("/usr/bin/x"), fs::path("/usr/bin/x"));
+}
+
+TEST(SmallFile, ReadsOnlyRegularFilesAndCutsAtTheLimit) {
+  const fs::path dir = norv::test::makeTempDir("small");
+  std::ofstream(dir / "plain") << "0123456789";
+  fs::create_symlink(dir / "plain", dir / "link");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "plain", 100), "0123456789");
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "plain", 4), "0123");
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "link", 100), "0123456789");
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "link", 100, false), std::nullopt);
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "fifo", 100), std::nullopt);  // must not hang
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "folder", 100), std::nullopt);
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "missing", 100), std::nullopt);
+}
