@@ -1,0 +1,34 @@
+#include "AgentLoop.h"
+
+#include <system_error>
+#include <utility>
+
+namespace norv::agent {
+
+AgentLoop::AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher,
+                     IAgentClock& clock, IAgentLog& log)
+    : app_(std::move(app)), probe_(probe), launcher_(launcher), clock_(clock), log_(log) {}
+
+int AgentLoop::run() {
+  for (;;) {
+    while (probe_.isAppRunning()) clock_.sleepFor(kPauseWhileRunning);
+
+    // The plain file-system path: a percent-encoded form would name no file once the path holds a blank.
+    if (appIsMissing()) {
+      log_.error("Error: tried to restart the app at path " + app_.string() + " but the app was not found.");
+      return 0;
+    }
+    if (auto failure = launcher_.launch(app_)) log_.error("Failed to launch Norv: " + *failure);
+    clock_.sleepFor(kPauseAfterLaunch);
+  }
+}
+
+bool AgentLoop::appIsMissing() const {
+  // Only a path that names nothing counts as missing; any other failure to look (a permission
+  // problem, say) is left to the launch attempt, which logs it and lets the loop go on.
+  std::error_code ec;
+  auto status = std::filesystem::status(app_, ec);
+  return status.type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace norv::agent
