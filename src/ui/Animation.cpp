@@ -1,0 +1,100 @@
+#include "ui/Animation.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+#include <numbers>
+
+namespace norv::ui {
+
+double springPosition(double response, double damping, double t) {
+  if (t <= 0) return 0;
+  const double omega = 2 * std::numbers::pi / response;
+  if (damping >= 1.0) return 1 - std::exp(-omega * t) * (1 + omega * t);
+  const double omegaD = omega * std::sqrt(1 - damping * damping);
+  const double decay = std::exp(-damping * omega * t);
+  return 1 - decay * (std::cos(omegaD * t) + (damping * omega / omegaD) * std::sin(omegaD * t));
+}
+
+double springSettleSeconds(double response, double damping) {
+  const double omega = 2 * std::numbers::pi / response;
+  // The envelope e^{-ζωt}(1 + ωt) for the critical case, e^{-ζωt} otherwise;
+  // step forward until it is below 0.1 %.
+  const double rate = std::min(damping, 1.0) * omega;
+  double t = 0;
+  const double step = response / 100;
+  for (; t < 10 * response; t += step) {
+    const double envelope = damping >= 1.0 ? std::exp(-rate * t) * (1 + omega * t) : std::exp(-rate * t);
+    if (envelope < 0.001) break;
+  }
+  return t;
+}
+
+namespace {
+
+template <double Response, double Damping>
+qreal springEasing(qreal progress) {
+  if (progress >= 1) return 1;
+  return springPosition(Response, Damping, progress * springSettleSeconds(Response, Damping));
+}
+
+using EasingFn = qreal (*)(qreal);
+
+EasingFn easingFor(Spring s) {
+  auto is = [s](Spring o) { return s.response == o.response && s.damping == o.damping; };
+  if (is(Springs::kIslandExpand)) return &springEasing<0.4, 0.7>;
+  if (is(Springs::kIslandCompact)) return &springEasing<0.25, 1.0>;
+  if (is(Springs::kIslandHover)) return &springEasing<0.4, 0.85>;
+  if (is(Springs::kIslandResize)) return &springEasing<0.5, 1.0>;
+  return nullptr;
+}
+
+qreal easeInOutBezier(qreal progress) {
+  // Solve x(u) = progress for the Bezier parameter u, then return y(u).
+  auto bez = [](double a, double b, double u) {
+    const double v = 1 - u;
+    return 3 * v * v * u * a + 3 * v * u * u * b + u * u * u;
+  };
+  double lo = 0, hi = 1, u = progress;
+  for (int i = 0; i < 40; ++i) {
+    u = (lo + hi) / 2;
+    if (bez(0.42, 0.58, u) < progress) lo = u; else hi = u;
+  }
+  return bez(0.0, 1.0, u);
+}
+
+}  // namespace
+
+QEasingCurve springCurve(Spring spring) {
+  if (EasingFn fn = easingFor(spring)) {
+    QEasingCurve curve;
+    curve.setCustomType(fn);
+    return curve;
+  }
+  return QEasingCurve(spring.damping >= 1.0 ? QEasingCurve::OutCubic : QEasingCurve::OutBack);
+}
+
+int springDurationMs(Spring spring) {
+  return static_cast<int>(std::lround(springSettleSeconds(spring.response, spring.damping) * 1000));
+}
+
+void configureSpring(QVariantAnimation& animation, Spring spring) {
+  animation.setDuration(springDurationMs(spring));
+  animation.setEasingCurve(springCurve(spring));
+}
+
+QEasingCurve easeInOutCurve() {
+  QEasingCurve curve;
+  curve.setCustomType(&easeInOutBezier);
+  return curve;
+}
+
+DelayScheduler defaultDelayScheduler() {
+  return [](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
+    QTimer::singleShot(delay, context, std::move(action));
+  };
+}
+
+}  // namespace norv::ui

@@ -1,0 +1,55 @@
+#pragma once
+
+// Timing helpers shared by the kit's animations: springs described by
+// response and damping (as the design calls for them) turned into a Qt
+// easing curve plus a duration, the standard ease-in-out curve, and a
+// replaceable way to run something after a delay so tests need no sleeping.
+
+#include <QEasingCurve>
+
+#include <chrono>
+#include <functional>
+
+class QObject;
+class QVariantAnimation;
+
+namespace norv::ui {
+
+// Position (0 at rest, 1 at target) of a critically or under-damped spring
+// `seconds` after it was released. `response` is the period in seconds of the
+// undamped spring, `damping` the damping fraction (1 = no overshoot).
+double springPosition(double response, double damping, double seconds);
+
+// How long the spring takes to come within 0.1 % of its target.
+double springSettleSeconds(double response, double damping);
+
+struct Spring {
+  double response;
+  double damping;
+};
+
+// The design's springs. Each has its own easing function because Qt's custom
+// easing takes a plain function pointer.
+namespace Springs {
+inline constexpr Spring kIslandExpand{0.4, 0.7};
+inline constexpr Spring kIslandCompact{0.25, 1.0};
+inline constexpr Spring kIslandHover{0.4, 0.85};
+inline constexpr Spring kIslandResize{0.5, 1.0};
+}  // namespace Springs
+
+// Easing curve and duration for one of the springs above (any other spring
+// falls back to the closest standard curve with the same duration).
+QEasingCurve springCurve(Spring spring);
+int springDurationMs(Spring spring);
+void configureSpring(QVariantAnimation& animation, Spring spring);
+
+// The usual ease-in-out timing curve (cubic Bezier 0.42, 0, 0.58, 1).
+QEasingCurve easeInOutCurve();
+
+// Runs `action` after `delay` unless `context` is gone by then. The default
+// uses a single-shot timer; tests swap in a manual one.
+using DelayScheduler =
+    std::function<void(std::chrono::milliseconds delay, QObject* context, std::function<void()> action)>;
+DelayScheduler defaultDelayScheduler();
+
+}  // namespace norv::ui

@@ -1,0 +1,191 @@
+#include "ui/NorvWindow.h"
+
+#include "ui/DesignTokens.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#ifdef NORV_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace norv::ui {
+
+namespace {
+
+// A small round close control for frameless windows, in the top-left corner.
+class WindowCloseButton : public QAbstractButton {
+ public:
+  static constexpr int kDiameter = 14;
+  explicit WindowCloseButton(QWidget* parent) : QAbstractButton(parent) {
+    setFixedSize(kDiameter, kDiameter);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Close"));
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(destructiveColor());
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (underMouse()) {
+      p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+      const QRectF r = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+      p.drawLine(r.topLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomLeft());
+    }
+  }
+  void enterEvent(QEnterEvent* e) override {
+    QAbstractButton::enterEvent(e);
+    update();
+  }
+  void leaveEvent(QEvent* e) override {
+    QAbstractButton::leaveEvent(e);
+    update();
+  }
+};
+
+}  // namespace
+
+NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles style, QWidget* parent)
+    : QWidget(parent, Qt::Window), id_(id), style_(style) {
+  setObjectName(id);
+  // Closing only hides: the owner keeps the same object and may show it again.
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  // No visible title.
+  setWindowTitle(QString());
+  setGeometry(contentRect);
+  applyStyle();
+}
+
+void NorvWindow::setStyleMask(WindowStyles style) {
+  style_ = style;
+  applyStyle();
+}
+
+void NorvWindow::applyStyle() {
+  const bool visible = isVisible();
+  Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                            Qt::WindowMaximizeButtonHint);
+  flags |= Qt::Window;
+  const bool frameless = !(style_ & WindowStyle::Titled) || (style_ & WindowStyle::FullSizeContentView);
+  if (frameless) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style_ & WindowStyle::Closable) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    if (style_ & WindowStyle::Miniaturizable) flags |= Qt::WindowMinimizeButtonHint;
+    if (style_ & WindowStyle::Resizable) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  // Focus is never refused, whatever the frame.
+  flags &= ~Qt::WindowDoesNotAcceptFocus;
+  setWindowFlags(flags);
+
+  if (!(style_ & WindowStyle::Resizable)) {
+    setFixedSize(size());
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+
+  const bool wantsCloseControl = frameless && (style_ & WindowStyle::Closable) && (style_ & WindowStyle::Titled);
+  if (wantsCloseControl && !closeButton_) {
+    closeButton_ = new WindowCloseButton(this);
+    connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
+    closeButton_->move(static_cast<int>(Padding::m), static_cast<int>(Padding::m));
+    closeButton_->raise();
+    closeButton_->show();
+  } else if (!wantsCloseControl && closeButton_) {
+    delete closeButton_;
+    closeButton_ = nullptr;
+  }
+  if (visible) show();
+}
+
+void NorvWindow::setBackgroundFill(const QColor& color) {
+  fill_ = color;
+  update();
+}
+
+void NorvWindow::paintEvent(QPaintEvent*) {
+  if (fill_.alpha() == 0) return;
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(rect(), fill_);
+}
+
+void NorvWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (closeButton_) closeButton_->raise();
+}
+
+bool platformCompositesWindows() {
+  const QString platform = QGuiApplication::platformName();
+  if (platform.startsWith(QLatin1String("wayland"))) return true;
+#ifdef NORV_HAVE_XCB
+  if (platform == QLatin1String("xcb")) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    // A compositing manager owns the _NET_WM_CM_S<screen> selection.
+    const QByteArray name = "_NET_WM_CM_S0";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+    if (!atom) return false;
+    const xcb_atom_t a = atom->atom;
+    free(atom);
+    if (a == XCB_ATOM_NONE) return false;
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
+    const bool composited = owner && owner->owner != XCB_NONE;
+    free(owner);
+    return composited;
+  }
+#endif
+  return false;
+}
+
+namespace WindowFactory {
+
+std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bool hasCloseButton, QWidget* rootView) {
+  return makeWindow(id, frame, hasCloseButton, rootView, platformCompositesWindows());
+}
+
+std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bool hasCloseButton, QWidget* rootView,
+                                       bool composited) {
+  WindowStyles style = WindowStyle::Titled | WindowStyle::FullSizeContentView;
+  if (hasCloseButton) style |= WindowStyle::Closable;
+  auto window = std::make_unique<NorvWindow>(id, frame, style);
+
+  // The hosted view fills the content area and follows its size.
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (rootView) layout->addWidget(rootView);
+  if (window->closeButton()) window->closeButton()->raise();
+
+  if (composited) {
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    QColor fill = Qt::black;
+    fill.setAlphaF(kBackgroundAlpha);
+    window->setBackgroundFill(fill);
+  } else {
+    // Without a compositor translucent pixels come out black; a dark opaque
+    // fill looks the same as intended and keeps the text readable.
+    window->setBackgroundFill(kOpaqueFallbackFill);
+  }
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  window->setWindowFlag(Qt::NoDropShadowWindowHint, true);
+  return window;
+}
+
+}  // namespace WindowFactory
+
+}  // namespace norv::ui

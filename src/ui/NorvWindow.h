@@ -1,0 +1,83 @@
+#pragma once
+
+// The top-level window type of the app. Each window carries an identifier
+// fixed at creation (the window registry keeps windows by it), has no
+// visible title, survives being closed (closing hides it) and can always
+// take keyboard focus, even without a frame.
+
+#include <QFlags>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+
+namespace norv::ui {
+
+enum class WindowStyle {
+  Borderless = 0,
+  Titled = 1 << 0,
+  Closable = 1 << 1,
+  Miniaturizable = 1 << 2,
+  Resizable = 1 << 3,
+  // Content reaches under the title area. Window managers on Linux draw their
+  // own title bars, so such a window is frameless and paints everything.
+  FullSizeContentView = 1 << 15,
+};
+Q_DECLARE_FLAGS(WindowStyles, WindowStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(WindowStyles)
+
+class NorvWindow : public QWidget {
+  Q_OBJECT
+ public:
+  NorvWindow(const QString& id, const QRect& contentRect, WindowStyles style, QWidget* parent = nullptr);
+
+  const QString& id() const { return id_; }
+  WindowStyles styleMask() const { return style_; }
+  void setStyleMask(WindowStyles style);
+
+  bool canBecomeKeyWindow() const { return true; }
+  bool canBecomeMainWindow() const { return true; }
+
+  // The close control drawn by a frameless, closable window; null otherwise.
+  QAbstractButton* closeButton() const { return closeButton_; }
+
+  // Background fill painted behind the content; transparent by default.
+  void setBackgroundFill(const QColor& color);
+  QColor backgroundFill() const { return fill_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyStyle();
+
+  const QString id_;
+  WindowStyles style_;
+  QColor fill_ = Qt::transparent;
+  QAbstractButton* closeButton_ = nullptr;
+};
+
+// True when the windowing system blends translucent windows with what lies
+// beneath (a compositor runs); false where translucent pixels turn black.
+bool platformCompositesWindows();
+
+namespace WindowFactory {
+
+inline constexpr qreal kBackgroundAlpha = 0.7;
+// Fill used instead where windows cannot be translucent.
+inline const QColor kOpaqueFallbackFill = QColor(0x1C, 0x1C, 0x1E);
+
+// A hidden, floating, shadowless translucent-black window hosting `rootView`
+// (which fills it and follows its size). Showing and registering it is the
+// caller's work. `composited` defaults to platformCompositesWindows().
+std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bool hasCloseButton, QWidget* rootView);
+std::unique_ptr<NorvWindow> makeWindow(const QString& id, const QRect& frame, bool hasCloseButton, QWidget* rootView,
+                                       bool composited);
+
+}  // namespace WindowFactory
+
+}  // namespace norv::ui

@@ -1,0 +1,332 @@
+#include "ui/ViewModifiers.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace norv::ui {
+
+namespace {
+
+QVBoxLayout* tightLayout(QWidget* owner, qreal margin = 0) {
+  auto* layout = new QVBoxLayout(owner);
+  const int m = static_cast<int>(std::lround(margin));
+  layout->setContentsMargins(m, m, m, m);
+  layout->setSpacing(0);
+  return layout;
+}
+
+}  // namespace
+
+void fullHeight(QLabel* label) {
+  label->setWordWrap(true);
+  QSizePolicy policy = label->sizePolicy();
+  policy.setVerticalPolicy(QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  label->setSizePolicy(policy);
+}
+
+void fullWidth(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setHorizontalPolicy(QSizePolicy::Expanding);
+  widget->setSizePolicy(policy);
+  widget->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+QWidget* modifyIf(bool condition, QWidget* view, const ViewTransform& transform) {
+  return condition ? transform(view) : view;
+}
+
+ConditionalView::ConditionalView(ViewBuilder content, ViewTransform transform, bool condition, QWidget* parent)
+    : QWidget(parent), content_(std::move(content)), transform_(std::move(transform)), condition_(condition) {
+  tightLayout(this);
+  rebuild();
+}
+
+void ConditionalView::setCondition(bool condition) {
+  if (condition == condition_) return;
+  condition_ = condition;
+  rebuild();
+}
+
+void ConditionalView::rebuild() {
+  if (current_) {
+    layout()->removeWidget(current_);
+    delete current_;
+  }
+  current_ = modifyIf(condition_, content_(), transform_);
+  layout()->addWidget(current_);
+}
+
+RoundedClipEffect::RoundedClipEffect(qreal cornerRadius, QObject* parent)
+    : QGraphicsEffect(parent), radius_(cornerRadius) {}
+
+void RoundedClipEffect::draw(QPainter* painter) {
+  QPoint offset;
+  const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  if (source.isNull()) return;
+  // Mask with an antialiased shape: clipping paths are not antialiased.
+  QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const qreal dpr = source.devicePixelRatio();
+  image.setDevicePixelRatio(1);
+  QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainter shape(&mask);
+    shape.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(image.size())), radius_ * dpr, radius_ * dpr);
+    shape.fillPath(path, Qt::black);
+  }
+  {
+    // Every pixel is touched, so what lies outside the shape is cleared.
+    QPainter apply(&image);
+    apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    apply.drawImage(0, 0, mask);
+  }
+  image.setDevicePixelRatio(dpr);
+  painter->drawImage(offset, image);
+}
+
+RoundedCorner::RoundedCorner(QWidget* content, qreal cornerRadius, QWidget* parent)
+    : QWidget(parent), content_(content) {
+  tightLayout(this)->addWidget(content_);
+  setGraphicsEffect(new RoundedClipEffect(cornerRadius, this));
+}
+
+QWidget* roundedCorner(QWidget* content, qreal cornerRadius) { return new RoundedCorner(content, cornerRadius); }
+
+namespace {
+
+class BorderOverlay : public QWidget {
+ public:
+  BorderOverlay(QWidget* target, const QColor& color, qreal lineWidth, qreal radius)
+      : QWidget(target), color_(color), width_(lineWidth), radius_(radius) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(target->rect());
+    target->installEventFilter(this);
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == parentWidget()) {
+      if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+      if (event->type() == QEvent::ChildAdded) raise();
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color_, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    // The line straddles the outline of the view's own rectangle.
+    p.drawRoundedRect(QRectF(rect()), radius_, radius_);
+  }
+
+ private:
+  QColor color_;
+  qreal width_;
+  qreal radius_;
+};
+
+}  // namespace
+
+QWidget* roundedBorder(QWidget* target, const QColor& color, qreal lineWidth, qreal cornerRadius) {
+  return new BorderOverlay(target, color, lineWidth, cornerRadius);
+}
+
+CursorPointerOnHover::CursorPointerOnHover(QWidget* target, bool showCursorPointer)
+    : QObject(target), target_(target), show_(showCursorPointer) {
+  target_->installEventFilter(this);
+}
+
+bool CursorPointerOnHover::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != target_ || !show_) return false;
+  if (event->type() == QEvent::Enter && !hovered_) {
+    hovered_ = true;
+    saved_ = target_->testAttribute(Qt::WA_SetCursor) ? std::optional<QCursor>(target_->cursor()) : std::nullopt;
+    target_->setCursor(Qt::PointingHandCursor);
+  } else if (event->type() == QEvent::Leave && hovered_) {
+    hovered_ = false;
+    if (saved_)
+      target_->setCursor(*saved_);
+    else
+      target_->unsetCursor();
+    saved_.reset();
+  }
+  return false;
+}
+
+CursorPointerOnHover* cursorPointerOnHover(QWidget* target, bool show) {
+  return new CursorPointerOnHover(target, show);
+}
+
+ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+void ScaleEffect::setScale(qreal x, qreal y) {
+  if (x == x_ && y == y_) return;
+  x_ = x;
+  y_ = y;
+  updateBoundingRect();
+  update();
+}
+
+void ScaleEffect::setAnchor(QPointF unitAnchor) {
+  anchor_ = unitAnchor;
+  update();
+}
+
+QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
+  const QPointF a(rect.left() + anchor_.x() * rect.width(), rect.top() + anchor_.y() * rect.height());
+  const QRectF scaled(a.x() - (a.x() - rect.left()) * x_, a.y() - (a.y() - rect.top()) * y_, rect.width() * x_,
+                      rect.height() * y_);
+  return rect.united(scaled);
+}
+
+void ScaleEffect::draw(QPainter* painter) {
+  if (x_ == 1 && y_ == 1) {
+    drawSource(painter);
+    return;
+  }
+  QPoint offset;
+  const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  if (source.isNull()) return;
+  const QSizeF size = QSizeF(source.size()) / source.devicePixelRatio();
+  const QPointF a(offset.x() + anchor_.x() * size.width(), offset.y() + anchor_.y() * size.height());
+  painter->save();
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->translate(a);
+  painter->scale(x_, y_);
+  painter->translate(-a);
+  painter->drawPixmap(offset, source);
+  painter->restore();
+}
+
+ScaleOnHover::ScaleOnHover(QWidget* content, qreal scaleFactor, QWidget* parent)
+    : QWidget(parent), factor_(scaleFactor), effect_(new ScaleEffect(this)), animation_(new QVariantAnimation(this)) {
+  tightLayout(this)->addWidget(content);
+  setGraphicsEffect(effect_);
+  animation_->setDuration(kDurationMs);
+  animation_->setEasingCurve(easeInOutCurve());
+  connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    effect_->setScale(v.toReal(), v.toReal());
+  });
+}
+
+qreal ScaleOnHover::currentScale() const { return effect_->xScale(); }
+
+void ScaleOnHover::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  setHovered(true);
+}
+
+void ScaleOnHover::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  setHovered(false);
+}
+
+void ScaleOnHover::setHovered(bool hovered) {
+  if (hovered == hovered_) return;
+  hovered_ = hovered;
+  animation_->stop();
+  animation_->setStartValue(effect_->xScale());
+  animation_->setEndValue(hovered ? factor_ : 1.0);
+  animation_->start();
+}
+
+QWidget* scaleOnHover(QWidget* content, qreal scaleFactor) { return new ScaleOnHover(content, scaleFactor); }
+
+FadeIn* fadeIn(QWidget* content, double delay, double duration, DelayScheduler scheduler) {
+  return new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, std::move(scheduler));
+}
+
+QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double duration, DelayScheduler scheduler) {
+  if (AnimatedRegistry::animatedIds().contains(id)) return content;
+  auto* wrapper = new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, std::move(scheduler));
+  QObject::connect(wrapper, &FadeIn::appeared, wrapper, [id] { AnimatedRegistry::animatedIds().insert(id); });
+  return wrapper;
+}
+
+namespace {
+
+// Box blur of the alpha channel, three passes (close to a Gaussian).
+void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
+  if (radius <= 0) return;
+  std::vector<float> tmp(a.size());
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y) {
+      float sum = 0;
+      for (int x = -radius; x <= radius; ++x) sum += a[y * w + std::clamp(x, 0, w - 1)];
+      for (int x = 0; x < w; ++x) {
+        tmp[y * w + x] = sum / float(2 * radius + 1);
+        sum += a[y * w + std::min(x + radius + 1, w - 1)] - a[y * w + std::max(x - radius, 0)];
+      }
+    }
+    for (int x = 0; x < w; ++x) {
+      float sum = 0;
+      for (int y = -radius; y <= radius; ++y) sum += tmp[std::clamp(y, 0, h - 1) * w + x];
+      for (int y = 0; y < h; ++y) {
+        a[y * w + x] = sum / float(2 * radius + 1);
+        sum += tmp[std::min(y + radius + 1, h - 1) * w + x] - tmp[std::max(y - radius, 0) * w + x];
+      }
+    }
+  }
+}
+
+}  // namespace
+
+StrokeView::StrokeView(QWidget* content, const QColor& color, qreal size, QWidget* parent)
+    : QWidget(parent), content_(content), color_(color), size_(size) {
+  tightLayout(this, 2 * size)->addWidget(content_);
+}
+
+void StrokeView::paintEvent(QPaintEvent*) {
+  if (!content_ || width() <= 0 || height() <= 0) return;
+  QImage silhouette(size(), QImage::Format_ARGB32_Premultiplied);
+  silhouette.fill(Qt::transparent);
+  content_->render(&silhouette, content_->pos(), QRegion(), QWidget::DrawChildren);
+
+  const int w = silhouette.width();
+  const int h = silhouette.height();
+  std::vector<float> alpha(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(silhouette.constScanLine(y));
+    for (int x = 0; x < w; ++x) alpha[y * w + x] = qAlpha(line[x]) / 255.0f;
+  }
+  blurAlpha(alpha, w, h, static_cast<int>(std::ceil(size_)));
+
+  QImage band(size(), QImage::Format_ARGB32_Premultiplied);
+  band.fill(Qt::transparent);
+  const QRgb fill = color_.rgba();
+  for (int y = 0; y < h; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(band.scanLine(y));
+    for (int x = 0; x < w; ++x)
+      if (alpha[y * w + x] >= 0.01f) line[x] = qPremultiply(fill);
+  }
+  QPainter(this).drawImage(0, 0, band);
+}
+
+QWidget* stroke(QWidget* content, const QColor& color, qreal size) {
+  if (size <= 0) return content;
+  return new StrokeView(content, color, size);
+}
+
+Appearance currentAppearance() { return Theme::instance().appearance(); }
+
+}  // namespace norv::ui

@@ -1,0 +1,238 @@
+#include "RenderSupport.h"
+#include "ui/ViewModifiers.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace norv::ui {
+namespace {
+
+using test::pixel;
+using test::renderWidget;
+using test::saveForReview;
+
+// Records scheduled work; tests decide when it runs.
+struct ManualScheduler {
+  struct Job {
+    std::chrono::milliseconds delay;
+    QPointer<QObject> context;
+    std::function<void()> action;
+  };
+  std::vector<Job> jobs;
+
+  DelayScheduler scheduler() {
+    return [this](std::chrono::milliseconds d, QObject* ctx, std::function<void()> a) {
+      jobs.push_back({d, ctx, std::move(a)});
+    };
+  }
+  void runAll() {
+    auto pending = std::move(jobs);
+    jobs.clear();
+    for (auto& j : pending)
+      if (j.context) j.action();
+  }
+};
+
+class Swatch : public QWidget {
+ public:
+  explicit Swatch(QColor color, QSize size = QSize(40, 40)) : color_(color), size_(size) {}
+  QSize sizeHint() const override { return size_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+ private:
+  QColor color_;
+  QSize size_;
+};
+
+void hover(QWidget& w, bool inside) {
+  if (inside) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(&w, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&w, &leave);
+  }
+}
+
+TEST(FadeInTest, RevealsAfterTheDelayWithAnEaseInOutFadeAndOnlyOnce) {
+  ManualScheduler clock;
+  FadeIn fade(new Swatch(Qt::red), FadeInAnimation{1.0}, nullptr, clock.scheduler());
+  EXPECT_DOUBLE_EQ(fade.configuration().duration, 0.6);
+  EXPECT_DOUBLE_EQ(fade.contentOpacity(), 0.0);
+  EXPECT_TRUE(clock.jobs.empty());
+
+  fade.show();
+  ASSERT_EQ(clock.jobs.size(), 1u);
+  EXPECT_EQ(clock.jobs[0].delay, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(fade.isRevealed());
+
+  // Leaves the screen before the delay and comes back: a second schedule, but
+  // one reveal.
+  fade.hide();
+  fade.show();
+  EXPECT_EQ(clock.jobs.size(), 2u);
+  int reveals = 0;
+  QObject::connect(&fade, &FadeIn::revealed, [&] { ++reveals; });
+  clock.runAll();
+  EXPECT_EQ(reveals, 1);
+  EXPECT_TRUE(fade.isRevealed());
+  EXPECT_EQ(fade.animation().duration(), 600);
+  fade.animation().setCurrentTime(300);
+  EXPECT_NEAR(fade.contentOpacity(), 0.5, 0.01);  // symmetric curve: half way at half time
+  fade.animation().setCurrentTime(100);
+  EXPECT_LT(fade.contentOpacity(), 100.0 / 600);  // eases in
+  fade.animation().setCurrentTime(600);
+  EXPECT_DOUBLE_EQ(fade.contentOpacity(), 1.0);
+
+  // Shown again later: stays visible, nothing new scheduled.
+  fade.hide();
+  fade.show();
+  EXPECT_TRUE(clock.jobs.empty());
+  EXPECT_DOUBLE_EQ(fade.contentOpacity(), 1.0);
+}
+
+TEST(FadeInTest, ZeroDelayRevealsOnTheNextTurnOfTheEventLoop) {
+  FadeIn fade(new Swatch(Qt::red), FadeInAnimation{0, 0.6});
+  fade.show();
+  EXPECT_FALSE(fade.isRevealed());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fade.isRevealed());
+}
+
+TEST(FadeInOnceTest, AnIdFadesOnlyTheFirstTimeItIsShown) {
+  ManualScheduler clock;
+  const QString id = QStringLiteral("daemon-approval");
+  AnimatedRegistry::animatedIds().remove(id);
+
+  auto* first = new Swatch(Qt::green);
+  QWidget* wrapped = fadeInOnce(first, id, 0.2, 0.6, clock.scheduler());
+  ASSERT_NE(wrapped, first);
+  EXPECT_NE(qobject_cast<FadeIn*>(wrapped), nullptr);
+  EXPECT_FALSE(AnimatedRegistry::animatedIds().contains(id));
+  wrapped->show();
+  EXPECT_TRUE(AnimatedRegistry::animatedIds().contains(id));
+
+  auto* second = new Swatch(Qt::green);
+  EXPECT_EQ(fadeInOnce(second, id, 0.2, 0.6, clock.scheduler()), second);
+  delete second;
+  delete wrapped;
+}
+
+TEST(ViewModifiersTest, ConditionalTransformAndBranchIdentity) {
+  auto* plain = new QLabel;
+  EXPECT_EQ(modifyIf(false, plain, [](QWidget* w) { return roundedCorner(w, 8); }), plain);
+  QWidget* rounded = modifyIf(true, plain, [](QWidget* w) { return roundedCorner(w, 8); });
+  EXPECT_NE(qobject_cast<RoundedCorner*>(rounded), nullptr);
+  delete rounded;
+
+  int built = 0;
+  ConditionalView view([&] { ++built; return new QLabel(QStringLiteral("x")); },
+                       [](QWidget* w) { return stroke(w, Qt::red, 2); }, false);
+  QWidget* firstBranch = view.currentView();
+  EXPECT_NE(qobject_cast<QLabel*>(firstBranch), nullptr);
+  view.setCondition(true);
+  EXPECT_EQ(built, 2);  // rebuilt, not carried over
+  EXPECT_NE(qobject_cast<StrokeView*>(view.currentView()), nullptr);
+  view.setCondition(true);
+  EXPECT_EQ(built, 2);
+}
+
+TEST(ViewModifiersTest, CursorPointerOnHoverPushesAndPopsOnlyWhenAskedTo) {
+  QWidget off;
+  cursorPointerOnHover(&off, false);
+  hover(off, true);
+  EXPECT_FALSE(off.testAttribute(Qt::WA_SetCursor));
+  hover(off, false);
+
+  QWidget on;
+  on.setCursor(Qt::IBeamCursor);
+  auto* modifier = cursorPointerOnHover(&on, true);
+  hover(on, true);
+  EXPECT_TRUE(modifier->isHovered());
+  EXPECT_EQ(on.cursor().shape(), Qt::PointingHandCursor);
+  hover(on, true);  // a repeated enter pushes nothing more
+  hover(on, false);
+  EXPECT_EQ(on.cursor().shape(), Qt::IBeamCursor);
+  hover(on, false);
+  EXPECT_EQ(on.cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST(ViewModifiersTest, ScaleOnHoverZoomsWithoutChangingLayout) {
+  ScaleOnHover zoom(new Swatch(Qt::blue));
+  const QSize hint = zoom.sizeHint();
+  hover(zoom, true);
+  EXPECT_EQ(zoom.animation().duration(), 200);
+  zoom.animation().setCurrentTime(200);
+  EXPECT_DOUBLE_EQ(zoom.currentScale(), 1.2);
+  EXPECT_EQ(zoom.sizeHint(), hint);
+  hover(zoom, false);
+  zoom.animation().setCurrentTime(100);
+  EXPECT_GT(zoom.currentScale(), 1.0);
+  EXPECT_LT(zoom.currentScale(), 1.2);
+  zoom.animation().setCurrentTime(200);
+  EXPECT_DOUBLE_EQ(zoom.currentScale(), 1.0);
+}
+
+TEST(ViewModifiersTest, StrokeDrawsABandAroundTheSilhouette) {
+  auto* content = new Swatch(Qt::white, QSize(40, 20));
+  EXPECT_EQ(stroke(content, Qt::red, 0), content);
+
+  std::unique_ptr<QWidget> stroked(stroke(content, Qt::red, 3));
+  EXPECT_EQ(stroked->sizeHint(), QSize(40 + 12, 20 + 12));
+  stroked->resize(stroked->sizeHint());
+  const QImage image = renderWidget(*stroked);
+  saveForReview(image.scaled(image.size() * 4), QStringLiteral("modifier-stroke"));
+  EXPECT_EQ(pixel(image, 26, 13), QColor(Qt::white));      // the content
+  EXPECT_EQ(pixel(image, 26, 5), QColor(Qt::red));         // just above it: the band
+  EXPECT_EQ(pixel(image, 0, 0).alpha(), 0);                // far corner: nothing
+}
+
+TEST(ViewModifiersTest, RoundedCornerClipsAndRoundedBorderOverlays) {
+  QWidget host;
+  auto* clipped = new RoundedCorner(new Swatch(Qt::red, QSize(48, 48)), CornerRadius::m, &host);
+  host.resize(48, 48);
+  clipped->resize(48, 48);
+  const QImage image = renderWidget(host);
+  saveForReview(image, QStringLiteral("modifier-rounded-corner"));
+  EXPECT_EQ(pixel(image, 0, 0).alpha(), 0);
+  EXPECT_EQ(pixel(image, 24, 24), QColor(Qt::red));
+  EXPECT_EQ(pixel(image, 24, 0), QColor(Qt::red));
+
+  Swatch target(Qt::white, QSize(60, 30));
+  QWidget* overlay = roundedBorder(&target, Qt::black, 2, CornerRadius::s);
+  target.resize(80, 40);
+  const QImage bordered = renderWidget(target);
+  EXPECT_EQ(overlay->geometry(), QRect(0, 0, 80, 40));
+  EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+  saveForReview(bordered, QStringLiteral("modifier-rounded-border"));
+  EXPECT_EQ(pixel(bordered, 40, 0), QColor(Qt::black));
+  EXPECT_EQ(pixel(bordered, 40, 20), QColor(Qt::white));
+}
+
+TEST(ViewModifiersTest, FullWidthAndFullHeightAndAppearance) {
+  QLabel label(QStringLiteral("A long text that wraps over several lines when narrow"));
+  fullHeight(&label);
+  EXPECT_TRUE(label.wordWrap());
+  EXPECT_TRUE(label.sizePolicy().hasHeightForWidth());
+  EXPECT_EQ(label.sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+  fullWidth(&label);
+  EXPECT_EQ(label.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+
+  Theme::instance().setAppearanceOverride(Appearance::Dark);
+  EXPECT_EQ(currentAppearance(), Appearance::Dark);
+  Theme::instance().setAppearanceOverride(Appearance::Light);
+  EXPECT_EQ(currentAppearance(), Appearance::Light);
+  Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace norv::ui

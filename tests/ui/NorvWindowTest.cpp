@@ -1,0 +1,88 @@
+#include "RenderSupport.h"
+#include "ui/NorvWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace norv::ui {
+namespace {
+
+TEST(NorvWindowTest, KeepsItsIdAcceptsFocusAndSurvivesClosing) {
+  for (WindowStyles style : {WindowStyles(WindowStyle::Borderless), WindowStyles(WindowStyle::Titled)}) {
+    QPointer<NorvWindow> window = new NorvWindow(QStringLiteral("settings"), QRect(10, 20, 300, 200), style);
+    EXPECT_TRUE(window->canBecomeKeyWindow());
+    EXPECT_TRUE(window->canBecomeMainWindow());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    EXPECT_EQ(window->size(), QSize(300, 200));
+
+    window->show();
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->id(), QStringLiteral("settings"));
+    delete window.data();
+  }
+}
+
+TEST(WindowFactoryTest, StyleMaskAndCloseControlFollowTheCloseButtonChoice) {
+  for (bool closable : {false, true}) {
+    auto window = WindowFactory::makeWindow(QStringLiteral("daemon-install"), QRect(0, 0, 900, 700), closable,
+                                            new QLabel(QStringLiteral("Hello")), false);
+    WindowStyles expected = WindowStyle::Titled | WindowStyle::FullSizeContentView;
+    if (closable) expected |= WindowStyle::Closable;
+    EXPECT_EQ(window->styleMask(), expected);
+    EXPECT_FALSE(window->styleMask() & (WindowStyle::Miniaturizable | WindowStyle::Resizable));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::NoDropShadowWindowHint);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    ASSERT_EQ(window->closeButton() != nullptr, closable);
+    if (closable) {
+      window->show();
+      QTest::mouseClick(window->closeButton(), Qt::LeftButton);
+      EXPECT_FALSE(window->isVisible());
+    }
+  }
+}
+
+TEST(WindowFactoryTest, HostedViewFillsTheWindowOverATranslucentOrOpaqueDarkFill) {
+  for (bool composited : {true, false}) {
+    SCOPED_TRACE(composited);
+    auto* root = new QLabel(QStringLiteral("Install the helper"));
+    root->setAlignment(Qt::AlignCenter);
+    root->setStyleSheet(QStringLiteral("color: white; font-size: 24px;"));
+    auto window = WindowFactory::makeWindow(QStringLiteral("daemon-install"), QRect(0, 0, 900, 700), false, root,
+                                            composited);
+    window->show();
+    EXPECT_EQ(root->geometry(), QRect(0, 0, 900, 700));
+    EXPECT_EQ(window->testAttribute(Qt::WA_TranslucentBackground), composited);
+
+    const QImage image = window->grab().toImage();
+    test::saveForReview(image, composited ? QStringLiteral("window-factory-composited")
+                                          : QStringLiteral("window-factory-opaque"));
+    const QColor corner = image.pixelColor(5, 5);
+    if (composited) {
+      EXPECT_EQ(window->backgroundFill().rgb(), QColor(Qt::black).rgb());
+      EXPECT_EQ(window->backgroundFill().alpha(), 179);
+      EXPECT_NEAR(corner.alphaF(), 0.7, 0.01);
+      EXPECT_EQ(corner.red(), 0);
+    } else {
+      EXPECT_EQ(corner.alpha(), 255);
+      EXPECT_EQ(corner.rgb(), WindowFactory::kOpaqueFallbackFill.rgb());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace norv::ui
