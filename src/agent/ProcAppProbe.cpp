@@ -130,8 +130,6 @@ bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock) const {
 
 bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock, const AppFile& app) const {
   if (!runsAppExecutable(pid, namedByLock, app) && !interpretsAppScript(pid, app)) return false;
-  // Checked last: a pid reused between the two reads is caught by the executable check above
-  // failing or by this one.
   return belongsToUser(pid);
 }
 

@@ -218,3 +218,52 @@ TEST_F(AgentEndToEndTest, RemovedAppEndsTheAgentWithStatusZeroAndItsLogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AgentRun {
+  int exitCode = -1;
+  std::string log;
+};
+
+AgentRun runAgentToEnd(const QString& program, const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_FORCE_STDERR_LOGGING", "1");
+  process.setProcessEnvironment(env);
+  process.start(program, args);
+  if (!process.waitForFinished(10000)) {
+    process.kill();
+    process.waitForFinished();
+    ADD_FAILURE() << "the agent did not end";
+    return {};
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardError().toStdString()};
+}
+
+TEST(AgentProgram, WithoutOptionsLooksForTheAppBesideItsInstalledPlace) {
+  // A copy installed as <prefix>/libexec/com.brindlelabs.norv.agent expects <prefix>/bin/Norv.
+  fs::path prefix = norv::test::makeTempDir("installed") / "opt with blank";
+  fs::create_directories(prefix / "libexec");
+  fs::path agent = prefix / "libexec" / "com.brindlelabs.norv.agent";
+  fs::copy_file(NORV_AGENT_BINARY, agent);
+  fs::permissions(agent, fs::perms::owner_all);
+
+  auto run = runAgentToEnd(QString::fromStdString(agent.string()), {});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.log.find("Error: tried to restart the app at path " + (prefix / "bin" / "Norv").string() +
+                         " but the app was not found."),
+            std::string::npos)
+      << run.log;
+}
+
+TEST(AgentProgram, UnknownArgumentsAreAUsageError) {
+  for (const QStringList& args : {QStringList{"--bogus"}, QStringList{"--app"}, QStringList{"extra"}}) {
+    auto run = runAgentToEnd(QString::fromLatin1(NORV_AGENT_BINARY), args);
+    EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+    EXPECT_NE(run.log.find("usage:"), std::string::npos) << run.log;
+  }
+}
+
+}  // namespace
