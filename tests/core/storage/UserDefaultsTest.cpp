@@ -1,0 +1,213 @@
+#include "storage/Constants.h"
+#include "storage/UserDefaults.h"
+
+#include "fs/AtomicFile.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace norv::core;
+using nlohmann::json;
+
+namespace {
+
+class UserDefaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = norv::test::makeTempDir("home");
+        file = Constants::sharedDefaultsFile(home);
+    }
+    UserDefaults make(std::optional<uid_t> owner = std::nullopt) {
+        return UserDefaults({.file = file, .requiredOwner = owner, .log = [this](std::string_view m) {
+                                 logged.emplace_back(m);
+                             }});
+    }
+    json onDisk() const {
+        std::ifstream in(file);
+        return json::parse(in);
+    }
+    void writeRaw(const std::string& text) const {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+
+    fs::path home;
+    fs::path file;
+    std::vector<std::string> logged;
+};
+
+}  // namespace
+
+TEST_F(UserDefaultsTest, StoresReadsAndRemovesValues) {
+    auto defaults = make();
+    EXPECT_EQ(file, home / ".config/group.com.brindlelabs.norv/defaults.json");
+    EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
+    EXPECT_FALSE(defaults.boolean("has_completed_onboarding"));
+    EXPECT_FALSE(fs::exists(file)) << "reads create nothing";
+
+    defaults.set("sessionId", "0F8FAD5B-D9CB-469F-A165-70867728950E");
+    defaults.set("has_completed_onboarding", true);
+    defaults.set("list", std::vector<std::string>{"a", "b"});
+    defaults.set("count", 3);
+    EXPECT_EQ(defaults.string("sessionId"), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+    EXPECT_TRUE(defaults.boolean("has_completed_onboarding"));
+    EXPECT_EQ(defaults.stringArray("list"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(defaults.value("count"), DefaultsValue(std::int64_t{3}));
+    EXPECT_EQ(defaults.stringArray("sessionId"), std::nullopt);
+    EXPECT_EQ(onDisk()["has_completed_onboarding"], true);
+
+    defaults.set("sessionId", std::nullopt);
+    defaults.removeObject("list");
+    EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
+    EXPECT_EQ(defaults.stringArray("list"), std::nullopt);
+    EXPECT_FALSE(onDisk().contains("sessionId"));
+
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(UserDefaultsTest, BooleanReadingOfStoredValues) {
+    writeRaw(R"({"t":true,"one":1,"zero":0,"yes":"YES","no":"no","text1":"1","half":0.5,"list":["x"],"obj":{}})");
+    auto defaults = make();
+    const std::pair<const char*, bool> cases[] = {{"t", true},    {"one", true},   {"zero", false}, {"yes", true},
+                                                  {"no", false},  {"text1", true}, {"half", true},  {"list", false},
+                                                  {"obj", false}, {"missing", false}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(defaults.boolean(key), expected) << key;
+    EXPECT_EQ(defaults.string("one"), "1");
+    EXPECT_EQ(defaults.value("obj"), std::nullopt);
+}
+
+TEST_F(UserDefaultsTest, EveryReadSeesTheLatestFile) {
+    auto app = make();
+    auto daemon = make();
+    app.set("sessionExpiresAt", "2025-03-14T09:30:00Z");
+    EXPECT_EQ(daemon.string("sessionExpiresAt"), "2025-03-14T09:30:00Z");
+    writeRaw(R"({"sessionExpiresAt":"2026-01-01T00:00:00Z","foreign":1})");
+    EXPECT_EQ(app.string("sessionExpiresAt"), "2026-01-01T00:00:00Z");
+    daemon.set("sessionId", "X");
+    EXPECT_EQ(onDisk(), json::parse(R"({"sessionExpiresAt":"2026-01-01T00:00:00Z","foreign":1,"sessionId":"X"})"));
+}
+
+TEST_F(UserDefaultsTest, ClearRemovesEveryKeyIncludingTheTokenAndSessionKeys) {
+    writeRaw(R"({"kyds_paff_wmqci":"secret","sessionId":"A","sessionExpiresAt":"B","websites_allowances":"[]"})");
+    auto defaults = make();
+    EXPECT_EQ(defaults.string("kyds_paff_wmqci"), "secret") << "readable, so it can be moved out";
+    defaults.clear();
+    EXPECT_EQ(onDisk(), json::object());
+    EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
+    EXPECT_EQ(defaults.suiteName(), "group.com.brindlelabs.norv");
+}
+
+TEST_F(UserDefaultsTest, NeverStoresTheSignInToken) {
+    auto defaults = make();
+    defaults.set("kyds_paff_wmqci", "eyJhbGciOi.secret.token");
+    EXPECT_EQ(defaults.string("kyds_paff_wmqci"), std::nullopt);
+    if (fs::exists(file)) {
+        EXPECT_EQ(onDisk().dump().find("secret"), std::string::npos);
+    }
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].find("secret"), std::string::npos);
+}
+
+TEST_F(UserDefaultsTest, BrokenFileReadsEmptyAndIsReplacedOnWrite) {
+    writeRaw("{\"sessionId\":\"A\"");  // cut short
+    auto defaults = make();
+    EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
+    defaults.set("other", "x");
+    EXPECT_EQ(onDisk(), json::parse(R"({"other":"x"})"));
+}
+
+TEST_F(UserDefaultsTest, NeverFollowsSymlinks) {
+    const auto target = norv::test::makeTempDir("elsewhere") / "target.json";
+    std::ofstream(target) << R"({"sessionId":"from-target"})";
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(target, file);
+
+    auto defaults = make();
+    EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
+    defaults.set("sessionId", "new");
+    defaults.clear();
+    EXPECT_TRUE(fs::is_symlink(file));
+    std::ifstream in(target);
+    EXPECT_EQ(json::parse(in), json::parse(R"({"sessionId":"from-target"})"));
+    EXPECT_FALSE(logged.empty());
+}
+
+TEST_F(UserDefaultsTest, RequiredOwnerIsCheckedAndKeptAndFoldersAreNotCreated) {
+    const uid_t me = ::geteuid();
+    auto daemon = make(me);
+    daemon.set("sessionId", "A");
+    EXPECT_FALSE(fs::exists(file)) << "the daemon does not create the user's folders";
+
+    make().set("sessionId", "A");
+    EXPECT_EQ(daemon.string("sessionId"), "A");
+    daemon.set("sessionExpiresAt", "B");
+    EXPECT_EQ(make().string("sessionExpiresAt"), "B");
+
+    auto stranger = make(me + 1);
+    EXPECT_EQ(stranger.string("sessionId"), std::nullopt);
+    stranger.set("sessionId", "evil");
+    EXPECT_EQ(make().string("sessionId"), "A");
+}
+
+TEST_F(UserDefaultsTest, RootWritingAUsersCopyKeepsTheUserAsOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own files for another user";
+    const uid_t user = 4321;
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(::chown(file.parent_path().c_str(), user, user), 0);
+
+    auto daemon = make(user);
+    daemon.set("sessionId", "A");  // new file and new lock, both handed to the user
+    daemon.set("sessionExpiresAt", "B");
+    for (const auto& path : {file, file.parent_path() / ".defaults.json.lock"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_uid, user) << path;
+        EXPECT_EQ(st.st_gid, user) << path;
+    }
+    EXPECT_EQ(daemon.string("sessionExpiresAt"), "B");
+    EXPECT_EQ(make(0).string("sessionId"), std::nullopt) << "a root-owned copy would be refused";
+}
+
+// Two processes writing different keys 1,000 times each lose no key.
+TEST_F(UserDefaultsTest, TwoProcessesWritingConcurrentlyLoseNoKey) {
+    constexpr int kWrites = 1000;
+    make().set("start", true);  // folder in place before the race
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p) {
+        children[p] = ::fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0) {
+            UserDefaults defaults({.file = file});
+            const std::string prefix = p == 0 ? "app." : "daemon.";
+            for (int i = 0; i < kWrites; ++i)
+                defaults.set(prefix + std::to_string(i), std::to_string(i));
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const json object = onDisk();
+    EXPECT_EQ(object.size(), 2u * kWrites + 1);
+    for (int i = 0; i < kWrites; ++i) {
+        EXPECT_EQ(object.value("app." + std::to_string(i), ""), std::to_string(i));
+        EXPECT_EQ(object.value("daemon." + std::to_string(i), ""), std::to_string(i));
+    }
+}
