@@ -9,6 +9,7 @@ namespace {
 
 std::time_t startOfLocalDay(Date date) {
     const std::time_t t = std::chrono::system_clock::to_time_t(date);
+    ::tzset();  // the zone in force now, not the one at start-up
     std::tm local{};
     ::localtime_r(&t, &local);
     local.tm_hour = 0;

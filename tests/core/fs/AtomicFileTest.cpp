@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +141,26 @@ TEST(AtomicFile, UnwritableFolderLeavesTheOldFileIntact) {
     EXPECT_EQ(errorOf([&] { writeFileAtomically(dir / "doc", "new"); }), EACCES);
     ::chmod(dir.c_str(), 0755);
     EXPECT_EQ(readFileNoFollow(dir / "doc"), "old");
+}
+
+// Runs as root too: a file-size limit makes the write itself fail half-way.
+TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTempFile) {
+    const auto dir = norv::test::makeTempDir();
+    writePlain(dir / "doc", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int error = errorOf([&] { writeFileAtomically(dir / "doc", std::string(64 * 1024, 'x')); });
+        ::_exit(error == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail with EFBIG";
+    EXPECT_EQ(readFileNoFollow(dir / "doc"), "old");
+    EXPECT_EQ(entriesIn(dir), 1u);
 }
 
 // A writer killed at any moment leaves either the previous or the new document.
