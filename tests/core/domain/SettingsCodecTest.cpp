@@ -243,3 +243,25 @@ TEST(SettingsCodec, InvalidUtf8InATextDoesNotBreakEncoding) {
     const std::string text = encodeSettings(settings);
     EXPECT_NO_THROW(decodeSettings(text));
 }
+
+TEST(SettingsCodec, EveryRequiredKeyOfARecordFailsTheDocumentWhenMissingOrNull) {
+    const std::pair<const char*, std::vector<const char*>> records[] = {
+        {"curfewSettings", {"isEnabled", "showReminder", "allowPostpone", "allowCancel", "startTime", "endTime"}},
+        {"breakSettings", {"isEnabled", "mode", "intervalBetweenBreaksInSeconds", "breakDurationInSeconds", "numberOfRepetitionsNeeded"}},
+        {"timeTrackingSettings", {"enableWebsiteTracking", "enableApplicationTracking", "enableScreenTimeTracking"}},
+        {"websiteAllowanceSettings", {"isEnabled", "allowances", "allowanceLists"}},
+        {"blockedApplicationsSettings", {"isEnabled", "blockedApps"}},
+    };
+    for (const auto& [record, keys] : records) {
+        for (const char* key : keys) {
+            for (bool asNull : {false, true}) {
+                json document = fullDocument();
+                if (asNull)
+                    document[record][key] = nullptr;
+                else
+                    document[record].erase(key);
+                EXPECT_EQ(failurePath(document), std::string(record) + "." + key) << (asNull ? "null " : "missing ") << key;
+            }
+        }
+    }
+}
