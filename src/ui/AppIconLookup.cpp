@@ -1,0 +1,213 @@
+#include "ui/AppIconLookup.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace norv::ui::appicon {
+namespace {
+
+bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+}
+
+// Icon names in desktop entries also use "+"; never a path separator.
+bool isValidIconName(std::string_view name) {
+  if (name.empty() || name.front() == '.') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) { return isNameChar(c) || c == '+'; });
+}
+
+bool isRegularFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+std::string trim(std::string_view s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+// "a-b-c.desktop" may sit at a/b-c.desktop, a/b/c.desktop, a-b/c.desktop...
+std::optional<fs::path> findUnder(const fs::path& dir, const std::string& rest) {
+  if (isRegularFile(dir / rest)) return dir / rest;
+  for (std::size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', dash + 1)) {
+    const fs::path sub = dir / rest.substr(0, dash);
+    std::error_code ec;
+    if (!fs::is_directory(sub, ec)) continue;
+    if (auto found = findUnder(sub, rest.substr(dash + 1))) return found;
+  }
+  return std::nullopt;
+}
+
+constexpr std::string_view kExtensions[] = {".svg", ".png", ".xpm"};
+
+// Size of a theme folder name: "48x48" or "48x48@2" → 48 (times scale),
+// "48" → 48, "scalable" → a size larger than any bitmap.
+int folderSize(const std::string& name) {
+  if (name == "scalable") return 1 << 20;
+  int size = std::atoi(name.c_str());
+  if (const auto at = name.find('@'); at != std::string::npos) size *= std::max(1, std::atoi(name.c_str() + at + 1));
+  return size;
+}
+
+std::optional<fs::path> findInTheme(const fs::path& themeDir, std::string_view name) {
+  std::error_code ec;
+  if (!fs::is_directory(themeDir, ec)) return std::nullopt;
+  std::optional<fs::path> best;
+  int bestSize = -1;
+  auto consider = [&](const fs::path& dir, int size) {
+    if (size <= bestSize) return;
+    for (std::string_view ext : kExtensions) {
+      const fs::path file = dir / (std::string(name) + std::string(ext));
+      if (isRegularFile(file)) {
+        best = file;
+        bestSize = size;
+        return;
+      }
+    }
+  };
+  // Both layouts in use: <size>/apps/<name> and apps/<size>/<name>.
+  for (const auto& entry : fs::directory_iterator(themeDir, ec)) {
+    const std::string dirName = entry.path().filename().string();
+    if (dirName == "apps") {
+      std::error_code ec2;
+      for (const auto& sub : fs::directory_iterator(entry.path(), ec2))
+        consider(sub.path(), folderSize(sub.path().filename().string()));
+    } else {
+      consider(entry.path() / "apps", folderSize(dirName));
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool isValidIdentifier(std::string_view id) {
+  if (id.empty() || id.size() > 255 || id.front() == '.' || id.front() == '-') return false;
+  return std::all_of(id.begin(), id.end(), isNameChar);
+}
+
+SearchPaths SearchPaths::fromEnvironment(std::string themeName) {
+  SearchPaths paths;
+  paths.themeName = std::move(themeName);
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (dataHome && *dataHome)
+    paths.dataDirs.emplace_back(dataHome);
+  else if (home && *home)
+    paths.dataDirs.push_back(fs::path(home) / ".local/share");
+  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+  std::string_view dirs = (dataDirs && *dataDirs) ? dataDirs : "/usr/local/share:/usr/share";
+  while (!dirs.empty()) {
+    const auto colon = dirs.find(':');
+    const std::string_view one = dirs.substr(0, colon);
+    if (!one.empty() && one.front() == '/') paths.dataDirs.emplace_back(one);
+    if (colon == std::string_view::npos) break;
+    dirs.remove_prefix(colon + 1);
+  }
+  return paths;
+}
+
+std::optional<fs::path> findDesktopFile(std::string_view id, const SearchPaths& paths) {
+  if (!isValidIdentifier(id)) return std::nullopt;
+  std::string file(id);
+  if (!file.ends_with(".desktop")) file += ".desktop";
+  for (const fs::path& dir : paths.dataDirs) {
+    if (auto found = findUnder(dir / "applications", file)) return found;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> readIconKey(const fs::path& desktopFile) {
+  std::ifstream in(desktopFile);
+  if (!in) return std::nullopt;
+  std::string line;
+  bool inEntry = false;
+  while (std::getline(in, line)) {
+    const std::string t = trim(line);
+    if (t.empty() || t.front() == '#') continue;
+    if (t.front() == '[') {
+      inEntry = t == "[Desktop Entry]";
+      continue;
+    }
+    if (!inEntry) continue;
+    const auto eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    if (trim(std::string_view(t).substr(0, eq)) == "Icon") {
+      std::string value = trim(std::string_view(t).substr(eq + 1));
+      if (value.empty()) return std::nullopt;
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> findIconFile(std::string_view icon, const SearchPaths& paths) {
+  if (icon.empty()) return std::nullopt;
+  if (icon.front() == '/') {
+    const fs::path p(icon);
+    if (isRegularFile(p)) return p;
+    return std::nullopt;
+  }
+  if (!isValidIconName(icon)) return std::nullopt;
+  std::vector<std::string> themes;
+  if (!paths.themeName.empty() && isValidIconName(paths.themeName) && paths.themeName != "hicolor")
+    themes.push_back(paths.themeName);
+  themes.emplace_back("hicolor");
+  for (const std::string& theme : themes) {
+    for (const fs::path& dir : paths.dataDirs) {
+      if (auto found = findInTheme(dir / "icons" / theme, icon)) return found;
+    }
+  }
+  for (const fs::path& dir : paths.dataDirs) {
+    const fs::path pixmaps = dir / "pixmaps";
+    if (isRegularFile(pixmaps / icon)) return pixmaps / icon;
+    for (std::string_view ext : kExtensions) {
+      const fs::path file = pixmaps / (std::string(icon) + std::string(ext));
+      if (isRegularFile(file)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize) {
+  const auto desktop = findDesktopFile(id, paths);
+  if (!desktop) return {};
+  const auto icon = readIconKey(*desktop);
+  if (!icon) return {};
+  const auto file = findIconFile(*icon, paths);
+  if (!file) return {};
+  QImageReader reader(QFile::decodeName(file->native().c_str()));
+  const QSize natural = reader.size();
+  if (natural.isValid() && (natural.width() > pixelSize || natural.height() > pixelSize || file->extension() == ".svg"))
+    reader.setScaledSize(natural.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
+  return reader.read();
+}
+
+std::optional<std::vector<std::string>> spotlightArguments(std::string_view id) {
+  if (!isValidIdentifier(id)) return std::nullopt;
+  return std::vector<std::string>{"kMDItemCFBundleIdentifier == '" + std::string(id) + "'"};
+}
+
+std::optional<std::string> applicationPathFromSpotlight(std::string_view output) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder(QByteArrayView(output.data(), static_cast<qsizetype>(output.size())));
+  if (decoder.hasError()) return std::nullopt;
+  for (QString line : text.trimmed().split(u'\n', Qt::SkipEmptyParts)) {
+    line = line.trimmed();
+    if (line.endsWith(QStringLiteral(".app"))) return line.toStdString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace norv::ui::appicon

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QImage;
+
+namespace norv::ui::appicon {
+
+// An application is named by its desktop-file ID ("org.mozilla.firefox").
+// Only IDs of letters, digits, ".", "-" and "_" are ever looked up, so no
+// path, query or command is built from other text.
+bool isValidIdentifier(std::string_view id);
+
+// Where to look: the XDG data folders in precedence order (data home first),
+// and the icon theme tried before "hicolor".
+struct SearchPaths {
+  std::vector<std::filesystem::path> dataDirs;
+  std::string themeName;
+
+  // $XDG_DATA_HOME (or ~/.local/share), then $XDG_DATA_DIRS (or
+  // /usr/local/share:/usr/share).
+  static SearchPaths fromEnvironment(std::string themeName = {});
+};
+
+// The desktop entry for an ID; "a-b.desktop" may also live at "a/b.desktop".
+std::optional<std::filesystem::path> findDesktopFile(std::string_view id, const SearchPaths& paths);
+
+// The Icon= key of the [Desktop Entry] group.
+std::optional<std::string> readIconKey(const std::filesystem::path& desktopFile);
+
+// An icon file for an Icon= value: an absolute path as is, otherwise a name
+// searched in the theme, then "hicolor", then the pixmaps folders (scalable
+// first, then the largest size).
+std::optional<std::filesystem::path> findIconFile(std::string_view icon, const SearchPaths& paths);
+
+// The whole lookup; a null image when any step finds nothing. Blocking:
+// call it off the GUI thread.
+QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize = 128);
+
+// The macOS form: the Spotlight query "/usr/bin/mdfind" runs with, as one
+// argument, or nothing for an ID that fails validation.
+inline constexpr const char* kSpotlightTool = "/usr/bin/mdfind";
+std::optional<std::vector<std::string>> spotlightArguments(std::string_view id);
+// The first line of the query's output that ends in ".app"; nothing when the
+// output is not UTF-8 or holds no such line.
+std::optional<std::string> applicationPathFromSpotlight(std::string_view output);
+
+}  // namespace norv::ui::appicon

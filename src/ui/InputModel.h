@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace norv::ui {
+
+// A two-way reference to an optional value owned by the caller.
+template <class T>
+struct ValueBinding {
+  std::function<std::optional<T>()> get;
+  std::function<void(const std::optional<T>&)> set;
+
+  // A binding over a variable the caller keeps alive longer than the binding.
+  static ValueBinding over(std::optional<T>& storage) {
+    return {[&storage] { return storage; }, [&storage](const std::optional<T>& v) { storage = v; }};
+  }
+};
+
+// Number of user-perceived characters (grapheme clusters).
+int perceivedLength(const QString& text);
+
+// Base-10 integer: optional sign then ASCII digits, within the 64-bit signed range.
+std::optional<std::int64_t> readInteger(const QString& text);
+
+// True when some character is not a Unicode decimal digit.
+bool hasNonDecimalDigit(const QString& text);
+
+// Textual form of a value, as the field shows it.
+inline QString inputText(const QString& v) { return v; }
+inline QString inputText(std::int64_t v) { return QString::number(v); }
+template <class T>
+QString inputText(const T& v) {
+  if constexpr (std::is_arithmetic_v<T>)
+    return QString::number(v);
+  else
+    return QString(v);
+}
+
+// Edits an optional string or integer through the text a user types, and puts
+// the previous text back when an edit breaks the rules (too long, not digits).
+// Other value types are only ever cleared.
+template <class T>
+class InputModel {
+ public:
+  InputModel(ValueBinding<T> value, std::optional<int> limit = std::nullopt)
+      : value_(std::move(value)), limit_(limit), proxy_(textOf(value_.get())) {}
+
+  // The text the user is editing.
+  const QString& proxyValue() const { return proxy_; }
+  // What the field shows: the bound value's text, empty when there is none.
+  QString displayedText() const { return textOf(value_.get()); }
+  std::optional<int> limit() const { return limit_; }
+
+  // The user changed the text. A rejected edit restores the old text; the
+  // restore is handled after the rejecting pass, so the value ends as the
+  // reading of the restored text.
+  void setProxyValue(const QString& text) {
+    if (text == proxy_) return;
+    pending_.push_back({proxy_, text, false});
+    proxy_ = text;
+    if (running_) return;
+    running_ = true;
+    while (!pending_.empty()) {
+      const Change change = pending_.front();
+      pending_.pop_front();
+      apply(change);
+    }
+    running_ = false;
+  }
+
+ private:
+  struct Change {
+    QString oldText;
+    QString newText;
+    bool isRestore;
+  };
+
+  static QString textOf(const std::optional<T>& v) { return v ? inputText(*v) : QString(); }
+
+  // A restore never rejects again: an old text that itself breaks the rules
+  // (a value longer than the limit, a negative number) would otherwise make
+  // the two texts swap back and forth for ever.
+  void restore(const QString& oldText, const QString& rejected) {
+    pending_.push_back({rejected, oldText, true});
+    proxy_ = oldText;
+  }
+
+  void apply(const Change& c) {
+    if (c.newText.isEmpty()) {
+      value_.set(std::nullopt);
+      return;
+    }
+    if constexpr (std::is_same_v<T, std::int64_t>) {
+      if (!c.isRestore && hasNonDecimalDigit(c.newText)) restore(c.oldText, c.newText);
+      value_.set(readInteger(c.newText));
+    } else if constexpr (std::is_same_v<T, QString>) {
+      if (c.isRestore || !limit_ || perceivedLength(c.newText) <= *limit_) {
+        value_.set(c.newText);
+      } else {
+        restore(c.oldText, c.newText);
+        value_.set(c.oldText);
+      }
+    }
+  }
+
+  ValueBinding<T> value_;
+  std::optional<int> limit_;
+  QString proxy_;
+  std::deque<Change> pending_;
+  bool running_ = false;
+};
+
+}  // namespace norv::ui
