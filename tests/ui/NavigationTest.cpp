@@ -58,3 +58,116 @@ TEST_F(NavigationStackDeathTest, MisuseStopsTheProcessNamingFileAndLine) {
 }
 
 }  // namespace
+
+#include "Render.h"
+#include "ui/NavigationController.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using norv::ui::NavigationController;
+using norv::ui::NavigationControllerHeaderView;
+
+QLabel* page(const char* name) {
+  auto* label = new QLabel(name);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+TEST(NavigationController, RootFillsEverythingUnderAHiddenHeader) {
+  NavigationController nav;
+  QLabel* root = page("root");
+  nav.setRootViewController(root);
+  norv::test::renderToPng(nav, "navigation_root", {300, 200});
+  EXPECT_FALSE(nav.header()->isVisible());
+  EXPECT_EQ(nav.header()->height(), 0);
+  EXPECT_EQ(root->mapTo(&nav, QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_EQ(root->size(), QSize(300, 200));
+}
+
+TEST(NavigationController, PushShowsTheHeaderAndBackPops) {
+  NavigationController nav;
+  QLabel* root = page("root");
+  nav.setRootViewController(root);
+  QPointer<QLabel> second = page("second");
+  nav.push(second);
+  const QImage image = norv::test::renderToPng(nav, "navigation_pushed", {300, 200}, Qt::black);
+  EXPECT_TRUE(nav.header()->isVisible());
+  EXPECT_EQ(nav.header()->height(), 50);
+  QToolButton* back = nav.header()->goBackButton();
+  EXPECT_EQ(back->size(), QSize(20, 20));
+  EXPECT_EQ(back->x(), 16);
+  EXPECT_EQ(back->y(), 15) << "centred in the header";
+  EXPECT_EQ(second->geometry(), QRect(0, 0, 300, 150));
+  EXPECT_EQ(nav.contentView()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly), QList<QLabel*>{second});
+  // The arrow is white.
+  bool white = false;
+  for (int x = 16; x < 36; ++x) white |= image.pixelColor(x, 25).lightness() > 200;
+  EXPECT_TRUE(white);
+
+  QTest::mouseClick(back, Qt::LeftButton);
+  EXPECT_EQ(nav.depth(), 1u);
+  EXPECT_EQ(nav.topViewController(), root);
+  EXPECT_FALSE(nav.header()->isVisible());
+  EXPECT_EQ(nav.header()->height(), 0);
+  EXPECT_TRUE(root->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(second.isNull()) << "a popped view is released";
+}
+
+TEST(NavigationController, HeaderStaysUntilOnlyTheRootIsLeft) {
+  NavigationController nav;
+  nav.setRootViewController(page("root"));
+  nav.push(page("a"));
+  nav.push(page("b"));
+  nav.pop();
+  EXPECT_FALSE(nav.header()->isHidden());
+  EXPECT_EQ(nav.header()->maximumHeight(), 50);
+  nav.pop();
+  EXPECT_TRUE(nav.header()->isHidden());
+  EXPECT_EQ(nav.header()->maximumHeight(), 0);
+}
+
+TEST(NavigationController, ANewRootUnderOtherViewsStaysOffScreen) {
+  NavigationController nav;
+  nav.setRootViewController(page("root"));
+  QLabel* top = page("top");
+  nav.push(top);
+  QLabel* newRoot = page("new root");
+  nav.setRootViewController(newRoot);
+  EXPECT_EQ(nav.depth(), 2u);
+  EXPECT_EQ(nav.contentView()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly), QList<QLabel*>{top});
+  nav.pop();
+  EXPECT_EQ(nav.topViewController(), newRoot);
+  EXPECT_EQ(newRoot->parentWidget(), nav.contentView());
+}
+
+TEST(NavigationController, HeaderWithoutListenerIgnoresClicks) {
+  NavigationControllerHeaderView header;
+  header.resize(200, 50);
+  header.show();
+  QTest::mouseClick(header.goBackButton(), Qt::LeftButton);  // nobody listens: nothing happens
+  SUCCEED();
+}
+
+TEST(NavigationControllerDeathTest, PushBeforeRootAndPopOfTheRootAreFatal) {
+  EXPECT_DEATH(
+      {
+        NavigationController nav;
+        nav.push(new QLabel);
+      },
+      "NavigationController.cpp");
+  EXPECT_DEATH(
+      {
+        NavigationController nav;
+        nav.setRootViewController(new QLabel);
+        nav.pop();
+      },
+      "NavigationController.cpp");
+}
+
+}  // namespace

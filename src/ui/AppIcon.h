@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/AppIconLookup.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QWidget>
+
+#include <optional>
+
+class QThreadPool;
+
+namespace norv::ui {
+
+// Finds and caches application icons by desktop-file ID. Lookups run on a
+// thread pool, never on the GUI thread; iconReady tells when one is known.
+class AppIconProvider : public QObject {
+  Q_OBJECT
+ public:
+  explicit AppIconProvider(appicon::SearchPaths paths, QThreadPool* pool = nullptr, QObject* parent = nullptr);
+
+  // The one the app uses: the XDG folders of the environment and the current
+  // icon theme.
+  static AppIconProvider& shared();
+
+  // A looked-up icon (null when the application has none), or nothing while
+  // it is unknown.
+  std::optional<QImage> cached(const QString& id) const;
+  // Starts a lookup unless the icon is known or on its way. Invalid IDs are
+  // answered at once with no icon.
+  void request(const QString& id);
+
+ signals:
+  void iconReady(const QString& id);
+
+ private:
+  appicon::SearchPaths paths_;
+  QThreadPool* pool_;
+  QHash<QString, QImage> cache_;
+  QSet<QString> pending_;
+};
+
+// The icon of an installed application stretched to `size`, or the "app"
+// symbol in blue, at its own size and centred, when it has none.
+class AppIcon : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSymbolSize = 16;
+
+  explicit AppIcon(const QString& bundleIdentifier, QSize size = {24, 24}, QWidget* parent = nullptr,
+                   AppIconProvider* provider = nullptr);
+
+  const QString& bundleIdentifier() const { return id_; }
+  // True once the icon is known and the application has one.
+  bool hasIcon() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString id_;
+  AppIconProvider* provider_;
+};
+
+}  // namespace norv::ui

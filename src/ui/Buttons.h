@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ui/ButtonStyles.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+
+namespace norv::ui {
+
+class Spinner;
+
+using Action = std::function<void()>;
+
+// The primary action. Loading shows the style's spinner without changing the
+// size; a tap still runs onTap while loading.
+class NorvButton : public StyledButton {
+  Q_OBJECT
+ public:
+  NorvButton(const QString& title, Action onTap, bool isLoading = false, bool isFullWidth = false,
+             QWidget* parent = nullptr);
+  bool isLoading() const;
+  // Follows the caller's loading flag.
+  void setLoading(bool loading);
+};
+
+// A lighter, tinted action; never stretched.
+class SecondaryButton : public StyledButton {
+  Q_OBJECT
+ public:
+  SecondaryButton(const QString& title, Action onTap, QWidget* parent = nullptr);
+};
+
+class TextButton : public StyledButton {
+  Q_OBJECT
+ public:
+  TextButton(const QString& title, Action onTap, bool isFullWidth = false, QWidget* parent = nullptr);
+};
+
+// A destructive action; it tracks the pointer itself and shows the pointing hand.
+class DestructiveButton : public StyledButton {
+  Q_OBJECT
+ public:
+  DestructiveButton(const QString& title, Action onTap, bool isFullWidth = false, QWidget* parent = nullptr);
+  bool isHovered() const;
+
+ protected:
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+};
+
+enum class ButtonState { idle, loading, success, failure };
+
+// Shows the progress and outcome of its action in place: the caller's label
+// while idle, a spinner while loading, a check mark or a cross afterwards,
+// always at the label's size. Only an idle button runs its action; the owner
+// moves the state.
+class FeedbackButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  static constexpr qreal kRadius = 8;
+  static constexpr int kSpinnerSize = 15;
+  static constexpr qreal kTint = 0.1;
+  static constexpr qreal kHoverTint = 0.2;
+
+  FeedbackButton(ButtonState state, bool isFullWidth, Action action, QWidget* label, QWidget* parent = nullptr);
+
+  ButtonState state() const { return state_; }
+  void setState(ButtonState state);
+  bool isHovered() const { return hovered_; }
+  QWidget* label() const { return label_; }
+  Spinner* spinner() const { return spinner_; }
+  // The symbol drawn for the state: "checkmark", "xmark" or empty.
+  QString symbolName() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  void applyState();
+  ButtonState state_;
+  bool hovered_ = false;
+  Action action_;
+  QWidget* label_;
+  Spinner* spinner_;
+};
+
+// Receives the chosen item of every MoreButton menu and runs the action the
+// item carries.
+class MenuHandler : public QObject {
+  Q_OBJECT
+ public:
+  static MenuHandler& shared();
+  void handleMenuAction(QAction* sender);
+
+ private:
+  MenuHandler() = default;
+};
+
+// An overflow button (three vertical dots) that pops up a menu of entries.
+class MoreButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  struct ButtonProps {
+    QString title;
+    Action action;
+  };
+  static constexpr qreal kRadius = 12;
+  static constexpr int kSymbolWidth = 16;
+
+  explicit MoreButton(QList<ButtonProps> buttons, QWidget* parent = nullptr);
+
+  // Pops the menu up at the pointer; nothing without an active window. The
+  // menu (deleted when it closes) is returned for tests.
+  QMenu* showMenu();
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QList<ButtonProps> buttons_;
+};
+
+}  // namespace norv::ui
+
+Q_DECLARE_METATYPE(norv::ui::Action)

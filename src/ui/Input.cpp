@@ -1,0 +1,80 @@
+#include "ui/Input.h"
+
+#include "ui/DesignTokens.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+
+namespace norv::ui {
+
+DefaultTextFieldFrame::DefaultTextFieldFrame(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(field) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(static_cast<int>(Padding::m), static_cast<int>(Padding::xs), static_cast<int>(Padding::m),
+                             static_cast<int>(Padding::xs));
+  layout->addWidget(field_);
+  field_->setFrame(false);
+  field_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  setSizePolicy(field_->sizePolicy());
+  applyColours();
+  connect(&Theme::instance(), &Theme::appearanceChanged, this, [this] { applyColours(); });
+}
+
+void DefaultTextFieldFrame::applyColours() {
+  QPalette palette = field_->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Text, primaryColor());
+  field_->setPalette(palette);
+  update();
+}
+
+void DefaultTextFieldFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+  QColor fill = backgroundAccentColor();
+  fill.setAlphaF(fill.alphaF() * kFillOpacity);
+  p.fillPath(path, fill);
+}
+
+void Input::build(const std::optional<QString>& placeholder, TextFieldStyle style) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(static_cast<int>(Padding::s));
+  field_ = new QLineEdit;
+  field_->setPlaceholderText(placeholder.value_or(QString()));
+  field_->setText(displayed_());
+  if (style == TextFieldStyle::defaultStyle)
+    row->addWidget(new DefaultTextFieldFrame(field_));
+  else
+    row->addWidget(field_);
+  // Only what the user types is written, never a programmatic change.
+  connect(field_, &QLineEdit::textEdited, this, &Input::onEdited);
+}
+
+void Input::onEdited(const QString& text) {
+  edit_(text);
+  refresh();
+}
+
+void Input::refresh() {
+  const QString shown = displayed_();
+  if (field_->text() == shown) return;
+  const QSignalBlocker block(field_);
+  const int cursor = field_->cursorPosition();
+  field_->setText(shown);
+  field_->setCursorPosition(std::min<int>(cursor, static_cast<int>(shown.size())));
+}
+
+Title::Title(const QString& title, QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  QFont font = systemFont(FontSize::xxl, QFont::Black);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kKerning);
+  setFont(font);
+  setText(title);
+}
+
+}  // namespace norv::ui

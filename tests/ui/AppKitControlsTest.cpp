@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Fixtures.h"
+#include "Render.h"
+#include "ui/AppIcon.h"
+#include "ui/AppKitControls.h"
+#include "ui/DesignTokens.h"
+#include "ui/SystemColors.h"
+
+#include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QVariantAnimation>
+
+using namespace norv::ui;
+using norv::test::hover;
+using norv::test::renderToPng;
+
+namespace {
+
+struct AppIconFixture : ::testing::Test {
+  std::filesystem::path data = norv::test::makeTempDir("xdg-data");
+  AppIconProvider provider{appicon::SearchPaths{{data}, {}}};
+
+  void SetUp() override {
+    norv::test::writeText(data / "applications/org.example.Editor.desktop", "[Desktop Entry]\nIcon=org.example.Editor\n");
+    norv::test::writeImage(data / "icons/hicolor/48x48/apps/org.example.Editor.png", Qt::red, 48);
+    norv::test::writeText(data / "applications/org.example.NoIcon.desktop", "[Desktop Entry]\nIcon=missing\n");
+  }
+};
+
+TEST_F(AppIconFixture, InstalledAppShowsItsIconStretched) {
+  QSignalSpy ready(&provider, &AppIconProvider::iconReady);
+  AppIcon icon("org.example.Editor", {24, 24}, nullptr, &provider);
+  ASSERT_TRUE(ready.wait(5000));
+  EXPECT_TRUE(icon.hasIcon());
+  const QImage image = renderToPng(icon, "app_icon");
+  EXPECT_EQ(image.size(), QSize(24, 24));
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(23, 23), QColor(Qt::red));
+
+  // Cached: a second view needs no lookup.
+  AppIcon again("org.example.Editor", {24, 24}, nullptr, &provider);
+  EXPECT_TRUE(again.hasIcon());
+  EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_F(AppIconFixture, UnknownOrInvalidShowsTheBlueSymbolCentred) {
+  QSignalSpy ready(&provider, &AppIconProvider::iconReady);
+  AppIcon invalid("../../etc/passwd", {40, 40}, nullptr, &provider);
+  EXPECT_EQ(ready.count(), 1) << "answered at once, nothing looked up";
+  AppIcon missing("org.example.NoIcon", {40, 40}, nullptr, &provider);
+  ASSERT_TRUE(ready.wait(5000));
+  EXPECT_FALSE(missing.hasIcon());
+  const QImage image = renderToPng(missing, "app_icon_missing", {}, Qt::white);
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "symbol at its own size";
+  // The symbol's left edge: a blue stroke 12 px left of the centre line.
+  bool blue = false;
+  for (int x = 10; x < 20; ++x) {
+    const QColor c = image.pixelColor(x, 20);
+    blue |= c.blue() - c.red() > 80;
+  }
+  EXPECT_TRUE(blue);
+}
+
+TEST(PrimaryButton, CornerRadius) {
+  PrimaryButton capsule;
+  capsule.resize(120, 40);
+  EXPECT_DOUBLE_EQ(capsule.cornerRadius(), 20);
+  PrimaryButton eight(Qt::white, std::nullopt, Qt::red, std::nullopt, 8);
+  eight.resize(120, 40);
+  EXPECT_DOUBLE_EQ(eight.cornerRadius(), 8);
+}
+
+TEST(PrimaryButton, HoverFadesFromWhateverIsShown) {
+  PrimaryButton button(Qt::white, QColor(Qt::blue), QColor(Qt::red));
+  hover(&button, true);
+  EXPECT_EQ(button.appliedBackgroundColor(), QColor(Qt::red));
+  EXPECT_EQ(button.backgroundAnimation()->duration(), 100);
+  button.backgroundAnimation()->setCurrentTime(50);
+  const QColor midway = button.shownBackgroundColor();
+  hover(&button, false);
+  EXPECT_EQ(button.appliedBackgroundColor(), QColor(Qt::blue));
+  EXPECT_EQ(button.backgroundAnimation()->startValue().value<QColor>(), midway);
+  button.backgroundAnimation()->setCurrentTime(100);
+  EXPECT_EQ(button.shownBackgroundColor(), QColor(Qt::blue));
+  EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(PrimaryButton, TitleIsCutAtThePaddedBox) {
+  PrimaryButton button(Qt::white, QColor(Qt::black), Qt::red, PrimaryButton::Stroke{Qt::green, 2}, 8);
+  button.setText("A title far too long to fit inside this button");
+  const QImage image = renderToPng(button, "primary_button", {120, 40}, Qt::white);
+  auto whiteIn = [&](int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      for (int y = 10; y < 30; ++y)
+        if (image.pixelColor(x, y).lightness() > 200) return true;
+    return false;
+  };
+  EXPECT_FALSE(whiteIn(3, 11)) << "nothing drawn in the left padding";
+  EXPECT_FALSE(whiteIn(109, 117)) << "nothing drawn in the right padding";
+  EXPECT_TRUE(whiteIn(12, 108));
+  EXPECT_TRUE(norv::test::near(image.pixelColor(60, 0), Qt::green, 60)) << "stroke";
+}
+
+TEST(PointerControls, PointingHandInsideArrowOutside) {
+  CursorPointerButton button("Go");
+  Switch toggle;
+  for (QWidget* w : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&toggle)}) {
+    for (int i = 0; i < 3; ++i) {
+      hover(w, true);
+      EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+      hover(w, false);
+      EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    }
+  }
+  toggle.setChecked(true);
+  const QImage image = renderToPng(toggle, "switch_on");
+  EXPECT_TRUE(norv::test::near(image.pixelColor(5, 11), primaryColor(), 20));
+}
+
+TEST(LayerHelpers, BackgroundAndBorder) {
+  QWidget view;
+  setLayerBackgroundColor(&view, Qt::yellow);
+  setLayerBorder(&view, Qt::blue, 3);
+  const QImage image = renderToPng(view, "layer_helpers", {40, 30});
+  EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::yellow));
+  EXPECT_EQ(image.pixelColor(1, 15), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(20, 29), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(20, 4), QColor(Qt::yellow));
+}
+
+TEST(AnimationHelper, FadesFromTheCurrentAlphaToOne) {
+  AnimationHelper::fadeIn(nullptr, QEasingCurve::InQuad, 0.6);  // nothing, no failure
+  QWidget view;
+  AnimationHelper::setAlphaValue(&view, 0.2);
+  AnimationHelper::fadeIn(&view, QEasingCurve::InQuad, 0.6);
+  auto* animation = view.findChild<QPropertyAnimation*>();
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->duration(), 600);
+  EXPECT_EQ(animation->easingCurve().type(), QEasingCurve::InQuad);
+  animation->setCurrentTime(0);
+  EXPECT_NEAR(AnimationHelper::alphaValue(&view), 0.2, 1e-9);
+  animation->setCurrentTime(600);
+  EXPECT_NEAR(AnimationHelper::alphaValue(&view), 1.0, 1e-9);
+}
+
+}  // namespace
