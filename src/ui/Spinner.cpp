@@ -1,27 +1,11 @@
 #include "ui/Spinner.h"
 
+#include "ui/ButtonStyles.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace norv::ui {
-
-namespace {
-
-// The ring of the spinner style: 70 % of a circle, the gap over the first
-// 30 % of its path (which starts at three o'clock and runs clockwise), 2 px
-// wide with round caps.
-void paintRing(QPainter& p, const QRectF& frame, const QColor& color) {
-  constexpr qreal kLineWidth = 2;
-  QPen pen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
-  pen.setMiterLimit(10);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
-  const QRectF circle = frame.adjusted(kLineWidth / 2, kLineWidth / 2, -kLineWidth / 2, -kLineWidth / 2);
-  // Qt counts angles counter-clockwise in sixteenths of a degree.
-  p.drawArc(circle, -108 * 16, -252 * 16);
-}
-
-}  // namespace
 
 Spinner::Spinner(int size, QColor color, QWidget* parent)
     : QWidget(parent), size_(size), color_(color), rotation_(new QVariantAnimation(this)) {
@@ -47,11 +31,9 @@ void Spinner::hideEvent(QHideEvent*) { rotation_->stop(); }
 void Spinner::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre = QRectF(rect()).center();
-  p.translate(centre);
-  p.rotate(angle_);
-  p.translate(-centre);
-  paintRing(p, QRectF(0, 0, size_, size_), color_);
+  // The ring's line straddles its path; keep all of it inside the frame.
+  const qreal ring = size_ - CustomSpinnerStyle::kLineWidth;
+  CustomSpinnerStyle{ring, color_}.paint(p, QRectF(rect()).center(), angle_);
 }
 
 }  // namespace norv::ui
