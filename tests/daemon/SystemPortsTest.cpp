@@ -1,4 +1,5 @@
 #include "daemon/ConsoleUser.h"
+#include "daemon/Finder.h"
 #include "daemon/support/SignalWatcher.h"
 
 #include "TestEnvironment.h"
@@ -49,4 +50,59 @@ TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
   EXPECT_EQ(QCoreApplication::exec(), 0);
   std::sort(received.begin(), received.end());
   EXPECT_EQ(received, (std::vector<int>{SIGUSR1, SIGUSR2}));
+}
+
+namespace {
+struct FixedLookup final : IConsoleUserLookup {
+  std::optional<std::string> name;
+  int asked = 0;
+  std::optional<std::string> consoleUserName() override {
+    ++asked;
+    return name;
+  }
+};
+}  // namespace
+
+TEST(Finder, FindsTheConsoleUsersSettingsUnderTheRoot) {
+  const fs::path root = norv::test::makeTempDir("root");
+  fs::create_directories(root / "etc");
+  std::ofstream(root / "etc/passwd") << "alice:x:1000:1000::/home/alice:/bin/sh\n"
+                                        "bob:x:1001:1001::/home/bob:/bin/sh\n"
+                                        "nohome:x:1002:1002:::/bin/sh\n";
+  const fs::path settings = root / "home/alice/.local/share/com.brindlelabs.norv/.settings.json";
+  fs::create_directories(settings.parent_path());
+  std::ofstream(settings) << "{}";
+
+  FixedLookup lookup;
+  lookup.name = "alice";
+  const auto files = Finder(RootPaths(root.string()), lookup, std::nullopt).settingsFileURL();
+  EXPECT_EQ(files.user.uid, 1000u);
+  EXPECT_EQ(files.home, root / "home/alice");
+  EXPECT_EQ(files.settingsFile, settings);
+  EXPECT_EQ(files.defaultsFile, root / "home/alice/.config/group.com.brindlelabs.norv/defaults.json");
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> lookedUp;
+    std::optional<std::string> given;
+    FinderError error;
+  } cases[] = {
+      {"nobody at the console", std::nullopt, std::nullopt, FinderError::noConsoleUser},
+      {"unknown user", "carol", std::nullopt, FinderError::noConsoleUser},
+      {"user without a home", "nohome", std::nullopt, FinderError::noConsoleUser},
+      {"no settings file", "bob", std::nullopt, FinderError::notFound},
+      {"given user wins over the lookup", "alice", "bob", FinderError::notFound},
+  };
+  for (const auto& c : cases) {
+    lookup.name = c.lookedUp;
+    try {
+      Finder(RootPaths(root.string()), lookup, c.given).settingsFileURL();
+      ADD_FAILURE() << c.name;
+    } catch (const FinderException& e) {
+      EXPECT_EQ(e.error(), c.error) << c.name;
+    }
+  }
+  lookup.asked = 0;
+  EXPECT_THROW(Finder(RootPaths(root.string()), lookup, "bob").settingsFileURL(), FinderException);
+  EXPECT_EQ(lookup.asked, 0);  // --console-user skips the lookup
 }

@@ -1,0 +1,229 @@
+#include "daemon/Daemon.h"
+
+#include "daemon/ApplicationBlocker.h"
+#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/support/Log.h"
+#include "daemon/support/SerialWorker.h"
+#include "domain/Settings.h"
+#include "ipc/XPCMessage.h"
+#include "platform/CommandRunner.h"
+#include "storage/UserDefaults.h"
+#include "usecases/SettingsUseCases.h"
+#include "utils/Iso8601.h"
+#include "utils/Uuid.h"
+
+#include <exception>
+
+namespace norv::daemon {
+
+namespace keys = core::defaults_keys;
+using ipc::XPCMessageKind;
+
+Daemon::Daemon(DaemonParts parts) : parts_(std::move(parts)) {}
+
+void Daemon::start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers) {
+  qCInfo(daemonLog, "Norv daemon starting...");
+  if (server) server->setDelegate(this);
+  if (installSignalHandlers) installSignalHandlers();
+  if (server) server->start();
+  parts_.worker.post([this] { launchStandaloneServices(); });
+  parts_.worker.post([this] { restoreSession(); });
+  // Logged once the start-up work above has run.
+  parts_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
+}
+
+void Daemon::didReceiveMessage(const std::string& data) {
+  ipc::XPCMessage message;
+  try {
+    message = ipc::decodeXPCMessage(data);
+  } catch (const std::exception&) {
+    qCCritical(daemonLog, "Failed to decode XPCMessage.");
+    return;
+  }
+  qCInfo(daemonLog, "XPC message received.");
+  switch (message.kind) {
+    case XPCMessageKind::deepWorkSessionHasStarted:
+      parts_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
+      break;
+    case XPCMessageKind::trafficMonitoringSettingsDidUpdate:
+      parts_.worker.post([this] { handleWebsiteSettingsUpdate(); });
+      break;
+    case XPCMessageKind::deepWorkSessionHasStopped:
+      parts_.worker.post([this] { handleSessionStop(); });
+      break;
+    case XPCMessageKind::deepWorkSessionBreakHasStarted:
+      parts_.worker.post([this] { handleBreakStart(); });
+      break;
+    case XPCMessageKind::applicationBlockingSettingsDidUpdate:
+      parts_.worker.post([this] { applyApplicationBlockingSettings(); });
+      break;
+    case XPCMessageKind::shutdownSystem:
+      shutdownSystem();
+      break;
+  }
+}
+
+void Daemon::launchStandaloneServices() {
+  qCInfo(daemonLog, "Launching the standalones services...");
+  const auto settings = loadSettingsQuietly();
+  if (!settings) return;
+  applyWebsiteSettings(settings->websiteBlockerSettings);
+  applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+}
+
+void Daemon::applyWebsiteSettings(const core::WebsiteBlockerSettings& settings) {
+  if (!(settings.isEnabled && settings.blockAtSystemLevel)) {
+    parts_.websites.stop();
+    return;
+  }
+  const auto blocked = parts_.websites.collectBlockedDomains(settings);
+  if (blocked.empty() && !settings.blockAllWebsites) return;
+  std::vector<std::string> whitelist;
+  for (const auto& entry : settings.domainsWhitelist) whitelist.push_back(entry.value);
+  parts_.websites.start(blocked, parts_.websites.normalizeDomains(whitelist), settings.blockAllWebsites);
+}
+
+void Daemon::applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings) {
+  if (settings.isEnabled && settings.blockAtSystemLevel && !settings.blockedApps.empty()) {
+    std::vector<std::string> ids;
+    for (const auto& app : settings.blockedApps) ids.push_back(app.bundleIdentifier);
+    parts_.applicationBlocker.update(ids);
+    parts_.applicationBlocker.start();
+  } else {
+    parts_.applicationBlocker.stop();
+  }
+}
+
+void Daemon::handleWebsiteSettingsUpdate() {
+  if (sessionKeyIsStored()) return;
+  if (const auto settings = loadSettingsQuietly()) applyWebsiteSettings(settings->websiteBlockerSettings);
+}
+
+void Daemon::applyApplicationBlockingSettings() {
+  if (sessionKeyIsStored()) return;
+  if (const auto settings = loadSettingsQuietly()) applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+}
+
+void Daemon::handleSessionStart(const std::string& sessionId) {
+  qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
+  startSessionEnforcement(sessionId, std::nullopt);
+}
+
+void Daemon::startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry) {
+  core::Settings settings;
+  try {
+    settings = parts_.loadSettingsUseCase.execute();
+  } catch (const std::exception& error) {
+    qCCritical(daemonLog, "An error occured: %s", error.what());
+    return;
+  }
+  const auto id = core::Uuid::fromString(sessionId);
+  const core::DeepWorkSession* session = nullptr;
+  for (const auto& candidate : settings.deepWorkSessions) {
+    if (id && candidate.id() == *id) {
+      session = &candidate;
+      break;
+    }
+  }
+  if (!session) {
+    qCInfo(daemonLog, "Session not found.");
+    deleteSession();
+    return;
+  }
+
+  // A resumed session keeps the end it had; a new one ends a full duration from now.
+  const std::string expiry =
+      storedExpiry ? *storedExpiry
+                   : core::iso8601String(parts_.now() + std::chrono::seconds(session->durationInSeconds));
+  const auto restored = parts_.userDefaultsMonitor.start(id->toString(), expiry);
+  if (restored.sessionId)
+    keysWrittenBackFor_ = id->toString();
+  else
+    keysWrittenBackFor_.reset();
+
+  if (settings.websiteBlockerSettings.isEnabled) parts_.websites.stop();
+
+  const auto& web = session->websiteBlockerSettings;
+  if (web.isEnabled && web.blockAtSystemLevel) {
+    const auto blocked = parts_.websites.collectBlockedDomains(web);
+    if (!blocked.empty() || web.blockAllWebsites) {
+      std::vector<std::string> whitelist;
+      for (const auto& entry : web.domainsWhitelist) whitelist.push_back(entry.value);
+      parts_.websites.start(blocked, parts_.websites.normalizeDomains(whitelist), web.blockAllWebsites);
+    }
+  }
+
+  const auto& apps = session->blockedApplicationsSettings;
+  if (apps.isEnabled && apps.blockAtSystemLevel) {
+    std::vector<std::string> ids;
+    for (const auto& app : apps.blockedApps) ids.push_back(app.bundleIdentifier);
+    parts_.applicationBlocker.update(ids);
+    parts_.applicationBlocker.start();
+  }
+  qCInfo(daemonLog, "Deep work session start has been handled.");
+}
+
+void Daemon::handleSessionStop() {
+  qCInfo(daemonLog, "Handling deep work session stop...");
+  parts_.userDefaultsMonitor.stop();
+  parts_.websites.stop();
+  parts_.applicationBlocker.stop();
+  qCInfo(daemonLog, "Deep work session stop has been handled.");
+  if (keysWrittenBackFor_) {
+    // Keys this daemon put back after the app had already taken them out
+    // would block every later session start in the app.
+    if (parts_.userDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
+    keysWrittenBackFor_.reset();
+  }
+  launchStandaloneServices();
+}
+
+void Daemon::handleBreakStart() {
+  parts_.websites.stop();
+  parts_.applicationBlocker.stop();
+}
+
+void Daemon::restoreSession() {
+  const auto storedId = parts_.userDefaults.string(keys::kSessionId);
+  const auto storedExpiry = parts_.userDefaults.string(keys::kSessionExpiresAt);
+  if (!storedId || !storedExpiry) return;
+  const auto id = core::Uuid::fromString(*storedId);
+  const auto expiry = core::fromISO8601String(*storedExpiry);
+  if (!id || !expiry) return;
+  if (*expiry < parts_.now()) {
+    deleteSession();
+    return;
+  }
+  // Resumed with the end it was given, not a full duration from now.
+  qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
+  startSessionEnforcement(id->toString(), *storedExpiry);
+}
+
+void Daemon::deleteSession() {
+  qCInfo(daemonLog, "Deleting session...");
+  parts_.userDefaults.removeObject(keys::kSessionId);
+  parts_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  qCInfo(daemonLog, "Session has been deleted.");
+}
+
+void Daemon::shutdownSystem() {
+  qCCritical(daemonLog, "System shutdown requested via daemon");
+  try {
+    parts_.commands.startDetached(parts_.shutdownProgram, {"-h", "now"});
+    qCInfo(daemonLog, "System shutdown command executed successfully.");
+  } catch (const std::exception& error) {
+    qCCritical(daemonLog, "Failed to execute shutdown command: %s", error.what());
+  }
+}
+
+std::optional<core::Settings> Daemon::loadSettingsQuietly() {
+  try {
+    return parts_.loadSettingsUseCase.execute();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+bool Daemon::sessionKeyIsStored() const { return parts_.userDefaults.string(keys::kSessionId).has_value(); }
+
+}  // namespace norv::daemon

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ipc/XPCServer.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norv::core {
+class IUserDefaults;
+class ILoadSettingsUseCase;
+struct Settings;
+struct WebsiteBlockerSettings;
+struct BlockedApplicationsSettings;
+}  // namespace norv::core
+
+namespace norv::platform {
+class ICommandRunner;
+}
+
+namespace norv::daemon {
+
+class ApplicationBlocker;
+class ISerialWorker;
+class UserDefaultsMonitor;
+
+// The website half of the blocking as the Daemon drives it.
+class IWebsiteBlocking {
+ public:
+  virtual ~IWebsiteBlocking() = default;
+  // The domains to block for these settings (entries, chosen categories, the
+  // relay hosts; normalised, whitelist taken out).
+  virtual std::vector<std::string> collectBlockedDomains(const core::WebsiteBlockerSettings& settings) = 0;
+  virtual std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains) = 0;
+  virtual void start(const std::vector<std::string>& blockedDomains, const std::vector<std::string>& whitelist,
+                     bool blockAllWebsites) = 0;
+  virtual void stop() = 0;
+};
+
+// Owns nothing; the composition root builds the parts and keeps them alive
+// longer than the Daemon and the worker's tasks.
+struct DaemonParts {
+  core::IUserDefaults& userDefaults;
+  // Reads the console user's settings afresh; throws when it cannot.
+  core::ILoadSettingsUseCase& loadSettingsUseCase;
+  UserDefaultsMonitor& userDefaultsMonitor;
+  IWebsiteBlocking& websites;
+  ApplicationBlocker& applicationBlocker;
+  ISerialWorker& worker;
+  platform::ICommandRunner& commands;
+  std::filesystem::path shutdownProgram;  // "/sbin/shutdown" under the root
+  std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
+};
+
+// Takes the app's notices and turns them into blocking. Messages arrive on
+// the thread of the link server; everything they change runs on the serial
+// worker, in arrival order.
+class Daemon final : public ipc::IXPCServerDelegate {
+ public:
+  explicit Daemon(DaemonParts parts);
+
+  // Sets itself as the server's delegate, runs `installSignalHandlers`,
+  // starts the server, then queues the standalone blocking and the
+  // resumption of a stored session.
+  void start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers = {});
+  void didReceiveMessage(const std::string& data) override;
+
+  // The steps below run on the worker.
+  void launchStandaloneServices();
+  void restoreSession();
+  void handleSessionStart(const std::string& sessionId);
+  void handleSessionStop();
+  void handleBreakStart();
+  void handleWebsiteSettingsUpdate();
+  void applyApplicationBlockingSettings();
+  // Runs on the caller's thread: launching the tool does not touch the blocking.
+  void shutdownSystem();
+
+ private:
+  void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
+  void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
+  void startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry);
+  void deleteSession();
+  std::optional<core::Settings> loadSettingsQuietly();
+  bool sessionKeyIsStored() const;
+
+  DaemonParts parts_;
+  // The id the keeper had to write back itself when it started enforcing:
+  // the app had already removed the keys (its stop was on the way), so the
+  // stop takes them out again instead of leaving them behind.
+  std::optional<std::string> keysWrittenBackFor_;
+};
+
+}  // namespace norv::daemon

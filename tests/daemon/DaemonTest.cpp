@@ -1,0 +1,406 @@
+#include "daemon/ApplicationBlocker.h"
+#include "daemon/Daemon.h"
+#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/apps/AppIdentity.h"
+#include "daemon/apps/ProcessTable.h"
+#include "domain/Settings.h"
+#include "utils/Iso8601.h"
+#include "usecases/SettingsUseCases.h"
+#include "utils/Uuid.h"
+
+#include "FakeCommandRunner.h"
+#include "FakeUserDefaults.h"
+#include "LogCapture.h"
+#include "ManualWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using namespace norv::daemon;
+using norv::core::Settings;
+using norv::core::Uuid;
+
+namespace {
+
+const std::string kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+const std::string kOtherId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
+const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 9h + 30min;
+
+struct Call {
+  std::string what;
+  std::vector<std::string> blocked;
+  std::vector<std::string> whitelist;
+  bool blockAll = false;
+  bool operator==(const Call&) const = default;
+};
+
+struct FakeWebsites final : IWebsiteBlocking {
+  std::vector<Call> calls;
+  std::vector<std::string> collectBlockedDomains(const norv::core::WebsiteBlockerSettings& s) override {
+    std::vector<std::string> out;
+    for (const auto& d : s.domainsToBlock) out.push_back(d.value);
+    return out;
+  }
+  std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains) override {
+    std::vector<std::string> out;
+    for (const auto& d : domains) out.push_back("n:" + d);
+    return out;
+  }
+  void start(const std::vector<std::string>& b, const std::vector<std::string>& w, bool all) override {
+    calls.push_back({"start", b, w, all});
+  }
+  void stop() override { calls.push_back({"stop"}); }
+};
+
+struct NoProcesses final : IProcessTable {
+  std::vector<pid_t> processIds() override { return {}; }
+  std::unique_ptr<IProcessHandle> open(pid_t) override { return nullptr; }
+  bool isOwnedBy(pid_t, uid_t) override { return false; }
+};
+struct NoIdentities final : IAppIdentityResolver {
+  std::optional<std::string> applicationId(pid_t) override { return std::nullopt; }
+};
+
+norv::core::WebsiteBlockerSettings websites(bool enabled, bool systemLevel, std::vector<std::string> blocked,
+                                            std::vector<std::string> whitelist = {}, bool blockAll = false) {
+  norv::core::WebsiteBlockerSettings s;
+  s.isEnabled = enabled;
+  s.blockAtSystemLevel = systemLevel;
+  for (auto& d : blocked) s.domainsToBlock.emplace_back(Uuid::random(), d);
+  for (auto& d : whitelist) s.domainsWhitelist.emplace_back(Uuid::random(), d);
+  s.blockAllWebsites = blockAll;
+  return s;
+}
+
+norv::core::BlockedApplicationsSettings apps(bool enabled, bool systemLevel, std::vector<std::string> ids) {
+  norv::core::BlockedApplicationsSettings s;
+  s.isEnabled = enabled;
+  s.blockAtSystemLevel = systemLevel;
+  for (auto& id : ids) s.blockedApps.emplace_back(Uuid::random(), id, id);
+  return s;
+}
+
+norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds,
+                                    norv::core::WebsiteBlockerSettings web,
+                                    norv::core::BlockedApplicationsSettings blockedApps) {
+  auto s = norv::core::DeepWorkSession::makeDefault();
+  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, std::move(web), true, false,
+                                     s.breakSettings, s.postureMonitoringSettings, std::move(blockedApps),
+                                     s.scheduleSettings, false);
+}
+
+struct FakeLoadSettings final : norv::core::ILoadSettingsUseCase {
+  Settings settings = Settings::defaults();
+  bool readable = true;
+  Settings execute() override {
+    if (!readable) throw std::runtime_error("unreadable settings");
+    return settings;
+  }
+};
+
+struct DaemonFixture : ::testing::Test {
+  norv::test::ManualWorker worker;
+  norv::test::FakeUserDefaults defaults;
+  norv::test::FakeCommandRunner commands;
+  norv::test::LogCapture log;
+  FakeWebsites web;
+  NoProcesses procs;
+  NoIdentities ids;
+  ApplicationBlocker blocker{worker, procs, ids, 1000, 1, {}};
+  UserDefaultsMonitor keeper{defaults};
+  FakeLoadSettings load;
+  Settings& settings = load.settings;
+  bool& settingsReadable = load.readable;
+  Daemon daemon{DaemonParts{defaults, load, keeper, web, blocker, worker, commands, "/root/sbin/shutdown", [] { return kNow; }}};
+
+  void send(const std::string& text) {
+    daemon.didReceiveMessage(text);
+    worker.runReady();
+  }
+  void storeKeys(const std::string& id, const std::string& expiry) {
+    defaults.put("sessionId", id);
+    defaults.put("sessionExpiresAt", expiry);
+  }
+  void clearRecords() {
+    web.calls.clear();
+    defaults.clearRecords();
+    log.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(DaemonFixture, StartUpAppliesTheStandaloneSettingsThenSaysItHasStarted) {
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"}, {"ok.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"org.x.X", "org.y.Y"});
+  daemon.start(nullptr);
+  EXPECT_TRUE(log.contains("Norv daemon starting..."));
+  EXPECT_FALSE(log.contains("Norv daemon has started."));
+  worker.runReady();
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"a.com"}, {"n:ok.com"}, false}}));
+  EXPECT_TRUE(blocker.isRunning());
+  EXPECT_EQ(blocker.blockedIdentifiers(), (std::set<std::string>{"org.x.X", "org.y.Y"}));
+  EXPECT_EQ(log.lines().back(), "Norv daemon has started.");
+  EXPECT_TRUE(defaults.writes().empty());
+}
+
+TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
+  struct Case {
+    const char* name;
+    norv::core::WebsiteBlockerSettings web;
+    norv::core::BlockedApplicationsSettings apps;
+    std::vector<Call> calls;
+    bool appBlocking;
+  } cases[] = {
+      {"all off", websites(false, true, {"a.com"}), apps(false, true, {"x"}), {{"stop"}}, false},
+      {"not at system level", websites(true, false, {"a.com"}), apps(true, false, {"x"}), {{"stop"}}, false},
+      {"nothing collected", websites(true, true, {}), apps(true, true, {}), {}, false},
+      {"block all with nothing collected", websites(true, true, {}, {"w.com"}, true), apps(true, true, {"x"}),
+       {{"start", {}, {"n:w.com"}, true}}, true},
+  };
+  for (auto& c : cases) {
+    settings.websiteBlockerSettings = c.web;
+    settings.blockedApplicationsSettings = c.apps;
+    blocker.start();
+    web.calls.clear();
+    daemon.launchStandaloneServices();
+    EXPECT_EQ(web.calls, c.calls) << c.name;
+    EXPECT_EQ(blocker.isRunning(), c.appBlocking) << c.name;
+  }
+}
+
+TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessages) {
+  settingsReadable = false;
+  blocker.start();
+  daemon.start(nullptr);
+  worker.runReady();
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  send(R"({"applicationBlockingSettingsDidUpdate":{}})");
+  EXPECT_TRUE(web.calls.empty());
+  EXPECT_TRUE(blocker.isRunning());
+}
+
+TEST_F(DaemonFixture, MalformedMessagesAreLoggedAndDropped) {
+  for (const char* text : {"", "not json", "[]", "{}", R"({"shutdownSystem":true})",
+                           R"({"shutdownSystem":{},"deepWorkSessionHasStopped":{}})",
+                           R"({"deepWorkSessionHasStarted":{}})", R"({"deepWorkSessionHasStarted":{"sessionId":"x"}})",
+                           R"({"unknownNotice":{}})"}) {
+    log.clear();
+    daemon.didReceiveMessage(text);
+    EXPECT_EQ(log.lines(), QStringList{"Failed to decode XPCMessage."}) << text;
+    EXPECT_EQ(worker.pendingReady(), 0u) << text;
+  }
+  EXPECT_TRUE(commands.calls().empty());
+}
+
+TEST_F(DaemonFixture, SettingsMessagesAreIgnoredWhileASessionKeyIsStored) {
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"x"});
+  defaults.put("sessionId", kOtherId);  // the key alone decides
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  send(R"({"applicationBlockingSettingsDidUpdate":{}})");
+  EXPECT_TRUE(web.calls.empty());
+  EXPECT_FALSE(blocker.isRunning());
+
+  defaults.removeObject("sessionId");
+  send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
+  send(R"({"applicationBlockingSettingsDidUpdate":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"a.com"}, {}, false}}));
+  EXPECT_TRUE(blocker.isRunning());
+}
+
+TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys) {
+  settings.websiteBlockerSettings = websites(true, false, {"standalone.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
+  settings.deepWorkSessions = {session(kOtherId, 60, {}, {}),
+                               session(kSessionId, 1500, websites(true, true, {"s.com"}, {"w.com"}),
+                                       apps(true, true, {"org.s.S"}))};
+  // The app wrote the keys, then sent the notice.
+  storeKeys(kSessionId, "2026-03-14T09:54:59Z");
+  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"s.com"}, {"n:w.com"}, false}}));
+  EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"org.s.S"});
+  EXPECT_TRUE(blocker.isRunning());
+  // Same id: only the expiry is written, a full duration from now.
+  EXPECT_EQ(defaults.writes(), std::vector<std::string>{"sessionExpiresAt"});
+  EXPECT_EQ(defaults.string("sessionExpiresAt"), "2026-03-14T09:55:00Z");
+  EXPECT_EQ(keeper.sessionId(), kSessionId);
+  EXPECT_TRUE(log.contains(QString::fromStdString("Handling session " + kSessionId + " start...")));
+  EXPECT_TRUE(log.contains("Deep work session start has been handled."));
+}
+
+TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
+  struct Case {
+    const char* name;
+    bool standaloneWebEnabled;
+    norv::core::WebsiteBlockerSettings web;
+    norv::core::BlockedApplicationsSettings apps;
+    std::vector<Call> calls;
+    bool appBlocking;
+    std::set<std::string> blockedApps;
+  } cases[] = {
+      {"web not at system level", true, websites(true, false, {"s.com"}), apps(false, true, {"x"}), {{"stop"}}, false, {}},
+      {"standalone off, nothing collected", false, websites(true, true, {}), apps(true, true, {}), {}, true, {}},
+      {"block all", false, websites(true, true, {}, {"w.com"}, true), apps(true, false, {"x"}),
+       {{"start", {}, {"n:w.com"}, true}}, false, {}},
+  };
+  for (auto& c : cases) {
+    settings.websiteBlockerSettings = websites(c.standaloneWebEnabled, false, {});
+    settings.deepWorkSessions = {session(kSessionId, 60, c.web, c.apps)};
+    blocker.stop();
+    blocker.update({});
+    web.calls.clear();
+    send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+    EXPECT_EQ(web.calls, c.calls) << c.name;
+    EXPECT_EQ(blocker.isRunning(), c.appBlocking) << c.name;
+    EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps) << c.name;
+  }
+}
+
+TEST_F(DaemonFixture, UnknownSessionDeletesTheKeysAndUnreadableSettingsLeaveThem) {
+  settings.deepWorkSessions = {session(kOtherId, 60, {}, {})};
+  storeKeys(kSessionId, "2026-03-14T10:00:00Z");
+  settingsReadable = false;
+  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+  EXPECT_TRUE(log.contains("An error occured: unreadable settings"));
+  EXPECT_EQ(defaults.string("sessionId"), kSessionId);
+
+  settingsReadable = true;
+  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+  EXPECT_TRUE(log.contains("Session not found."));
+  EXPECT_EQ(defaults.removals(), (std::vector<std::string>{"sessionId", "sessionExpiresAt"}));
+  EXPECT_FALSE(defaults.string("sessionId"));
+  EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+  EXPECT_TRUE(web.calls.empty());
+}
+
+TEST_F(DaemonFixture, StopLiftsTheSessionThenReappliesTheStandaloneSettings) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
+  storeKeys(kSessionId, "2026-03-14T09:31:00Z");
+  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+  clearRecords();
+
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"standalone.com"}, {}, false}}));
+  EXPECT_FALSE(blocker.isRunning());
+  EXPECT_FALSE(keeper.sessionId());
+  // The app removes the keys itself after its notice.
+  EXPECT_TRUE(defaults.removals().empty());
+  EXPECT_TRUE(defaults.writes().empty());
+  const auto lines = log.lines();
+  EXPECT_LT(lines.indexOf("Handling deep work session stop..."), lines.indexOf("Deep work session stop has been handled."));
+  EXPECT_LT(lines.indexOf("Deep work session stop has been handled."), lines.indexOf("Launching the standalones services..."));
+}
+
+TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithTheStop) {
+  settings.deepWorkSessions = {session(kSessionId, 60, {}, {})};
+  // Start and stop were sent at once; the app removed the keys before the
+  // daemon got to the start.
+  daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+  daemon.didReceiveMessage(R"({"deepWorkSessionHasStopped":{}})");
+  worker.runReady();
+  EXPECT_EQ(defaults.writes(), (std::vector<std::string>{"sessionId", "sessionExpiresAt"}));
+  EXPECT_FALSE(defaults.string("sessionId"));
+  EXPECT_FALSE(defaults.string("sessionExpiresAt"));
+}
+
+TEST_F(DaemonFixture, BreakLiftsAllBlockingButKeepsTheKeeper) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
+  storeKeys(kSessionId, "2026-03-14T09:31:00Z");
+  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+  web.calls.clear();
+  send(R"({"deepWorkSessionBreakHasStarted":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}}));
+  EXPECT_FALSE(blocker.isRunning());
+  EXPECT_EQ(keeper.sessionId(), kSessionId);
+}
+
+TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
+  settings.deepWorkSessions = {session(kSessionId, 3600, websites(true, true, {"s.com"}), {})};
+  struct Case {
+    const char* name;
+    std::optional<std::string> id, expiry;
+    bool enforced;
+    bool deleted;
+  } cases[] = {
+      {"unexpired", kSessionId, "2026-03-14T09:45:00Z", true, false},
+      {"unexpired, lower case id", "6f9619ff-8b86-d011-b42d-00c04fc964ff", "2026-03-14T09:45:00.250Z", true, false},
+      {"expired", kSessionId, "2026-03-14T09:29:59Z", false, true},
+      {"unparsable expiry", kSessionId, "soon", false, false},
+      {"unparsable id", "session-1", "2026-03-14T09:45:00Z", false, false},
+      {"no expiry", kSessionId, std::nullopt, false, false},
+      {"no id", std::nullopt, "2026-03-14T09:45:00Z", false, false},
+  };
+  for (auto& c : cases) {
+    defaults.clear();
+    if (c.id) defaults.put("sessionId", *c.id);
+    if (c.expiry) defaults.put("sessionExpiresAt", *c.expiry);
+    clearRecords();
+    keeper.stop();
+    daemon.restoreSession();
+    EXPECT_EQ(!web.calls.empty(), c.enforced) << c.name;
+    EXPECT_EQ(!defaults.removals().empty(), c.deleted) << c.name;
+    if (c.enforced) {
+      // Resumed with the end it had; nothing needs writing back but the id's case.
+      EXPECT_EQ(keeper.sessionExpiresAt(), c.expiry) << c.name;
+      EXPECT_EQ(defaults.string("sessionExpiresAt"), c.expiry) << c.name;
+      EXPECT_EQ(defaults.string("sessionId"), kSessionId) << c.name;
+    }
+    if (!c.deleted) {
+      EXPECT_EQ(defaults.string("sessionExpiresAt"), c.expiry) << c.name;
+    }
+  }
+}
+
+TEST_F(DaemonFixture, ShutdownRunsTheToolWithoutWaitingAndLogsAFailure) {
+  send(R"({"shutdownSystem":{}})");
+  ASSERT_EQ(commands.calls().size(), 1u);
+  EXPECT_TRUE(commands.calls()[0].detached);
+  EXPECT_EQ(commands.lines(), std::vector<std::string>{"/root/sbin/shutdown -h now"});
+  EXPECT_TRUE(log.contains("System shutdown requested via daemon"));
+  EXPECT_TRUE(log.contains("System shutdown command executed successfully."));
+
+  commands.missing("/root/sbin/shutdown");
+  log.clear();
+  send(R"({"shutdownSystem":{}})");
+  ASSERT_EQ(log.lines().size(), 3);
+  EXPECT_TRUE(log.lines()[2].startsWith("Failed to execute shutdown command: "));
+}
+
+TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedId, storedExpiry;
+    std::vector<std::string> writes;
+  } cases[] = {
+      {"both missing", std::nullopt, std::nullopt, {"sessionId", "sessionExpiresAt"}},
+      {"same id, other expiry", "ID", "E0", {"sessionExpiresAt"}},
+      {"both the same", "ID", "E1", {}},
+      {"other id", "OTHER", "E1", {"sessionId"}},
+  };
+  for (auto& c : cases) {
+    norv::test::FakeUserDefaults defaults;
+    if (c.storedId) defaults.put("sessionId", *c.storedId);
+    if (c.storedExpiry) defaults.put("sessionExpiresAt", *c.storedExpiry);
+    UserDefaultsMonitor keeper(defaults);
+    const auto restored = keeper.start("ID", "E1");
+    EXPECT_EQ(defaults.writes(), c.writes) << c.name;
+    EXPECT_EQ(restored.sessionId, std::count(c.writes.begin(), c.writes.end(), "sessionId") == 1) << c.name;
+    EXPECT_EQ(defaults.string("sessionId"), "ID");
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), "E1");
+
+    // A stop forgets the values and leaves the suite alone.
+    keeper.stop();
+    EXPECT_FALSE(keeper.sessionId());
+    defaults.clearRecords();
+    keeper.restoreSessionKeys();
+    EXPECT_TRUE(defaults.writes().empty());
+    EXPECT_TRUE(defaults.removals().empty());
+    EXPECT_EQ(defaults.string("sessionId"), "ID");
+  }
+}
