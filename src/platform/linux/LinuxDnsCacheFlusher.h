@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/CommandRunner.h"
+#include "platform/DnsCacheFlusher.h"
+
+namespace norv::platform {
+
+struct LinuxDnsCachePaths {
+  std::filesystem::path resolvectl = "/usr/bin/resolvectl";
+  // Present while systemd-resolved runs.
+  std::filesystem::path resolvedSocket = "/run/systemd/resolve/io.systemd.Resolve";
+  std::filesystem::path nscd = "/usr/sbin/nscd";
+  // Present while nscd runs.
+  std::filesystem::path nscdSocket = "/var/run/nscd/socket";
+};
+
+// The Linux form: systemd-resolved's cache, else nscd's hosts cache, else
+// nothing (no caching resolver is not a failure); then the console user's
+// Chromium, Chrome and Firefox cache folders.
+class LinuxDnsCacheFlusher final : public IDnsCacheFlusher {
+ public:
+  static const std::vector<std::string>& browserCacheFolders();
+
+  LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log, std::optional<std::filesystem::path> home,
+                       LinuxDnsCachePaths paths = {});
+  void flush() override;
+
+ private:
+  void runCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+  ICommandRunner& runner_;
+  LogSink log_;
+  std::optional<std::filesystem::path> home_;
+  LinuxDnsCachePaths paths_;
+};
+
+}  // namespace norv::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "platform/CommandRunner.h"
+#include "platform/HostResolver.h"
+#include "platform/Log.h"
+#include "platform/PacketFilter.h"
+
+namespace norv::platform {
+
+struct NftablesOptions {
+  std::filesystem::path nft = "/usr/sbin/nft";
+  // Our one table, "inet <tableName>"; no other table is ever touched.
+  std::string tableName = "norv";
+  std::chrono::milliseconds resolveTimeout{5000};
+};
+
+// The nftables form of the packet filter: the same three rule sets as the pf
+// anchor, as one table of our own, checked with "nft -c" and then replaced in
+// one "nft -f" transaction. nftables does not resolve names, so the addresses
+// come from the resolver.
+class NftablesPacketFilter final : public IPacketFilter {
+ public:
+  NftablesPacketFilter(ICommandRunner& runner, IHostResolver& resolver, LogSink log, NftablesOptions options = {});
+
+  void blockDomains(const std::vector<std::string>& domains) override;
+  void blockAllExcept(const std::vector<std::string>& whitelist) override;
+  void clear() override;
+  void resolveNames(const std::vector<std::string>& names) override;
+
+  // The nft scripts, from addresses already resolved.
+  std::string makeBlockListRuleset(const std::vector<std::string>& addresses) const;
+  std::string makeBlockAllRuleset(const std::vector<std::string>& addresses) const;
+  std::string makeClearedRuleset() const;
+
+ private:
+  std::vector<std::string> addressesOf(const std::vector<std::string>& names);
+  void load(const std::string& ruleset);
+  void forgetResolvedNames();
+  void runNft(const std::vector<std::string>& arguments, const std::string& script);
+
+  ICommandRunner& runner_;
+  IHostResolver& resolver_;
+  LogSink log_;
+  NftablesOptions options_;
+  std::mutex mutex_;
+  std::map<std::string, std::vector<std::string>> resolved_;
+};
+
+}  // namespace norv::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/CommandRunner.h"
+#include "platform/DnsCacheFlusher.h"
+
+namespace norv::platform::macos {
+
+struct DNSCacheFlusherPaths {
+  std::filesystem::path dscacheutil = "/usr/bin/dscacheutil";
+  std::filesystem::path killall = "/usr/bin/killall";
+};
+
+// The macOS form: dscacheutil, a HUP to mDNSResponder, the helper killed, and
+// the browsers' cache folders below the console user's home.
+class DNSCacheFlusher final : public IDnsCacheFlusher {
+ public:
+  static const std::vector<std::string>& browserCacheFolders();
+
+  DNSCacheFlusher(ICommandRunner& runner, LogSink log, std::optional<std::filesystem::path> home,
+                  DNSCacheFlusherPaths paths = {});
+  void flush() override;
+
+ private:
+  CommandResult runCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+  ICommandRunner& runner_;
+  LogSink log_;
+  std::optional<std::filesystem::path> home_;
+  DNSCacheFlusherPaths paths_;
+};
+
+}  // namespace norv::platform::macos

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "FakeCommandRunner.h"
+#include "TestEnvironment.h"
+#include "TestLog.h"
+#include "platform/HostResolver.h"
+#include "platform/linux/LinuxDnsCacheFlusher.h"
+#include "platform/macos/DNSCacheFlusher.h"
+
+using namespace norv::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+void touch(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << "x";
+}
+
+}  // namespace
+
+TEST(MacDNSCacheFlusher, RunsTheThreeCommandsThenClearsTheBrowserFolders) {
+  auto home = norv::test::makeTempDir("home");
+  touch(home / "Library/Caches/Google/Chrome/Default/Cache/data_0");
+  touch(home / "Library/Caches/com.apple.Safari/Cache.db");
+  norv::test::FakeCommandRunner runner;
+  runner.on("/usr/bin/killall mDNSResponderHelper", CommandResult{1, "", "No matching processes", false});
+  norv::test::TestLog log;
+  macos::DNSCacheFlusher flusher(runner, log.sink(), home);
+  flusher.flush();
+  EXPECT_EQ(runner.lines(), (std::vector<std::string>{"/usr/bin/dscacheutil -flushcache",
+                                                      "/usr/bin/killall -HUP mDNSResponder",
+                                                      "/usr/bin/killall mDNSResponderHelper"}));
+  EXPECT_FALSE(fs::exists(home / "Library/Caches/Google/Chrome/Default"));
+  EXPECT_FALSE(fs::exists(home / "Library/Caches/com.apple.Safari"));
+  EXPECT_TRUE(fs::exists(home / "Library/Caches/Google/Chrome"));
+  EXPECT_TRUE(log.contains("mDNSResponderHelper not found (this is expected if not running)"));
+  EXPECT_TRUE(log.contains("Cleared cache at: Library/Caches/Google/Chrome/Default"));
+  EXPECT_TRUE(log.contains("Could not clear cache at Library/Caches/Firefox/Profiles: "));
+  EXPECT_TRUE(log.contains("DNS cache flush completed successfully"));
+}
+
+TEST(MacDNSCacheFlusher, AFailingResponderRestartEndsTheFlush) {
+  auto home = norv::test::makeTempDir("home");
+  touch(home / "Library/Caches/com.apple.Safari/Cache.db");
+  norv::test::FakeCommandRunner runner;
+  runner.on("/usr/bin/killall -HUP", CommandResult{1, "", "No matching processes", false});
+  macos::DNSCacheFlusher flusher(runner, {}, home);
+  try {
+    flusher.flush();
+    ADD_FAILURE() << "no failure";
+  } catch (const DNSCacheFlushError& e) {
+    EXPECT_STREQ(e.what(), "DNS flush command failed (1): /usr/bin/killall -HUP mDNSResponder\nNo matching processes");
+  }
+  EXPECT_EQ(runner.lines().size(), 2u);
+  EXPECT_TRUE(fs::exists(home / "Library/Caches/com.apple.Safari/Cache.db"));
+}
+
+TEST(LinuxDnsCacheFlusher, PicksTheCachingResolverThatRuns) {
+  auto root = norv::test::makeTempDir("root");
+  LinuxDnsCachePaths paths{root / "resolvectl", root / "resolve.sock", root / "nscd", root / "nscd.sock"};
+  auto tool = [](const fs::path& p) {
+    touch(p);
+    fs::permissions(p, fs::perms::owner_all);
+  };
+  struct Case {
+    const char* name;
+    bool resolvectl, resolved, nscd, nscdRunning;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"resolved runs", true, true, true, true, {paths.resolvectl.string() + " flush-caches"}},
+      {"resolvectl without resolved, nscd runs", true, false, true, true, {paths.nscd.string() + " -i hosts"}},
+      {"nscd installed but not running", false, false, true, false, {}},
+      {"nothing", false, false, false, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& p : {paths.resolvectl, paths.resolvedSocket, paths.nscd, paths.nscdSocket}) fs::remove(p);
+    if (c.resolvectl) tool(paths.resolvectl);
+    if (c.resolved) touch(paths.resolvedSocket);
+    if (c.nscd) tool(paths.nscd);
+    if (c.nscdRunning) touch(paths.nscdSocket);
+    norv::test::FakeCommandRunner runner;
+    norv::test::TestLog log;
+    LinuxDnsCacheFlusher flusher(runner, log.sink(), std::nullopt, paths);
+    EXPECT_NO_THROW(flusher.flush());
+    EXPECT_EQ(runner.lines(), c.expected);
+    EXPECT_TRUE(log.contains("DNS cache flush completed successfully"));
+  }
+
+  tool(paths.resolvectl);
+  touch(paths.resolvedSocket);
+  norv::test::FakeCommandRunner failing;
+  failing.on(paths.resolvectl.string(), CommandResult{1, "", "Failed to flush caches", false});
+  LinuxDnsCacheFlusher flusher(failing, {}, std::nullopt, paths);
+  EXPECT_THROW(flusher.flush(), DNSCacheFlushError);
+}
+
+TEST(LinuxDnsCacheFlusher, ClearsTheConsoleUsersBrowserCachesWithoutFollowingSymlinks) {
+  auto home = norv::test::makeTempDir("home");
+  auto outside = norv::test::makeTempDir("outside");
+  touch(outside / "chromium/Default/keep");
+  touch(outside / "precious");
+  touch(home / ".cache/google-chrome/Default/Cache/data_1");
+  fs::create_directory_symlink(outside, home / ".cache/google-chrome/Default/linked");  // link inside a cache
+  fs::create_directories(home / ".cache");
+  fs::create_directory_symlink(outside / "chromium", home / ".cache/chromium");  // link on the way
+  touch(home / ".cache/mozilla/firefox/abc.default/cache2/entries/1");
+  norv::test::FakeCommandRunner runner;
+  norv::test::TestLog log;
+  LinuxDnsCacheFlusher flusher(runner, log.sink(), home, LinuxDnsCachePaths{"/nonexistent/resolvectl", "/nonexistent/s",
+                                                                             "/nonexistent/nscd", "/nonexistent/s"});
+  flusher.flush();
+  EXPECT_FALSE(fs::exists(home / ".cache/google-chrome/Default"));
+  EXPECT_FALSE(fs::exists(home / ".cache/mozilla/firefox"));
+  EXPECT_TRUE(fs::exists(home / ".cache/mozilla"));
+  EXPECT_TRUE(fs::exists(outside / "precious"));
+  EXPECT_TRUE(fs::exists(outside / "chromium/Default/keep"));
+  EXPECT_TRUE(log.contains("Could not clear cache at .cache/chromium/Default: "));
+}
+
+TEST(SystemHostResolver, AnswersLiteralsAndSkipsNamesWithoutAddresses) {
+  SystemHostResolver resolver;
+  auto answers = resolver.resolve({"192.0.2.7", "2001:db8::7", "no-such-host.invalid"}, std::chrono::seconds(10));
+  EXPECT_EQ(answers["192.0.2.7"], std::vector<std::string>{"192.0.2.7"});
+  EXPECT_EQ(answers["2001:db8::7"], std::vector<std::string>{"2001:db8::7"});
+  EXPECT_EQ(answers.count("no-such-host.invalid"), 0u);
+}

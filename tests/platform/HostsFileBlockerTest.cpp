@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "TestEnvironment.h"
+#include "TestLog.h"
+#include "platform/HostsFileBlocker.h"
+
+using namespace norv::platform;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct CountingDelegate : HostsFileBlockerDelegate {
+  std::atomic<int> calls{0};
+  void hostsFileNeedsReinstall() override { ++calls; }
+};
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+  return true;
+}
+
+class HostsFileBlockerTest : public ::testing::Test {
+ protected:
+  fs::path dir = norv::test::makeTempDir("hosts");
+  HostsFilePaths paths{dir / "hosts", dir / "hosts.norv.backup"};
+  norv::test::TestLog log;
+  HostsFileIntegrityMonitor monitor{log.sink()};
+  HostsFileBlocker blocker{monitor, log.sink(), paths};
+};
+
+}  // namespace
+
+TEST(HostsFileBlockText, AppendsASortedBlockWithOneIPv4AndOneIPv6LinePerDomain) {
+  EXPECT_EQ(HostsFileBlocker::withBlock("127.0.0.1\tlocalhost\n", {"www.b.com", "a.com", "b.com", "a.com"}),
+            "127.0.0.1\tlocalhost\n"
+            "\n"
+            "# Norv Block Start\n"
+            "0.0.0.0\ta.com\n"
+            "::\ta.com\n"
+            "0.0.0.0\ta.com\n"
+            "::\ta.com\n"
+            "0.0.0.0\tb.com\n"
+            "::\tb.com\n"
+            "0.0.0.0\twww.b.com\n"
+            "::\twww.b.com\n"
+            "# Norv Block End\n");
+  EXPECT_EQ(HostsFileBlocker::withBlock("", {}), "\n# Norv Block Start\n# Norv Block End\n");
+}
+
+TEST(HostsFileBlockText, InstallThenRemovalGivesBackTheFileAndReinstallsAreIdempotent) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool unmatched;
+  } cases[] = {
+      {"LF", "127.0.0.1\tlocalhost\n::1\tlocalhost\n", false},
+      {"no final LF", "127.0.0.1\tlocalhost\n10.0.0.2 nas", false},
+      {"CR LF", "127.0.0.1\tlocalhost\r\n10.0.0.2 nas\r\n", false},
+      {"CR LF without final break", "127.0.0.1\tlocalhost\r\n10.0.0.2 nas", false},
+      {"lone CR", "127.0.0.1\tlocalhost\r", false},
+      {"empty", "", false},
+      {"trailing blank lines", "127.0.0.1 localhost\n\n\n", false},
+      {"marker in a comment", "# keep: # Norv Block Start is not ours\n127.0.0.1 localhost\n# x # Norv Block End\n", false},
+      {"unmatched start", "127.0.0.1 localhost\n# Norv Block Start\n10.0.0.2 nas\n", true},
+      {"end without start", "# Norv Block End\n127.0.0.1 localhost\n", false},
+  };
+  const std::vector<std::string> domains{"example.com", "www.example.com"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string once = HostsFileBlocker::withBlock(HostsFileBlocker::withoutBlock(c.text), domains);
+    EXPECT_EQ(once.substr(0, c.text.size()), c.text);
+    bool unmatched = false;
+    EXPECT_EQ(HostsFileBlocker::withoutBlock(once, &unmatched), c.text);
+    EXPECT_EQ(unmatched, c.unmatched);
+    std::string again = once;
+    for (int i = 0; i < 3; ++i) again = HostsFileBlocker::withBlock(HostsFileBlocker::withoutBlock(again), domains);
+    EXPECT_EQ(again, once);
+  }
+}
+
+TEST(HostsFileBlockText, RemovalDropsEveryBlockAndKeepsLinesAroundThem) {
+  const std::string block = "# Norv Block Start\n0.0.0.0\ta.com\n::\ta.com\n# Norv Block End\n";
+  // Pasted twice, and a user's line added after our block.
+  EXPECT_EQ(HostsFileBlocker::withoutBlock("127.0.0.1 localhost\n\n" + block + "\n" + block), "127.0.0.1 localhost\n");
+  EXPECT_EQ(HostsFileBlocker::withoutBlock("127.0.0.1 localhost\n\n" + block + "10.0.0.2 nas\n"),
+            "127.0.0.1 localhost\n10.0.0.2 nas\n");
+  // Markers with surrounding blanks still count as whole lines.
+  EXPECT_EQ(HostsFileBlocker::withoutBlock("a\n\n  # Norv Block Start \t\n0.0.0.0\tx\n\t# Norv Block End\n"), "a\n");
+  // An unmatched start before a real block keeps its own lines.
+  bool unmatched = false;
+  EXPECT_EQ(HostsFileBlocker::withoutBlock("# Norv Block Start\nmine\n\n" + block, &unmatched), "# Norv Block Start\nmine\n");
+  EXPECT_TRUE(unmatched);
+}
+
+TEST_F(HostsFileBlockerTest, InstallWritesTheBlockKeepsModeAndOwnerAndBacksUpOnce) {
+  const std::string original = "127.0.0.1\tlocalhost\n";
+  writeFile(paths.hosts, original);
+  ASSERT_EQ(::chmod(paths.hosts.c_str(), 0644), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(paths.hosts.c_str(), 1234, 5678), 0);
+  }
+
+  blocker.install({"b.com", "a.com"});
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, {"a.com", "b.com"}));
+  EXPECT_EQ(readFile(paths.backup), original);
+  struct stat st {};
+  ASSERT_EQ(::stat(paths.hosts.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(st.st_uid, 1234u);
+    EXPECT_EQ(st.st_gid, 5678u);
+  }
+  EXPECT_TRUE(monitor.isMonitoring());
+
+  // A later install never refreshes the backup.
+  blocker.install({"c.com"});
+  EXPECT_EQ(readFile(paths.backup), original);
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, {"c.com"}));
+
+  blocker.removeBlock();
+  EXPECT_EQ(readFile(paths.hosts), original);
+  ASSERT_EQ(::stat(paths.hosts.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(HostsFileBlockerTest, AMissingFileFailsTheInstallWithoutAWatchAndRemovalDoesNothing) {
+  blocker.install({"a.com"});
+  EXPECT_TRUE(log.contains("An error occured while setting up hosts file: Could not read hosts file"));
+  EXPECT_FALSE(monitor.isMonitoring());
+  EXPECT_FALSE(fs::exists(paths.hosts));
+  EXPECT_NO_THROW(blocker.removeBlock());
+  EXPECT_FALSE(fs::exists(paths.hosts));
+}
+
+TEST_F(HostsFileBlockerTest, ARefusedWriteIsLoggedAndLeavesTheFile) {
+  writeFile(paths.backup, "old backup");
+  fs::create_directory(dir / "real");
+  writeFile(dir / "real" / "hosts", "x\n");
+  fs::create_symlink(dir / "real" / "hosts", paths.hosts);  // never written through
+  blocker.install({"a.com"});
+  EXPECT_TRUE(log.contains("An error occured while setting up hosts file: Failed to write hosts file: "));
+  EXPECT_EQ(readFile(dir / "real" / "hosts"), "x\n");
+  EXPECT_FALSE(monitor.isMonitoring());
+}
+
+TEST_F(HostsFileBlockerTest, ForeignChangesAskForAReinstallOwnWritesDoNot) {
+  CountingDelegate delegate;
+  blocker.setDelegate(&delegate);
+  writeFile(paths.hosts, "127.0.0.1 localhost\n");
+  blocker.install({"a.com"});
+  blocker.install({"a.com", "b.com"});
+  blocker.removeBlock();
+  blocker.install({"a.com"});
+  std::this_thread::sleep_for(100ms);  // give stray events of our own writes time to show
+  EXPECT_EQ(delegate.calls, 0);
+
+  struct Tamper {
+    const char* name;
+    std::function<void()> act;
+  } tampers[] = {
+      {"edited in place", [&] { std::ofstream(paths.hosts, std::ios::app) << "1.2.3.4 extra\n"; }},
+      {"replaced by rename",
+       [&] {
+         writeFile(dir / "new", "127.0.0.1 localhost\n");
+         fs::rename(dir / "new", paths.hosts);
+       }},
+      {"truncated", [&] { writeFile(paths.hosts, ""); }},
+  };
+  for (const auto& t : tampers) {
+    SCOPED_TRACE(t.name);
+    const int before = delegate.calls;
+    t.act();
+    EXPECT_TRUE(waitFor([&] { return delegate.calls > before; }, 1s));
+    blocker.install({"a.com"});  // what the manager does
+  }
+
+  monitor.stopMonitoring();
+  const int before = delegate.calls;
+  std::ofstream(paths.hosts, std::ios::app) << "1.2.3.4 extra\n";
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(delegate.calls, before);
+  EXPECT_TRUE(log.contains("Hosts file change have been detected."));
+}
