@@ -1,0 +1,98 @@
+#pragma once
+
+// The notch panel's model: the small black island at the top centre of the
+// main screen that shows the session and break countdowns. It owns the
+// content builders, the compact/expanded state and the panel while shown;
+// the views (NotchView) read it and report hover and measured sizes back.
+
+#include "ui/Animation.h"
+#include "ui/ScreenGeometry.h"
+
+#include <QObject>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace norv::ui {
+
+enum class DynamicIslandState { hidden, expanded, compact };
+
+namespace DynamicIslandAnimation {
+inline constexpr Spring expand = Springs::kIslandExpand;
+inline constexpr Spring compact = Springs::kIslandCompact;
+}  // namespace DynamicIslandAnimation
+
+class DynamicIsland : public QObject {
+  Q_OBJECT
+ public:
+  // Builds a content widget; each panel builds its own from these.
+  using ContentBuilder = std::function<QWidget*()>;
+  // Builds the (hidden) top-level panel that shows this island.
+  using PanelFactory = std::function<std::unique_ptr<QWidget>(DynamicIsland&)>;
+
+  DynamicIsland(const IScreenGeometryProvider& screens, ContentBuilder compactContent = {},
+                ContentBuilder expandedContent = {}, PanelFactory panelFactory = {});
+  ~DynamicIsland() override;
+
+  // The panel the app shows: frameless, on top, never focused, clickable only
+  // over the island.
+  static PanelFactory defaultPanelFactory();
+
+  void setCompactContent(ContentBuilder builder);
+  void setExpandedContent(ContentBuilder builder);
+  // A new content widget from the current builder (an empty widget when none).
+  QWidget* buildCompactContent() const;
+  QWidget* buildExpandedContent() const;
+
+  QSizeF expandedContentViewSize() const { return expandedContentViewSize_; }
+  void setExpandedContentViewSize(QSizeF size);
+  bool canExpand() const { return canExpand_; }
+  void setCanExpand(bool canExpand);
+  DynamicIslandState state() const { return state_; }
+  QSizeF notchSize() const { return notchSize_; }
+  qreal menuBarHeight() const { return menuBarHeight_; }
+  bool isHovering() const { return hovering_; }
+  // The panel while shown, else null.
+  QWidget* panel() const { return panel_.get(); }
+
+  void show();
+  void show(const ScreenGeometry& screen);
+  void hide();
+  void closeWindow();
+  void expand();
+  void compact();
+  void handleHover(bool hovering);
+
+ signals:
+  void compactContentChanged();
+  void expandedContentChanged();
+  void expandedContentViewSizeChanged(QSizeF size);
+  void canExpandChanged(bool canExpand);
+  // A change of look; `animation` is the spring the views follow.
+  void stateChanged(norv::ui::DynamicIslandState state, norv::ui::Spring animation);
+  void notchSizeChanged(QSizeF size);
+  void menuBarHeightChanged(qreal height);
+  void hoveringChanged(bool hovering);
+  void panelChanged(QWidget* panel);
+
+ private:
+  void setNotchSize(QSizeF size);
+  void setMenuBarHeight(qreal height);
+
+  const IScreenGeometryProvider& screens_;
+  ContentBuilder compactBuilder_;
+  ContentBuilder expandedBuilder_;
+  PanelFactory panelFactory_;
+  QSizeF expandedContentViewSize_{0, 0};
+  bool canExpand_ = true;
+  DynamicIslandState state_ = DynamicIslandState::compact;
+  QSizeF notchSize_{0, 0};
+  qreal menuBarHeight_ = 0;
+  bool hovering_ = false;
+  std::unique_ptr<QWidget> panel_;
+};
+
+}  // namespace norv::ui

@@ -1,0 +1,311 @@
+#include "ui/NotchView.h"
+
+#include "ui/ImageEffects.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace norv::ui {
+
+QPainterPath NotchShape::path(const QRectF& rect) const {
+  const qreal t = topCornerRadius;
+  const qreal b = bottomCornerRadius;
+  const qreal minX = rect.left(), maxX = rect.right(), minY = rect.top(), maxY = rect.bottom();
+  QPainterPath p;
+  p.moveTo(minX, minY);
+  p.quadTo(QPointF(minX + t, minY), QPointF(minX + t, minY + t));
+  p.lineTo(minX + t, maxY - b);
+  p.quadTo(QPointF(minX + t, maxY), QPointF(minX + t + b, maxY));
+  p.lineTo(maxX - t - b, maxY);
+  p.quadTo(QPointF(maxX - t, maxY), QPointF(maxX - t, maxY - b));
+  p.lineTo(maxX - t, minY + t);
+  p.quadTo(QPointF(maxX - t, minY), QPointF(maxX, minY));
+  p.lineTo(minX, minY);
+  return p;
+}
+
+IslandGeometry IslandGeometry::forState(DynamicIslandState state, QSizeF notchSize) {
+  const bool expanded = state == DynamicIslandState::expanded;
+  IslandGeometry g;
+  g.notchSize = notchSize;
+  g.topRadius = expanded ? NotchView::kExpandedTopRadius : NotchView::kCompactTopRadius;
+  g.bottomRadius = expanded ? NotchView::kExpandedBottomRadius : NotchView::kCompactBottomRadius;
+  g.compactOpacity = state == DynamicIslandState::compact ? 1 : 0;
+  g.expandedOpacity = expanded ? 1 : 0;
+  return g;
+}
+
+IslandGeometry IslandGeometry::interpolate(const IslandGeometry& a, const IslandGeometry& b, qreal p) {
+  auto mix = [p](qreal x, qreal y) { return x + (y - x) * p; };
+  IslandGeometry g;
+  g.notchSize = QSizeF(std::max(0.0, mix(a.notchSize.width(), b.notchSize.width())),
+                       std::max(0.0, mix(a.notchSize.height(), b.notchSize.height())));
+  g.topRadius = std::max(0.0, mix(a.topRadius, b.topRadius));
+  g.bottomRadius = std::max(0.0, mix(a.bottomRadius, b.bottomRadius));
+  g.compactOpacity = std::clamp(mix(a.compactOpacity, b.compactOpacity), 0.0, 1.0);
+  g.expandedOpacity = std::clamp(mix(a.expandedOpacity, b.expandedOpacity), 0.0, 1.0);
+  return g;
+}
+
+namespace {
+
+QSizeF hintOf(const QWidget* w) {
+  const QSize s = w ? w->sizeHint() : QSize();
+  return QSizeF(std::max(0, s.width()), std::max(0, s.height()));
+}
+
+QRegion regionOf(const QPainterPath& path) { return QRegion(path.toFillPolygon().toPolygon()); }
+
+}  // namespace
+
+NotchView::NotchView(DynamicIsland& island, QWidget* parent)
+    : QWidget(parent),
+      island_(island),
+      layoutAnimation_(new QVariantAnimation(this)),
+      hoverAnimation_(new QVariantAnimation(this)) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_NoSystemBackground);
+  // Text and symbols inside the island are white by default.
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, Qt::white);
+  pal.setColor(QPalette::Text, Qt::white);
+  pal.setColor(QPalette::ButtonText, Qt::white);
+  setPalette(pal);
+
+  displayed_ = IslandGeometry::forState(island_.state(), island_.notchSize());
+  to_ = displayed_;
+
+  layoutAnimation_->setStartValue(0.0);
+  layoutAnimation_->setEndValue(1.0);
+  connect(layoutAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    displayed_ = IslandGeometry::interpolate(from_, to_, v.toReal());
+    applyGeometry();
+  });
+
+  configureSpring(*hoverAnimation_, Springs::kIslandHover);
+  hoverProgress_ = island_.isHovering() ? 1 : 0;
+  connect(hoverAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    hoverProgress_ = v.toReal();
+    update();
+  });
+
+  rebuildCompact();
+  rebuildExpanded();
+
+  connect(&island_, &DynamicIsland::stateChanged, this,
+          [this](DynamicIslandState, Spring spring) { retarget(spring); });
+  connect(&island_, &DynamicIsland::compactContentChanged, this, &NotchView::rebuildCompact);
+  connect(&island_, &DynamicIsland::expandedContentChanged, this, &NotchView::rebuildExpanded);
+  connect(&island_, &DynamicIsland::menuBarHeightChanged, this, [this] {
+    measure();
+    applyGeometry();
+  });
+  connect(&island_, &DynamicIsland::expandedContentViewSizeChanged, this,
+          [this] { retarget(Springs::kIslandResize); });
+  connect(&island_, &DynamicIsland::hoveringChanged, this, [this](bool hovering) {
+    hoverAnimation_->stop();
+    hoverAnimation_->setStartValue(hoverProgress_);
+    hoverAnimation_->setEndValue(hovering ? 1.0 : 0.0);
+    hoverAnimation_->start();
+  });
+  built_ = true;
+}
+
+void NotchView::rebuildCompact() {
+  delete compact_;
+  compact_ = island_.buildCompactContent();
+  compact_->setParent(this);
+  compactEffect_ = new QGraphicsOpacityEffect(compact_);
+  compact_->setGraphicsEffect(compactEffect_);
+  compact_->installEventFilter(this);
+  compact_->show();
+  measure();
+  applyGeometry();
+}
+
+void NotchView::rebuildExpanded() {
+  delete expanded_;
+  expanded_ = island_.buildExpandedContent();
+  expanded_->setParent(this);
+  expandedEffect_ = new QGraphicsOpacityEffect(expanded_);
+  expanded_->setGraphicsEffect(expandedEffect_);
+  expanded_->installEventFilter(this);
+  expanded_->show();
+  measure();
+  applyGeometry();
+}
+
+bool NotchView::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == compact_ || watched == expanded_) && event->type() == QEvent::LayoutRequest) {
+    measure();
+    applyGeometry();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool NotchView::event(QEvent* event) {
+  // A content widget without a layout of its own asks its parent to lay out
+  // again when its size hint changes.
+  if (event->type() == QEvent::LayoutRequest) {
+    measure();
+    applyGeometry();
+  }
+  return QWidget::event(event);
+}
+
+void NotchView::measure() {
+  const qreal compactWidth = hintOf(compact_).width();
+  if (compactWidth != compactContentWidth_) {
+    compactContentWidth_ = compactWidth;
+    // The first measurement, while the view is being built, is not a change.
+    if (built_) retarget(Springs::kIslandResize);
+  }
+  // The expanded content is measured even while compact, so the size the
+  // island grows to is always current.
+  const QSizeF e = hintOf(expanded_);
+  const qreal i = kSafeAreaInset;
+  island_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + island_.menuBarHeight()));
+}
+
+void NotchView::retarget(Spring spring) {
+  const IslandGeometry target = IslandGeometry::forState(island_.state(), island_.notchSize());
+  layoutAnimation_->stop();
+  from_ = displayed_;
+  to_ = target;
+  configureSpring(*layoutAnimation_, spring);
+  layoutAnimation_->start();
+}
+
+QRectF NotchView::islandRect() const {
+  const QSizeF size = displayed_.outlineSize();
+  return QRectF(width() / 2.0 - size.width() / 2, 0, size.width(), size.height());
+}
+
+QPainterPath NotchView::islandPath() const {
+  // Half a point in from each side, as the outline is drawn.
+  return NotchShape{displayed_.topRadius, displayed_.bottomRadius}.path(islandRect().adjusted(0.5, 0, -0.5, 0));
+}
+
+qreal NotchView::shadowOpacity() const { return 0.5 + 0.3 * hoverProgress_; }
+qreal NotchView::shadowRadius() const { return 10 + 10 * hoverProgress_; }
+
+void NotchView::applyGeometry() {
+  const QRectF outline = islandRect();
+  const qreal cx = outline.center().x();
+  const QPainterPath path = islandPath();
+
+  if (compact_) {
+    // Centred in the W × H body, at its own size.
+    const QSizeF s = hintOf(compact_);
+    const QRectF r(cx - s.width() / 2, displayed_.notchSize.height() / 2 - s.height() / 2, s.width(), s.height());
+    compact_->setGeometry(r.toRect());
+    compactEffect_->setOpacity(displayed_.compactOpacity);
+    compactEffect_->setEnabled(displayed_.compactOpacity < 1);
+    compact_->setVisible(displayed_.compactOpacity > 0);
+    compact_->setMask(regionOf(path.translated(-compact_->pos())));
+  }
+  if (expanded_) {
+    // Below the menu bar and the inset, centred.
+    const QSizeF s = hintOf(expanded_);
+    const QRectF r(cx - s.width() / 2, island_.menuBarHeight() + kSafeAreaInset, s.width(), s.height());
+    expanded_->setGeometry(r.toRect());
+    expandedEffect_->setOpacity(displayed_.expandedOpacity);
+    // The effect only while fading: at rest the content paints directly.
+    expandedEffect_->setEnabled(displayed_.expandedOpacity < 1);
+    expanded_->setVisible(displayed_.expandedOpacity > 0);
+    expanded_->setMask(regionOf(path.translated(-expanded_->pos())));
+  }
+  update();
+  emit islandChanged();
+}
+
+void NotchView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyGeometry();
+}
+
+void NotchView::paintEvent(QPaintEvent*) {
+  const QPainterPath path = islandPath();
+  if (path.isEmpty()) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+
+  // The shadow follows the island's outline only.
+  const int radius = static_cast<int>(std::lround(shadowRadius()));
+  const QRect area = islandRect().toAlignedRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
+  if (area.isValid()) {
+    QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+      QPainter sp(&shape);
+      sp.setRenderHint(QPainter::Antialiasing);
+      sp.fillPath(path.translated(-area.topLeft()), Qt::black);
+    }
+    const int w = shape.width(), h = shape.height();
+    std::vector<float> alpha(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+      for (int x = 0; x < w; ++x) alpha[y * w + x] = qAlpha(line[x]) / 255.0f;
+    }
+    blurAlpha(alpha, w, h, radius / 2);
+    const float opacity = static_cast<float>(shadowOpacity());
+    for (int y = 0; y < h; ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(shape.scanLine(y));
+      for (int x = 0; x < w; ++x) line[x] = qRgba(0, 0, 0, static_cast<int>(alpha[y * w + x] * opacity * 255));
+    }
+    p.drawImage(area.topLeft(), shape);
+  }
+
+  p.fillPath(path, Qt::black);
+}
+
+void NotchView::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  island_.handleHover(islandRect().contains(event->position()));
+}
+
+void NotchView::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  island_.handleHover(false);
+}
+
+void NotchView::mouseMoveEvent(QMouseEvent* event) {
+  QWidget::mouseMoveEvent(event);
+  island_.handleHover(islandRect().contains(event->position()));
+}
+
+DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint |
+                           Qt::X11BypassWindowManagerHint),
+      view_(new NotchView(island, this)) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setFocusPolicy(Qt::NoFocus);
+  // Only the island is part of the window: the rest of the panel's area
+  // neither shows pixels (black without a compositor) nor swallows clicks.
+  connect(view_, &NotchView::islandChanged, this, [this] {
+    const QRegion region = regionOf(view_->islandPath());
+    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+  });
+}
+
+void DynamicIslandPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+}
+
+DynamicIsland::PanelFactory DynamicIsland::defaultPanelFactory() {
+  return [](DynamicIsland& island) -> std::unique_ptr<QWidget> { return std::make_unique<DynamicIslandPanel>(island); };
+}
+
+}  // namespace norv::ui

@@ -1,0 +1,116 @@
+#pragma once
+
+// The views of the notch panel: the island outline (NotchShape), the island
+// itself with its compact and expanded content and its shadow (NotchView),
+// and the top-level panel that carries it (DynamicIslandPanel).
+
+#include "ui/DynamicIsland.h"
+
+#include <QPainterPath>
+#include <QPointer>
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+
+namespace norv::ui {
+
+// A rectangle whose top corners flare outwards along the top edge (radius t)
+// and whose bottom corners are rounded (radius b); its body is 2t narrower
+// than the rectangle.
+struct NotchShape {
+  qreal topCornerRadius;
+  qreal bottomCornerRadius;
+  QPainterPath path(const QRectF& rect) const;
+};
+
+// The island's look for one state, as the views draw it.
+struct IslandGeometry {
+  QSizeF notchSize;  // W × H, the island body inside the flares
+  qreal topRadius = 0;
+  qreal bottomRadius = 0;
+  qreal compactOpacity = 0;
+  qreal expandedOpacity = 0;
+
+  // (W + 2t) × H: the frame the outline is drawn in.
+  QSizeF outlineSize() const { return {notchSize.width() + 2 * topRadius, notchSize.height()}; }
+
+  static IslandGeometry forState(DynamicIslandState state, QSizeF notchSize);
+  static IslandGeometry interpolate(const IslandGeometry& from, const IslandGeometry& to, qreal progress);
+};
+
+class NotchView : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr qreal kSafeAreaInset = 16;
+  static constexpr qreal kCompactTopRadius = 5.5;
+  static constexpr qreal kExpandedTopRadius = 8;
+  static constexpr qreal kCompactBottomRadius = 10;
+  static constexpr qreal kExpandedBottomRadius = 20;
+
+  explicit NotchView(DynamicIsland& island, QWidget* parent = nullptr);
+
+  const IslandGeometry& displayedGeometry() const { return displayed_; }
+  // The outline's frame, top centre of this view.
+  QRectF islandRect() const;
+  QPainterPath islandPath() const;
+  qreal compactContentWidth() const { return compactContentWidth_; }
+  QWidget* compactContent() const { return compact_; }
+  QWidget* expandedContent() const { return expanded_; }
+  qreal shadowOpacity() const;
+  qreal shadowRadius() const;
+
+  QVariantAnimation& layoutAnimation() { return *layoutAnimation_; }
+  QVariantAnimation& hoverAnimation() { return *hoverAnimation_; }
+
+ signals:
+  // The island's outline moved or changed size.
+  void islandChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void rebuildCompact();
+  void rebuildExpanded();
+  void measure();
+  void retarget(Spring spring);
+  void applyGeometry();
+
+  DynamicIsland& island_;
+  QWidget* compact_ = nullptr;
+  QWidget* expanded_ = nullptr;
+  QGraphicsOpacityEffect* compactEffect_ = nullptr;
+  QGraphicsOpacityEffect* expandedEffect_ = nullptr;
+  qreal compactContentWidth_ = 0;
+  IslandGeometry displayed_;
+  IslandGeometry from_;
+  IslandGeometry to_;
+  QVariantAnimation* layoutAnimation_;
+  QVariantAnimation* hoverAnimation_;
+  qreal hoverProgress_ = 0;
+  bool built_ = false;
+};
+
+// The borderless top-level that carries the island: stays above everything,
+// never takes focus, and takes input (and shows pixels) only over the island.
+class DynamicIslandPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DynamicIslandPanel(DynamicIsland& island);
+  NotchView& notchView() const { return *view_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  NotchView* view_;
+};
+
+}  // namespace norv::ui

@@ -1,0 +1,60 @@
+#include "ui/ScreenGeometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace norv::ui {
+
+qreal menuBarHeight(const ScreenGeometry& screen) { return screen.visibleFrame.top() - screen.frame.top(); }
+
+std::optional<QSizeF> notchSize(const ScreenGeometry& screen) {
+  if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) return std::nullopt;
+  return QSizeF(screen.frame.width() - screen.auxiliaryTopLeftArea->width() - screen.auxiliaryTopRightArea->width(),
+                screen.safeAreaTopInset);
+}
+
+namespace {
+QRectF topCentred(const ScreenGeometry& screen, QSizeF size) {
+  return QRectF(screen.frame.center().x() - size.width() / 2, screen.frame.top(), size.width(), size.height());
+}
+}  // namespace
+
+std::optional<QRectF> notchFrame(const ScreenGeometry& screen) {
+  const std::optional<QSizeF> size = notchSize(screen);
+  if (!size) return std::nullopt;
+  return topCentred(screen, *size);
+}
+
+QRectF notchOrFallbackFrame(const ScreenGeometry& screen) {
+  if (std::optional<QRectF> notch = notchFrame(screen)) return *notch;
+  const qreal height =
+      std::max(menuBarHeight(screen) - kFallbackNotchHeightReduction, kMinimumFallbackNotchHeight);
+  return topCentred(screen, QSizeF(kFallbackNotchWidth, height));
+}
+
+QRectF notchPanelFrame(const ScreenGeometry& screen) {
+  const qreal w = screen.frame.width() * 0.5;
+  const qreal h = screen.frame.height() * 0.5;
+  return QRectF(screen.frame.center().x() - w * 0.5, screen.frame.top(), w, h);
+}
+
+std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {
+  std::vector<ScreenGeometry> result;
+  if (!qGuiApp) return result;
+  QList<QScreen*> all = QGuiApplication::screens();
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    all.removeAll(primary);
+    all.prepend(primary);
+  }
+  for (QScreen* s : all) {
+    ScreenGeometry g;
+    g.frame = s->geometry();
+    g.visibleFrame = s->availableGeometry();
+    result.push_back(g);
+  }
+  return result;
+}
+
+}  // namespace norv::ui

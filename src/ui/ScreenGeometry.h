@@ -1,0 +1,56 @@
+#pragma once
+
+// What the notch panel needs to know about a screen, behind a port so tests
+// can use made-up screens. Coordinates are Qt's: y grows downwards and the
+// top edge of a screen is frame.top().
+
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+#include <vector>
+
+namespace norv::ui {
+
+struct ScreenGeometry {
+  QRectF frame;         // the whole screen
+  QRectF visibleFrame;  // without the menu bar / top panel
+  // The areas left and right of a camera housing; absent on screens without one.
+  std::optional<QRectF> auxiliaryTopLeftArea;
+  std::optional<QRectF> auxiliaryTopRightArea;
+  qreal safeAreaTopInset = 0;  // height of the camera housing
+};
+
+// Width of the island on a screen without a notch.
+inline constexpr qreal kFallbackNotchWidth = 200;
+// The no-notch island is the menu bar minus this much high...
+inline constexpr qreal kFallbackNotchHeightReduction = 4;
+// ...but never lower than this: a screen whose top panel takes no room (or
+// reports none, as under Xvfb) would otherwise get a zero or negative height.
+inline constexpr qreal kMinimumFallbackNotchHeight = 20;
+
+qreal menuBarHeight(const ScreenGeometry& screen);
+std::optional<QSizeF> notchSize(const ScreenGeometry& screen);
+// The notch rectangle: top edge on the screen's top, centred horizontally.
+std::optional<QRectF> notchFrame(const ScreenGeometry& screen);
+// The notch, or a 200-wide stand-in placed the same way on screens without one.
+QRectF notchOrFallbackFrame(const ScreenGeometry& screen);
+
+// The area the panel covers: the upper half of the screen's central
+// half-width band, touching the top edge.
+QRectF notchPanelFrame(const ScreenGeometry& screen);
+
+class IScreenGeometryProvider {
+ public:
+  virtual ~IScreenGeometryProvider() = default;
+  // The screens, the one with the menu bar (the primary) first.
+  virtual std::vector<ScreenGeometry> screens() const = 0;
+};
+
+// The real screens as Qt reports them; Linux screens have no notch.
+class QtScreenGeometryProvider : public IScreenGeometryProvider {
+ public:
+  std::vector<ScreenGeometry> screens() const override;
+};
+
+}  // namespace norv::ui

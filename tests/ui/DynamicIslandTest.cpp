@@ -1,0 +1,370 @@
+#include "RenderSupport.h"
+#include "ui/DynamicIsland.h"
+#include "ui/NotchView.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QVariantAnimation>
+
+#include <gtest/gtest.h>
+
+namespace norv::ui {
+namespace {
+
+using test::pixel;
+using test::renderWidget;
+using test::saveForReview;
+
+// Screens made up for the test; the first is the main one.
+struct FakeScreens : IScreenGeometryProvider {
+  std::vector<ScreenGeometry> list;
+  std::vector<ScreenGeometry> screens() const override { return list; }
+};
+
+ScreenGeometry notchedScreen(qreal menuBar = 32) {
+  ScreenGeometry s;
+  s.frame = QRectF(0, 0, 1512, 982);
+  s.visibleFrame = QRectF(0, menuBar, 1512, 982 - menuBar);
+  s.auxiliaryTopLeftArea = QRectF(0, 0, 655, menuBar);
+  s.auxiliaryTopRightArea = QRectF(857, 0, 655, menuBar);
+  s.safeAreaTopInset = 32;
+  return s;
+}
+
+ScreenGeometry plainScreen(qreal menuBar, QPointF origin = {0, 0}) {
+  ScreenGeometry s;
+  s.frame = QRectF(origin, QSizeF(1512, 982));
+  s.visibleFrame = s.frame.adjusted(0, menuBar, 0, 0);
+  return s;
+}
+
+class FixedContent : public QWidget {
+ public:
+  explicit FixedContent(QSize hint, QColor color = Qt::white) : hint_(hint), color_(color) {}
+  QSize sizeHint() const override { return hint_; }
+  void setHint(QSize hint) {
+    hint_ = hint;
+    updateGeometry();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_); }
+
+ private:
+  QSize hint_;
+  QColor color_;
+};
+
+TEST(NotchGeometry, NotchAndFallbackFramesOnFakeScreens) {
+  struct Case {
+    const char* name;
+    ScreenGeometry screen;
+    bool hasNotch;
+    QRectF expected;
+    qreal menuBar;
+  };
+  ScreenGeometry oneSided = notchedScreen();
+  oneSided.auxiliaryTopRightArea.reset();
+  const Case cases[] = {
+      {"notch", notchedScreen(), true, QRectF(655, 0, 202, 32), 32},
+      {"no notch, 24 menu bar", plainScreen(24), false, QRectF(656, 0, 200, 20), 24},
+      {"no notch, 37 menu bar", plainScreen(37), false, QRectF(656, 0, 200, 33), 37},
+      // Nothing reported (Xvfb): the minimum height, never zero or negative.
+      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackNotchHeight), 0},
+      {"one auxiliary area only", oneSided, false, QRectF(656, 0, 200, 28), 32},
+      {"second screen", plainScreen(24, {1512, -100}), false, QRectF(1512 + 656, -100, 200, 20), 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(menuBarHeight(c.screen), c.menuBar);
+    EXPECT_EQ(notchSize(c.screen).has_value(), c.hasNotch);
+    EXPECT_EQ(notchFrame(c.screen).has_value(), c.hasNotch);
+    EXPECT_EQ(notchOrFallbackFrame(c.screen), c.expected);
+  }
+  EXPECT_EQ(notchSize(notchedScreen()), QSizeF(202, 32));
+  // The panel: upper half of the central half-width band, on the top edge.
+  EXPECT_EQ(notchPanelFrame(plainScreen(24)), QRectF(378, 0, 756, 491));
+  EXPECT_EQ(notchPanelFrame(plainScreen(24, {1512, -100})), QRectF(1512 + 378, -100, 756, 491));
+}
+
+struct IslandFixture : ::testing::Test {
+  FakeScreens screens;
+  int panelsBuilt = 0;
+  std::vector<QPointer<QWidget>> panels;
+  std::vector<std::pair<DynamicIslandState, Spring>> changes;
+  std::unique_ptr<DynamicIsland> island;
+
+  void SetUp() override {
+    screens.list = {notchedScreen()};
+    island = std::make_unique<DynamicIsland>(screens, nullptr, nullptr, [this](DynamicIsland&) {
+      ++panelsBuilt;
+      auto panel = std::make_unique<QWidget>();
+      panels.emplace_back(panel.get());
+      return panel;
+    });
+    QObject::connect(island.get(), &DynamicIsland::stateChanged,
+                     [this](DynamicIslandState s, Spring a) { changes.emplace_back(s, a); });
+  }
+};
+
+TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
+  EXPECT_EQ(island->state(), DynamicIslandState::compact);
+  EXPECT_EQ(island->notchSize(), QSizeF(0, 0));
+
+  island->hide();  // nothing shown: nothing happens
+  EXPECT_EQ(island->panel(), nullptr);
+
+  screens.list.clear();
+  island->show();
+  EXPECT_EQ(panelsBuilt, 0);
+  EXPECT_EQ(island->panel(), nullptr);
+
+  screens.list = {notchedScreen(), plainScreen(24, {1512, 0})};
+  island->show();
+  island->show();
+  EXPECT_EQ(panelsBuilt, 2);
+  EXPECT_TRUE(panels[0].isNull());  // the first was closed before the second was built
+  ASSERT_FALSE(panels[1].isNull());
+  EXPECT_EQ(island->panel(), panels[1].data());
+  EXPECT_TRUE(panels[1]->isVisible());
+  EXPECT_EQ(panels[1]->geometry(), QRect(378, 0, 756, 491));
+  EXPECT_EQ(island->notchSize(), QSizeF(202, 32));
+  EXPECT_EQ(island->menuBarHeight(), 32);
+
+  island->hide();
+  EXPECT_EQ(island->panel(), nullptr);
+  EXPECT_TRUE(panels[1].isNull());
+  EXPECT_TRUE(changes.empty());  // showing and hiding never change the look
+}
+
+TEST_F(IslandFixture, HoverDrivesCompactAndExpanded) {
+  island->show();
+  island->setExpandedContentViewSize(QSizeF(332, 136));
+
+  struct Step {
+    bool hover;
+    bool canExpand;
+    DynamicIslandState state;
+    size_t changesSoFar;
+  };
+  const Step steps[] = {
+      {true, true, DynamicIslandState::expanded, 1},
+      {true, true, DynamicIslandState::expanded, 1},  // repeated event ignored
+      {false, true, DynamicIslandState::compact, 2},
+      {false, true, DynamicIslandState::compact, 2},
+      {true, false, DynamicIslandState::compact, 2},  // may not expand: compacts (already compact)
+      {false, false, DynamicIslandState::compact, 2},
+      {true, true, DynamicIslandState::expanded, 3},
+  };
+  for (const Step& s : steps) {
+    island->setCanExpand(s.canExpand);
+    island->handleHover(s.hover);
+    EXPECT_EQ(island->isHovering(), s.hover);
+    EXPECT_EQ(island->state(), s.state);
+    EXPECT_EQ(changes.size(), s.changesSoFar);
+  }
+  EXPECT_EQ(island->notchSize(), QSizeF(332, 136));
+  EXPECT_EQ(changes[0].second.response, DynamicIslandAnimation::expand.response);
+  EXPECT_EQ(changes[0].second.damping, 0.7);
+  EXPECT_EQ(changes[1].second.response, 0.25);
+  EXPECT_EQ(changes[1].second.damping, 1.0);
+}
+
+TEST_F(IslandFixture, RepeatedExpandOrCompactLeavesNotchSizeAlone) {
+  island->show();
+  island->setExpandedContentViewSize(QSizeF(300, 100));
+  island->compact();
+  EXPECT_TRUE(changes.empty());
+  island->expand();
+  EXPECT_EQ(island->notchSize(), QSizeF(300, 100));
+  island->setExpandedContentViewSize(QSizeF(400, 120));
+  island->expand();
+  EXPECT_EQ(changes.size(), 1u);
+  EXPECT_EQ(island->notchSize(), QSizeF(300, 100));
+
+  screens.list.clear();
+  island->compact();  // no screen: nothing happens
+  EXPECT_EQ(island->state(), DynamicIslandState::expanded);
+}
+
+TEST_F(IslandFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasures) {
+  island->show();
+  island->setExpandedContentViewSize(QSizeF(332, 136));
+  island->handleHover(true);
+  island->hide();
+  island->show();
+  EXPECT_EQ(island->state(), DynamicIslandState::expanded);
+  EXPECT_TRUE(island->isHovering());
+  EXPECT_EQ(island->notchSize(), QSizeF(202, 32));
+  island->handleHover(true);  // same as before: ignored
+  EXPECT_EQ(changes.size(), 1u);
+  island->handleHover(false);
+  EXPECT_EQ(island->state(), DynamicIslandState::compact);
+}
+
+// On-curve points of a path: move/line ends and the ends of curves.
+std::vector<QPointF> anchors(const QPainterPath& path) {
+  std::vector<QPointF> out;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isMoveTo() || e.isLineTo()) out.emplace_back(e.x, e.y);
+    if (e.isCurveTo()) {
+      const QPainterPath::Element end = path.elementAt(i + 2);
+      out.emplace_back(end.x, end.y);
+      i += 2;
+    }
+  }
+  return out;
+}
+
+TEST(NotchShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
+  const QPainterPath path = NotchShape{5.5, 10}.path(QRectF(0, 0, 213, 32));
+  const std::vector<QPointF> expected = {{0, 0},       {5.5, 5.5},   {5.5, 22}, {15.5, 32}, {197.5, 32},
+                                         {207.5, 22}, {207.5, 5.5}, {213, 0},  {0, 0}};
+  EXPECT_EQ(anchors(path), expected);
+  // The first curve's control point is (t, 0): its cubic form starts two
+  // thirds of the way towards it.
+  ASSERT_TRUE(path.elementAt(1).isCurveTo());
+  EXPECT_NEAR(path.elementAt(1).x, 5.5 * 2 / 3, 1e-9);
+  EXPECT_NEAR(path.elementAt(1).y, 0, 1e-9);
+
+  const QPainterPath plain = NotchShape{0, 0}.path(QRectF(10, 20, 100, 50));
+  EXPECT_EQ(plain.boundingRect(), QRectF(10, 20, 100, 50));
+  EXPECT_TRUE(plain.contains(QPointF(10.5, 69.5)));
+  EXPECT_TRUE(plain.contains(QPointF(109.5, 20.5)));
+}
+
+TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
+  FakeScreens screens;
+  screens.list = {notchedScreen()};
+  DynamicIsland island(screens, [] { return new FixedContent(QSize(60, 14)); },
+                       [] { return new FixedContent(QSize(300, 80)); });
+  island.show(screens.list[0]);
+  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
+  ASSERT_NE(panel, nullptr);
+  NotchView& view = panel->notchView();
+  EXPECT_EQ(view.size(), QSize(756, 491));
+
+  EXPECT_EQ(view.islandRect(), QRectF(378 - 106.5, 0, 213, 32));
+  EXPECT_EQ(view.displayedGeometry().topRadius, 5.5);
+  EXPECT_EQ(view.displayedGeometry().bottomRadius, 10);
+  EXPECT_FALSE(view.expandedContent()->isVisible());  // takes no room, not drawn
+  EXPECT_EQ(view.compactContent()->geometry(), QRect(378 - 30, 9, 60, 14));
+
+  // The panel takes input only over the island.
+  EXPECT_EQ(panel->mask().boundingRect().top(), 0);
+  EXPECT_LE(panel->mask().boundingRect().height(), 33);
+  EXPECT_LE(panel->mask().boundingRect().width(), 214);
+  EXPECT_TRUE(panel->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+  EXPECT_TRUE(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
+
+  const QImage image = renderWidget(view);
+  saveForReview(image, QStringLiteral("notch-compact"));
+  saveForReview(image.copy(200, 0, 356, 120).scaled(712, 240), QStringLiteral("notch-compact-zoomed"));
+  const int left = 378 - 106;  // first whole pixel column of the outline frame
+  EXPECT_EQ(pixel(image, 378, 16), QColor(Qt::white));      // the content
+  EXPECT_EQ(pixel(image, 378, 4), QColor(Qt::black));       // above it: the body
+  EXPECT_EQ(pixel(image, 300, 16), QColor(Qt::black));      // the body
+  EXPECT_EQ(pixel(image, left + 5, 0).rgb(), QColor(Qt::black).rgb());  // the top flare reaches out
+  EXPECT_GT(pixel(image, left + 5, 0).alpha(), 200);
+  EXPECT_LT(pixel(image, left + 1, 20).alpha(), 200);       // beside the body: only shadow
+  EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);       // rounded bottom corner
+  EXPECT_EQ(pixel(image, 378, 80).alpha(), 0);              // well below: nothing
+  EXPECT_EQ(pixel(image, 100, 10).alpha(), 0);              // rest of the panel: nothing
+}
+
+TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
+  FakeScreens screens;
+  screens.list = {notchedScreen(24)};
+  DynamicIsland island(screens, [] { return new FixedContent(QSize(60, 14)); },
+                       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
+  island.show();
+  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
+  NotchView& view = panel->notchView();
+  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 136));
+
+  // The pointer enters the island.
+  QMouseEvent move(QEvent::MouseMove, QPointF(378, 10), QPointF(378, 10), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&view, &move);
+  EXPECT_TRUE(island.isHovering());
+  EXPECT_EQ(island.state(), DynamicIslandState::expanded);
+  EXPECT_EQ(view.layoutAnimation().state(), QAbstractAnimation::Running);
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(DynamicIslandAnimation::expand));
+  view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
+  view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
+
+  EXPECT_EQ(view.islandRect(), QRectF(378 - 174, 0, 348, 136));
+  EXPECT_EQ(view.displayedGeometry().topRadius, 8);
+  EXPECT_EQ(view.displayedGeometry().bottomRadius, 20);
+  EXPECT_EQ(view.expandedContent()->geometry(), QRect(378 - 150, 40, 300, 80));
+  EXPECT_FALSE(view.compactContent()->isVisible());
+  EXPECT_DOUBLE_EQ(view.shadowOpacity(), 0.8);
+  EXPECT_DOUBLE_EQ(view.shadowRadius(), 20);
+
+  const QImage image = renderWidget(view);
+  saveForReview(image, QStringLiteral("notch-expanded"));
+  EXPECT_EQ(pixel(image, 378, 60).rgb(), QColor(0x42, 0xa6, 0xff).rgb());  // the content
+  EXPECT_EQ(pixel(image, 378, 20), QColor(Qt::black));                      // above it: the body
+  EXPECT_EQ(pixel(image, 378 - 160, 130), QColor(Qt::black));
+  EXPECT_EQ(pixel(image, 378, 300).alpha(), 0);
+
+  // Leaving: back to compact with the compact spring; the shadow lightens.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&view, &leave);
+  EXPECT_EQ(island.state(), DynamicIslandState::compact);
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(DynamicIslandAnimation::compact));
+  view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
+  view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
+  EXPECT_EQ(view.islandRect(), QRectF(378 - 106.5, 0, 213, 32));
+  EXPECT_DOUBLE_EQ(view.shadowOpacity(), 0.5);
+  EXPECT_DOUBLE_EQ(view.shadowRadius(), 10);
+}
+
+TEST(NotchViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {
+  FakeScreens screens;
+  screens.list = {plainScreen(0)};
+  FixedContent* content = nullptr;
+  DynamicIsland island(screens, [&] { return content = new FixedContent(QSize(40, 12)); });
+  island.show();
+  NotchView& view = dynamic_cast<DynamicIslandPanel*>(island.panel())->notchView();
+  EXPECT_EQ(view.islandRect().size(), QSizeF(211, kMinimumFallbackNotchHeight));
+  EXPECT_EQ(view.compactContentWidth(), 40);
+  EXPECT_NE(view.layoutAnimation().state(), QAbstractAnimation::Running);
+
+  content->setHint(QSize(52, 12));  // the countdown gained a digit
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(view.compactContentWidth(), 52);
+  EXPECT_EQ(view.layoutAnimation().state(), QAbstractAnimation::Running);
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(Springs::kIslandResize));
+  EXPECT_EQ(content->geometry().width(), 52);
+
+  // New content replaces the old one in place.
+  island.setCompactContent([&] { return content = new FixedContent(QSize(70, 12)); });
+  EXPECT_EQ(view.compactContent(), content);
+  EXPECT_EQ(view.compactContentWidth(), 70);
+}
+
+TEST(SpringTest, SettlesAtTheTargetAndOnlyUnderdampedSpringsOvershoot) {
+  for (Spring s : {Springs::kIslandExpand, Springs::kIslandCompact, Springs::kIslandHover, Springs::kIslandResize}) {
+    const double settle = springSettleSeconds(s.response, s.damping);
+    EXPECT_NEAR(springPosition(s.response, s.damping, settle), 1.0, 2e-3);
+    EXPECT_DOUBLE_EQ(springCurve(s).valueForProgress(1.0), 1.0);
+    EXPECT_DOUBLE_EQ(springCurve(s).valueForProgress(0.0), 0.0);
+    double peak = 0;
+    for (double t = 0; t < settle; t += settle / 200) peak = std::max(peak, springPosition(s.response, s.damping, t));
+    if (s.damping >= 1.0)
+      EXPECT_LE(peak, 1.0 + 1e-9);
+    else
+      EXPECT_GT(peak, 1.0);
+  }
+  EXPECT_GT(springDurationMs(Springs::kIslandExpand), springDurationMs(Springs::kIslandCompact));
+}
+
+}  // namespace
+}  // namespace norv::ui
