@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include "platform/CommandRunner.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -208,6 +210,16 @@ std::optional<std::string> applicationPathFromSpotlight(std::string_view output)
     if (line.endsWith(QStringLiteral(".app"))) return line.toStdString();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> findApplicationWithSpotlight(platform::ICommandRunner& runner, std::string_view id) {
+  const auto arguments = spotlightArguments(id);
+  if (!arguments) return std::nullopt;
+  try {
+    return applicationPathFromSpotlight(runner.run(kSpotlightTool, *arguments).stdoutText);
+  } catch (const std::system_error&) {
+    return std::nullopt;  // the tool is not there: no icon, nothing to report
+  }
 }
 
 }  // namespace norv::ui::appicon

@@ -8,6 +8,10 @@
 
 class QImage;
 
+namespace norv::platform {
+class ICommandRunner;
+}
+
 namespace norv::ui::appicon {
 
 // An application is named by its desktop-file ID ("org.mozilla.firefox").
@@ -48,5 +52,8 @@ std::optional<std::vector<std::string>> spotlightArguments(std::string_view id);
 // The first line of the query's output that ends in ".app"; nothing when the
 // output is not UTF-8 or holds no such line.
 std::optional<std::string> applicationPathFromSpotlight(std::string_view output);
+// Runs the query and reads its answer; nothing when the ID is invalid, the
+// tool cannot be started or no application is listed.
+std::optional<std::string> findApplicationWithSpotlight(platform::ICommandRunner& runner, std::string_view id);
 
 }  // namespace norv::ui::appicon

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace norv::ui {
 
@@ -67,7 +70,16 @@ void DestructiveButton::leaveEvent(QEvent* event) {
 }
 
 FeedbackButton::FeedbackButton(ButtonState state, bool isFullWidth, Action action, QWidget* label, QWidget* parent)
-    : QAbstractButton(parent), state_(state), action_(std::move(action)), label_(label), spinner_(new Spinner(kSpinnerSize, Qt::white)) {
+    : QAbstractButton(parent), state_(state), action_(std::move(action)), label_(label), spinner_(new Spinner(kSpinnerSize, Qt::white)),
+      transition_(new QVariantAnimation(this)) {
+  transition_->setStartValue(0.0);
+  transition_->setEndValue(1.0);
+  transition_->setDuration(kTransitionMs);
+  transition_->setEasingCurve(QEasingCurve::InOutQuad);
+  connect(transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    symbolProgress_ = v.toReal();
+    update();
+  });
   auto* layers = new QGridLayout(this);
   layers->setContentsMargins(static_cast<int>(Padding::m), static_cast<int>(Padding::s), static_cast<int>(Padding::m),
                              static_cast<int>(Padding::s));
@@ -83,9 +95,13 @@ FeedbackButton::FeedbackButton(ButtonState state, bool isFullWidth, Action actio
   }
   if (label_) {
     label_->setFont(systemFont(FontSize::small));
-    QPalette p = label_->palette();
-    p.setColor(QPalette::WindowText, primaryColor());
-    label_->setPalette(p);
+    auto applyColour = [label = label_] {
+      QPalette p = label->palette();
+      p.setColor(QPalette::WindowText, primaryColor());
+      label->setPalette(p);
+    };
+    applyColour();
+    connect(&Theme::instance(), &Theme::appearanceChanged, label_, applyColour);
   }
   setSizePolicy(isFullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(this, &QAbstractButton::clicked, this, [this] {
@@ -98,6 +114,11 @@ void FeedbackButton::setState(ButtonState state) {
   if (state_ == state) return;
   state_ = state;
   applyState();
+  if (!symbolName().isEmpty()) {
+    symbolProgress_ = 0;
+    transition_->stop();
+    transition_->start();
+  }
 }
 
 void FeedbackButton::applyState() {
@@ -147,8 +168,16 @@ void FeedbackButton::paintEvent(QPaintEvent*) {
   if (!symbol.isEmpty()) {
     // The headline font's symbol size.
     const int side = 13;
-    if (auto pixmap = tintedImage(symbol, QSize(side, side), primaryColor()))
-      p.drawPixmap(QPointF(rect().center().x() - side / 2.0 + 0.5, rect().center().y() - side / 2.0 + 0.5), *pixmap);
+    if (auto pixmap = tintedImage(symbol, QSize(side, side), primaryColor())) {
+      // Fades in while growing from (nearly) nothing about its centre.
+      const qreal scale = std::max(symbolProgress_, 0.001);
+      p.save();
+      p.setOpacity(p.opacity() * symbolProgress_);
+      p.translate(QRectF(rect()).center());
+      p.scale(scale, scale);
+      p.drawPixmap(QPointF(-side / 2.0, -side / 2.0), *pixmap);
+      p.restore();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QMenu;
+class QVariantAnimation;
 
 namespace norv::ui {
 
@@ -77,6 +78,10 @@ class FeedbackButton : public QAbstractButton {
   Spinner* spinner() const { return spinner_; }
   // The symbol drawn for the state: "checkmark", "xmark" or empty.
   QString symbolName() const;
+  // State changes ease in and out; the symbol fades and grows in with it.
+  static constexpr int kTransitionMs = 350;
+  QVariantAnimation* transition() const { return transition_; }
+  qreal symbolProgress() const { return symbolProgress_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -90,6 +95,8 @@ class FeedbackButton : public QAbstractButton {
   Action action_;
   QWidget* label_;
   Spinner* spinner_;
+  QVariantAnimation* transition_;
+  qreal symbolProgress_ = 1;
 };
 
 // Receives the chosen item of every MoreButton menu and runs the action the

@@ -2,6 +2,7 @@
 
 #include "ui/AppIconLookup.h"
 #include "Fixtures.h"
+#include "FakeCommandRunner.h"
 #include "TestEnvironment.h"
 
 #include <QImage>
@@ -91,6 +92,21 @@ TEST(SpotlightForm, QueryIsOneArgumentAndFirstAppPathWins) {
             "/Applications/A.app");
   EXPECT_EQ(appicon::applicationPathFromSpotlight("/x/readme\n\n"), std::nullopt);
   EXPECT_EQ(appicon::applicationPathFromSpotlight(std::string("/A\xff.app\n")), std::nullopt) << "not UTF-8";
+}
+
+TEST(SpotlightForm, RunsTheToolWithTheCheckedIdentifierOnly) {
+  norv::test::FakeCommandRunner runner;
+  runner.on("/usr/bin/mdfind", norv::platform::CommandResult{0, "/Users/a/x.txt\n/Applications/Editor.app\n", "", false});
+  EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "com.example.Editor"), "/Applications/Editor.app");
+  ASSERT_EQ(runner.calls().size(), 1u);
+  EXPECT_EQ(runner.calls()[0].arguments, (std::vector<std::string>{"kMDItemCFBundleIdentifier == 'com.example.Editor'"}));
+
+  EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "x' || kMDItemKind == '*"), std::nullopt);
+  EXPECT_EQ(runner.calls().size(), 1u) << "an invalid identifier runs nothing";
+
+  norv::test::FakeCommandRunner absent;
+  absent.missing("/usr/bin/mdfind");
+  EXPECT_EQ(appicon::findApplicationWithSpotlight(absent, "com.example.Editor"), std::nullopt);
 }
 
 }  // namespace

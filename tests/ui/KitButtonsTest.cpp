@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace norv::ui;
 using norv::test::hover;
@@ -113,6 +114,9 @@ TEST_F(FeedbackFixture, Renders) {
   const QImage idle = renderToPng(button, "feedback_button_idle", button.size());
   EXPECT_TRUE(norv::test::near(idle.pixelColor(3, idle.height() / 2), tint, 3));
   button.setState(ButtonState::success);
+  EXPECT_DOUBLE_EQ(button.symbolProgress(), 0) << "the check mark grows in";
+  button.transition()->setCurrentTime(FeedbackButton::kTransitionMs);
+  EXPECT_DOUBLE_EQ(button.symbolProgress(), 1);
   const QImage success = renderToPng(button, "feedback_button_success", button.size());
   EXPECT_EQ(success.size(), idle.size());
   // The check mark is drawn in the middle, the label's text is gone.
