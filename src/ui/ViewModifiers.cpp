@@ -179,12 +179,14 @@ CursorPointerOnHover* cursorPointerOnHover(QWidget* target, bool show) {
   return new CursorPointerOnHover(target, show);
 }
 
-ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) {}
+ScaleEffect::ScaleEffect(QObject* parent) : QGraphicsEffect(parent) { setEnabled(false); }
 
 void ScaleEffect::setScale(qreal x, qreal y) {
   if (x == x_ && y == y_) return;
   x_ = x;
   y_ = y;
+  // At rest the widget paints directly, without the effect.
+  setEnabled(x_ != 1 || y_ != 1);
   updateBoundingRect();
   update();
 }
@@ -202,10 +204,6 @@ QRectF ScaleEffect::boundingRectFor(const QRectF& rect) const {
 }
 
 void ScaleEffect::draw(QPainter* painter) {
-  if (x_ == 1 && y_ == 1) {
-    drawSource(painter);
-    return;
-  }
   QPoint offset;
   const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
   if (source.isNull()) return;

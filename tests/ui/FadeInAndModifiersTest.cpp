@@ -180,6 +180,22 @@ TEST(ViewModifiersTest, ScaleOnHoverZoomsWithoutChangingLayout) {
   EXPECT_LT(zoom.currentScale(), 1.2);
   zoom.animation().setCurrentTime(200);
   EXPECT_DOUBLE_EQ(zoom.currentScale(), 1.0);
+
+  // Drawn in place at rest, and spilling 4 px past each edge at 1.2.
+  QWidget host;
+  host.resize(100, 100);
+  auto* placed = new ScaleOnHover(new Swatch(Qt::blue), 1.2, &host);
+  placed->setGeometry(30, 30, 40, 40);
+  QImage rest = renderWidget(host);
+  EXPECT_EQ(pixel(rest, 50, 50), QColor(Qt::blue));
+  EXPECT_EQ(pixel(rest, 28, 50).alpha(), 0);
+  hover(*placed, true);
+  placed->animation().setCurrentTime(200);
+  const QImage zoomed = renderWidget(host);
+  saveForReview(zoomed, QStringLiteral("modifier-scale-on-hover"));
+  EXPECT_EQ(pixel(zoomed, 27, 50), QColor(Qt::blue));
+  EXPECT_EQ(pixel(zoomed, 50, 72), QColor(Qt::blue));
+  EXPECT_EQ(pixel(zoomed, 50, 76).alpha(), 0);
 }
 
 TEST(ViewModifiersTest, StrokeDrawsABandAroundTheSilhouette) {
