@@ -9,6 +9,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <utility>
 
 namespace norv::ui {
 
@@ -46,7 +47,7 @@ QString inputText(const T& v) {
 
 // Edits an optional string or integer through the text a user types, and puts
 // the previous text back when an edit breaks the rules (too long, not digits).
-// Other value types are only ever cleared.
+// Other value types (floating point, ...) are only ever cleared.
 template <class T>
 class InputModel {
  public:
@@ -83,6 +84,16 @@ class InputModel {
     bool isRestore;
   };
 
+  // Every integer type edits like the 64-bit one; a number outside the type's
+  // range does not read, as one beyond 64 bits does not.
+  static constexpr bool kIsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+  static std::optional<T> readAs(const QString& text) {
+    const auto wide = readInteger(text);
+    if (!wide || !std::in_range<T>(*wide)) return std::nullopt;
+    return static_cast<T>(*wide);
+  }
+
   static QString textOf(const std::optional<T>& v) { return v ? inputText(*v) : QString(); }
 
   // A restore never rejects again: an old text that itself breaks the rules
@@ -98,9 +109,9 @@ class InputModel {
       value_.set(std::nullopt);
       return;
     }
-    if constexpr (std::is_same_v<T, std::int64_t>) {
+    if constexpr (kIsInteger) {
       if (!c.isRestore && hasNonDecimalDigit(c.newText)) restore(c.oldText, c.newText);
-      value_.set(readInteger(c.newText));
+      value_.set(readAs(c.newText));
     } else if constexpr (std::is_same_v<T, QString>) {
       if (c.isRestore || !limit_ || perceivedLength(c.newText) <= *limit_) {
         value_.set(c.newText);

@@ -75,6 +75,18 @@ TEST(InputModel, IntegerRules) {
   }
 }
 
+TEST(InputModel, NarrowIntegersReadWithinTheirRange) {
+  std::optional<int> minutes;
+  InputModel<int> model(ValueBinding<int>::over(minutes));
+  model.setProxyValue("45");
+  EXPECT_EQ(minutes, 45);
+  model.setProxyValue("4x");
+  EXPECT_EQ(minutes, 45);
+  EXPECT_EQ(model.proxyValue(), "45");
+  model.setProxyValue("3000000000");
+  EXPECT_EQ(minutes, std::nullopt) << "beyond int does not read";
+}
+
 TEST(InputModel, StartsFromTheBoundValueAndWritesOnlyOnChange) {
   std::optional<std::int64_t> value = 25;
   int writes = 0;

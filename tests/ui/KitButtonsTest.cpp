@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QTest>
 #include <QVariantAnimation>
@@ -165,6 +166,28 @@ TEST(MoreButton, MenuNeedsAnActiveWindowAndRunsTheChosenEntryOnce) {
   EXPECT_TRUE(norv::test::near(image.pixelColor(16, 16), Qt::white, 10));
   EXPECT_TRUE(norv::test::near(image.pixelColor(16, 11), Qt::white, 10));
   EXPECT_TRUE(norv::test::near(image.pixelColor(11, 16), backgroundAccentColor(), 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TitledButtons, Render) {
+  QWidget row;
+  auto* layout = new QHBoxLayout(&row);
+  auto* primary = new NorvButton("Sign in", {});
+  auto* secondary = new SecondaryButton("Add website", {});
+  auto* text = new TextButton("Forgot password?", {});
+  auto* destructive = new DestructiveButton("Delete", {});
+  for (QWidget* b : std::initializer_list<QWidget*>{primary, secondary, text, destructive}) layout->addWidget(b);
+  const QImage image = renderToPng(row, "titled_buttons", {}, Qt::white);
+  auto at = [&](QWidget* w, int dx, int dy) { return image.pixelColor(w->geometry().topLeft() + QPoint(dx, dy)); };
+  EXPECT_TRUE(norv::test::near(at(primary, 4, primary->height() / 2), primaryColor(), 4));
+  QColor tint = primaryColor();
+  tint.setAlphaF(0.1);
+  EXPECT_TRUE(norv::test::near(at(secondary, 3, secondary->height() / 2), norv::test::blend(tint, Qt::white), 4));
+  EXPECT_EQ(at(text, 0, 0), QColor(Qt::white)) << "a text button has no fill";
+  EXPECT_TRUE(norv::test::near(at(destructive, 4, destructive->height() / 2), destructiveColor(), 4));
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ TEST(CenteredContent, CentresAlongTheChosenAxes) {
   }
 }
 
+TEST(CenteredContent, RendersCentredInBothDirections) {
+  CenteredContent centred(Axis::both, box(20, 10, Qt::red));
+  const QImage image = renderToPng(centred, "centered_content", {200, 100}, Qt::white);
+  EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(85, 50), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));
+}
+
 TEST(CenteredContent, IsAsLargeAsItsContentAcrossTheAxis) {
   QWidget* content = box(20, 10);
   CenteredContent horizontal(Axis::horizontally, content);
@@ -136,7 +144,10 @@ TEST(Title, HeavyLargeAndTight) {
   EXPECT_EQ(title.font().weight(), QFont::Black);
   EXPECT_DOUBLE_EQ(title.font().letterSpacing(), -2.5);
   EXPECT_EQ(title.textFormat(), Qt::PlainText);
-  renderToPng(title, "title");
+  const QImage image = renderToPng(title, "title", {}, Qt::white);
+  int ink = 0;
+  for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, image.height() / 2).lightness() < 100;
+  EXPECT_GT(ink, 10) << "heavy strokes across the middle";
 }
 
 TEST(FormField, RowsOnlyWhenGiven) {
