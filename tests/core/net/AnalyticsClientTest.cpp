@@ -1,5 +1,5 @@
 #include "CoroutineTestSupport.h"
-#include "LogCapture.h"
+#include "QtLogCapture.h"
 #include "LoopbackHttpServer.h"
 #include "net/AnalyticsClient.h"
 #include "net/HttpClient.h"
@@ -25,7 +25,7 @@ protected:
 
     std::string endpoint() const { return (server.baseUrl() + "/batch").toStdString(); }
 
-    norv::test::LogCapture logs;
+    norv::test::QtLogCapture logs;
     LoopbackHttpServer server;
     HttpClient http;
 };

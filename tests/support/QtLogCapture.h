@@ -11,20 +11,20 @@
 
 namespace norv::test {
 
-class LogCapture {
+class QtLogCapture {
 public:
-    LogCapture()
+    QtLogCapture()
     {
         instance() = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
+        m_previous = qInstallMessageHandler(&QtLogCapture::handle);
     }
-    ~LogCapture()
+    ~QtLogCapture()
     {
         qInstallMessageHandler(m_previous);
         instance() = nullptr;
     }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    QtLogCapture(const QtLogCapture&) = delete;
+    QtLogCapture& operator=(const QtLogCapture&) = delete;
 
     // "<category>: <message>" per line, with the level as a prefix ("info ", "warning "...).
     QStringList lines() const
@@ -40,14 +40,14 @@ public:
     }
 
 private:
-    static LogCapture*& instance()
+    static QtLogCapture*& instance()
     {
-        static LogCapture* current = nullptr;
+        static QtLogCapture* current = nullptr;
         return current;
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        LogCapture* self = instance();
+        QtLogCapture* self = instance();
         if (!self)
             return;
         static const char* const kLevels[] = {"debug", "warning", "critical", "fatal", "info"};
