@@ -47,7 +47,13 @@ std::vector<fs::path> AccountPictureSource::candidates() const {
 }
 
 QImage AccountPictureSource::load() const {
-  for (const fs::path& path : candidates()) {
+  std::vector<fs::path> files;
+  try {
+    files = candidates();
+  } catch (const std::exception&) {
+    return {};  // runs on a worker thread; nothing may throw into the GUI thread
+  }
+  for (const fs::path& path : files) {
     QImageReader reader(QFile::decodeName(path.native().c_str()));
     // The file names carry no extension; let the reader look at the content.
     reader.setDecideFormatFromContent(true);

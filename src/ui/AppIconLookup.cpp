@@ -183,17 +183,23 @@ std::optional<fs::path> findIconFile(std::string_view icon, const SearchPaths& p
 }
 
 QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize) {
-  const auto desktop = findDesktopFile(id, paths);
-  if (!desktop) return {};
-  const auto icon = readIconKey(*desktop);
-  if (!icon) return {};
-  const auto file = findIconFile(*icon, paths);
-  if (!file) return {};
-  QImageReader reader(QFile::decodeName(file->native().c_str()));
-  const QSize natural = reader.size();
-  if (natural.isValid() && (natural.width() > pixelSize || natural.height() > pixelSize || file->extension() == ".svg"))
-    reader.setScaledSize(natural.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
-  return reader.read();
+  // Runs on a worker thread: a folder that vanishes mid-walk must not throw
+  // into the GUI thread that collects the result.
+  try {
+    const auto desktop = findDesktopFile(id, paths);
+    if (!desktop) return {};
+    const auto icon = readIconKey(*desktop);
+    if (!icon) return {};
+    const auto file = findIconFile(*icon, paths);
+    if (!file) return {};
+    QImageReader reader(QFile::decodeName(file->native().c_str()));
+    const QSize natural = reader.size();
+    if (natural.isValid() && (natural.width() > pixelSize || natural.height() > pixelSize || file->extension() == ".svg"))
+      reader.setScaledSize(natural.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
+    return reader.read();
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 std::optional<std::vector<std::string>> spotlightArguments(std::string_view id) {
