@@ -250,3 +250,22 @@ TEST(ButtonStyles, ChangingTheStyleDropsTheOldOnesHelpers) {
 
 }  // namespace
 }  // namespace norv::ui
+
+namespace norv::ui {
+namespace {
+
+TEST(ButtonStyles, PaintWithTheColoursOfTheCurrentAppearance) {
+  StyledButton button(QStringLiteral("Continue"), std::make_unique<NorvButtonStyle>(false, false));
+  button.resize(button.sizeHint());
+  for (Appearance appearance : {Appearance::Dark, Appearance::Light}) {
+    Theme::instance().setAppearanceOverride(appearance);
+    const QImage image = test::renderWidget(button);
+    test::saveForReview(image, appearance == Appearance::Dark ? QStringLiteral("button-primary-dark")
+                                                              : QStringLiteral("button-primary-light"));
+    EXPECT_EQ(test::pixel(image, 3, button.height() / 2), namedColor(ColorName::Primary, appearance));
+  }
+  Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace norv::ui
