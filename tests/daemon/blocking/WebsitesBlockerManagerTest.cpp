@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "ManualWorker.h"
+#include "TestEnvironment.h"
+#include "daemon/blocking/WebsitesBlockerManager.h"
+#include "daemon/support/SerialWorker.h"
+#include "domain/BlockingSettings.h"
+
+using namespace norv::daemon;
+using namespace norv::platform;
+using namespace std::chrono_literals;
+using norv::core::WebsiteBlockerSettings;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+WebsiteBlockerSettings::Domain entry(const std::string& value) {
+  return WebsiteBlockerSettings::Domain(norv::core::Uuid::random(), value);
+}
+
+// Records every call into one shared list, so the order across parts shows.
+struct Calls {
+  std::mutex mutex;
+  Strings lines;
+  void add(std::string line) {
+    std::lock_guard lock(mutex);
+    lines.push_back(std::move(line));
+  }
+  Strings take() {
+    std::lock_guard lock(mutex);
+    return std::exchange(lines, {});
+  }
+};
+
+std::string joined(const Strings& items) {
+  std::string out;
+  for (const auto& i : items) out += (out.empty() ? "" : ",") + i;
+  return out;
+}
+
+struct FakePacketFilter : IPacketFilter {
+  Calls& calls;
+  std::string failOn;
+  explicit FakePacketFilter(Calls& c) : calls(c) {}
+  void record(const std::string& what) {
+    calls.add(what);
+    if (!failOn.empty() && what.rfind(failOn, 0) == 0) throw PacketFilterError::commandFailed("/usr/sbin/nft -f -", 1, "boom");
+  }
+  void blockDomains(const Strings& d) override { record("pf.blockDomains(" + joined(d) + ")"); }
+  void blockAllExcept(const Strings& w) override { record("pf.blockAllExcept(" + joined(w) + ")"); }
+  void clear() override { record("pf.clear"); }
+  void resolveNames(const Strings& n) override { record("pf.resolveNames(" + joined(n) + ")"); }
+};
+
+struct FakeFlusher : IDnsCacheFlusher {
+  Calls& calls;
+  bool fail = false;
+  explicit FakeFlusher(Calls& c) : calls(c) {}
+  void flush() override {
+    calls.add("dns.flush");
+    if (fail) throw DNSCacheFlushError("/usr/bin/resolvectl flush-caches", 1, "no");
+  }
+};
+
+struct Log {
+  std::mutex mutex;
+  Strings lines;
+  LogSink sink() {
+    return [this](LogLevel, const std::string& line) {
+      std::lock_guard lock(mutex);
+      lines.push_back(line);
+    };
+  }
+  bool contains(const std::string& text) {
+    std::lock_guard lock(mutex);
+    for (const auto& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+class ManagerTest : public ::testing::Test {
+ protected:
+  fs::path dir = norv::test::makeTempDir("manager");
+  HostsFilePaths paths{dir / "hosts", dir / "hosts.norv.backup"};
+  const std::string original = "127.0.0.1\tlocalhost\n";
+  Calls calls;
+  Log log;
+  HostsFileIntegrityMonitor monitor{log.sink()};
+  HostsFileBlocker hosts{monitor, log.sink(), paths};
+  FakePacketFilter pf{calls};
+  FakeFlusher dns{calls};
+  norv::test::ManualWorker worker;
+  WebsitesBlockerManager manager{hosts, pf, dns, worker, log.sink()};
+
+  void SetUp() override { writeFile(paths.hosts, original); }
+  ~ManagerTest() override { monitor.stopMonitoring(); }
+};
+
+}  // namespace
+
+TEST(DomainCollection, NormalisesEntriesToBareLowerCaseHosts) {
+  struct Case {
+    const char* in;
+    const char* out;  // "" = dropped
+  } cases[] = {
+      {"  HTTPS://WWW.Example.COM/path?q=1  ", "example.com"},
+      {"example.com/", "example.com"},
+      {"Example.COM.", "example.com"},
+      {"http://user:pw@news.example.org:8080/x", "news.example.org"},
+      {"www.site.net", "site.net"},
+      {"\tsub.domain.io\n", "sub.domain.io"},
+      {"192.168.1.10", "192.168.1.10"},
+      {"*.example.com", ""},
+      {"example.com:8080", ""},
+      {"exa mple.com", ""},
+      {"https:///nohost", ""},
+      {"", ""},
+      {"   ", ""},
+      {"bücher.de", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    const auto result = normalizeDomains({c.in});
+    if (*c.out)
+      EXPECT_EQ(result, Strings{c.out});
+    else
+      EXPECT_TRUE(result.empty()) << result.front();
+  }
+  EXPECT_EQ(normalizeDomains({"a.com", "WWW.a.com", "https://a.com/x", "b.com"}), (Strings{"a.com", "b.com"}));
+}
+
+TEST(DomainCollection, CollectsEntriesCategoriesAndRelayHostsWithoutTheWhitelist) {
+  WebsiteBlockerSettings empty;
+  EXPECT_EQ(collectBlockedDomains(empty), (Strings{"mask-h2.icloud.com", "mask.icloud.com"}));
+
+  WebsiteBlockerSettings s;
+  s.domainsToBlock = {entry("News.example.com"), entry("www.blocked.org"), entry("allowed.net"), entry("")};
+  s.domainsWhitelist = {entry("WWW.allowed.net"), entry("blocked.org/page")};
+  s.selectedCategories = {"no such category", "streaming websites"};  // names match exactly
+  EXPECT_EQ(collectBlockedDomains(s), (Strings{"mask-h2.icloud.com", "mask.icloud.com", "news.example.com"}));
+
+  const auto& first = norv::core::PredefinedCategories::categories().front();
+  s.selectedCategories = {first.name()};
+  const auto withCategory = collectBlockedDomains(s);
+  EXPECT_NE(std::find(withCategory.begin(), withCategory.end(), normalizeDomains({first.websites().front()}).front()),
+            withCategory.end());
+}
+
+TEST(DomainCollection, VariantsAddTheCommonPrefixesOnce) {
+  EXPECT_EQ(domainVariants("a.com"), (Strings{"a.com", "www.a.com", "m.a.com", "mobile.a.com"}));
+  EXPECT_EQ(domainVariants("m.a.com"), (Strings{"m.a.com", "www.m.a.com", "mobile.m.a.com"}));
+  EXPECT_EQ(domainVariants("mobile.a.com"), (Strings{"mobile.a.com", "www.mobile.a.com", "m.mobile.a.com"}));
+}
+
+TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
+  manager.start({"a.com"}, {"ok.com"}, false);
+  const Strings expanded{"a.com", "www.a.com", "m.a.com", "mobile.a.com"};
+  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.resolveNames(" + joined(expanded) + ")",
+                                   "pf.blockDomains(" + joined(expanded) + ")", "dns.flush"}));
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, expanded));
+  EXPECT_TRUE(manager.isBlockingWebsites());
+  EXPECT_EQ(manager.blockedDomains(), expanded);
+  EXPECT_TRUE(monitor.isMonitoring());
+  EXPECT_TRUE(log.contains("Successfully blocking websites."));
+
+  manager.stop();
+  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "dns.flush"}));
+  EXPECT_EQ(readFile(paths.hosts), original);
+  EXPECT_FALSE(manager.isBlockingWebsites());
+  EXPECT_FALSE(monitor.isMonitoring());
+  EXPECT_TRUE(log.contains("Website blocking stopped"));
+}
+
+TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBlockBack) {
+  manager.start({"a.com"}, {}, false);
+  calls.take();
+  manager.start({"a.com"}, {"ok.com", "www.fine.org"}, true);
+  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com,www.fine.org)", "dns.flush"}));
+  EXPECT_EQ(readFile(paths.hosts), original);
+  EXPECT_FALSE(monitor.isMonitoring());
+  EXPECT_EQ(manager.blockedDomains(), (Strings{"a.com", "www.a.com", "m.a.com", "mobile.a.com"}));
+
+  manager.hostsFileNeedsReinstall();  // a stale event from before the switch
+  worker.runReady();
+  EXPECT_EQ(readFile(paths.hosts), original);
+  EXPECT_TRUE(calls.take().empty());
+
+  manager.start({"b.com"}, {}, false);  // back to a list: new block, new watch
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, domainVariants("b.com")));
+  EXPECT_TRUE(monitor.isMonitoring());
+}
+
+TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
+  pf.failOn = "pf.blockDomains";
+  manager.start({"a.com"}, {}, false);
+  EXPECT_TRUE(log.contains("An error occured when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
+  EXPECT_FALSE(manager.isBlockingWebsites());
+  EXPECT_TRUE(manager.blockedDomains().empty());
+  EXPECT_EQ(calls.take().back(), "pf.blockDomains(a.com,www.a.com,m.a.com,mobile.a.com)");  // no flush after it
+
+  pf.failOn.clear();
+  dns.fail = true;
+  manager.start({"a.com"}, {}, false);
+  EXPECT_FALSE(manager.isBlockingWebsites());
+  EXPECT_EQ(manager.blockedDomains().size(), 4u);  // set before the failing flush
+
+  dns.fail = false;
+  manager.start({"a.com"}, {}, false);
+  ASSERT_TRUE(manager.isBlockingWebsites());
+  pf.failOn = "pf.clear";
+  manager.stop();
+  EXPECT_TRUE(log.contains("An error occured when stopping to block websites: "));
+  EXPECT_TRUE(manager.isBlockingWebsites());
+  EXPECT_EQ(readFile(paths.hosts), original);  // the steps before the failure stay done
+}
+
+TEST_F(ManagerTest, AReinstallWritesTheLastListAndOnlyWhileBlocking) {
+  manager.hostsFileNeedsReinstall();
+  worker.runReady();
+  EXPECT_TRUE(calls.take().empty());
+  EXPECT_EQ(readFile(paths.hosts), original);
+
+  manager.start({"a.com"}, {}, false);
+  calls.take();
+  monitor.stopMonitoring();  // this test plays the watch itself
+  writeFile(paths.hosts, original);  // someone removed our block
+  manager.hostsFileNeedsReinstall();
+  EXPECT_EQ(readFile(paths.hosts), original);  // nothing happens off the worker
+  worker.runReady();
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, domainVariants("a.com")));
+  EXPECT_EQ(calls.take(), Strings{"dns.flush"});
+  EXPECT_TRUE(log.contains("Successfully recreated the rules in the hosts file."));
+
+  dns.fail = true;
+  manager.reinstallHostsFile();
+  EXPECT_TRUE(log.contains("Failed to reinstall hosts file rules: DNS flush command failed (1)"));
+}
+
+TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWithinASecond) {
+  auto dir = norv::test::makeTempDir("live");
+  HostsFilePaths paths{dir / "hosts", dir / "hosts.norv.backup"};
+  const std::string original = "127.0.0.1\tlocalhost\n";
+  writeFile(paths.hosts, original);
+  Calls calls;
+  Log log;
+  HostsFileIntegrityMonitor monitor{log.sink()};
+  HostsFileBlocker hosts{monitor, log.sink(), paths};
+  FakePacketFilter pf{calls};
+  FakeFlusher dns{calls};
+  SerialWorker worker;
+  WebsitesBlockerManager manager{hosts, pf, dns, worker, log.sink()};
+  worker.post([&] { manager.start({"a.com"}, {}, false); });
+  worker.waitUntilIdle();
+  const std::string blocked = HostsFileBlocker::withBlock(original, domainVariants("a.com"));
+  ASSERT_EQ(readFile(paths.hosts), blocked);
+
+  struct Tamper {
+    const char* name;
+    std::function<void()> act;
+  } tampers[] = {
+      {"block deleted in place", [&] { writeFile(paths.hosts, original); }},
+      {"file replaced", [&] {
+         writeFile(dir / "other", "10.0.0.1 router\n");
+         fs::rename(dir / "other", paths.hosts);
+       }},
+  };
+  for (const auto& t : tampers) {
+    SCOPED_TRACE(t.name);
+    t.act();
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    bool back = false;
+    while (!back && std::chrono::steady_clock::now() < deadline) {
+      const auto text = readFile(paths.hosts);
+      back = text.find("0.0.0.0\ta.com\n") != std::string::npos;
+      if (!back) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(back);
+    worker.waitUntilIdle();
+  }
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock("10.0.0.1 router\n", domainVariants("a.com")));
+  worker.post([&] { manager.stop(); });
+  worker.waitUntilIdle();
+  EXPECT_EQ(readFile(paths.hosts), "10.0.0.1 router\n");
+  worker.stop();
+}
