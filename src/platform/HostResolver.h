@@ -17,7 +17,7 @@ class IHostResolver {
                                                                   std::chrono::milliseconds timeout) = 0;
 };
 
-// getaddrinfo_a: honours nsswitch (hosts file, DNS, resolved).
+// getaddrinfo on a few threads: honours nsswitch (hosts file, DNS, resolved).
 class SystemHostResolver final : public IHostResolver {
  public:
   std::map<std::string, std::vector<std::string>> resolve(const std::vector<std::string>& names,
