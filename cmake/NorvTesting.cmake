@@ -16,5 +16,7 @@ function(norv_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NORV_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
+               # One entry only: gtest_discover_tests splits a list into separate
+               # properties. The shared mains set QT_QPA_PLATFORM themselves.
+               ENVIRONMENT "NORV_TEST_OUTPUT_DIR=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
