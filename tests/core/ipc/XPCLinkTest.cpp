@@ -64,6 +64,10 @@ TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   second.getServer();
   ASSERT_TRUE(first.isConnected());
   ASSERT_TRUE(second.isConnected());
+  first.getServer();  // already connected: no second connection
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 2; }, 5000));
+  QTest::qWait(20);
+  EXPECT_EQ(server->connectionCount(), 2);
 
   first.send(XPCMessage::shutdownSystem());
   second.send(XPCMessage::deepWorkSessionHasStarted("0f8fad5b-d9cb-469f-a165-70867728950e"));
