@@ -126,12 +126,11 @@ std::optional<std::string> HostsFileBlocker::readHosts() const {
 }
 
 void HostsFileBlocker::write(const std::string& text) {
-  {
-    std::lock_guard lock(mutex_);
-    lastWritten_ = text;
-  }
+  // Held across the write, so a change check sees the file and lastWritten_ agree.
+  std::lock_guard lock(mutex_);
   // An existing file keeps its mode and owner: the hosts file must stay readable by everyone.
   norv::fs::writeFileAtomically(paths_.hosts, text);
+  lastWritten_ = text;
 }
 
 void HostsFileBlocker::backupIfNeeded() {
@@ -182,10 +181,10 @@ void HostsFileBlocker::removeBlock() {
 }
 
 void HostsFileBlocker::hostsFileDidChange() {
-  const auto current = readHosts();
   HostsFileBlockerDelegate* delegate = nullptr;
   {
     std::lock_guard lock(mutex_);
+    const auto current = readHosts();
     if (current && lastWritten_ && *current == *lastWritten_) return;  // our own write
     delegate = delegate_;
   }
