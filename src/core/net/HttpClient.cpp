@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace norv::net {
 
@@ -114,6 +115,25 @@ void appendQuery(QUrl& url, const Parameters& parameters)
     url.setQuery(query, QUrl::StrictMode);
 }
 
+bool isTokenChar(unsigned char c)
+{
+    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// A line break in a name or value would let outside text (a token, say) add
+// headers or end the header block; such a request is never sent.
+void checkHeaders(const Headers& headers)
+{
+    for (const auto& [name, value] : headers) {
+        const bool nameOk = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return isTokenChar(static_cast<unsigned char>(c));
+        });
+        const bool valueOk = value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+        if (!nameOk || !valueOk)
+            throw HttpError(HttpError::Kind::parameterEncoding, "A header name or value is not valid.");
+    }
+}
+
 struct DeleteLater {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
@@ -175,6 +195,7 @@ QCoro::Task<QByteArray> HttpClient::send(Method method, std::string urlText, std
                                          Headers headers, Encoding encoding, EmptyBody emptyBody)
 {
     QUrl url = parseUrl(urlText);
+    checkHeaders(headers);
     QByteArray body;
     if (parameters) {
         if (encoding == Encoding::jsonBody)

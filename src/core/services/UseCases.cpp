@@ -5,8 +5,9 @@
 #include "services/Logging.h"
 #include "storage/SettingsRepository.h"
 
+#include <QString>
+
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace norv::core {
@@ -20,8 +21,8 @@ std::int64_t minutesOfDay(TimeOfDay time)
 
 bool isBlankOrEmpty(const std::string& text)
 {
-    // White space and newlines, as the name field may hold them.
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    // Any Unicode white space or line break counts, not only ASCII blanks.
+    return QString::fromStdString(text).trimmed().isEmpty();
 }
 
 void validate(const DeepWorkSession& session)

@@ -236,6 +236,20 @@ TEST_F(HttpClientTest, RefusesBadUrlsAndUnencodableParametersWithoutSending)
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), c.expected) << failure->what();
     }
+    // A line break in a header (a token from outside, say) would smuggle in headers.
+    const Headers badHeaders[] = {
+        {{"X-Authorization", "Bearer a\r\nX-Injected: 1"}},
+        {{"X-Authorization", "Bearer a\nb"}},
+        {{"X-Authorization", std::string("Bearer a\0b", 10)}},
+        {{"X Bad", "v"}},
+        {{"", "v"}},
+        {{"X-A:", "v"}},
+    };
+    for (const Headers& headers : badHeaders) {
+        const auto failure = failureOf(client.post(url("/x"), std::nullopt, headers));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), HttpError::Kind::parameterEncoding) << headers.front().first;
+    }
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

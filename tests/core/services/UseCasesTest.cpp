@@ -102,6 +102,7 @@ TEST(ManageDeepWorkSessionsTest, ValidatesNameBeforeDurationWithoutTouchingTheFi
         {"   ", 0, DeepWorkSessionError::Code::invalidName},
         {"", 60, DeepWorkSessionError::Code::invalidName},
         {" \n\t ", 60, DeepWorkSessionError::Code::invalidName},
+        {"\u00a0\u3000\u2028", 60, DeepWorkSessionError::Code::invalidName},
         {"  Focus  ", 0, DeepWorkSessionError::Code::invalidDuration},
         {"Focus", -5, DeepWorkSessionError::Code::invalidDuration},
         {"  Focus  ", 1, std::nullopt},
