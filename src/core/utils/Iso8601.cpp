@@ -103,8 +103,14 @@ std::optional<Date> fromISO8601String(std::string_view text) {
     if (pos != text.size())
         return std::nullopt;
 
-    const auto local = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s};
-    return time_point_cast<system_clock::duration>(local - offset + fraction);
+    // Whole seconds first: the clock's finer ticks only reach about 292 years
+    // either side of 1970, and a date outside that must not wrap around.
+    const auto utc = sys_days{ymd} + hours{*h} + minutes{*mi} + seconds{*s} - offset;
+    constexpr auto kEarliest = ceil<seconds>(system_clock::time_point::min());
+    constexpr auto kLatest = floor<seconds>(system_clock::time_point::max());
+    if (utc < kEarliest || utc > kLatest || (utc == kLatest && fraction > system_clock::time_point::max() - kLatest))
+        return std::nullopt;
+    return time_point_cast<system_clock::duration>(utc) + duration_cast<system_clock::duration>(fraction);
 }
 
 }  // namespace norv::core

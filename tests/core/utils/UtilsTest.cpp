@@ -46,6 +46,31 @@ TEST(Iso8601, ReadsWithAndWithoutFraction) {
     EXPECT_EQ(fromISO8601String(iso8601String(now)), now);
 }
 
+TEST(Iso8601, RefusesDatesTheClockCannotHold) {
+    // The clock ends at 2262-04-11T23:47:16.854775807Z and begins at
+    // 1677-09-21T00:12:43.145224192Z; a text beyond either end must not wrap
+    // around into some other date.
+    const Date lastWholeSecond = sys_days{2262y / 4 / 11} + 23h + 47min + 16s;
+    const Date firstWholeSecond = sys_days{1677y / 9 / 21} + 0h + 12min + 44s;
+    struct Case {
+        const char* text;
+        std::optional<Date> expected;
+    } cases[] = {
+        {"2262-04-11T23:47:16Z", lastWholeSecond},
+        {"2262-04-11T23:47:16.854775807Z", system_clock::time_point::max()},
+        {"2262-04-11T23:47:16.854775808Z", std::nullopt},
+        {"2262-04-11T23:47:17Z", std::nullopt},
+        {"2262-04-12T01:47:16+02:00", lastWholeSecond},
+        {"2300-01-01T00:00:00Z", std::nullopt},
+        {"9999-12-31T23:59:59Z", std::nullopt},
+        {"1677-09-21T00:12:44Z", firstWholeSecond},
+        {"1677-09-21T00:12:43Z", std::nullopt},
+        {"0001-01-01T00:00:00Z", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
+}
+
 TEST(Strings, IsValidDomain) {
     const std::pair<const char*, bool> cases[] = {
         {"example.com", true},
