@@ -2,6 +2,7 @@
 
 #include "domain/JsonReader.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace norv::core {
@@ -14,10 +15,14 @@ namespace {
 
 // 2001-01-01T00:00:00Z in Unix time.
 constexpr double kReferenceDateUnixSeconds = 978307200.0;
+// The clock holds about 292 years either side of 1970; converting a date
+// beyond that to its ticks would overflow.
+constexpr double kClockLimitUnixSeconds = static_cast<double>(
+    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count());
 
 Date readDate(const json& value, const std::string& path) {
     const double seconds = json_detail::readNumber(value, path);
-    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15)
+    if (!std::isfinite(seconds) || std::fabs(seconds + kReferenceDateUnixSeconds) > kClockLimitUnixSeconds)
         throw DecodeError(path, "date out of range");
     return dateFromSecondsSinceReferenceDate(seconds);
 }

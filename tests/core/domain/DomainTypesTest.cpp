@@ -230,6 +230,31 @@ TEST(WebsiteUsage, CodecUsesSecondsSinceTwoThousandOne) {
     EXPECT_THROW(websiteAllowanceFromJson(missing), DecodeError);
 }
 
+TEST(WebsiteUsage, CodecRefusesDatesTheClockCannotHold) {
+    // About 292 years either side of 1970 fit; further out the seconds would wrap.
+    const struct {
+        double lastResetDate;
+        bool decodes;
+    } cases[] = {
+        {0.0, true},
+        {8'000'000'000.0, true},        // year 2254
+        {-2'900'000'000.0, true},       // year 1909
+        {9'000'000'000.0, false},       // year 2286
+        {1e14, false},
+        {-12'000'000'000.0, false},     // year 1620
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json record = {
+            {"url", "a.com"}, {"allowanceInSeconds", 60}, {"usageTodayInSeconds", 0}, {"lastResetDate", c.lastResetDate}};
+        if (c.decodes) {
+            const auto back = websiteAllowanceFromJson(record);
+            EXPECT_EQ(secondsSinceReferenceDate(back.lastResetDate), c.lastResetDate) << c.lastResetDate;
+        } else {
+            EXPECT_THROW(websiteAllowanceFromJson(record), DecodeError) << c.lastResetDate;
+        }
+    }
+}
+
 TEST(Website, UrlVariants) {
     using V = std::vector<std::string>;
     const auto forms = [](const std::string& x) { return V{"http://" + x, "https://" + x}; };
