@@ -1,8 +1,8 @@
+#include "Render.h"
 #include "RenderSupport.h"
 #include "ui/ButtonStyles.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTest>
@@ -22,15 +22,7 @@ using test::pixel;
 using test::renderWidget;
 using test::saveForReview;
 
-void hover(QWidget& w, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(&w, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&w, &leave);
-  }
-}
+using norv::test::hover;
 
 struct StyleCase {
   const char* name;

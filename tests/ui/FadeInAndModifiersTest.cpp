@@ -1,8 +1,8 @@
+#include "Render.h"
 #include "RenderSupport.h"
 #include "ui/ViewModifiers.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -53,15 +53,7 @@ class Swatch : public QWidget {
   QSize size_;
 };
 
-void hover(QWidget& w, bool inside) {
-  if (inside) {
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(&w, &enter);
-  } else {
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&w, &leave);
-  }
-}
+using norv::test::hover;
 
 TEST(FadeInTest, RevealsAfterTheDelayWithAnEaseInOutFadeAndOnlyOnce) {
   ManualScheduler clock;

@@ -38,6 +38,7 @@ inline void hover(QWidget* widget, bool inside) {
     QApplication::sendEvent(widget, &leave);
   }
 }
+inline void hover(QWidget& widget, bool inside) { hover(&widget, inside); }
 
 // Close enough for antialiased or blended pixels.
 inline bool near(QColor a, QColor b, int tolerance = 12) {
