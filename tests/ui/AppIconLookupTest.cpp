@@ -62,7 +62,7 @@ TEST_F(XdgFixture, LookupOrder) {
   EXPECT_EQ(appicon::findIconFile(absolute.string(), paths), absolute);
 }
 
-TEST_F(XdgFixture, MissingPiecesGiveNoIcon) {
+TEST_F(XdgFixture, MissingEntriesGiveNoIcon) {
   writeText(system / "applications/no-icon-file.desktop", entry("nowhere"));
   writeText(system / "applications/no-icon-key.desktop", "[Desktop Entry]\nName=x\n");
   writeText(system / "applications/empty-key.desktop", "[Desktop Entry]\nIcon=\n");

@@ -33,7 +33,7 @@ inline constexpr std::size_t kAppLockFileMaxSize = 64;
 // a reboot); without one, the user's state folder. Empty when neither can be named.
 inline std::filesystem::path appLockFilePath(std::string_view xdgRuntimeDir, std::string_view xdgStateHome,
                                              std::string_view home) {
-  // The base directory spec says to ignore relative paths in these variables.
+  // XDG rules: a relative path in these variables is to be ignored.
   auto absolute = [](std::string_view dir) { return !dir.empty() && dir.front() == '/'; };
   if (absolute(xdgRuntimeDir)) return std::filesystem::path(xdgRuntimeDir) / kAppLockFileName;
   if (absolute(xdgStateHome)) return std::filesystem::path(xdgStateHome) / kAppLockFileName;
