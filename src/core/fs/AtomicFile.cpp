@@ -61,28 +61,20 @@ void writeAll(int fd, std::string_view data, const std::string& what) {
     }
 }
 
-}  // namespace
-
-void writeFileAtomically(const std::filesystem::path& path, std::string_view data,
-                         const AtomicWriteOptions& options) {
-    const std::string where = path.string();
-    const std::filesystem::path fileName = path.filename();
-    if (fileName.empty() || fileName == "." || fileName == "..")
+// A plain name inside one folder; anything else would leave that folder.
+void checkFileName(std::string_view name, const std::string& where) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
         throwErrno(EINVAL, "no file name in " + where);
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
+}
 
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        throwErrno(errno, "cannot open folder of " + where);
-
+void writeAt(int dir, const std::string& fileName, std::string_view data, const AtomicWriteOptions& options,
+             const std::string& where) {
     mode_t mode = options.mode.value_or(kDefaultMode) & 07777;
     std::optional<uid_t> uid = options.ownerUid;
     std::optional<gid_t> gid = options.ownerGid;
 
     struct stat existing {};
-    if (::fstatat(dir.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dir, fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(existing.st_mode))
             throwErrno(ELOOP, "refusing to replace symlink " + where);
         if (!S_ISREG(existing.st_mode))
@@ -97,9 +89,8 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
     std::string tempName;
     FileDescriptor temp;
     for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
-        tempName = "." + fileName.string() + ".tmp-" + randomSuffix();
-        temp.reset(::openat(dir.get(), tempName.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        tempName = "." + fileName + ".tmp-" + randomSuffix();
+        temp.reset(::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (temp.get() < 0 && errno != EEXIST)
             throwErrno(errno, "cannot create temp file for " + where);
     }
@@ -124,21 +115,18 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
             throwErrno(errno, "cannot sync " + where);
         if (temp.closeChecked() != 0)
             throwErrno(errno, "cannot close " + where);
-        if (::renameat(dir.get(), tempName.c_str(), dir.get(), fileName.c_str()) != 0)
+        if (::renameat(dir, tempName.c_str(), dir, fileName.c_str()) != 0)
             throwErrno(errno, "cannot replace " + where);
     } catch (...) {
         temp.reset();
-        ::unlinkat(dir.get(), tempName.c_str(), 0);
+        ::unlinkat(dir, tempName.c_str(), 0);
         throw;
     }
     // The new content is in place; a failed folder sync only weakens durability.
-    ::fsync(dir.get());
+    ::fsync(dir);
 }
 
-std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner) {
-    const std::string where = path.string();
-    // O_NONBLOCK so a FIFO planted at the path cannot hang the reader.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+std::string readOpened(FileDescriptor& fd, std::optional<uid_t> requiredOwner, const std::string& where) {
     if (fd.get() < 0)
         throwErrno(errno, "cannot open " + where);
     struct stat st {};
@@ -164,6 +152,45 @@ std::string readFileNoFollow(const std::filesystem::path& path, std::optional<ui
         content.append(buffer, static_cast<size_t>(n));
     }
     return content;
+}
+
+// O_NONBLOCK so a FIFO planted at the path cannot hang the reader.
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+
+}  // namespace
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view data,
+                         const AtomicWriteOptions& options) {
+    const std::string where = path.string();
+    const std::filesystem::path fileName = path.filename();
+    checkFileName(fileName.native(), where);
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        throwErrno(errno, "cannot open folder of " + where);
+    writeAt(dir.get(), fileName.string(), data, options, where);
+}
+
+void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view data,
+                           const AtomicWriteOptions& options) {
+    const std::string fileName(name);
+    checkFileName(name, fileName);
+    writeAt(folderFd, fileName, data, options, fileName);
+}
+
+std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner) {
+    FileDescriptor fd(::open(path.c_str(), kReadFlags));
+    return readOpened(fd, requiredOwner, path.string());
+}
+
+std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner) {
+    const std::string fileName(name);
+    checkFileName(name, fileName);
+    FileDescriptor fd(::openat(folderFd, fileName.c_str(), kReadFlags));
+    return readOpened(fd, requiredOwner, fileName);
 }
 
 }  // namespace norv::fs

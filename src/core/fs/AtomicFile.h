@@ -28,4 +28,12 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
 std::string readFileNoFollow(const std::filesystem::path& path,
                              std::optional<uid_t> requiredOwner = std::nullopt);
 
+// The same two for the file `name` (a plain file name, no "/") inside the folder
+// open as `folderFd`. Nothing is looked up by path again, so a folder that was
+// checked once (its owner, say) cannot be swapped for another before the write.
+void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view data,
+                           const AtomicWriteOptions& options = {});
+std::string readFileNoFollowAt(int folderFd, std::string_view name,
+                               std::optional<uid_t> requiredOwner = std::nullopt);
+
 }  // namespace norv::fs

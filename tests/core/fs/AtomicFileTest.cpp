@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -202,4 +203,30 @@ TEST(AtomicFile, WriterKilledMidWriteLeavesOldOrNewDocument) {
             << "round " << round << ": broken document of " << content.size() << " bytes";
     }
     EXPECT_GT(killedMidWrite, 0);
+}
+
+// A folder that was opened (and judged) once is the one written to, even after
+// its path has been swapped for a link to another folder.
+TEST(AtomicFile, WritesThroughAnOpenFolderWhosePathWasSwapped) {
+    const auto dir = norv::test::makeTempDir();
+    fs::create_directories(dir / "folder");
+    fs::create_directories(dir / "elsewhere");
+    const int folder = ::open((dir / "folder").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    fs::rename(dir / "folder", dir / "moved");
+    fs::create_directory_symlink(dir / "elsewhere", dir / "folder");
+
+    norv::fs::writeFileAtomicallyAt(folder, "doc", "new", {.mode = 0640});
+    EXPECT_EQ(readFileNoFollow(dir / "moved" / "doc"), "new");
+    EXPECT_EQ(modeOf(dir / "moved" / "doc"), 0640u);
+    EXPECT_EQ(norv::fs::readFileNoFollowAt(folder, "doc"), "new");
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+
+    for (const char* name : {"", ".", "..", "sub/doc", "../doc"}) {
+        EXPECT_EQ(errorOf([&] { norv::fs::writeFileAtomicallyAt(folder, name, "x"); }), EINVAL) << name;
+        EXPECT_EQ(errorOf([&] { norv::fs::readFileNoFollowAt(folder, name); }), EINVAL) << name;
+    }
+    EXPECT_EQ(errorOf([&] { norv::fs::readFileNoFollowAt(folder, "missing"); }), ENOENT);
+    EXPECT_EQ(entriesIn(dir / "moved"), 1u) << "no temp file is left behind";
+    ::close(folder);
 }
