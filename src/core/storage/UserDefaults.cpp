@@ -63,10 +63,13 @@ private:
 struct UserDefaults::Impl {
     // Reads the file's object. A missing file is an empty object; nullopt when
     // the file exists but must not be trusted (wrong owner, symlink, not a file).
-    static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr) {
+    // With `folder`, the file is read from that open folder.
+    static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr,
+                                          int folder = -1) {
         std::string text;
         try {
-            text = fs::readFileNoFollow(options.file, options.requiredOwner);
+            text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner)
+                               : fs::readFileNoFollow(options.file, options.requiredOwner);
         } catch (const std::system_error& e) {
             if (e.code() == std::errc::no_such_file_or_directory)
                 return json::object();
@@ -88,33 +91,40 @@ struct UserDefaults::Impl {
             options.log(message);
     }
 
-    // The folder must exist (created for the app itself); for a required
-    // owner it must be a real folder of that owner. Returns its gid.
-    static std::optional<gid_t> prepareFolder(const UserDefaultsOptions& options) {
+    // Opens the folder (created for the app itself); for a required owner it
+    // must be a real folder of that owner. Everything after this goes through
+    // the returned descriptor, so the folder judged here is the one written to,
+    // even if its path is swapped for a link meanwhile. -1 on failure.
+    static int openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
         const auto folder = options.file.parent_path();
         if (!options.requiredOwner) {
             std::error_code error;
             std::filesystem::create_directories(folder, error);
             if (error) {
                 log(options, "cannot create the shared defaults folder: " + error.message());
-                return std::nullopt;
+                return -1;
             }
         }
+        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         struct stat st {};
-        if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
             log(options, "the shared defaults folder is missing or not a folder");
-            return std::nullopt;
+            if (fd >= 0)
+                ::close(fd);
+            return -1;
         }
         if (options.requiredOwner && st.st_uid != *options.requiredOwner) {
             log(options, "the shared defaults folder has an unexpected owner");
-            return std::nullopt;
+            ::close(fd);
+            return -1;
         }
-        return st.st_gid;
+        *folderGid = st.st_gid;
+        return fd;
     }
 
-    static int openLock(const UserDefaultsOptions& options, gid_t folderGid) {
-        const auto lockPath = options.file.parent_path() / ("." + options.file.filename().string() + ".lock");
-        int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    static int openLock(const UserDefaultsOptions& options, int folder, gid_t folderGid) {
+        const std::string lockName = "." + options.file.filename().string() + ".lock";
+        int fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             if (options.requiredOwner && ::fchown(fd, *options.requiredOwner, folderGid) != 0) {
                 log(options, "cannot hand the shared defaults lock to its owner");
@@ -127,7 +137,7 @@ struct UserDefaults::Impl {
             log(options, "cannot create the shared defaults lock: " + std::string(std::strerror(errno)));
             return -1;
         }
-        fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             log(options, "cannot open the shared defaults lock: " + std::string(std::strerror(errno)));
             return -1;
@@ -144,10 +154,11 @@ struct UserDefaults::Impl {
 
     // Read-modify-write under the lock. `change` returns whether it changed the object.
     static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
-        const auto folderGid = prepareFolder(options);
-        if (!folderGid)
+        gid_t folderGid = 0;
+        Fd folder(openFolder(options, &folderGid));
+        if (folder.get() < 0)
             return;
-        Fd lock(openLock(options, *folderGid));
+        Fd lock(openLock(options, folder.get(), folderGid));
         if (lock.get() < 0)
             return;
         while (::flock(lock.get(), LOCK_EX) != 0) {
@@ -157,14 +168,18 @@ struct UserDefaults::Impl {
             }
         }
         bool corrupt = false;
-        auto object = readObject(options, &corrupt);
+        auto object = readObject(options, &corrupt, folder.get());
         if (!object)
             return;  // never overwrite a file we may not read
         if (!change(*object) && !corrupt)
             return;
         try {
-            fs::writeFileAtomically(options.file, object->dump(-1, ' ', false, json::error_handler_t::replace),
-                                    {.mode = 0600, .ownerUid = options.requiredOwner, .ownerGid = options.requiredOwner ? folderGid : std::nullopt});
+            fs::writeFileAtomicallyAt(
+                folder.get(), options.file.filename().native(),
+                object->dump(-1, ' ', false, json::error_handler_t::replace),
+                {.mode = 0600,
+                 .ownerUid = options.requiredOwner,
+                 .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
         } catch (const std::system_error& e) {
             log(options, std::string("cannot write the shared defaults: ") + e.what());
         }

@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace norv::core;
@@ -181,6 +183,52 @@ TEST_F(UserDefaultsTest, RootWritingAUsersCopyKeepsTheUserAsOwner) {
     }
     EXPECT_EQ(daemon.string("sessionExpiresAt"), "B");
     EXPECT_EQ(make(0).string("sessionId"), std::nullopt) << "a root-owned copy would be refused";
+}
+
+// The daemon judges the user's folder (a real folder of that user) and then
+// writes through that same open folder. A user swapping the folder's path for a
+// link to a folder of root's while the daemon writes must never get a file or a
+// lock of theirs into root's folder.
+TEST_F(UserDefaultsTest, RootNeverWritesIntoAFolderSwappedInForTheUsersOne) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own files for another user";
+    const uid_t user = 4321;
+    const fs::path folder = file.parent_path();
+    const fs::path aside = home / "aside";
+    const fs::path rootsFolder = home / "roots";
+    fs::create_directories(folder);
+    fs::create_directories(rootsFolder);
+    ASSERT_EQ(::chown(folder.c_str(), user, user), 0);
+
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            if (::rename(folder.c_str(), aside.c_str()) != 0)
+                continue;
+            (void)::symlink(rootsFolder.c_str(), folder.c_str());
+            (void)::unlink(folder.c_str());
+            (void)::rename(aside.c_str(), folder.c_str());
+            std::this_thread::yield();  // give the daemon a turn at the real folder
+        }
+    });
+    auto daemon = make(user);
+    // Until enough writes went through (a refused one logs why), within bounds.
+    int written = 0;
+    for (int attempt = 0; written < 300 && attempt < 20000; ++attempt) {
+        const size_t failures = logged.size();
+        daemon.set("sessionId", std::to_string(attempt));
+        if (logged.size() == failures)
+            ++written;
+    }
+    stop = true;
+    swapper.join();
+
+    std::vector<std::string> planted;
+    for (const auto& entry : fs::directory_iterator(rootsFolder))
+        planted.push_back(entry.path().filename().string());
+    EXPECT_TRUE(planted.empty()) << planted.front();
+    EXPECT_GT(written, 0) << "the daemon never had a turn at the real folder";
+    EXPECT_TRUE(make(user).value("sessionId").has_value()) << "its writes landed in the user's folder";
 }
 
 // Two processes writing different keys 1,000 times each lose no key.
