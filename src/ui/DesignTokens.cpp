@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QSvgRenderer>
@@ -260,6 +261,14 @@ class PointingHandFilter : public QObject {
 void pointingHandOnHover(QWidget* button) {
   if (!button || button->findChild<PointingHandFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
   button->installEventFilter(new PointingHandFilter(button));
+}
+
+QLabel* plainTextLabel(const QString& text, const QFont& font) {
+  auto* label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setText(text);
+  return label;
 }
 
 }  // namespace norv::ui

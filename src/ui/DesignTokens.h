@@ -16,6 +16,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QLabel;
 class QSize;
 class QWidget;
 
@@ -182,5 +183,9 @@ QSet<QString>& animatedIds();
 // Pointing-hand cursor while the pointer is over the button, arrow when it
 // leaves. The filter is owned by the button.
 void pointingHandOnHover(QWidget* button);
+
+// A label in `font` that shows `text` as plain text, never as markup: the
+// kit's labels may carry the user's or the server's words.
+QLabel* plainTextLabel(const QString& text, const QFont& font);
 
 }  // namespace norv::ui

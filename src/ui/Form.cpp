@@ -8,30 +8,18 @@
 
 namespace norv::ui {
 
-namespace {
-
-QLabel* plainLabel(const QString& text, const QFont& font) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
-  label->setText(text);
-  return label;
-}
-
-}  // namespace
-
 void FormField::build(const std::optional<QString>& label, Input* input, const std::optional<QString>& description) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(static_cast<int>(Padding::s));
   if (label) {
-    label_ = plainLabel(*label, systemFont(FontSize::regular));
+    label_ = plainTextLabel(*label, systemFont(FontSize::regular));
     column->addWidget(label_);
   }
   input_ = input;
   column->addWidget(input_);
   if (description) {
-    description_ = plainLabel(*description, systemFont(FontSize::small));
+    description_ = plainTextLabel(*description, systemFont(FontSize::small));
     description_->setWordWrap(true);
     auto applyColour = [this] {
       QPalette p = description_->palette();

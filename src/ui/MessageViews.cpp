@@ -23,14 +23,6 @@ QLabel* symbolLabel(const QString& name, int size, const QColor& tint) {
   return label;
 }
 
-QLabel* textLabel(const QString& text, const QFont& font) {
-  auto* label = new QLabel;
-  label->setTextFormat(Qt::PlainText);
-  label->setFont(font);
-  label->setText(text);
-  return label;
-}
-
 void colourText(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
@@ -112,7 +104,7 @@ InfoView::InfoView(const QString& title, QWidget* content, QWidget* parent) : Ti
   header->addWidget(symbolLabel(QStringLiteral("info.circle"), 14, kSystemBlue), 0, Qt::AlignVCenter);
   QFont medium = font();
   medium.setWeight(QFont::Medium);
-  title_ = textLabel(title, medium);
+  title_ = plainTextLabel(title, medium);
   colourText(title_, kSystemBlue);
   header->addWidget(title_, 1, Qt::AlignVCenter);
 
@@ -162,8 +154,8 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   message->addWidget(icon, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
-  texts->addWidget(textLabel(title, systemFont(FontSize::regular, QFont::DemiBold)));
-  auto* descriptionLabel = textLabel(description, font());
+  texts->addWidget(plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold)));
+  auto* descriptionLabel = plainTextLabel(description, font());
   descriptionLabel->setWordWrap(true);
   texts->addWidget(descriptionLabel);
   message->addLayout(texts, 1);
