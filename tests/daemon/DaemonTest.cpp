@@ -1,5 +1,7 @@
 #include "daemon/ApplicationBlocker.h"
+#include "daemon/ConsoleUser.h"
 #include "daemon/Daemon.h"
+#include "daemon/DaemonProcess.h"
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
@@ -12,6 +14,7 @@
 #include "FakeUserDefaults.h"
 #include "LogCapture.h"
 #include "ManualWorker.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -402,5 +405,49 @@ TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
     EXPECT_TRUE(defaults.writes().empty());
     EXPECT_TRUE(defaults.removals().empty());
     EXPECT_EQ(defaults.string("sessionId"), "ID");
+  }
+}
+
+namespace {
+struct NobodyAtTheConsole final : IConsoleUserLookup {
+  int asked = 0;
+  std::optional<std::string> consoleUserName() override {
+    ++asked;
+    return std::nullopt;  // the login screen, or no session at all
+  }
+};
+}  // namespace
+
+TEST(DaemonProcess, AtTheLoginScreenItLogsTwoLinesAndExitsWithOne) {
+  norv::test::LogCapture log;
+  NobodyAtTheConsole lookup;
+  const auto root = norv::test::makeTempDir("root");
+  EXPECT_EQ(runDaemon(QStringList{"daemon", "--root", QString::fromStdString(root.string())}, lookup), 1);
+  EXPECT_EQ(lookup.asked, 1);
+  EXPECT_EQ(log.lines(), (QStringList{"An error occured: No user is logged in at the console.", "Exiting with code 1."}));
+}
+
+TEST(DaemonProcess, Options) {
+  struct Case {
+    QStringList arguments;
+    std::optional<std::string> root;  // nothing: an error
+    std::optional<std::string> user;
+  } cases[] = {
+      {{"d"}, "/", std::nullopt},
+      {{"d", "--root", "/tmp/r", "--console-user", "alice"}, "/tmp/r", "alice"},
+      {{"d", "--root=/tmp/r", "--console-user=bob"}, "/tmp/r", "bob"},
+      {{"d", "--root", "relative"}, std::nullopt, std::nullopt},
+      {{"d", "--root"}, std::nullopt, std::nullopt},
+      {{"d", "--console-user="}, std::nullopt, std::nullopt},
+      {{"d", "--verbose"}, std::nullopt, std::nullopt},
+      {{"d", "/tmp/r"}, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = parseDaemonOptions(c.arguments);
+    const auto* options = std::get_if<DaemonOptions>(&parsed);
+    ASSERT_EQ(options != nullptr, c.root.has_value()) << c.arguments.join(' ').toStdString();
+    if (!options) continue;
+    EXPECT_EQ(options->root, std::filesystem::path(*c.root));
+    EXPECT_EQ(options->consoleUser, c.user);
   }
 }

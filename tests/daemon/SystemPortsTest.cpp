@@ -1,5 +1,6 @@
 #include "daemon/ConsoleUser.h"
 #include "daemon/Finder.h"
+#include "daemon/RootHostsResolver.h"
 #include "daemon/support/SignalWatcher.h"
 
 #include "TestEnvironment.h"
@@ -105,4 +106,21 @@ TEST(Finder, FindsTheConsoleUsersSettingsUnderTheRoot) {
   lookup.asked = 0;
   EXPECT_THROW(Finder(RootPaths(root.string()), lookup, "bob").settingsFileURL(), FinderException);
   EXPECT_EQ(lookup.asked, 0);  // --console-user skips the lookup
+}
+
+TEST(RootHostsResolver, ResolvesFromTheRootsHostsFileOnly) {
+  const fs::path hosts = norv::test::makeTempDir("etc") / "hosts";
+  std::ofstream(hosts) << "127.0.0.1 localhost\n"
+                          "192.0.2.7 a.example www.a.example # comment b.example\n"
+                          "2001:db8::7 a.example\n"
+                          "# 192.0.2.9 c.example\n"
+                          "0.0.0.0\tblocked.example\n"
+                          "::\tblocked.example\n"
+                          "192.0.2.7 a.example\n";
+  RootHostsResolver resolver(hosts);
+  const auto result = resolver.resolve({"a.example", "www.a.example", "b.example", "c.example", "blocked.example"},
+                                       std::chrono::milliseconds(1));
+  EXPECT_EQ(result, (std::map<std::string, std::vector<std::string>>{
+                        {"a.example", {"192.0.2.7", "2001:db8::7"}}, {"www.a.example", {"192.0.2.7"}}}));
+  EXPECT_TRUE(RootHostsResolver(hosts.parent_path() / "missing").resolve({"a.example"}, {}).empty());
 }

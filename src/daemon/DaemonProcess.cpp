@@ -1,0 +1,136 @@
+#include "daemon/DaemonProcess.h"
+
+#include "daemon/ApplicationBlocker.h"
+#include "daemon/ConsoleUser.h"
+#include "daemon/Daemon.h"
+#include "daemon/Finder.h"
+#include "daemon/RootHostsResolver.h"
+#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/blocking/WebsiteBlockingSystem.h"
+#include "daemon/apps/AppIdentity.h"
+#include "daemon/apps/ProcessTable.h"
+#include "daemon/support/Log.h"
+#include "daemon/support/RootPaths.h"
+#include "daemon/support/SerialWorker.h"
+#include "daemon/support/SignalWatcher.h"
+#include "ipc/XPCServer.h"
+#include "platform/CommandRunner.h"
+#include "storage/DiskStorage.h"
+#include "storage/SettingsRepository.h"
+#include "storage/UserDefaults.h"
+#include "usecases/SettingsUseCases.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace norv::daemon {
+namespace {
+
+constexpr const char* kSocketPath = "/run/com.brindlelabs.norv.daemon.sock";
+constexpr const char* kShutdownProgram = "/sbin/shutdown";
+
+const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
+
+}  // namespace
+
+std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments) {
+  DaemonOptions options;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    QString name = arguments[i];
+    QString value;
+    bool hasValue = false;
+    if (const auto eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
+      value = name.mid(eq + 1);
+      name = name.left(eq);
+      hasValue = true;
+    }
+    if (name != "--root" && name != "--console-user") return "unknown option " + arguments[i].toStdString();
+    if (!hasValue) {
+      if (i + 1 >= arguments.size()) return "missing value for " + name.toStdString();
+      value = arguments[++i];
+    }
+    if (value.isEmpty()) return "empty value for " + name.toStdString();
+    if (name == "--root") {
+      const fs::path root = value.toStdString();
+      if (!root.is_absolute()) return "--root needs an absolute path";
+      options.root = root;
+    } else {
+      options.consoleUser = value.toStdString();
+    }
+  }
+  return options;
+}
+
+int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLookup) {
+  const auto parsed = parseDaemonOptions(arguments);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n%s\n", error->c_str(), usage());
+    return 2;
+  }
+  const auto& options = std::get<DaemonOptions>(parsed);
+  const RootPaths root(options.root);
+
+  // The settings file is found once; a later console user is only seen
+  // after a restart.
+  Finder finder(root, consoleUserLookup, options.consoleUser);
+  ConsoleUserFiles files;
+  try {
+    files = finder.settingsFileURL();
+  } catch (const FinderException& error) {
+    qCCritical(daemonLog, "An error occured: %s.", error.what());
+    qCCritical(daemonLog, "Exiting with code 1.");
+    return 1;
+  }
+  const uid_t uid = files.user.uid;
+
+  // The user's own files: never through a symlink, only when they own them.
+  core::UserDefaults userDefaults(core::UserDefaultsOptions{
+      files.defaultsFile, uid, [](std::string_view line) {
+        qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
+      }});
+  core::DiskStorage diskStorage(core::DiskStorageOptions{uid});
+  core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
+  core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
+
+  SerialWorker worker([](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
+  platform::ProcessCommandRunner commands;
+
+  // Inside a folder, names resolve from the folder's hosts file only.
+  std::unique_ptr<platform::IHostResolver> rootResolver;
+  if (!root.isSystemRoot()) rootResolver = std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
+  WebsiteBlockingSystem websites(root, commands, worker, makeLogSink(&daemonLog), files.home, rootResolver.get());
+
+  LinuxProcessTable processes(root.resolve("/proc"));
+  LinuxAppIdentityResolver identities(
+      {root, root.resolve("/proc"), LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
+       LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  ApplicationBlocker applicationBlocker(worker, processes, identities, uid, ::getpid(), {});
+  UserDefaultsMonitor userDefaultsMonitor(userDefaults);
+
+  const ipc::PeerPolicy policy({0, uid});
+  ipc::XPCServer server(QString::fromStdString(root.resolve(kSocketPath).string()), policy, &daemonLog);
+
+  Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(), applicationBlocker,
+                            worker, commands, root.resolve(kShutdownProgram)});
+
+  // Nothing is undone on the way out: every block stays in place.
+  std::unique_ptr<SignalWatcher> signalWatcher;
+  daemon.start(&server, [&] {
+    signalWatcher = std::make_unique<SignalWatcher>(std::initializer_list<int>{SIGTERM, SIGINT}, [](int signal) {
+      qCInfo(daemonLog, "%s", signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
+                                               : "Norv Blocker Daemon received SIGINT, shutting down...");
+      QCoreApplication::exit(0);
+    });
+  });
+
+  const int status = QCoreApplication::exec();
+  worker.stop();  // the running task ends; queued ones are dropped
+  return status;
+}
+
+}  // namespace norv::daemon

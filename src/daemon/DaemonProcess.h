@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace norv::daemon {
+
+class IConsoleUserLookup;
+
+struct DaemonOptions {
+  std::filesystem::path root = "/";
+  std::optional<std::string> consoleUser;
+};
+
+// "--root DIR" and "--console-user NAME" (also as "--opt=value"). Gives the
+// options or an error text.
+std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments);
+
+// The whole daemon process after QCoreApplication exists: finds the console
+// user's files, builds and starts the Daemon, serves until SIGTERM or SIGINT.
+// SIGTERM and SIGINT must already be blocked (blockSignals) in every thread.
+// Returns the exit status.
+int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLookup);
+
+}  // namespace norv::daemon

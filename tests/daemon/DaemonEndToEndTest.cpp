@@ -1,0 +1,417 @@
+// Runs the real daemon binary in a temporary root with fake tools and talks to
+// it over its socket the way the app does.
+#include "domain/Settings.h"
+#include "domain/SettingsCodec.h"
+#include "fs/AtomicFile.h"
+#include "storage/UserDefaults.h"
+#include "utils/Iso8601.h"
+#include "utils/Uuid.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using norv::core::Settings;
+using norv::core::Uuid;
+
+namespace {
+
+const std::string kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+// The root's hosts file; the daemon resolves names from it for its filter table.
+const std::string kHosts = "127.0.0.1\tlocalhost\n::1\tlocalhost\n192.0.2.7 standalone.example\n";
+const std::string kUnknownId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
+constexpr auto kDeadline = 20s;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int countOf(const std::string& text, const std::string& needle) {
+  int n = 0;
+  for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + needle.size())) ++n;
+  return n;
+}
+
+template <typename Predicate>
+bool eventually(Predicate predicate, std::chrono::milliseconds limit = kDeadline) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (predicate()) return true;
+    std::this_thread::sleep_for(20ms);  // polling a real child process, bounded
+  }
+  return predicate();
+}
+
+norv::core::WebsiteBlockerSettings websites(std::vector<std::string> domains) {
+  norv::core::WebsiteBlockerSettings s;
+  s.isEnabled = true;
+  s.blockAtSystemLevel = true;
+  for (auto& d : domains) s.domainsToBlock.emplace_back(Uuid::random(), d);
+  return s;
+}
+
+norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds, std::vector<std::string> domains) {
+  auto d = norv::core::DeepWorkSession::makeDefault();
+  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, websites(std::move(domains)),
+                                     true, false, d.breakSettings, d.postureMonitoringSettings,
+                                     d.blockedApplicationsSettings, d.scheduleSettings, false);
+}
+
+// One connection to the daemon, as the app's link client holds it.
+class LinkClient {
+ public:
+  explicit LinkClient(const fs::path& socket) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    timeval timeout{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  }
+  ~LinkClient() { ::close(fd_); }
+  bool connected() const { return connected_; }
+
+  bool writeRaw(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  bool notice(const std::string& messageText) {
+    return writeRaw(nlohmann::json{{"handleMessage", messageText}}.dump() + "\n");
+  }
+  // True once the daemon answered the ping.
+  bool ping() {
+    if (!writeRaw("{\"ping\":{}}\n")) return false;
+    std::string line;
+    char c;
+    while (::recv(fd_, &c, 1, 0) == 1) {
+      if (c == '\n') return nlohmann::json::parse(line, nullptr, false) == nlohmann::json{{"ping", true}};
+      line.push_back(c);
+    }
+    return false;
+  }
+  // True when the daemon closed the connection.
+  bool closedByPeer() {
+    char c;
+    return ::recv(fd_, &c, 1, 0) == 0;
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+std::string startNotice(const std::string& id) {
+  return R"({"deepWorkSessionHasStarted":{"sessionId":")" + id + R"("}})";
+}
+
+// A temporary root with a console user "alice", her files, a hosts file and
+// fake tools that record their calls.
+class DaemonRoot {
+ public:
+  DaemonRoot() {
+    // As root the files really belong to another account, so the owner checks count.
+    uid_ = ::getuid() == 0 ? 4711 : ::getuid();
+    gid_ = ::getuid() == 0 ? 4711 : ::getgid();
+    for (const char* dir : {"etc", "run", "sbin", "usr/sbin", "calls", "proc"}) fs::create_directories(root_ / dir);
+    std::ofstream(root_ / "etc/passwd") << "root:x:0:0:root:/root:/bin/sh\nalice:x:" << uid_ << ":" << gid_
+                                        << "::/home/alice:/bin/sh\n";
+    std::ofstream(root_ / "etc/hosts") << kHosts;
+    for (const char* dir : {"home/alice", "home/alice/.local", "home/alice/.local/share",
+                            "home/alice/.local/share/com.brindlelabs.norv", "home/alice/.config",
+                            "home/alice/.config/group.com.brindlelabs.norv"}) {
+      fs::create_directories(root_ / dir);
+      chownToAlice(root_ / dir);
+    }
+    tool("sbin/shutdown", "printf '%s\\n' \"$*\" >> '" + (root_ / "calls/shutdown").string() + "'\n");
+    tool("usr/sbin/nft", "{ printf 'nft %s\\n' \"$*\"; cat; } >> '" + (root_ / "calls/nft").string() + "'\n");
+  }
+  ~DaemonRoot() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  const fs::path& root() const { return root_; }
+  fs::path hostsFile() const { return root_ / "etc/hosts"; }
+  fs::path socket() const { return root_ / "run/com.brindlelabs.norv.daemon.sock"; }
+  std::string hosts() const { return readFile(hostsFile()); }
+  std::string log() const { return readFile(root_ / "daemon.log"); }
+  std::string shutdownCalls() const { return readFile(root_ / "calls/shutdown"); }
+  std::string nftCalls() const { return readFile(root_ / "calls/nft"); }
+
+  void writeSettings(const Settings& settings) {
+    const fs::path file = root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json";
+    norv::fs::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
+  }
+  // The shared defaults as the app sees them.
+  norv::core::UserDefaults defaults() const {
+    norv::core::UserDefaultsOptions options;
+    options.file = root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json";
+    options.requiredOwner = uid_;
+    return norv::core::UserDefaults(options);
+  }
+  void storeKeys(const std::string& id, const std::string& expiry) {
+    auto d = defaults();
+    d.set("sessionId", std::string(id));
+    d.set("sessionExpiresAt", std::string(expiry));
+  }
+  void removeKeys() {
+    auto d = defaults();
+    d.removeObject("sessionId");
+    d.removeObject("sessionExpiresAt");
+  }
+
+  void start(const std::string& consoleUser = "alice") {
+    const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      const std::string rootArg = root_.string();
+      const char* argv[] = {NORV_DAEMON_BINARY, "--root", rootArg.c_str(), "--console-user", consoleUser.c_str(),
+                            nullptr};
+      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
+      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
+      ::_exit(127);
+    }
+    ::close(out);
+  }
+  bool waitForLog(const std::string& line, int count = 1) {
+    return eventually([&] { return countOf(log(), line) >= count; });
+  }
+  bool startAndWait() {
+    start();
+    return waitForLog("Norv daemon has started.");
+  }
+  // The exit status, or -1 when the daemon is still running at the deadline.
+  int waitForExit(std::chrono::milliseconds limit = kDeadline) {
+    int status = 0;
+    const bool ended = eventually([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
+    if (!ended) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  void signal(int signo) const { ::kill(pid_, signo); }
+  bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
+
+ private:
+  void chownToAlice(const fs::path& path) const {
+    if (::getuid() == 0) ::chown(path.c_str(), uid_, gid_);
+  }
+  void tool(const std::string& relative, const std::string& body) const {
+    const fs::path path = root_ / relative;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+
+  fs::path root_ = norv::test::makeTempDir("daemon-root");
+  uid_t uid_;
+  gid_t gid_;
+  pid_t pid_ = -1;
+};
+
+constexpr const char* kBlockStart = "# Norv Block Start";
+
+Settings standaloneAndOneSession(std::vector<std::string> standalone, std::vector<std::string> sessionDomains,
+                                 std::int64_t seconds = 1500) {
+  Settings s = Settings::defaults();
+  s.websiteBlockerSettings = websites(std::move(standalone));
+  s.deepWorkSessions = {session(kSessionId, seconds, std::move(sessionDomains))};
+  return s;
+}
+
+}  // namespace
+
+TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tstandalone.example") != std::string::npos; }))
+      << d.hosts() << d.log();
+  EXPECT_EQ(d.hosts().rfind(kHosts, 0), 0u) << d.hosts();  // the rest of the file stays as it was
+  EXPECT_NE(d.nftCalls().find("nft -f -"), std::string::npos) << d.nftCalls();
+  EXPECT_NE(d.nftCalls().find("192.0.2.7"), std::string::npos) << d.nftCalls();
+
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.connected());
+  ASSERT_TRUE(app.ping());
+
+  // The app writes the keys first, then sends its notice.
+  const auto startedAt = std::chrono::system_clock::now();
+  d.storeKeys(kSessionId, norv::core::iso8601String(startedAt + 1500s));
+  ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+  ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.")) << d.log();
+  EXPECT_NE(d.hosts().find("0.0.0.0\tsession.example"), std::string::npos) << d.hosts();
+  EXPECT_EQ(d.hosts().find("\tstandalone.example"), std::string::npos) << d.hosts();
+  const auto expiry = norv::core::fromISO8601String(d.defaults().string("sessionExpiresAt").value_or(""));
+  ASSERT_TRUE(expiry);
+  EXPECT_GE(*expiry, startedAt + 1500s - 2s);
+  EXPECT_LE(*expiry, std::chrono::system_clock::now() + 1500s + 2s);
+  EXPECT_EQ(d.defaults().string("sessionId"), kSessionId);
+
+  // A settings update during the session is not applied.
+  d.writeSettings(standaloneAndOneSession({"changed.example"}, {"session.example"}));
+  const int startsBefore = countOf(d.log(), "Starting to block websites...");
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  // The break lifts all blocking; it is handled after the update.
+  const int stopsBefore = countOf(d.log(), "Website blocking stopped");
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  ASSERT_TRUE(d.waitForLog("Website blocking stopped", stopsBefore + 1)) << d.log();
+  EXPECT_EQ(countOf(d.log(), "Starting to block websites..."), startsBefore);
+  EXPECT_EQ(d.hosts().find(kBlockStart), std::string::npos) << d.hosts();
+  EXPECT_EQ(d.hosts(), kHosts);
+
+  // Stop: the app sends its notice, then removes the keys.
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+  d.removeKeys();
+  ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log();
+  // The standalone blocking comes back from the settings as they are now.
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tchanged.example") != std::string::npos; }))
+      << d.hosts() << d.log();
+  EXPECT_EQ(d.hosts().find("\tsession.example"), std::string::npos);
+  EXPECT_FALSE(d.defaults().string("sessionId"));
+  EXPECT_FALSE(d.defaults().string("sessionExpiresAt"));
+  EXPECT_TRUE(d.running());
+}
+
+TEST(DaemonEndToEnd, AnUnknownSessionIdDeletesTheKeys) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  d.storeKeys(kUnknownId, norv::core::iso8601String(std::chrono::system_clock::now() + 600s));
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(startNotice(kUnknownId)));
+  ASSERT_TRUE(d.waitForLog("Session has been deleted.")) << d.log();
+  EXPECT_NE(d.log().find("Session not found."), std::string::npos);
+  EXPECT_FALSE(d.defaults().string("sessionId"));
+  EXPECT_FALSE(d.defaults().string("sessionExpiresAt"));
+  EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos);  // untouched
+}
+
+TEST(DaemonEndToEnd, StoredSessionsAtStartUpAreResumedOrDeleted) {
+  {
+    DaemonRoot d;
+    d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() - 1s));
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    EXPECT_NE(d.log().find("Session has been deleted."), std::string::npos) << d.log();
+    EXPECT_FALSE(d.defaults().string("sessionId"));
+    EXPECT_FALSE(d.defaults().string("sessionExpiresAt"));
+    EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+  }
+  {
+    DaemonRoot d;
+    d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    // Ten minutes left of a 25-minute session: it resumes with that end, not a new one.
+    const std::string expiry = norv::core::iso8601String(std::chrono::system_clock::now() + 600s);
+    d.storeKeys(kSessionId, expiry);
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    EXPECT_NE(d.log().find("Deep work session start has been handled."), std::string::npos) << d.log();
+    EXPECT_NE(d.hosts().find("0.0.0.0\tsession.example"), std::string::npos) << d.hosts();
+    EXPECT_EQ(d.hosts().find("\tstandalone.example"), std::string::npos) << d.hosts();
+    EXPECT_EQ(d.defaults().string("sessionId"), kSessionId);
+    EXPECT_EQ(d.defaults().string("sessionExpiresAt"), expiry);
+  }
+}
+
+TEST(DaemonEndToEnd, ShutdownRequestThenSigtermLeavesEveryBlockInPlace) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(R"({"shutdownSystem":{}})"));
+  ASSERT_TRUE(eventually([&] { return d.shutdownCalls() == "-h now\n"; })) << d.shutdownCalls() << d.log();
+  EXPECT_NE(d.log().find("System shutdown command executed successfully."), std::string::npos);
+
+  d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 600s));
+  ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+  ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.")) << d.log();
+  const std::string hostsBefore = d.hosts();
+  const std::string nftBefore = d.nftCalls();
+  d.signal(SIGTERM);
+  EXPECT_EQ(d.waitForExit(), 0) << d.log();
+  EXPECT_NE(d.log().find("Norv Blocker Daemon received SIGTERM, shutting down..."), std::string::npos);
+  EXPECT_EQ(d.hosts(), hostsBefore);
+  EXPECT_NE(hostsBefore.find("0.0.0.0\tsession.example"), std::string::npos);
+  EXPECT_EQ(d.nftCalls(), nftBefore);  // the filter table was not cleared
+  EXPECT_EQ(d.defaults().string("sessionId"), kSessionId);
+}
+
+TEST(DaemonEndToEnd, MalformedAndOversizedMessagesChangeNothingAndTheDaemonKeepsServing) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  const std::string hostsBefore = d.hosts();
+  {
+    LinkClient app(d.socket());
+    for (const char* text : {"not json", "{}", R"({"shutdownSystem":true})", R"({"deepWorkSessionHasStarted":{}})",
+                             R"({"deepWorkSessionBreakHasStarted":{},"deepWorkSessionHasStopped":{}})"}) {
+      ASSERT_TRUE(app.notice(text));
+    }
+    ASSERT_TRUE(app.writeRaw("garbage that is not a frame\n"));
+    ASSERT_TRUE(app.ping());
+    EXPECT_TRUE(d.waitForLog("Failed to decode XPCMessage.", 5)) << d.log();
+  }
+  {
+    LinkClient app(d.socket());
+    // A line over 64 KiB closes the connection, unread.
+    app.notice(std::string(R"({"shutdownSystem":{},"pad":")") + std::string(70 * 1024, 'x') + "\"}");
+    EXPECT_TRUE(app.closedByPeer());
+  }
+  EXPECT_EQ(d.hosts(), hostsBefore);
+  EXPECT_EQ(d.shutdownCalls(), "");
+  EXPECT_TRUE(d.running());
+
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.ping());
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  ASSERT_TRUE(eventually([&] { return d.hosts().find(kBlockStart) == std::string::npos; })) << d.hosts();
+}
+
+TEST(DaemonEndToEnd, WithoutAConsoleUserItExitsWithStatusOne) {
+  DaemonRoot d;
+  d.start("nobody-logged-in");
+  EXPECT_EQ(d.waitForExit(), 1) << d.log();
+  EXPECT_NE(d.log().find("An error occured: No user is logged in at the console."), std::string::npos) << d.log();
+  EXPECT_NE(d.log().find("Exiting with code 1."), std::string::npos);
+}
+
+TEST(DaemonUnit, TheSystemdUnitVerifiesCleanly) {
+  const char* tool = "/usr/bin/systemd-analyze";
+  if (::access(tool, X_OK) != 0) GTEST_SKIP() << "systemd-analyze is not installed";
+  const std::string unit = readFile(NORV_DAEMON_UNIT);
+  EXPECT_NE(unit.find(std::string("ExecStart=") + NORV_DAEMON_BINARY + "\n"), std::string::npos) << unit;
+  EXPECT_NE(unit.find("Restart=always"), std::string::npos);
+  EXPECT_NE(unit.find("WantedBy=multi-user.target"), std::string::npos);
+  const fs::path out = norv::test::makeTempDir("unit") / "verify.txt";
+  const std::string command = std::string(tool) + " verify '" + NORV_DAEMON_UNIT + "' > '" + out.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
+  EXPECT_EQ(readFile(out), "");
+}
