@@ -218,6 +218,15 @@ class DaemonRoot {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   void signal(int signo) const { ::kill(pid_, signo); }
+  uid_t uid() const { return uid_; }
+  // Lists a process in the root's /proc (the daemon scans only that) with
+  // alice as its owner and the given systemd scope.
+  void listProcess(pid_t pid, const std::string& scope) const {
+    const fs::path dir = root_ / "proc" / std::to_string(pid);
+    fs::create_directories(dir);
+    std::ofstream(dir / "status") << "Name:\tsleep\nUid:\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\n";
+    std::ofstream(dir / "cgroup") << "0::/user.slice/user-" << uid_ << ".slice/app.slice/" << scope << "\n";
+  }
   bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
 
  private:
@@ -414,4 +423,68 @@ TEST(DaemonUnit, TheSystemdUnitVerifiesCleanly) {
   const std::string command = std::string(tool) + " verify '" + NORV_DAEMON_UNIT + "' > '" + out.string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
   EXPECT_EQ(readFile(out), "");
+}
+
+TEST(DaemonEndToEnd, SigintAlsoEndsItWithStatusZero) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  const std::string hostsBefore = d.hosts();
+  d.signal(SIGINT);
+  EXPECT_EQ(d.waitForExit(), 0) << d.log();
+  EXPECT_NE(d.log().find("Norv Blocker Daemon received SIGINT, shutting down..."), std::string::npos) << d.log();
+  EXPECT_EQ(d.hosts(), hostsBefore);
+  EXPECT_NE(hostsBefore.find("0.0.0.0\tstandalone.example"), std::string::npos);
+}
+
+namespace {
+// Returns once the child runs /bin/sleep with SIGTERM ignored (the pipe
+// closes on exec).
+pid_t spawnSleeperIgnoringTerm() {
+  int gate[2];
+  if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(gate[0]);
+    ::signal(SIGTERM, SIG_IGN);
+    const char* argv[] = {"sleep", "1000", nullptr};
+    ::execv("/bin/sleep", const_cast<char**>(argv));
+    ::_exit(127);
+  }
+  ::close(gate[1]);
+  char byte;
+  while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  ::close(gate[0]);
+  return pid;
+}
+}  // namespace
+
+TEST(DaemonEndToEnd, StandaloneApplicationBlockingEndsTheBlockedApplication) {
+  DaemonRoot d;
+  Settings settings = Settings::defaults();
+  settings.blockedApplicationsSettings.isEnabled = true;
+  settings.blockedApplicationsSettings.blockAtSystemLevel = true;
+  settings.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), "Blocked", "org.norv.Blocked");
+  d.writeSettings(settings);
+  // Children of this test, the only processes the daemon can see.
+  const pid_t blocked = spawnSleeperIgnoringTerm();
+  const pid_t allowed = spawnSleeperIgnoringTerm();
+  d.listProcess(blocked, "app-gnome-org.norv.Blocked-4242.scope");
+  d.listProcess(allowed, "app-gnome-org.norv.Allowed-4243.scope");
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+
+  int status = 0;
+  const bool ended = eventually([&] { return ::waitpid(blocked, &status, WNOHANG) == blocked; });
+  EXPECT_TRUE(ended) << d.log();
+  if (ended) {
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+  } else {
+    ::kill(blocked, SIGKILL);
+    ::waitpid(blocked, nullptr, 0);
+  }
+  EXPECT_EQ(::waitpid(allowed, &status, WNOHANG), 0);
+  ::kill(allowed, SIGKILL);
+  ::waitpid(allowed, nullptr, 0);
 }
