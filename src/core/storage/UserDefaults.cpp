@@ -10,10 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <system_error>
+#include <thread>
 
 namespace norv::core {
 
@@ -152,6 +154,33 @@ struct UserDefaults::Impl {
         return fd;
     }
 
+    // The app waits for the lock as long as it takes. The daemon, writing a
+    // user's copy, waits only so long: the lock file belongs to the user, and a
+    // process of theirs that holds it for ever (stopped, or on purpose) must not
+    // hang the daemon. Sets errno on failure.
+    static bool takeLock(const UserDefaultsOptions& options, int fd) {
+        if (!options.requiredOwner) {
+            while (::flock(fd, LOCK_EX) != 0)
+                if (errno != EINTR)
+                    return false;
+            return true;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + options.lockTimeout;
+        auto pause = std::chrono::microseconds(100);
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return true;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                errno = ETIMEDOUT;
+                return false;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+        }
+    }
+
     // Read-modify-write under the lock. `change` returns whether it changed the object.
     static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
         gid_t folderGid = 0;
@@ -161,11 +190,9 @@ struct UserDefaults::Impl {
         Fd lock(openLock(options, folder.get(), folderGid));
         if (lock.get() < 0)
             return;
-        while (::flock(lock.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
-                return;
-            }
+        if (!takeLock(options, lock.get())) {
+            log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
+            return;
         }
         bool corrupt = false;
         auto object = readObject(options, &corrupt, folder.get());

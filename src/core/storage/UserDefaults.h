@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,9 @@ struct UserDefaultsOptions {
     std::optional<uid_t> requiredOwner;
     // Receives failures (no secrets are ever passed).
     std::function<void(std::string_view)> log;
+    // With a required owner, how long a write waits for the user's lock before
+    // it gives up (and logs); the app's own copy waits as long as it takes.
+    std::chrono::milliseconds lockTimeout{2000};
 };
 
 // The shared defaults as one JSON object file. Every read re-reads the file;

@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -229,6 +232,34 @@ TEST_F(UserDefaultsTest, RootNeverWritesIntoAFolderSwappedInForTheUsersOne) {
     EXPECT_TRUE(planted.empty()) << planted.front();
     EXPECT_GT(written, 0) << "the daemon never had a turn at the real folder";
     EXPECT_TRUE(make(user).value("sessionId").has_value()) << "its writes landed in the user's folder";
+}
+
+// The lock file is the user's: a process of theirs holding it for ever must
+// not hang the daemon. It gives up on the write (and says so); reads need no lock.
+TEST_F(UserDefaultsTest, TheDaemonGivesUpOnALockThatIsNeverReleased) {
+    make().set("sessionId", "A");  // folder, file and lock in place
+    const fs::path lockFile = file.parent_path() / ".defaults.json.lock";
+    const int holder = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    std::vector<std::string> daemonLog;
+    UserDefaults daemon({.file = file,
+                         .requiredOwner = ::geteuid(),
+                         .log = [&](std::string_view m) { daemonLog.emplace_back(m); },
+                         .lockTimeout = std::chrono::milliseconds(50)});
+    auto write = std::async(std::launch::async, [&] { daemon.set("sessionId", "B"); });
+    const bool returned = write.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    ::close(holder);  // lets a writer that is still waiting go on
+    write.wait();
+    ASSERT_TRUE(returned) << "the daemon waited for the lock for ever";
+    EXPECT_EQ(make().string("sessionId"), "A");
+    EXPECT_EQ(daemon.string("sessionId"), "A");
+    ASSERT_EQ(daemonLog.size(), 1u);
+    EXPECT_NE(daemonLog[0].find("cannot lock"), std::string::npos) << daemonLog[0];
+
+    daemon.set("sessionId", "B");  // the lock is free again
+    EXPECT_EQ(make().string("sessionId"), "B");
 }
 
 // Two processes writing different keys 1,000 times each lose no key.
