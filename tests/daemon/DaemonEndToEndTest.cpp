@@ -488,3 +488,23 @@ TEST(DaemonEndToEnd, StandaloneApplicationBlockingEndsTheBlockedApplication) {
   ::kill(allowed, SIGKILL);
   ::waitpid(allowed, nullptr, 0);
 }
+
+TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  LinkClient app(d.socket());
+  for (int round = 1; round <= 3; ++round) {
+    d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
+    ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    d.removeKeys();
+    ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.", round)) << d.log();
+    // One for the session, one for the standalone blocking put back.
+    ASSERT_TRUE(d.waitForLog("Successfully blocking websites.", 1 + 2 * round)) << d.log();
+    EXPECT_EQ(d.hosts().find("\tsession.example"), std::string::npos) << d.hosts();
+    EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+    // The app could start its next session: no "sessionId" stays behind.
+    EXPECT_FALSE(d.defaults().string("sessionId")) << "round " << round;
+  }
+}
