@@ -50,6 +50,16 @@ TEST(ProcessCommandRunner, KillsAChildThatOutlivesItsTimeout) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
 }
 
+TEST(ProcessCommandRunner, KillsAChildThatClosedItsOutputButOutlivesItsTimeout) {
+  ProcessCommandRunner runner;
+  auto started = std::chrono::steady_clock::now();
+  // Both pipes are closed long before the child ends: the timeout must still hold.
+  auto r = runner.run("/bin/sh", {"-c", "exec >&- 2>&-; exec /bin/sleep 30"}, CommandOptions{std::nullopt, 200ms});
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_EQ(r.exitStatus, 128 + SIGKILL);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
 TEST(ProcessCommandRunner, ReportsALaunchFailureAsAnException) {
   ProcessCommandRunner runner;
   auto dir = norv::test::makeTempDir("runner");

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
@@ -141,6 +142,20 @@ pid_t spawn(const std::filesystem::path& program, const std::vector<std::string>
   return pid;
 }
 
+// True once the child has ended (not yet reaped), false when the deadline came first.
+bool endsBefore(pid_t pid, Clock::time_point deadline) {
+  Fd process(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+  if (process.get() < 0) return true;  // cannot watch it: wait without a limit, as before
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd fd{process.get(), POLLIN, 0};
+    const int ready = ::poll(&fd, 1, static_cast<int>(std::min<long long>(left, 1000 * 60)));
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;
+  }
+}
+
 int waitForExit(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
@@ -218,6 +233,11 @@ CommandResult ProcessCommandRunner::run(const std::filesystem::path& program, co
         (isOut ? result.stdoutText : result.stderrText).append(buffer, static_cast<std::size_t>(n));
       }
     }
+  }
+  // A child can close its output long before it ends; the timeout covers that wait too.
+  if (deadline && !result.timedOut && !endsBefore(pid, *deadline)) {
+    ::kill(pid, SIGKILL);
+    result.timedOut = true;
   }
   result.exitStatus = waitForExit(pid);
   return result;
