@@ -139,8 +139,14 @@ void WebsitesBlockerManager::start(const std::vector<std::string>& blockedDomain
   try {
     packetFilter_.clear();
     if (blockAllWebsites) {
-      packetFilter_.blockAllExcept(whitelist);
+      // The whitelist is looked up by the filter: not through our old hosts block.
       hostsBlocker_.integrityMonitor().stopMonitoring();
+      try {
+        hostsBlocker_.removeBlock();
+      } catch (const std::exception&) {
+        // tried again below, where a failure ends the sequence
+      }
+      packetFilter_.blockAllExcept(whitelist);
       hostsBlocker_.removeBlock();
       isListMode_ = false;
     } else {

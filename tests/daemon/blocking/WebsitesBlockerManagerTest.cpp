@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <thread>
 
 #include "ManualWorker.h"
@@ -57,9 +58,12 @@ std::string joined(const Strings& items) {
 struct FakePacketFilter : IPacketFilter {
   Calls& calls;
   std::string failOn;
+  // Runs at every call, before it is answered.
+  std::function<void(const std::string&)> onCall;
   explicit FakePacketFilter(Calls& c) : calls(c) {}
   void record(const std::string& what) {
     calls.add(what);
+    if (onCall) onCall(what);
     if (!failOn.empty() && what.rfind(failOn, 0) == 0) throw PacketFilterError::commandFailed("/usr/sbin/nft -f -", 1, "boom");
   }
   void blockDomains(const Strings& d) override { record("pf.blockDomains(" + joined(d) + ")"); }
@@ -205,6 +209,20 @@ TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBl
   manager.start({"b.com"}, {}, false);  // back to a list: new block, new watch
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, domainVariants("b.com")));
   EXPECT_TRUE(monitor.isMonitoring());
+}
+
+TEST_F(ManagerTest, BlockAllLooksTheWhitelistUpWhileOurOldHostsBlockIsGone) {
+  // Through our own hosts block a whitelisted name would answer 0.0.0.0 and be left out of the filter.
+  manager.start({"a.com"}, {}, false);
+  std::string hostsWhenFiltering;
+  pf.onCall = [&](const std::string& what) {
+    if (what.rfind("pf.blockAllExcept", 0) == 0) hostsWhenFiltering = readFile(paths.hosts);
+  };
+  manager.start({}, {"a.com"}, true);
+  EXPECT_EQ(hostsWhenFiltering, original);
+  EXPECT_EQ(readFile(paths.hosts), original);
+  EXPECT_FALSE(monitor.isMonitoring());
+  EXPECT_TRUE(manager.isBlockingWebsites());
 }
 
 TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
