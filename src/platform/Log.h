@@ -7,7 +7,7 @@ namespace norv::platform {
 
 enum class LogLevel { debug, info, error };
 
-// Where the plain C++ platform pieces send their log lines; the daemon routes
+// Where the plain C++ platform code sends its log lines; the daemon routes
 // them to its own logging category. An empty sink drops them.
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 

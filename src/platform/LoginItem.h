@@ -16,7 +16,7 @@ class ILoginItem {
 };
 
 // An XDG autostart entry `<autostart folder>/<fileName>`, written or removed
-// atomically, whose Exec line is quoted as the Desktop Entry spec requires.
+// atomically, whose Exec line is quoted as desktop entries require.
 class XdgAutostartLoginItem final : public ILoginItem {
  public:
   struct Entry {

@@ -84,7 +84,7 @@ TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder)
     EXPECT_FALSE(fsys::exists(base / "k"));
 }
 
-TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsTheDesktopEntrySpecRequires)
+TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsDesktopEntriesRequire)
 {
     struct Case {
         std::vector<std::string> commandLine;

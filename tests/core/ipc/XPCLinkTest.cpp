@@ -150,7 +150,7 @@ TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   raw->write("{\"ping\":true}\n");
   raw->write("{\"handleMessage\":\"\xff\xfe\"}\n");  // not UTF-8
   raw->write("{\"handleMessage\":\"\\ud800\"}\n");  // lone surrogate
-  // Split across writes: the server joins the pieces of one line.
+  // Split across writes: the server joins the chunks of one line.
   raw->write("{\"handleMessage\":\"{\\\"shutdown");
   raw->flush();
   QTest::qWait(20);
