@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using norv::test::readFile;
+using norv::test::writeFile;
 
 class PacketFilterBlockerTest : public ::testing::Test {
  protected:

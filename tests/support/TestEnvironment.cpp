@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -25,6 +27,15 @@ void setEnv(const char* name, const fs::path& value) { ::setenv(name, value.c_st
 }  // namespace
 
 const fs::path& homeDir() { return g_home; }
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 fs::path makeTempDir(const std::string& prefix) {
   static std::atomic<int> counter{0};

@@ -16,6 +16,11 @@ std::filesystem::path makeTempDir(const std::string& prefix = "tmp");
 // folder's test-output, or the temporary HOME when run outside CTest.
 std::filesystem::path outputDir();
 
+// The whole file, byte for byte; empty when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+// Replaces the file's content with `text`, byte for byte.
+void writeFile(const std::filesystem::path& path, const std::string& text);
+
 // Called by the shared mains before anything else runs.
 void setUpProcessEnvironment();
 

@@ -22,13 +22,7 @@ namespace {
 
 constexpr const char* kToken = "tok-5f2e-secret";
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using norv::test::readFile;
 
 class TokensTest : public ::testing::Test {
 protected:

@@ -23,13 +23,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using norv::test::readFile;
+using norv::test::writeFile;
 
 WebsiteBlockerSettings::Domain entry(const std::string& value) {
   return WebsiteBlockerSettings::Domain(norv::core::Uuid::random(), value);
