@@ -102,6 +102,21 @@ void removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem
   }
 }
 
+void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments, const CommandOptions& options) {
+  auto result = runner.run(program, arguments, options);
+  if (result.exitStatus != 0) throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
+}
+
+void finishFlush(const std::optional<std::filesystem::path>& home, const std::vector<std::string>& browserFolders,
+                 const LogSink& log) {
+  if (home)
+    clearBrowserCaches(*home, browserFolders, log);
+  else
+    logTo(log, LogLevel::debug, "No console user home; browser caches left alone.");
+  logTo(log, LogLevel::info, "DNS cache flush completed successfully");
+}
+
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
                         const LogSink& log) {
   logTo(log, LogLevel::debug, "Clearing browser-specific DNS caches...");

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/CommandRunner.h"
 #include "platform/Log.h"
 
 namespace norv::platform {
@@ -44,5 +46,14 @@ class DNSCacheFlushError : public std::runtime_error {
   int code_;
   std::string stderr_;
 };
+
+// Runs one flush command; a non-zero exit throws DNSCacheFlushError.
+void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments, const CommandOptions& options = {});
+
+// The last steps of every flush: the browser folders below the console user's
+// home (without one they are left alone), then the completion line.
+void finishFlush(const std::optional<std::filesystem::path>& home, const std::vector<std::string>& browserFolders,
+                 const LogSink& log);
 
 }  // namespace norv::platform

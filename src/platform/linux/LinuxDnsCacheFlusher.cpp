@@ -5,6 +5,8 @@
 namespace norv::platform {
 namespace {
 
+const CommandOptions kFlushCommandOptions{std::nullopt, std::chrono::seconds(30)};
+
 bool pathExists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);
@@ -27,27 +29,18 @@ LinuxDnsCacheFlusher::LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log,
                                            std::optional<std::filesystem::path> home, LinuxDnsCachePaths paths)
     : runner_(runner), log_(std::move(log)), home_(std::move(home)), paths_(std::move(paths)) {}
 
-void LinuxDnsCacheFlusher::runCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
-  auto result = runner_.run(program, arguments, CommandOptions{std::nullopt, std::chrono::seconds(30)});
-  if (result.exitStatus != 0) throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
-}
-
 void LinuxDnsCacheFlusher::flush() {
   logTo(log_, LogLevel::info, "Flushing DNS caches for immediate blocking...");
   if (pathExists(paths_.resolvedSocket) && isExecutable(paths_.resolvectl)) {
     logTo(log_, LogLevel::debug, "Flushing systemd-resolved cache with resolvectl...");
-    runCommand(paths_.resolvectl, {"flush-caches"});
+    runFlushCommand(runner_, paths_.resolvectl, {"flush-caches"}, kFlushCommandOptions);
   } else if (pathExists(paths_.nscdSocket) && isExecutable(paths_.nscd)) {
     logTo(log_, LogLevel::debug, "Flushing nscd hosts cache...");
-    runCommand(paths_.nscd, {"-i", "hosts"});
+    runFlushCommand(runner_, paths_.nscd, {"-i", "hosts"}, kFlushCommandOptions);
   } else {
     logTo(log_, LogLevel::debug, "No caching resolver runs; nothing to flush.");
   }
-  if (home_)
-    clearBrowserCaches(*home_, browserCacheFolders(), log_);
-  else
-    logTo(log_, LogLevel::debug, "No console user home; browser caches left alone.");
-  logTo(log_, LogLevel::info, "DNS cache flush completed successfully");
+  finishFlush(home_, browserCacheFolders(), log_);
 }
 
 }  // namespace norv::platform

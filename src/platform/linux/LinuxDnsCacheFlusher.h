@@ -28,8 +28,6 @@ class LinuxDnsCacheFlusher final : public IDnsCacheFlusher {
   void flush() override;
 
  private:
-  void runCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments);
-
   ICommandRunner& runner_;
   LogSink log_;
   std::optional<std::filesystem::path> home_;

@@ -19,30 +19,19 @@ DNSCacheFlusher::DNSCacheFlusher(ICommandRunner& runner, LogSink log, std::optio
                                  DNSCacheFlusherPaths paths)
     : runner_(runner), log_(std::move(log)), home_(std::move(home)), paths_(std::move(paths)) {}
 
-CommandResult DNSCacheFlusher::runCommand(const std::filesystem::path& program,
-                                          const std::vector<std::string>& arguments) {
-  auto result = runner_.run(program, arguments);
-  if (result.exitStatus != 0) throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
-  return result;
-}
-
 void DNSCacheFlusher::flush() {
   logTo(log_, LogLevel::info, "Flushing DNS caches for immediate blocking...");
   logTo(log_, LogLevel::debug, "Flushing system DNS cache with dscacheutil...");
-  runCommand(paths_.dscacheutil, {"-flushcache"});
+  runFlushCommand(runner_, paths_.dscacheutil, {"-flushcache"});
   logTo(log_, LogLevel::debug, "Restarting mDNSResponder...");
-  runCommand(paths_.killall, {"-HUP", "mDNSResponder"});
+  runFlushCommand(runner_, paths_.killall, {"-HUP", "mDNSResponder"});
   logTo(log_, LogLevel::debug, "Killing mDNSResponderHelper...");
   try {
-    runCommand(paths_.killall, {"mDNSResponderHelper"});
+    runFlushCommand(runner_, paths_.killall, {"mDNSResponderHelper"});
   } catch (const DNSCacheFlushError&) {
     logTo(log_, LogLevel::debug, "mDNSResponderHelper not found (this is expected if not running)");
   }
-  if (home_)
-    clearBrowserCaches(*home_, browserCacheFolders(), log_);
-  else
-    logTo(log_, LogLevel::debug, "No console user home; browser caches left alone.");
-  logTo(log_, LogLevel::info, "DNS cache flush completed successfully");
+  finishFlush(home_, browserCacheFolders(), log_);
 }
 
 }  // namespace macos

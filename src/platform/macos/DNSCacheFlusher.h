@@ -23,8 +23,6 @@ class DNSCacheFlusher final : public IDnsCacheFlusher {
   void flush() override;
 
  private:
-  CommandResult runCommand(const std::filesystem::path& program, const std::vector<std::string>& arguments);
-
   ICommandRunner& runner_;
   LogSink log_;
   std::optional<std::filesystem::path> home_;
