@@ -98,6 +98,11 @@ void XPCServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
     if (auto it = request.find("ping"); it != request.end() && it->is_object()) {
       socket->write("{\"ping\":true}\n");
       socket->flush();
+      // Replies the peer never reads would otherwise pile up here without end.
+      if (static_cast<std::size_t>(socket->bytesToWrite()) > kMaxLineLength) {
+        qCWarning(log_) << "XPC peer does not read its replies; closing the connection.";
+        socket->abort();
+      }
       return;
     }
   }

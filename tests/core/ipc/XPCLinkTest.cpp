@@ -193,6 +193,20 @@ TEST_F(XPCLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   EXPECT_EQ(ping(bystander), "answered");
 }
 
+TEST_F(XPCLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
+  auto server = startServer();
+  auto raw = rawClient();
+  // Far more replies than the socket buffers hold; the server must not keep them all.
+  QByteArray pings;
+  for (int i = 0; i < 200000; ++i) pings += "{\"ping\":{}}\n";
+  raw->write(pings);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return raw->state() != QLocalSocket::ConnectedState; }, 20000));
+
+  XPCClient client(socketPath);
+  client.getServer();
+  EXPECT_EQ(ping(client), "answered");
+}
+
 TEST_F(XPCLinkTest, AReplyAfterTheTimeoutChangesNothing) {
   QLocalServer late;
   ASSERT_TRUE(late.listen(socketPath));
