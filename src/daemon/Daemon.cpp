@@ -12,12 +12,33 @@
 #include "utils/Iso8601.h"
 #include "utils/Uuid.h"
 
+#include <cstdint>
 #include <exception>
 
 namespace norv::daemon {
 
 namespace keys = core::defaults_keys;
 using ipc::XPCMessageKind;
+
+namespace {
+
+// `start` plus a duration from the user's settings file. A sum the clock
+// cannot hold ends at its last (or first) whole second instead of wrapping
+// into some other date.
+core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
+  using std::chrono::seconds;
+  const auto first = std::chrono::ceil<seconds>(core::Date::min()).time_since_epoch().count();
+  const auto last = std::chrono::floor<seconds>(core::Date::max()).time_since_epoch().count();
+  const auto whole = std::chrono::floor<seconds>(start);
+  std::int64_t end = 0;
+  if (__builtin_add_overflow(whole.time_since_epoch().count(), durationInSeconds, &end))
+    end = durationInSeconds > 0 ? last : first;
+  if (end >= last) return core::Date(seconds(last));
+  if (end <= first) return core::Date(seconds(first));
+  return core::Date(seconds(end)) + (start - whole);
+}
+
+}  // namespace
 
 Daemon::Daemon(DaemonParts parts) : parts_(std::move(parts)) {}
 
@@ -133,8 +154,7 @@ void Daemon::startSessionEnforcement(const std::string& sessionId, const std::op
 
   // A resumed session keeps the end it had; a new one ends a full duration from now.
   const std::string expiry =
-      storedExpiry ? *storedExpiry
-                   : core::iso8601String(parts_.now() + std::chrono::seconds(session->durationInSeconds));
+      storedExpiry ? *storedExpiry : core::iso8601String(sessionEnd(parts_.now(), session->durationInSeconds));
   const auto restored = parts_.userDefaultsMonitor.start(id->toString(), expiry);
   if (restored.sessionId)
     keysWrittenBackFor_ = id->toString();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -260,6 +261,31 @@ TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
     EXPECT_EQ(web.calls, c.calls) << c.name;
     EXPECT_EQ(blocker.isRunning(), c.appBlocking) << c.name;
     EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps) << c.name;
+  }
+}
+
+TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsAtItsLastDateInsteadOfWrapping) {
+  // The settings file is the user's to edit: any 64-bit duration can come in.
+  using Clock = std::chrono::system_clock;
+  const Clock::time_point last = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
+  const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+  struct Case {
+    const char* name;
+    std::int64_t seconds;
+    Clock::time_point end;
+  } cases[] = {
+      {"sum beyond the clock", 7'500'000'000, last},
+      {"seconds beyond the clock", 10'000'000'000, last},
+      {"largest", std::numeric_limits<std::int64_t>::max(), last},
+      {"most negative", std::numeric_limits<std::int64_t>::min(), first},
+  };
+  for (const auto& c : cases) {
+    settings.deepWorkSessions = {session(kSessionId, c.seconds, {}, {})};
+    storeKeys(kSessionId, "2026-03-14T09:55:00Z");
+    send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
+    const auto stored = defaults.string("sessionExpiresAt");
+    ASSERT_TRUE(stored) << c.name;
+    EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << c.name << ": " << *stored;
   }
 }
 
