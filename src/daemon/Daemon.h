@@ -40,7 +40,7 @@ class IWebsiteBlocking {
   virtual void stop() = 0;
 };
 
-// Owns nothing; the composition root builds the parts and keeps them alive
+// Owns nothing; the composition root builds these and keeps them alive
 // longer than the Daemon and the worker's tasks.
 struct DaemonParts {
   core::IUserDefaults& userDefaults;

@@ -71,7 +71,7 @@ TEST(AppIdentity, UnitNamesFollowingTheXdgConventionGiveTheApplicationId) {
       {"app.slice", std::nullopt},
       {"vte-spawn-1234.scope", std::nullopt},
       {"session-2.scope", std::nullopt},
-      {"app-firefox.scope", std::nullopt},                // a scope without its random part
+      {"app-firefox.scope", std::nullopt},                // a scope without its random suffix
       {"app-a-b-c-1.scope", std::nullopt},                // unescaped dashes: not the convention
       {"app-gnome-bad\\x2-1.scope", std::nullopt},        // broken escape
       {"app-gnome-evil\\x2fpath-1.scope", std::nullopt},  // no "/" in an ID

@@ -112,7 +112,7 @@ std::optional<std::string> applicationIdFromUnitName(std::string_view unit) {
   std::string_view rest = unit.substr(kPrefix.size());
   if (rest.ends_with(".scope")) {
     rest.remove_suffix(6);
-    const auto dash = rest.rfind('-');  // the random part is required for scopes
+    const auto dash = rest.rfind('-');  // scopes always end in a random suffix
     if (dash == std::string_view::npos) return std::nullopt;
     rest = rest.substr(0, dash);
   } else if (rest.ends_with(".service")) {
