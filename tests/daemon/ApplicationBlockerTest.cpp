@@ -4,6 +4,7 @@
 
 #include "LogCapture.h"
 #include "ManualWorker.h"
+#include "SleeperChild.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -179,31 +180,7 @@ struct MapIdentities final : IAppIdentityResolver {
   }
 };
 
-pid_t spawnSleeper(bool ignoreTerm, const std::vector<std::string>& env = {}) {
-  std::vector<char*> envp;
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  // The pipe closes on exec, so the read below returns once the child runs
-  // /bin/sleep with its own environment.
-  int gate[2];
-  if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(gate[0]);
-    if (ignoreTerm) ::signal(SIGTERM, SIG_IGN);
-    char arg0[] = "sleep";
-    char arg1[] = "1000";
-    char* argv[] = {arg0, arg1, nullptr};
-    ::execve("/bin/sleep", argv, envp.data());
-    ::_exit(127);
-  }
-  ::close(gate[1]);
-  char byte;
-  while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
-  }
-  ::close(gate[0]);
-  return pid;
-}
+using norv::test::spawnSleeper;
 
 // Reaps `pid` within a bounded time; gives the wait status or -1.
 int reap(pid_t pid, std::chrono::milliseconds limit = 3000ms) {

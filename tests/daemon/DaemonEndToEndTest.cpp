@@ -7,6 +7,7 @@
 #include "utils/Iso8601.h"
 #include "utils/Uuid.h"
 
+#include "SleeperChild.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -437,29 +438,6 @@ TEST(DaemonEndToEnd, SigintAlsoEndsItWithStatusZero) {
   EXPECT_NE(hostsBefore.find("0.0.0.0\tstandalone.example"), std::string::npos);
 }
 
-namespace {
-// Returns once the child runs /bin/sleep with SIGTERM ignored (the pipe
-// closes on exec).
-pid_t spawnSleeperIgnoringTerm() {
-  int gate[2];
-  if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(gate[0]);
-    ::signal(SIGTERM, SIG_IGN);
-    const char* argv[] = {"sleep", "1000", nullptr};
-    ::execv("/bin/sleep", const_cast<char**>(argv));
-    ::_exit(127);
-  }
-  ::close(gate[1]);
-  char byte;
-  while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
-  }
-  ::close(gate[0]);
-  return pid;
-}
-}  // namespace
-
 TEST(DaemonEndToEnd, StandaloneApplicationBlockingEndsTheBlockedApplication) {
   DaemonRoot d;
   Settings settings = Settings::defaults();
@@ -468,8 +446,8 @@ TEST(DaemonEndToEnd, StandaloneApplicationBlockingEndsTheBlockedApplication) {
   settings.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), "Blocked", "org.norv.Blocked");
   d.writeSettings(settings);
   // Children of this test, the only processes the daemon can see.
-  const pid_t blocked = spawnSleeperIgnoringTerm();
-  const pid_t allowed = spawnSleeperIgnoringTerm();
+  const pid_t blocked = norv::test::spawnSleeper(true);
+  const pid_t allowed = norv::test::spawnSleeper(true);
   d.listProcess(blocked, "app-gnome-org.norv.Blocked-4242.scope");
   d.listProcess(allowed, "app-gnome-org.norv.Allowed-4243.scope");
   ASSERT_TRUE(d.startAndWait()) << d.log();
