@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,6 +232,26 @@ TEST(ApplicationBlockerRealProcesses, EndsABlockedChildThatIgnoresTermAndSparesT
   int status = 0;
   EXPECT_EQ(::waitpid(unblocked, &status, WNOHANG), 0);
   killAndReap(unblocked);
+}
+
+TEST(ApplicationBlockerRealProcesses, TheChildHelperThrowsRatherThanGiveAPidThatIsNoChild) {
+  // With no descriptor left the gate pipe cannot be made; a -1 handed on
+  // would make the clean-up kill(-1, SIGKILL): every process there is.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit none = saved;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  bool threw = false;
+  pid_t pid = 0;
+  try {
+    pid = spawnSleeper(false);
+  } catch (const std::system_error&) {
+    threw = true;
+  }
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_TRUE(threw) << "got pid " << pid;
+  if (pid > 0) killAndReap(pid);
 }
 
 TEST(ApplicationBlockerRealProcesses, AHandleNeverSignalsAProcessThatReusedThePid) {

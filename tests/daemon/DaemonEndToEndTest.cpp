@@ -212,13 +212,17 @@ class DaemonRoot {
   }
   // The exit status, or -1 when the daemon is still running at the deadline.
   int waitForExit(std::chrono::milliseconds limit = kDeadline) {
+    if (pid_ <= 0) return -1;  // waitpid(-1, ...) would reap any child
     int status = 0;
     const bool ended = eventually([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
     if (!ended) return -1;
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  void signal(int signo) const { ::kill(pid_, signo); }
+  // Only ever the daemon this root started: kill(-1, ...) would reach every process.
+  void signal(int signo) const {
+    if (pid_ > 0) ::kill(pid_, signo);
+  }
   uid_t uid() const { return uid_; }
   // Lists a process in the root's /proc (the daemon scans only that) with
   // alice as its owner and the given systemd scope.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <system_error>
 #include <sys/types.h>
 #include <unistd.h>
 #include <vector>
@@ -12,14 +13,21 @@ namespace norv::test {
 
 // Starts /bin/sleep as a child of the test (SIGTERM ignored when asked, only
 // `env` as its environment) and returns once the child runs it: the pipe
-// closes on exec.
+// closes on exec. Throws rather than give a pid that is not a child: the
+// tests signal what this returns, and kill(-1, ...) reaches every process.
 inline pid_t spawnSleeper(bool ignoreTerm, const std::vector<std::string>& env = {}) {
   std::vector<char*> envp;
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
   int gate[2];
-  if (::pipe2(gate, O_CLOEXEC) != 0) return -1;
+  if (::pipe2(gate, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
   const pid_t pid = ::fork();
+  if (pid < 0) {
+    const int error = errno;
+    ::close(gate[0]);
+    ::close(gate[1]);
+    throw std::system_error(error, std::generic_category(), "fork");
+  }
   if (pid == 0) {
     ::close(gate[0]);
     if (ignoreTerm) ::signal(SIGTERM, SIG_IGN);
