@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace norv::daemon;
@@ -13,7 +12,7 @@ namespace {
 
 void writeFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
+  norv::test::writeFile(path, text);
 }
 
 std::string envBlock(std::initializer_list<std::string> vars) {

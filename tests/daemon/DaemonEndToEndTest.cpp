@@ -17,7 +17,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -38,12 +37,7 @@ const std::string kHosts = "127.0.0.1\tlocalhost\n::1\tlocalhost\n192.0.2.7 stan
 const std::string kUnknownId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
 constexpr auto kDeadline = 20s;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using norv::test::readFile;
 
 int countOf(const std::string& text, const std::string& needle) {
   int n = 0;
