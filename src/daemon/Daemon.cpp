@@ -97,6 +97,10 @@ void Daemon::applyWebsiteSettings(const core::WebsiteBlockerSettings& settings) 
     parts_.websites.stop();
     return;
   }
+  startWebsiteBlocking(settings);
+}
+
+void Daemon::startWebsiteBlocking(const core::WebsiteBlockerSettings& settings) {
   const auto blocked = parts_.websites.collectBlockedDomains(settings);
   if (blocked.empty() && !settings.blockAllWebsites) return;
   std::vector<std::string> whitelist;
@@ -105,14 +109,17 @@ void Daemon::applyWebsiteSettings(const core::WebsiteBlockerSettings& settings) 
 }
 
 void Daemon::applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings) {
-  if (settings.isEnabled && settings.blockAtSystemLevel && !settings.blockedApps.empty()) {
-    std::vector<std::string> ids;
-    for (const auto& app : settings.blockedApps) ids.push_back(app.bundleIdentifier);
-    parts_.applicationBlocker.update(ids);
-    parts_.applicationBlocker.start();
-  } else {
+  if (settings.isEnabled && settings.blockAtSystemLevel && !settings.blockedApps.empty())
+    startApplicationBlocking(settings);
+  else
     parts_.applicationBlocker.stop();
-  }
+}
+
+void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& settings) {
+  std::vector<std::string> ids;
+  for (const auto& app : settings.blockedApps) ids.push_back(app.bundleIdentifier);
+  parts_.applicationBlocker.update(ids);
+  parts_.applicationBlocker.start();
 }
 
 void Daemon::handleWebsiteSettingsUpdate() {
@@ -164,22 +171,10 @@ void Daemon::startSessionEnforcement(const std::string& sessionId, const std::op
   if (settings.websiteBlockerSettings.isEnabled) parts_.websites.stop();
 
   const auto& web = session->websiteBlockerSettings;
-  if (web.isEnabled && web.blockAtSystemLevel) {
-    const auto blocked = parts_.websites.collectBlockedDomains(web);
-    if (!blocked.empty() || web.blockAllWebsites) {
-      std::vector<std::string> whitelist;
-      for (const auto& entry : web.domainsWhitelist) whitelist.push_back(entry.value);
-      parts_.websites.start(blocked, parts_.websites.normalizeDomains(whitelist), web.blockAllWebsites);
-    }
-  }
-
+  if (web.isEnabled && web.blockAtSystemLevel) startWebsiteBlocking(web);
+  // Started even with an empty list; when off, standalone application blocking keeps running.
   const auto& apps = session->blockedApplicationsSettings;
-  if (apps.isEnabled && apps.blockAtSystemLevel) {
-    std::vector<std::string> ids;
-    for (const auto& app : apps.blockedApps) ids.push_back(app.bundleIdentifier);
-    parts_.applicationBlocker.update(ids);
-    parts_.applicationBlocker.start();
-  }
+  if (apps.isEnabled && apps.blockAtSystemLevel) startApplicationBlocking(apps);
   qCInfo(daemonLog, "Deep work session start has been handled.");
 }
 

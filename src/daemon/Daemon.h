@@ -82,6 +82,9 @@ class Daemon final : public ipc::IXPCServerDelegate {
  private:
   void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
+  // Start (or keep) the blocking these settings ask for, with no on/off checks.
+  void startWebsiteBlocking(const core::WebsiteBlockerSettings& settings);
+  void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
   void startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry);
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
