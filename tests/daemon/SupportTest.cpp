@@ -9,7 +9,10 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -123,4 +126,25 @@ TEST(SmallFile, ReadsOnlyRegularFilesAndCutsAtTheLimit) {
   EXPECT_EQ(norv::daemon::readSmallFile(dir / "fifo", 100), std::nullopt);  // must not hang
   EXPECT_EQ(norv::daemon::readSmallFile(dir / "folder", 100), std::nullopt);
   EXPECT_EQ(norv::daemon::readSmallFile(dir / "missing", 100), std::nullopt);
+}
+
+TEST(SmallFile, NeverOpensWhatIsNotARegularFile) {
+  // As root the daemon reads files a user can point anywhere (a desktop entry
+  // in their home, a file inside their process's root); opening a device can
+  // act on it, so only a regular file may ever be opened. A FIFO shows it:
+  // inotify sees every real open of it.
+  const fs::path dir = norv::test::makeTempDir("small-open");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(dir / "fifo", dir / "entry.desktop");
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, (dir / "fifo").c_str(), IN_OPEN), 0);
+
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "entry.desktop", 100), std::nullopt);
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "fifo", 100), std::nullopt);
+  EXPECT_EQ(norv::daemon::readSmallFile(dir / "entry.desktop", 100, false), std::nullopt);
+
+  alignas(inotify_event) char events[4096];
+  EXPECT_LT(::read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  ::close(watch);
 }
