@@ -139,6 +139,16 @@ TEST_F(HostsFileBlockerTest, InstallWritesTheBlockKeepsModeAndOwnerAndBacksUpOnc
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
+TEST_F(HostsFileBlockerTest, AnUnmatchedStartMarkerKeepsTheUsersLinesAndIsLoggedAsAnError) {
+  const std::string original = "127.0.0.1 localhost\n# Norv Block Start\n10.0.0.2 nas\n";
+  writeFile(paths.hosts, original);
+  blocker.install({"a.com"});
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, {"a.com"}));
+  EXPECT_TRUE(log.contains("block start marker without its end"));
+  blocker.removeBlock();
+  EXPECT_EQ(readFile(paths.hosts), original);
+}
+
 TEST_F(HostsFileBlockerTest, AMissingFileFailsTheInstallWithoutAWatchAndRemovalDoesNothing) {
   blocker.install({"a.com"});
   EXPECT_TRUE(log.contains("An error occured while setting up hosts file: Could not read hosts file"));

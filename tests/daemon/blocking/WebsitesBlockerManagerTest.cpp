@@ -187,6 +187,21 @@ TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
   EXPECT_TRUE(log.contains("Website blocking stopped"));
 }
 
+TEST_F(ManagerTest, ANewListIsLookedUpWhileOurOldHostsBlockIsGone) {
+  // Through our own hosts block every blocked name would answer 0.0.0.0 and be left out of the filter.
+  manager.start({"a.com"}, {}, false);
+  std::string hostsWhenResolving;
+  pf.onCall = [&](const std::string& what) {
+    if (what.rfind("pf.resolveNames", 0) == 0) hostsWhenResolving = readFile(paths.hosts);
+  };
+  manager.start({"a.com", "b.com"}, {}, false);
+  EXPECT_EQ(hostsWhenResolving, original);
+  Strings expanded = domainVariants("a.com");
+  for (const auto& variant : domainVariants("b.com")) expanded.push_back(variant);
+  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, expanded));
+  EXPECT_TRUE(monitor.isMonitoring());
+}
+
 TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBlockBack) {
   manager.start({"a.com"}, {}, false);
   calls.take();
