@@ -154,8 +154,12 @@ void NorvButtonStyle::attach(StyledButton& button) {
 void NorvButtonStyle::setLoading(bool loading) {
   if (loading == loading_) return;
   loading_ = loading;
-  if (!fadeAnimation_) {
+  // The swap is animated only under the pointer (the animation follows
+  // "hovered and not loading"); elsewhere label and ring trade places at once.
+  if (!fadeAnimation_ || !hovered_) {
+    if (fadeAnimation_) fadeAnimation_->stop();
     progress_ = loading ? 1 : 0;
+    if (button_) button_->update();
     return;
   }
   fadeAnimation_->stop();

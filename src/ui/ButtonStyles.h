@@ -120,7 +120,8 @@ class NorvButtonStyle : public ButtonStyle {
   void setLoading(bool loading);
   bool isHovered() const { return hovered_; }
   qreal rotationAngle() const { return rotation_; }
-  // 0 shows the label, 1 the spinner; animated between the two.
+  // 0 shows the label, 1 the spinner; animated between the two only while
+  // the pointer is over the button.
   qreal loadingProgress() const { return progress_; }
   QVariantAnimation* rotationAnimation() const { return rotationAnimation_; }
   QVariantAnimation* fadeAnimation() const { return fadeAnimation_; }

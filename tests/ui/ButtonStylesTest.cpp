@@ -134,11 +134,10 @@ TEST(PrimaryButtonStyle, LoadingSwapsLabelForSpinnerWithoutChangingSize) {
   const QSize before = button.sizeHint();
   const QImage idle = renderWidget(button);
 
+  // Away from the pointer the swap is immediate.
   style->setLoading(true);
   EXPECT_EQ(button.sizeHint(), before);
-  EXPECT_EQ(style->fadeAnimation()->duration(), 200);
-  EXPECT_EQ(style->fadeAnimation()->easingCurve().type(), QEasingCurve::Linear);
-  style->fadeAnimation()->setCurrentTime(200);
+  EXPECT_NE(style->fadeAnimation()->state(), QAbstractAnimation::Running);
   EXPECT_DOUBLE_EQ(style->loadingProgress(), 1.0);
   const QImage loading = renderWidget(button);
   saveForReview(loading, QStringLiteral("button-primary-loading"));
@@ -162,10 +161,35 @@ TEST(PrimaryButtonStyle, LoadingSwapsLabelForSpinnerWithoutChangingSize) {
   EXPECT_NEAR(pixel(disabledLoading, 3, button.height() / 2).alpha(), 128, 2);
   button.setEnabled(true);
 
+  // Back to the label at once, with no width change.
   style->setLoading(false);
-  style->fadeAnimation()->setCurrentTime(200);
+  EXPECT_DOUBLE_EQ(style->loadingProgress(), 0.0);
   EXPECT_EQ(button.sizeHint(), before);
   EXPECT_EQ(renderWidget(button), idle);
+}
+
+TEST(PrimaryButtonStyle, UnderThePointerLabelAndRingCrossFadeLinearlyOverAFifthOfASecond) {
+  StyledButton button(QStringLiteral("Sign in"), std::make_unique<NorvButtonStyle>(false, false));
+  auto* style = button.buttonStyleAs<NorvButtonStyle>();
+  hover(button, true);
+  for (const bool loading : {true, false}) {
+    SCOPED_TRACE(loading);
+    style->setLoading(loading);
+    ASSERT_EQ(style->fadeAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(style->fadeAnimation()->duration(), 200);
+    EXPECT_EQ(style->fadeAnimation()->easingCurve().type(), QEasingCurve::Linear);
+    style->fadeAnimation()->setCurrentTime(100);
+    EXPECT_NEAR(style->loadingProgress(), 0.5, 1e-6);
+    style->fadeAnimation()->setCurrentTime(200);
+    EXPECT_DOUBLE_EQ(style->loadingProgress(), loading ? 1.0 : 0.0);
+  }
+  // Once the pointer has left, the next change happens at once.
+  style->setLoading(true);
+  style->fadeAnimation()->setCurrentTime(100);
+  hover(button, false);
+  style->setLoading(false);
+  EXPECT_NE(style->fadeAnimation()->state(), QAbstractAnimation::Running);
+  EXPECT_DOUBLE_EQ(style->loadingProgress(), 0.0);
 }
 
 TEST(PrimaryButtonStyle, SpinnerTurnsOnceASecondFromWhenTheButtonIsShown) {
