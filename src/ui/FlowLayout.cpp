@@ -21,13 +21,16 @@ QLayoutItem* FlowLayout::takeAt(int index) {
   return items_.takeAt(index);
 }
 
-std::vector<flow::Size> FlowLayout::idealSizes() const {
+QList<QLayoutItem*> FlowLayout::shownItems() const {
+  QList<QLayoutItem*> shown;
+  for (QLayoutItem* item : items_)
+    if (!item->isEmpty()) shown.append(item);
+  return shown;
+}
+
+std::vector<flow::Size> FlowLayout::idealSizes(const QList<QLayoutItem*>& items) {
   std::vector<flow::Size> sizes;
-  for (QLayoutItem* item : items_) {
-    if (item->isEmpty()) {
-      sizes.push_back({});
-      continue;
-    }
+  for (QLayoutItem* item : items) {
     const QSize s = item->sizeHint();
     sizes.push_back({static_cast<double>(s.width()), static_cast<double>(s.height())});
   }
@@ -36,13 +39,13 @@ std::vector<flow::Size> FlowLayout::idealSizes() const {
 
 int FlowLayout::heightForWidth(int width) const {
   const QMargins m = contentsMargins();
-  const auto size = flow::sizeThatFits(metrics_, width - m.left() - m.right(), idealSizes());
+  const auto size = flow::sizeThatFits(metrics_, width - m.left() - m.right(), idealSizes(shownItems()));
   return static_cast<int>(std::ceil(size.height)) + m.top() + m.bottom();
 }
 
 QSize FlowLayout::sizeHint() const {
   const QMargins m = contentsMargins();
-  const auto size = flow::sizeThatFits(metrics_, std::nullopt, idealSizes());
+  const auto size = flow::sizeThatFits(metrics_, std::nullopt, idealSizes(shownItems()));
   return QSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height))).grownBy(m);
 }
 
@@ -55,13 +58,14 @@ QSize FlowLayout::minimumSize() const {
 void FlowLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
   const QRect r = rect.marginsRemoved(contentsMargins());
-  const auto sizes = idealSizes();
+  const QList<QLayoutItem*> shown = shownItems();
+  const auto sizes = idealSizes(shown);
   const auto points = flow::place(metrics_, r.x(), r.y(), r.x() + r.width(), sizes);
-  for (qsizetype i = 0; i < items_.size(); ++i) {
+  for (qsizetype i = 0; i < shown.size(); ++i) {
     const auto& p = points[static_cast<std::size_t>(i)];
     const auto& s = sizes[static_cast<std::size_t>(i)];
-    items_[i]->setGeometry(QRect(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                                 static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))));
+    shown[i]->setGeometry(QRect(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                                static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))));
   }
 }
 

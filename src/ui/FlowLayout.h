@@ -28,7 +28,10 @@ class FlowLayout : public QLayout {
   void setGeometry(const QRect& rect) override;
 
  private:
-  std::vector<flow::Size> idealSizes() const;
+  // Hidden children take no place (and no spacing): only the shown ones are
+  // measured and placed.
+  QList<QLayoutItem*> shownItems() const;
+  static std::vector<flow::Size> idealSizes(const QList<QLayoutItem*>& items);
   flow::Metrics metrics_;
   QList<QLayoutItem*> items_;
 };

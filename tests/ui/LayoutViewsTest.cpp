@@ -100,6 +100,14 @@ TEST(FlowLayout, WrapsChildrenOfAWidget) {
   EXPECT_EQ(children[0]->pos(), QPoint(0, 0));
   EXPECT_EQ(children[1]->pos(), QPoint(48, 0));
   EXPECT_EQ(children[2]->pos(), QPoint(0, 24));
+
+  // A hidden child takes neither room nor spacing: the third moves up beside the first.
+  children[1]->hide();
+  EXPECT_EQ(flow->heightForWidth(100), 20);
+  EXPECT_EQ(flow->sizeHint(), QSize(88, 20));
+  flow->activate();
+  EXPECT_EQ(children[0]->pos(), QPoint(0, 0));
+  EXPECT_EQ(children[2]->pos(), QPoint(48, 0));
 }
 
 TEST(InputWidget, TypingFollowsTheRules) {
@@ -175,11 +183,12 @@ TEST(FormField, RowsOnlyWhenGiven) {
 TEST(FormSection, CardWithPaddingAndRoundedCorners) {
   QWidget* row = box(100, 20, Qt::green);
   FormSection section(new QWidget, row);
-  const QImage image = renderToPng(section, "form_section", {200, section.sizeHint().height()}, Qt::white);
+  // A backdrop unlike the card, so the card's fill and corners show.
+  const QImage image = renderToPng(section, "form_section", {200, section.sizeHint().height()}, Qt::darkGray);
   const QRect card = section.card()->geometry();
   EXPECT_EQ(row->geometry().topLeft(), QPoint(16, 16));
   EXPECT_TRUE(norv::test::near(image.pixelColor(card.left() + 6, card.top() + 14), cardColor(), 2));
-  EXPECT_EQ(image.pixelColor(card.topLeft()), QColor(Qt::white)) << "no square corner outside the outline";
+  EXPECT_EQ(image.pixelColor(card.topLeft()), QColor(Qt::darkGray)) << "no square corner outside the outline";
 }
 
 }  // namespace
