@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <net/if.h>
+#include <netinet/icmp6.h>
 #include <netinet/in.h>
 #include <sched.h>
 #include <sys/socket.h>
@@ -126,6 +128,7 @@ class NftablesInNamespace : public ::testing::Test {
         "add rule ip other c ip daddr 192.0.2.1 accept\n");
     ip({"link", "add", "v0", "type", "veth", "peer", "name", "v1"});
     ip({"addr", "add", "10.9.9.1/24", "dev", "v0"});
+    ip({"addr", "add", "2001:db8:9::1/64", "dev", "v0", "nodad"});
     ip({"link", "set", "v0", "up"});
     ip({"link", "set", "v1", "up"});
   }
@@ -157,6 +160,22 @@ class NftablesInNamespace : public ::testing::Test {
     ::close(fd);
     return error;
   }
+  // errno of an ICMPv6 message of the given type sent on v0 to all nodes of the link.
+  static int sendIcmp6(std::uint8_t type) {
+    int fd = ::socket(AF_INET6, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMPV6);
+    if (fd < 0) return errno;
+    unsigned char message[24]{};
+    message[0] = type;
+    sockaddr_in6 to{};
+    to.sin6_family = AF_INET6;
+    to.sin6_scope_id = ::if_nametoindex("v0");
+    ::inet_pton(AF_INET6, "ff02::1", &to.sin6_addr);
+    const int rc = static_cast<int>(
+        ::sendto(fd, message, sizeof message, 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
+    const int error = rc < 0 ? errno : 0;
+    ::close(fd);
+    return error;
+  }
 };
 
 }  // namespace
@@ -164,6 +183,7 @@ class NftablesInNamespace : public ::testing::Test {
 TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
   const std::string other = list("table ip other");
   EXPECT_EQ(sendTo("10.9.9.9"), 0);
+  EXPECT_EQ(sendIcmp6(ICMP6_ECHO_REQUEST), 0);
 
   filter->blockDomains({"blocked.test"});
   std::string table = list("table inet norv");
@@ -179,6 +199,10 @@ TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
   EXPECT_NE(table.find("policy drop"), std::string::npos) << table;
   EXPECT_EQ(sendTo("10.9.9.9"), EPERM);
   EXPECT_EQ(sendTo("10.9.9.7"), 0);
+  // Neighbour discovery still gets out, other ICMPv6 does not.
+  EXPECT_EQ(sendIcmp6(ND_NEIGHBOR_SOLICIT), 0);
+  EXPECT_EQ(sendIcmp6(ND_ROUTER_SOLICIT), 0);
+  EXPECT_EQ(sendIcmp6(ICMP6_ECHO_REQUEST), EPERM);
 
   filter->clear();
   EXPECT_EQ(list("tables"), "table ip other\n");

@@ -139,6 +139,8 @@ std::string NftablesPacketFilter::makeBlockAllRuleset(const std::vector<std::str
       "    # Name lookups and address leases, or no whitelisted name stays reachable\n"
       "    meta l4proto { tcp, udp } th dport 53 accept\n"
       "    udp dport { 67, 547 } accept\n"
+      "    # Without neighbour discovery no IPv6 packet, whitelisted or not, reaches the router\n"
+      "    icmpv6 type { nd-router-solicit, nd-neighbor-solicit, nd-neighbor-advert } accept\n"
       "    ip daddr @allow_out4 accept\n"
       "    ip6 daddr @allow_out6 accept\n"
       "  }\n"
