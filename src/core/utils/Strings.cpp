@@ -98,4 +98,13 @@ bool hasSchemeOrPath(std::string_view text) {
     return slash != std::string_view::npos && slash + 1 < rest.size();
 }
 
+std::string join(const std::vector<std::string>& items, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += separator;
+        out += items[i];
+    }
+    return out;
+}
+
 }  // namespace norv::core

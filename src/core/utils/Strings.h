@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace norv::core {
 
@@ -13,6 +15,9 @@ bool isValidDomain(std::string_view text);
 // Whether the text begins with "http://" or "https://", or carries a path after
 // its first segment (leading slashes ignored).
 bool hasSchemeOrPath(std::string_view text);
+
+// The items with the separator between each two.
+std::string join(const std::vector<std::string>& items, std::string_view separator);
 
 template <typename Collection>
 bool isNotEmpty(const Collection& collection) {

@@ -4,18 +4,10 @@
 #include <set>
 
 #include "platform/macos/PacketFilterBlocker.h"
+#include "utils/Strings.h"
 
 namespace norv::platform {
 namespace {
-
-std::string join(const std::vector<std::string>& items, const std::string& separator) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += separator;
-    out += items[i];
-  }
-  return out;
-}
 
 // Only well-formed addresses reach the script; 0.0.0.0, :: and loopback are what
 // a blocked name resolves to through our own hosts block, never a real server.
@@ -48,7 +40,7 @@ AddressSets splitAddresses(const std::vector<std::string>& addresses) {
 
 std::string setDefinition(const std::string& name, const char* type, const std::vector<std::string>& elements) {
   std::string text = "  set " + name + " {\n    type " + type + "\n";
-  if (!elements.empty()) text += "    elements = { " + join(elements, ", ") + " }\n";
+  if (!elements.empty()) text += "    elements = { " + core::join(elements, ", ") + " }\n";
   return text + "  }\n";
 }
 

@@ -4,18 +4,10 @@
 #include <iterator>
 
 #include "fs/AtomicFile.h"
+#include "utils/Strings.h"
 
 namespace norv::platform::macos {
 namespace {
-
-std::string join(const std::vector<std::string>& items, const std::string& separator) {
-  std::string out;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) out += separator;
-    out += items[i];
-  }
-  return out;
-}
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
@@ -35,7 +27,7 @@ std::string PacketFilterBlocker::makeAnchorHeader(
   std::string text = "# " + anchorName_ + " (managed)\n";
   text += "set block-policy drop\n";
   text += "set skip on lo0\n";
-  for (const auto& [name, entries] : tables) text += "table <" + name + "> persist { " + join(entries, ", ") + " }\n";
+  for (const auto& [name, entries] : tables) text += "table <" + name + "> persist { " + core::join(entries, ", ") + " }\n";
   text += "\n";
   return text;
 }
