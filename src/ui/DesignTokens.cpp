@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -203,27 +204,51 @@ QColor adjustColor(const QColor& color, double percent) {
 QColor lighterColor(const QColor& color, double percent) { return adjustColor(color, std::abs(percent)); }
 QColor darkerColor(const QColor& color, double percent) { return adjustColor(color, -std::abs(percent)); }
 
+namespace {
+
+// Views ask for their symbols on every paint, some on every animation frame;
+// each name, size, scale and tint is parsed and rendered once.
+QString imageCacheKey(const QString& name, const QSize& size, qreal dpr, std::optional<QRgb> tint = std::nullopt) {
+  QString key = QStringLiteral("norv-image:%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+  if (tint) key += QStringLiteral(":%1").arg(*tint, 8, 16, QLatin1Char('0'));
+  return key;
+}
+
+qreal imageScale() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+
+}  // namespace
+
 std::optional<QPixmap> namedImage(const QString& name, const QSize& size) {
+  const qreal dpr = imageScale();
+  const QString key = imageCacheKey(name, size, dpr);
+  QPixmap pixmap;
+  if (QPixmapCache::find(key, &pixmap)) return pixmap;
   const QString path = QStringLiteral(":/norv/images/%1.svg").arg(name);
   if (!QFile::exists(path)) return std::nullopt;
   QSvgRenderer renderer(path);
   if (!renderer.isValid()) return std::nullopt;
-  const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-  QPixmap pixmap(size * dpr);
+  pixmap = QPixmap(size * dpr);
   pixmap.setDevicePixelRatio(dpr);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  painter.end();
+  QPixmapCache::insert(key, pixmap);
   return pixmap;
 }
 
 std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const QColor& tint) {
+  const QString key = imageCacheKey(name, size, imageScale(), tint.rgba());
+  QPixmap cached;
+  if (QPixmapCache::find(key, &cached)) return cached;
   std::optional<QPixmap> pixmap = namedImage(name, size);
   if (!pixmap) return std::nullopt;
+  // Painting detaches the copy from the untinted one in the cache.
   QPainter painter(&*pixmap);
   painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
   painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), tint);
   painter.end();
+  QPixmapCache::insert(key, *pixmap);
   return pixmap;
 }
 

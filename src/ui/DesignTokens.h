@@ -163,7 +163,8 @@ QColor lighterColor(const QColor& color, double percent);
 QColor darkerColor(const QColor& color, double percent);
 
 // Named images from the resource ":/norv/images/<name>.svg" (our own artwork).
-// Absent when there is no such image.
+// Absent when there is no such image. Kept in the pixmap cache, so calling
+// these from paint code is cheap; GUI thread only.
 std::optional<QPixmap> namedImage(const QString& name, const QSize& size);
 // The same image with every painted pixel replaced by `tint` (alpha kept).
 std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const QColor& tint);
