@@ -1,5 +1,7 @@
 #include "ui/ImageEffects.h"
 
+#include <QImage>
+
 #include <algorithm>
 
 namespace norv::ui {
@@ -26,6 +28,18 @@ void blurAlpha(std::vector<float>& a, int w, int h, int radius) {
       }
     }
   }
+}
+
+std::vector<float> blurredAlpha(const QImage& image, int radius) {
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<float> alpha(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < w; ++x) alpha[y * w + x] = qAlpha(line[x]) / 255.0f;
+  }
+  blurAlpha(alpha, w, h, radius);
+  return alpha;
 }
 
 }  // namespace norv::ui

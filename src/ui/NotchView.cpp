@@ -251,12 +251,7 @@ void NotchView::paintEvent(QPaintEvent*) {
       sp.fillPath(path.translated(-area.topLeft()), Qt::black);
     }
     const int w = shape.width(), h = shape.height();
-    std::vector<float> alpha(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-      const QRgb* line = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
-      for (int x = 0; x < w; ++x) alpha[y * w + x] = qAlpha(line[x]) / 255.0f;
-    }
-    blurAlpha(alpha, w, h, radius / 2);
+    const std::vector<float> alpha = blurredAlpha(shape, radius / 2);
     const float opacity = static_cast<float>(shadowOpacity());
     for (int y = 0; y < h; ++y) {
       QRgb* line = reinterpret_cast<QRgb*>(shape.scanLine(y));

@@ -276,12 +276,7 @@ void StrokeView::paintEvent(QPaintEvent*) {
 
   const int w = silhouette.width();
   const int h = silhouette.height();
-  std::vector<float> alpha(static_cast<size_t>(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const QRgb* line = reinterpret_cast<const QRgb*>(silhouette.constScanLine(y));
-    for (int x = 0; x < w; ++x) alpha[y * w + x] = qAlpha(line[x]) / 255.0f;
-  }
-  blurAlpha(alpha, w, h, static_cast<int>(std::ceil(size_)));
+  const std::vector<float> alpha = blurredAlpha(silhouette, static_cast<int>(std::ceil(size_)));
 
   QImage band(size(), QImage::Format_ARGB32_Premultiplied);
   band.fill(Qt::transparent);

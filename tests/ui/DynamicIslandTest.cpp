@@ -273,6 +273,7 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   EXPECT_EQ(pixel(image, left + 5, 0).rgb(), QColor(Qt::black).rgb());  // the top flare reaches out
   EXPECT_GT(pixel(image, left + 5, 0).alpha(), 200);
   EXPECT_LT(pixel(image, left + 1, 20).alpha(), 200);       // beside the body: only shadow
+  EXPECT_GT(pixel(image, left + 1, 20).alpha(), 0);
   EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);       // rounded bottom corner
   EXPECT_EQ(pixel(image, 378, 80).alpha(), 0);              // well below: nothing
   EXPECT_EQ(pixel(image, 100, 10).alpha(), 0);              // rest of the panel: nothing
