@@ -160,12 +160,17 @@ TEST(MoreButton, MenuNeedsAnActiveWindowAndRunsTheChosenEntryOnce) {
   bare.setData(42);
   MenuHandler::shared().handleMenuAction(&bare);
 
-  const QImage image = renderToPng(*more, "more_button");
-  EXPECT_TRUE(norv::test::near(image.pixelColor(2, 16), backgroundAccentColor(), 40));
+  // Dark, so the white dots stand apart from the fill, on a backdrop unlike both.
+  Theme::instance().setAppearanceOverride(Appearance::Dark);
+  const QColor fill = backgroundAccentColor();
+  const QImage image = renderToPng(*more, "more_button", {}, Qt::red);
+  Theme::instance().setAppearanceOverride(std::nullopt);
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red)) << "rounded corner";
+  EXPECT_TRUE(norv::test::near(image.pixelColor(2, 16), fill, 40));
   // Three dots stand vertically: white at the centre column, above and below.
   EXPECT_TRUE(norv::test::near(image.pixelColor(16, 16), Qt::white, 10));
   EXPECT_TRUE(norv::test::near(image.pixelColor(16, 11), Qt::white, 10));
-  EXPECT_TRUE(norv::test::near(image.pixelColor(11, 16), backgroundAccentColor(), 10));
+  EXPECT_TRUE(norv::test::near(image.pixelColor(11, 16), fill, 10));
 }
 
 }  // namespace

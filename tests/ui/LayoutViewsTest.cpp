@@ -137,11 +137,12 @@ TEST(InputWidget, TypingFollowsTheRules) {
 TEST(InputWidget, DefaultStyleLook) {
   std::optional<QString> text = QString("hello");
   Input input(ValueBinding<QString>::over(text));
-  const QImage image = renderToPng(input, "input_default_style", QSize(200, input.sizeHint().height()));
+  // A backdrop unlike the light fill, so the fill and its corners show.
+  const QImage image = renderToPng(input, "input_default_style", QSize(200, input.sizeHint().height()), Qt::black);
   QColor fill = backgroundAccentColor();
   fill.setAlphaF(fill.alphaF() * DefaultTextFieldFrame::kFillOpacity);
-  EXPECT_TRUE(norv::test::near(image.pixelColor(190, image.height() / 2), norv::test::blend(fill, Qt::white)));
-  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "rounded corner";
+  EXPECT_TRUE(norv::test::near(image.pixelColor(190, image.height() / 2), norv::test::blend(fill, Qt::black)));
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << "rounded corner";
   EXPECT_EQ(input.field()->palette().color(QPalette::Text), primaryColor());
   EXPECT_EQ(input.field()->geometry().left(), 12);
 }
