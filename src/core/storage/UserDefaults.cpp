@@ -1,6 +1,7 @@
 #include "storage/UserDefaults.h"
 
 #include "fs/AtomicFile.h"
+#include "fs/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,21 +46,6 @@ json toJson(const DefaultsValue& value) {
     return std::visit([](const auto& v) { return json(v); }, value);
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 struct UserDefaults::Impl {
@@ -96,60 +82,57 @@ struct UserDefaults::Impl {
     // Opens the folder (created for the app itself); for a required owner it
     // must be a real folder of that owner. Everything after this goes through
     // the returned descriptor, so the folder judged here is the one written to,
-    // even if its path is swapped for a link meanwhile. -1 on failure.
-    static int openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
+    // even if its path is swapped for a link meanwhile. Closed on failure.
+    static fs::FileDescriptor openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
         const auto folder = options.file.parent_path();
         if (!options.requiredOwner) {
             std::error_code error;
             std::filesystem::create_directories(folder, error);
             if (error) {
                 log(options, "cannot create the shared defaults folder: " + error.message());
-                return -1;
+                return fs::FileDescriptor();
             }
         }
-        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        fs::FileDescriptor fd(
+            ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
-        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) {
             log(options, "the shared defaults folder is missing or not a folder");
-            if (fd >= 0)
-                ::close(fd);
-            return -1;
+            return fs::FileDescriptor();
         }
         if (options.requiredOwner && st.st_uid != *options.requiredOwner) {
             log(options, "the shared defaults folder has an unexpected owner");
-            ::close(fd);
-            return -1;
+            return fs::FileDescriptor();
         }
         *folderGid = st.st_gid;
         return fd;
     }
 
-    static int openLock(const UserDefaultsOptions& options, int folder, gid_t folderGid) {
+    static fs::FileDescriptor openLock(const UserDefaultsOptions& options, int folder, gid_t folderGid) {
         const std::string lockName = "." + options.file.filename().string() + ".lock";
-        int fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            if (options.requiredOwner && ::fchown(fd, *options.requiredOwner, folderGid) != 0) {
+        fs::FileDescriptor fd(
+            ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd) {
+            if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0) {
                 log(options, "cannot hand the shared defaults lock to its owner");
-                ::close(fd);
-                return -1;
+                return fs::FileDescriptor();
             }
             return fd;
         }
         if (errno != EEXIST) {
             log(options, "cannot create the shared defaults lock: " + std::string(std::strerror(errno)));
-            return -1;
+            return fs::FileDescriptor();
         }
-        fd = ::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
+        fd.reset(::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!fd) {
             log(options, "cannot open the shared defaults lock: " + std::string(std::strerror(errno)));
-            return -1;
+            return fs::FileDescriptor();
         }
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
             (options.requiredOwner && st.st_uid != *options.requiredOwner)) {
             log(options, "the shared defaults lock is not a regular file of the expected owner");
-            ::close(fd);
-            return -1;
+            return fs::FileDescriptor();
         }
         return fd;
     }
@@ -184,11 +167,11 @@ struct UserDefaults::Impl {
     // Read-modify-write under the lock. `change` returns whether it changed the object.
     static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
         gid_t folderGid = 0;
-        Fd folder(openFolder(options, &folderGid));
-        if (folder.get() < 0)
+        const fs::FileDescriptor folder = openFolder(options, &folderGid);
+        if (!folder)
             return;
-        Fd lock(openLock(options, folder.get(), folderGid));
-        if (lock.get() < 0)
+        const fs::FileDescriptor lock = openLock(options, folder.get(), folderGid);
+        if (!lock)
             return;
         if (!takeLock(options, lock.get())) {
             log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
