@@ -104,8 +104,10 @@ ProcAppProbe::ProcAppProbe(std::filesystem::path app, std::filesystem::path lock
     : app_(std::move(app)), lockFile_(std::move(lockFile)), uid_(uid), procRoot_(std::move(procRoot)) {}
 
 bool ProcAppProbe::isAppRunning() {
-  if (auto pid = pidFromLockFile(); pid && isAppProcess(*pid, true)) return true;
-  return scanForApp();
+  // Looked at once per check: the lock's pid and the scan compare against the same file.
+  const AppFile app = appFile();
+  if (auto pid = pidFromLockFile(); pid && isAppProcess(*pid, true, app)) return true;
+  return scanForApp(app);
 }
 
 std::optional<pid_t> ProcAppProbe::pidFromLockFile() const {
@@ -178,8 +180,7 @@ bool ProcAppProbe::interpretsAppScript(pid_t pid, const AppFile& app) const {
   return false;
 }
 
-bool ProcAppProbe::scanForApp() const {
-  const AppFile app = appFile();
+bool ProcAppProbe::scanForApp(const AppFile& app) const {
   if (!app.id) return false;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(procRoot_, ec), end; !ec && it != end; it.increment(ec)) {

@@ -36,7 +36,7 @@ class ProcAppProbe final : public IAppProbe {
   bool belongsToUser(pid_t pid) const;
   bool runsAppExecutable(pid_t pid, bool namedByLock, const AppFile& app) const;
   bool interpretsAppScript(pid_t pid, const AppFile& app) const;
-  bool scanForApp() const;
+  bool scanForApp(const AppFile& app) const;
 
   std::filesystem::path app_;
   std::filesystem::path lockFile_;
