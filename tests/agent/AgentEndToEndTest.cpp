@@ -32,12 +32,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using norv::test::readFile;
 
 std::vector<std::string> splitNul(const std::string& data) {
   std::vector<std::string> parts;

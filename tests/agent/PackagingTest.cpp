@@ -6,8 +6,6 @@
 #include <QString>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "TestEnvironment.h"
@@ -49,12 +47,7 @@ ToolRun runTool(const char* tool, const QStringList& args) {
           process.readAll().toStdString()};
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using norv::test::readFile;
 
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
 

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -21,9 +20,7 @@ using norv::fs::writeFileAtomically;
 
 namespace {
 
-void writePlain(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using norv::test::writeFile;
 
 mode_t modeOf(const fs::path& path) {
     struct stat st {};
@@ -60,7 +57,7 @@ TEST(AtomicFile, WritesNewFileWithRequestedModeAndReadsItBack) {
 TEST(AtomicFile, ReplacingKeepsTheExistingModeAndOwner) {
     const auto dir = norv::test::makeTempDir();
     const auto path = dir / "doc";
-    writePlain(path, "old content that is longer than the new one");
+    writeFile(path, "old content that is longer than the new one");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     writeFileAtomically(path, "new", {.mode = 0600});
@@ -76,7 +73,7 @@ TEST(AtomicFile, RootKeepsAnotherUsersOwnershipAndSetsOwnerOfNewFiles) {
         GTEST_SKIP() << "needs root to change owners";
     const auto dir = norv::test::makeTempDir();
     const uid_t user = 4321;
-    writePlain(dir / "existing", "old");
+    writeFile(dir / "existing", "old");
     ASSERT_EQ(::chown((dir / "existing").c_str(), user, user), 0);
 
     writeFileAtomically(dir / "existing", "new", {.ownerUid = 0, .ownerGid = 0});
@@ -92,14 +89,14 @@ TEST(AtomicFile, RootKeepsAnotherUsersOwnershipAndSetsOwnerOfNewFiles) {
 
 TEST(AtomicFile, EmptyContentIsWritten) {
     const auto dir = norv::test::makeTempDir();
-    writePlain(dir / "f", "something");
+    writeFile(dir / "f", "something");
     writeFileAtomically(dir / "f", "");
     EXPECT_EQ(readFileNoFollow(dir / "f"), "");
 }
 
 TEST(AtomicFile, RefusesSymlinksAndLeavesTheirTargetAlone) {
     const auto dir = norv::test::makeTempDir();
-    writePlain(dir / "target", "precious");
+    writeFile(dir / "target", "precious");
     fs::create_symlink(dir / "target", dir / "link");
 
     EXPECT_EQ(errorOf([&] { writeFileAtomically(dir / "link", "evil"); }), ELOOP);
@@ -124,12 +121,12 @@ TEST(AtomicFile, FailuresAreReportedAsSystemErrors) {
         {"directory read", [&] { readFileNoFollow(dir / "sub"); }, EINVAL},
         {"directory replaced", [&] { writeFileAtomically(dir / "sub", "x"); }, EINVAL},
         {"fifo read does not hang", [&] { readFileNoFollow(dir / "fifo"); }, EINVAL},
-        {"wrong owner", [&] { writePlain(dir / "mine", "x"); readFileNoFollow(dir / "mine", ::geteuid() + 1); }, EPERM},
+        {"wrong owner", [&] { writeFile(dir / "mine", "x"); readFileNoFollow(dir / "mine", ::geteuid() + 1); }, EPERM},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf(c.action), c.error) << c.name;
 
-    writePlain(dir / "own", "ok");
+    writeFile(dir / "own", "ok");
     EXPECT_EQ(readFileNoFollow(dir / "own", ::geteuid()), "ok");
 }
 
@@ -137,7 +134,7 @@ TEST(AtomicFile, UnwritableFolderLeavesTheOldFileIntact) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root ignores folder permissions";
     const auto dir = norv::test::makeTempDir();
-    writePlain(dir / "doc", "old");
+    writeFile(dir / "doc", "old");
     ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
     EXPECT_EQ(errorOf([&] { writeFileAtomically(dir / "doc", "new"); }), EACCES);
     ::chmod(dir.c_str(), 0755);
@@ -147,7 +144,7 @@ TEST(AtomicFile, UnwritableFolderLeavesTheOldFileIntact) {
 // Runs as root too: a file-size limit makes the write itself fail half-way.
 TEST(AtomicFile, FailedWriteLeavesTheOldFileAndNoTempFile) {
     const auto dir = norv::test::makeTempDir();
-    writePlain(dir / "doc", "old");
+    writeFile(dir / "doc", "old");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -14,19 +14,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace norv::core;
-
-namespace {
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-}  // namespace
+using norv::test::readFile;
 
 TEST(Constants, SettingsLiveUnderTheHomesDataFolder) {
     const fs::path home = "/home/ada";
@@ -54,7 +45,7 @@ TEST(DiskStorage, CreatesFoldersReplacesWholeFilesAndReportsMissingFiles) {
     storage.write("a long first document", path);
     EXPECT_EQ(storage.read(path), "a long first document");
     storage.write("short", path);
-    EXPECT_EQ(contentOf(path), "short");
+    EXPECT_EQ(readFile(path), "short");
 
     try {
         storage.read(path.parent_path() / "missing.json");
@@ -85,7 +76,7 @@ TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
     settings.deepWorkSessions.push_back(session);
     save.execute(settings);
 
-    EXPECT_EQ(contentOf(file), encodeSettings(settings));
+    EXPECT_EQ(readFile(file), encodeSettings(settings));
     const Settings loaded = load.execute();
     EXPECT_EQ(encodeSettings(loaded), encodeSettings(settings));
     EXPECT_TRUE(loaded.launchAtLogin);
@@ -106,7 +97,7 @@ TEST_F(SettingsRepositoryTest, LoadReadsTheFileAfreshAndPassesFailuresOn) {
     SaveSettingsUseCase(repository).execute(changed);
     EXPECT_TRUE(load.execute().autoRestartOnQuit);
 
-    std::ofstream(file) << "{}";
+    norv::test::writeFile(file, "{}");
     try {
         load.execute();
         FAIL();
@@ -149,7 +140,7 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(writing);
 
-        const std::string text = contentOf(file);
+        const std::string text = readFile(file);
         EXPECT_TRUE(text == smallText || text == largeText) << "round " << round << ": " << text.size() << " bytes";
         EXPECT_NO_THROW(load.execute());
     }

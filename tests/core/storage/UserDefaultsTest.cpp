@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -37,13 +36,10 @@ protected:
                                  logged.emplace_back(m);
                              }});
     }
-    json onDisk() const {
-        std::ifstream in(file);
-        return json::parse(in);
-    }
+    json onDisk() const { return json::parse(norv::test::readFile(file)); }
     void writeRaw(const std::string& text) const {
         fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        norv::test::writeFile(file, text);
     }
 
     fs::path home;
@@ -137,7 +133,7 @@ TEST_F(UserDefaultsTest, BrokenFileReadsEmptyAndIsReplacedOnWrite) {
 
 TEST_F(UserDefaultsTest, NeverFollowsSymlinks) {
     const auto target = norv::test::makeTempDir("elsewhere") / "target.json";
-    std::ofstream(target) << R"({"sessionId":"from-target"})";
+    norv::test::writeFile(target, R"({"sessionId":"from-target"})");
     fs::create_directories(file.parent_path());
     fs::create_symlink(target, file);
 
@@ -146,8 +142,7 @@ TEST_F(UserDefaultsTest, NeverFollowsSymlinks) {
     defaults.set("sessionId", "new");
     defaults.clear();
     EXPECT_TRUE(fs::is_symlink(file));
-    std::ifstream in(target);
-    EXPECT_EQ(json::parse(in), json::parse(R"({"sessionId":"from-target"})"));
+    EXPECT_EQ(json::parse(norv::test::readFile(target)), json::parse(R"({"sessionId":"from-target"})"));
     EXPECT_FALSE(logged.empty());
 }
 
