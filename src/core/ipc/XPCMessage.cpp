@@ -1,10 +1,11 @@
 #include "ipc/XPCMessage.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "utils/Uuid.h"
 
 namespace norv::ipc {
 namespace {
@@ -22,15 +23,9 @@ constexpr std::string_view kSessionIdKey = "sessionId";
 
 // 8-4-4-4-12 hexadecimal digits, either case; returned upper-case.
 std::optional<std::string> canonicalUuid(std::string_view text) {
-  if (text.size() != 36) return std::nullopt;
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
-    const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (hyphen ? c != '-' : !std::isxdigit(c)) return std::nullopt;
-    out[i] = static_cast<char>(std::toupper(c));
-  }
-  return out;
+  const auto id = core::Uuid::fromString(text);
+  if (!id) return std::nullopt;
+  return id->toString();
 }
 
 }  // namespace
