@@ -31,7 +31,6 @@ namespace fs = std::filesystem;
 namespace norv::daemon {
 namespace {
 
-constexpr const char* kSocketPath = "/run/com.brindlelabs.norv.daemon.sock";
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
 
 const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
@@ -113,7 +112,7 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   UserDefaultsMonitor userDefaultsMonitor(userDefaults);
 
   const ipc::PeerPolicy policy({0, uid});
-  ipc::XPCServer server(QString::fromStdString(root.resolve(kSocketPath).string()), policy, &daemonLog);
+  ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
 
   Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(), applicationBlocker,
                             worker, commands, root.resolve(kShutdownProgram)});
