@@ -31,9 +31,7 @@ void AuthRepository::signOut()
 
 QCoro::Task<std::string> AuthRepository::signIn(std::string email, std::string password)
 {
-    Parameters body = Parameters::object();
-    body["email"] = std::move(email);
-    body["password"] = std::move(password);
+    Parameters body = core::LoginRequest{std::move(email), std::move(password)};
     std::optional<int> rejectedStatus;
     try {
         const core::LoginResponse response =
