@@ -134,6 +134,14 @@ void checkHeaders(const Headers& headers)
     }
 }
 
+// Our own aborts are told apart before this, so a cancelled transfer is the timeout.
+HttpError transportError(const QNetworkReply& reply)
+{
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return HttpError(HttpError::Kind::transport, "The request timed out.");
+    return HttpError(HttpError::Kind::transport, reply.errorString().toStdString());
+}
+
 struct DeleteLater {
     void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
@@ -229,20 +237,14 @@ QCoro::Task<QByteArray> HttpClient::send(Method method, std::string urlText, std
         throw HttpError(HttpError::Kind::cancelled, "The request was cancelled.");
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttribute.isValid()) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
-            throw HttpError(HttpError::Kind::transport, "The request timed out.");
-        throw HttpError(HttpError::Kind::transport, reply->errorString().toStdString());
-    }
+    if (!statusAttribute.isValid())
+        throw transportError(*reply);
     const int status = statusAttribute.toInt();
     if (status < 200 || status > 299)
         throw HttpError(HttpError::Kind::unacceptableStatus,
                         "Response status code was unacceptable: " + std::to_string(status) + ".", status);
-    if (reply->error() != QNetworkReply::NoError) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
-            throw HttpError(HttpError::Kind::transport, "The request timed out.");
-        throw HttpError(HttpError::Kind::transport, reply->errorString().toStdString());
-    }
+    if (reply->error() != QNetworkReply::NoError)
+        throw transportError(*reply);
 
     QByteArray replyBody = reply->readAll();
     switch (emptyBody) {
