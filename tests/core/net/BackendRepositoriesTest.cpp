@@ -23,17 +23,6 @@ namespace {
 constexpr const char* kToken = "tok-9c1d-secret";
 constexpr const char* kPassword = "hunter2-secret";
 
-QList<QByteArray> ownHeaderNames(const LoopbackHttpServer& server, int index)
-{
-    static const QList<QByteArray> transport = {"Host", "Content-Length", "Connection", "Accept-Encoding",
-                                                "Accept-Language", "User-Agent"};
-    QList<QByteArray> names;
-    for (const QByteArray& name : server.headerNames(index))
-        if (!transport.contains(name))
-            names.append(name);
-    return names;
-}
-
 class BackendTest : public ::testing::Test {
 protected:
     void SetUp() override { QLoggingCategory::setFilterRules(QStringLiteral("*=true\nqt.*=false")); }
@@ -58,7 +47,7 @@ TEST_F(BackendTest, EmailSignInPostsTheCredentialsAndReturnsTheToken)
     EXPECT_EQ(runTask(auth.signIn("a@b.c", kPassword)), kToken);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requestLine(0), "POST /api/auth/sign-in/email HTTP/1.1");
-    EXPECT_EQ(ownHeaderNames(server, 0), (QList<QByteArray>{"Origin", "Content-Type"}));
+    EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"Origin", "Content-Type"}));
     EXPECT_EQ(server.body(0), QByteArray(R"({"email":"a@b.c","password":")") + kPassword + "\"}");
     // Signing in stores nothing by itself.
     EXPECT_EQ(auth.getToken(), std::nullopt);
@@ -124,7 +113,7 @@ TEST_F(BackendTest, TokenSignInSendsOnlyTheBearerHeader)
     runTask(auth.signInWithToken(kToken, "HW-UUID-1"));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requestLine(0), "POST /api/signin/token HTTP/1.1");
-    EXPECT_EQ(ownHeaderNames(server, 0), (QList<QByteArray>{"X-Authorization", "Origin", "Content-Type"}));
+    EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"X-Authorization", "Origin", "Content-Type"}));
     EXPECT_EQ(server.header(0, "X-Authorization"), QByteArray("Bearer ") + kToken);
     EXPECT_EQ(server.header(0, "Content-Type"), "application/json");
     EXPECT_TRUE(server.body(0).isEmpty());
@@ -191,7 +180,7 @@ TEST_F(BackendTest, FeedbackPostsTheMessageAndIgnoresTheReply)
     server.enqueue(204, "");
     runTask(useCase.execute("HW-1", "Love it \"really\""));
     EXPECT_EQ(server.requestLine(0), "POST /api/feedback HTTP/1.1");
-    EXPECT_EQ(ownHeaderNames(server, 0), (QList<QByteArray>{"Origin", "Content-Type"}));
+    EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"Origin", "Content-Type"}));
     EXPECT_EQ(server.body(0), R"({"hardwareUUID":"HW-1","message":"Love it \"really\""})");
 
     server.enqueue(200, R"({"id":3})");

@@ -23,19 +23,6 @@ void from_json(const nlohmann::json& j, TokenProbe& value)
     value.token = j.at("token").get<std::string>();
 }
 
-// Headers that Qt adds on its own; everything else on the wire is ours.
-const QList<QByteArray> kTransportHeaders = {"Host", "Content-Length", "Connection", "Accept-Encoding",
-                                              "Accept-Language", "User-Agent"};
-
-QList<QByteArray> ownHeaderNames(const LoopbackHttpServer& server, int index)
-{
-    QList<QByteArray> names;
-    for (const QByteArray& name : server.headerNames(index))
-        if (!kTransportHeaders.contains(name))
-            names.append(name);
-    return names;
-}
-
 template <class T>
 std::optional<HttpError> failureOf(QCoro::Task<T> task)
 {
@@ -132,7 +119,7 @@ TEST_F(HttpClientTest, SendsHeadersInOrderAndBodiesByteForByte)
         ASSERT_EQ(server.requests().size(), index + 1);
         EXPECT_EQ(server.requestLine(index), QByteArray(c.expectedRequestLine));
         QList<QByteArray> headers;
-        for (const QByteArray& name : ownHeaderNames(server, index))
+        for (const QByteArray& name : server.ownHeaderNames(index))
             headers.append(name + ": " + server.header(index, name));
         EXPECT_EQ(headers, c.expectedHeaders);
         EXPECT_EQ(server.body(index), QByteArray(c.expectedBody));

@@ -88,6 +88,17 @@ QList<QByteArray> LoopbackHttpServer::headerNames(int index) const
     return names;
 }
 
+QList<QByteArray> LoopbackHttpServer::ownHeaderNames(int index) const
+{
+    static const QList<QByteArray> transport = {"Host", "Content-Length", "Connection", "Accept-Encoding",
+                                                "Accept-Language", "User-Agent"};
+    QList<QByteArray> names;
+    for (const QByteArray& name : headerNames(index))
+        if (!transport.contains(name))
+            names.append(name);
+    return names;
+}
+
 QByteArray LoopbackHttpServer::header(int index, const QByteArray& name) const
 {
     const QByteArray& request = m_requests.at(index);

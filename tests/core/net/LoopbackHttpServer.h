@@ -30,6 +30,8 @@ public:
     const QList<QByteArray>& requests() const { return m_requests; }
     // The header names of request `index`, in the order they were sent.
     QList<QByteArray> headerNames(int index) const;
+    // The same without the headers Qt's transport adds on its own.
+    QList<QByteArray> ownHeaderNames(int index) const;
     QByteArray header(int index, const QByteArray& name) const;
     QByteArray requestLine(int index) const;
     QByteArray body(int index) const;
