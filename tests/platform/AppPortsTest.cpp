@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 
 using namespace norv::platform;
+using norv::test::readFile;
 namespace fsys = std::filesystem;
 
 namespace {
@@ -20,14 +20,6 @@ mode_t modeOf(const fsys::path& path)
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
-}
-
-std::string readAll(const fsys::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -41,7 +33,7 @@ TEST(FileSecretStoreTest, KeepsEachSecretInAPrivateFile)
 
     store.write("kyds_paff_wmqci", "tok-1");
     EXPECT_EQ(store.read("kyds_paff_wmqci"), "tok-1");
-    EXPECT_EQ(readAll(store.folder() / "kyds_paff_wmqci"), "tok-1");
+    EXPECT_EQ(readFile(store.folder() / "kyds_paff_wmqci"), "tok-1");
     EXPECT_EQ(modeOf(store.folder()), 0700u);
     EXPECT_EQ(modeOf(store.folder() / "kyds_paff_wmqci"), 0600u);
 
@@ -77,7 +69,7 @@ TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder)
 
     EXPECT_THROW(store.read("k"), std::system_error);
     EXPECT_THROW(store.write("k", "secret"), std::system_error);
-    EXPECT_EQ(readAll(base / "elsewhere"), "outside");
+    EXPECT_EQ(readFile(base / "elsewhere"), "outside");
 
     for (const char* key : {"", ".", "..", "../k", "a/b"})
         EXPECT_THROW(store.write(key, "s"), std::system_error) << key;
@@ -112,7 +104,7 @@ TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry)
 
     item.registerItem();
     EXPECT_EQ(item.entryFile(), folder / "com.brindlelabs.norv.desktop");
-    EXPECT_EQ(readAll(item.entryFile()),
+    EXPECT_EQ(readFile(item.entryFile()),
               "[Desktop Entry]\nType=Application\nName=Norv\nExec=\"/opt/My Apps/Norv\"\nTerminal=false\n"
               "X-GNOME-Autostart-enabled=true\n");
     EXPECT_EQ(modeOf(item.entryFile()), 0644u);

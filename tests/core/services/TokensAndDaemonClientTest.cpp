@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 using namespace norv::core;
 using norv::platform::DaemonServiceStatus;
