@@ -1,4 +1,4 @@
-#include "AgentLoop.h"
+#include "agent/AgentLoop.h"
 
 #include <system_error>
 #include <utility>

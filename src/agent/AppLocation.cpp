@@ -1,4 +1,4 @@
-#include "AppLocation.h"
+#include "agent/AppLocation.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "DetachedAppLauncher.h"
+#include "agent/DetachedAppLauncher.h"
 
 #include <QProcess>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ProcAppProbe.h"
+#include "agent/ProcAppProbe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include "instance/AppInstanceLock.h"
+#include "core/instance/AppInstanceLock.h"
 
 namespace norv::agent {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AgentLoop.h"
+#include "agent/AgentLoop.h"
 
 namespace norv::agent {
 

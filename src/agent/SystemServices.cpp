@@ -1,4 +1,4 @@
-#include "SystemServices.h"
+#include "agent/SystemServices.h"
 
 #include <QLoggingCategory>
 

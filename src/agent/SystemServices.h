@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AgentLoop.h"
+#include "agent/AgentLoop.h"
 
 namespace norv::agent {
 

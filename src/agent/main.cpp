@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "AgentLoop.h"
-#include "AppLocation.h"
-#include "DetachedAppLauncher.h"
-#include "ProcAppProbe.h"
-#include "SystemServices.h"
-#include "instance/AppInstanceLock.h"
+#include "agent/AgentLoop.h"
+#include "agent/AppLocation.h"
+#include "agent/DetachedAppLauncher.h"
+#include "agent/ProcAppProbe.h"
+#include "agent/SystemServices.h"
+#include "core/instance/AppInstanceLock.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
-#include "domain/Settings.h"
-#include "ipc/XPCMessage.h"
+#include "core/domain/Settings.h"
+#include "core/ipc/XPCMessage.h"
 #include "platform/CommandRunner.h"
-#include "storage/UserDefaults.h"
-#include "usecases/SettingsUseCases.h"
-#include "utils/Iso8601.h"
-#include "utils/Uuid.h"
+#include "core/storage/UserDefaults.h"
+#include "core/usecases/SettingsUseCases.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ipc/XPCServer.h"
+#include "core/ipc/XPCServer.h"
 
 #include <chrono>
 #include <filesystem>

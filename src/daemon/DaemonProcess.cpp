@@ -13,12 +13,12 @@
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "ipc/XPCServer.h"
+#include "core/ipc/XPCServer.h"
 #include "platform/CommandRunner.h"
-#include "storage/DiskStorage.h"
-#include "storage/SettingsRepository.h"
-#include "storage/UserDefaults.h"
-#include "usecases/SettingsUseCases.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
+#include "core/storage/UserDefaults.h"
+#include "core/usecases/SettingsUseCases.h"
 
 #include <QCoreApplication>
 

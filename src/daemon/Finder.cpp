@@ -1,6 +1,6 @@
 #include "daemon/Finder.h"
 
-#include "storage/Constants.h"
+#include "core/storage/Constants.h"
 
 #include <system_error>
 

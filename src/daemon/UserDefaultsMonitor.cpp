@@ -1,6 +1,6 @@
 #include "daemon/UserDefaultsMonitor.h"
 
-#include "storage/UserDefaults.h"
+#include "core/storage/UserDefaults.h"
 
 namespace norv::daemon {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
 namespace norv::platform {
 namespace {

@@ -23,8 +23,8 @@
 #include <thread>
 #include <vector>
 
-#include "TestEnvironment.h"
-#include "instance/AppInstanceLock.h"
+#include "tests/support/TestEnvironment.h"
+#include "core/instance/AppInstanceLock.h"
 
 namespace {
 

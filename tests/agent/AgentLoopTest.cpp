@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "AgentLoop.h"
-#include "TestEnvironment.h"
+#include "agent/AgentLoop.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace norv::agent {
 namespace {

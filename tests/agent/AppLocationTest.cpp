@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AppLocation.h"
+#include "agent/AppLocation.h"
 
 namespace norv::agent {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DetachedAppLauncher.h"
-#include "TestEnvironment.h"
+#include "agent/DetachedAppLauncher.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace norv::agent {
 namespace {

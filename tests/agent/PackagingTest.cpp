@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "ProcAppProbe.h"
-#include "TestEnvironment.h"
+#include "agent/ProcAppProbe.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace norv::agent {
 namespace {

@@ -1,6 +1,6 @@
 #include "daemon/apps/AppIdentity.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
 
-#include "LogCapture.h"
-#include "ManualWorker.h"
-#include "SleeperChild.h"
-#include "TestEnvironment.h"
+#include "tests/daemon/support/LogCapture.h"
+#include "tests/daemon/support/ManualWorker.h"
+#include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

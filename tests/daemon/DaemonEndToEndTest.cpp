@@ -1,14 +1,14 @@
 // Runs the real daemon binary in a temporary root with fake tools and talks to
 // it over its socket the way the app does.
-#include "domain/Settings.h"
-#include "domain/SettingsCodec.h"
-#include "fs/AtomicFile.h"
-#include "storage/UserDefaults.h"
-#include "utils/Iso8601.h"
-#include "utils/Uuid.h"
+#include "core/domain/Settings.h"
+#include "core/domain/SettingsCodec.h"
+#include "core/fs/AtomicFile.h"
+#include "core/storage/UserDefaults.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
 
-#include "SleeperChild.h"
-#include "TestEnvironment.h"
+#include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

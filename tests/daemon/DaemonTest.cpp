@@ -5,16 +5,16 @@
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
-#include "domain/Settings.h"
-#include "utils/Iso8601.h"
-#include "usecases/SettingsUseCases.h"
-#include "utils/Uuid.h"
+#include "core/domain/Settings.h"
+#include "core/utils/Iso8601.h"
+#include "core/usecases/SettingsUseCases.h"
+#include "core/utils/Uuid.h"
 
-#include "FakeCommandRunner.h"
-#include "FakeUserDefaults.h"
-#include "LogCapture.h"
-#include "ManualWorker.h"
-#include "TestEnvironment.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/daemon/support/FakeUserDefaults.h"
+#include "tests/daemon/support/LogCapture.h"
+#include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

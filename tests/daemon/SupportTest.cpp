@@ -2,7 +2,7 @@
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SmallFile.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

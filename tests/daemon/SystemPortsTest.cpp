@@ -3,7 +3,7 @@
 #include "daemon/RootHostsResolver.h"
 #include "daemon/support/SignalWatcher.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QTimer>

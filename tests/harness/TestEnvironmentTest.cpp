@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,5 @@
-#include "FakeCommandRunner.h"
-#include "TestEnvironment.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
 #include "platform/DaemonServiceStatus.h"
 #include "platform/LoginItem.h"
 #include "platform/SecretStore.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "FakeCommandRunner.h"
-#include "TestEnvironment.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
 #include "platform/CommandRunner.h"
 
 using namespace std::chrono_literals;

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "FakeCommandRunner.h"
-#include "TestEnvironment.h"
-#include "TestLog.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/platform/TestLog.h"
 #include "platform/HostResolver.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/macos/DNSCacheFlusher.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "TestEnvironment.h"
-#include "TestLog.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/platform/TestLog.h"
 #include "platform/HostsFileBlocker.h"
 
 using namespace norv::platform;

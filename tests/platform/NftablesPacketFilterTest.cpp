@@ -14,8 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "FakeCommandRunner.h"
-#include "TestLog.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/platform/TestLog.h"
 #include "platform/linux/NftablesPacketFilter.h"
 
 using namespace norv::platform;

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "FakeCommandRunner.h"
-#include "TestEnvironment.h"
-#include "TestLog.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/platform/TestLog.h"
 #include "platform/macos/PacketFilterBlocker.h"
 
 using namespace norv::platform;

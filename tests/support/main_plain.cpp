@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
   norv::test::setUpProcessEnvironment();

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
   norv::test::setUpProcessEnvironment();

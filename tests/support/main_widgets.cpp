@@ -2,7 +2,7 @@
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
   norv::test::setUpProcessEnvironment();

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/AccountPicture.h"
-#include "Fixtures.h"
-#include "TestEnvironment.h"
+#include "tests/ui/Fixtures.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/AppIconLookup.h"
-#include "Fixtures.h"
-#include "FakeCommandRunner.h"
-#include "TestEnvironment.h"
+#include "tests/ui/Fixtures.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "RenderSupport.h"
+#include "tests/ui/RenderSupport.h"
 #include "ui/DynamicIsland.h"
 #include "ui/NotchView.h"
 

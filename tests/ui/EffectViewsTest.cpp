@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Fixtures.h"
-#include "Render.h"
+#include "tests/ui/Fixtures.h"
+#include "tests/ui/Render.h"
 #include "ui/ProfilePicture.h"
 #include "ui/Spinner.h"
 

@@ -1,5 +1,5 @@
-#include "Render.h"
-#include "RenderSupport.h"
+#include "tests/ui/Render.h"
+#include "tests/ui/RenderSupport.h"
 #include "ui/ViewModifiers.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Render.h"
+#include "tests/ui/Render.h"
 #include "ui/Buttons.h"
 #include "ui/Spinner.h"
 

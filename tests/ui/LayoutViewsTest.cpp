@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Render.h"
+#include "tests/ui/Render.h"
 #include "ui/Containers.h"
 #include "ui/FlowLayout.h"
 #include "ui/Form.h"

@@ -59,7 +59,7 @@ TEST_F(NavigationStackDeathTest, MisuseStopsTheProcessNamingFileAndLine) {
 
 }  // namespace
 
-#include "Render.h"
+#include "tests/ui/Render.h"
 #include "ui/NavigationController.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "RenderSupport.h"
+#include "tests/ui/RenderSupport.h"
 #include "ui/NorvWindow.h"
 
 #include <QAbstractButton>

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace norv::test {
 

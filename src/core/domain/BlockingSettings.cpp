@@ -1,4 +1,4 @@
-#include "domain/BlockingSettings.h"
+#include "core/domain/BlockingSettings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/Uuid.h"
+#include "core/utils/Uuid.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "domain/BlockingSettings.h"
-#include "domain/FeatureSettings.h"
-#include "utils/Iso8601.h"
-#include "utils/Uuid.h"
+#include "core/domain/BlockingSettings.h"
+#include "core/domain/FeatureSettings.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "domain/Enumerations.h"
+#include "core/domain/Enumerations.h"
 
 namespace norv::core {
 

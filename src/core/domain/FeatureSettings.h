@@ -1,8 +1,8 @@
 #pragma once
 
-#include "domain/Enumerations.h"
-#include "domain/TimeOfDay.h"
-#include "utils/Uuid.h"
+#include "core/domain/Enumerations.h"
+#include "core/domain/TimeOfDay.h"
+#include "core/utils/Uuid.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 
 // Strict readers shared by the codecs (not part of the public interface).
 
-#include "domain/DecodeError.h"
-#include "utils/Uuid.h"
+#include "core/domain/DecodeError.h"
+#include "core/utils/Uuid.h"
 
 #include <nlohmann/json.hpp>
 

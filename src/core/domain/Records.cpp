@@ -1,4 +1,4 @@
-#include "domain/Settings.h"
+#include "core/domain/Settings.h"
 
 namespace norv::core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "domain/BlockingSettings.h"
-#include "domain/DeepWorkSession.h"
-#include "domain/FeatureSettings.h"
+#include "core/domain/BlockingSettings.h"
+#include "core/domain/DeepWorkSession.h"
+#include "core/domain/FeatureSettings.h"
 
 #include <vector>
 

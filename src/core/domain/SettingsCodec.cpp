@@ -1,6 +1,6 @@
-#include "domain/SettingsCodec.h"
+#include "core/domain/SettingsCodec.h"
 
-#include "domain/JsonReader.h"
+#include "core/domain/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,8 +3,8 @@
 // Codec of the settings file: strict reading (required and defaulted keys, null
 // as absent, wrong JSON types fail the whole document), compact writing.
 
-#include "domain/DecodeError.h"
-#include "domain/Settings.h"
+#include "core/domain/DecodeError.h"
+#include "core/domain/Settings.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,6 +1,6 @@
-#include "domain/WebsiteUsage.h"
+#include "core/domain/WebsiteUsage.h"
 
-#include "utils/Strings.h"
+#include "core/utils/Strings.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/Iso8601.h"
+#include "core/utils/Iso8601.h"
 
 #include <cstdint>
 #include <string>

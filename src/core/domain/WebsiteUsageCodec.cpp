@@ -1,6 +1,6 @@
-#include "domain/WebsiteUsageCodec.h"
+#include "core/domain/WebsiteUsageCodec.h"
 
-#include "domain/JsonReader.h"
+#include "core/domain/JsonReader.h"
 
 #include <chrono>
 #include <cmath>

@@ -3,8 +3,8 @@
 // JSON of the allowance usage records kept in the shared defaults.
 // "lastResetDate" is a number: seconds, with fraction, since 2001-01-01T00:00:00Z.
 
-#include "domain/DecodeError.h"
-#include "domain/WebsiteUsage.h"
+#include "core/domain/DecodeError.h"
+#include "core/domain/WebsiteUsage.h"
 
 #include <nlohmann/json_fwd.hpp>
 

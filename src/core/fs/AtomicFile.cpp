@@ -1,6 +1,6 @@
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
-#include "fs/FileDescriptor.h"
+#include "core/fs/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

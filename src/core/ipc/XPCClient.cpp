@@ -1,4 +1,4 @@
-#include "ipc/XPCClient.h"
+#include "core/ipc/XPCClient.h"
 
 #include <QLocalSocket>
 #include <QPointer>

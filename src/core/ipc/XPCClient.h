@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "ipc/XPCMessage.h"
+#include "core/ipc/XPCMessage.h"
 
 class QLocalSocket;
 class QTimer;

@@ -1,11 +1,11 @@
-#include "ipc/XPCMessage.h"
+#include "core/ipc/XPCMessage.h"
 
 #include <array>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "utils/Uuid.h"
+#include "core/utils/Uuid.h"
 
 namespace norv::ipc {
 namespace {

@@ -1,4 +1,4 @@
-#include "ipc/XPCServer.h"
+#include "core/ipc/XPCServer.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -8,7 +8,7 @@
 #include <QString>
 #include <sys/types.h>
 
-#include "ipc/XPCClient.h"
+#include "core/ipc/XPCClient.h"
 
 class QLocalServer;
 class QLocalSocket;

@@ -1,7 +1,7 @@
-#include "net/AnalyticsClient.h"
+#include "core/net/AnalyticsClient.h"
 
-#include "net/HttpClient.h"
-#include "services/Logging.h"
+#include "core/net/HttpClient.h"
+#include "core/services/Logging.h"
 
 #include <QDateTime>
 

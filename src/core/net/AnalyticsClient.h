@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Event.h"
+#include "core/services/Event.h"
 
 #include <QCoro/QCoroTask>
 #include <QTimer>

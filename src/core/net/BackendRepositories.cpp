@@ -1,8 +1,8 @@
-#include "net/BackendRepositories.h"
+#include "core/net/BackendRepositories.h"
 
-#include "net/HttpClient.h"
-#include "services/AccountErrors.h"
-#include "services/SignInRecords.h"
+#include "core/net/HttpClient.h"
+#include "core/services/AccountErrors.h"
+#include "core/services/SignInRecords.h"
 
 namespace norv::net {
 

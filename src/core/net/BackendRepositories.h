@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/AccountRepositories.h"
+#include "core/services/AccountRepositories.h"
 
 #include <string>
 

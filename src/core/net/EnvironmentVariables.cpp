@@ -1,4 +1,4 @@
-#include "net/EnvironmentVariables.h"
+#include "core/net/EnvironmentVariables.h"
 
 #include <QFile>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "net/HttpClient.h"
+#include "core/net/HttpClient.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHostAddress>

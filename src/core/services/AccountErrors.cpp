@@ -1,4 +1,4 @@
-#include "services/AccountErrors.h"
+#include "core/services/AccountErrors.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "services/AccountRepositories.h"
+#include "core/services/AccountRepositories.h"
 
 #include "platform/SecretStore.h"
-#include "services/Logging.h"
-#include "storage/UserDefaults.h"
+#include "core/services/Logging.h"
+#include "core/storage/UserDefaults.h"
 
 #include <system_error>
 

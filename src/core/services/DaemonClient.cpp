@@ -1,9 +1,9 @@
-#include "services/DaemonClient.h"
+#include "core/services/DaemonClient.h"
 
-#include "ipc/XPCClient.h"
-#include "ipc/XPCMessage.h"
+#include "core/ipc/XPCClient.h"
+#include "core/ipc/XPCMessage.h"
 #include "platform/DaemonServiceStatus.h"
-#include "services/Logging.h"
+#include "core/services/Logging.h"
 
 namespace norv::core {
 

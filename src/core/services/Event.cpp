@@ -1,4 +1,4 @@
-#include "services/Event.h"
+#include "core/services/Event.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "services/Logging.h"
+#include "core/services/Logging.h"
 
 Q_LOGGING_CATEGORY(lcNorvAccount, "com.brindlelabs.norv.account")
 Q_LOGGING_CATEGORY(lcNorvAnalytics, "com.brindlelabs.norv.analytics")

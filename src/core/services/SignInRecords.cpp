@@ -1,4 +1,4 @@
-#include "services/SignInRecords.h"
+#include "core/services/SignInRecords.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
-#include "services/UseCases.h"
+#include "core/services/UseCases.h"
 
 #include "platform/LoginItem.h"
-#include "services/AccountErrors.h"
-#include "services/Logging.h"
-#include "storage/SettingsRepository.h"
+#include "core/services/AccountErrors.h"
+#include "core/services/Logging.h"
+#include "core/storage/SettingsRepository.h"
 
 #include <QString>
 

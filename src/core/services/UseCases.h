@@ -1,10 +1,10 @@
 #pragma once
 
-#include "domain/DeepWorkSession.h"
-#include "domain/TimeOfDay.h"
-#include "services/AccountRepositories.h"
-#include "services/DaemonClient.h"
-#include "utils/Uuid.h"
+#include "core/domain/DeepWorkSession.h"
+#include "core/domain/TimeOfDay.h"
+#include "core/services/AccountRepositories.h"
+#include "core/services/DaemonClient.h"
+#include "core/utils/Uuid.h"
 
 #include <QCoro/QCoroTask>
 

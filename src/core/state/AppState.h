@@ -4,7 +4,7 @@
 
 // moc needs nothing from the plain C++ model (and trips over <concepts>).
 #ifndef Q_MOC_RUN
-#include "domain/Settings.h"
+#include "core/domain/Settings.h"
 #endif
 
 #include <exception>

@@ -1,4 +1,4 @@
-#include "storage/Constants.h"
+#include "core/storage/Constants.h"
 
 #include <pwd.h>
 #include <unistd.h>

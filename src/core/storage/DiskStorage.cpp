@@ -1,6 +1,6 @@
-#include "storage/DiskStorage.h"
+#include "core/storage/DiskStorage.h"
 
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
 namespace norv::core {
 

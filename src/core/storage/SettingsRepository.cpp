@@ -1,6 +1,6 @@
-#include "storage/SettingsRepository.h"
+#include "core/storage/SettingsRepository.h"
 
-#include "domain/SettingsCodec.h"
+#include "core/domain/SettingsCodec.h"
 
 namespace norv::core {
 

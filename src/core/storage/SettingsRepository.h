@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/Settings.h"
-#include "storage/DiskStorage.h"
+#include "core/domain/Settings.h"
+#include "core/storage/DiskStorage.h"
 
 #include <filesystem>
 

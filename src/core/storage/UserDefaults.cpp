@@ -1,7 +1,7 @@
-#include "storage/UserDefaults.h"
+#include "core/storage/UserDefaults.h"
 
-#include "fs/AtomicFile.h"
-#include "fs/FileDescriptor.h"
+#include "core/fs/AtomicFile.h"
+#include "core/fs/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/Settings.h"
-#include "storage/SettingsRepository.h"
+#include "core/domain/Settings.h"
+#include "core/storage/SettingsRepository.h"
 
 namespace norv::core {
 

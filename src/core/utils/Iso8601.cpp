@@ -1,4 +1,4 @@
-#include "utils/Iso8601.h"
+#include "core/utils/Iso8601.h"
 
 #include <cstdio>
 

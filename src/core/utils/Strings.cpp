@@ -1,4 +1,4 @@
-#include "utils/Strings.h"
+#include "core/utils/Strings.h"
 
 #include <algorithm>
 #include <cctype>

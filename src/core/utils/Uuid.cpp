@@ -1,4 +1,4 @@
-#include "utils/Uuid.h"
+#include "core/utils/Uuid.h"
 
 #include <mutex>
 #include <random>

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "daemon/support/SerialWorker.h"
-#include "domain/BlockingSettings.h"
+#include "core/domain/BlockingSettings.h"
 
 namespace norv::daemon {
 namespace {

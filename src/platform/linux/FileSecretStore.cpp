@@ -1,6 +1,6 @@
 #include "platform/SecretStore.h"
 
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

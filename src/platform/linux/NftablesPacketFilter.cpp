@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/macos/PacketFilterBlocker.h"
-#include "utils/Strings.h"
+#include "core/utils/Strings.h"
 
 namespace norv::platform {
 namespace {

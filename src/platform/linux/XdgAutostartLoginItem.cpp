@@ -1,6 +1,6 @@
 #include "platform/LoginItem.h"
 
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
 #include <unistd.h>
 

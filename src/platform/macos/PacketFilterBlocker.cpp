@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "fs/AtomicFile.h"
-#include "utils/Strings.h"
+#include "core/fs/AtomicFile.h"
+#include "core/utils/Strings.h"
 
 namespace norv::platform::macos {
 namespace {

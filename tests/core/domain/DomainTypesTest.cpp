@@ -1,7 +1,7 @@
-#include "domain/Enumerations.h"
-#include "domain/Settings.h"
-#include "domain/WebsiteUsage.h"
-#include "domain/WebsiteUsageCodec.h"
+#include "core/domain/Enumerations.h"
+#include "core/domain/Settings.h"
+#include "core/domain/WebsiteUsage.h"
+#include "core/domain/WebsiteUsageCodec.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "domain/SettingsCodec.h"
+#include "core/domain/SettingsCodec.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "instance/AppInstanceLock.h"
+#include "core/instance/AppInstanceLock.h"
 
 namespace norv::instance {
 namespace {

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <unistd.h>
 
-#include "TestEnvironment.h"
-#include "ipc/XPCServer.h"
+#include "tests/support/TestEnvironment.h"
+#include "core/ipc/XPCServer.h"
 
 using namespace norv::ipc;
 using namespace std::chrono_literals;

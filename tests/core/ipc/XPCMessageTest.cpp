@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ipc/XPCMessage.h"
+#include "core/ipc/XPCMessage.h"
 
 using namespace norv::ipc;
 

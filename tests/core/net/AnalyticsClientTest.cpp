@@ -1,8 +1,8 @@
-#include "CoroutineTestSupport.h"
-#include "QtLogCapture.h"
-#include "LoopbackHttpServer.h"
-#include "net/AnalyticsClient.h"
-#include "net/HttpClient.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "core/net/AnalyticsClient.h"
+#include "core/net/HttpClient.h"
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "net/EnvironmentVariables.h"
+#include "core/net/EnvironmentVariables.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "CoroutineTestSupport.h"
-#include "LoopbackHttpServer.h"
-#include "net/HttpClient.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "core/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

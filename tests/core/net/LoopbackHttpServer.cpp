@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "tests/core/net/LoopbackHttpServer.h"
 
 #include <QTcpSocket>
 

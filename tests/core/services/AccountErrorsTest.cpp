@@ -1,5 +1,5 @@
-#include "services/AccountErrors.h"
-#include "services/SignInRecords.h"
+#include "core/services/AccountErrors.h"
+#include "core/services/SignInRecords.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "domain/Settings.h"
+#include "core/domain/Settings.h"
 #include "platform/LoginItem.h"
-#include "services/AccountRepositories.h"
-#include "services/DaemonClient.h"
-#include "storage/SettingsRepository.h"
+#include "core/services/AccountRepositories.h"
+#include "core/services/DaemonClient.h"
+#include "core/storage/SettingsRepository.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,13 +1,13 @@
-#include "CoroutineTestSupport.h"
-#include "QtLogCapture.h"
-#include "TestEnvironment.h"
-#include "ipc/XPCClient.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "core/ipc/XPCClient.h"
 #include "platform/DaemonServiceStatus.h"
 #include "platform/SecretStore.h"
-#include "services/AccountRepositories.h"
-#include "services/DaemonClient.h"
-#include "storage/Constants.h"
-#include "storage/UserDefaults.h"
+#include "core/services/AccountRepositories.h"
+#include "core/services/DaemonClient.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>

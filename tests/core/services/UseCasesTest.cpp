@@ -1,9 +1,9 @@
-#include "CoroutineTestSupport.h"
-#include "QtLogCapture.h"
-#include "ServicesFakes.h"
-#include "net/HttpClient.h"
-#include "services/AccountErrors.h"
-#include "services/UseCases.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/core/services/ServicesFakes.h"
+#include "core/net/HttpClient.h"
+#include "core/services/AccountErrors.h"
+#include "core/services/UseCases.h"
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>

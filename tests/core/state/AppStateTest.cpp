@@ -1,4 +1,4 @@
-#include "state/AppState.h"
+#include "core/state/AppState.h"
 
 #include <QSignalSpy>
 #include <QThread>

@@ -1,10 +1,10 @@
-#include "domain/SettingsCodec.h"
-#include "storage/Constants.h"
-#include "storage/DiskStorage.h"
-#include "storage/SettingsRepository.h"
-#include "usecases/SettingsUseCases.h"
+#include "core/domain/SettingsCodec.h"
+#include "core/storage/Constants.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
+#include "core/usecases/SettingsUseCases.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 

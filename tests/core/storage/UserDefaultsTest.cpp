@@ -1,9 +1,9 @@
-#include "storage/Constants.h"
-#include "storage/UserDefaults.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
 
-#include "fs/AtomicFile.h"
+#include "core/fs/AtomicFile.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-#include "utils/Iso8601.h"
-#include "utils/MulticastDelegate.h"
-#include "utils/Strings.h"
-#include "utils/Uuid.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/MulticastDelegate.h"
+#include "core/utils/Strings.h"
+#include "core/utils/Uuid.h"
 
 #include <gtest/gtest.h>
 

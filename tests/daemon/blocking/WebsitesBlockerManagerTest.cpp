@@ -7,11 +7,11 @@
 #include <functional>
 #include <thread>
 
-#include "ManualWorker.h"
-#include "TestEnvironment.h"
+#include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/TestEnvironment.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/SerialWorker.h"
-#include "domain/BlockingSettings.h"
+#include "core/domain/BlockingSettings.h"
 
 using namespace norv::daemon;
 using namespace norv::platform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/UserDefaults.h"
+#include "core/storage/UserDefaults.h"
 
 #include <map>
 #include <mutex>
