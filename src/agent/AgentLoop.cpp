@@ -5,8 +5,8 @@
 
 namespace norv::agent {
 
-AgentLoop::AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher,
-                     IAgentClock& clock, IAgentLog& log)
+AgentLoop::AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher, IAgentClock& clock,
+                     IAgentLog& log)
     : app_(std::move(app)), probe_(probe), launcher_(launcher), clock_(clock), log_(log) {}
 
 int AgentLoop::run() {

@@ -42,8 +42,7 @@ inline constexpr std::chrono::milliseconds kPauseAfterLaunch{3000};
 // and gives a starting app three seconds before asking again.
 class AgentLoop {
  public:
-  AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher, IAgentClock& clock,
-            IAgentLog& log);
+  AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher, IAgentClock& clock, IAgentLog& log);
 
   // Returns only once the app is no longer where it is expected; the process then exits with this
   // status (always 0).

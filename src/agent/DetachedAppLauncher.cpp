@@ -1,7 +1,7 @@
 #include "agent/DetachedAppLauncher.h"
 
-#include <QProcess>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 

@@ -126,9 +126,7 @@ std::optional<pid_t> ProcAppProbe::pidFromLockFile() const {
   return instance::parseAppLockFile(content);
 }
 
-bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock) const {
-  return isAppProcess(pid, namedByLock, appFile());
-}
+bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock) const { return isAppProcess(pid, namedByLock, appFile()); }
 
 bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock, const AppFile& app) const {
   if (!runsAppExecutable(pid, namedByLock, app) && !interpretsAppScript(pid, app)) return false;

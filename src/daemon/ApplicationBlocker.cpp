@@ -7,8 +7,7 @@
 namespace norv::daemon {
 
 ApplicationBlocker::ApplicationBlocker(ISerialWorker& worker, IProcessTable& processes,
-                                       IAppIdentityResolver& identities, uid_t consoleUid, pid_t ownPid,
-                                       Timing timing)
+                                       IAppIdentityResolver& identities, uid_t consoleUid, pid_t ownPid, Timing timing)
     : worker_(worker),
       processes_(processes),
       identities_(identities),

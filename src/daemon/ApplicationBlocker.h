@@ -2,11 +2,11 @@
 
 #include "daemon/support/SerialWorker.h"
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace norv::daemon {

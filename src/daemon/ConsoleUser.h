@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace norv::daemon {
 
@@ -29,7 +29,6 @@ struct UserAccount {
 
 // Looks a user up in the account database. With a `passwdFile` only that file
 // is read (a test root); without one the system's database is asked.
-std::optional<UserAccount> lookUpUser(const std::string& name,
-                                      const std::optional<std::filesystem::path>& passwdFile);
+std::optional<UserAccount> lookUpUser(const std::string& name, const std::optional<std::filesystem::path>& passwdFile);
 
 }  // namespace norv::daemon

@@ -1,16 +1,16 @@
 #include "daemon/Daemon.h"
 
-#include "daemon/ApplicationBlocker.h"
-#include "daemon/UserDefaultsMonitor.h"
-#include "daemon/support/Log.h"
-#include "daemon/support/SerialWorker.h"
 #include "core/domain/Settings.h"
 #include "core/ipc/XPCMessage.h"
-#include "platform/CommandRunner.h"
 #include "core/storage/UserDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
+#include "daemon/ApplicationBlocker.h"
+#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/support/Log.h"
+#include "daemon/support/SerialWorker.h"
+#include "platform/CommandRunner.h"
 
 #include <cstdint>
 #include <exception>

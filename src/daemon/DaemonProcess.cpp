@@ -1,30 +1,30 @@
 #include "daemon/DaemonProcess.h"
 
+#include "core/ipc/XPCServer.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
+#include "core/storage/UserDefaults.h"
+#include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/Daemon.h"
 #include "daemon/Finder.h"
 #include "daemon/RootHostsResolver.h"
 #include "daemon/UserDefaultsMonitor.h"
-#include "daemon/blocking/WebsiteBlockingSystem.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
+#include "daemon/blocking/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "core/ipc/XPCServer.h"
 #include "platform/CommandRunner.h"
-#include "core/storage/DiskStorage.h"
-#include "core/storage/SettingsRepository.h"
-#include "core/storage/UserDefaults.h"
-#include "core/usecases/SettingsUseCases.h"
 
 #include <QCoreApplication>
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -88,10 +88,10 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const uid_t uid = files.user.uid;
 
   // The user's own files: never through a symlink, only when they own them.
-  core::UserDefaults userDefaults(core::UserDefaultsOptions{
-      files.defaultsFile, uid, [](std::string_view line) {
-        qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
-      }});
+  core::UserDefaults userDefaults(core::UserDefaultsOptions{files.defaultsFile, uid, [](std::string_view line) {
+                                                              qCCritical(daemonLog, "%.*s",
+                                                                         static_cast<int>(line.size()), line.data());
+                                                            }});
   core::DiskStorage diskStorage(core::DiskStorageOptions{uid});
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
@@ -105,24 +105,25 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   WebsiteBlockingSystem websites(root, commands, worker, makeLogSink(&daemonLog), files.home, rootResolver.get());
 
   LinuxProcessTable processes(root.resolve("/proc"));
-  LinuxAppIdentityResolver identities(
-      {root, root.resolve("/proc"), LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
-       LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  LinuxAppIdentityResolver identities({root, root.resolve("/proc"),
+                                       LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
+                                       LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   ApplicationBlocker applicationBlocker(worker, processes, identities, uid, ::getpid(), {});
   UserDefaultsMonitor userDefaultsMonitor(userDefaults);
 
   const ipc::PeerPolicy policy({0, uid});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
 
-  Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(), applicationBlocker,
-                            worker, commands, root.resolve(kShutdownProgram)});
+  Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
+                            applicationBlocker, worker, commands, root.resolve(kShutdownProgram)});
 
   // Nothing is undone on the way out: every block stays in place.
   std::unique_ptr<SignalWatcher> signalWatcher;
   daemon.start(&server, [&] {
     signalWatcher = std::make_unique<SignalWatcher>(std::initializer_list<int>{SIGTERM, SIGINT}, [](int signal) {
-      qCInfo(daemonLog, "%s", signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
-                                               : "Norv Blocker Daemon received SIGINT, shutting down...");
+      qCInfo(daemonLog, "%s",
+             signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
+                               : "Norv Blocker Daemon received SIGINT, shutting down...");
       QCoreApplication::exit(0);
     });
   });

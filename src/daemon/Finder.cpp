@@ -11,8 +11,10 @@ namespace {
 
 const char* describe(FinderError error) {
   switch (error) {
-    case FinderError::noConsoleUser: return "No user is logged in at the console";
-    case FinderError::notFound: return "The settings file of the console user was not found";
+    case FinderError::noConsoleUser:
+      return "No user is logged in at the console";
+    case FinderError::notFound:
+      return "The settings file of the console user was not found";
   }
   return "";
 }

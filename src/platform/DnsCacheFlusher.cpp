@@ -1,9 +1,9 @@
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <system_error>
 
 #include "platform/DnsCacheFlusher.h"
 
@@ -54,7 +54,7 @@ void removeContents(int dirFd) {
   }
   ::closedir(dir);
   for (const auto& name : names) {
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno == ENOENT) continue;
       fail(errno, name);
@@ -90,7 +90,7 @@ void removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem
     current = std::move(next);
   }
   const char* last = parts.back().c_str();
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(current->fd(), last, &st, AT_SYMLINK_NOFOLLOW) != 0) fail(errno, relative.string());
   if (S_ISDIR(st.st_mode)) {
     Dir target(openDirAt(current->fd(), last));
@@ -105,7 +105,8 @@ void removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem
 void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
                      const std::vector<std::string>& arguments, const CommandOptions& options) {
   auto result = runner.run(program, arguments, options);
-  if (result.exitStatus != 0) throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
+  if (result.exitStatus != 0)
+    throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
 }
 
 void finishFlush(const std::optional<std::filesystem::path>& home, const std::vector<std::string>& browserFolders,

@@ -1,9 +1,9 @@
 #include "platform/HostsFileBlocker.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "core/fs/AtomicFile.h"
 
@@ -151,7 +151,8 @@ void HostsFileBlocker::install(const std::vector<std::string>& domains) {
     if (!text) throw HostsFileError("Could not read hosts file");
     bool unmatched = false;
     const std::string rest = withoutBlock(*text, &unmatched);
-    if (unmatched) logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
+    if (unmatched)
+      logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
     const std::string next = withBlock(rest, domains);
     // Old block out and new block in with one write, so no reader sees the file unblocked.
     if (next != *text) {
@@ -176,7 +177,8 @@ void HostsFileBlocker::removeBlock() {
   if (!text) return;
   bool unmatched = false;
   const std::string rest = withoutBlock(*text, &unmatched);
-  if (unmatched) logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
+  if (unmatched)
+    logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
   if (rest != *text) write(rest);
 }
 

@@ -23,7 +23,8 @@ class PacketFilterError : public std::runtime_error {
   int code() const { return code_; }
 
  private:
-  PacketFilterError(Kind kind, const std::string& text, int code) : std::runtime_error(text), kind_(kind), code_(code) {}
+  PacketFilterError(Kind kind, const std::string& text, int code)
+      : std::runtime_error(text), kind_(kind), code_(code) {}
   Kind kind_;
   int code_;
 };

@@ -30,7 +30,8 @@ std::optional<AccountEntry> currentAccountFromPasswd() {
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};
   passwd* result = nullptr;
-  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == ERANGE && buffer.size() < (1u << 20))
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == ERANGE &&
+         buffer.size() < (1u << 20))
     buffer.resize(buffer.size() * 2);
   if (!result || !result->pw_name) return std::nullopt;
   return AccountEntry{result->pw_name, result->pw_dir ? fs::path(result->pw_dir) : fs::path()};

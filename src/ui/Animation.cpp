@@ -60,7 +60,10 @@ qreal easeInOutBezier(qreal progress) {
   double lo = 0, hi = 1, u = progress;
   for (int i = 0; i < 40; ++i) {
     u = (lo + hi) / 2;
-    if (bez(0.42, 0.58, u) < progress) lo = u; else hi = u;
+    if (bez(0.42, 0.58, u) < progress)
+      lo = u;
+    else
+      hi = u;
   }
   return bez(0.0, 1.0, u);
 }

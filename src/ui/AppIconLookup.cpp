@@ -194,7 +194,8 @@ QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize)
     if (!file) return {};
     QImageReader reader(QFile::decodeName(file->native().c_str()));
     const QSize natural = reader.size();
-    if (natural.isValid() && (natural.width() > pixelSize || natural.height() > pixelSize || file->extension() == ".svg"))
+    if (natural.isValid() &&
+        (natural.width() > pixelSize || natural.height() > pixelSize || file->extension() == ".svg"))
       reader.setScaledSize(natural.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio));
     return reader.read();
   } catch (const std::exception&) {

@@ -38,8 +38,9 @@ class PrimaryButton : public CursorPointerButton {
   static constexpr int kTitlePixels = 14;
 
   explicit PrimaryButton(QColor titleColor = Qt::white, std::optional<QColor> backgroundColor = std::nullopt,
-                         QColor onHoverBackgroundColor = QColor(255, 59, 48), std::optional<Stroke> stroke = std::nullopt,
-                         BorderRadius borderRadius = Full{}, QWidget* parent = nullptr);
+                         QColor onHoverBackgroundColor = QColor(255, 59, 48),
+                         std::optional<Stroke> stroke = std::nullopt, BorderRadius borderRadius = Full{},
+                         QWidget* parent = nullptr);
 
   // The setters only store: the look follows at the next paint or hover change.
   QColor titleColor() const { return titleColor_; }

@@ -20,7 +20,9 @@ QSizeF textSize(const QString& text, const QFont& font) {
   return {std::ceil(metrics.horizontalAdvance(text)), std::ceil(metrics.height())};
 }
 
-QSize toSize(QSizeF s) { return QSize(static_cast<int>(std::ceil(s.width())), static_cast<int>(std::ceil(s.height()))); }
+QSize toSize(QSizeF s) {
+  return QSize(static_cast<int>(std::ceil(s.width())), static_cast<int>(std::ceil(s.height())));
+}
 
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& color) {
   painter.save();
@@ -186,8 +188,7 @@ void NorvButtonStyle::paint(QPainter& painter, const StyledButton& button) const
   }
   if (progress_ < 1) {
     painter.setOpacity(base * (1 - progress_));
-    drawLabel(painter, content.adjusted(0, 0, 0, -1), button.text(), systemFont(FontSize::regular),
-              secondaryColor());
+    drawLabel(painter, content.adjusted(0, 0, 0, -1), button.text(), systemFont(FontSize::regular), secondaryColor());
   }
   painter.setOpacity(base);
 }

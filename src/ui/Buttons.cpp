@@ -70,7 +70,11 @@ void DestructiveButton::leaveEvent(QEvent* event) {
 }
 
 FeedbackButton::FeedbackButton(ButtonState state, bool isFullWidth, Action action, QWidget* label, QWidget* parent)
-    : QAbstractButton(parent), state_(state), action_(std::move(action)), label_(label), spinner_(new Spinner(kSpinnerSize, Qt::white)),
+    : QAbstractButton(parent),
+      state_(state),
+      action_(std::move(action)),
+      label_(label),
+      spinner_(new Spinner(kSpinnerSize, Qt::white)),
       transition_(new QVariantAnimation(this)) {
   transition_->setStartValue(0.0);
   transition_->setEndValue(1.0);
@@ -135,9 +139,12 @@ void FeedbackButton::applyState() {
 
 QString FeedbackButton::symbolName() const {
   switch (state_) {
-    case ButtonState::success: return QStringLiteral("checkmark");
-    case ButtonState::failure: return QStringLiteral("xmark");
-    default: return {};
+    case ButtonState::success:
+      return QStringLiteral("checkmark");
+    case ButtonState::failure:
+      return QStringLiteral("xmark");
+    default:
+      return {};
   }
 }
 
@@ -193,7 +200,8 @@ void MenuHandler::handleMenuAction(QAction* sender) {
   if (const Action action = payload.value<Action>()) action();
 }
 
-MoreButton::MoreButton(QList<ButtonProps> buttons, QWidget* parent) : QAbstractButton(parent), buttons_(std::move(buttons)) {
+MoreButton::MoreButton(QList<ButtonProps> buttons, QWidget* parent)
+    : QAbstractButton(parent), buttons_(std::move(buttons)) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
   connect(this, &QAbstractButton::clicked, this, [this] { showMenu(); });
@@ -212,7 +220,8 @@ QMenu* MoreButton::showMenu() {
   for (const ButtonProps& entry : buttons_) {
     QAction* item = menu->addAction(entry.title);
     item->setData(QVariant::fromValue(entry.action));
-    connect(item, &QAction::triggered, &MenuHandler::shared(), [item] { MenuHandler::shared().handleMenuAction(item); });
+    connect(item, &QAction::triggered, &MenuHandler::shared(),
+            [item] { MenuHandler::shared().handleMenuAction(item); });
   }
   menu->popup(QCursor::pos());
   return menu;

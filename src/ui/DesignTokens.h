@@ -61,9 +61,9 @@ enum class FontSize : int {
   extraSmall = 10,
 };
 
-inline constexpr std::array<FontSize, 8> kAllFontSizes = {
-    FontSize::xxxl, FontSize::xxl,     FontSize::xl,    FontSize::l,
-    FontSize::m,    FontSize::regular, FontSize::small, FontSize::extraSmall};
+inline constexpr std::array<FontSize, 8> kAllFontSizes = {FontSize::xxxl,  FontSize::xxl,       FontSize::xl,
+                                                          FontSize::l,     FontSize::m,         FontSize::regular,
+                                                          FontSize::small, FontSize::extraSmall};
 
 constexpr double rawValue(FontSize size) { return static_cast<double>(static_cast<int>(size)); }
 
@@ -90,10 +90,9 @@ enum class ColorName {
 };
 
 inline constexpr std::array<ColorName, 10> kAllColorNames = {
-    ColorName::Primary,   ColorName::Secondary,       ColorName::Background,
-    ColorName::BackgroundAccent, ColorName::Foreground, ColorName::MutedForeground,
-    ColorName::Destructive, ColorName::Border,        ColorName::Card,
-    ColorName::PrimaryForeground};
+    ColorName::Primary,    ColorName::Secondary,        ColorName::Background,  ColorName::BackgroundAccent,
+    ColorName::Foreground, ColorName::MutedForeground,  ColorName::Destructive, ColorName::Border,
+    ColorName::Card,       ColorName::PrimaryForeground};
 
 QString assetName(ColorName name);
 std::optional<ColorName> colorNameFromAssetName(QStringView assetName);

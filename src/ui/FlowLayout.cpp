@@ -6,7 +6,8 @@
 
 namespace norv::ui {
 
-FlowLayout::FlowLayout(qreal spacing, qreal lineSpacing, QWidget* parent) : QLayout(parent), metrics_{spacing, lineSpacing} {
+FlowLayout::FlowLayout(qreal spacing, qreal lineSpacing, QWidget* parent)
+    : QLayout(parent), metrics_{spacing, lineSpacing} {
   setContentsMargins(0, 0, 0, 0);
 }
 

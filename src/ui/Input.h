@@ -40,8 +40,9 @@ class Input : public QWidget {
   Q_OBJECT
  public:
   template <class T>
-  Input(ValueBinding<T> value, std::optional<int> limit = std::nullopt, std::optional<QString> placeholder = std::nullopt,
-        TextFieldStyle style = TextFieldStyle::defaultStyle, QWidget* parent = nullptr)
+  Input(ValueBinding<T> value, std::optional<int> limit = std::nullopt,
+        std::optional<QString> placeholder = std::nullopt, TextFieldStyle style = TextFieldStyle::defaultStyle,
+        QWidget* parent = nullptr)
       : QWidget(parent) {
     auto model = std::make_shared<InputModel<T>>(std::move(value), limit);
     edit_ = [model](const QString& text) { model->setProxyValue(text); };

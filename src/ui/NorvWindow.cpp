@@ -72,9 +72,8 @@ void NorvWindow::setStyleMask(WindowStyles style) {
 void NorvWindow::applyStyle() {
   const bool visible = isVisible();
   Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowType_Mask | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
-                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                            Qt::WindowMaximizeButtonHint);
+                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
   flags |= Qt::Window;
   const bool frameless = !(style_ & WindowStyle::Titled) || (style_ & WindowStyle::FullSizeContentView);
   if (frameless) {

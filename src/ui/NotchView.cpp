@@ -109,8 +109,7 @@ NotchView::NotchView(DynamicIsland& island, QWidget* parent)
     measure();
     applyGeometry();
   });
-  connect(&island_, &DynamicIsland::expandedContentViewSizeChanged, this,
-          [this] { retarget(Springs::kIslandResize); });
+  connect(&island_, &DynamicIsland::expandedContentViewSizeChanged, this, [this] { retarget(Springs::kIslandResize); });
   connect(&island_, &DynamicIsland::hoveringChanged, this, [this](bool hovering) {
     hoverAnimation_->stop();
     hoverAnimation_->setStartValue(hoverProgress_);
@@ -279,9 +278,8 @@ void NotchView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint |
-                           Qt::X11BypassWindowManagerHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
       view_(new NotchView(island, this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TranslucentBackground);

@@ -34,7 +34,10 @@ void BlurredBackground::resizeEvent(QResizeEvent*) {
 }
 
 ProfilePicture::ProfilePicture(QWidget* placeholder, QWidget* parent, AccountPictureSource source, QThreadPool* pool)
-    : QWidget(parent), placeholder_(placeholder), source_(std::move(source)), pool_(pool ? pool : QThreadPool::globalInstance()) {
+    : QWidget(parent),
+      placeholder_(placeholder),
+      source_(std::move(source)),
+      pool_(pool ? pool : QThreadPool::globalInstance()) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (placeholder_) layout->addWidget(placeholder_);

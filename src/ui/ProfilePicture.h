@@ -41,8 +41,8 @@ class BlurredBackground : public QWidget {
 class ProfilePicture : public QWidget {
   Q_OBJECT
  public:
-  explicit ProfilePicture(QWidget* placeholder, QWidget* parent = nullptr,
-                          AccountPictureSource source = {}, QThreadPool* pool = nullptr);
+  explicit ProfilePicture(QWidget* placeholder, QWidget* parent = nullptr, AccountPictureSource source = {},
+                          QThreadPool* pool = nullptr);
 
   const QImage& picture() const { return picture_; }
   QWidget* placeholder() const { return placeholder_; }

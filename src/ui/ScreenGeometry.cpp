@@ -29,8 +29,7 @@ std::optional<QRectF> notchFrame(const ScreenGeometry& screen) {
 
 QRectF notchOrFallbackFrame(const ScreenGeometry& screen) {
   if (std::optional<QRectF> notch = notchFrame(screen)) return *notch;
-  const qreal height =
-      std::max(menuBarHeight(screen) - kFallbackNotchHeightReduction, kMinimumFallbackNotchHeight);
+  const qreal height = std::max(menuBarHeight(screen) - kFallbackNotchHeightReduction, kMinimumFallbackNotchHeight);
   return topCentred(screen, QSizeF(kFallbackNotchWidth, height));
 }
 

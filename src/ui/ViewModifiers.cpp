@@ -224,9 +224,8 @@ ScaleOnHover::ScaleOnHover(QWidget* content, qreal scaleFactor, QWidget* parent)
   setGraphicsEffect(effect_);
   animation_->setDuration(kDurationMs);
   animation_->setEasingCurve(easeInOutCurve());
-  connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-    effect_->setScale(v.toReal(), v.toReal());
-  });
+  connect(animation_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& v) { effect_->setScale(v.toReal(), v.toReal()); });
 }
 
 qreal ScaleOnHover::currentScale() const { return effect_->xScale(); }

@@ -23,8 +23,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/TestEnvironment.h"
 #include "core/instance/AppInstanceLock.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -171,8 +171,9 @@ TEST_F(AgentEndToEndTest, KilledAppIsRunningAgainWithinTwoSecondsInTheBackground
   ASSERT_TRUE(waitUntil([&] { return (again = instanceInLock()) && *again != firstPid; }, 2s))
       << "not running again within 2 s";
   instancesSeen.push_back(*again);
-  RecordProperty("relaunch_ms",
-                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killedAt).count()));
+  RecordProperty(
+      "relaunch_ms",
+      std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killedAt).count()));
 
   // Opened by its absolute path without a shell (the kernel ran the script itself), detached from the
   // agent, in a session of its own, without the agent's activation token.
@@ -180,8 +181,7 @@ TEST_F(AgentEndToEndTest, KilledAppIsRunningAgainWithinTwoSecondsInTheBackground
             (std::vector<std::string>{"/bin/sh", app.string()}));
   EXPECT_NE(procStat(*again)->parent, static_cast<pid_t>(agent.processId()));
   EXPECT_NE(::getsid(*again), ::getsid(static_cast<pid_t>(agent.processId())));
-  EXPECT_EQ(readFile("/proc/" + std::to_string(*again) + "/environ").find("DESKTOP_STARTUP_ID="),
-            std::string::npos);
+  EXPECT_EQ(readFile("/proc/" + std::to_string(*again) + "/environ").find("DESKTOP_STARTUP_ID="), std::string::npos);
   // Nothing left for the agent to reap.
   EXPECT_TRUE(waitUntil([&] { return childrenOf(static_cast<pid_t>(agent.processId())).empty(); }, 1s));
 
@@ -205,8 +205,7 @@ TEST_F(AgentEndToEndTest, RemovedAppEndsTheAgentWithStatusZeroAndItsLogLine) {
   EXPECT_EQ(agent.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(agent.exitCode(), 0);
   const std::string log = agent.readAllStandardError().toStdString();
-  const std::string line =
-      "Error: tried to restart the app at path " + app.string() + " but the app was not found.";
+  const std::string line = "Error: tried to restart the app at path " + app.string() + " but the app was not found.";
   EXPECT_NE(log.find(line), std::string::npos) << log;
   EXPECT_EQ(log.find("Failed to launch"), std::string::npos) << log;
   EXPECT_FALSE(instanceInLock()) << "reopened although removed";

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 // Probe, launcher, clock and log in one, writing every call to one timeline.
 class ScriptedWorld final : public IAppProbe, public IAppLauncher, public IAgentClock, public IAgentLog {
  public:
-  std::deque<bool> runningAnswers;                     // then "not running" for ever
+  std::deque<bool> runningAnswers;                        // then "not running" for ever
   std::deque<std::optional<std::string>> launchFailures;  // then launches succeed
-  int removeAppAfterSleeps = -1;                       // the app's file disappears during that sleep
+  int removeAppAfterSleeps = -1;                          // the app's file disappears during that sleep
   fs::path app;
   std::vector<std::string> timeline;
 
@@ -93,22 +93,33 @@ INSTANTIATE_TEST_SUITE_P(
     Timelines, AgentLoopTest,
     ::testing::Values(
         // Opens the app at once, without a first pause, then gives it 3 s.
-        LoopCase{"NotRunningAtStart", {}, {}, 1,
-                 {"not running", "launch $APP", "sleep 3000", "not running", kMissing}},
+        LoopCase{"NotRunningAtStart", {}, {}, 1, {"not running", "launch $APP", "sleep 3000", "not running", kMissing}},
         // One check a second while it runs; reopened right after the check that misses it.
-        LoopCase{"QuitWhileRunning", {true, true, false, true}, {}, 3,
+        LoopCase{"QuitWhileRunning",
+                 {true, true, false, true},
+                 {},
+                 3,
                  {"running", "sleep 1000", "running", "sleep 1000", "not running", "launch $APP", "sleep 3000",
                   "running", "sleep 1000", "not running", kMissing}},
         // A slow start: asked again only after each 3 s pause.
-        LoopCase{"SlowStart", {false, false, false}, {}, 2,
-                 {"not running", "launch $APP", "sleep 3000", "not running", "launch $APP", "sleep 3000",
-                  "not running", kMissing}},
+        LoopCase{"SlowStart",
+                 {false, false, false},
+                 {},
+                 2,
+                 {"not running", "launch $APP", "sleep 3000", "not running", "launch $APP", "sleep 3000", "not running",
+                  kMissing}},
         // A failed open is logged and the loop goes on after the same 3 s.
-        LoopCase{"LaunchFails", {}, {std::string("permission denied")}, 2,
+        LoopCase{"LaunchFails",
+                 {},
+                 {std::string("permission denied")},
+                 2,
                  {"not running", "launch $APP", "error Failed to launch Norv: permission denied", "sleep 3000",
                   "not running", "launch $APP", "sleep 3000", "not running", kMissing}},
         // Removed while it runs: nothing happens until it stops running.
-        LoopCase{"RemovedWhileRunning", {true, true}, {}, 1,
+        LoopCase{"RemovedWhileRunning",
+                 {true, true},
+                 {},
+                 1,
                  {"running", "sleep 1000", "running", "sleep 1000", "not running", kMissing}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -43,8 +43,7 @@ ToolRun runTool(const char* tool, const QStringList& args) {
     ADD_FAILURE() << tool << " did not finish";
     return {};
   }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAll().toStdString()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
 }
 
 using norv::test::readFile;

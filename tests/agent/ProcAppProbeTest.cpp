@@ -34,7 +34,9 @@ class FakeProcTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(proc);
     fs::create_directories(lock.parent_path());
-    writeFile(app, "\x7f" "ELF binary");
+    writeFile(app,
+              "\x7f"
+              "ELF binary");
   }
 
   static void writeFile(const fs::path& path, const std::string& content) {
@@ -47,8 +49,7 @@ class FakeProcTest : public ::testing::Test {
     fs::path dir = proc / std::to_string(pid);
     fs::create_directories(dir);
     writeFile(dir / "status", "Name:\tx\nState:\tS (sleeping)\nUid:\t" + std::to_string(uid) + "\t" +
-                                  std::to_string(uid) + "\t" + std::to_string(uid) + "\t" +
-                                  std::to_string(uid) + "\n");
+                                  std::to_string(uid) + "\t" + std::to_string(uid) + "\t" + std::to_string(uid) + "\n");
     if (!exe.empty()) fs::create_symlink(exe, dir / "exe");
     std::string cmdline;
     for (const auto& arg : args) cmdline += arg + '\0';
@@ -187,7 +188,9 @@ TEST_F(FakeProcTest, ScriptAppIsRecognisedByHowTheKernelRunsIt) {
     EXPECT_EQ(running(), c.expected);
   }
   // The same command line, but the app is a binary: only its own executable counts.
-  writeFile(app, "\x7f" "ELF");
+  writeFile(app,
+            "\x7f"
+            "ELF");
   fs::remove_all(proc);
   fs::create_directories(proc);
   addProcess(200, me, otherProgram("sh"), {"/bin/sh", app.string()});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace fs = std::filesystem;
 using namespace norv::daemon;
 
@@ -33,8 +32,7 @@ struct FakeSystem {
 
   fs::path inRoot(const fs::path& p) const { return root / p.relative_path(); }
 
-  void process(int pid, const std::string& cgroup, const std::string& environ = {},
-               const std::string& exe = {}) const {
+  void process(int pid, const std::string& cgroup, const std::string& environ = {}, const std::string& exe = {}) const {
     const fs::path dir = proc / std::to_string(pid);
     writeFile(dir / "cgroup", cgroup);
     writeFile(dir / "environ", environ);
@@ -108,9 +106,13 @@ TEST(AppIdentity, ExecProgramIsTheFirstWordUnquoted) {
 TEST(AppIdentity, ProcessesMapToIdsThroughScopeEnvironmentFlatpakAndExec) {
   FakeSystem sys;
   const std::string plainCgroup = "0::/user.slice/user-1000.slice/session-2.scope\n";
-  sys.process(100, "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.mozilla.firefox-777.scope\n");
-  sys.process(101, "12:cpu:/\n1:name=systemd:/user.slice/user-1000.slice/user@1000.service/app-org.kde.konsole@x.service\n");
-  sys.process(102, "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-org.gnome.Terminal.slice/vte-spawn-ab.scope\n");
+  sys.process(100,
+              "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-org.mozilla.firefox-777.scope\n");
+  sys.process(101,
+              "12:cpu:/\n1:name=systemd:/user.slice/user-1000.slice/user@1000.service/app-org.kde.konsole@x.service\n");
+  sys.process(
+      102,
+      "0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-org.gnome.Terminal.slice/vte-spawn-ab.scope\n");
   sys.process(103, plainCgroup,
               envBlock({"PATH=/bin", "GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/org.gnome.gedit.desktop"}));
   sys.process(104, plainCgroup);
@@ -150,8 +152,10 @@ TEST(AppIdentity, ExecRuleSkipsSharedLaunchersHiddenEntriesAndLowerPrecedenceCop
   const fs::path sysApps = "/usr/share/applications";
   const fs::path userApps = sys.home / ".local/share/applications";
   // Two entries launch through flatpak: the binary names no single app.
-  sys.application("/var/lib/flatpak/exports/share/applications", "org.a.A.desktop", desktopEntry("/usr/bin/flatpak run org.a.A"));
-  sys.application("/var/lib/flatpak/exports/share/applications", "org.b.B.desktop", desktopEntry("/usr/bin/flatpak run org.b.B"));
+  sys.application("/var/lib/flatpak/exports/share/applications", "org.a.A.desktop",
+                  desktopEntry("/usr/bin/flatpak run org.a.A"));
+  sys.application("/var/lib/flatpak/exports/share/applications", "org.b.B.desktop",
+                  desktopEntry("/usr/bin/flatpak run org.b.B"));
   // One python app only: it names python3.
   sys.application(sysApps, "pyapp.desktop", desktopEntry("python3 /usr/share/pyapp/main.py"));
   // The user's copy of an ID overrides the system's, here pointing elsewhere.
@@ -209,7 +213,8 @@ TEST(AppIdentity, MacBundleRuleTakesTheInnermostApplicationBundle) {
   writeFile(app / "Contents/MacOS/Slack", "");
   writeFile(app / "Contents/Resources/bin/helper-tool", "");
   const fs::path helper = app / "Contents/Frameworks/Slack Helper.app";
-  writeFile(helper / "Contents/Info.plist", plist("<key>CFBundleIdentifier</key><string>com.tinyspeck.slackmacgap.helper</string>\n"));
+  writeFile(helper / "Contents/Info.plist",
+            plist("<key>CFBundleIdentifier</key><string>com.tinyspeck.slackmacgap.helper</string>\n"));
   writeFile(helper / "Contents/MacOS/Slack Helper", "");
   const fs::path noId = dir / "Applications/NoId.app";
   writeFile(noId / "Contents/Info.plist", plist("<key>CFBundleName</key><string>NoId</string>\n"));

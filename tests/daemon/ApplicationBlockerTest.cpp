@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
-#include <map>
-#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -97,9 +97,9 @@ TEST_F(BlockerFixture, EndsOnlyTheConsoleUsersBlockedProcessesNeverPidOneOrItsel
       {10, {kUser, "com.blocked"}},
       {11, {kUser, "com.other"}},
       {12, {kUser, ""}},
-      {13, {kUser + 1, "com.blocked"}},      // someone else's
-      {14, {0, "com.blocked"}},              // root's
-      {15, {kUser, "com.Blocked"}},          // exact, case-sensitive
+      {13, {kUser + 1, "com.blocked"}},          // someone else's
+      {14, {0, "com.blocked"}},                  // root's
+      {15, {kUser, "com.Blocked"}},              // exact, case-sensitive
       {16, {kUser, "com.blocked", true, true}},  // gone (pid reused) while being read
       {17, {kUser, "com.also"}},
   };

@@ -13,16 +13,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -65,9 +65,9 @@ norv::core::WebsiteBlockerSettings websites(std::vector<std::string> domains) {
 
 norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds, std::vector<std::string> domains) {
   auto d = norv::core::DeepWorkSession::makeDefault();
-  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, websites(std::move(domains)),
-                                     true, false, d.breakSettings, d.postureMonitoringSettings,
-                                     d.blockedApplicationsSettings, d.scheduleSettings, false);
+  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, websites(std::move(domains)), true,
+                                     false, d.breakSettings, d.postureMonitoringSettings, d.blockedApplicationsSettings,
+                                     d.scheduleSettings, false);
 }
 
 // One connection to the daemon, as the app's link client holds it.
@@ -136,9 +136,9 @@ class DaemonRoot {
     std::ofstream(root_ / "etc/passwd") << "root:x:0:0:root:/root:/bin/sh\nalice:x:" << uid_ << ":" << gid_
                                         << "::/home/alice:/bin/sh\n";
     std::ofstream(root_ / "etc/hosts") << kHosts;
-    for (const char* dir : {"home/alice", "home/alice/.local", "home/alice/.local/share",
-                            "home/alice/.local/share/com.brindlelabs.norv", "home/alice/.config",
-                            "home/alice/.config/group.com.brindlelabs.norv"}) {
+    for (const char* dir :
+         {"home/alice", "home/alice/.local", "home/alice/.local/share", "home/alice/.local/share/com.brindlelabs.norv",
+          "home/alice/.config", "home/alice/.config/group.com.brindlelabs.norv"}) {
       fs::create_directories(root_ / dir);
       chownToAlice(root_ / dir);
     }
@@ -189,8 +189,8 @@ class DaemonRoot {
       ::dup2(out, 1);
       ::dup2(out, 2);
       const std::string rootArg = root_.string();
-      const char* argv[] = {NORV_DAEMON_BINARY, "--root", rootArg.c_str(), "--console-user", consoleUser.c_str(),
-                            nullptr};
+      const char* argv[] = {NORV_DAEMON_BINARY,  "--root", rootArg.c_str(), "--console-user",
+                            consoleUser.c_str(), nullptr};
       const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
       ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
       ::_exit(127);
@@ -223,7 +223,8 @@ class DaemonRoot {
   void listProcess(pid_t pid, const std::string& scope) const {
     const fs::path dir = root_ / "proc" / std::to_string(pid);
     fs::create_directories(dir);
-    std::ofstream(dir / "status") << "Name:\tsleep\nUid:\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\n";
+    std::ofstream(dir / "status") << "Name:\tsleep\nUid:\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\t" << uid_
+                                  << "\n";
     std::ofstream(dir / "cgroup") << "0::/user.slice/user-" << uid_ << ".slice/app.slice/" << scope << "\n";
   }
   bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }

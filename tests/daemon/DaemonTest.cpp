@@ -1,3 +1,7 @@
+#include "core/domain/Settings.h"
+#include "core/usecases/SettingsUseCases.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/Daemon.h"
@@ -5,15 +9,11 @@
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
-#include "core/domain/Settings.h"
-#include "core/utils/Iso8601.h"
-#include "core/usecases/SettingsUseCases.h"
-#include "core/utils/Uuid.h"
 
-#include "tests/support/FakeCommandRunner.h"
 #include "tests/daemon/support/FakeUserDefaults.h"
 #include "tests/daemon/support/LogCapture.h"
 #include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +86,7 @@ norv::core::BlockedApplicationsSettings apps(bool enabled, bool systemLevel, std
   return s;
 }
 
-norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds,
-                                    norv::core::WebsiteBlockerSettings web,
+norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds, norv::core::WebsiteBlockerSettings web,
                                     norv::core::BlockedApplicationsSettings blockedApps) {
   auto s = norv::core::DeepWorkSession::makeDefault();
   return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, std::move(web), true, false,
@@ -117,7 +116,8 @@ struct DaemonFixture : ::testing::Test {
   FakeLoadSettings load;
   Settings& settings = load.settings;
   bool& settingsReadable = load.readable;
-  Daemon daemon{DaemonParts{defaults, load, keeper, web, blocker, worker, commands, "/root/sbin/shutdown", [] { return kNow; }}};
+  Daemon daemon{
+      DaemonParts{defaults, load, keeper, web, blocker, worker, commands, "/root/sbin/shutdown", [] { return kNow; }}};
 
   void send(const std::string& text) {
     daemon.didReceiveMessage(text);
@@ -161,8 +161,11 @@ TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
       {"all off", websites(false, true, {"a.com"}), apps(false, true, {"x"}), {{"stop"}}, false},
       {"not at system level", websites(true, false, {"a.com"}), apps(true, false, {"x"}), {{"stop"}}, false},
       {"nothing collected", websites(true, true, {}), apps(true, true, {}), {}, false},
-      {"block all with nothing collected", websites(true, true, {}, {"w.com"}, true), apps(true, true, {"x"}),
-       {{"start", {}, {"n:w.com"}, true}}, true},
+      {"block all with nothing collected",
+       websites(true, true, {}, {"w.com"}, true),
+       apps(true, true, {"x"}),
+       {{"start", {}, {"n:w.com"}, true}},
+       true},
   };
   for (auto& c : cases) {
     settings.websiteBlockerSettings = c.web;
@@ -187,10 +190,10 @@ TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessag
 }
 
 TEST_F(DaemonFixture, MalformedMessagesAreLoggedAndDropped) {
-  for (const char* text : {"", "not json", "[]", "{}", R"({"shutdownSystem":true})",
-                           R"({"shutdownSystem":{},"deepWorkSessionHasStopped":{}})",
-                           R"({"deepWorkSessionHasStarted":{}})", R"({"deepWorkSessionHasStarted":{"sessionId":"x"}})",
-                           R"({"unknownNotice":{}})"}) {
+  for (const char* text :
+       {"", "not json", "[]", "{}", R"({"shutdownSystem":true})",
+        R"({"shutdownSystem":{},"deepWorkSessionHasStopped":{}})", R"({"deepWorkSessionHasStarted":{}})",
+        R"({"deepWorkSessionHasStarted":{"sessionId":"x"}})", R"({"unknownNotice":{}})"}) {
     log.clear();
     daemon.didReceiveMessage(text);
     EXPECT_EQ(log.lines(), QStringList{"Failed to decode XPCMessage."}) << text;
@@ -218,9 +221,9 @@ TEST_F(DaemonFixture, SettingsMessagesAreIgnoredWhileASessionKeyIsStored) {
 TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys) {
   settings.websiteBlockerSettings = websites(true, false, {"standalone.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
-  settings.deepWorkSessions = {session(kOtherId, 60, {}, {}),
-                               session(kSessionId, 1500, websites(true, true, {"s.com"}, {"w.com"}),
-                                       apps(true, true, {"org.s.S"}))};
+  settings.deepWorkSessions = {
+      session(kOtherId, 60, {}, {}),
+      session(kSessionId, 1500, websites(true, true, {"s.com"}, {"w.com"}), apps(true, true, {"org.s.S"}))};
   // The app wrote the keys, then sent the notice.
   storeKeys(kSessionId, "2026-03-14T09:54:59Z");
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
@@ -246,10 +249,21 @@ TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
     bool appBlocking;
     std::set<std::string> blockedApps;
   } cases[] = {
-      {"web not at system level", true, websites(true, false, {"s.com"}), apps(false, true, {"x"}), {{"stop"}}, false, {}},
+      {"web not at system level",
+       true,
+       websites(true, false, {"s.com"}),
+       apps(false, true, {"x"}),
+       {{"stop"}},
+       false,
+       {}},
       {"standalone off, nothing collected", false, websites(true, true, {}), apps(true, true, {}), {}, true, {}},
-      {"block all", false, websites(true, true, {}, {"w.com"}, true), apps(true, false, {"x"}),
-       {{"start", {}, {"n:w.com"}, true}}, false, {}},
+      {"block all",
+       false,
+       websites(true, true, {}, {"w.com"}, true),
+       apps(true, false, {"x"}),
+       {{"start", {}, {"n:w.com"}, true}},
+       false,
+       {}},
   };
   for (auto& c : cases) {
     settings.websiteBlockerSettings = websites(c.standaloneWebEnabled, false, {});
@@ -321,8 +335,10 @@ TEST_F(DaemonFixture, StopLiftsTheSessionThenReappliesTheStandaloneSettings) {
   EXPECT_TRUE(defaults.removals().empty());
   EXPECT_TRUE(defaults.writes().empty());
   const auto lines = log.lines();
-  EXPECT_LT(lines.indexOf("Handling deep work session stop..."), lines.indexOf("Deep work session stop has been handled."));
-  EXPECT_LT(lines.indexOf("Deep work session stop has been handled."), lines.indexOf("Launching the standalones services..."));
+  EXPECT_LT(lines.indexOf("Handling deep work session stop..."),
+            lines.indexOf("Deep work session stop has been handled."));
+  EXPECT_LT(lines.indexOf("Deep work session stop has been handled."),
+            lines.indexOf("Launching the standalones services..."));
 }
 
 TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithTheStop) {
@@ -450,7 +466,8 @@ TEST(DaemonProcess, AtTheLoginScreenItLogsTwoLinesAndExitsWithOne) {
   const auto root = norv::test::makeTempDir("root");
   EXPECT_EQ(runDaemon(QStringList{"daemon", "--root", QString::fromStdString(root.string())}, lookup), 1);
   EXPECT_EQ(lookup.asked, 1);
-  EXPECT_EQ(log.lines(), (QStringList{"An error occured: No user is logged in at the console.", "Exiting with code 1."}));
+  EXPECT_EQ(log.lines(),
+            (QStringList{"An error occured: No user is logged in at the console.", "Exiting with code 1."}));
 }
 
 TEST(DaemonProcess, Options) {

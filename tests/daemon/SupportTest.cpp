@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <fstream>
-#include <mutex>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <fstream>
+#include <mutex>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,7 +47,10 @@ TEST(SerialWorker, DelayedTasksRunInDeadlineOrderAfterWhatIsDue) {
     order.push_back(std::move(s));
   };
   std::atomic<bool> done{false};
-  worker.postAfter(60ms, [&] { note("late"); done = true; });
+  worker.postAfter(60ms, [&] {
+    note("late");
+    done = true;
+  });
   worker.postAfter(20ms, [&] { note("early"); });
   worker.post([&] { note("now"); });
   const auto deadline = std::chrono::steady_clock::now() + 5s;

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <csignal>
 #include <fstream>
-#include <pthread.h>
 
 namespace fs = std::filesystem;
 using namespace norv::daemon;
@@ -120,7 +120,7 @@ TEST(RootHostsResolver, ResolvesFromTheRootsHostsFileOnly) {
   RootHostsResolver resolver(hosts);
   const auto result = resolver.resolve({"a.example", "www.a.example", "b.example", "c.example", "blocked.example"},
                                        std::chrono::milliseconds(1));
-  EXPECT_EQ(result, (std::map<std::string, std::vector<std::string>>{
-                        {"a.example", {"192.0.2.7", "2001:db8::7"}}, {"www.a.example", {"192.0.2.7"}}}));
+  EXPECT_EQ(result, (std::map<std::string, std::vector<std::string>>{{"a.example", {"192.0.2.7", "2001:db8::7"}},
+                                                                     {"www.a.example", {"192.0.2.7"}}}));
   EXPECT_TRUE(RootHostsResolver(hosts.parent_path() / "missing").resolve({"a.example"}, {}).empty());
 }

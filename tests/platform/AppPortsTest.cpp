@@ -1,8 +1,8 @@
-#include "tests/support/FakeCommandRunner.h"
-#include "tests/support/TestEnvironment.h"
 #include "platform/DaemonServiceStatus.h"
 #include "platform/LoginItem.h"
 #include "platform/SecretStore.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,154 +15,140 @@ namespace fsys = std::filesystem;
 
 namespace {
 
-mode_t modeOf(const fsys::path& path)
-{
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
+mode_t modeOf(const fsys::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
 }
 
 }  // namespace
 
-TEST(FileSecretStoreTest, KeepsEachSecretInAPrivateFile)
-{
-    const auto home = norv::test::makeTempDir("home");
-    FileSecretStore store(secretStoreFolder(home));
-    EXPECT_EQ(store.folder(), home / ".config" / "com.brindlelabs.norv");
-    EXPECT_EQ(store.read("kyds_paff_wmqci"), std::nullopt);
+TEST(FileSecretStoreTest, KeepsEachSecretInAPrivateFile) {
+  const auto home = norv::test::makeTempDir("home");
+  FileSecretStore store(secretStoreFolder(home));
+  EXPECT_EQ(store.folder(), home / ".config" / "com.brindlelabs.norv");
+  EXPECT_EQ(store.read("kyds_paff_wmqci"), std::nullopt);
 
-    store.write("kyds_paff_wmqci", "tok-1");
-    EXPECT_EQ(store.read("kyds_paff_wmqci"), "tok-1");
-    EXPECT_EQ(readFile(store.folder() / "kyds_paff_wmqci"), "tok-1");
-    EXPECT_EQ(modeOf(store.folder()), 0700u);
-    EXPECT_EQ(modeOf(store.folder() / "kyds_paff_wmqci"), 0600u);
+  store.write("kyds_paff_wmqci", "tok-1");
+  EXPECT_EQ(store.read("kyds_paff_wmqci"), "tok-1");
+  EXPECT_EQ(readFile(store.folder() / "kyds_paff_wmqci"), "tok-1");
+  EXPECT_EQ(modeOf(store.folder()), 0700u);
+  EXPECT_EQ(modeOf(store.folder() / "kyds_paff_wmqci"), 0600u);
 
-    store.write("kyds_paff_wmqci", "tok-2");
-    EXPECT_EQ(store.read("kyds_paff_wmqci"), "tok-2");
+  store.write("kyds_paff_wmqci", "tok-2");
+  EXPECT_EQ(store.read("kyds_paff_wmqci"), "tok-2");
 
-    store.remove("kyds_paff_wmqci");
-    EXPECT_EQ(store.read("kyds_paff_wmqci"), std::nullopt);
-    EXPECT_NO_THROW(store.remove("kyds_paff_wmqci"));
+  store.remove("kyds_paff_wmqci");
+  EXPECT_EQ(store.read("kyds_paff_wmqci"), std::nullopt);
+  EXPECT_NO_THROW(store.remove("kyds_paff_wmqci"));
 }
 
-TEST(FileSecretStoreTest, NarrowsAWidenedFileAndFolder)
-{
-    const auto folder = norv::test::makeTempDir("secrets") / "store";
-    FileSecretStore store(folder);
-    store.write("k", "old");
-    ::chmod((folder / "k").c_str(), 0644);
-    ::chmod(folder.c_str(), 0755);
-    store.write("k", "new");
-    EXPECT_EQ(modeOf(folder / "k"), 0600u);
-    EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_EQ(store.read("k"), "new");
+TEST(FileSecretStoreTest, NarrowsAWidenedFileAndFolder) {
+  const auto folder = norv::test::makeTempDir("secrets") / "store";
+  FileSecretStore store(folder);
+  store.write("k", "old");
+  ::chmod((folder / "k").c_str(), 0644);
+  ::chmod(folder.c_str(), 0755);
+  store.write("k", "new");
+  EXPECT_EQ(modeOf(folder / "k"), 0600u);
+  EXPECT_EQ(modeOf(folder), 0700u);
+  EXPECT_EQ(store.read("k"), "new");
 }
 
-TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder)
-{
-    const auto base = norv::test::makeTempDir("secrets");
-    const auto folder = base / "store";
-    FileSecretStore store(folder);
-    store.write("placeholder", "x");
-    std::ofstream(base / "elsewhere") << "outside";
-    fsys::create_symlink(base / "elsewhere", folder / "k");
+TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder) {
+  const auto base = norv::test::makeTempDir("secrets");
+  const auto folder = base / "store";
+  FileSecretStore store(folder);
+  store.write("placeholder", "x");
+  std::ofstream(base / "elsewhere") << "outside";
+  fsys::create_symlink(base / "elsewhere", folder / "k");
 
-    EXPECT_THROW(store.read("k"), std::system_error);
-    EXPECT_THROW(store.write("k", "secret"), std::system_error);
-    EXPECT_EQ(readFile(base / "elsewhere"), "outside");
+  EXPECT_THROW(store.read("k"), std::system_error);
+  EXPECT_THROW(store.write("k", "secret"), std::system_error);
+  EXPECT_EQ(readFile(base / "elsewhere"), "outside");
 
-    for (const char* key : {"", ".", "..", "../k", "a/b"})
-        EXPECT_THROW(store.write(key, "s"), std::system_error) << key;
-    EXPECT_FALSE(fsys::exists(base / "k"));
+  for (const char* key : {"", ".", "..", "../k", "a/b"}) EXPECT_THROW(store.write(key, "s"), std::system_error) << key;
+  EXPECT_FALSE(fsys::exists(base / "k"));
 }
 
-TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsDesktopEntriesRequire)
-{
-    struct Case {
-        std::vector<std::string> commandLine;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {{"/usr/bin/Norv"}, "/usr/bin/Norv"},
-        {{"/opt/My Apps/Norv"}, "\"/opt/My Apps/Norv\""},
-        {{"/opt/a\"b/Norv"}, R"("/opt/a\\"b/Norv")"},
-        {{"/opt/$HOME`x`/Norv"}, R"("/opt/\\$HOME\\`x\\`/Norv")"},
-        {{"/opt/back\\slash/Norv"}, R"("/opt/back\\\\slash/Norv")"},
-        {{"/opt/100%/Norv"}, "/opt/100%%/Norv"},
-        {{"/opt/it's/Norv", "--flag", ""}, R"("/opt/it's/Norv" --flag "")"},
-        {{"/opt/new\nline"}, R"("/opt/new\nline")"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(desktopExecValue(c.commandLine), c.expected) << c.commandLine.front();
+TEST(XdgAutostartLoginItemTest, QuotesTheExecLineAsDesktopEntriesRequire) {
+  struct Case {
+    std::vector<std::string> commandLine;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"/usr/bin/Norv"}, "/usr/bin/Norv"},
+      {{"/opt/My Apps/Norv"}, "\"/opt/My Apps/Norv\""},
+      {{"/opt/a\"b/Norv"}, R"("/opt/a\\"b/Norv")"},
+      {{"/opt/$HOME`x`/Norv"}, R"("/opt/\\$HOME\\`x\\`/Norv")"},
+      {{"/opt/back\\slash/Norv"}, R"("/opt/back\\\\slash/Norv")"},
+      {{"/opt/100%/Norv"}, "/opt/100%%/Norv"},
+      {{"/opt/it's/Norv", "--flag", ""}, R"("/opt/it's/Norv" --flag "")"},
+      {{"/opt/new\nline"}, R"("/opt/new\nline")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(desktopExecValue(c.commandLine), c.expected) << c.commandLine.front();
 }
 
-TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry)
-{
-    const auto folder = norv::test::makeTempDir("config") / "autostart";
-    XdgAutostartLoginItem item(folder, {.executable = "/opt/My Apps/Norv"});
-    EXPECT_NO_THROW(item.unregisterItem());
+TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry) {
+  const auto folder = norv::test::makeTempDir("config") / "autostart";
+  XdgAutostartLoginItem item(folder, {.executable = "/opt/My Apps/Norv"});
+  EXPECT_NO_THROW(item.unregisterItem());
 
-    item.registerItem();
-    EXPECT_EQ(item.entryFile(), folder / "com.brindlelabs.norv.desktop");
-    EXPECT_EQ(readFile(item.entryFile()),
-              "[Desktop Entry]\nType=Application\nName=Norv\nExec=\"/opt/My Apps/Norv\"\nTerminal=false\n"
-              "X-GNOME-Autostart-enabled=true\n");
-    EXPECT_EQ(modeOf(item.entryFile()), 0644u);
-    item.registerItem();  // again: same entry, no error
+  item.registerItem();
+  EXPECT_EQ(item.entryFile(), folder / "com.brindlelabs.norv.desktop");
+  EXPECT_EQ(readFile(item.entryFile()),
+            "[Desktop Entry]\nType=Application\nName=Norv\nExec=\"/opt/My Apps/Norv\"\nTerminal=false\n"
+            "X-GNOME-Autostart-enabled=true\n");
+  EXPECT_EQ(modeOf(item.entryFile()), 0644u);
+  item.registerItem();  // again: same entry, no error
 
-    item.unregisterItem();
-    EXPECT_FALSE(fsys::exists(item.entryFile()));
+  item.unregisterItem();
+  EXPECT_FALSE(fsys::exists(item.entryFile()));
 
-    XdgAutostartLoginItem relative(folder, {.executable = "Norv"});
-    EXPECT_THROW(relative.registerItem(), std::system_error);
-    EXPECT_FALSE(fsys::exists(relative.entryFile()));
+  XdgAutostartLoginItem relative(folder, {.executable = "Norv"});
+  EXPECT_THROW(relative.registerItem(), std::system_error);
+  EXPECT_FALSE(fsys::exists(relative.entryFile()));
 }
 
-TEST(XdgAutostartLoginItemTest, FollowsXdgConfigHome)
-{
-    const auto home = norv::test::makeTempDir("home");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedValue = saved ? saved : "";
-    ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
-    EXPECT_EQ(autostartFolder(home), fsys::path("/somewhere/config/autostart"));
-    ::setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_EQ(autostartFolder(home), home / ".config" / "autostart");
-    if (saved)
-        ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
+TEST(XdgAutostartLoginItemTest, FollowsXdgConfigHome) {
+  const auto home = norv::test::makeTempDir("home");
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedValue = saved ? saved : "";
+  ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
+  EXPECT_EQ(autostartFolder(home), fsys::path("/somewhere/config/autostart"));
+  ::setenv("XDG_CONFIG_HOME", "relative", 1);
+  EXPECT_EQ(autostartFolder(home), home / ".config" / "autostart");
+  if (saved)
+    ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
-TEST(SystemdDaemonServiceStatusTest, MapsWhatSystemctlSays)
-{
-    struct Case {
-        int exitStatus;
-        const char* output;
-        DaemonServiceStatus expected;
-    };
-    const Case cases[] = {
-        {0, "enabled\n", DaemonServiceStatus::enabled},
-        {0, "enabled-runtime\n", DaemonServiceStatus::enabled},
-        {0, "static\n", DaemonServiceStatus::enabled},
-        {1, "disabled\n", DaemonServiceStatus::notRegistered},
-        {1, "indirect\n", DaemonServiceStatus::notRegistered},
-        {1, "masked\n", DaemonServiceStatus::requiresApproval},
-        {1, "not-found\n", DaemonServiceStatus::notFound},
-        {1, "", DaemonServiceStatus::notFound},
-        {1, "enabledish\n", DaemonServiceStatus::notFound},
-    };
-    for (const Case& c : cases) {
-        norv::test::FakeCommandRunner runner;
-        runner.on("/usr/bin/systemctl", CommandResult{c.exitStatus, c.output, "", false});
-        SystemdDaemonServiceStatus status(runner);
-        EXPECT_EQ(status.status(), c.expected) << c.output;
-        ASSERT_EQ(runner.lines().size(), 1u);
-        EXPECT_EQ(runner.lines().front(), "/usr/bin/systemctl is-enabled -- com.brindlelabs.norv.daemon.service");
-    }
-
+TEST(SystemdDaemonServiceStatusTest, MapsWhatSystemctlSays) {
+  struct Case {
+    int exitStatus;
+    const char* output;
+    DaemonServiceStatus expected;
+  };
+  const Case cases[] = {
+      {0, "enabled\n", DaemonServiceStatus::enabled},        {0, "enabled-runtime\n", DaemonServiceStatus::enabled},
+      {0, "static\n", DaemonServiceStatus::enabled},         {1, "disabled\n", DaemonServiceStatus::notRegistered},
+      {1, "indirect\n", DaemonServiceStatus::notRegistered}, {1, "masked\n", DaemonServiceStatus::requiresApproval},
+      {1, "not-found\n", DaemonServiceStatus::notFound},     {1, "", DaemonServiceStatus::notFound},
+      {1, "enabledish\n", DaemonServiceStatus::notFound},
+  };
+  for (const Case& c : cases) {
     norv::test::FakeCommandRunner runner;
-    runner.missing("/usr/bin/systemctl");
-    EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
-    runner.on("/usr/bin/systemctl", CommandResult{137, "", "", true});
-    EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
+    runner.on("/usr/bin/systemctl", CommandResult{c.exitStatus, c.output, "", false});
+    SystemdDaemonServiceStatus status(runner);
+    EXPECT_EQ(status.status(), c.expected) << c.output;
+    ASSERT_EQ(runner.lines().size(), 1u);
+    EXPECT_EQ(runner.lines().front(), "/usr/bin/systemctl is-enabled -- com.brindlelabs.norv.daemon.service");
+  }
+
+  norv::test::FakeCommandRunner runner;
+  runner.missing("/usr/bin/systemctl");
+  EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
+  runner.on("/usr/bin/systemctl", CommandResult{137, "", "", true});
+  EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
 }

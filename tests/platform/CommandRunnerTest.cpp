@@ -4,9 +4,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/CommandRunner.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
-#include "platform/CommandRunner.h"
 
 using namespace std::chrono_literals;
 using norv::platform::CommandOptions;
@@ -64,8 +64,7 @@ TEST(ProcessCommandRunner, ReportsALaunchFailureAsAnException) {
   ProcessCommandRunner runner;
   auto dir = norv::test::makeTempDir("runner");
   std::ofstream(dir / "not-executable") << "#!/bin/sh\n";
-  for (const std::filesystem::path& program :
-       {dir / "missing", dir / "not-executable", std::filesystem::path("sh")}) {
+  for (const std::filesystem::path& program : {dir / "missing", dir / "not-executable", std::filesystem::path("sh")}) {
     EXPECT_THROW(runner.run(program, {}), std::system_error) << program;
     EXPECT_THROW(runner.startDetached(program, {}), std::system_error) << program;
   }

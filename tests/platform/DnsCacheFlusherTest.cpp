@@ -2,12 +2,12 @@
 
 #include <fstream>
 
-#include "tests/support/FakeCommandRunner.h"
-#include "tests/support/TestEnvironment.h"
-#include "tests/platform/TestLog.h"
 #include "platform/HostResolver.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/macos/DNSCacheFlusher.h"
+#include "tests/platform/TestLog.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace norv::platform;
 namespace fs = std::filesystem;
@@ -30,9 +30,9 @@ TEST(MacDNSCacheFlusher, RunsTheThreeCommandsThenClearsTheBrowserFolders) {
   norv::test::TestLog log;
   macos::DNSCacheFlusher flusher(runner, log.sink(), home);
   flusher.flush();
-  EXPECT_EQ(runner.lines(), (std::vector<std::string>{"/usr/bin/dscacheutil -flushcache",
-                                                      "/usr/bin/killall -HUP mDNSResponder",
-                                                      "/usr/bin/killall mDNSResponderHelper"}));
+  EXPECT_EQ(runner.lines(),
+            (std::vector<std::string>{"/usr/bin/dscacheutil -flushcache", "/usr/bin/killall -HUP mDNSResponder",
+                                      "/usr/bin/killall mDNSResponderHelper"}));
   EXPECT_FALSE(fs::exists(home / "Library/Caches/Google/Chrome/Default"));
   EXPECT_FALSE(fs::exists(home / "Library/Caches/com.apple.Safari"));
   EXPECT_TRUE(fs::exists(home / "Library/Caches/Google/Chrome"));
@@ -110,8 +110,9 @@ TEST(LinuxDnsCacheFlusher, ClearsTheConsoleUsersBrowserCachesWithoutFollowingSym
   touch(home / ".cache/mozilla/firefox/abc.default/cache2/entries/1");
   norv::test::FakeCommandRunner runner;
   norv::test::TestLog log;
-  LinuxDnsCacheFlusher flusher(runner, log.sink(), home, LinuxDnsCachePaths{"/nonexistent/resolvectl", "/nonexistent/s",
-                                                                             "/nonexistent/nscd", "/nonexistent/s"});
+  LinuxDnsCacheFlusher flusher(
+      runner, log.sink(), home,
+      LinuxDnsCachePaths{"/nonexistent/resolvectl", "/nonexistent/s", "/nonexistent/nscd", "/nonexistent/s"});
   flusher.flush();
   EXPECT_FALSE(fs::exists(home / ".cache/google-chrome/Default"));
   EXPECT_FALSE(fs::exists(home / ".cache/mozilla/firefox"));

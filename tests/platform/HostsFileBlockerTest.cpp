@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
-#include "tests/support/TestEnvironment.h"
-#include "tests/platform/TestLog.h"
 #include "platform/HostsFileBlocker.h"
+#include "tests/platform/TestLog.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace norv::platform;
 using namespace std::chrono_literals;
@@ -76,7 +76,8 @@ TEST(HostsFileBlockText, InstallThenRemovalGivesBackTheFileAndReinstallsAreIdemp
       {"lone CR", "127.0.0.1\tlocalhost\r", false},
       {"empty", "", false},
       {"trailing blank lines", "127.0.0.1 localhost\n\n\n", false},
-      {"marker in a comment", "# keep: # Norv Block Start is not ours\n127.0.0.1 localhost\n# x # Norv Block End\n", false},
+      {"marker in a comment", "# keep: # Norv Block Start is not ours\n127.0.0.1 localhost\n# x # Norv Block End\n",
+       false},
       {"unmatched start", "127.0.0.1 localhost\n# Norv Block Start\n10.0.0.2 nas\n", true},
       {"end without start", "# Norv Block End\n127.0.0.1 localhost\n", false},
   };
@@ -104,7 +105,8 @@ TEST(HostsFileBlockText, RemovalDropsEveryBlockAndKeepsLinesAroundThem) {
   EXPECT_EQ(HostsFileBlocker::withoutBlock("a\n\n  # Norv Block Start \t\n0.0.0.0\tx\n\t# Norv Block End\n"), "a\n");
   // An unmatched start before a real block keeps its own lines.
   bool unmatched = false;
-  EXPECT_EQ(HostsFileBlocker::withoutBlock("# Norv Block Start\nmine\n\n" + block, &unmatched), "# Norv Block Start\nmine\n");
+  EXPECT_EQ(HostsFileBlocker::withoutBlock("# Norv Block Start\nmine\n\n" + block, &unmatched),
+            "# Norv Block Start\nmine\n");
   EXPECT_TRUE(unmatched);
 }
 

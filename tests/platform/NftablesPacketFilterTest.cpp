@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <net/if.h>
 #include <netinet/icmp6.h>
 #include <netinet/in.h>
@@ -13,10 +9,14 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
-#include "tests/support/FakeCommandRunner.h"
-#include "tests/platform/TestLog.h"
 #include "platform/linux/NftablesPacketFilter.h"
+#include "tests/platform/TestLog.h"
+#include "tests/support/FakeCommandRunner.h"
 
 using namespace norv::platform;
 namespace fs = std::filesystem;
@@ -170,8 +170,8 @@ class NftablesInNamespace : public ::testing::Test {
     to.sin6_family = AF_INET6;
     to.sin6_scope_id = ::if_nametoindex("v0");
     ::inet_pton(AF_INET6, "ff02::1", &to.sin6_addr);
-    const int rc = static_cast<int>(
-        ::sendto(fd, message, sizeof message, 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
+    const int rc =
+        static_cast<int>(::sendto(fd, message, sizeof message, 0, reinterpret_cast<sockaddr*>(&to), sizeof to));
     const int error = rc < 0 ? errno : 0;
     ::close(fd);
     return error;

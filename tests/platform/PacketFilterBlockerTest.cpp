@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/macos/PacketFilterBlocker.h"
+#include "tests/platform/TestLog.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/platform/TestLog.h"
-#include "platform/macos/PacketFilterBlocker.h"
 
 using namespace norv::platform;
 using norv::platform::macos::PacketFilterBlocker;
@@ -36,7 +36,9 @@ class PacketFilterBlockerTest : public ::testing::Test {
   std::string referenceLines() const {
     return "\n# Added by com.brindlelabs.norv\n"
            "anchor \"com.brindlelabs.norv\"\n"
-           "load anchor \"com.brindlelabs.norv\" from \"" + anchorFile + "\"\n"
+           "load anchor \"com.brindlelabs.norv\" from \"" +
+           anchorFile +
+           "\"\n"
            "# End of content added by com.brindlelabs.norv\n";
   }
   std::vector<std::string> reloadLines() const {
@@ -137,9 +139,14 @@ TEST_F(PacketFilterBlockerTest, FailuresStopTheSequenceWithTheirDescription) {
     std::vector<std::string> expectedCalls;
     std::string description;
   } cases[] = {
-      {"parse error loads nothing", "/sbin/pfctl -nf", false, {"/sbin/pfctl -nf " + pfConf},
+      {"parse error loads nothing",
+       "/sbin/pfctl -nf",
+       false,
+       {"/sbin/pfctl -nf " + pfConf},
        "Command failed (1): /sbin/pfctl -nf " + pfConf + "\nsyntax error"},
-      {"nat flush stops the clear", "/sbin/pfctl -F nat", true,
+      {"nat flush stops the clear",
+       "/sbin/pfctl -F nat",
+       true,
        {"/sbin/pfctl -nf " + pfConf, "/sbin/pfctl -f " + pfConf + " -F states", "/sbin/pfctl -s info",
         "/sbin/pfctl -F states", "/sbin/pfctl -F nat"},
        "Command failed (1): /sbin/pfctl -F nat\nsyntax error"},

@@ -61,7 +61,8 @@ class FakeCommandRunner final : public norv::platform::ICommandRunner {
       std::lock_guard lock(mutex_);
       calls_.push_back(call);
       const Rule* rule = match(call.line());
-      if (rule && rule->missing) throw std::system_error(ENOENT, std::generic_category(), "cannot launch " + call.program);
+      if (rule && rule->missing)
+        throw std::system_error(ENOENT, std::generic_category(), "cannot launch " + call.program);
       if (rule) handler = rule->handler;
     }
     return handler ? handler(call) : norv::platform::CommandResult{};
@@ -72,7 +73,8 @@ class FakeCommandRunner final : public norv::platform::ICommandRunner {
     std::lock_guard lock(mutex_);
     calls_.push_back(call);
     const Rule* rule = match(call.line());
-    if (rule && rule->missing) throw std::system_error(ENOENT, std::generic_category(), "cannot launch " + call.program);
+    if (rule && rule->missing)
+      throw std::system_error(ENOENT, std::generic_category(), "cannot launch " + call.program);
   }
 
  private:

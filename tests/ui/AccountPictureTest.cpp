@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/AccountPicture.h"
-#include "tests/ui/Fixtures.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/Fixtures.h"
+#include "ui/AccountPicture.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ui/AppIconLookup.h"
-#include "tests/ui/Fixtures.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/Fixtures.h"
+#include "ui/AppIconLookup.h"
 
 #include <QImage>
 
@@ -15,7 +15,8 @@ using norv::test::writeText;
 namespace {
 
 std::string entry(const std::string& icon) {
-  return "# comment\n[Desktop Action new]\nIcon=wrong\n[Desktop Entry]\nName=Editor\nIcon[de]=wrong\nIcon = " + icon + "\n";
+  return "# comment\n[Desktop Action new]\nIcon=wrong\n[Desktop Entry]\nName=Editor\nIcon[de]=wrong\nIcon = " + icon +
+         "\n";
 }
 
 // Two XDG data folders: a data home that overrides the system folder.
@@ -34,7 +35,8 @@ TEST_F(XdgFixture, ValidEntryResolvesThroughTheIconTheme) {
   EXPECT_EQ(appicon::findDesktopFile("org.example.Editor", paths), system / "applications/org.example.Editor.desktop");
   EXPECT_EQ(appicon::readIconKey(system / "applications/org.example.Editor.desktop"), "org.example.editor");
   // The largest bitmap wins.
-  EXPECT_EQ(appicon::findIconFile("org.example.editor", paths), system / "icons/hicolor/64x64/apps/org.example.editor.png");
+  EXPECT_EQ(appicon::findIconFile("org.example.editor", paths),
+            system / "icons/hicolor/64x64/apps/org.example.editor.png");
   const QImage image = appicon::loadAppIcon("org.example.Editor", paths);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(64, 64));
@@ -53,9 +55,12 @@ TEST_F(XdgFixture, LookupOrder) {
 
   EXPECT_EQ(appicon::findDesktopFile("app", paths), home / "applications/app.desktop") << "data home first";
   EXPECT_EQ(appicon::findDesktopFile("app.desktop", paths), home / "applications/app.desktop");
-  EXPECT_EQ(appicon::findDesktopFile("kde-tool", paths), system / "applications/kde/tool.desktop") << "dash maps to a subfolder";
-  EXPECT_EQ(appicon::findIconFile("mine", paths), system / "icons/Fancy/apps/48/mine.png") << "current theme before hicolor";
-  EXPECT_EQ(appicon::findIconFile("vector", paths), system / "icons/hicolor/scalable/apps/vector.svg") << "scalable first";
+  EXPECT_EQ(appicon::findDesktopFile("kde-tool", paths), system / "applications/kde/tool.desktop")
+      << "dash maps to a subfolder";
+  EXPECT_EQ(appicon::findIconFile("mine", paths), system / "icons/Fancy/apps/48/mine.png")
+      << "current theme before hicolor";
+  EXPECT_EQ(appicon::findIconFile("vector", paths), system / "icons/hicolor/scalable/apps/vector.svg")
+      << "scalable first";
   EXPECT_EQ(appicon::findIconFile("legacy", paths), system / "pixmaps/legacy.xpm");
   const fs::path absolute = system / "own/icon.png";
   writeImage(absolute, Qt::red, 8);
@@ -82,7 +87,8 @@ TEST_F(XdgFixture, InvalidIdentifiersAreNeverLookedUp) {
     EXPECT_EQ(appicon::findDesktopFile(id, paths), std::nullopt) << id;
     EXPECT_EQ(appicon::spotlightArguments(id), std::nullopt) << id;
   }
-  for (const char* id : {"org.mozilla.firefox", "com.brindlelabs.norv", "my_app-2"}) EXPECT_TRUE(appicon::isValidIdentifier(id)) << id;
+  for (const char* id : {"org.mozilla.firefox", "com.brindlelabs.norv", "my_app-2"})
+    EXPECT_TRUE(appicon::isValidIdentifier(id)) << id;
 }
 
 TEST(SpotlightForm, QueryIsOneArgumentAndFirstAppPathWins) {
@@ -96,10 +102,12 @@ TEST(SpotlightForm, QueryIsOneArgumentAndFirstAppPathWins) {
 
 TEST(SpotlightForm, RunsTheToolWithTheCheckedIdentifierOnly) {
   norv::test::FakeCommandRunner runner;
-  runner.on("/usr/bin/mdfind", norv::platform::CommandResult{0, "/Users/a/x.txt\n/Applications/Editor.app\n", "", false});
+  runner.on("/usr/bin/mdfind",
+            norv::platform::CommandResult{0, "/Users/a/x.txt\n/Applications/Editor.app\n", "", false});
   EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "com.example.Editor"), "/Applications/Editor.app");
   ASSERT_EQ(runner.calls().size(), 1u);
-  EXPECT_EQ(runner.calls()[0].arguments, (std::vector<std::string>{"kMDItemCFBundleIdentifier == 'com.example.Editor'"}));
+  EXPECT_EQ(runner.calls()[0].arguments,
+            (std::vector<std::string>{"kMDItemCFBundleIdentifier == 'com.example.Editor'"}));
 
   EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "x' || kMDItemKind == '*"), std::nullopt);
   EXPECT_EQ(runner.calls().size(), 1u) << "an invalid identifier runs nothing";

@@ -22,7 +22,8 @@ struct AppIconFixture : ::testing::Test {
   AppIconProvider provider{appicon::SearchPaths{{data}, {}}};
 
   void SetUp() override {
-    norv::test::writeText(data / "applications/org.example.Editor.desktop", "[Desktop Entry]\nIcon=org.example.Editor\n");
+    norv::test::writeText(data / "applications/org.example.Editor.desktop",
+                          "[Desktop Entry]\nIcon=org.example.Editor\n");
     norv::test::writeImage(data / "icons/hicolor/48x48/apps/org.example.Editor.png", Qt::red, 48);
     norv::test::writeText(data / "applications/org.example.NoIcon.desktop", "[Desktop Entry]\nIcon=missing\n");
   }

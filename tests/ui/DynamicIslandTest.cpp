@@ -222,7 +222,7 @@ std::vector<QPointF> anchors(const QPainterPath& path) {
 
 TEST(NotchShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
   const QPainterPath path = NotchShape{5.5, 10}.path(QRectF(0, 0, 213, 32));
-  const std::vector<QPointF> expected = {{0, 0},       {5.5, 5.5},   {5.5, 22}, {15.5, 32}, {197.5, 32},
+  const std::vector<QPointF> expected = {{0, 0},      {5.5, 5.5},   {5.5, 22}, {15.5, 32}, {197.5, 32},
                                          {207.5, 22}, {207.5, 5.5}, {213, 0},  {0, 0}};
   EXPECT_EQ(anchors(path), expected);
   // The first curve's control point is (t, 0): its cubic form starts two
@@ -240,8 +240,8 @@ TEST(NotchShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
 TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   FakeScreens screens;
   screens.list = {notchedScreen()};
-  DynamicIsland island(screens, [] { return new FixedContent(QSize(60, 14)); },
-                       [] { return new FixedContent(QSize(300, 80)); });
+  DynamicIsland island(
+      screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); });
   island.show(screens.list[0]);
   auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
   ASSERT_NE(panel, nullptr);
@@ -266,32 +266,32 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   const QImage image = renderWidget(view);
   saveForReview(image, QStringLiteral("notch-compact"));
   saveForReview(image.copy(200, 0, 356, 120).scaled(712, 240), QStringLiteral("notch-compact-zoomed"));
-  const int left = 378 - 106;  // first whole pixel column of the outline frame
-  EXPECT_EQ(pixel(image, 378, 16), QColor(Qt::white));      // the content
-  EXPECT_EQ(pixel(image, 378, 4), QColor(Qt::black));       // above it: the body
-  EXPECT_EQ(pixel(image, 300, 16), QColor(Qt::black));      // the body
+  const int left = 378 - 106;                                           // first whole pixel column of the outline frame
+  EXPECT_EQ(pixel(image, 378, 16), QColor(Qt::white));                  // the content
+  EXPECT_EQ(pixel(image, 378, 4), QColor(Qt::black));                   // above it: the body
+  EXPECT_EQ(pixel(image, 300, 16), QColor(Qt::black));                  // the body
   EXPECT_EQ(pixel(image, left + 5, 0).rgb(), QColor(Qt::black).rgb());  // the top flare reaches out
   EXPECT_GT(pixel(image, left + 5, 0).alpha(), 200);
-  EXPECT_LT(pixel(image, left + 1, 20).alpha(), 200);       // beside the body: only shadow
+  EXPECT_LT(pixel(image, left + 1, 20).alpha(), 200);  // beside the body: only shadow
   EXPECT_GT(pixel(image, left + 1, 20).alpha(), 0);
-  EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);       // rounded bottom corner
-  EXPECT_EQ(pixel(image, 378, 80).alpha(), 0);              // well below: nothing
-  EXPECT_EQ(pixel(image, 100, 10).alpha(), 0);              // rest of the panel: nothing
+  EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);  // rounded bottom corner
+  EXPECT_EQ(pixel(image, 378, 80).alpha(), 0);         // well below: nothing
+  EXPECT_EQ(pixel(image, 100, 10).alpha(), 0);         // rest of the panel: nothing
 }
 
 TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   FakeScreens screens;
   screens.list = {notchedScreen(24)};
-  DynamicIsland island(screens, [] { return new FixedContent(QSize(60, 14)); },
-                       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
+  DynamicIsland island(
+      screens, [] { return new FixedContent(QSize(60, 14)); },
+      [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
   island.show();
   auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
   NotchView& view = panel->notchView();
   EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 136));
 
   // The pointer enters the island.
-  QMouseEvent move(QEvent::MouseMove, QPointF(378, 10), QPointF(378, 10), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(378, 10), QPointF(378, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &move);
   EXPECT_TRUE(island.isHovering());
   EXPECT_EQ(island.state(), DynamicIslandState::expanded);
@@ -311,7 +311,7 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   const QImage image = renderWidget(view);
   saveForReview(image, QStringLiteral("notch-expanded"));
   EXPECT_EQ(pixel(image, 378, 60).rgb(), QColor(0x42, 0xa6, 0xff).rgb());  // the content
-  EXPECT_EQ(pixel(image, 378, 20), QColor(Qt::black));                      // above it: the body
+  EXPECT_EQ(pixel(image, 378, 20), QColor(Qt::black));                     // above it: the body
   EXPECT_EQ(pixel(image, 378 - 160, 130), QColor(Qt::black));
   EXPECT_EQ(pixel(image, 378, 300).alpha(), 0);
 

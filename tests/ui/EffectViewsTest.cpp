@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QThreadPool>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 #include <numbers>
@@ -41,7 +41,8 @@ TEST(Spinner, RingWithAGapTurningOnceASecond) {
   const QImage image = renderToPng(big, "spinner", {}, Qt::white);
   // The gap covers the first 30 % of the path (clockwise from three o'clock).
   for (double deg : {30.0, 54.0, 90.0}) EXPECT_EQ(image.pixelColor(onRing(40, deg)), QColor(Qt::white)) << deg;
-  for (double deg : {150.0, 270.0, 330.0}) EXPECT_GT(image.pixelColor(onRing(40, deg)).red() - image.pixelColor(onRing(40, deg)).green(), 100) << deg;
+  for (double deg : {150.0, 270.0, 330.0})
+    EXPECT_GT(image.pixelColor(onRing(40, deg)).red() - image.pixelColor(onRing(40, deg)).green(), 100) << deg;
 }
 
 TEST(BlurredBackground, BackdropFillsEverythingAndContentIsCentred) {
@@ -52,14 +53,18 @@ TEST(BlurredBackground, BackdropFillsEverythingAndContentIsCentred) {
   EXPECT_EQ(background.backdrop()->geometry(), QRect(0, 0, 300, 160));
   EXPECT_EQ(content->geometry(), QRect(0, 0, 300, 160)) << "content takes all the space on offer";
   const QColor backdrop = norv::test::blend(VisualEffectView::kBackdrop, Qt::white);
-  for (QPoint corner : {QPoint(1, 1), QPoint(298, 158)}) EXPECT_TRUE(norv::test::near(image.pixelColor(corner), backdrop, 2));
+  for (QPoint corner : {QPoint(1, 1), QPoint(298, 158)})
+    EXPECT_TRUE(norv::test::near(image.pixelColor(corner), backdrop, 2));
 }
 
 TEST(ProfilePicture, PictureReplacesThePlaceholderOnceFound) {
   const auto root = norv::test::makeTempDir("root");
   norv::test::writeImage(root / "var/lib/AccountsService/icons/alice", Qt::red, 8);
   auto* placeholder = new QLabel("AB");
-  ProfilePicture picture(placeholder, nullptr, AccountPictureSource{root, [] { return std::optional<AccountEntry>({"alice", "/nonexistent"}); }});
+  ProfilePicture picture(placeholder, nullptr,
+                         AccountPictureSource{root, [] {
+                                                return std::optional<AccountEntry>({"alice", "/nonexistent"});
+                                              }});
   QSignalSpy finished(&picture, &ProfilePicture::lookupFinished);
   picture.resize(64, 48);
   picture.show();
@@ -74,7 +79,9 @@ TEST(ProfilePicture, PictureReplacesThePlaceholderOnceFound) {
 
 TEST(ProfilePicture, NoPictureKeepsThePlaceholder) {
   auto* placeholder = new QLabel("AB");
-  ProfilePicture picture(placeholder, nullptr, AccountPictureSource{norv::test::makeTempDir("root"), [] { return std::optional<AccountEntry>(); }});
+  ProfilePicture picture(placeholder, nullptr, AccountPictureSource{norv::test::makeTempDir("root"), [] {
+                                                                      return std::optional<AccountEntry>();
+                                                                    }});
   QSignalSpy finished(&picture, &ProfilePicture::lookupFinished);
   picture.show();
   ASSERT_TRUE(finished.wait(5000));

@@ -127,8 +127,12 @@ TEST(ViewModifiersTest, ConditionalTransformAndBranchIdentity) {
   delete rounded;
 
   int built = 0;
-  ConditionalView view([&] { ++built; return new QLabel(QStringLiteral("x")); },
-                       [](QWidget* w) { return stroke(w, Qt::red, 2); }, false);
+  ConditionalView view(
+      [&] {
+        ++built;
+        return new QLabel(QStringLiteral("x"));
+      },
+      [](QWidget* w) { return stroke(w, Qt::red, 2); }, false);
   QWidget* firstBranch = view.currentView();
   EXPECT_NE(qobject_cast<QLabel*>(firstBranch), nullptr);
   view.setCondition(true);
@@ -199,9 +203,9 @@ TEST(ViewModifiersTest, StrokeDrawsABandAroundTheSilhouette) {
   stroked->resize(stroked->sizeHint());
   const QImage image = renderWidget(*stroked);
   saveForReview(image.scaled(image.size() * 4), QStringLiteral("modifier-stroke"));
-  EXPECT_EQ(pixel(image, 26, 13), QColor(Qt::white));      // the content
-  EXPECT_EQ(pixel(image, 26, 5), QColor(Qt::red));         // just above it: the band
-  EXPECT_EQ(pixel(image, 0, 0).alpha(), 0);                // far corner: nothing
+  EXPECT_EQ(pixel(image, 26, 13), QColor(Qt::white));  // the content
+  EXPECT_EQ(pixel(image, 26, 5), QColor(Qt::red));     // just above it: the band
+  EXPECT_EQ(pixel(image, 0, 0).alpha(), 0);            // far corner: nothing
 }
 
 TEST(ViewModifiersTest, RoundedCornerClipsAndRoundedBorderOverlays) {

@@ -5,8 +5,8 @@
 #include "ui/Spinner.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QVariantAnimation>
@@ -28,7 +28,8 @@ TEST(TitledButtons, EveryTapRunsTheAction) {
 
   SecondaryButton secondary("Add", [&] { ++taps; });
   TextButton text("More", [&] { ++taps; });
-  DestructiveButton destructive("Delete", [&] { ++taps; }, true);
+  DestructiveButton destructive(
+      "Delete", [&] { ++taps; }, true);
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&secondary, &text, &destructive}) {
     b->resize(b->sizeHint());
     QTest::mouseClick(b, Qt::LeftButton);
@@ -111,7 +112,13 @@ TEST_F(FeedbackFixture, TintFreezesOutsideIdle) {
 }
 
 TEST_F(FeedbackFixture, Renders) {
-  const QColor tint = norv::test::blend([] { QColor c = primaryColor(); c.setAlphaF(0.1); return c; }(), Qt::white);
+  const QColor tint = norv::test::blend(
+      [] {
+        QColor c = primaryColor();
+        c.setAlphaF(0.1);
+        return c;
+      }(),
+      Qt::white);
   const QImage idle = renderToPng(button, "feedback_button_idle", button.size());
   EXPECT_TRUE(norv::test::near(idle.pixelColor(3, idle.height() / 2), tint, 3));
   button.setState(ButtonState::success);

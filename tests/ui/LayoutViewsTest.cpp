@@ -174,7 +174,8 @@ TEST(FormField, RowsOnlyWhenGiven) {
   EXPECT_EQ(described.description()->textFormat(), Qt::PlainText);
   EXPECT_EQ(described.description()->palette().color(QPalette::WindowText), mutedForegroundColor());
 
-  FormField full(QString("Label <b>not bold</b>"), ValueBinding<QString>::over(value), QString("Help"), QString("Type"), 3);
+  FormField full(QString("Label <b>not bold</b>"), ValueBinding<QString>::over(value), QString("Help"), QString("Type"),
+                 3);
   renderToPng(full, "form_field", {240, full.sizeHint().height()});
   EXPECT_EQ(full.label()->textFormat(), Qt::PlainText);
   QTest::keyClicks(full.input()->field(), "abcd");

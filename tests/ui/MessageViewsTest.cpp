@@ -89,7 +89,8 @@ TEST(Notification, ActionRowOnlyWithActions) {
 
   QStringList pressed;
   NotificationWithActionButtons card("Break", "Look away for 20 seconds.",
-                                     {{"Skip", [&] { pressed << "Skip"; }}, {"Start", [&] { pressed << "Start"; }}}, {});
+                                     {{"Skip", [&] { pressed << "Skip"; }}, {"Start", [&] { pressed << "Start"; }}},
+                                     {});
   ASSERT_NE(card.actionRow(), nullptr);
   const auto buttons = card.actionButtons();
   ASSERT_EQ(buttons.size(), 2);

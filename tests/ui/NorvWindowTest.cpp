@@ -62,15 +62,15 @@ TEST(WindowFactoryTest, HostedViewFillsTheWindowOverATranslucentOrOpaqueDarkFill
     auto* root = new QLabel(QStringLiteral("Install the helper"));
     root->setAlignment(Qt::AlignCenter);
     root->setStyleSheet(QStringLiteral("color: white; font-size: 24px;"));
-    auto window = WindowFactory::makeWindow(QStringLiteral("daemon-install"), QRect(0, 0, 900, 700), false, root,
-                                            composited);
+    auto window =
+        WindowFactory::makeWindow(QStringLiteral("daemon-install"), QRect(0, 0, 900, 700), false, root, composited);
     window->show();
     EXPECT_EQ(root->geometry(), QRect(0, 0, 900, 700));
     EXPECT_EQ(window->testAttribute(Qt::WA_TranslucentBackground), composited);
 
     const QImage image = window->grab().toImage();
-    test::saveForReview(image, composited ? QStringLiteral("window-factory-composited")
-                                          : QStringLiteral("window-factory-opaque"));
+    test::saveForReview(
+        image, composited ? QStringLiteral("window-factory-composited") : QStringLiteral("window-factory-opaque"));
     const QColor corner = image.pixelColor(5, 5);
     if (composited) {
       EXPECT_EQ(window->backgroundFill().rgb(), QColor(Qt::black).rgb());

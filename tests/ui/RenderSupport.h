@@ -27,9 +27,7 @@ inline void saveForReview(const QImage& image, const QString& name) {
 }
 
 // Straight (non-premultiplied) colour of one pixel.
-inline QColor pixel(const QImage& image, int x, int y) {
-  return image.pixelColor(x, y);
-}
+inline QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 inline bool near(const QColor& a, const QColor& b, int tolerance = 3) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&

@@ -15,15 +15,15 @@ namespace norv::core {
 
 // A session's weekly schedule. Days: 1 = Monday ... 7 = Sunday.
 struct ScheduleSettings {
-    bool isEnabled = false;
-    std::set<std::int64_t> scheduledDays;
-    std::int64_t startHour = 14;
-    std::int64_t startMinute = 0;
-    std::int64_t endHour = 18;
-    std::int64_t endMinute = 0;
+  bool isEnabled = false;
+  std::set<std::int64_t> scheduledDays;
+  std::int64_t startHour = 14;
+  std::int64_t startMinute = 0;
+  std::int64_t endHour = 18;
+  std::int64_t endMinute = 0;
 
-    static const ScheduleSettings& defaults();
-    friend bool operator==(const ScheduleSettings&, const ScheduleSettings&) = default;
+  static const ScheduleSettings& defaults();
+  friend bool operator==(const ScheduleSettings&, const ScheduleSettings&) = default;
 };
 
 // Converts a calendar weekday (1 = Sunday ... 7 = Saturday) to the schedule's
@@ -32,38 +32,38 @@ int scheduleDayFromCalendarWeekday(int calendarWeekday);
 
 // A named, user-configured stretch of focused work. Matched by `id`.
 class DeepWorkSession {
-public:
-    DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
-                    WebsiteBlockerSettings websiteBlockerSettings, bool showDynamicIsland, bool blockActivityMonitor,
-                    BreakSettings breakSettings, PostureMonitoringSettings postureMonitoringSettings,
-                    BlockedApplicationsSettings blockedApplicationsSettings, ScheduleSettings scheduleSettings,
-                    bool shutdownMacWhenFinished);
+ public:
+  DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
+                  WebsiteBlockerSettings websiteBlockerSettings, bool showDynamicIsland, bool blockActivityMonitor,
+                  BreakSettings breakSettings, PostureMonitoringSettings postureMonitoringSettings,
+                  BlockedApplicationsSettings blockedApplicationsSettings, ScheduleSettings scheduleSettings,
+                  bool shutdownMacWhenFinished);
 
-    // A new session for the form, with a fresh id.
-    static DeepWorkSession makeDefault();
+  // A new session for the form, with a fresh id.
+  static DeepWorkSession makeDefault();
 
-    const Uuid& id() const { return id_; }
-    std::string name;
-    std::int64_t durationInSeconds = 3600;
-    bool isRepeating = false;
-    WebsiteBlockerSettings websiteBlockerSettings;
-    bool showDynamicIsland = true;
-    bool blockActivityMonitor = false;
-    BreakSettings breakSettings;
-    PostureMonitoringSettings postureMonitoringSettings;
-    BlockedApplicationsSettings blockedApplicationsSettings;
-    ScheduleSettings scheduleSettings;
-    bool shutdownMacWhenFinished = false;
+  const Uuid& id() const { return id_; }
+  std::string name;
+  std::int64_t durationInSeconds = 3600;
+  bool isRepeating = false;
+  WebsiteBlockerSettings websiteBlockerSettings;
+  bool showDynamicIsland = true;
+  bool blockActivityMonitor = false;
+  BreakSettings breakSettings;
+  PostureMonitoringSettings postureMonitoringSettings;
+  BlockedApplicationsSettings blockedApplicationsSettings;
+  ScheduleSettings scheduleSettings;
+  bool shutdownMacWhenFinished = false;
 
-    // "25min", "1h", "1h 30min".
-    std::string formattedDuration() const;
-    bool hasWebsiteBlocking() const { return websiteBlockerSettings.isEnabled; }
-    bool hasBreaks() const { return breakSettings.isEnabled; }
-    bool hasPostureMonitoring() const { return postureMonitoringSettings.isEnabled; }
-    bool hasAppBlocking() const { return blockedApplicationsSettings.isEnabled; }
+  // "25min", "1h", "1h 30min".
+  std::string formattedDuration() const;
+  bool hasWebsiteBlocking() const { return websiteBlockerSettings.isEnabled; }
+  bool hasBreaks() const { return breakSettings.isEnabled; }
+  bool hasPostureMonitoring() const { return postureMonitoringSettings.isEnabled; }
+  bool hasAppBlocking() const { return blockedApplicationsSettings.isEnabled; }
 
-private:
-    Uuid id_;
+ private:
+  Uuid id_;
 };
 
 std::string formattedDuration(std::int64_t durationInSeconds);
@@ -71,21 +71,21 @@ std::string formattedDuration(std::int64_t durationInSeconds);
 // The session running now, as the session screens show it. Fixed at creation;
 // a new one replaces it whenever the running session changes.
 struct RunningSession {
-    const Uuid id;
-    const std::optional<Date> expiresAt;
-    const std::int64_t totalDurationInSeconds;
+  const Uuid id;
+  const std::optional<Date> expiresAt;
+  const std::int64_t totalDurationInSeconds;
 };
 
 class DeepWorkSessionError : public std::runtime_error {
-public:
-    enum class Code { sessionAlreadyActive, noActiveSession, invalidDuration, invalidName };
-    explicit DeepWorkSessionError(Code code);
-    Code code() const { return code_; }
-    static const char* messageOf(Code code);
-    friend bool operator==(const DeepWorkSessionError& a, const DeepWorkSessionError& b) { return a.code_ == b.code_; }
+ public:
+  enum class Code { sessionAlreadyActive, noActiveSession, invalidDuration, invalidName };
+  explicit DeepWorkSessionError(Code code);
+  Code code() const { return code_; }
+  static const char* messageOf(Code code);
+  friend bool operator==(const DeepWorkSessionError& a, const DeepWorkSessionError& b) { return a.code_ == b.code_; }
 
-private:
-    Code code_;
+ private:
+  Code code_;
 };
 
 }  // namespace norv::core

@@ -10,20 +10,31 @@ namespace norv::core {
 
 // Choice list for the length of a break; raw value in minutes. Never stored:
 // the settings keep plain second counts.
-enum class BreakDuration { oneMinute, threeMinutes, fiveMinutes, tenMinutes, fifteenMinutes, twentyMinutes, thirtyMinutes, oneHour };
-inline constexpr std::array kAllBreakDurations{
-    BreakDuration::oneMinute,      BreakDuration::threeMinutes,  BreakDuration::fiveMinutes,
-    BreakDuration::tenMinutes,     BreakDuration::fifteenMinutes, BreakDuration::twentyMinutes,
-    BreakDuration::thirtyMinutes,  BreakDuration::oneHour};
+enum class BreakDuration {
+  oneMinute,
+  threeMinutes,
+  fiveMinutes,
+  tenMinutes,
+  fifteenMinutes,
+  twentyMinutes,
+  thirtyMinutes,
+  oneHour
+};
+inline constexpr std::array kAllBreakDurations{BreakDuration::oneMinute,      BreakDuration::threeMinutes,
+                                               BreakDuration::fiveMinutes,    BreakDuration::tenMinutes,
+                                               BreakDuration::fifteenMinutes, BreakDuration::twentyMinutes,
+                                               BreakDuration::thirtyMinutes,  BreakDuration::oneHour};
 
 // Choice list for the time between breaks; raw value in hours.
 enum class IntervalBetweenBreaks { hour, twoHours, threeHours, fourHours };
 inline constexpr std::array kAllIntervalsBetweenBreaks{IntervalBetweenBreaks::hour, IntervalBetweenBreaks::twoHours,
-                                                       IntervalBetweenBreaks::threeHours, IntervalBetweenBreaks::fourHours};
+                                                       IntervalBetweenBreaks::threeHours,
+                                                       IntervalBetweenBreaks::fourHours};
 
 // How a break is taken; stored as its raw text.
 enum class BreakMode { afk, normal, exercise, eyeReliever };
-inline constexpr std::array kAllBreakModes{BreakMode::afk, BreakMode::normal, BreakMode::exercise, BreakMode::eyeReliever};
+inline constexpr std::array kAllBreakModes{BreakMode::afk, BreakMode::normal, BreakMode::exercise,
+                                           BreakMode::eyeReliever};
 
 // How closely posture is watched; stored as its raw text.
 enum class PostureMonitoringMode { simple, medium, strict, reminder };

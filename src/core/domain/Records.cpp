@@ -3,42 +3,42 @@
 namespace norv::core {
 
 const BreakSettings& BreakSettings::defaults() {
-    static const BreakSettings value{};
-    return value;
+  static const BreakSettings value{};
+  return value;
 }
 
 const PostureMonitoringSettings& PostureMonitoringSettings::defaults() {
-    static const PostureMonitoringSettings value{};
-    return value;
+  static const PostureMonitoringSettings value{};
+  return value;
 }
 
 const CurfewSettings& CurfewSettings::defaults() {
-    static const CurfewSettings value{};
-    return value;
+  static const CurfewSettings value{};
+  return value;
 }
 
 const WebsiteAllowanceSettings& WebsiteAllowanceSettings::defaults() {
-    static const WebsiteAllowanceSettings value{};
-    return value;
+  static const WebsiteAllowanceSettings value{};
+  return value;
 }
 
 const ScheduleSettings& ScheduleSettings::defaults() {
-    static const ScheduleSettings value{};
-    return value;
+  static const ScheduleSettings value{};
+  return value;
 }
 
 const Settings& Settings::defaults() {
-    static const Settings value = [] {
-        Settings settings;
-        settings.breakSettings = BreakSettings::defaults();
-        settings.websiteBlockerSettings = WebsiteBlockerSettings::defaults();
-        settings.postureMonitoringSettings = PostureMonitoringSettings::defaults();
-        settings.blockedApplicationsSettings = BlockedApplicationsSettings::defaults();
-        settings.curfewSettings = CurfewSettings::defaults();
-        settings.websiteAllowanceSettings = WebsiteAllowanceSettings::defaults();
-        return settings;
-    }();
-    return value;
+  static const Settings value = [] {
+    Settings settings;
+    settings.breakSettings = BreakSettings::defaults();
+    settings.websiteBlockerSettings = WebsiteBlockerSettings::defaults();
+    settings.postureMonitoringSettings = PostureMonitoringSettings::defaults();
+    settings.blockedApplicationsSettings = BlockedApplicationsSettings::defaults();
+    settings.curfewSettings = CurfewSettings::defaults();
+    settings.websiteAllowanceSettings = WebsiteAllowanceSettings::defaults();
+    return settings;
+  }();
+  return value;
 }
 
 int scheduleDayFromCalendarWeekday(int calendarWeekday) { return calendarWeekday == 1 ? 7 : calendarWeekday - 1; }
@@ -49,27 +49,31 @@ DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t duratio
                                  PostureMonitoringSettings postureMonitoringSettings,
                                  BlockedApplicationsSettings blockedApplicationsSettings,
                                  ScheduleSettings scheduleSettings, bool shutdownMacWhenFinished)
-    : name(std::move(name)), durationInSeconds(durationInSeconds), isRepeating(isRepeating),
-      websiteBlockerSettings(std::move(websiteBlockerSettings)), showDynamicIsland(showDynamicIsland),
-      blockActivityMonitor(blockActivityMonitor), breakSettings(std::move(breakSettings)),
+    : name(std::move(name)),
+      durationInSeconds(durationInSeconds),
+      isRepeating(isRepeating),
+      websiteBlockerSettings(std::move(websiteBlockerSettings)),
+      showDynamicIsland(showDynamicIsland),
+      blockActivityMonitor(blockActivityMonitor),
+      breakSettings(std::move(breakSettings)),
       postureMonitoringSettings(postureMonitoringSettings),
       blockedApplicationsSettings(std::move(blockedApplicationsSettings)),
-      scheduleSettings(std::move(scheduleSettings)), shutdownMacWhenFinished(shutdownMacWhenFinished), id_(id) {}
+      scheduleSettings(std::move(scheduleSettings)),
+      shutdownMacWhenFinished(shutdownMacWhenFinished),
+      id_(id) {}
 
 DeepWorkSession DeepWorkSession::makeDefault() {
-    return DeepWorkSession(Uuid::random(), "", 3600, false, WebsiteBlockerSettings::defaults(), true, false,
-                           BreakSettings::defaults(), PostureMonitoringSettings::defaults(),
-                           BlockedApplicationsSettings::defaults(), ScheduleSettings::defaults(), false);
+  return DeepWorkSession(Uuid::random(), "", 3600, false, WebsiteBlockerSettings::defaults(), true, false,
+                         BreakSettings::defaults(), PostureMonitoringSettings::defaults(),
+                         BlockedApplicationsSettings::defaults(), ScheduleSettings::defaults(), false);
 }
 
 std::string formattedDuration(std::int64_t s) {
-    const std::int64_t minutes = (s % 3600) / 60;
-    if (s < 3600)
-        return std::to_string(minutes) + "min";
-    const std::int64_t hours = s / 3600;
-    if (s % 3600 < 60)
-        return std::to_string(hours) + "h";
-    return std::to_string(hours) + "h " + std::to_string(minutes) + "min";
+  const std::int64_t minutes = (s % 3600) / 60;
+  if (s < 3600) return std::to_string(minutes) + "min";
+  const std::int64_t hours = s / 3600;
+  if (s % 3600 < 60) return std::to_string(hours) + "h";
+  return std::to_string(hours) + "h " + std::to_string(minutes) + "min";
 }
 
 std::string DeepWorkSession::formattedDuration() const { return core::formattedDuration(durationInSeconds); }
@@ -77,13 +81,17 @@ std::string DeepWorkSession::formattedDuration() const { return core::formattedD
 DeepWorkSessionError::DeepWorkSessionError(Code code) : std::runtime_error(messageOf(code)), code_(code) {}
 
 const char* DeepWorkSessionError::messageOf(Code code) {
-    switch (code) {
-    case Code::sessionAlreadyActive: return "A deep work session is already active";
-    case Code::noActiveSession: return "No active deep work session";
-    case Code::invalidDuration: return "Session duration must be greater than 0";
-    case Code::invalidName: return "Session name cannot be empty";
-    }
-    return "";
+  switch (code) {
+    case Code::sessionAlreadyActive:
+      return "A deep work session is already active";
+    case Code::noActiveSession:
+      return "No active deep work session";
+    case Code::invalidDuration:
+      return "Session duration must be greater than 0";
+    case Code::invalidName:
+      return "Session name cannot be empty";
+  }
+  return "";
 }
 
 }  // namespace norv::core

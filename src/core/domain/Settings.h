@@ -11,19 +11,19 @@ namespace norv::core {
 // The one persisted configuration document shared by the app and the daemon.
 // Deliberately without equality: observers react to every assignment.
 struct Settings {
-    BreakSettings breakSettings;
-    WebsiteBlockerSettings websiteBlockerSettings;
-    PostureMonitoringSettings postureMonitoringSettings;
-    CameraSettings cameraSettings;
-    BlockedApplicationsSettings blockedApplicationsSettings;
-    CurfewSettings curfewSettings;
-    TimeTrackingSettings timeTrackingSettings;
-    WebsiteAllowanceSettings websiteAllowanceSettings;
-    std::vector<DeepWorkSession> deepWorkSessions;
-    bool launchAtLogin = false;
-    bool autoRestartOnQuit = false;
+  BreakSettings breakSettings;
+  WebsiteBlockerSettings websiteBlockerSettings;
+  PostureMonitoringSettings postureMonitoringSettings;
+  CameraSettings cameraSettings;
+  BlockedApplicationsSettings blockedApplicationsSettings;
+  CurfewSettings curfewSettings;
+  TimeTrackingSettings timeTrackingSettings;
+  WebsiteAllowanceSettings websiteAllowanceSettings;
+  std::vector<DeepWorkSession> deepWorkSessions;
+  bool launchAtLogin = false;
+  bool autoRestartOnQuit = false;
 
-    static const Settings& defaults();
+  static const Settings& defaults();
 };
 
 }  // namespace norv::core

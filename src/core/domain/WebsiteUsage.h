@@ -10,37 +10,40 @@ namespace norv::core {
 
 // Today's use of one website's daily allowance.
 struct WebsiteAllowance {
-    std::string url;
-    std::int64_t allowanceInSeconds = 0;
-    std::int64_t usageTodayInSeconds = 0;
-    Date lastResetDate{};
+  std::string url;
+  std::int64_t allowanceInSeconds = 0;
+  std::int64_t usageTodayInSeconds = 0;
+  Date lastResetDate{};
 
-    bool isExceeded() const { return usageTodayInSeconds >= allowanceInSeconds; }
-    // Whether `now` lies on a later local calendar day than `lastResetDate`.
-    bool needsReset(Date now) const;
+  bool isExceeded() const { return usageTodayInSeconds >= allowanceInSeconds; }
+  // Whether `now` lies on a later local calendar day than `lastResetDate`.
+  bool needsReset(Date now) const;
 };
 
 // Today's use of the allowance shared by a named list of websites.
 class WebsiteAllowancesList {
-public:
-    WebsiteAllowancesList(std::string name, std::int64_t allowanceInSeconds, std::vector<std::string> urls,
-                          std::int64_t usageTodayInSeconds, Date lastResetDate)
-        : urls(std::move(urls)), usageTodayInSeconds(usageTodayInSeconds), lastResetDate(lastResetDate),
-          name_(std::move(name)), allowanceInSeconds_(allowanceInSeconds) {}
+ public:
+  WebsiteAllowancesList(std::string name, std::int64_t allowanceInSeconds, std::vector<std::string> urls,
+                        std::int64_t usageTodayInSeconds, Date lastResetDate)
+      : urls(std::move(urls)),
+        usageTodayInSeconds(usageTodayInSeconds),
+        lastResetDate(lastResetDate),
+        name_(std::move(name)),
+        allowanceInSeconds_(allowanceInSeconds) {}
 
-    const std::string& name() const { return name_; }
-    std::int64_t allowanceInSeconds() const { return allowanceInSeconds_; }
+  const std::string& name() const { return name_; }
+  std::int64_t allowanceInSeconds() const { return allowanceInSeconds_; }
 
-    std::vector<std::string> urls;
-    std::int64_t usageTodayInSeconds = 0;
-    Date lastResetDate{};
+  std::vector<std::string> urls;
+  std::int64_t usageTodayInSeconds = 0;
+  Date lastResetDate{};
 
-    bool isExceeded() const { return usageTodayInSeconds >= allowanceInSeconds_; }
-    bool needsReset(Date now) const;
+  bool isExceeded() const { return usageTodayInSeconds >= allowanceInSeconds_; }
+  bool needsReset(Date now) const;
 
-private:
-    std::string name_;
-    std::int64_t allowanceInSeconds_ = 0;
+ private:
+  std::string name_;
+  std::int64_t allowanceInSeconds_ = 0;
 };
 
 // Whether the local calendar day of `now` starts later than that of `lastReset`.
@@ -48,14 +51,14 @@ bool isLaterLocalDay(Date now, Date lastReset);
 
 // One address the browser-level blockers must block.
 class Website {
-public:
-    explicit Website(std::string url) : url_(std::move(url)) {}
-    const std::string& url() const { return url_; }
-    // The address followed by its "www.", "m." and "mobile." variants.
-    std::vector<std::string> urlVariants() const;
+ public:
+  explicit Website(std::string url) : url_(std::move(url)) {}
+  const std::string& url() const { return url_; }
+  // The address followed by its "www.", "m." and "mobile." variants.
+  std::vector<std::string> urlVariants() const;
 
-private:
-    std::string url_;
+ private:
+  std::string url_;
 };
 
 }  // namespace norv::core

@@ -10,9 +10,9 @@
 namespace norv::fs {
 
 struct AtomicWriteOptions {
-    std::optional<mode_t> mode;     // mode of a NEW file (default 0644); an existing file keeps its mode
-    std::optional<uid_t> ownerUid;  // owner of a NEW file; an existing file keeps its owner
-    std::optional<gid_t> ownerGid;
+  std::optional<mode_t> mode;     // mode of a NEW file (default 0644); an existing file keeps its mode
+  std::optional<uid_t> ownerUid;  // owner of a NEW file; an existing file keeps its owner
+  std::optional<gid_t> ownerGid;
 };
 
 // Writes a temp file in the same folder, fsyncs it, gives it its mode and owner,
@@ -25,15 +25,13 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
 // Reads the whole file, opened with O_NOFOLLOW. Only regular files are read; with
 // `requiredOwner` the file must also be owned by that uid. Throws
 // std::system_error (ENOENT for a missing file).
-std::string readFileNoFollow(const std::filesystem::path& path,
-                             std::optional<uid_t> requiredOwner = std::nullopt);
+std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner = std::nullopt);
 
 // The same two for the file `name` (a plain file name, no "/") inside the folder
 // open as `folderFd`. Nothing is looked up by path again, so a folder that was
 // checked once (its owner, say) cannot be swapped for another before the write.
 void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view data,
                            const AtomicWriteOptions& options = {});
-std::string readFileNoFollowAt(int folderFd, std::string_view name,
-                               std::optional<uid_t> requiredOwner = std::nullopt);
+std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner = std::nullopt);
 
 }  // namespace norv::fs

@@ -58,7 +58,8 @@ void XPCClient::dropConnection() {
 
 void XPCClient::writeLine(const QByteArray& line) {
   if (!isConnected()) {
-    qCCritical(log_).noquote() << "Failed to register with the provider:" << "no connection to the XPC server";
+    qCCritical(log_).noquote() << "Failed to register with the provider:"
+                               << "no connection to the XPC server";
     return;
   }
   if (socket_->write(line) != line.size()) {

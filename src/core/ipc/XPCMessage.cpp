@@ -80,7 +80,8 @@ XPCMessage decodeXPCMessage(std::string_view text) {
   XPCMessage message{found->first, {}};
   if (found->first == XPCMessageKind::deepWorkSessionHasStarted) {
     auto it = payload.find(std::string(kSessionIdKey));
-    if (it == payload.end() || it->is_null()) throw XPCMessageDecodingError("No value associated with key \"sessionId\".");
+    if (it == payload.end() || it->is_null())
+      throw XPCMessageDecodingError("No value associated with key \"sessionId\".");
     if (!it->is_string()) throw XPCMessageDecodingError("Expected a string for \"sessionId\".");
     auto id = canonicalUuid(it->get_ref<const std::string&>());
     if (!id) throw XPCMessageDecodingError("Attempted to decode UUID from invalid UUID string.");

@@ -21,7 +21,9 @@ struct XPCMessage {
   // Only for deepWorkSessionHasStarted: the session id, canonical upper-case form.
   std::string sessionId;
 
-  static XPCMessage trafficMonitoringSettingsDidUpdate() { return {XPCMessageKind::trafficMonitoringSettingsDidUpdate, {}}; }
+  static XPCMessage trafficMonitoringSettingsDidUpdate() {
+    return {XPCMessageKind::trafficMonitoringSettingsDidUpdate, {}};
+  }
   // Throws std::invalid_argument unless `sessionId` is a hyphenated UUID (either case).
   static XPCMessage deepWorkSessionHasStarted(std::string_view sessionId);
   static XPCMessage deepWorkSessionHasStopped() { return {XPCMessageKind::deepWorkSessionHasStopped, {}}; }

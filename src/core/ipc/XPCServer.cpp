@@ -1,11 +1,11 @@
 #include "core/ipc/XPCServer.h"
 
+#include <sys/socket.h>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QVariant>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
 
 namespace norv::ipc {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include <sys/types.h>
 #include <QObject>
 #include <QString>
-#include <sys/types.h>
 
 #include "core/ipc/XPCClient.h"
 

@@ -9,70 +9,57 @@ namespace norv::net {
 
 namespace {
 
-std::string isoTime(std::chrono::system_clock::time_point time)
-{
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+std::string isoTime(std::chrono::system_clock::time_point time) {
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
 }
 
 }  // namespace
 
 AnalyticsClient::AnalyticsClient(HttpClient& http, std::string endpoint, std::string token, WallClock clock)
-    : m_http(http), m_endpoint(std::move(endpoint)), m_token(std::move(token)), m_clock(std::move(clock))
-{
-    if (m_endpoint.empty())
-        return;
-    m_timer.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(kFlushInterval));
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { static_cast<void>(flush()); });
-    m_timer.start();
+    : m_http(http), m_endpoint(std::move(endpoint)), m_token(std::move(token)), m_clock(std::move(clock)) {
+  if (m_endpoint.empty()) return;
+  m_timer.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(kFlushInterval));
+  QObject::connect(&m_timer, &QTimer::timeout, [this] { static_cast<void>(flush()); });
+  m_timer.start();
 }
 
-AnalyticsClient::~AnalyticsClient()
-{
-    *m_alive = false;
+AnalyticsClient::~AnalyticsClient() { *m_alive = false; }
+
+void AnalyticsClient::track(std::string_view eventName) {
+  qCInfo(lcNorvAnalytics, "Event: %.*s", int(eventName.size()), eventName.data());
+  if (m_endpoint.empty()) return;
+  if (m_queue.size() >= kMaxQueuedEvents) m_queue.pop_front();
+  m_queue.push_back({std::string(eventName), m_clock()});
 }
 
-void AnalyticsClient::track(std::string_view eventName)
-{
-    qCInfo(lcNorvAnalytics, "Event: %.*s", int(eventName.size()), eventName.data());
-    if (m_endpoint.empty())
-        return;
-    if (m_queue.size() >= kMaxQueuedEvents)
-        m_queue.pop_front();
-    m_queue.push_back({std::string(eventName), m_clock()});
-}
+QCoro::Task<> AnalyticsClient::flush() {
+  if (m_endpoint.empty() || m_queue.empty() || m_sending) co_return;
+  std::deque<Queued> batch;
+  batch.swap(m_queue);
+  Parameters events = Parameters::array();
+  for (const Queued& event : batch) events.push_back(Parameters{{"event", event.name}, {"time", isoTime(event.time)}});
+  Parameters body = Parameters::object();
+  body["token"] = m_token;
+  body["events"] = std::move(events);
 
-QCoro::Task<> AnalyticsClient::flush()
-{
-    if (m_endpoint.empty() || m_queue.empty() || m_sending)
-        co_return;
-    std::deque<Queued> batch;
-    batch.swap(m_queue);
-    Parameters events = Parameters::array();
-    for (const Queued& event : batch)
-        events.push_back(Parameters{{"event", event.name}, {"time", isoTime(event.time)}});
-    Parameters body = Parameters::object();
-    body["token"] = m_token;
-    body["events"] = std::move(events);
-
-    std::weak_ptr<bool> alive = m_alive;
-    m_sending = true;
-    bool sent = false;
-    try {
-        co_await m_http.post(m_endpoint, std::move(body));
-        sent = true;
-    } catch (const HttpError& error) {
-        if (!alive.expired())
-            qCWarning(lcNorvAnalytics, "Sending %zu analytics events failed: %s", batch.size(), error.what());
-    }
-    if (alive.expired())
-        co_return;
-    m_sending = false;
-    if (!sent) {
-        // Put the batch back in front of what arrived meanwhile, within the cap.
-        for (auto it = batch.rbegin(); it != batch.rend() && m_queue.size() < kMaxQueuedEvents; ++it)
-            m_queue.push_front(std::move(*it));
-    }
+  std::weak_ptr<bool> alive = m_alive;
+  m_sending = true;
+  bool sent = false;
+  try {
+    co_await m_http.post(m_endpoint, std::move(body));
+    sent = true;
+  } catch (const HttpError& error) {
+    if (!alive.expired())
+      qCWarning(lcNorvAnalytics, "Sending %zu analytics events failed: %s", batch.size(), error.what());
+  }
+  if (alive.expired()) co_return;
+  m_sending = false;
+  if (!sent) {
+    // Put the batch back in front of what arrived meanwhile, within the cap.
+    for (auto it = batch.rbegin(); it != batch.rend() && m_queue.size() < kMaxQueuedEvents; ++it)
+      m_queue.push_front(std::move(*it));
+  }
 }
 
 }  // namespace norv::net

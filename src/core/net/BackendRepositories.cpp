@@ -15,59 +15,44 @@ constexpr const char* kFeedbackPath = "/api/feedback";
 }  // namespace
 
 AuthRepository::AuthRepository(HttpClient& httpClient, core::ITokensDataSource& tokensDataSource, std::string baseUrl)
-    : m_httpClient(httpClient), m_tokensDataSource(tokensDataSource), m_baseUrl(std::move(baseUrl))
-{
+    : m_httpClient(httpClient), m_tokensDataSource(tokensDataSource), m_baseUrl(std::move(baseUrl)) {}
+
+std::optional<std::string> AuthRepository::getToken() { return m_tokensDataSource.getToken(); }
+
+void AuthRepository::signOut() { m_tokensDataSource.deleteToken(); }
+
+QCoro::Task<std::string> AuthRepository::signIn(std::string email, std::string password) {
+  Parameters body = core::LoginRequest{std::move(email), std::move(password)};
+  std::optional<int> rejectedStatus;
+  try {
+    const core::LoginResponse response =
+        co_await m_httpClient.postDecodable<core::LoginResponse>(m_baseUrl + kSignInPath, std::move(body));
+    co_return response.token;
+  } catch (const HttpError& error) {
+    if (error.kind() != HttpError::Kind::unacceptableStatus) throw;
+    const int status = error.statusCode().value_or(0);
+    if (status != 401 && status != 404) throw;
+    rejectedStatus = status;
+  }
+  throw core::AuthenticationError(*rejectedStatus == 401 ? core::AuthenticationError::Case::invalidCredentials
+                                                         : core::AuthenticationError::Case::userNotFound);
 }
 
-std::optional<std::string> AuthRepository::getToken()
-{
-    return m_tokensDataSource.getToken();
-}
-
-void AuthRepository::signOut()
-{
-    m_tokensDataSource.deleteToken();
-}
-
-QCoro::Task<std::string> AuthRepository::signIn(std::string email, std::string password)
-{
-    Parameters body = core::LoginRequest{std::move(email), std::move(password)};
-    std::optional<int> rejectedStatus;
-    try {
-        const core::LoginResponse response =
-            co_await m_httpClient.postDecodable<core::LoginResponse>(m_baseUrl + kSignInPath, std::move(body));
-        co_return response.token;
-    } catch (const HttpError& error) {
-        if (error.kind() != HttpError::Kind::unacceptableStatus)
-            throw;
-        const int status = error.statusCode().value_or(0);
-        if (status != 401 && status != 404)
-            throw;
-        rejectedStatus = status;
-    }
-    throw core::AuthenticationError(*rejectedStatus == 401 ? core::AuthenticationError::Case::invalidCredentials
-                                                           : core::AuthenticationError::Case::userNotFound);
-}
-
-QCoro::Task<> AuthRepository::signInWithToken(std::string token, std::string /*hardwareUUID*/)
-{
-    Headers headers;
-    headers.emplace_back("X-Authorization", "Bearer " + token);
-    co_await m_httpClient.postDecodable<core::SignInWithAuthTokenResponse>(m_baseUrl + kTokenSignInPath, std::nullopt,
-                                                                           std::move(headers));
+QCoro::Task<> AuthRepository::signInWithToken(std::string token, std::string /*hardwareUUID*/) {
+  Headers headers;
+  headers.emplace_back("X-Authorization", "Bearer " + token);
+  co_await m_httpClient.postDecodable<core::SignInWithAuthTokenResponse>(m_baseUrl + kTokenSignInPath, std::nullopt,
+                                                                         std::move(headers));
 }
 
 FeedbackDataSource::FeedbackDataSource(HttpClient& httpClient, std::string baseUrl)
-    : m_httpClient(httpClient), m_baseUrl(std::move(baseUrl))
-{
-}
+    : m_httpClient(httpClient), m_baseUrl(std::move(baseUrl)) {}
 
-QCoro::Task<> FeedbackDataSource::sendFeedback(std::string hardwareUUID, std::string message)
-{
-    Parameters body = Parameters::object();
-    body["hardwareUUID"] = std::move(hardwareUUID);
-    body["message"] = std::move(message);
-    co_await m_httpClient.post(m_baseUrl + kFeedbackPath, std::move(body));
+QCoro::Task<> FeedbackDataSource::sendFeedback(std::string hardwareUUID, std::string message) {
+  Parameters body = Parameters::object();
+  body["hardwareUUID"] = std::move(hardwareUUID);
+  body["message"] = std::move(message);
+  co_await m_httpClient.post(m_baseUrl + kFeedbackPath, std::move(body));
 }
 
 }  // namespace norv::net

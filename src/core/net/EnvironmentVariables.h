@@ -19,40 +19,40 @@ inline constexpr const char* kConfigFileVariable = "NORV_CONFIG_FILE";
 inline constexpr const char* kBuiltInConfigResource = ":/norv/app-config.json";
 
 class AppConfigError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // The deployment values of the app: one flat JSON object of strings.
 class AppConfig {
-public:
-    // Throws AppConfigError unless `text` is a JSON object.
-    static AppConfig fromJsonText(std::string_view text);
-    // The file named by NORV_CONFIG_FILE when set, otherwise the built-in resource.
-    // Throws AppConfigError when it cannot be read or is not a JSON object.
-    static AppConfig load();
+ public:
+  // Throws AppConfigError unless `text` is a JSON object.
+  static AppConfig fromJsonText(std::string_view text);
+  // The file named by NORV_CONFIG_FILE when set, otherwise the built-in resource.
+  // Throws AppConfigError when it cannot be read or is not a JSON object.
+  static AppConfig load();
 
-    // The value under `key`; throws AppConfigError naming the key when it is
-    // missing or not a string.
-    std::string require(const std::string& key) const;
-    bool contains(const std::string& key) const;
+  // The value under `key`; throws AppConfigError naming the key when it is
+  // missing or not a string.
+  std::string require(const std::string& key) const;
+  bool contains(const std::string& key) const;
 
-private:
-    std::map<std::string, std::optional<std::string>> m_values;  // nullopt: present but not a string
+ private:
+  std::map<std::string, std::optional<std::string>> m_values;  // nullopt: present but not a string
 };
 
 // Process-wide values, read once on first use and kept. A missing configuration
 // or key is a broken deployment: the process stops with a message naming it.
 class EnvironmentVariables {
-public:
-    EnvironmentVariables() = delete;
+ public:
+  EnvironmentVariables() = delete;
 
-    // Base address of every back-end call; paths are appended as text.
-    static const std::string& newApiURL();
-    static const std::string& apiURL();
-    static const std::string& analyticsToken();
-    // Where analytics batches go; empty means events are only logged.
-    static const std::string& analyticsEndpoint();
+  // Base address of every back-end call; paths are appended as text.
+  static const std::string& newApiURL();
+  static const std::string& apiURL();
+  static const std::string& analyticsToken();
+  // Where analytics batches go; empty means events are only logged.
+  static const std::string& analyticsEndpoint();
 };
 
 }  // namespace norv::net

@@ -7,60 +7,60 @@ namespace norv::core {
 
 // Errors of account sign-in; the sign-in screen decides what to show for each.
 class AuthenticationError : public std::exception {
-public:
-    enum class Case {
-        loginFailed,
-        invalidCredentials,
-        userNotFound,
-        tokenValidationFailed,
-        tokenRefreshFailed,
-        notAuthenticated,
-    };
+ public:
+  enum class Case {
+    loginFailed,
+    invalidCredentials,
+    userNotFound,
+    tokenValidationFailed,
+    tokenRefreshFailed,
+    notAuthenticated,
+  };
 
-    explicit AuthenticationError(Case errorCase);
-    static AuthenticationError loginFailed(std::string message);
+  explicit AuthenticationError(Case errorCase);
+  static AuthenticationError loginFailed(std::string message);
 
-    Case errorCase() const { return m_case; }
-    const std::string& message() const { return m_message; }
-    const char* what() const noexcept override { return m_message.c_str(); }
+  Case errorCase() const { return m_case; }
+  const std::string& message() const { return m_message; }
+  const char* what() const noexcept override { return m_message.c_str(); }
 
-private:
-    AuthenticationError(Case errorCase, std::string message);
+ private:
+  AuthenticationError(Case errorCase, std::string message);
 
-    Case m_case;
-    std::string m_message;
+  Case m_case;
+  std::string m_message;
 };
 
 // A back end that cannot be reached.
 class ApiError : public std::exception {
-public:
-    enum class Case { serverUnreachable };
+ public:
+  enum class Case { serverUnreachable };
 
-    explicit ApiError(Case errorCase = Case::serverUnreachable) : m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    const char* what() const noexcept override { return "The server cannot be reached."; }
-    friend bool operator==(const ApiError& a, const ApiError& b) { return a.m_case == b.m_case; }
+  explicit ApiError(Case errorCase = Case::serverUnreachable) : m_case(errorCase) {}
+  Case errorCase() const { return m_case; }
+  const char* what() const noexcept override { return "The server cannot be reached."; }
+  friend bool operator==(const ApiError& a, const ApiError& b) { return a.m_case == b.m_case; }
 
-private:
-    Case m_case;
+ private:
+  Case m_case;
 };
 
 class KeychainError : public std::exception {
-public:
-    enum class Case { insertFailed, itemNotFound };
+ public:
+  enum class Case { insertFailed, itemNotFound };
 
-    explicit KeychainError(Case errorCase) : m_case(errorCase) {}
-    Case errorCase() const { return m_case; }
-    const char* what() const noexcept override;
-    friend bool operator==(const KeychainError& a, const KeychainError& b) { return a.m_case == b.m_case; }
+  explicit KeychainError(Case errorCase) : m_case(errorCase) {}
+  Case errorCase() const { return m_case; }
+  const char* what() const noexcept override;
+  friend bool operator==(const KeychainError& a, const KeychainError& b) { return a.m_case == b.m_case; }
 
-private:
-    Case m_case;
+ private:
+  Case m_case;
 };
 
 class UnknownError : public std::exception {
-public:
-    const char* what() const noexcept override { return "An unknown error occurred."; }
+ public:
+  const char* what() const noexcept override { return "An unknown error occurred."; }
 };
 
 }  // namespace norv::core

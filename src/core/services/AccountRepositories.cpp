@@ -1,66 +1,50 @@
 #include "core/services/AccountRepositories.h"
 
-#include "platform/SecretStore.h"
 #include "core/services/Logging.h"
 #include "core/storage/UserDefaults.h"
+#include "platform/SecretStore.h"
 
 #include <system_error>
 
 namespace norv::core {
 
-TokensDataSource::TokensDataSource(IUserDefaults& userDefaults, platform::ISecretStore& secretStore,
-                                   LogCategory log)
-    : m_userDefaults(userDefaults), m_secretStore(secretStore), m_log(log)
-{
-    moveTokenOutOfSharedDefaults();
+TokensDataSource::TokensDataSource(IUserDefaults& userDefaults, platform::ISecretStore& secretStore, LogCategory log)
+    : m_userDefaults(userDefaults), m_secretStore(secretStore), m_log(log) {
+  moveTokenOutOfSharedDefaults();
 }
 
-const QLoggingCategory& TokensDataSource::log() const
-{
-    return m_log ? m_log() : lcNorvAccount();
+const QLoggingCategory& TokensDataSource::log() const { return m_log ? m_log() : lcNorvAccount(); }
+
+void TokensDataSource::moveTokenOutOfSharedDefaults() {
+  const std::optional<std::string> legacy = m_userDefaults.string(kAuthTokenKey);
+  if (!legacy) return;
+  try {
+    // A token already in the secret store is the newer one.
+    if (!m_secretStore.read(kAuthTokenKey)) m_secretStore.write(kAuthTokenKey, *legacy);
+  } catch (const std::system_error& error) {
+    // Left in place so the next start can try again.
+    qCWarning(log(), "Could not move the account token to the secret store: %s", error.code().message().c_str());
+    return;
+  }
+  m_userDefaults.removeObject(kAuthTokenKey);
+  qCInfo(log(), "Moved the account token out of the shared defaults.");
 }
 
-void TokensDataSource::moveTokenOutOfSharedDefaults()
-{
-    const std::optional<std::string> legacy = m_userDefaults.string(kAuthTokenKey);
-    if (!legacy)
-        return;
-    try {
-        // A token already in the secret store is the newer one.
-        if (!m_secretStore.read(kAuthTokenKey))
-            m_secretStore.write(kAuthTokenKey, *legacy);
-    } catch (const std::system_error& error) {
-        // Left in place so the next start can try again.
-        qCWarning(log(), "Could not move the account token to the secret store: %s", error.code().message().c_str());
-        return;
-    }
-    m_userDefaults.removeObject(kAuthTokenKey);
-    qCInfo(log(), "Moved the account token out of the shared defaults.");
+std::optional<std::string> TokensDataSource::getToken() {
+  try {
+    return m_secretStore.read(kAuthTokenKey);
+  } catch (const std::system_error& error) {
+    qCWarning(log(), "Could not read the account token: %s", error.code().message().c_str());
+    return std::nullopt;
+  }
 }
 
-std::optional<std::string> TokensDataSource::getToken()
-{
-    try {
-        return m_secretStore.read(kAuthTokenKey);
-    } catch (const std::system_error& error) {
-        qCWarning(log(), "Could not read the account token: %s", error.code().message().c_str());
-        return std::nullopt;
-    }
-}
+void TokensDataSource::saveToken(const std::string& token) { m_secretStore.write(kAuthTokenKey, token); }
 
-void TokensDataSource::saveToken(const std::string& token)
-{
-    m_secretStore.write(kAuthTokenKey, token);
-}
+void TokensDataSource::deleteToken() { m_secretStore.remove(kAuthTokenKey); }
 
-void TokensDataSource::deleteToken()
-{
-    m_secretStore.remove(kAuthTokenKey);
-}
-
-QCoro::Task<> FeedbackRepository::sendFeedback(std::string hardwareUUID, std::string message)
-{
-    co_await m_dataSource.sendFeedback(std::move(hardwareUUID), std::move(message));
+QCoro::Task<> FeedbackRepository::sendFeedback(std::string hardwareUUID, std::string message) {
+  co_await m_dataSource.sendFeedback(std::move(hardwareUUID), std::move(message));
 }
 
 }  // namespace norv::core

@@ -19,20 +19,16 @@ constexpr std::array<std::pair<Event, std::string_view>, 7> kEventNames{{
 
 }  // namespace
 
-std::string_view rawValue(Event event)
-{
-    for (const auto& [candidate, name] : kEventNames)
-        if (candidate == event)
-            return name;
-    return {};
+std::string_view rawValue(Event event) {
+  for (const auto& [candidate, name] : kEventNames)
+    if (candidate == event) return name;
+  return {};
 }
 
-std::optional<Event> eventFromRawValue(std::string_view raw)
-{
-    for (const auto& [event, name] : kEventNames)
-        if (name == raw)
-            return event;
-    return std::nullopt;
+std::optional<Event> eventFromRawValue(std::string_view raw) {
+  for (const auto& [event, name] : kEventNames)
+    if (name == raw) return event;
+  return std::nullopt;
 }
 
 }  // namespace norv::core

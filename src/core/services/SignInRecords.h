@@ -8,13 +8,13 @@ namespace norv::core {
 
 // Body of the e-mail sign-in; "email" is written before "password".
 struct LoginRequest {
-    std::string email;
-    std::string password;
+  std::string email;
+  std::string password;
 };
 
 // Reply of the e-mail sign-in: the account token.
 struct LoginResponse {
-    std::string token;
+  std::string token;
 };
 
 // Reply of the token sign-in: any JSON object; nothing of it is read.

@@ -1,9 +1,9 @@
 #include "core/services/UseCases.h"
 
-#include "platform/LoginItem.h"
 #include "core/services/AccountErrors.h"
 #include "core/services/Logging.h"
 #include "core/storage/SettingsRepository.h"
+#include "platform/LoginItem.h"
 
 #include <QString>
 
@@ -14,149 +14,121 @@ namespace norv::core {
 
 namespace {
 
-std::int64_t minutesOfDay(TimeOfDay time)
-{
-    return time.hour * 60 + time.minute;
+std::int64_t minutesOfDay(TimeOfDay time) { return time.hour * 60 + time.minute; }
+
+bool isBlankOrEmpty(const std::string& text) {
+  // Any Unicode white space or line break counts, not only ASCII blanks.
+  return QString::fromStdString(text).trimmed().isEmpty();
 }
 
-bool isBlankOrEmpty(const std::string& text)
-{
-    // Any Unicode white space or line break counts, not only ASCII blanks.
-    return QString::fromStdString(text).trimmed().isEmpty();
+void validate(const DeepWorkSession& session) {
+  if (isBlankOrEmpty(session.name)) throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidName);
+  if (session.durationInSeconds <= 0) throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
 }
 
-void validate(const DeepWorkSession& session)
-{
-    if (isBlankOrEmpty(session.name))
-        throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidName);
-    if (session.durationInSeconds <= 0)
-        throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
-}
-
-const QLoggingCategory& categoryOr(LogCategory log)
-{
-    return log ? log() : lcNorvUseCases();
-}
+const QLoggingCategory& categoryOr(LogCategory log) { return log ? log() : lcNorvUseCases(); }
 
 }  // namespace
 
 EnforceCurfewUseCase::EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log)
-    : m_daemonClient(daemonClient), m_log(log)
-{
+    : m_daemonClient(daemonClient), m_log(log) {}
+
+bool EnforceCurfewUseCase::isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOfDay end) {
+  const auto n = minutesOfDay(now);
+  const auto s = minutesOfDay(start);
+  const auto e = minutesOfDay(end);
+  if (e >= s) return s <= n && n <= e;
+  return n >= s || n <= e;
 }
 
-bool EnforceCurfewUseCase::isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOfDay end)
-{
-    const auto n = minutesOfDay(now);
-    const auto s = minutesOfDay(start);
-    const auto e = minutesOfDay(end);
-    if (e >= s)
-        return s <= n && n <= e;
-    return n >= s || n <= e;
+QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) {
+  if (!isWithinCurfew(now, start, end)) co_return;
+  const QLoggingCategory& log = categoryOr(m_log);
+  qCInfo(log, "Attempting to shutdown via daemon...");
+  try {
+    co_await m_daemonClient.shutdownSystem();
+  } catch (const std::exception& error) {
+    qCCritical(log, "Failed to shutdown via daemon: %s.", error.what());
+    throw;
+  }
+  qCInfo(log, "Shutdown command sent to daemon successfully.");
 }
 
-QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, TimeOfDay end)
-{
-    if (!isWithinCurfew(now, start, end))
-        co_return;
-    const QLoggingCategory& log = categoryOr(m_log);
-    qCInfo(log, "Attempting to shutdown via daemon...");
-    try {
-        co_await m_daemonClient.shutdownSystem();
-    } catch (const std::exception& error) {
-        qCCritical(log, "Failed to shutdown via daemon: %s.", error.what());
-        throw;
-    }
-    qCInfo(log, "Shutdown command sent to daemon successfully.");
+std::vector<DeepWorkSession> ManageDeepWorkSessionsUseCase::getSessions() {
+  return m_settingsRepository.load().deepWorkSessions;
 }
 
-std::vector<DeepWorkSession> ManageDeepWorkSessionsUseCase::getSessions()
-{
-    return m_settingsRepository.load().deepWorkSessions;
+void ManageDeepWorkSessionsUseCase::addSession(const DeepWorkSession& session) {
+  validate(session);
+  Settings settings = m_settingsRepository.load();
+  settings.deepWorkSessions.push_back(session);
+  m_settingsRepository.save(settings);
 }
 
-void ManageDeepWorkSessionsUseCase::addSession(const DeepWorkSession& session)
-{
-    validate(session);
-    Settings settings = m_settingsRepository.load();
-    settings.deepWorkSessions.push_back(session);
-    m_settingsRepository.save(settings);
+void ManageDeepWorkSessionsUseCase::updateSession(const DeepWorkSession& session) {
+  validate(session);
+  Settings settings = m_settingsRepository.load();
+  auto& sessions = settings.deepWorkSessions;
+  const auto it = std::find_if(sessions.begin(), sessions.end(),
+                               [&](const DeepWorkSession& stored) { return stored.id() == session.id(); });
+  if (it == sessions.end()) return;
+  *it = session;
+  m_settingsRepository.save(settings);
 }
 
-void ManageDeepWorkSessionsUseCase::updateSession(const DeepWorkSession& session)
-{
-    validate(session);
-    Settings settings = m_settingsRepository.load();
-    auto& sessions = settings.deepWorkSessions;
-    const auto it = std::find_if(sessions.begin(), sessions.end(),
-                                 [&](const DeepWorkSession& stored) { return stored.id() == session.id(); });
-    if (it == sessions.end())
-        return;
-    *it = session;
-    m_settingsRepository.save(settings);
+void ManageDeepWorkSessionsUseCase::deleteSession(const Uuid& sessionId) {
+  Settings settings = m_settingsRepository.load();
+  auto& sessions = settings.deepWorkSessions;
+  sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
+                                [&](const DeepWorkSession& stored) { return stored.id() == sessionId; }),
+                 sessions.end());
+  m_settingsRepository.save(settings);
 }
 
-void ManageDeepWorkSessionsUseCase::deleteSession(const Uuid& sessionId)
-{
-    Settings settings = m_settingsRepository.load();
-    auto& sessions = settings.deepWorkSessions;
-    sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
-                                  [&](const DeepWorkSession& stored) { return stored.id() == sessionId; }),
-                   sessions.end());
-    m_settingsRepository.save(settings);
+QCoro::Task<> SendFeedbackUseCase::execute(std::string hardwareUUID, std::string message) {
+  co_await m_feedbackRepository.sendFeedback(std::move(hardwareUUID), std::move(message));
 }
 
-QCoro::Task<> SendFeedbackUseCase::execute(std::string hardwareUUID, std::string message)
-{
-    co_await m_feedbackRepository.sendFeedback(std::move(hardwareUUID), std::move(message));
+QCoro::Task<> SignInUseCase::execute(std::string email, std::string password) {
+  const std::string token = co_await m_authRepository.signIn(std::move(email), std::move(password));
+  m_tokensRepository.saveToken(token);
 }
 
-QCoro::Task<> SignInUseCase::execute(std::string email, std::string password)
-{
-    const std::string token = co_await m_authRepository.signIn(std::move(email), std::move(password));
-    m_tokensRepository.saveToken(token);
-}
-
-QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::string hardwareUUID)
-{
-    bool failed = false;
-    try {
-        co_await m_authRepository.signInWithToken(std::move(token), std::move(hardwareUUID));
-    } catch (...) {
-        // The cause is dropped: any failure means the token is not good any more.
-        failed = true;
-    }
-    if (!failed)
-        co_return;
-    try {
-        m_authRepository.signOut();
-    } catch (const std::exception& error) {
-        qCWarning(categoryOr(m_log), "Could not remove the account token: %s", error.what());
-    }
-    throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
+QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::string hardwareUUID) {
+  bool failed = false;
+  try {
+    co_await m_authRepository.signInWithToken(std::move(token), std::move(hardwareUUID));
+  } catch (...) {
+    // The cause is dropped: any failure means the token is not good any more.
+    failed = true;
+  }
+  if (!failed) co_return;
+  try {
+    m_authRepository.signOut();
+  } catch (const std::exception& error) {
+    qCWarning(categoryOr(m_log), "Could not remove the account token: %s", error.what());
+  }
+  throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
 
 ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsRepository& settingsRepository,
                                                        platform::ILoginItem& loginItem, LogCategory log)
-    : m_settingsRepository(settingsRepository), m_loginItem(loginItem), m_log(log)
-{
-}
+    : m_settingsRepository(settingsRepository), m_loginItem(loginItem), m_log(log) {}
 
-void ToggleLaunchAtLoginUseCase::execute(bool enabled)
-{
-    try {
-        if (enabled)
-            m_loginItem.registerItem();
-        else
-            m_loginItem.unregisterItem();
-        Settings settings = m_settingsRepository.load();
-        settings.launchAtLogin = enabled;
-        m_settingsRepository.save(settings);
-    } catch (const std::exception& error) {
-        qCCritical(categoryOr(m_log), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
-                   static_cast<long>(__LINE__));
-        throw;
-    }
+void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
+  try {
+    if (enabled)
+      m_loginItem.registerItem();
+    else
+      m_loginItem.unregisterItem();
+    Settings settings = m_settingsRepository.load();
+    settings.launchAtLogin = enabled;
+    m_settingsRepository.save(settings);
+  } catch (const std::exception& error) {
+    qCCritical(categoryOr(m_log), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
+               static_cast<long>(__LINE__));
+    throw;
+  }
 }
 
 }  // namespace norv::core

@@ -16,32 +16,32 @@ enum class StorageError { fileNotFound };
 // Reads and writes whole files. Failures are std::system_error; a missing file
 // reads as ENOENT (see isNoSuchFile), which callers use to spot a first launch.
 class IDiskStorage {
-public:
-    virtual ~IDiskStorage() = default;
-    // Creates the missing folders, then replaces the file atomically.
-    virtual void write(std::string_view data, const std::filesystem::path& path) = 0;
-    virtual std::string read(const std::filesystem::path& path) = 0;
+ public:
+  virtual ~IDiskStorage() = default;
+  // Creates the missing folders, then replaces the file atomically.
+  virtual void write(std::string_view data, const std::filesystem::path& path) = 0;
+  virtual std::string read(const std::filesystem::path& path) = 0;
 };
 
 struct DiskStorageOptions {
-    // Reading a user's file as root: it must be a regular file owned by this uid.
-    std::optional<uid_t> requiredOwner;
-    // Mode of a newly created file.
-    mode_t newFileMode = 0644;
+  // Reading a user's file as root: it must be a regular file owned by this uid.
+  std::optional<uid_t> requiredOwner;
+  // Mode of a newly created file.
+  mode_t newFileMode = 0644;
 };
 
 class DiskStorage final : public IDiskStorage {
-public:
-    explicit DiskStorage(DiskStorageOptions options = {}) : options_(options) {}
-    void write(std::string_view data, const std::filesystem::path& path) override;
-    std::string read(const std::filesystem::path& path) override;
+ public:
+  explicit DiskStorage(DiskStorageOptions options = {}) : options_(options) {}
+  void write(std::string_view data, const std::filesystem::path& path) override;
+  std::string read(const std::filesystem::path& path) override;
 
-private:
-    DiskStorageOptions options_;
+ private:
+  DiskStorageOptions options_;
 };
 
 inline bool isNoSuchFile(const std::system_error& error) {
-    return error.code() == std::errc::no_such_file_or_directory;
+  return error.code() == std::errc::no_such_file_or_directory;
 }
 
 }  // namespace norv::core

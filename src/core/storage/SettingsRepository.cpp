@@ -4,9 +4,7 @@
 
 namespace norv::core {
 
-void SettingsRepository::save(const Settings& settings) {
-    diskStorage_.write(encodeSettings(settings), settingsFile_);
-}
+void SettingsRepository::save(const Settings& settings) { diskStorage_.write(encodeSettings(settings), settingsFile_); }
 
 Settings SettingsRepository::load() { return decodeSettings(diskStorage_.read(settingsFile_)); }
 

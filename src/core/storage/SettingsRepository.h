@@ -8,28 +8,28 @@
 namespace norv::core {
 
 class ISettingsRepository {
-public:
-    virtual ~ISettingsRepository() = default;
-    // Throws std::system_error on a write failure.
-    virtual void save(const Settings& settings) = 0;
-    // Reads the file afresh every time. Throws std::system_error (ENOENT for a
-    // missing file) or DecodeError.
-    virtual Settings load() = 0;
+ public:
+  virtual ~ISettingsRepository() = default;
+  // Throws std::system_error on a write failure.
+  virtual void save(const Settings& settings) = 0;
+  // Reads the file afresh every time. Throws std::system_error (ENOENT for a
+  // missing file) or DecodeError.
+  virtual Settings load() = 0;
 };
 
 class SettingsRepository final : public ISettingsRepository {
-public:
-    // `diskStorage` must outlive the repository.
-    SettingsRepository(IDiskStorage& diskStorage, std::filesystem::path settingsFile)
-        : diskStorage_(diskStorage), settingsFile_(std::move(settingsFile)) {}
+ public:
+  // `diskStorage` must outlive the repository.
+  SettingsRepository(IDiskStorage& diskStorage, std::filesystem::path settingsFile)
+      : diskStorage_(diskStorage), settingsFile_(std::move(settingsFile)) {}
 
-    void save(const Settings& settings) override;
-    Settings load() override;
-    const std::filesystem::path& settingsFile() const { return settingsFile_; }
+  void save(const Settings& settings) override;
+  Settings load() override;
+  const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
-private:
-    IDiskStorage& diskStorage_;
-    std::filesystem::path settingsFile_;
+ private:
+  IDiskStorage& diskStorage_;
+  std::filesystem::path settingsFile_;
 };
 
 }  // namespace norv::core

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <system_error>
@@ -29,250 +29,222 @@ namespace {
 constexpr std::string_view kTokenKey = "kyds_paff_wmqci";
 
 std::optional<DefaultsValue> toValue(const json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
-        return value.get<std::int64_t>();
-    if (value.is_number())
-        return value.get<double>();
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_array() && std::all_of(value.begin(), value.end(), [](const json& e) { return e.is_string(); }))
-        return value.get<std::vector<std::string>>();
-    return std::nullopt;
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+    return value.get<std::int64_t>();
+  if (value.is_number()) return value.get<double>();
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_array() && std::all_of(value.begin(), value.end(), [](const json& e) { return e.is_string(); }))
+    return value.get<std::vector<std::string>>();
+  return std::nullopt;
 }
 
 json toJson(const DefaultsValue& value) {
-    return std::visit([](const auto& v) { return json(v); }, value);
+  return std::visit([](const auto& v) { return json(v); }, value);
 }
 
 }  // namespace
 
 struct UserDefaults::Impl {
-    // Reads the file's object. A missing file is an empty object; nullopt when
-    // the file exists but must not be trusted (wrong owner, symlink, not a file).
-    // With `folder`, the file is read from that open folder.
-    static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr,
-                                          int folder = -1) {
-        std::string text;
-        try {
-            text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner)
-                               : fs::readFileNoFollow(options.file, options.requiredOwner);
-        } catch (const std::system_error& e) {
-            if (e.code() == std::errc::no_such_file_or_directory)
-                return json::object();
-            log(options, std::string("cannot read the shared defaults: ") + e.what());
-            return std::nullopt;
-        }
-        json object = json::parse(text, nullptr, false);
-        if (!object.is_object()) {
-            log(options, "the shared defaults file is not a JSON object; reading it as empty");
-            if (corrupt)
-                *corrupt = true;
-            return json::object();
-        }
-        return object;
+  // Reads the file's object. A missing file is an empty object; nullopt when
+  // the file exists but must not be trusted (wrong owner, symlink, not a file).
+  // With `folder`, the file is read from that open folder.
+  static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr, int folder = -1) {
+    std::string text;
+    try {
+      text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner)
+                         : fs::readFileNoFollow(options.file, options.requiredOwner);
+    } catch (const std::system_error& e) {
+      if (e.code() == std::errc::no_such_file_or_directory) return json::object();
+      log(options, std::string("cannot read the shared defaults: ") + e.what());
+      return std::nullopt;
     }
+    json object = json::parse(text, nullptr, false);
+    if (!object.is_object()) {
+      log(options, "the shared defaults file is not a JSON object; reading it as empty");
+      if (corrupt) *corrupt = true;
+      return json::object();
+    }
+    return object;
+  }
 
-    static void log(const UserDefaultsOptions& options, const std::string& message) {
-        if (options.log)
-            options.log(message);
-    }
+  static void log(const UserDefaultsOptions& options, const std::string& message) {
+    if (options.log) options.log(message);
+  }
 
-    // Opens the folder (created for the app itself); for a required owner it
-    // must be a real folder of that owner. Everything after this goes through
-    // the returned descriptor, so the folder judged here is the one written to,
-    // even if its path is swapped for a link meanwhile. Closed on failure.
-    static fs::FileDescriptor openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
-        const auto folder = options.file.parent_path();
-        if (!options.requiredOwner) {
-            std::error_code error;
-            std::filesystem::create_directories(folder, error);
-            if (error) {
-                log(options, "cannot create the shared defaults folder: " + error.message());
-                return fs::FileDescriptor();
-            }
-        }
-        fs::FileDescriptor fd(
-            ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            log(options, "the shared defaults folder is missing or not a folder");
-            return fs::FileDescriptor();
-        }
-        if (options.requiredOwner && st.st_uid != *options.requiredOwner) {
-            log(options, "the shared defaults folder has an unexpected owner");
-            return fs::FileDescriptor();
-        }
-        *folderGid = st.st_gid;
-        return fd;
+  // Opens the folder (created for the app itself); for a required owner it
+  // must be a real folder of that owner. Everything after this goes through
+  // the returned descriptor, so the folder judged here is the one written to,
+  // even if its path is swapped for a link meanwhile. Closed on failure.
+  static fs::FileDescriptor openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
+    const auto folder = options.file.parent_path();
+    if (!options.requiredOwner) {
+      std::error_code error;
+      std::filesystem::create_directories(folder, error);
+      if (error) {
+        log(options, "cannot create the shared defaults folder: " + error.message());
+        return fs::FileDescriptor();
+      }
     }
+    fs::FileDescriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      log(options, "the shared defaults folder is missing or not a folder");
+      return fs::FileDescriptor();
+    }
+    if (options.requiredOwner && st.st_uid != *options.requiredOwner) {
+      log(options, "the shared defaults folder has an unexpected owner");
+      return fs::FileDescriptor();
+    }
+    *folderGid = st.st_gid;
+    return fd;
+  }
 
-    static fs::FileDescriptor openLock(const UserDefaultsOptions& options, int folder, gid_t folderGid) {
-        const std::string lockName = "." + options.file.filename().string() + ".lock";
-        fs::FileDescriptor fd(
-            ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (fd) {
-            if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0) {
-                log(options, "cannot hand the shared defaults lock to its owner");
-                return fs::FileDescriptor();
-            }
-            return fd;
-        }
-        if (errno != EEXIST) {
-            log(options, "cannot create the shared defaults lock: " + std::string(std::strerror(errno)));
-            return fs::FileDescriptor();
-        }
-        fd.reset(::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-        if (!fd) {
-            log(options, "cannot open the shared defaults lock: " + std::string(std::strerror(errno)));
-            return fs::FileDescriptor();
-        }
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-            (options.requiredOwner && st.st_uid != *options.requiredOwner)) {
-            log(options, "the shared defaults lock is not a regular file of the expected owner");
-            return fs::FileDescriptor();
-        }
-        return fd;
+  static fs::FileDescriptor openLock(const UserDefaultsOptions& options, int folder, gid_t folderGid) {
+    const std::string lockName = "." + options.file.filename().string() + ".lock";
+    fs::FileDescriptor fd(
+        ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd) {
+      if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0) {
+        log(options, "cannot hand the shared defaults lock to its owner");
+        return fs::FileDescriptor();
+      }
+      return fd;
     }
+    if (errno != EEXIST) {
+      log(options, "cannot create the shared defaults lock: " + std::string(std::strerror(errno)));
+      return fs::FileDescriptor();
+    }
+    fd.reset(::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!fd) {
+      log(options, "cannot open the shared defaults lock: " + std::string(std::strerror(errno)));
+      return fs::FileDescriptor();
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        (options.requiredOwner && st.st_uid != *options.requiredOwner)) {
+      log(options, "the shared defaults lock is not a regular file of the expected owner");
+      return fs::FileDescriptor();
+    }
+    return fd;
+  }
 
-    // The app waits for the lock as long as it takes. The daemon, writing a
-    // user's copy, waits only so long: the lock file belongs to the user, and a
-    // process of theirs that holds it for ever (stopped, or on purpose) must not
-    // hang the daemon. Sets errno on failure.
-    static bool takeLock(const UserDefaultsOptions& options, int fd) {
-        if (!options.requiredOwner) {
-            while (::flock(fd, LOCK_EX) != 0)
-                if (errno != EINTR)
-                    return false;
-            return true;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + options.lockTimeout;
-        auto pause = std::chrono::microseconds(100);
-        for (;;) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                return true;
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return false;
-            if (std::chrono::steady_clock::now() >= deadline) {
-                errno = ETIMEDOUT;
-                return false;
-            }
-            std::this_thread::sleep_for(pause);
-            pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
-        }
+  // The app waits for the lock as long as it takes. The daemon, writing a
+  // user's copy, waits only so long: the lock file belongs to the user, and a
+  // process of theirs that holds it for ever (stopped, or on purpose) must not
+  // hang the daemon. Sets errno on failure.
+  static bool takeLock(const UserDefaultsOptions& options, int fd) {
+    if (!options.requiredOwner) {
+      while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+      return true;
     }
+    const auto deadline = std::chrono::steady_clock::now() + options.lockTimeout;
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+      if (errno != EWOULDBLOCK && errno != EINTR) return false;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        errno = ETIMEDOUT;
+        return false;
+      }
+      std::this_thread::sleep_for(pause);
+      pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
+    }
+  }
 
-    // Read-modify-write under the lock. `change` returns whether it changed the object.
-    static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
-        gid_t folderGid = 0;
-        const fs::FileDescriptor folder = openFolder(options, &folderGid);
-        if (!folder)
-            return;
-        const fs::FileDescriptor lock = openLock(options, folder.get(), folderGid);
-        if (!lock)
-            return;
-        if (!takeLock(options, lock.get())) {
-            log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
-            return;
-        }
-        bool corrupt = false;
-        auto object = readObject(options, &corrupt, folder.get());
-        if (!object)
-            return;  // never overwrite a file we may not read
-        if (!change(*object) && !corrupt)
-            return;
-        try {
-            fs::writeFileAtomicallyAt(
-                folder.get(), options.file.filename().native(),
-                object->dump(-1, ' ', false, json::error_handler_t::replace),
-                {.mode = 0600,
-                 .ownerUid = options.requiredOwner,
-                 .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
-        } catch (const std::system_error& e) {
-            log(options, std::string("cannot write the shared defaults: ") + e.what());
-        }
+  // Read-modify-write under the lock. `change` returns whether it changed the object.
+  static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
+    gid_t folderGid = 0;
+    const fs::FileDescriptor folder = openFolder(options, &folderGid);
+    if (!folder) return;
+    const fs::FileDescriptor lock = openLock(options, folder.get(), folderGid);
+    if (!lock) return;
+    if (!takeLock(options, lock.get())) {
+      log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
+      return;
     }
+    bool corrupt = false;
+    auto object = readObject(options, &corrupt, folder.get());
+    if (!object) return;  // never overwrite a file we may not read
+    if (!change(*object) && !corrupt) return;
+    try {
+      fs::writeFileAtomicallyAt(folder.get(), options.file.filename().native(),
+                                object->dump(-1, ' ', false, json::error_handler_t::replace),
+                                {.mode = 0600,
+                                 .ownerUid = options.requiredOwner,
+                                 .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
+    } catch (const std::system_error& e) {
+      log(options, std::string("cannot write the shared defaults: ") + e.what());
+    }
+  }
 };
 
 UserDefaults::UserDefaults(UserDefaultsOptions options, std::string suiteName)
     : options_(std::move(options)), suiteName_(std::move(suiteName)) {}
 
 void UserDefaults::set(std::string_view key, std::optional<DefaultsValue> value) {
-    if (key == kTokenKey && value) {
-        Impl::log(options_, "refusing to keep the sign-in token in the shared defaults");
-        value.reset();
-    }
-    const std::string name(key);
-    Impl::modify(options_, [&](json& object) {
-        if (!value)
-            return object.erase(name) > 0;
-        json encoded = toJson(*value);
-        const auto it = object.find(name);
-        if (it != object.end() && *it == encoded)
-            return false;
-        object[name] = std::move(encoded);
-        return true;
-    });
+  if (key == kTokenKey && value) {
+    Impl::log(options_, "refusing to keep the sign-in token in the shared defaults");
+    value.reset();
+  }
+  const std::string name(key);
+  Impl::modify(options_, [&](json& object) {
+    if (!value) return object.erase(name) > 0;
+    json encoded = toJson(*value);
+    const auto it = object.find(name);
+    if (it != object.end() && *it == encoded) return false;
+    object[name] = std::move(encoded);
+    return true;
+  });
 }
 
 void UserDefaults::removeObject(std::string_view key) { set(key, std::nullopt); }
 
 void UserDefaults::clear() {
-    Impl::modify(options_, [](json& object) {
-        const bool changed = !object.empty();
-        object = json::object();
-        return changed;
-    });
+  Impl::modify(options_, [](json& object) {
+    const bool changed = !object.empty();
+    object = json::object();
+    return changed;
+  });
 }
 
 std::optional<DefaultsValue> UserDefaults::value(std::string_view key) const {
-    const auto object = Impl::readObject(options_);
-    if (!object)
-        return std::nullopt;
-    const auto it = object->find(std::string(key));
-    if (it == object->end())
-        return std::nullopt;
-    return toValue(*it);
+  const auto object = Impl::readObject(options_);
+  if (!object) return std::nullopt;
+  const auto it = object->find(std::string(key));
+  if (it == object->end()) return std::nullopt;
+  return toValue(*it);
 }
 
 std::optional<std::string> UserDefaults::string(std::string_view key) const {
-    const auto stored = value(key);
-    if (!stored)
-        return std::nullopt;
-    if (const auto* text = std::get_if<std::string>(&*stored))
-        return *text;
-    if (const auto* number = std::get_if<std::int64_t>(&*stored))
-        return std::to_string(*number);
-    return std::nullopt;
+  const auto stored = value(key);
+  if (!stored) return std::nullopt;
+  if (const auto* text = std::get_if<std::string>(&*stored)) return *text;
+  if (const auto* number = std::get_if<std::int64_t>(&*stored)) return std::to_string(*number);
+  return std::nullopt;
 }
 
 bool UserDefaults::boolean(std::string_view key) const {
-    const auto stored = value(key);
-    if (!stored)
-        return false;
-    if (const auto* flag = std::get_if<bool>(&*stored))
-        return *flag;
-    if (const auto* number = std::get_if<std::int64_t>(&*stored))
-        return *number != 0;
-    if (const auto* number = std::get_if<double>(&*stored))
-        return *number != 0.0 && !std::isnan(*number);
-    if (const auto* text = std::get_if<std::string>(&*stored)) {
-        std::string lower = *text;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        return lower == "true" || lower == "yes" || lower == "1";
-    }
-    return false;
+  const auto stored = value(key);
+  if (!stored) return false;
+  if (const auto* flag = std::get_if<bool>(&*stored)) return *flag;
+  if (const auto* number = std::get_if<std::int64_t>(&*stored)) return *number != 0;
+  if (const auto* number = std::get_if<double>(&*stored)) return *number != 0.0 && !std::isnan(*number);
+  if (const auto* text = std::get_if<std::string>(&*stored)) {
+    std::string lower = *text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "true" || lower == "yes" || lower == "1";
+  }
+  return false;
 }
 
 std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_view key) const {
-    const auto stored = value(key);
-    if (!stored)
-        return std::nullopt;
-    if (const auto* list = std::get_if<std::vector<std::string>>(&*stored))
-        return *list;
-    return std::nullopt;
+  const auto stored = value(key);
+  if (!stored) return std::nullopt;
+  if (const auto* list = std::get_if<std::vector<std::string>>(&*stored)) return *list;
+  return std::nullopt;
 }
 
 }  // namespace norv::core

@@ -29,56 +29,56 @@ using DefaultsValue = std::variant<bool, std::int64_t, double, std::string, std:
 // The narrow view of the shared defaults that the app and the daemon use.
 // Operations never throw: a value that cannot be read reads as absent.
 class IUserDefaults {
-public:
-    virtual ~IUserDefaults() = default;
-    // Stores the value under the key; an absent value removes the key.
-    virtual void set(std::string_view key, std::optional<DefaultsValue> value) = 0;
-    virtual std::optional<std::string> string(std::string_view key) const = 0;
-    // The boolean reading of the key (true, non-zero numbers, "true"/"yes"/"1"); false when absent.
-    virtual bool boolean(std::string_view key) const = 0;
-    virtual std::optional<std::vector<std::string>> stringArray(std::string_view key) const = 0;
-    virtual std::optional<DefaultsValue> value(std::string_view key) const = 0;
-    virtual void removeObject(std::string_view key) = 0;
-    // Removes every key of the suite.
-    virtual void clear() = 0;
+ public:
+  virtual ~IUserDefaults() = default;
+  // Stores the value under the key; an absent value removes the key.
+  virtual void set(std::string_view key, std::optional<DefaultsValue> value) = 0;
+  virtual std::optional<std::string> string(std::string_view key) const = 0;
+  // The boolean reading of the key (true, non-zero numbers, "true"/"yes"/"1"); false when absent.
+  virtual bool boolean(std::string_view key) const = 0;
+  virtual std::optional<std::vector<std::string>> stringArray(std::string_view key) const = 0;
+  virtual std::optional<DefaultsValue> value(std::string_view key) const = 0;
+  virtual void removeObject(std::string_view key) = 0;
+  // Removes every key of the suite.
+  virtual void clear() = 0;
 };
 
 struct UserDefaultsOptions {
-    // The suite's file, normally Constants::sharedDefaultsFile(home).
-    std::filesystem::path file;
-    // The root daemon opening a user's copy: the file, its lock and its folder
-    // must be owned by this uid; new files get this owner, and missing folders
-    // are not created.
-    std::optional<uid_t> requiredOwner;
-    // Receives failures (no secrets are ever passed).
-    std::function<void(std::string_view)> log;
-    // With a required owner, how long a write waits for the user's lock before
-    // it gives up (and logs); the app's own copy waits as long as it takes.
-    std::chrono::milliseconds lockTimeout{2000};
+  // The suite's file, normally Constants::sharedDefaultsFile(home).
+  std::filesystem::path file;
+  // The root daemon opening a user's copy: the file, its lock and its folder
+  // must be owned by this uid; new files get this owner, and missing folders
+  // are not created.
+  std::optional<uid_t> requiredOwner;
+  // Receives failures (no secrets are ever passed).
+  std::function<void(std::string_view)> log;
+  // With a required owner, how long a write waits for the user's lock before
+  // it gives up (and logs); the app's own copy waits as long as it takes.
+  std::chrono::milliseconds lockTimeout{2000};
 };
 
 // The shared defaults as one JSON object file. Every read re-reads the file;
 // every write is a read-modify-write under flock on a side lock file, then an
 // atomic replace that keeps the file's owner. Symlinks are never followed.
 class UserDefaults final : public IUserDefaults {
-public:
-    explicit UserDefaults(UserDefaultsOptions options, std::string suiteName = "group.com.brindlelabs.norv");
+ public:
+  explicit UserDefaults(UserDefaultsOptions options, std::string suiteName = "group.com.brindlelabs.norv");
 
-    void set(std::string_view key, std::optional<DefaultsValue> value) override;
-    std::optional<std::string> string(std::string_view key) const override;
-    bool boolean(std::string_view key) const override;
-    std::optional<std::vector<std::string>> stringArray(std::string_view key) const override;
-    std::optional<DefaultsValue> value(std::string_view key) const override;
-    void removeObject(std::string_view key) override;
-    void clear() override;
+  void set(std::string_view key, std::optional<DefaultsValue> value) override;
+  std::optional<std::string> string(std::string_view key) const override;
+  bool boolean(std::string_view key) const override;
+  std::optional<std::vector<std::string>> stringArray(std::string_view key) const override;
+  std::optional<DefaultsValue> value(std::string_view key) const override;
+  void removeObject(std::string_view key) override;
+  void clear() override;
 
-    const std::filesystem::path& file() const { return options_.file; }
-    const std::string& suiteName() const { return suiteName_; }
+  const std::filesystem::path& file() const { return options_.file; }
+  const std::string& suiteName() const { return suiteName_; }
 
-private:
-    struct Impl;
-    UserDefaultsOptions options_;
-    std::string suiteName_;
+ private:
+  struct Impl;
+  UserDefaultsOptions options_;
+  std::string suiteName_;
 };
 
 }  // namespace norv::core

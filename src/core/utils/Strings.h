@@ -21,17 +21,17 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
 
 template <typename Collection>
 bool isNotEmpty(const Collection& collection) {
-    return !collection.empty();
+  return !collection.empty();
 }
 
 template <typename T, typename U = T>
 bool isAny(const T& value, std::initializer_list<U> candidates) {
-    return std::find(candidates.begin(), candidates.end(), value) != candidates.end();
+  return std::find(candidates.begin(), candidates.end(), value) != candidates.end();
 }
 
 template <typename T, typename U = T>
 bool isNone(const T& value, std::initializer_list<U> candidates) {
-    return !isAny(value, candidates);
+  return !isAny(value, candidates);
 }
 
 }  // namespace norv::core

@@ -5,11 +5,11 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -84,12 +84,25 @@ std::string unescapeDesktopValue(std::string_view value) {
     if (value[i] == '\\' && i + 1 < value.size()) {
       const char next = value[++i];
       switch (next) {
-        case 's': out.push_back(' '); break;
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case 'r': out.push_back('\r'); break;
-        case '\\': out.push_back('\\'); break;
-        default: out.push_back('\\'); out.push_back(next); break;
+        case 's':
+          out.push_back(' ');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        default:
+          out.push_back('\\');
+          out.push_back(next);
+          break;
       }
     } else {
       out.push_back(value[i]);
@@ -196,8 +209,10 @@ std::optional<std::string> LinuxAppIdentityResolver::fromCgroup(pid_t pid) const
   std::string unified, legacy;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("0::")) unified = line.substr(3);
-    else if (const auto at = line.find(":name=systemd:"); at != std::string::npos) legacy = line.substr(at + 14);
+    if (line.starts_with("0::"))
+      unified = line.substr(3);
+    else if (const auto at = line.find(":name=systemd:"); at != std::string::npos)
+      legacy = line.substr(at + 14);
   }
   const fs::path group = unified.empty() ? fs::path(legacy) : fs::path(unified);
   std::vector<std::string> parts;
@@ -227,8 +242,7 @@ std::optional<std::string> LinuxAppIdentityResolver::fromLaunchEnvironment(pid_t
 }
 
 std::optional<std::string> LinuxAppIdentityResolver::fromFlatpakInfo(pid_t pid) const {
-  const auto info =
-      readSmallFile(config_.procRoot / std::to_string(pid) / "root" / ".flatpak-info", kMaxSmallFile);
+  const auto info = readSmallFile(config_.procRoot / std::to_string(pid) / "root" / ".flatpak-info", kMaxSmallFile);
   if (!info) return std::nullopt;
   const auto values = readGroup(*info, "Application");
   const auto name = values.find("name");

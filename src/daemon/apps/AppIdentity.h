@@ -2,13 +2,13 @@
 
 #include "daemon/support/RootPaths.h"
 
+#include <sys/types.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace norv::daemon {
@@ -30,8 +30,8 @@ class IAppIdentityResolver {
 class LinuxAppIdentityResolver final : public IAppIdentityResolver {
  public:
   struct Config {
-    RootPaths root;                 // where the folders below are read
-    std::filesystem::path procRoot; // already resolved, e.g. "/proc"
+    RootPaths root;                  // where the folders below are read
+    std::filesystem::path procRoot;  // already resolved, e.g. "/proc"
     // Applications folders as the system sees them, highest precedence first.
     std::vector<std::filesystem::path> applicationFolders;
     // Folders searched for an Exec program given without a folder.

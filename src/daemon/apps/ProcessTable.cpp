@@ -2,15 +2,15 @@
 
 #include "daemon/support/SmallFile.h"
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
-#include <poll.h>
 #include <sstream>
 #include <string>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

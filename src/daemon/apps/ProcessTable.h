@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <sys/types.h>
 #include <vector>
 
 namespace norv::daemon {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "daemon/support/SerialWorker.h"
 #include "core/domain/BlockingSettings.h"
+#include "daemon/support/SerialWorker.h"
 
 namespace norv::daemon {
 namespace {
@@ -24,9 +24,8 @@ std::string trimmedLower(const std::string& text) {
   while (begin < end && isLineSpace(static_cast<unsigned char>(text[begin]))) ++begin;
   while (end > begin && isLineSpace(static_cast<unsigned char>(text[end - 1]))) --end;
   std::string out = text.substr(begin, end - begin);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
   return out;
 }
 

@@ -1,11 +1,11 @@
 #include "daemon/ConsoleUser.h"
 
+#include <pwd.h>
+#include <systemd/sd-login.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <pwd.h>
 #include <string_view>
-#include <systemd/sd-login.h>
 #include <vector>
 
 namespace norv::daemon {
@@ -44,15 +44,13 @@ std::optional<std::string> LogindConsoleUserLookup::consoleUserName() {
   return std::string(found->pw_name);
 }
 
-std::optional<UserAccount> lookUpUser(const std::string& name,
-                                      const std::optional<std::filesystem::path>& passwdFile) {
+std::optional<UserAccount> lookUpUser(const std::string& name, const std::optional<std::filesystem::path>& passwdFile) {
   if (name.empty()) return std::nullopt;
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
   if (!passwdFile) {
-    if (getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-      return std::nullopt;
+    if (getpwnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
     return toAccount(*found);
   }
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(passwdFile->c_str(), "re"), &std::fclose);

@@ -1,15 +1,14 @@
 #include "daemon/support/SmallFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <string>
 
 namespace norv::daemon {
 
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                         bool followSymlinks) {
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, bool followSymlinks) {
   // Looked at first, opened for reading only once it is a regular file: a
   // path a user controls may lead to a device, and opening one can act on it.
   int pathFlags = O_PATH | O_CLOEXEC;

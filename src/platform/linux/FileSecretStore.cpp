@@ -15,9 +15,7 @@ namespace {
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kSecretMode = 0600;
 
-[[noreturn]] void throwErrno(const std::string& what) {
-  throw std::system_error(errno, std::generic_category(), what);
-}
+[[noreturn]] void throwErrno(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
 // Creates the folder (and missing parents) for the user alone; an existing
 // folder must be a real folder owned by the user, and is narrowed to 0700.

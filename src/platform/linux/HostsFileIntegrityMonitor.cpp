@@ -1,9 +1,9 @@
-#include <atomic>
-#include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
 
 #include "platform/HostsFileBlocker.h"
 

@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <set>
 
-#include "platform/macos/PacketFilterBlocker.h"
 #include "core/utils/Strings.h"
+#include "platform/macos/PacketFilterBlocker.h"
 
 namespace norv::platform {
 namespace {
@@ -80,7 +80,8 @@ std::vector<std::string> NftablesPacketFilter::addressesOf(const std::vector<std
     if (found.empty()) ++skipped;
     addresses.insert(addresses.end(), found.begin(), found.end());
   }
-  if (skipped) logTo(log_, LogLevel::debug, std::to_string(skipped) + " names without addresses left out of the filter.");
+  if (skipped)
+    logTo(log_, LogLevel::debug, std::to_string(skipped) + " names without addresses left out of the filter.");
   return addresses;
 }
 

@@ -1,18 +1,18 @@
 #include "platform/CommandRunner.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <unistd.h>
 
 extern char** environ;
 

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <arpa/inet.h>
+#include <netdb.h>
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <netdb.h>
 #include <set>
 #include <thread>
 

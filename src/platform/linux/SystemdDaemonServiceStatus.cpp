@@ -32,8 +32,7 @@ DaemonServiceStatus SystemdDaemonServiceStatus::status() {
   if (result.timedOut) return DaemonServiceStatus::notFound;
   // is-enabled prints the state even when it exits non-zero (disabled, masked...).
   const std::string_view state = firstWord(result.stdoutText);
-  for (std::string_view enabled : {"enabled", "enabled-runtime", "static", "alias", "generated",
-                                   "transient"})
+  for (std::string_view enabled : {"enabled", "enabled-runtime", "static", "alias", "generated", "transient"})
     if (state == enabled) return DaemonServiceStatus::enabled;
   for (std::string_view off : {"disabled", "linked", "linked-runtime", "indirect"})
     if (state == off) return DaemonServiceStatus::notRegistered;

@@ -36,11 +36,20 @@ std::string escapeValue(const std::string& value) {
   std::string out;
   for (char c : value) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -65,8 +74,12 @@ std::string XdgAutostartLoginItem::desktopEntryText() const {
   commandLine.insert(commandLine.end(), entry_.arguments.begin(), entry_.arguments.end());
   return "[Desktop Entry]\n"
          "Type=Application\n"
-         "Name=" + escapeValue(entry_.name) + "\n"
-         "Exec=" + desktopExecValue(commandLine) + "\n"
+         "Name=" +
+         escapeValue(entry_.name) +
+         "\n"
+         "Exec=" +
+         desktopExecValue(commandLine) +
+         "\n"
          "Terminal=false\n"
          "X-GNOME-Autostart-enabled=true\n";
 }

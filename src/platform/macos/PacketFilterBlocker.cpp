@@ -27,7 +27,8 @@ std::string PacketFilterBlocker::makeAnchorHeader(
   std::string text = "# " + anchorName_ + " (managed)\n";
   text += "set block-policy drop\n";
   text += "set skip on lo0\n";
-  for (const auto& [name, entries] : tables) text += "table <" + name + "> persist { " + core::join(entries, ", ") + " }\n";
+  for (const auto& [name, entries] : tables)
+    text += "table <" + name + "> persist { " + core::join(entries, ", ") + " }\n";
   text += "\n";
   return text;
 }

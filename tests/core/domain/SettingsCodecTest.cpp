@@ -15,253 +15,294 @@ const char* kUpperId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
 const char* kLowerId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 json sessionObject() {
-    auto session = DeepWorkSession::makeDefault();
-    session.name = "Morning";
-    return json::parse(deepWorkSessionToJson(session).dump());
+  auto session = DeepWorkSession::makeDefault();
+  session.name = "Morning";
+  return json::parse(deepWorkSessionToJson(session).dump());
 }
 
 // A full document with one session, one entry in every list.
 json fullDocument() {
-    Settings settings = Settings::defaults();
-    settings.websiteBlockerSettings.domainsToBlock.emplace_back(*Uuid::fromString(kUpperId), "example.com");
-    settings.websiteBlockerSettings.domainsWhitelist.emplace_back(Uuid::random(), "ok.example.com");
-    settings.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), "Files", "org.gnome.Nautilus");
-    settings.websiteAllowanceSettings.allowances.emplace_back(Uuid::random(), "news.com", 600);
-    settings.websiteAllowanceSettings.allowanceLists.emplace_back(Uuid::random(), "Social",
-                                                                  std::vector<std::string>{"a.com"}, 900);
-    settings.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
-    settings.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
-    return json::parse(encodeSettings(settings));
+  Settings settings = Settings::defaults();
+  settings.websiteBlockerSettings.domainsToBlock.emplace_back(*Uuid::fromString(kUpperId), "example.com");
+  settings.websiteBlockerSettings.domainsWhitelist.emplace_back(Uuid::random(), "ok.example.com");
+  settings.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), "Files", "org.gnome.Nautilus");
+  settings.websiteAllowanceSettings.allowances.emplace_back(Uuid::random(), "news.com", 600);
+  settings.websiteAllowanceSettings.allowanceLists.emplace_back(Uuid::random(), "Social",
+                                                                std::vector<std::string>{"a.com"}, 900);
+  settings.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
+  settings.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
+  return json::parse(encodeSettings(settings));
 }
 
 std::optional<std::string> failurePath(const json& document) {
-    try {
-        settingsFromJson(document);
-        return std::nullopt;
-    } catch (const DecodeError& e) {
-        return e.keyPath();
-    }
+  try {
+    settingsFromJson(document);
+    return std::nullopt;
+  } catch (const DecodeError& e) {
+    return e.keyPath();
+  }
 }
 
 }  // namespace
 
 TEST(SettingsCodec, DocumentWithOnlyTheFiveRequiredObjectsTakesTheDefaults) {
-    json document = json::parse(encodeSettings(Settings::defaults()));
-    for (const char* key : {"deepWorkSessions", "curfewSettings", "timeTrackingSettings", "websiteAllowanceSettings",
-                            "launchAtLogin", "autoRestartOnQuit"})
-        document.erase(key);
-    document["launchAtLogin"] = nullptr;
-    document["curfewSettings"] = nullptr;
-    ASSERT_EQ(document.size(), 7u);
+  json document = json::parse(encodeSettings(Settings::defaults()));
+  for (const char* key : {"deepWorkSessions", "curfewSettings", "timeTrackingSettings", "websiteAllowanceSettings",
+                          "launchAtLogin", "autoRestartOnQuit"})
+    document.erase(key);
+  document["launchAtLogin"] = nullptr;
+  document["curfewSettings"] = nullptr;
+  ASSERT_EQ(document.size(), 7u);
 
-    const Settings s = settingsFromJson(document);
-    EXPECT_TRUE(s.deepWorkSessions.empty());
-    EXPECT_EQ(s.curfewSettings.startTime, (TimeOfDay{22, 0, 0}));
-    EXPECT_EQ(s.curfewSettings.endTime, (TimeOfDay{6, 0, 0}));
-    EXPECT_TRUE(s.curfewSettings.showReminder);
-    EXPECT_FALSE(s.curfewSettings.isEnabled);
-    EXPECT_FALSE(s.websiteAllowanceSettings.isEnabled);
-    EXPECT_TRUE(s.websiteAllowanceSettings.allowances.empty());
-    EXPECT_FALSE(s.timeTrackingSettings.enableWebsiteTracking || s.timeTrackingSettings.enableApplicationTracking ||
-                 s.timeTrackingSettings.enableScreenTimeTracking);
-    EXPECT_FALSE(s.launchAtLogin);
-    EXPECT_FALSE(s.autoRestartOnQuit);
+  const Settings s = settingsFromJson(document);
+  EXPECT_TRUE(s.deepWorkSessions.empty());
+  EXPECT_EQ(s.curfewSettings.startTime, (TimeOfDay{22, 0, 0}));
+  EXPECT_EQ(s.curfewSettings.endTime, (TimeOfDay{6, 0, 0}));
+  EXPECT_TRUE(s.curfewSettings.showReminder);
+  EXPECT_FALSE(s.curfewSettings.isEnabled);
+  EXPECT_FALSE(s.websiteAllowanceSettings.isEnabled);
+  EXPECT_TRUE(s.websiteAllowanceSettings.allowances.empty());
+  EXPECT_FALSE(s.timeTrackingSettings.enableWebsiteTracking || s.timeTrackingSettings.enableApplicationTracking ||
+               s.timeTrackingSettings.enableScreenTimeTracking);
+  EXPECT_FALSE(s.launchAtLogin);
+  EXPECT_FALSE(s.autoRestartOnQuit);
 }
 
 TEST(SettingsCodec, DefaultDocumentRoundTripsAndIsCompact) {
-    const std::string text = encodeSettings(Settings::defaults());
-    EXPECT_EQ(text.find('\n'), std::string::npos);
-    EXPECT_EQ(text.find(": "), std::string::npos);
-    EXPECT_EQ(text.rfind("{\"deepWorkSessions\":[],\"breakSettings\":{\"isEnabled\":false,\"mode\":\"normal\"", 0), 0u)
-        << text;
-    EXPECT_EQ(text.find("customImagePath"), std::string::npos);
-    EXPECT_EQ(text.find("null"), std::string::npos);
-    EXPECT_EQ(encodeSettings(decodeSettings(text)), text);
+  const std::string text = encodeSettings(Settings::defaults());
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find(": "), std::string::npos);
+  EXPECT_EQ(text.rfind("{\"deepWorkSessions\":[],\"breakSettings\":{\"isEnabled\":false,\"mode\":\"normal\"", 0), 0u)
+      << text;
+  EXPECT_EQ(text.find("customImagePath"), std::string::npos);
+  EXPECT_EQ(text.find("null"), std::string::npos);
+  EXPECT_EQ(encodeSettings(decodeSettings(text)), text);
 
-    const Settings d = decodeSettings(text);
-    EXPECT_EQ(d.breakSettings.intervalBetweenBreaksInSeconds, 7200);
-    EXPECT_EQ(d.breakSettings.breakDurationInSeconds, 1200);
-    EXPECT_EQ(d.breakSettings.numberOfRepetitionsNeeded, 50);
-    EXPECT_EQ(d.postureMonitoringSettings, PostureMonitoringSettings::defaults());
-    EXPECT_EQ(d.cameraSettings.selectedCameraId, "");
+  const Settings d = decodeSettings(text);
+  EXPECT_EQ(d.breakSettings.intervalBetweenBreaksInSeconds, 7200);
+  EXPECT_EQ(d.breakSettings.breakDurationInSeconds, 1200);
+  EXPECT_EQ(d.breakSettings.numberOfRepetitionsNeeded, 50);
+  EXPECT_EQ(d.postureMonitoringSettings, PostureMonitoringSettings::defaults());
+  EXPECT_EQ(d.cameraSettings.selectedCameraId, "");
 }
 
 TEST(SettingsCodec, FullDocumentRoundTripsExactly) {
-    const json document = fullDocument();
-    EXPECT_EQ(json::parse(encodeSettings(settingsFromJson(document))), document);
+  const json document = fullDocument();
+  EXPECT_EQ(json::parse(encodeSettings(settingsFromJson(document))), document);
 }
 
 // Each case changes one value of a valid full document.
 TEST(SettingsCodec, DecodingTable) {
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::optional<std::string> failsAt;  // nullopt: decodes
-    };
-    const std::vector<Case> cases = {
-        {"unchanged", [](json&) {}, std::nullopt},
-        {"breakSettings missing", [](json& d) { d.erase("breakSettings"); }, "breakSettings"},
-        {"websiteBlockerSettings null", [](json& d) { d["websiteBlockerSettings"] = nullptr; }, "websiteBlockerSettings"},
-        {"postureMonitoringSettings missing", [](json& d) { d.erase("postureMonitoringSettings"); }, "postureMonitoringSettings"},
-        {"cameraSettings missing", [](json& d) { d.erase("cameraSettings"); }, "cameraSettings"},
-        {"blockedApplicationsSettings missing", [](json& d) { d.erase("blockedApplicationsSettings"); }, "blockedApplicationsSettings"},
-        {"launchAtLogin as text", [](json& d) { d["launchAtLogin"] = "yes"; }, "launchAtLogin"},
-        {"launchAtLogin as 1", [](json& d) { d["launchAtLogin"] = 1; }, "launchAtLogin"},
-        {"autoRestartOnQuit null", [](json& d) { d["autoRestartOnQuit"] = nullptr; }, std::nullopt},
-        {"defaulted key with wrong type", [](json& d) { d["timeTrackingSettings"] = true; }, "timeTrackingSettings"},
-        {"curfew present but empty", [](json& d) { d["curfewSettings"] = json::object(); }, "curfewSettings.isEnabled"},
-        {"curfew without endTime", [](json& d) { d["curfewSettings"].erase("endTime"); }, "curfewSettings.endTime"},
-        {"time of day without second", [](json& d) { d["curfewSettings"]["startTime"].erase("second"); }, "curfewSettings.startTime.second"},
-        {"integer written 1.0", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1200.0; }, std::nullopt},
-        {"integer written 1.5", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1.5; }, "breakSettings.breakDurationInSeconds"},
-        {"integer as text", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = "1200"; }, "breakSettings.breakDurationInSeconds"},
-        {"integer beyond 64 bits", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 18446744073709551615ull; }, "breakSettings.breakDurationInSeconds"},
-        {"huge float", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1e30; }, "breakSettings.breakDurationInSeconds"},
-        {"negative integer kept", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = -5; }, std::nullopt},
-        {"break without repetitions", [](json& d) { d["breakSettings"].erase("numberOfRepetitionsNeeded"); }, "breakSettings.numberOfRepetitionsNeeded"},
-        {"break mode capitalised", [](json& d) { d["breakSettings"]["mode"] = "Normal"; }, "breakSettings.mode"},
-        {"break mode with underscore", [](json& d) { d["breakSettings"]["mode"] = "eye_reliever"; }, "breakSettings.mode"},
-        {"break mode eyeReliever", [](json& d) { d["breakSettings"]["mode"] = "eyeReliever"; }, std::nullopt},
-        {"custom image null", [](json& d) { d["breakSettings"]["customImagePath"] = nullptr; }, std::nullopt},
-        {"custom image number", [](json& d) { d["breakSettings"]["customImagePath"] = 3; }, "breakSettings.customImagePath"},
-        {"posture without mode", [](json& d) { d["postureMonitoringSettings"].erase("mode"); }, "postureMonitoringSettings.mode"},
-        {"posture mode unknown", [](json& d) { d["postureMonitoringSettings"]["mode"] = "lenient"; }, "postureMonitoringSettings.mode"},
-        {"posture without interval", [](json& d) { d["postureMonitoringSettings"].erase("reminderIntervalInSeconds"); }, std::nullopt},
-        {"camera id as number", [](json& d) { d["cameraSettings"]["selectedCameraId"] = 0; }, "cameraSettings.selectedCameraId"},
-        {"blocker without whitelist", [](json& d) { d["websiteBlockerSettings"].erase("domainsWhitelist"); }, "websiteBlockerSettings.domainsWhitelist"},
-        {"blocker categories as text", [](json& d) { d["websiteBlockerSettings"]["selectedCategories"] = "News websites"; }, "websiteBlockerSettings.selectedCategories"},
-        {"blocker category not text", [](json& d) { d["websiteBlockerSettings"]["selectedCategories"] = {"a", 2}; }, "websiteBlockerSettings.selectedCategories[1]"},
-        {"domain id not a UUID", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = "1234"; }, "websiteBlockerSettings.domainsToBlock[0].id"},
-        {"domain id with braces", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = std::string("{") + kUpperId + "}"; }, "websiteBlockerSettings.domainsToBlock[0].id"},
-        {"domain without value", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0].erase("value"); }, "websiteBlockerSettings.domainsToBlock[0].value"},
-        {"apps without blockAtSystemLevel", [](json& d) { d["blockedApplicationsSettings"].erase("blockAtSystemLevel"); }, std::nullopt},
-        {"apps without list", [](json& d) { d["blockedApplicationsSettings"].erase("blockedApps"); }, "blockedApplicationsSettings.blockedApps"},
-        {"app without bundle id", [](json& d) { d["blockedApplicationsSettings"]["blockedApps"][0].erase("bundleIdentifier"); }, "blockedApplicationsSettings.blockedApps[0].bundleIdentifier"},
-        {"allowance list websites not array", [](json& d) { d["websiteAllowanceSettings"]["allowanceLists"][0]["websites"] = "a.com"; }, "websiteAllowanceSettings.allowanceLists[0].websites"},
-        {"allowance without url", [](json& d) { d["websiteAllowanceSettings"]["allowances"][0].erase("url"); }, "websiteAllowanceSettings.allowances[0].url"},
-        {"second session without isRepeating", [](json& d) { d["deepWorkSessions"][1].erase("isRepeating"); }, "deepWorkSessions[1].isRepeating"},
-        {"session schedule without endMinute", [](json& d) { d["deepWorkSessions"][0]["scheduleSettings"].erase("endMinute"); }, "deepWorkSessions[0].scheduleSettings.endMinute"},
-        {"session schedule day not integer", [](json& d) { d["deepWorkSessions"][0]["scheduleSettings"]["scheduledDays"] = {1, "2"}; }, "deepWorkSessions[0].scheduleSettings.scheduledDays[1]"},
-        {"sessions null", [](json& d) { d["deepWorkSessions"] = nullptr; }, std::nullopt},
-        {"sessions as object", [](json& d) { d["deepWorkSessions"] = json::object(); }, "deepWorkSessions"},
-        {"session is not an object", [](json& d) { d["deepWorkSessions"][0] = 5; }, "deepWorkSessions[0]"},
-    };
-    for (const auto& c : cases) {
-        json document = fullDocument();
-        c.change(document);
-        EXPECT_EQ(failurePath(document), c.failsAt) << c.name;
-    }
+  struct Case {
+    const char* name;
+    std::function<void(json&)> change;
+    std::optional<std::string> failsAt;  // nullopt: decodes
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", [](json&) {}, std::nullopt},
+      {"breakSettings missing", [](json& d) { d.erase("breakSettings"); }, "breakSettings"},
+      {"websiteBlockerSettings null", [](json& d) { d["websiteBlockerSettings"] = nullptr; }, "websiteBlockerSettings"},
+      {"postureMonitoringSettings missing", [](json& d) { d.erase("postureMonitoringSettings"); },
+       "postureMonitoringSettings"},
+      {"cameraSettings missing", [](json& d) { d.erase("cameraSettings"); }, "cameraSettings"},
+      {"blockedApplicationsSettings missing", [](json& d) { d.erase("blockedApplicationsSettings"); },
+       "blockedApplicationsSettings"},
+      {"launchAtLogin as text", [](json& d) { d["launchAtLogin"] = "yes"; }, "launchAtLogin"},
+      {"launchAtLogin as 1", [](json& d) { d["launchAtLogin"] = 1; }, "launchAtLogin"},
+      {"autoRestartOnQuit null", [](json& d) { d["autoRestartOnQuit"] = nullptr; }, std::nullopt},
+      {"defaulted key with wrong type", [](json& d) { d["timeTrackingSettings"] = true; }, "timeTrackingSettings"},
+      {"curfew present but empty", [](json& d) { d["curfewSettings"] = json::object(); }, "curfewSettings.isEnabled"},
+      {"curfew without endTime", [](json& d) { d["curfewSettings"].erase("endTime"); }, "curfewSettings.endTime"},
+      {"time of day without second", [](json& d) { d["curfewSettings"]["startTime"].erase("second"); },
+       "curfewSettings.startTime.second"},
+      {"integer written 1.0", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1200.0; }, std::nullopt},
+      {"integer written 1.5", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1.5; },
+       "breakSettings.breakDurationInSeconds"},
+      {"integer as text", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = "1200"; },
+       "breakSettings.breakDurationInSeconds"},
+      {"integer beyond 64 bits",
+       [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 18446744073709551615ull; },
+       "breakSettings.breakDurationInSeconds"},
+      {"huge float", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = 1e30; },
+       "breakSettings.breakDurationInSeconds"},
+      {"negative integer kept", [](json& d) { d["breakSettings"]["breakDurationInSeconds"] = -5; }, std::nullopt},
+      {"break without repetitions", [](json& d) { d["breakSettings"].erase("numberOfRepetitionsNeeded"); },
+       "breakSettings.numberOfRepetitionsNeeded"},
+      {"break mode capitalised", [](json& d) { d["breakSettings"]["mode"] = "Normal"; }, "breakSettings.mode"},
+      {"break mode with underscore", [](json& d) { d["breakSettings"]["mode"] = "eye_reliever"; },
+       "breakSettings.mode"},
+      {"break mode eyeReliever", [](json& d) { d["breakSettings"]["mode"] = "eyeReliever"; }, std::nullopt},
+      {"custom image null", [](json& d) { d["breakSettings"]["customImagePath"] = nullptr; }, std::nullopt},
+      {"custom image number", [](json& d) { d["breakSettings"]["customImagePath"] = 3; },
+       "breakSettings.customImagePath"},
+      {"posture without mode", [](json& d) { d["postureMonitoringSettings"].erase("mode"); },
+       "postureMonitoringSettings.mode"},
+      {"posture mode unknown", [](json& d) { d["postureMonitoringSettings"]["mode"] = "lenient"; },
+       "postureMonitoringSettings.mode"},
+      {"posture without interval", [](json& d) { d["postureMonitoringSettings"].erase("reminderIntervalInSeconds"); },
+       std::nullopt},
+      {"camera id as number", [](json& d) { d["cameraSettings"]["selectedCameraId"] = 0; },
+       "cameraSettings.selectedCameraId"},
+      {"blocker without whitelist", [](json& d) { d["websiteBlockerSettings"].erase("domainsWhitelist"); },
+       "websiteBlockerSettings.domainsWhitelist"},
+      {"blocker categories as text",
+       [](json& d) { d["websiteBlockerSettings"]["selectedCategories"] = "News websites"; },
+       "websiteBlockerSettings.selectedCategories"},
+      {"blocker category not text",
+       [](json& d) {
+         d["websiteBlockerSettings"]["selectedCategories"] = {"a", 2};
+       },
+       "websiteBlockerSettings.selectedCategories[1]"},
+      {"domain id not a UUID", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = "1234"; },
+       "websiteBlockerSettings.domainsToBlock[0].id"},
+      {"domain id with braces",
+       [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = std::string("{") + kUpperId + "}"; },
+       "websiteBlockerSettings.domainsToBlock[0].id"},
+      {"domain without value", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0].erase("value"); },
+       "websiteBlockerSettings.domainsToBlock[0].value"},
+      {"apps without blockAtSystemLevel", [](json& d) { d["blockedApplicationsSettings"].erase("blockAtSystemLevel"); },
+       std::nullopt},
+      {"apps without list", [](json& d) { d["blockedApplicationsSettings"].erase("blockedApps"); },
+       "blockedApplicationsSettings.blockedApps"},
+      {"app without bundle id",
+       [](json& d) { d["blockedApplicationsSettings"]["blockedApps"][0].erase("bundleIdentifier"); },
+       "blockedApplicationsSettings.blockedApps[0].bundleIdentifier"},
+      {"allowance list websites not array",
+       [](json& d) { d["websiteAllowanceSettings"]["allowanceLists"][0]["websites"] = "a.com"; },
+       "websiteAllowanceSettings.allowanceLists[0].websites"},
+      {"allowance without url", [](json& d) { d["websiteAllowanceSettings"]["allowances"][0].erase("url"); },
+       "websiteAllowanceSettings.allowances[0].url"},
+      {"second session without isRepeating", [](json& d) { d["deepWorkSessions"][1].erase("isRepeating"); },
+       "deepWorkSessions[1].isRepeating"},
+      {"session schedule without endMinute",
+       [](json& d) { d["deepWorkSessions"][0]["scheduleSettings"].erase("endMinute"); },
+       "deepWorkSessions[0].scheduleSettings.endMinute"},
+      {"session schedule day not integer",
+       [](json& d) {
+         d["deepWorkSessions"][0]["scheduleSettings"]["scheduledDays"] = {1, "2"};
+       },
+       "deepWorkSessions[0].scheduleSettings.scheduledDays[1]"},
+      {"sessions null", [](json& d) { d["deepWorkSessions"] = nullptr; }, std::nullopt},
+      {"sessions as object", [](json& d) { d["deepWorkSessions"] = json::object(); }, "deepWorkSessions"},
+      {"session is not an object", [](json& d) { d["deepWorkSessions"][0] = 5; }, "deepWorkSessions[0]"},
+  };
+  for (const auto& c : cases) {
+    json document = fullDocument();
+    c.change(document);
+    EXPECT_EQ(failurePath(document), c.failsAt) << c.name;
+  }
 }
 
 TEST(SettingsCodec, ErrorsNameTheKeyPathAndTheProblem) {
-    json document = fullDocument();
-    document["breakSettings"].erase("mode");
-    try {
-        settingsFromJson(document);
-        FAIL();
-    } catch (const DecodeError& e) {
-        EXPECT_STREQ(e.what(), "breakSettings.mode: required key is missing");
-    }
-    for (const char* text : {"", "[]", "{\"breakSettings\":", "\"text\"", "{}"})
-        EXPECT_THROW(decodeSettings(text), DecodeError) << text;
+  json document = fullDocument();
+  document["breakSettings"].erase("mode");
+  try {
+    settingsFromJson(document);
+    FAIL();
+  } catch (const DecodeError& e) {
+    EXPECT_STREQ(e.what(), "breakSettings.mode: required key is missing");
+  }
+  for (const char* text : {"", "[]", "{\"breakSettings\":", "\"text\"", "{}"})
+    EXPECT_THROW(decodeSettings(text), DecodeError) << text;
 }
 
 TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
-    json document = fullDocument();
-    auto& blocker = document["websiteBlockerSettings"];
-    for (const char* key : {"blockAtSystemLevel", "selectedCategories", "blockAllWebsites", "useCustomWebsiteShieldPage"})
-        blocker.erase(key);
-    blocker["customRedirectURL"] = nullptr;
-    document["postureMonitoringSettings"].erase("reminderIntervalInSeconds");
-    document["breakSettings"]["customImagePath"] = nullptr;
-    auto& session = document["deepWorkSessions"][0];
-    for (const char* key : {"scheduleSettings", "blockActivityMonitor", "shutdownMacWhenFinished"})
-        session.erase(key);
-    session["showDynamicIsland"] = nullptr;
-    document["deepWorkSessions"][1]["showDynamicIsland"] = false;
+  json document = fullDocument();
+  auto& blocker = document["websiteBlockerSettings"];
+  for (const char* key : {"blockAtSystemLevel", "selectedCategories", "blockAllWebsites", "useCustomWebsiteShieldPage"})
+    blocker.erase(key);
+  blocker["customRedirectURL"] = nullptr;
+  document["postureMonitoringSettings"].erase("reminderIntervalInSeconds");
+  document["breakSettings"]["customImagePath"] = nullptr;
+  auto& session = document["deepWorkSessions"][0];
+  for (const char* key : {"scheduleSettings", "blockActivityMonitor", "shutdownMacWhenFinished"}) session.erase(key);
+  session["showDynamicIsland"] = nullptr;
+  document["deepWorkSessions"][1]["showDynamicIsland"] = false;
 
-    const Settings s = settingsFromJson(document);
-    const auto& b = s.websiteBlockerSettings;
-    EXPECT_FALSE(b.blockAtSystemLevel || b.blockAllWebsites || b.useCustomWebsiteShieldPage);
-    EXPECT_TRUE(b.selectedCategories.empty());
-    EXPECT_EQ(b.customRedirectURL, "");
-    EXPECT_EQ(s.postureMonitoringSettings.reminderIntervalInSeconds, 1800);
-    EXPECT_FALSE(s.breakSettings.customImagePath.has_value());
-    const auto& first = s.deepWorkSessions[0];
-    EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
-    EXPECT_TRUE(first.showDynamicIsland);
-    EXPECT_FALSE(first.blockActivityMonitor);
-    EXPECT_FALSE(first.shutdownMacWhenFinished);
-    EXPECT_FALSE(s.deepWorkSessions[1].showDynamicIsland);
+  const Settings s = settingsFromJson(document);
+  const auto& b = s.websiteBlockerSettings;
+  EXPECT_FALSE(b.blockAtSystemLevel || b.blockAllWebsites || b.useCustomWebsiteShieldPage);
+  EXPECT_TRUE(b.selectedCategories.empty());
+  EXPECT_EQ(b.customRedirectURL, "");
+  EXPECT_EQ(s.postureMonitoringSettings.reminderIntervalInSeconds, 1800);
+  EXPECT_FALSE(s.breakSettings.customImagePath.has_value());
+  const auto& first = s.deepWorkSessions[0];
+  EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
+  EXPECT_TRUE(first.showDynamicIsland);
+  EXPECT_FALSE(first.blockActivityMonitor);
+  EXPECT_FALSE(first.shutdownMacWhenFinished);
+  EXPECT_FALSE(s.deepWorkSessions[1].showDynamicIsland);
 
-    const json written = json::parse(encodeSettings(s));
-    EXPECT_EQ(written["websiteBlockerSettings"]["customRedirectURL"], "");
-    EXPECT_FALSE(written["breakSettings"].contains("customImagePath"));
-    EXPECT_EQ(written["deepWorkSessions"][0].size(), 12u);
-    EXPECT_EQ(written["deepWorkSessions"][0]["scheduleSettings"],
-              json::parse(R"({"isEnabled":false,"scheduledDays":[],"startHour":14,"startMinute":0,"endHour":18,"endMinute":0})"));
+  const json written = json::parse(encodeSettings(s));
+  EXPECT_EQ(written["websiteBlockerSettings"]["customRedirectURL"], "");
+  EXPECT_FALSE(written["breakSettings"].contains("customImagePath"));
+  EXPECT_EQ(written["deepWorkSessions"][0].size(), 12u);
+  EXPECT_EQ(written["deepWorkSessions"][0]["scheduleSettings"],
+            json::parse(
+                R"({"isEnabled":false,"scheduledDays":[],"startHour":14,"startMinute":0,"endHour":18,"endMinute":0})"));
 }
 
 TEST(SettingsCodec, UnknownKeysAreDroppedAndIdsWrittenUpperCase) {
-    json document = fullDocument();
-    document["futureFeature"] = {{"on", true}};
-    document["breakSettings"]["extra"] = 1;
-    document["deepWorkSessions"][0]["scheduleSettings"]["timezone"] = "UTC";
-    document["deepWorkSessions"][0]["id"] = kLowerId;
-    document["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = "0F8fad5b-D9CB-469f-A165-70867728950e";
-    document["breakSettings"]["customImagePath"] = "/home/u/Pictures/calm.png";
+  json document = fullDocument();
+  document["futureFeature"] = {{"on", true}};
+  document["breakSettings"]["extra"] = 1;
+  document["deepWorkSessions"][0]["scheduleSettings"]["timezone"] = "UTC";
+  document["deepWorkSessions"][0]["id"] = kLowerId;
+  document["websiteBlockerSettings"]["domainsToBlock"][0]["id"] = "0F8fad5b-D9CB-469f-A165-70867728950e";
+  document["breakSettings"]["customImagePath"] = "/home/u/Pictures/calm.png";
 
-    const Settings s = settingsFromJson(document);
-    EXPECT_EQ(s.deepWorkSessions[0].id().toString(), kUpperId);
-    const std::string text = encodeSettings(s);
-    for (const char* gone : {"futureFeature", "extra", "timezone", kLowerId})
-        EXPECT_EQ(text.find(gone), std::string::npos) << gone;
-    const json written = json::parse(text);
-    EXPECT_EQ(written["deepWorkSessions"][0]["id"], kUpperId);
-    EXPECT_EQ(written["websiteBlockerSettings"]["domainsToBlock"][0]["id"], kUpperId);
-    EXPECT_EQ(written["breakSettings"]["customImagePath"], "/home/u/Pictures/calm.png");
+  const Settings s = settingsFromJson(document);
+  EXPECT_EQ(s.deepWorkSessions[0].id().toString(), kUpperId);
+  const std::string text = encodeSettings(s);
+  for (const char* gone : {"futureFeature", "extra", "timezone", kLowerId})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  const json written = json::parse(text);
+  EXPECT_EQ(written["deepWorkSessions"][0]["id"], kUpperId);
+  EXPECT_EQ(written["websiteBlockerSettings"]["domainsToBlock"][0]["id"], kUpperId);
+  EXPECT_EQ(written["breakSettings"]["customImagePath"], "/home/u/Pictures/calm.png");
 }
 
 TEST(SettingsCodec, SessionKeysAreWrittenInOrder) {
-    const auto text = deepWorkSessionToJson(DeepWorkSession::makeDefault()).dump();
-    std::vector<size_t> positions;
-    for (const char* key : {"\"id\"", "\"name\"", "\"durationInSeconds\"", "\"isRepeating\"", "\"websiteBlockerSettings\"",
-                            "\"showDynamicIsland\"", "\"blockActivityMonitor\"", "\"breakSettings\"",
-                            "\"postureMonitoringSettings\"", "\"blockedApplicationsSettings\"", "\"scheduleSettings\"",
-                            "\"shutdownMacWhenFinished\""})
-        positions.push_back(text.find(key));
-    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << text;
-    EXPECT_EQ(std::count(positions.begin(), positions.end(), std::string::npos), 0);
+  const auto text = deepWorkSessionToJson(DeepWorkSession::makeDefault()).dump();
+  std::vector<size_t> positions;
+  for (const char* key :
+       {"\"id\"", "\"name\"", "\"durationInSeconds\"", "\"isRepeating\"", "\"websiteBlockerSettings\"",
+        "\"showDynamicIsland\"", "\"blockActivityMonitor\"", "\"breakSettings\"", "\"postureMonitoringSettings\"",
+        "\"blockedApplicationsSettings\"", "\"scheduleSettings\"", "\"shutdownMacWhenFinished\""})
+    positions.push_back(text.find(key));
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << text;
+  EXPECT_EQ(std::count(positions.begin(), positions.end(), std::string::npos), 0);
 
-    const auto session = deepWorkSessionFromJson(sessionObject());
-    EXPECT_EQ(session.name, "Morning");
+  const auto session = deepWorkSessionFromJson(sessionObject());
+  EXPECT_EQ(session.name, "Morning");
 }
 
 TEST(SettingsCodec, InvalidUtf8InATextDoesNotBreakEncoding) {
-    Settings settings = Settings::defaults();
-    settings.breakSettings.customImagePath = std::string("/home/u/\xff.png");
-    const std::string text = encodeSettings(settings);
-    EXPECT_NO_THROW(decodeSettings(text));
+  Settings settings = Settings::defaults();
+  settings.breakSettings.customImagePath = std::string("/home/u/\xff.png");
+  const std::string text = encodeSettings(settings);
+  EXPECT_NO_THROW(decodeSettings(text));
 }
 
 TEST(SettingsCodec, EveryRequiredKeyOfARecordFailsTheDocumentWhenMissingOrNull) {
-    const std::pair<const char*, std::vector<const char*>> records[] = {
-        {"curfewSettings", {"isEnabled", "showReminder", "allowPostpone", "allowCancel", "startTime", "endTime"}},
-        {"breakSettings", {"isEnabled", "mode", "intervalBetweenBreaksInSeconds", "breakDurationInSeconds", "numberOfRepetitionsNeeded"}},
-        {"timeTrackingSettings", {"enableWebsiteTracking", "enableApplicationTracking", "enableScreenTimeTracking"}},
-        {"websiteAllowanceSettings", {"isEnabled", "allowances", "allowanceLists"}},
-        {"blockedApplicationsSettings", {"isEnabled", "blockedApps"}},
-    };
-    for (const auto& [record, keys] : records) {
-        for (const char* key : keys) {
-            for (bool asNull : {false, true}) {
-                json document = fullDocument();
-                if (asNull)
-                    document[record][key] = nullptr;
-                else
-                    document[record].erase(key);
-                EXPECT_EQ(failurePath(document), std::string(record) + "." + key) << (asNull ? "null " : "missing ") << key;
-            }
-        }
+  const std::pair<const char*, std::vector<const char*>> records[] = {
+      {"curfewSettings", {"isEnabled", "showReminder", "allowPostpone", "allowCancel", "startTime", "endTime"}},
+      {"breakSettings",
+       {"isEnabled", "mode", "intervalBetweenBreaksInSeconds", "breakDurationInSeconds", "numberOfRepetitionsNeeded"}},
+      {"timeTrackingSettings", {"enableWebsiteTracking", "enableApplicationTracking", "enableScreenTimeTracking"}},
+      {"websiteAllowanceSettings", {"isEnabled", "allowances", "allowanceLists"}},
+      {"blockedApplicationsSettings", {"isEnabled", "blockedApps"}},
+  };
+  for (const auto& [record, keys] : records) {
+    for (const char* key : keys) {
+      for (bool asNull : {false, true}) {
+        json document = fullDocument();
+        if (asNull)
+          document[record][key] = nullptr;
+        else
+          document[record].erase(key);
+        EXPECT_EQ(failurePath(document), std::string(record) + "." + key) << (asNull ? "null " : "missing ") << key;
+      }
     }
+  }
 }

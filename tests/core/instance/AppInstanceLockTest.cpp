@@ -41,8 +41,8 @@ TEST(AppInstanceLock, ContentIsThePidAndANewline) {
   EXPECT_EQ(parseAppLockFile(formatAppLockFile(4321)), 4321);
   EXPECT_EQ(parseAppLockFile("2147483647"), 2147483647);
 
-  for (const char* bad : {"", "\n", "0\n", "-12\n", "+12\n", " 12\n", "12 \n", "12\n\n", "1x\n", "0x10",
-                          "2147483648\n", "99999999999\n"}) {
+  for (const char* bad : {"", "\n", "0\n", "-12\n", "+12\n", " 12\n", "12 \n", "12\n\n", "1x\n", "0x10", "2147483648\n",
+                          "99999999999\n"}) {
     EXPECT_EQ(parseAppLockFile(bad), std::nullopt) << "'" << bad << "'";
   }
 }

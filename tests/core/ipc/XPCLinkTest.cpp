@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTest>
-#include <unistd.h>
 
-#include "tests/support/TestEnvironment.h"
 #include "core/ipc/XPCServer.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace norv::ipc;
 using namespace std::chrono_literals;
@@ -45,7 +45,7 @@ class XPCLinkTest : public ::testing::Test {
   static std::string ping(XPCClient& client) {
     std::string result;
     client.pingServer([&](std::optional<InterProcessCommunicationError> error) {
-      result = !error ? "answered"
+      result = !error                                                        ? "answered"
                : *error == InterProcessCommunicationError::serverUnavailable ? "serverUnavailable"
                                                                              : "configurationError";
     });
@@ -74,11 +74,12 @@ TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   first.send(XPCMessage::deepWorkSessionHasStopped());
   ASSERT_TRUE(waitForMessages(3));
   std::sort(delegate.received.begin(), delegate.received.end());
-  EXPECT_EQ(delegate.received, (std::vector<std::string>{
-                                   R"({"deepWorkSessionHasStarted":{"sessionId":"0F8FAD5B-D9CB-469F-A165-70867728950E"}})",
-                                   R"({"deepWorkSessionHasStopped":{}})",
-                                   R"({"shutdownSystem":{}})",
-                               }));
+  EXPECT_EQ(delegate.received,
+            (std::vector<std::string>{
+                R"({"deepWorkSessionHasStarted":{"sessionId":"0F8FAD5B-D9CB-469F-A165-70867728950E"}})",
+                R"({"deepWorkSessionHasStopped":{}})",
+                R"({"shutdownSystem":{}})",
+            }));
   EXPECT_EQ(ping(first), "answered");
   EXPECT_EQ(ping(second), "answered");
 }
@@ -149,7 +150,7 @@ TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   raw->write("{\"handleMessage\":\"a\",\"ping\":{}}\n");
   raw->write("{\"ping\":true}\n");
   raw->write("{\"handleMessage\":\"\xff\xfe\"}\n");  // not UTF-8
-  raw->write("{\"handleMessage\":\"\\ud800\"}\n");  // lone surrogate
+  raw->write("{\"handleMessage\":\"\\ud800\"}\n");   // lone surrogate
   // Split across writes: the server joins the chunks of one line.
   raw->write("{\"handleMessage\":\"{\\\"shutdown");
   raw->flush();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/domain/Settings.h"
-#include "platform/LoginItem.h"
 #include "core/services/AccountRepositories.h"
 #include "core/services/DaemonClient.h"
 #include "core/storage/SettingsRepository.h"
+#include "platform/LoginItem.h"
 
 #include <functional>
 #include <stdexcept>
@@ -14,104 +14,89 @@ namespace norv::test {
 
 // Settings kept in memory; counts loads and saves, can be told to fail.
 class InMemorySettingsRepository final : public core::ISettingsRepository {
-public:
-    core::Settings stored = core::Settings::defaults();
-    int loads = 0;
-    int saves = 0;
-    bool failLoad = false;
+ public:
+  core::Settings stored = core::Settings::defaults();
+  int loads = 0;
+  int saves = 0;
+  bool failLoad = false;
 
-    void save(const core::Settings& settings) override
-    {
-        ++saves;
-        stored = settings;
-    }
-    core::Settings load() override
-    {
-        ++loads;
-        if (failLoad)
-            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), "settings");
-        return stored;
-    }
+  void save(const core::Settings& settings) override {
+    ++saves;
+    stored = settings;
+  }
+  core::Settings load() override {
+    ++loads;
+    if (failLoad) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), "settings");
+    return stored;
+  }
 };
 
 class FakeLoginItem final : public platform::ILoginItem {
-public:
-    int registered = 0;
-    int unregistered = 0;
-    bool fail = false;
+ public:
+  int registered = 0;
+  int unregistered = 0;
+  bool fail = false;
 
-    void registerItem() override
-    {
-        if (fail)
-            throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
-        ++registered;
-    }
-    void unregisterItem() override
-    {
-        if (fail)
-            throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
-        ++unregistered;
-    }
+  void registerItem() override {
+    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
+    ++registered;
+  }
+  void unregisterItem() override {
+    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
+    ++unregistered;
+  }
 };
 
 class FakeDaemonClient final : public core::IDaemonClient {
-public:
-    int shutdownRequests = 0;
-    bool fail = false;
+ public:
+  int shutdownRequests = 0;
+  bool fail = false;
 
-    QCoro::Task<> shutdownSystem() override
-    {
-        ++shutdownRequests;
-        if (fail)
-            throw std::runtime_error("daemon gone");
-        co_return;
-    }
+  QCoro::Task<> shutdownSystem() override {
+    ++shutdownRequests;
+    if (fail) throw std::runtime_error("daemon gone");
+    co_return;
+  }
 };
 
 // An auth repository whose calls answer from scripted functions.
 class FakeAuthRepository final : public core::IAuthRepository {
-public:
-    std::function<std::string()> signInResult = [] { return std::string("token"); };
-    std::function<void()> tokenSignInResult = [] {};
-    std::optional<std::string> token;
-    int signOuts = 0;
-    bool failSignOut = false;
-    std::vector<std::string> calls;
+ public:
+  std::function<std::string()> signInResult = [] { return std::string("token"); };
+  std::function<void()> tokenSignInResult = [] {};
+  std::optional<std::string> token;
+  int signOuts = 0;
+  bool failSignOut = false;
+  std::vector<std::string> calls;
 
-    std::optional<std::string> getToken() override { return token; }
-    QCoro::Task<std::string> signIn(std::string email, std::string password) override
-    {
-        calls.push_back("signIn " + email + " " + password);
-        co_return signInResult();
-    }
-    QCoro::Task<> signInWithToken(std::string tokenValue, std::string hardwareUUID) override
-    {
-        calls.push_back("signInWithToken " + tokenValue + " " + hardwareUUID);
-        tokenSignInResult();
-        co_return;
-    }
-    void signOut() override
-    {
-        ++signOuts;
-        if (failSignOut)
-            throw std::system_error(std::make_error_code(std::errc::io_error), "token");
-        token.reset();
-    }
+  std::optional<std::string> getToken() override { return token; }
+  QCoro::Task<std::string> signIn(std::string email, std::string password) override {
+    calls.push_back("signIn " + email + " " + password);
+    co_return signInResult();
+  }
+  QCoro::Task<> signInWithToken(std::string tokenValue, std::string hardwareUUID) override {
+    calls.push_back("signInWithToken " + tokenValue + " " + hardwareUUID);
+    tokenSignInResult();
+    co_return;
+  }
+  void signOut() override {
+    ++signOuts;
+    if (failSignOut) throw std::system_error(std::make_error_code(std::errc::io_error), "token");
+    token.reset();
+  }
 };
 
 class InMemoryTokensRepository final : public core::ITokensRepository {
-public:
-    std::optional<std::string> token;
-    bool failSave = false;
+ public:
+  std::optional<std::string> token;
+  bool failSave = false;
 
-    std::optional<std::string> getToken() override { return token; }
-    void saveToken(const std::string& value) override
-    {
-        if (failSave)
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "token");
-        token = value;
-    }
-    void deleteToken() override { token.reset(); }
+  std::optional<std::string> getToken() override { return token; }
+  void saveToken(const std::string& value) override {
+    if (failSave) throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "token");
+    token = value;
+  }
+  void deleteToken() override { token.reset(); }
 };
 
 }  // namespace norv::test

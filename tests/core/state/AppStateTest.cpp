@@ -13,64 +13,72 @@ using norv::core::DeepWorkSession;
 using norv::core::Settings;
 
 TEST(AppState, StartsWithTheDefaultDocumentAndBothFlagsOff) {
-    AppState state;
-    EXPECT_FALSE(state.isDeepWorkSessionActive());
-    EXPECT_FALSE(state.isMacLockedOrAsleep());
-    EXPECT_FALSE(state.settings().launchAtLogin);
-    EXPECT_TRUE(state.settings().deepWorkSessions.empty());
-    EXPECT_EQ(state.settings().breakSettings.intervalBetweenBreaksInSeconds, 7200);
+  AppState state;
+  EXPECT_FALSE(state.isDeepWorkSessionActive());
+  EXPECT_FALSE(state.isMacLockedOrAsleep());
+  EXPECT_FALSE(state.settings().launchAtLogin);
+  EXPECT_TRUE(state.settings().deepWorkSessions.empty());
+  EXPECT_EQ(state.settings().breakSettings.intervalBetweenBreaksInSeconds, 7200);
 }
 
 TEST(AppState, SettingsNotifyOnEveryAssignmentAndOncePerEdit) {
-    AppState state;
-    QSignalSpy spy(&state, &AppState::settingsChanged);
-    state.setSettings(state.settings());  // identical document
-    EXPECT_EQ(spy.count(), 1);
+  AppState state;
+  QSignalSpy spy(&state, &AppState::settingsChanged);
+  state.setSettings(state.settings());  // identical document
+  EXPECT_EQ(spy.count(), 1);
 
-    state.editSettings([](Settings& s) {
-        s.breakSettings.isEnabled = true;
-        s.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
-        s.deepWorkSessions[0].name = "Deep";
-    });
-    EXPECT_EQ(spy.count(), 2);
-    EXPECT_EQ(state.settings().deepWorkSessions.at(0).name, "Deep");
+  state.editSettings([](Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.deepWorkSessions.push_back(DeepWorkSession::makeDefault());
+    s.deepWorkSessions[0].name = "Deep";
+  });
+  EXPECT_EQ(spy.count(), 2);
+  EXPECT_EQ(state.settings().deepWorkSessions.at(0).name, "Deep");
 
-    EXPECT_THROW(state.editSettings([](Settings& s) {
-        s.launchAtLogin = true;
-        throw std::runtime_error("stop");
-    }),
-                 std::runtime_error);
-    EXPECT_EQ(spy.count(), 3) << "a half-done edit is still reported";
+  EXPECT_THROW(state.editSettings([](Settings& s) {
+    s.launchAtLogin = true;
+    throw std::runtime_error("stop");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(spy.count(), 3) << "a half-done edit is still reported";
 }
 
 TEST(AppState, FlagsNotifyOnlyOnRealChanges) {
-    AppState state;
-    QSignalSpy session(&state, &AppState::isDeepWorkSessionActiveChanged);
-    QSignalSpy locked(&state, &AppState::isMacLockedOrAsleepChanged);
-    state.setIsMacLockedOrAsleep(false);
-    state.setIsDeepWorkSessionActive(false);
-    EXPECT_EQ(locked.count(), 0);
-    EXPECT_EQ(session.count(), 0);
+  AppState state;
+  QSignalSpy session(&state, &AppState::isDeepWorkSessionActiveChanged);
+  QSignalSpy locked(&state, &AppState::isMacLockedOrAsleepChanged);
+  state.setIsMacLockedOrAsleep(false);
+  state.setIsDeepWorkSessionActive(false);
+  EXPECT_EQ(locked.count(), 0);
+  EXPECT_EQ(session.count(), 0);
 
-    state.setIsMacLockedOrAsleep(true);
-    state.setIsMacLockedOrAsleep(true);
-    state.setIsDeepWorkSessionActive(true);
-    state.setIsDeepWorkSessionActive(false);
-    EXPECT_EQ(locked.count(), 1);
-    EXPECT_EQ(locked.at(0).at(0).toBool(), true);
-    EXPECT_EQ(session.count(), 2);
-    EXPECT_TRUE(state.property("isMacLockedOrAsleep").toBool());
+  state.setIsMacLockedOrAsleep(true);
+  state.setIsMacLockedOrAsleep(true);
+  state.setIsDeepWorkSessionActive(true);
+  state.setIsDeepWorkSessionActive(false);
+  EXPECT_EQ(locked.count(), 1);
+  EXPECT_EQ(locked.at(0).at(0).toBool(), true);
+  EXPECT_EQ(session.count(), 2);
+  EXPECT_TRUE(state.property("isMacLockedOrAsleep").toBool());
 }
 
 TEST(AppState, RacingFirstUsesOfTheSharedInstanceGetTheSameOne) {
-    std::atomic<AppState*> seen[2] = {nullptr, nullptr};
-    std::atomic<bool> go{false};
-    std::thread a([&] { while (!go) {} seen[0] = &AppState::shared(); });
-    std::thread b([&] { while (!go) {} seen[1] = &AppState::shared(); });
-    go = true;
-    a.join();
-    b.join();
-    EXPECT_EQ(seen[0].load(), seen[1].load());
-    EXPECT_EQ(seen[0].load(), &AppState::shared());
-    EXPECT_EQ(AppState::shared().thread(), QThread::currentThread()) << "lives on the main thread";
+  std::atomic<AppState*> seen[2] = {nullptr, nullptr};
+  std::atomic<bool> go{false};
+  std::thread a([&] {
+    while (!go) {
+    }
+    seen[0] = &AppState::shared();
+  });
+  std::thread b([&] {
+    while (!go) {
+    }
+    seen[1] = &AppState::shared();
+  });
+  go = true;
+  a.join();
+  b.join();
+  EXPECT_EQ(seen[0].load(), seen[1].load());
+  EXPECT_EQ(seen[0].load(), &AppState::shared());
+  EXPECT_EQ(AppState::shared().thread(), QThread::currentThread()) << "lives on the main thread";
 }

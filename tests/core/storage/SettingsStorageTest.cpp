@@ -20,128 +20,127 @@ using namespace norv::core;
 using norv::test::readFile;
 
 TEST(Constants, SettingsLiveUnderTheHomesDataFolder) {
-    const fs::path home = "/home/ada";
-    EXPECT_EQ(Constants::applicationSupportDirectory(home), "/home/ada/.local/share/com.brindlelabs.norv");
-    EXPECT_EQ(Constants::settingsFile(home), "/home/ada/.local/share/com.brindlelabs.norv/.settings.json");
-    EXPECT_EQ(Constants::sharedDefaultsFile(home), "/home/ada/.config/group.com.brindlelabs.norv/defaults.json");
-    EXPECT_EQ(Constants::settingsFile(), norv::test::homeDir() / ".local/share/com.brindlelabs.norv/.settings.json");
-    EXPECT_FALSE(fs::exists(Constants::applicationSupportDirectory()));
+  const fs::path home = "/home/ada";
+  EXPECT_EQ(Constants::applicationSupportDirectory(home), "/home/ada/.local/share/com.brindlelabs.norv");
+  EXPECT_EQ(Constants::settingsFile(home), "/home/ada/.local/share/com.brindlelabs.norv/.settings.json");
+  EXPECT_EQ(Constants::sharedDefaultsFile(home), "/home/ada/.config/group.com.brindlelabs.norv/defaults.json");
+  EXPECT_EQ(Constants::settingsFile(), norv::test::homeDir() / ".local/share/com.brindlelabs.norv/.settings.json");
+  EXPECT_FALSE(fs::exists(Constants::applicationSupportDirectory()));
 
-    for (const fs::path& bad : {fs::path(), fs::path("relative/home")}) {
-        try {
-            Constants::settingsFile(bad);
-            FAIL() << bad;
-        } catch (const ApplicationSupportError& e) {
-            EXPECT_STREQ(e.what(), "Unable to find the Application Support directory.");
-            EXPECT_EQ(e.domain(), "com.brindlelabs.norv");
-            EXPECT_EQ(e.code(), 1);
-        }
+  for (const fs::path& bad : {fs::path(), fs::path("relative/home")}) {
+    try {
+      Constants::settingsFile(bad);
+      FAIL() << bad;
+    } catch (const ApplicationSupportError& e) {
+      EXPECT_STREQ(e.what(), "Unable to find the Application Support directory.");
+      EXPECT_EQ(e.domain(), "com.brindlelabs.norv");
+      EXPECT_EQ(e.code(), 1);
     }
+  }
 }
 
 TEST(DiskStorage, CreatesFoldersReplacesWholeFilesAndReportsMissingFiles) {
-    DiskStorage storage;
-    const auto path = norv::test::makeTempDir() / "a" / "b" / "c.json";
-    storage.write("a long first document", path);
-    EXPECT_EQ(storage.read(path), "a long first document");
-    storage.write("short", path);
-    EXPECT_EQ(readFile(path), "short");
+  DiskStorage storage;
+  const auto path = norv::test::makeTempDir() / "a" / "b" / "c.json";
+  storage.write("a long first document", path);
+  EXPECT_EQ(storage.read(path), "a long first document");
+  storage.write("short", path);
+  EXPECT_EQ(readFile(path), "short");
 
-    try {
-        storage.read(path.parent_path() / "missing.json");
-        FAIL();
-    } catch (const std::system_error& e) {
-        EXPECT_TRUE(isNoSuchFile(e));
-    }
+  try {
+    storage.read(path.parent_path() / "missing.json");
+    FAIL();
+  } catch (const std::system_error& e) {
+    EXPECT_TRUE(isNoSuchFile(e));
+  }
 
-    DiskStorage daemonStorage({.requiredOwner = ::geteuid() + 1});
-    EXPECT_THROW(daemonStorage.read(path), std::system_error);
+  DiskStorage daemonStorage({.requiredOwner = ::geteuid() + 1});
+  EXPECT_THROW(daemonStorage.read(path), std::system_error);
 }
 
 class SettingsRepositoryTest : public ::testing::Test {
-protected:
-    fs::path file = Constants::settingsFile(norv::test::makeTempDir("home"));
-    DiskStorage storage;
-    SettingsRepository repository{storage, file};
-    LoadSettingsUseCase load{repository};
-    SaveSettingsUseCase save{repository};
+ protected:
+  fs::path file = Constants::settingsFile(norv::test::makeTempDir("home"));
+  DiskStorage storage;
+  SettingsRepository repository{storage, file};
+  LoadSettingsUseCase load{repository};
+  SaveSettingsUseCase save{repository};
 };
 
 TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
-    Settings settings = Settings::defaults();
-    settings.launchAtLogin = true;
-    auto session = DeepWorkSession::makeDefault();
-    session.name = "Write";
-    session.scheduleSettings.scheduledDays = {1, 7};
-    settings.deepWorkSessions.push_back(session);
-    save.execute(settings);
+  Settings settings = Settings::defaults();
+  settings.launchAtLogin = true;
+  auto session = DeepWorkSession::makeDefault();
+  session.name = "Write";
+  session.scheduleSettings.scheduledDays = {1, 7};
+  settings.deepWorkSessions.push_back(session);
+  save.execute(settings);
 
-    EXPECT_EQ(readFile(file), encodeSettings(settings));
-    const Settings loaded = load.execute();
-    EXPECT_EQ(encodeSettings(loaded), encodeSettings(settings));
-    EXPECT_TRUE(loaded.launchAtLogin);
+  EXPECT_EQ(readFile(file), encodeSettings(settings));
+  const Settings loaded = load.execute();
+  EXPECT_EQ(encodeSettings(loaded), encodeSettings(settings));
+  EXPECT_TRUE(loaded.launchAtLogin);
 }
 
 TEST_F(SettingsRepositoryTest, LoadReadsTheFileAfreshAndPassesFailuresOn) {
-    try {
-        load.execute();
-        FAIL();
-    } catch (const std::system_error& e) {
-        EXPECT_TRUE(isNoSuchFile(e));
-    }
-    save.execute(Settings::defaults());
-    EXPECT_FALSE(load.execute().autoRestartOnQuit);
+  try {
+    load.execute();
+    FAIL();
+  } catch (const std::system_error& e) {
+    EXPECT_TRUE(isNoSuchFile(e));
+  }
+  save.execute(Settings::defaults());
+  EXPECT_FALSE(load.execute().autoRestartOnQuit);
 
-    Settings changed = Settings::defaults();
-    changed.autoRestartOnQuit = true;
-    SaveSettingsUseCase(repository).execute(changed);
-    EXPECT_TRUE(load.execute().autoRestartOnQuit);
+  Settings changed = Settings::defaults();
+  changed.autoRestartOnQuit = true;
+  SaveSettingsUseCase(repository).execute(changed);
+  EXPECT_TRUE(load.execute().autoRestartOnQuit);
 
-    norv::test::writeFile(file, "{}");
-    try {
-        load.execute();
-        FAIL();
-    } catch (const DecodeError& e) {
-        EXPECT_EQ(e.keyPath(), "breakSettings");
-    }
+  norv::test::writeFile(file, "{}");
+  try {
+    load.execute();
+    FAIL();
+  } catch (const DecodeError& e) {
+    EXPECT_EQ(e.keyPath(), "breakSettings");
+  }
 }
 
 // A save whose writer is killed mid-write leaves the old or the new document.
 TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
-    Settings small = Settings::defaults();
-    Settings large = Settings::defaults();
-    for (int i = 0; i < 4000; ++i) {
-        auto session = DeepWorkSession::makeDefault();
-        session.name = "Session " + std::to_string(i);
-        large.deepWorkSessions.push_back(session);
-    }
-    save.execute(small);
-    const std::string smallText = encodeSettings(small);
-    const std::string largeText = encodeSettings(large);
+  Settings small = Settings::defaults();
+  Settings large = Settings::defaults();
+  for (int i = 0; i < 4000; ++i) {
+    auto session = DeepWorkSession::makeDefault();
+    session.name = "Session " + std::to_string(i);
+    large.deepWorkSessions.push_back(session);
+  }
+  save.execute(small);
+  const std::string smallText = encodeSettings(small);
+  const std::string largeText = encodeSettings(large);
 
-    for (int round = 0; round < 3; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                for (int i = 0;; ++i)
-                    save.execute(i % 2 ? small : large);
-            } catch (...) {
-            }
-            ::_exit(1);
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        bool writing = false;
-        while (!writing && std::chrono::steady_clock::now() < deadline)
-            for (const auto& entry : fs::directory_iterator(file.parent_path()))
-                writing |= entry.path().filename().string().find(".tmp-") != std::string::npos;
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(writing);
-
-        const std::string text = readFile(file);
-        EXPECT_TRUE(text == smallText || text == largeText) << "round " << round << ": " << text.size() << " bytes";
-        EXPECT_NO_THROW(load.execute());
+  for (int round = 0; round < 3; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        for (int i = 0;; ++i) save.execute(i % 2 ? small : large);
+      } catch (...) {
+      }
+      ::_exit(1);
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool writing = false;
+    while (!writing && std::chrono::steady_clock::now() < deadline)
+      for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        writing |= entry.path().filename().string().find(".tmp-") != std::string::npos;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(writing);
+
+    const std::string text = readFile(file);
+    EXPECT_TRUE(text == smallText || text == largeText) << "round " << round << ": " << text.size() << " bytes";
+    EXPECT_NO_THROW(load.execute());
+  }
 }

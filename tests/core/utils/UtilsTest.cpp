@@ -12,150 +12,147 @@ using namespace norv::core;
 using namespace std::chrono;
 
 TEST(Iso8601, WritesWholeSecondsInUtc) {
-    const Date date = sys_days{2025y / 3 / 14} + 9h + 30min + 250ms;
-    EXPECT_EQ(iso8601String(date), "2025-03-14T09:30:00Z");
-    EXPECT_EQ(iso8601String(Date{}), "1970-01-01T00:00:00Z");
+  const Date date = sys_days{2025y / 3 / 14} + 9h + 30min + 250ms;
+  EXPECT_EQ(iso8601String(date), "2025-03-14T09:30:00Z");
+  EXPECT_EQ(iso8601String(Date{}), "1970-01-01T00:00:00Z");
 }
 
 TEST(Iso8601, ReadsWithAndWithoutFraction) {
-    const Date base = sys_days{2025y / 3 / 14} + 9h + 30min;
-    struct Case {
-        const char* text;
-        std::optional<Date> expected;
-    } cases[] = {
-        {"2025-03-14T09:30:00Z", base},
-        {"2025-03-14T09:30:00.250Z", base + 250ms},
-        {"2025-03-14T09:30:00.5Z", base + 500ms},
-        {"2025-03-14T11:30:00+02:00", base},
-        {"2025-03-14T04:00:00-05:30", base},
-        {"2025-03-14", std::nullopt},
-        {"2025-03-14T09:30Z", std::nullopt},
-        {"2025-03-14T09:30:00", std::nullopt},
-        {"2025-03-14 09:30:00Z", std::nullopt},
-        {"2025-03-14T09:30:00.Z", std::nullopt},
-        {"2025-02-30T09:30:00Z", std::nullopt},
-        {"2025-03-14T24:00:00Z", std::nullopt},
-        {"2025-03-14T09:30:00+0200", std::nullopt},
-        {"2025-03-14T09:30:00Zjunk", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
+  const Date base = sys_days{2025y / 3 / 14} + 9h + 30min;
+  struct Case {
+    const char* text;
+    std::optional<Date> expected;
+  } cases[] = {
+      {"2025-03-14T09:30:00Z", base},
+      {"2025-03-14T09:30:00.250Z", base + 250ms},
+      {"2025-03-14T09:30:00.5Z", base + 500ms},
+      {"2025-03-14T11:30:00+02:00", base},
+      {"2025-03-14T04:00:00-05:30", base},
+      {"2025-03-14", std::nullopt},
+      {"2025-03-14T09:30Z", std::nullopt},
+      {"2025-03-14T09:30:00", std::nullopt},
+      {"2025-03-14 09:30:00Z", std::nullopt},
+      {"2025-03-14T09:30:00.Z", std::nullopt},
+      {"2025-02-30T09:30:00Z", std::nullopt},
+      {"2025-03-14T24:00:00Z", std::nullopt},
+      {"2025-03-14T09:30:00+0200", std::nullopt},
+      {"2025-03-14T09:30:00Zjunk", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
 
-    const Date now = floor<seconds>(system_clock::now());
-    EXPECT_EQ(fromISO8601String(iso8601String(now)), now);
+  const Date now = floor<seconds>(system_clock::now());
+  EXPECT_EQ(fromISO8601String(iso8601String(now)), now);
 }
 
 TEST(Iso8601, RefusesDatesTheClockCannotHold) {
-    // The clock ends at 2262-04-11T23:47:16.854775807Z and begins at
-    // 1677-09-21T00:12:43.145224192Z; a text beyond either end must not wrap
-    // around into some other date.
-    const Date lastWholeSecond = sys_days{2262y / 4 / 11} + 23h + 47min + 16s;
-    const Date firstWholeSecond = sys_days{1677y / 9 / 21} + 0h + 12min + 44s;
-    struct Case {
-        const char* text;
-        std::optional<Date> expected;
-    } cases[] = {
-        {"2262-04-11T23:47:16Z", lastWholeSecond},
-        {"2262-04-11T23:47:16.854775807Z", system_clock::time_point::max()},
-        {"2262-04-11T23:47:16.854775808Z", std::nullopt},
-        {"2262-04-11T23:47:17Z", std::nullopt},
-        {"2262-04-12T01:47:16+02:00", lastWholeSecond},
-        {"2300-01-01T00:00:00Z", std::nullopt},
-        {"9999-12-31T23:59:59Z", std::nullopt},
-        {"1677-09-21T00:12:44Z", firstWholeSecond},
-        {"1677-09-21T00:12:43Z", std::nullopt},
-        {"0001-01-01T00:00:00Z", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
+  // The clock ends at 2262-04-11T23:47:16.854775807Z and begins at
+  // 1677-09-21T00:12:43.145224192Z; a text beyond either end must not wrap
+  // around into some other date.
+  const Date lastWholeSecond = sys_days{2262y / 4 / 11} + 23h + 47min + 16s;
+  const Date firstWholeSecond = sys_days{1677y / 9 / 21} + 0h + 12min + 44s;
+  struct Case {
+    const char* text;
+    std::optional<Date> expected;
+  } cases[] = {
+      {"2262-04-11T23:47:16Z", lastWholeSecond},
+      {"2262-04-11T23:47:16.854775807Z", system_clock::time_point::max()},
+      {"2262-04-11T23:47:16.854775808Z", std::nullopt},
+      {"2262-04-11T23:47:17Z", std::nullopt},
+      {"2262-04-12T01:47:16+02:00", lastWholeSecond},
+      {"2300-01-01T00:00:00Z", std::nullopt},
+      {"9999-12-31T23:59:59Z", std::nullopt},
+      {"1677-09-21T00:12:44Z", firstWholeSecond},
+      {"1677-09-21T00:12:43Z", std::nullopt},
+      {"0001-01-01T00:00:00Z", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
 }
 
 TEST(Strings, IsValidDomain) {
-    const std::pair<const char*, bool> cases[] = {
-        {"example.com", true},
-        {"sub.example.co.uk", true},
-        {"localhost", false},
-        {"-example.com", false},
-        {"example-.com", false},
-        {"ex-ample.com", true},
-        {"my_site.com", false},
-        {"example.com:8080/path/to", true},
-        {"https://user@example.com/x?q=1", true},
-        {"exa mple.com", false},
-        {"example..com", true},
-        {".example.com.", true},
-        {"", false},
-        {"https://", false},
-        {"example.com:port", false},
-        {"ftp://files.example.org", true},
-        {"1.2.3.4", true},
-    };
-    for (const auto& [text, valid] : cases)
-        EXPECT_EQ(isValidDomain(text), valid) << text;
+  const std::pair<const char*, bool> cases[] = {
+      {"example.com", true},
+      {"sub.example.co.uk", true},
+      {"localhost", false},
+      {"-example.com", false},
+      {"example-.com", false},
+      {"ex-ample.com", true},
+      {"my_site.com", false},
+      {"example.com:8080/path/to", true},
+      {"https://user@example.com/x?q=1", true},
+      {"exa mple.com", false},
+      {"example..com", true},
+      {".example.com.", true},
+      {"", false},
+      {"https://", false},
+      {"example.com:port", false},
+      {"ftp://files.example.org", true},
+      {"1.2.3.4", true},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(isValidDomain(text), valid) << text;
 }
 
 TEST(Strings, HasSchemeOrPath) {
-    const std::pair<const char*, bool> cases[] = {
-        {"example.com", false},   {"example.com/", false}, {"example.com/a", true}, {"https://", true},
-        {"http://x", true},       {"HTTPS://x.com", true} /* by its slashes, not its scheme */, {"/example.com", false}, {"//example.com/a", true},
-        {"", false},              {"///", false},           {"HTTPS:x.com", false},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(hasSchemeOrPath(text), expected) << text;
+  const std::pair<const char*, bool> cases[] = {
+      {"example.com", false},  {"example.com/", false},   {"example.com/a", true},
+      {"https://", true},      {"http://x", true},        {"HTTPS://x.com", true} /* by its slashes, not its scheme */,
+      {"/example.com", false}, {"//example.com/a", true}, {"", false},
+      {"///", false},          {"HTTPS:x.com", false},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(hasSchemeOrPath(text), expected) << text;
 }
 
 TEST(Strings, MembershipAndEmptiness) {
-    EXPECT_TRUE(isAny(3, {1, 2, 3}));
-    EXPECT_TRUE(isNone(4, {1, 2, 3}));
-    EXPECT_TRUE(isNotEmpty(std::string("a")));
-    EXPECT_FALSE(isNotEmpty(std::vector<int>{}));
+  EXPECT_TRUE(isAny(3, {1, 2, 3}));
+  EXPECT_TRUE(isNone(4, {1, 2, 3}));
+  EXPECT_TRUE(isNotEmpty(std::string("a")));
+  EXPECT_FALSE(isNotEmpty(std::vector<int>{}));
 }
 
 TEST(Uuid, ParsesEitherCaseAndWritesUpperCase) {
-    const auto lower = Uuid::fromString("0f8fad5b-d9cb-469f-a165-70867728950e");
-    ASSERT_TRUE(lower);
-    EXPECT_EQ(lower->toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
-    EXPECT_EQ(Uuid::fromString("0F8FAD5B-D9CB-469F-A165-70867728950E"), lower);
-    for (const char* bad : {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bd9cb-469f-a165-70867728950e0",
-                            "0f8fad5b-d9cb-469f-a165-70867728950g", "{0f8fad5b-d9cb-469f-a165-70867728950e}",
-                            "0f8fad5b-d9cb-469f-a165-70867728950e "})
-        EXPECT_FALSE(Uuid::fromString(bad)) << bad;
-    const auto random = Uuid::random();
-    EXPECT_NE(random, Uuid::random());
-    EXPECT_EQ(random.toString()[14], '4');
-    EXPECT_EQ(Uuid::fromString(random.toString()), random);
+  const auto lower = Uuid::fromString("0f8fad5b-d9cb-469f-a165-70867728950e");
+  ASSERT_TRUE(lower);
+  EXPECT_EQ(lower->toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+  EXPECT_EQ(Uuid::fromString("0F8FAD5B-D9CB-469F-A165-70867728950E"), lower);
+  for (const char* bad : {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5bd9cb-469f-a165-70867728950e0",
+                          "0f8fad5b-d9cb-469f-a165-70867728950g", "{0f8fad5b-d9cb-469f-a165-70867728950e}",
+                          "0f8fad5b-d9cb-469f-a165-70867728950e "})
+    EXPECT_FALSE(Uuid::fromString(bad)) << bad;
+  const auto random = Uuid::random();
+  EXPECT_NE(random, Uuid::random());
+  EXPECT_EQ(random.toString()[14], '4');
+  EXPECT_EQ(Uuid::fromString(random.toString()), random);
 }
 
 namespace {
 struct Listener {
-    std::vector<int>* calls;
-    int tag;
-    void notify() { calls->push_back(tag); }
+  std::vector<int>* calls;
+  int tag;
+  void notify() { calls->push_back(tag); }
 };
 }  // namespace
 
 TEST(MulticastDelegate, HoldsDelegatesWeakly) {
-    std::vector<int> calls;
-    MulticastDelegate<Listener> delegates;
-    auto first = std::make_shared<Listener>(Listener{&calls, 1});
-    auto second = std::make_shared<Listener>(Listener{&calls, 2});
-    delegates.add(first);
-    delegates.add(second);
-    delegates.add(first);
-    delegates.invoke([](Listener& l) { l.notify(); });
-    EXPECT_EQ(calls, (std::vector<int>{2, 1}));
+  std::vector<int> calls;
+  MulticastDelegate<Listener> delegates;
+  auto first = std::make_shared<Listener>(Listener{&calls, 1});
+  auto second = std::make_shared<Listener>(Listener{&calls, 2});
+  delegates.add(first);
+  delegates.add(second);
+  delegates.add(first);
+  delegates.invoke([](Listener& l) { l.notify(); });
+  EXPECT_EQ(calls, (std::vector<int>{2, 1}));
 
-    calls.clear();
-    first.reset();
-    delegates.invoke([](Listener& l) { l.notify(); });
-    EXPECT_EQ(calls, (std::vector<int>{2}));
+  calls.clear();
+  first.reset();
+  delegates.invoke([](Listener& l) { l.notify(); });
+  EXPECT_EQ(calls, (std::vector<int>{2}));
 
-    auto stranger = std::make_shared<Listener>(Listener{&calls, 3});
-    delegates.remove(stranger);
-    EXPECT_EQ(delegates.liveCount(), 1u);
-    delegates.remove(second);
-    calls.clear();
-    delegates.invoke([](Listener& l) { l.notify(); });
-    EXPECT_TRUE(calls.empty());
+  auto stranger = std::make_shared<Listener>(Listener{&calls, 3});
+  delegates.remove(stranger);
+  EXPECT_EQ(delegates.liveCount(), 1u);
+  delegates.remove(second);
+  calls.clear();
+  delegates.invoke([](Listener& l) { l.notify(); });
+  EXPECT_TRUE(calls.empty());
 }

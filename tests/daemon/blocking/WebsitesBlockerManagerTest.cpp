@@ -3,15 +3,15 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
-#include "tests/daemon/support/ManualWorker.h"
-#include "tests/support/TestEnvironment.h"
+#include "core/domain/BlockingSettings.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/SerialWorker.h"
-#include "core/domain/BlockingSettings.h"
+#include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace norv::daemon;
 using namespace norv::platform;
@@ -59,7 +59,8 @@ struct FakePacketFilter : IPacketFilter {
   void record(const std::string& what) {
     calls.add(what);
     if (onCall) onCall(what);
-    if (!failOn.empty() && what.rfind(failOn, 0) == 0) throw PacketFilterError::commandFailed("/usr/sbin/nft -f -", 1, "boom");
+    if (!failOn.empty() && what.rfind(failOn, 0) == 0)
+      throw PacketFilterError::commandFailed("/usr/sbin/nft -f -", 1, "boom");
   }
   void blockDomains(const Strings& d) override { record("pf.blockDomains(" + joined(d) + ")"); }
   void blockAllExcept(const Strings& w) override { record("pf.blockAllExcept(" + joined(w) + ")"); }
@@ -238,7 +239,8 @@ TEST_F(ManagerTest, BlockAllLooksTheWhitelistUpWhileOurOldHostsBlockIsGone) {
 TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
   pf.failOn = "pf.blockDomains";
   manager.start({"a.com"}, {}, false);
-  EXPECT_TRUE(log.contains("An error occured when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
+  EXPECT_TRUE(
+      log.contains("An error occured when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
   EXPECT_FALSE(manager.isBlockingWebsites());
   EXPECT_TRUE(manager.blockedDomains().empty());
   EXPECT_EQ(calls.take().back(), "pf.blockDomains(a.com,www.a.com,m.a.com,mobile.a.com)");  // no flush after it
@@ -267,7 +269,7 @@ TEST_F(ManagerTest, AReinstallWritesTheLastListAndOnlyWhileBlocking) {
 
   manager.start({"a.com"}, {}, false);
   calls.take();
-  monitor.stopMonitoring();  // this test plays the watch itself
+  monitor.stopMonitoring();          // this test plays the watch itself
   writeFile(paths.hosts, original);  // someone removed our block
   manager.hostsFileNeedsReinstall();
   EXPECT_EQ(readFile(paths.hosts), original);  // nothing happens off the worker
@@ -304,7 +306,8 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWith
     std::function<void()> act;
   } tampers[] = {
       {"block deleted in place", [&] { writeFile(paths.hosts, original); }},
-      {"file replaced", [&] {
+      {"file replaced",
+       [&] {
          writeFile(dir / "other", "10.0.0.1 router\n");
          fs::rename(dir / "other", paths.hosts);
        }},

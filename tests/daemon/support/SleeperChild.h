@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <string>
-#include <system_error>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace norv::test {
