@@ -5,9 +5,6 @@
 // the app). Requests only: the desktop may ignore them.
 
 #include <cstdint>
-#include <string>
-
-#include "platform/Log.h"
 
 namespace norv::platform {
 
@@ -29,20 +26,6 @@ class IPresentationOptions {
  public:
   virtual ~IPresentationOptions() = default;
   virtual void request(std::uint32_t options) = 0;
-};
-
-// Linux desktops have no such locks: the request is logged and nothing else happens.
-class UnsupportedPresentationOptions final : public IPresentationOptions {
- public:
-  explicit UnsupportedPresentationOptions(LogSink log = {}) : log_(std::move(log)) {}
-  void request(std::uint32_t options) override {
-    logTo(
-        log_, LogLevel::info,
-        "Presentation options " + std::to_string(options) + " have no counterpart on this desktop; nothing is locked");
-  }
-
- private:
-  LogSink log_;
 };
 
 }  // namespace norv::platform
