@@ -105,7 +105,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.windowManager = &store.make<WindowManager>();
   d.alertManager = &store.make<AlertManager>();
   // 15. The daemon link's connection.
-  d.daemonConnection = &store.make<ipc::XPCClient>(environment.daemonSocket);
+  d.daemonConnection = &store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
@@ -113,7 +113,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
   // 27. The curfew's own daemon connection and client.
-  auto& curfewConnection = store.make<ipc::XPCClient>(environment.daemonSocket);
+  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   auto& commandRunner = store.make<platform::ProcessCommandRunner>();
   auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(commandRunner);
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
@@ -121,7 +121,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics = store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
-                                                     net::EnvironmentVariables::analyticsToken());
+                                                     net::EnvironmentVariables::analyticsToken(), *d.clock,
+                                                     *d.timerFactory);
   d.eventTracker = &store.make<core::EventTracker>(analytics);
 
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
