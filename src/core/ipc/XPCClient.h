@@ -37,6 +37,8 @@ class IXPCClient {
   virtual void getServer() = 0;
   // Fire and forget. Without a live connection the message is logged and dropped.
   virtual void send(const XPCMessage& message) = 0;
+  // Whether a connection is up (after getServer, whether it succeeded).
+  virtual bool isConnected() const = 0;
   // `done` gets nothing when the daemon answered, serverUnavailable when it did
   // not answer within the ping timeout or there is no connection. Called once,
   // always from the event loop, never from inside pingServer.
@@ -55,7 +57,7 @@ class XPCClient final : public QObject, public IXPCClient {
   void send(const XPCMessage& message) override;
   void pingServer(PingCompletion done) override;
 
-  bool isConnected() const;
+  bool isConnected() const override;
 
  private:
   struct PendingPing;
