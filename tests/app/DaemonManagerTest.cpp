@@ -10,6 +10,7 @@
 #include "core/ipc/XPCClient.h"
 #include "core/ipc/XPCServer.h"
 #include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
 #include "platform/CrashReporter.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
@@ -69,7 +70,7 @@ class DaemonManagerTest : public ::testing::Test {
   DaemonManagerTest()
       : folder(norv::test::makeTempDir("link")),
         socket(QString::fromStdString((folder / "daemon.sock").string())),
-        xpc(socket),
+        xpc(clock, socket),
         defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"}) {}
 
   DaemonManager& manager() {
@@ -88,6 +89,7 @@ class DaemonManagerTest : public ::testing::Test {
 
   std::filesystem::path folder;
   QString socket;
+  norv::core::ManualClock clock;
   norv::ipc::XPCClient xpc;
   ScriptedStatus status;
   ScriptedRegistration registration;
