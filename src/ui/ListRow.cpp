@@ -34,9 +34,13 @@ class RemoveButton : public QAbstractButton {
       circle.addEllipse(QRectF(rect()));
       p.fillPath(circle, backgroundAccentColor());
     }
+    // Drawn, not an image: a 1.6 px stroke keeps the small cross solid.
     const QColor colour = hot ? destructiveColor() : mutedForegroundColor();
-    if (auto cross = tintedImage(QStringLiteral("xmark"), QSize(10, 10), colour))
-      p.drawPixmap(QPointF(width() / 2.0 - 5, height() / 2.0 - 5), *cross);
+    const QPointF c = QRectF(rect()).center();
+    const qreal arm = 4;
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
+    p.drawLine(c + QPointF(arm, -arm), c + QPointF(-arm, arm));
   }
 };
 
