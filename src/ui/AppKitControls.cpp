@@ -24,8 +24,9 @@ CursorPointerButton::CursorPointerButton(const QString& title, QWidget* parent) 
   setText(title);
 }
 
-PrimaryButton::PrimaryButton(QColor titleColor, std::optional<QColor> backgroundColor, QColor onHoverBackgroundColor,
-                             std::optional<Stroke> stroke, BorderRadius borderRadius, QWidget* parent)
+PrimaryButton::PrimaryButton(std::optional<QColor> titleColor, std::optional<QColor> backgroundColor,
+                             QColor onHoverBackgroundColor, std::optional<Stroke> stroke, BorderRadius borderRadius,
+                             QWidget* parent)
     : CursorPointerButton(parent),
       titleColor_(titleColor),
       backgroundColor_(backgroundColor.value_or(primaryColor())),
@@ -89,7 +90,7 @@ void PrimaryButton::paintEvent(QPaintEvent*) {
   QFont font = this->font();
   font.setPixelSize(kTitlePixels);
   p.setFont(font);
-  p.setPen(titleColor_);
+  p.setPen(titleColor());
   const QRectF box(kHorizontalPadding, 0, width() - 2 * kHorizontalPadding, height());
   // One line, cut at the box's edges rather than wrapped.
   p.setClipRect(box);

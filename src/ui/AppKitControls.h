@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DesignTokens.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QEasingCurve>
@@ -37,13 +39,16 @@ class PrimaryButton : public CursorPointerButton {
   static constexpr int kHoverMs = 100;
   static constexpr int kTitlePixels = 14;
 
-  explicit PrimaryButton(QColor titleColor = Qt::white, std::optional<QColor> backgroundColor = std::nullopt,
+  // Without a title colour the title takes the colour that reads on the
+  // primary fill (white in the light look, dark in the dark one).
+  explicit PrimaryButton(std::optional<QColor> titleColor = std::nullopt,
+                         std::optional<QColor> backgroundColor = std::nullopt,
                          QColor onHoverBackgroundColor = QColor(255, 59, 48),
                          std::optional<Stroke> stroke = std::nullopt, BorderRadius borderRadius = Full{},
                          QWidget* parent = nullptr);
 
   // The setters only store: the look follows at the next paint or hover change.
-  QColor titleColor() const { return titleColor_; }
+  QColor titleColor() const { return titleColor_.value_or(primaryForegroundColor()); }
   void setTitleColor(QColor c) { titleColor_ = c; }
   QColor backgroundColor() const { return backgroundColor_; }
   void setBackgroundColor(QColor c) { backgroundColor_ = c; }
@@ -68,7 +73,7 @@ class PrimaryButton : public CursorPointerButton {
 
  private:
   void animateBackgroundColor();
-  QColor titleColor_;
+  std::optional<QColor> titleColor_;
   QColor backgroundColor_;
   QColor onHoverBackgroundColor_;
   std::optional<Stroke> stroke_;

@@ -34,11 +34,7 @@ class ReturnClicks : public QObject {
 }  // namespace
 
 FocusRing::FocusRing(QWidget* control, QWidget* frame, qreal radius, bool onMouseFocus)
-    : QWidget(frame->parentWidget() ? frame->parentWidget() : frame),
-      control_(control),
-      frame_(frame),
-      radius_(radius),
-      onMouseFocus_(onMouseFocus) {
+    : QWidget(frame), control_(control), frame_(frame), radius_(radius), onMouseFocus_(onMouseFocus) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
@@ -54,6 +50,7 @@ FocusRing* FocusRing::attach(QWidget* control, qreal cornerRadius, QWidget* fram
   if (control->focusPolicy() == Qt::NoFocus) control->setFocusPolicy(Qt::StrongFocus);
   auto* ring = new FocusRing(control, frame ? frame : control, cornerRadius, onMouseFocus);
   control->setProperty(kRingProperty, QVariant::fromValue(static_cast<QObject*>(ring)));
+  QObject::connect(ring, &QObject::destroyed, control, [control] { control->setProperty(kRingProperty, QVariant()); });
   return ring;
 }
 
@@ -81,13 +78,10 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::ZOrderChange:
-      if (watched == frame_ && shown_) follow();
-      break;
     case QEvent::ParentChange:
-      if (watched == frame_ && frame_->parentWidget() && parentWidget() != frame_->parentWidget()) {
-        setParent(frame_->parentWidget());
-        if (shown_) follow();
-      }
+      // The frame or a widget between it and the ring's host moved.
+      if (shown_ && watched != control_.data()) follow();
+      if (shown_ && watched == control_.data() && control_ == frame_) follow();
       break;
     default:
       break;
@@ -97,11 +91,33 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRing::setShown(bool shown) {
   shown_ = shown;
-  if (shown)
+  if (shown) {
     follow();
-  else
-    QWidget::hide();
+    return;
+  }
+  QWidget::hide();
+  // Back under the frame, so it lives and dies with its control.
+  if (frame_ && parentWidget() != frame_) setParent(frame_);
 }
+
+namespace {
+
+// The nearest ancestor with room for the ring around `frame`: a field that
+// fills a margin-less wrapper would otherwise have its ring cut off. Stops at
+// a scroll area's viewport, which clips what it shows.
+QWidget* ringHost(QWidget* frame, int out) {
+  QWidget* host = frame->parentWidget();
+  if (!host) return frame;
+  QRect ring = frame->geometry().adjusted(-out, -out, out, out);
+  while (!host->rect().contains(ring) && host->parentWidget() && !host->isWindow() &&
+         host->objectName() != QLatin1String("qt_scrollarea_viewport")) {
+    ring.translate(host->pos());
+    host = host->parentWidget();
+  }
+  return host;
+}
+
+}  // namespace
 
 void FocusRing::follow() {
   if (!frame_ || !frame_->isVisible()) {
@@ -109,10 +125,14 @@ void FocusRing::follow() {
     return;
   }
   const int out = kGap + static_cast<int>(kLineWidth);
-  if (parentWidget() == frame_)
+  QWidget* host = ringHost(frame_, out);
+  if (host != parentWidget()) setParent(host);
+  // Moves of the widgets between the frame and the host move the frame too.
+  for (QWidget* w = frame_->parentWidget(); w && w != host; w = w->parentWidget()) w->installEventFilter(this);
+  if (host == frame_)
     setGeometry(frame_->rect());  // a top-level control: the ring goes inside
   else
-    setGeometry(frame_->geometry().adjusted(-out, -out, out, out));
+    setGeometry(QRect(frame_->mapTo(host, QPoint(0, 0)), frame_->size()).adjusted(-out, -out, out, out));
   raise();
   QWidget::show();
   update();

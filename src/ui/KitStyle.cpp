@@ -148,8 +148,12 @@ void KitStyle::polish(QWidget* widget) {
   } else if (isTextArea(widget)) {
     FocusRing::attach(widget, kFieldRadius, nullptr, true);
   } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
-    // A scroll area is a pane's body, not a field: no frame of its own.
+    // A scroll area is a pane's body, not a field: no frame and no fill of
+    // its own, so it shows the card or window it sits on.
     area->setFrameShape(QFrame::NoFrame);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, Qt::transparent);
+    area->setPalette(palette);
   }
 }
 

@@ -204,12 +204,14 @@ TEST(KeyboardFocus, AClickOnAButtonShowsNoRingButAClickInAFieldDoes) {
 }
 
 TEST(KeyboardUse, SpaceAndReturnActOnButtonsAndSwitches) {
-  std::vector<QAbstractButton*> buttons = {
-      new NorvButton("Sign in", {}),    new SecondaryButton("Add", {}),
-      new TextButton("More", {}),       new DestructiveButton("Delete", {}),
-      new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send")),
-      new Switch,                       new PrimaryButton,
-      new CursorPointerButton("Go")};
+  std::vector<QAbstractButton*> buttons = {new NorvButton("Sign in", {}),
+                                           new SecondaryButton("Add", {}),
+                                           new TextButton("More", {}),
+                                           new DestructiveButton("Delete", {}),
+                                           new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send")),
+                                           new Switch,
+                                           new PrimaryButton,
+                                           new CursorPointerButton("Go")};
   for (QAbstractButton* b : buttons) {
     std::unique_ptr<QAbstractButton> owned(b);
     b->resize(b->sizeHint().expandedTo(QSize(40, 20)));
@@ -327,7 +329,8 @@ TEST(FeedbackButtonLabel, PaintsInThePrimaryColourNotTheButtonText) {
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
         if (contrastRatio(image.pixelColor(x, y), fill) > contrastRatio(ink, fill)) ink = image.pixelColor(x, y);
-    EXPECT_TRUE(norv::test::near(ink, primaryColor(), 40)) << norv::test::appearanceName(a) << " " << ink.name().toStdString();
+    EXPECT_TRUE(norv::test::near(ink, primaryColor(), 40))
+        << norv::test::appearanceName(a) << " " << ink.name().toStdString();
   }
 }
 

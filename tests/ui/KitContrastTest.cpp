@@ -61,31 +61,37 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"card edge", inkContrast(img, QRect(0, 0, 3, img.height()), bg), kEdge}};
        }},
-      {"input", [] {
+      {"input",
+       [] {
          static std::optional<QString> v = QStringLiteral("Deep work");
          return new Input(ValueBinding<QString>::over(v));
-       }, true,
+       },
+       true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
          auto& input = static_cast<Input&>(w);
          const QColor fill = at(img, img.width() - 4, img.height() / 2);
          return std::vector<Measure>{{"field edge", inkContrast(img, bg), kEdge},
                                      {"typed text", inkContrast(img, rectIn(input.field(), &w), fill), kText}};
        }},
-      {"input placeholder", [] {
+      {"input placeholder",
+       [] {
          static std::optional<QString> v;
          return new Input(ValueBinding<QString>::over(v), std::nullopt, QStringLiteral("Session name"));
-       }, true,
+       },
+       true,
        [](QWidget& w, const QImage& img, const QColor&) {
          auto& input = static_cast<Input&>(w);
          const QColor fill = at(img, img.width() - 4, img.height() / 2);
          return std::vector<Measure>{{"placeholder", inkContrast(img, rectIn(input.field(), &w), fill), kText}};
        }},
-      {"form field", [] {
+      {"form field",
+       [] {
          static std::optional<QString> v;
          auto* field = new FormField(QStringLiteral("Name"), ValueBinding<QString>::over(v), QStringLiteral("Help"));
          field->setError(QStringLiteral("Enter a name"));
          return field;
-       }, true,
+       },
+       true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
          auto& f = static_cast<FormField&>(w);
          return std::vector<Measure>{{"label", inkContrast(img, rectIn(f.label(), &w), bg), kText},
@@ -106,12 +112,14 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"label", inkContrast(img, fillOf(img)), kText}};
        }},
-      {"secondary button hovered", [] {
+      {"secondary button hovered",
+       [] {
          auto* b = new SecondaryButton("Add website", {});
          norv::test::hover(b, true);
          b->buttonStyleAs<SecondaryButtonStyle>()->hoverAnimation()->setCurrentTime(SecondaryButtonStyle::kHoverMs);
          return b;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"label", inkContrast(img, fillOf(img)), kText}};
        }},
@@ -148,11 +156,13 @@ std::vector<Element> elements() {
          return std::vector<Measure>{{"track", inkContrast(img, bg), kEdge},
                                      {"knob", inkContrast(img, at(img, img.width() - 6, img.height() / 2)), kEdge}};
        }},
-      {"switch on", [] {
+      {"switch on",
+       [] {
          auto* s = new Switch;
          s->setChecked(true);
          return s;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"track", inkContrast(img, bg), kEdge},
                                      {"knob", inkContrast(img, at(img, 6, img.height() / 2)), kEdge}};
@@ -161,8 +171,7 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"arrow", inkContrast(img, bg), kEdge}};
        }},
-      {"info view", [] { return new InfoView("Why this matters", text("Sessions block the sites you chose.")); },
-       true,
+      {"info view", [] { return new InfoView("Why this matters", text("Sessions block the sites you chose.")); }, true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
          auto& info = static_cast<InfoView&>(w);
          const QColor fill = at(img, img.width() - 6, img.height() / 2);
@@ -177,29 +186,37 @@ std::vector<Element> elements() {
                                      {"symbol", inkContrast(img, QRect(16, 12, 14, 14), fill), kEdge},
                                      {"text", inkContrast(img, QRect(40, 8, img.width() - 60, 20), fill), kText}};
        }},
-      {"notification", [] {
-         return new NotificationWithActionButtons("Time to stop", "Shutting down in 5 minutes.",
-                                                  {{"Snooze", {}}}, {});
-       }, false,
+      {"notification",
+       [] {
+         return new NotificationWithActionButtons("Time to stop", "Shutting down in 5 minutes.", {{"Snooze", {}}}, {});
+       },
+       false,
        [](QWidget& w, const QImage& img, const QColor& bg) {
          auto& n = static_cast<NotificationWithActionButtons&>(w);
          const QRect card = rectIn(n.card(), &w);
          const QColor fill = at(img, card.right() - 4, card.center().y());
-         return std::vector<Measure>{{"edge", inkContrast(img, QRect(card.left(), card.top(), 2, card.height()), bg), kEdge},
-                                     {"text", inkContrast(img, card.adjusted(80, 10, -10, -10), fill), kText}};
+         return std::vector<Measure>{
+             {"edge", inkContrast(img, QRect(card.left(), card.top(), 2, card.height()), bg), kEdge},
+             {"text", inkContrast(img, card.adjusted(80, 10, -10, -10), fill), kText}};
        }},
       {"title", [] { return new Title("Focus"); }, false,
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"text", inkContrast(img, bg), kText}};
        }},
-      {"segmented choice", [] { return new SegmentedChoice({"Off", "Gentle", "Strict"}, 1); }, true,
+      {"segmented choice",
+       [] {
+         return new SegmentedChoice({"Off", "Gentle", "Strict"}, 1);
+       },
+       true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
          auto& c = static_cast<SegmentedChoice&>(w);
          const QRect chosen = c.segmentRect(1), other = c.segmentRect(0);
          return std::vector<Measure>{
              {"edge", inkContrast(img, QRect(0, 0, 2, img.height()), bg), kEdge},
-             {"chosen", inkContrast(img, chosen.adjusted(4, 3, -4, -3), at(img, chosen.left() + 3, chosen.center().y())), kText},
-             {"other", inkContrast(img, other.adjusted(4, 3, -4, -3), at(img, other.left() + 2, other.center().y())), kText}};
+             {"chosen",
+              inkContrast(img, chosen.adjusted(4, 3, -4, -3), at(img, chosen.left() + 3, chosen.center().y())), kText},
+             {"other", inkContrast(img, other.adjusted(4, 3, -4, -3), at(img, other.left() + 2, other.center().y())),
+              kText}};
        }},
       {"list row", [] { return new ListRow(QPixmap(), "example.com", {}); }, true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
@@ -209,51 +226,64 @@ std::vector<Element> elements() {
        }},
       {"check box", [] { return new QCheckBox("Show the countdown"); }, true,
        [](QWidget&, const QImage& img, const QColor& bg) {
-         return std::vector<Measure>{{"box", inkContrast(img, QRect(0, 0, 18, img.height()), bg), kEdge},
-                                     {"label", inkContrast(img, QRect(24, 0, img.width() - 24, img.height()), bg), kText}};
+         return std::vector<Measure>{
+             {"box", inkContrast(img, QRect(0, 0, 18, img.height()), bg), kEdge},
+             {"label", inkContrast(img, QRect(24, 0, img.width() - 24, img.height()), bg), kText}};
        }},
-      {"check box on", [] {
+      {"check box on",
+       [] {
          auto* c = new QCheckBox("Show the countdown");
          c->setChecked(true);
          return c;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor&) {
          const QRect box(0, (img.height() - 16) / 2, 16, 16);
-         return std::vector<Measure>{{"mark", inkContrast(img, box.adjusted(3, 3, -3, -3), at(img, box.left() + 2, box.top() + 2)), kEdge}};
+         return std::vector<Measure>{
+             {"mark", inkContrast(img, box.adjusted(3, 3, -3, -3), at(img, box.left() + 2, box.top() + 2)), kEdge}};
        }},
-      {"combo box", [] {
+      {"combo box",
+       [] {
          auto* c = new QComboBox;
          c->addItems({"25 minutes", "50 minutes"});
          return c;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor& bg) {
          const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{{"edge", inkContrast(img, bg), kEdge},
-                                     {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
-                                     {"chevron", inkContrast(img, QRect(img.width() - 24, 4, 20, img.height() - 8), fill), kEdge}};
+         return std::vector<Measure>{
+             {"edge", inkContrast(img, bg), kEdge},
+             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
+             {"chevron", inkContrast(img, QRect(img.width() - 24, 4, 20, img.height() - 8), fill), kEdge}};
        }},
-      {"spin box", [] {
+      {"spin box",
+       [] {
          auto* s = new QSpinBox;
          s->setValue(25);
          return s;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor& bg) {
          const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{{"edge", inkContrast(img, bg), kEdge},
-                                     {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
-                                     {"arrows", inkContrast(img, QRect(img.width() - 20, 3, 18, img.height() - 6), fill), kEdge}};
+         return std::vector<Measure>{
+             {"edge", inkContrast(img, bg), kEdge},
+             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
+             {"arrows", inkContrast(img, QRect(img.width() - 20, 3, 18, img.height() - 6), fill), kEdge}};
        }},
       {"time edit", [] { return new QTimeEdit(QTime(22, 0)); }, true,
        [](QWidget&, const QImage& img, const QColor& bg) {
          const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{{"edge", inkContrast(img, bg), kEdge},
-                                     {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText}};
+         return std::vector<Measure>{
+             {"edge", inkContrast(img, bg), kEdge},
+             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText}};
        }},
-      {"multi-line text", [] {
+      {"multi-line text",
+       [] {
          auto* t = new QPlainTextEdit("What went wrong?");
          t->setFixedSize(200, 60);
          return t;
-       }, true,
+       },
+       true,
        [](QWidget&, const QImage& img, const QColor& bg) {
          const QColor fill = at(img, img.width() - 8, img.height() - 8);
          return std::vector<Measure>{{"edge", inkContrast(img, bg), kEdge},

@@ -36,7 +36,8 @@ inline double inkContrast(const QImage& image, const QRect& region, const QColor
   double best = 1;
   const QRect r = region.intersected(image.rect());
   for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, ui::contrastRatio(image.pixelColor(x, y), reference));
+    for (int x = r.left(); x <= r.right(); ++x)
+      best = std::max(best, ui::contrastRatio(image.pixelColor(x, y), reference));
   return best;
 }
 inline double inkContrast(const QImage& image, const QColor& reference) {
