@@ -46,6 +46,7 @@ struct FakeProcesses final : IProcessTable {
     Handle(FakeProcesses& t, pid_t p) : table(t), id(p) {}
     pid_t pid() const override { return id; }
     bool isAlive() override { return table.procs.at(id).alive; }
+    bool sendSignal(int) override { return true; }
     bool terminate(std::chrono::milliseconds, std::chrono::milliseconds) override {
       table.terminated.push_back(id);
       table.procs.at(id).alive = false;
