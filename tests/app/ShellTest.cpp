@@ -99,6 +99,7 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
   norv::app::AssemblyEnvironment environment;
   environment.home = norv::test::makeTempDir("assembly-home");
   environment.daemonSocket = QString::fromStdString((environment.home / "daemon.sock").string());
+  environment.systemctl = environment.home / "no-systemctl";
   {
     norv::app::ObjectStore store;
     const norv::app::Dependencies d = norv::app::Assembly::build(store, environment);
@@ -119,7 +120,7 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.signInWithAuthTokenUseCase,
                                 (const void*)d.windowManager,
                                 (const void*)d.alertManager,
-                                (const void*)d.daemonConnection,
+                                (const void*)d.daemonConnection, (const void*)d.daemonManager,
                                 (const void*)d.dynamicIsland,
                                 (const void*)d.systemStateManager,
                                 (const void*)d.daemonClient,

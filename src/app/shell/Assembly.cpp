@@ -10,6 +10,7 @@
 #include "app/services/SystemStateManager.h"
 #include "app/services/UserNotifications.h"
 #include "app/services/WindowManager.h"
+#include "app/daemon/DaemonManager.h"
 #include "app/timers/GlobalTimer.h"
 #include "core/ipc/XPCClient.h"
 #include "core/net/AnalyticsClient.h"
@@ -32,6 +33,7 @@
 #include "platform/linux/MachineIdHardwareId.h"
 #include "platform/linux/PackageManagerUpdater.h"
 #include "platform/linux/ProcessCommandRunner.h"
+#include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
 #include "ui/DynamicIsland.h"
@@ -104,27 +106,6 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 13. The window registry, and the alerts shown over its windows.
   d.windowManager = &store.make<WindowManager>();
   d.alertManager = &store.make<AlertManager>();
-  // 15. The daemon link's connection.
-  d.daemonConnection = &store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  // 16. The notch panel, empty until a countdown fills it.
-  auto& screens = store.make<ui::QtScreenGeometryProvider>();
-  d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
-  // 18. System state: sleep, wake, lock and unlock.
-  auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
-  d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
-  // 27. The curfew's own daemon connection and client.
-  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  auto& commandRunner = store.make<platform::ProcessCommandRunner>();
-  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(commandRunner);
-  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
-  d.daemonClient = &daemonClient;
-  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
-  // 31. Analytics: logged only until a deployment configures an endpoint.
-  auto& analytics = store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
-                                                     net::EnvironmentVariables::analyticsToken(), *d.clock,
-                                                     *d.timerFactory);
-  d.eventTracker = &store.make<core::EventTracker>(analytics);
-
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
   d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);
@@ -137,6 +118,34 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       },
       log);
   d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
+  // 15. The daemon link and its connection.
+  auto& commandRunner = store.make<platform::ProcessCommandRunner>();
+  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName,
+                                                                         environment.systemctl);
+  auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
+      environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
+  auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
+  d.daemonConnection = &daemonConnection;
+  d.daemonManager = &store.make<DaemonManager>(DaemonManager::Services{
+      daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager, *d.alertManager,
+      *d.crashReporter});
+  // 16. The notch panel, empty until a countdown fills it.
+  auto& screens = store.make<ui::QtScreenGeometryProvider>();
+  d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
+  // 18. System state: sleep, wake, lock and unlock.
+  auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
+  d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 27. The curfew's own daemon connection and client.
+  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
+  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
+  d.daemonClient = &daemonClient;
+  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  // 31. Analytics: logged only until a deployment configures an endpoint.
+  auto& analytics = store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
+                                                     net::EnvironmentVariables::analyticsToken(), *d.clock,
+                                                     *d.timerFactory);
+  d.eventTracker = &store.make<core::EventTracker>(analytics);
+
   return d;
 }
 

@@ -44,6 +44,8 @@ struct AssemblyEnvironment {
   std::filesystem::path home;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
+  // Asked whether the daemon's service is enabled.
+  std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
 

@@ -50,6 +50,7 @@ class IAlertManager;
 class WindowManager;
 class ISystemStateManager;
 class UserNotifications;
+class DaemonManager;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -73,8 +74,10 @@ struct Dependencies {
 
   WindowManager* windowManager = nullptr;
   IAlertManager* alertManager = nullptr;
-  // The daemon link's connection (the first of the two; the curfew's daemon client has its own).
+  // The daemon link: the one way features message the daemon, over the first of the two
+  // connections (the curfew's daemon client has its own).
   ipc::IXPCClient* daemonConnection = nullptr;
+  DaemonManager* daemonManager = nullptr;
   ui::DynamicIsland* dynamicIsland = nullptr;
   ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
