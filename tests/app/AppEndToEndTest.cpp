@@ -10,7 +10,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <functional>
@@ -19,6 +18,7 @@
 #include <optional>
 
 #include "core/instance/AppInstanceLock.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeStatusNotifierHost.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
@@ -26,14 +26,9 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int ms = 20000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+// Bus traffic and child processes are real I/O: wait for them, with a generous limit.
+bool eventually(const std::function<bool()>& done) {
+  return norv::test::eventuallyProcessingEvents(done, std::chrono::milliseconds(20000));
 }
 
 class AppEndToEnd : public ::testing::Test {
@@ -73,10 +68,10 @@ class AppEndToEnd : public ::testing::Test {
   }
 
   bool waitForLog(QProcess& app, const QString& text) {
-    return waitUntil([&] { return logs[&app].contains(text); });
+    return eventually([&] { return logs[&app].contains(text); });
   }
   bool waitForExit(QProcess& app) {
-    return waitUntil([&] { return app.state() == QProcess::NotRunning; });
+    return eventually([&] { return app.state() == QProcess::NotRunning; });
   }
 
   // The id of the status menu's item labelled `label`, read over the menu's D-Bus interface.
@@ -133,7 +128,7 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   startHost();
   QProcess& app = launch();
   ASSERT_TRUE(waitForLog(app, "Status item ready")) << logs[&app].toStdString();
-  ASSERT_TRUE(waitUntil([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
   EXPECT_FALSE(logs[&app].contains("No status area"));
 
   // The lock file the login agent reads names this process.

@@ -20,6 +20,8 @@
 #include "core/services/DaemonClient.h"
 #include "core/services/Event.h"
 #include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
@@ -69,7 +71,6 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.clock = &store.make<core::SystemClock>();
   d.timerFactory = &store.make<core::QtTimerFactory>();
   d.globalTimer = &store.make<GlobalTimer>(*d.clock, *d.timerFactory);
-  d.appState = &core::AppState::shared();
 
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
@@ -92,6 +93,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 7.-8. The settings file and its repository.
   auto& settingsRepository = store.make<core::SettingsRepository>(diskStorage, core::Constants::settingsFile(home));
   d.settingsRepository = &settingsRepository;
+  // The settings document's one owner, and the app state over it.
+  auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository);
+  d.settingsStore = &settingsStore;
+  d.appState = &store.make<core::AppState>(settingsStore);
   // 9.-10. Tokens and account repositories.
   auto& tokensRepository = store.make<core::TokensRepository>(tokensDataSource);
   d.tokensRepository = &tokensRepository;
@@ -99,8 +104,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<net::AuthRepository>(http, tokensDataSource, net::EnvironmentVariables::newApiURL());
   // 11.-12. Use cases.
   d.loadSettingsUseCase = &store.make<core::LoadSettingsUseCase>(settingsRepository);
-  d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsRepository);
-  d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsRepository);
+  d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsStore);
+  d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsStore);
   d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
   d.signInUseCase = &store.make<core::SignInUseCase>(authRepository, tokensRepository);
   // 13. The window registry, and the alerts shown over its windows.

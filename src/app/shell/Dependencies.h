@@ -6,12 +6,13 @@
 // the AppDelegate. Later features add their field here and their step at their
 // place in Assembly::build().
 
-#include "core/state/AppState.h"
 #include "core/time/Clock.h"
 
 class QLoggingCategory;
 
 namespace norv::core {
+class AppState;
+class ISettingsStore;
 class IUserDefaults;
 class IDiskStorage;
 class ISettingsRepository;
@@ -57,8 +58,9 @@ struct Dependencies {
   core::IClock* clock = nullptr;
   core::ITimerFactory* timerFactory = nullptr;
   IGlobalTimer* globalTimer = nullptr;
-  // The live settings document and the two global conditions.
+  // The live settings document and the two global conditions, over the document's one owner.
   core::AppState* appState = nullptr;
+  core::ISettingsStore* settingsStore = nullptr;
 
   core::IUserDefaults* userDefaults = nullptr;
   INotificationCenter* notificationCenter = nullptr;
