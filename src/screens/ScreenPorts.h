@@ -1,27 +1,10 @@
 #pragma once
 
-#include <QString>
 
 #include <filesystem>
 #include <optional>
 
 namespace norv::screens {
-
-// Tells the app that the website-blocking settings should be applied again
-// (the traffic-settings notification). The composition root fills it with the
-// app's notification bus.
-class ITrafficSettingsNotifier {
- public:
-  virtual ~ITrafficSettingsNotifier() = default;
-  virtual void postTrafficSettingsUpdated() = 0;
-};
-
-// One-off outcomes of an action: an informational alert with one "OK" button.
-class IAlertPresenter {
- public:
-  virtual ~IAlertPresenter() = default;
-  virtual void showAlert(const QString& message, const QString& informativeText) = 0;
-};
 
 // Lets the user choose a local HTML file; nothing when cancelled.
 class IHtmlFilePicker {

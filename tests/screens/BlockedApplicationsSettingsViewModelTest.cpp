@@ -2,6 +2,7 @@
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 #include "screens/blocking/InstalledApplications.h"
 #include "tests/screens/ScreenFakes.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -83,7 +84,7 @@ TEST_F(InstalledApps, ReadsOneChosenEntryAsData) {
 struct AppsPane : InstalledApps {
   core::AppState state;
   test::QueuedPicker picker;
-  test::RecordingAlerts alerts;
+  test::FakeAlertManager alerts;
   BlockedApplicationsSettingsViewModel model{state, picker, alerts, paths};
 
   std::vector<std::pair<std::string, std::string>> listed() const {
@@ -104,7 +105,7 @@ TEST_F(AppsPane, ChoosingAddsEachApplicationOnce) {
       {"Firefox", "org.mozilla.firefox"}, {"Editor", "editor.one"}, {"Editor", "editor.two"}};
   EXPECT_EQ(listed(), expected);
   EXPECT_EQ(changes.count(), 3);
-  EXPECT_TRUE(alerts.shown.empty());
+  EXPECT_TRUE(alerts.shown().empty());
   EXPECT_NE(model.blockedApps()[1].id(), model.blockedApps()[2].id());
 }
 
@@ -113,11 +114,12 @@ TEST_F(AppsPane, RefusesUnreadableEntriesAndNorvsOwnWithAnAlert) {
                     systemApps / "com.brindlelabs.norv.agent.desktop"};
   for (int i = 0; i < 3; ++i) model.selectApplication();
   EXPECT_TRUE(model.blockedApps().empty());
-  ASSERT_EQ(alerts.shown.size(), 3u);
-  EXPECT_EQ(alerts.shown[0].first, "An error occured.");
-  EXPECT_EQ(alerts.shown[0].second, "Norv couldn't retrieve the bundle identifier of this application.");
-  EXPECT_EQ(alerts.shown[1].first, "Unable to block this application.");
-  EXPECT_EQ(alerts.shown[2], alerts.shown[1]);
+  ASSERT_EQ(alerts.shown().size(), 3u);
+  EXPECT_EQ(alerts.shown()[0].title, "An error occured.");
+  EXPECT_EQ(alerts.shown()[0].message, "Norv couldn't retrieve the bundle identifier of this application.");
+  EXPECT_EQ(alerts.shown()[1].title, "Unable to block this application.");
+  EXPECT_EQ(alerts.shown()[2].message, alerts.shown()[1].message);
+  for (const auto& alert : alerts.shown()) EXPECT_EQ(alert.style, app::AlertStyle::informational);
 }
 
 TEST_F(AppsPane, RemovingKeepsTheOthersAndTheSwitchesAreIndependent) {

@@ -12,18 +12,6 @@
 
 namespace norv::test {
 
-struct CountingTrafficNotifier : screens::ITrafficSettingsNotifier {
-  int posts = 0;
-  void postTrafficSettingsUpdated() override { ++posts; }
-};
-
-struct RecordingAlerts : screens::IAlertPresenter {
-  std::vector<std::pair<QString, QString>> shown;
-  void showAlert(const QString& message, const QString& informativeText) override {
-    shown.emplace_back(message, informativeText);
-  }
-};
-
 // Answers each question with the next queued choice; nothing (a cancel) once empty.
 struct QueuedPicker : screens::IHtmlFilePicker, screens::IApplicationPicker {
   std::deque<std::optional<std::filesystem::path>> choices;

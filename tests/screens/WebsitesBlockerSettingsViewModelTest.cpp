@@ -1,3 +1,4 @@
+#include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
@@ -16,9 +17,14 @@ using List = WebsitesBlockerSettingsViewModel::DomainList;
 
 struct WebsitesPane : ::testing::Test {
   core::AppState state;
-  test::CountingTrafficNotifier notifier;
+  app::NotificationCenter notifications;
   test::QueuedPicker picker;
-  WebsitesBlockerSettingsViewModel model{state, notifier, picker};
+  WebsitesBlockerSettingsViewModel model{state, notifications, picker};
+  int posts = 0;
+
+  void SetUp() override {
+    notifications.observe(app::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
+  }
 
   const auto& blocker() const { return state.settings().websiteBlockerSettings; }
   Names values(List list) const {
@@ -38,17 +44,17 @@ TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
 
   model.applyConfiguration();
   EXPECT_FALSE(model.showSaveSettingsButton());
-  EXPECT_EQ(notifier.posts, 1);
+  EXPECT_EQ(posts, 1);
 
   state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
   EXPECT_TRUE(model.showSaveSettingsButton());
   model.applyConfiguration();
   model.applyConfiguration();  // directly: posts anyway
-  EXPECT_EQ(notifier.posts, 3);
+  EXPECT_EQ(posts, 3);
 
   // Opening the pane anew never shows it, even with unapplied edits stored.
   model.setBlockAtSystemLevel(true);
-  WebsitesBlockerSettingsViewModel reopened(state, notifier, picker);
+  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker);
   EXPECT_FALSE(reopened.showSaveSettingsButton());
   EXPECT_TRUE(reopened.blockAtSystemLevel());
 }

@@ -1,7 +1,7 @@
 #include "core/services/UseCases.h"
 
+#include "core/logging/Logging.h"
 #include "core/services/AccountErrors.h"
-#include "core/services/Logging.h"
 #include "core/storage/SettingsRepository.h"
 #include "platform/LoginItem.h"
 
@@ -26,8 +26,6 @@ void validate(const DeepWorkSession& session) {
   if (session.durationInSeconds <= 0) throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
 }
 
-const QLoggingCategory& categoryOr(LogCategory log) { return log ? log() : lcNorvUseCases(); }
-
 }  // namespace
 
 EnforceCurfewUseCase::EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log)
@@ -43,7 +41,7 @@ bool EnforceCurfewUseCase::isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOf
 
 QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) {
   if (!isWithinCurfew(now, start, end)) co_return;
-  const QLoggingCategory& log = categoryOr(m_log);
+  const QLoggingCategory& log = m_log();
   qCInfo(log, "Attempting to shutdown via daemon...");
   try {
     co_await m_daemonClient.shutdownSystem();
@@ -106,7 +104,7 @@ QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::stri
   try {
     m_authRepository.signOut();
   } catch (const std::exception& error) {
-    qCWarning(categoryOr(m_log), "Could not remove the account token: %s", error.what());
+    qCWarning(m_log(), "Could not remove the account token: %s", error.what());
   }
   throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
@@ -125,7 +123,7 @@ void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
     settings.launchAtLogin = enabled;
     m_settingsRepository.save(settings);
   } catch (const std::exception& error) {
-    qCCritical(categoryOr(m_log), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
+    qCCritical(m_log(), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
                static_cast<long>(__LINE__));
     throw;
   }

@@ -28,7 +28,7 @@ class IEnforceCurfewUseCase {
 
 class EnforceCurfewUseCase final : public IEnforceCurfewUseCase {
  public:
-  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = nullptr);
+  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
   QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) override;
 
   // Minutes of the day compared, seconds ignored, both ends included; an end
@@ -111,7 +111,7 @@ class ISignInWithAuthTokenUseCase {
 // AuthenticationError::tokenValidationFailed.
 class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
  public:
-  explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = nullptr)
+  explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = &lcNorvApp)
       : m_authRepository(authRepository), m_log(log) {}
   QCoro::Task<> execute(std::string token, std::string hardwareUUID) override;
 
@@ -131,7 +131,7 @@ class IToggleLaunchAtLoginUseCase {
 class ToggleLaunchAtLoginUseCase final : public IToggleLaunchAtLoginUseCase {
  public:
   ToggleLaunchAtLoginUseCase(ISettingsRepository& settingsRepository, platform::ILoginItem& loginItem,
-                             LogCategory log = nullptr);
+                             LogCategory log = &lcNorvApp);
   void execute(bool enabled) override;
 
  private:

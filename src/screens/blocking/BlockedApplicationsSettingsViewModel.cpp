@@ -1,5 +1,6 @@
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 
+#include "app/services/AlertManager.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "screens/ScreenPorts.h"
@@ -18,7 +19,7 @@ bool isNorvsOwn(const std::string& id) {
 
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
                                                                            IApplicationPicker& picker,
-                                                                           IAlertPresenter& alerts,
+                                                                           app::IAlertManager& alerts,
                                                                            ui::appicon::SearchPaths searchPaths,
                                                                            QObject* parent)
     : QObject(parent), appState_(appState), picker_(picker), alerts_(alerts), searchPaths_(std::move(searchPaths)) {

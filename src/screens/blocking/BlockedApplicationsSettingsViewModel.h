@@ -13,10 +13,12 @@
 namespace norv::core {
 class AppState;
 }
+namespace norv::app {
+class IAlertManager;
+}
 
 namespace norv::screens {
 
-class IAlertPresenter;
 class IApplicationPicker;
 
 // The applications-blocker pane's view of the settings; every read and
@@ -26,7 +28,7 @@ class BlockedApplicationsSettingsViewModel : public QObject {
  public:
   using BlockedApp = core::BlockedApplicationsSettings::BlockedApp;
 
-  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker, IAlertPresenter& alerts,
+  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker, app::IAlertManager& alerts,
                                        ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
@@ -47,7 +49,7 @@ class BlockedApplicationsSettingsViewModel : public QObject {
  private:
   core::AppState& appState_;
   IApplicationPicker& picker_;
-  IAlertPresenter& alerts_;
+  app::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 
+#include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/ScreenPorts.h"
 #include "screens/blocking/CategorySelection.h"
@@ -24,9 +25,9 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
-                                                                   ITrafficSettingsNotifier& notifier,
+                                                                   app::INotificationCenter& notifications,
                                                                    IHtmlFilePicker& filePicker, QObject* parent)
-    : QObject(parent), appState_(appState), notifier_(notifier), filePicker_(filePicker) {
+    : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker) {
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
@@ -111,7 +112,7 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
 
 void WebsitesBlockerSettingsViewModel::applyConfiguration() {
   setShowSaveSettingsButton(false);
-  notifier_.postTrafficSettingsUpdated();
+  notifications_.post(app::NotificationName::trafficSettingsUpdated);
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {

@@ -12,11 +12,13 @@
 namespace norv::core {
 class AppState;
 }
+namespace norv::app {
+class INotificationCenter;
+}
 
 namespace norv::screens {
 
 class IHtmlFilePicker;
-class ITrafficSettingsNotifier;
 
 // The websites-blocker pane's view of the settings. Edits go straight to the
 // shared state (saved by the coordinator); blocking itself is re-applied only
@@ -27,7 +29,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   using Domain = core::WebsiteBlockerSettings::Domain;
   enum class DomainList { toBlock, whitelist };
 
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, ITrafficSettingsNotifier& notifier,
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, app::INotificationCenter& notifications,
                                    IHtmlFilePicker& filePicker, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
@@ -66,7 +68,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
  private:
   void setShowSaveSettingsButton(bool shown);
   core::AppState& appState_;
-  ITrafficSettingsNotifier& notifier_;
+  app::INotificationCenter& notifications_;
   IHtmlFilePicker& filePicker_;
   bool showSaveSettingsButton_ = false;
 };

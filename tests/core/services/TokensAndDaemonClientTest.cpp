@@ -117,11 +117,10 @@ TEST(DaemonClientTest, AsksForShutdownOnlyWhenTheDaemonIsEnabled) {
     DaemonClient client(xpc, serviceStatus);
     EXPECT_NO_THROW(norv::test::runTask(client.shutdownSystem()));
     EXPECT_TRUE(xpc.calls.empty());
-    EXPECT_EQ(
-        logs.lines(),
-        QStringList{QStringLiteral("critical com.brindlelabs.norv.daemonClient: Daemon is not enabled. Status: %1. "
-                                   "Message will not be sent.")
-                        .arg(raw)});
+    EXPECT_EQ(logs.lines(),
+              QStringList{QStringLiteral("critical com.brindlelabs.norv.app: Daemon is not enabled. Status: %1. "
+                                         "Message will not be sent.")
+                              .arg(raw)});
   }
 
   FakeXPCClient xpc;

@@ -78,13 +78,13 @@ TEST_F(CurfewUseCaseTest, ShutsDownThroughTheDaemonOnlyInsideTheWindow) {
 
   runTask(useCase.execute({23, 0}, {22, 0}, {6, 0}));
   EXPECT_EQ(daemon.shutdownRequests, 1);
-  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.useCases: Attempting to shutdown via daemon..."));
-  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.useCases: Shutdown command sent to daemon successfully."));
+  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.app: Attempting to shutdown via daemon..."));
+  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.app: Shutdown command sent to daemon successfully."));
 
   logs.clear();
   daemon.fail = true;
   EXPECT_THROW(runTask(useCase.execute({23, 0}, {22, 0}, {6, 0})), std::runtime_error);
-  EXPECT_TRUE(logs.contains("critical com.brindlelabs.norv.useCases: Failed to shutdown via daemon: daemon gone."));
+  EXPECT_TRUE(logs.contains("critical com.brindlelabs.norv.app: Failed to shutdown via daemon: daemon gone."));
   EXPECT_FALSE(logs.contains("successfully"));
 }
 
@@ -278,7 +278,7 @@ TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
   EXPECT_EQ(repository.loads + repository.saves, 0);
   ASSERT_EQ(logs.lines().size(), 1);
   EXPECT_TRUE(
-      logs.lines().front().startsWith("critical com.brindlelabs.norv.useCases: Error: autostart: Permission denied at "
+      logs.lines().front().startsWith("critical com.brindlelabs.norv.app: Error: autostart: Permission denied at "
                                       "Domain/ToggleLaunchAtLoginUseCase "))
       << logs.lines().front().toStdString();
 

@@ -4,6 +4,7 @@
 #include "core/storage/SettingsRepository.h"
 #include "core/usecases/SettingsUseCases.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -129,11 +130,14 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
       }
       ::_exit(1);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool writing = false;
-    while (!writing && std::chrono::steady_clock::now() < deadline)
-      for (const auto& entry : fs::directory_iterator(file.parent_path()))
-        writing |= entry.path().filename().string().find(".tmp-") != std::string::npos;
+    // The temp file lives only an instant: look without pausing.
+    const bool writing = norv::test::eventually(
+        [&] {
+          for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+          return false;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(0));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
