@@ -150,7 +150,8 @@ TEST(NamedImages, TheMenuBarIconReadsOnLightAndDarkPanels) {
   QImage strip(4 * 4 * 30, 4 * 30, QImage::Format_ARGB32);
   QPainter review(&strip);
   int slot = 0;
-  for (const QColor panel : {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+  for (const QColor panel :
+       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
     QImage tile(30, 30, QImage::Format_ARGB32);
     tile.fill(panel);
     QPainter(&tile).drawPixmap(4, 4, *Images::menuBarIcon(QSize(22, 22)));
@@ -159,7 +160,8 @@ TEST(NamedImages, TheMenuBarIconReadsOnLightAndDarkPanels) {
   review.end();
   norv::test::saveForReview(strip, QStringLiteral("menu_bar_icon_on_panels"));
 
-  for (const QColor panel : {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+  for (const QColor panel :
+       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
     for (int side : {16, 22}) {
       QImage image(side, side, QImage::Format_ARGB32);
       image.fill(panel);
