@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/time/ManualClock.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,19 +20,8 @@ using norv::app::HoverScale;
 
 namespace {
 
-// Runs nothing until the test says so, and remembers each delay asked for.
-struct ManualDelays {
-  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> queued;
-  norv::ui::DelayScheduler scheduler() {
-    return [this](std::chrono::milliseconds delay, QObject*, std::function<void()> action) {
-      queued.emplace_back(delay, std::move(action));
-    };
-  }
-  void runAll() {
-    auto due = std::move(queued);
-    for (auto& [delay, action] : due) action();
-  }
-};
+// Time moves only when the test says so.
+using ManualDelays = norv::core::ManualClock;
 
 struct Presses {
   int openSettings = 0, allowed = 0, dontWant = 0;
@@ -40,7 +31,7 @@ struct Presses {
 std::unique_ptr<DaemonInstallationApprovalPermissionView> makeView(Presses& presses, ManualDelays& delays) {
   return std::make_unique<DaemonInstallationApprovalPermissionView>(
       [&] { ++presses.openSettings; }, [&] { ++presses.allowed; }, [&] { ++presses.dontWant; },
-      [&](const QString& url) { presses.opened.push_back(url); }, delays.scheduler());
+      [&](const QString& url) { presses.opened.push_back(url); }, delays);
 }
 
 qreal hoveredScale(QPushButton* button) {
@@ -88,14 +79,23 @@ TEST(DaemonApprovalView, IconAndTitleComeFirstThenTheRowsOneAfterAnother) {
   view->setAttribute(Qt::WA_DontShowOnScreen);
   view->resize(900, 700);
   view->show();
-  std::vector<long> asked;
-  for (const auto& [delay, action] : delays.queued) asked.push_back(static_cast<long>(delay.count()));
-  EXPECT_EQ(asked, (std::vector<long>{0, 0, 300, 500, 700}));
   for (auto* fade : view->fadeIns()) {
     EXPECT_FALSE(fade->isRevealed());
     EXPECT_EQ(fade->configuration().duration, 0.6);
   }
-  delays.runAll();
+  // Icon and title at once, then the rows at 300, 500 and 700 ms.
+  auto revealed = [&] {
+    std::vector<bool> r;
+    for (auto* fade : view->fadeIns()) r.push_back(fade->isRevealed());
+    return r;
+  };
+  delays.runDue();
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, false, false, false}));
+  delays.advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, false, false}));
+  delays.advance(std::chrono::milliseconds(200));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, true, false}));
+  delays.advance(std::chrono::milliseconds(200));
   for (auto* fade : view->fadeIns()) EXPECT_TRUE(fade->isRevealed());
 
   // Long rows wrap inside their 500-pixel column instead of widening the content.
@@ -120,7 +120,7 @@ TEST(DaemonApprovalView, ScreenshotsInLightAndDark) {
         view);
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
-    delays.runAll();
+    delays.advance(std::chrono::milliseconds(1000));
     for (auto* fade : view->fadeIns()) fade->animation().setCurrentTime(fade->animation().duration());
     const bool dark = appearance == norv::ui::Appearance::Dark;
     // What lies under the translucent window: a light or a dark desktop.
