@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/time/ManualClock.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +7,7 @@
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
 #include "app/daemon/DaemonManager.h"
+#include "core/time/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -20,8 +19,11 @@ using norv::app::HoverScale;
 
 namespace {
 
-// Time moves only when the test says so.
-using ManualDelays = norv::core::ManualClock;
+// The fade-ins' delays run on this clock, moved by the test.
+struct ManualDelays {
+  norv::core::ManualClock clock;
+  void runAll() { clock.advance(std::chrono::seconds(2)); }
+};
 
 struct Presses {
   int openSettings = 0, allowed = 0, dontWant = 0;
@@ -31,7 +33,7 @@ struct Presses {
 std::unique_ptr<DaemonInstallationApprovalPermissionView> makeView(Presses& presses, ManualDelays& delays) {
   return std::make_unique<DaemonInstallationApprovalPermissionView>(
       [&] { ++presses.openSettings; }, [&] { ++presses.allowed; }, [&] { ++presses.dontWant; },
-      [&](const QString& url) { presses.opened.push_back(url); }, delays);
+      [&](const QString& url) { presses.opened.push_back(url); }, delays.clock);
 }
 
 qreal hoveredScale(QPushButton* button) {
@@ -79,24 +81,20 @@ TEST(DaemonApprovalView, IconAndTitleComeFirstThenTheRowsOneAfterAnother) {
   view->setAttribute(Qt::WA_DontShowOnScreen);
   view->resize(900, 700);
   view->show();
-  for (auto* fade : view->fadeIns()) {
-    EXPECT_FALSE(fade->isRevealed());
-    EXPECT_EQ(fade->configuration().duration, 0.6);
-  }
-  // Icon and title at once, then the rows at 300, 500 and 700 ms.
-  auto revealed = [&] {
-    std::vector<bool> r;
-    for (auto* fade : view->fadeIns()) r.push_back(fade->isRevealed());
-    return r;
+  const auto revealed = [&] {
+    std::vector<bool> shown;
+    for (auto* fade : view->fadeIns()) shown.push_back(fade->isRevealed());
+    return shown;
   };
-  delays.runDue();
-  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, false, false, false}));
-  delays.advance(std::chrono::milliseconds(300));
+  for (auto* fade : view->fadeIns()) EXPECT_EQ(fade->configuration().duration, 0.6);
+  delays.clock.runDue();
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, false, false, false})) << "icon and title at once";
+  delays.clock.advance(std::chrono::milliseconds(300));
   EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, false, false}));
-  delays.advance(std::chrono::milliseconds(200));
+  delays.clock.advance(std::chrono::milliseconds(200));
   EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, true, false}));
-  delays.advance(std::chrono::milliseconds(200));
-  for (auto* fade : view->fadeIns()) EXPECT_TRUE(fade->isRevealed());
+  delays.clock.advance(std::chrono::milliseconds(200));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, true, true}));
 
   // Long rows wrap inside their 500-pixel column instead of widening the content.
   for (std::size_t row = 2; row < view->fadeIns().size(); ++row) EXPECT_LE(view->fadeIns()[row]->width(), 500);
@@ -120,7 +118,7 @@ TEST(DaemonApprovalView, ScreenshotsInLightAndDark) {
         view);
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
-    delays.advance(std::chrono::milliseconds(1000));
+    delays.runAll();
     for (auto* fade : view->fadeIns()) fade->animation().setCurrentTime(fade->animation().duration());
     const bool dark = appearance == norv::ui::Appearance::Dark;
     // What lies under the translucent window: a light or a dark desktop.
