@@ -32,7 +32,8 @@ class AccentBox : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(shape, ui::backgroundAccentColor());
+    // The primary colour reads in both appearances under light text.
+    p.fillPath(shape, ui::primaryColor());
   }
 };
 
@@ -138,7 +139,8 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
     auto* entry = new QPushButton(title);
     entry->setFlat(true);
     entry->setCursor(Qt::PointingHandCursor);
-    entry->setStyleSheet(QStringLiteral("QPushButton { color: white; padding: 8px; text-align: right; border: 0; }"));
+    entry->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px; text-align: right; border: 0; }")
+                             .arg(ui::primaryForegroundColor().name()));
     menuStack->addWidget(entry);
     *target = entry;
   }
@@ -154,7 +156,7 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   auto* plusBox = new AccentBox;
   auto* plusLayout = new QVBoxLayout(plusBox);
   plusLayout->setContentsMargins(int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s));
-  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, [] { return QColor(Qt::white); });
+  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, ui::primaryForegroundColor);
   plus->setAccessibleName(QStringLiteral("Add"));
   plusLayout->addWidget(plus);
   plus_ = plus;

@@ -4,6 +4,7 @@
 #include "screens/common/PaneWidgets.h"
 #include "ui/AppIcon.h"
 #include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
 #include <QHBoxLayout>
@@ -85,10 +86,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   auto* header = new QHBoxLayout;
   header->addWidget(textLabel(QStringLiteral("Blocked Applications"), 13, QFont::DemiBold));
   header->addStretch();
-  auto* blockApp = new ui::CursorPointerButton(QStringLiteral("Block an app"));
-  blockApp->setDefault(true);
-  connect(blockApp, &QAbstractButton::clicked, &model_, &BlockedApplicationsSettingsViewModel::selectApplication);
-  blockApp_ = blockApp;
+  blockApp_ = new ui::NorvButton(QStringLiteral("Block an app"), [this] { model_.selectApplication(); });
   header->addWidget(blockApp_);
   stack->addLayout(header);
 

@@ -5,7 +5,6 @@
 #include "ui/ViewModifiers.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -129,17 +128,21 @@ QLabel* descriptionLabel(const QString& text) {
   return label;
 }
 
-QWidget* divider() {
-  auto* line = new QFrame;
-  line->setFrameShape(QFrame::HLine);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, ui::borderColor());
-  line->setPalette(palette);
-  line->setFrameShadow(QFrame::Plain);
-  return line;
-}
+namespace {
+// A one-pixel line in the border colour of the current appearance.
+class Divider : public QWidget {
+ public:
+  Divider() {
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ui::borderColor()); }
+};
+}  // namespace
+
+QWidget* divider() { return new Divider; }
 
 SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString& description, QWidget* parent)
     : QWidget(parent), switch_(new ui::Switch) {
