@@ -4,6 +4,7 @@
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
+#include "core/time/Clock.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/ConsoleUser.h"
@@ -11,14 +12,14 @@
 #include "daemon/Finder.h"
 #include "daemon/RootHostsResolver.h"
 #include "daemon/UserDefaultsMonitor.h"
+#include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
-#include "daemon/blocking/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "platform/CommandRunner.h"
+#include "platform/linux/ProcessCommandRunner.h"
 
 #include <QCoreApplication>
 
@@ -114,8 +115,9 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const ipc::PeerPolicy policy({0, uid});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
 
-  Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
-                            applicationBlocker, worker, commands, root.resolve(kShutdownProgram)});
+  const core::SystemClock clock;
+  Daemon daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
+                               applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)});
 
   // Nothing is undone on the way out: every block stays in place.
   std::unique_ptr<SignalWatcher> signalWatcher;

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/HostsFileBlocker.h"
+#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -3,18 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include <QLoggingCategory>
-
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "platform/CommandRunner.h"
+#include "platform/FileChangeMonitor.h"
 #include "platform/HostResolver.h"
 
 namespace norv::daemon {
 
 class RootPaths;
-
-// Log lines of the plain C++ blocking parts, into a Qt logging category.
-platform::LogSink makeLogSink(const QLoggingCategory& (*category)());
 
 // The Linux website blocking, wired: hosts file and its watch, the nftables
 // filter, the DNS cache flush and the manager over them. Every system path is
@@ -32,7 +28,7 @@ class WebsiteBlockingSystem {
 
  private:
   std::unique_ptr<platform::IHostResolver> ownResolver_;
-  std::unique_ptr<platform::HostsFileIntegrityMonitor> monitor_;
+  std::unique_ptr<platform::IFileChangeMonitor> monitor_;
   std::unique_ptr<platform::HostsFileBlocker> hostsBlocker_;
   std::unique_ptr<platform::IPacketFilter> packetFilter_;
   std::unique_ptr<platform::IDnsCacheFlusher> dnsCacheFlusher_;

@@ -6,35 +6,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/FileChangeMonitor.h"
 #include "platform/Log.h"
 
 namespace norv::platform {
-
-// Watches one file for writes, replacement, renames and removal. The folder is
-// watched rather than the file, because every atomic write replaces the file.
-// The handler runs on the monitor's own thread.
-class HostsFileIntegrityMonitor {
- public:
-  explicit HostsFileIntegrityMonitor(LogSink log);
-  ~HostsFileIntegrityMonitor();
-  HostsFileIntegrityMonitor(const HostsFileIntegrityMonitor&) = delete;
-  HostsFileIntegrityMonitor& operator=(const HostsFileIntegrityMonitor&) = delete;
-
-  // Ends the current watch first. Logs "Failed to open file for monitoring: <path>"
-  // and watches nothing when the file or its folder cannot be watched.
-  void startMonitoring(const std::filesystem::path& path, std::function<void()> handler);
-  void stopMonitoring();
-  bool isMonitoring() const;
-
- private:
-  struct Watch;
-  LogSink log_;
-  mutable std::mutex mutex_;
-  std::shared_ptr<Watch> watch_;
-};
 
 class HostsFileBlockerDelegate {
  public:
@@ -61,12 +38,12 @@ class HostsFileBlocker {
   static constexpr const char* kBlockStartMarker = "# Norv Block Start";
   static constexpr const char* kBlockEndMarker = "# Norv Block End";
 
-  HostsFileBlocker(HostsFileIntegrityMonitor& monitor, LogSink log, HostsFilePaths paths = {});
+  HostsFileBlocker(IFileChangeMonitor& monitor, LogSink log, HostsFilePaths paths = {});
   ~HostsFileBlocker();
 
   // Non-owning; the manager sets itself.
   void setDelegate(HostsFileBlockerDelegate* delegate);
-  HostsFileIntegrityMonitor& integrityMonitor() { return monitor_; }
+  IFileChangeMonitor& integrityMonitor() { return monitor_; }
 
   // Backs the file up once, replaces our block with one for `domains` and
   // watches the file. Never throws; failures are logged.
@@ -88,7 +65,7 @@ class HostsFileBlocker {
   std::optional<std::string> readHosts() const;
   void write(const std::string& text);
 
-  HostsFileIntegrityMonitor& monitor_;
+  IFileChangeMonitor& monitor_;
   LogSink log_;
   HostsFilePaths paths_;
   std::mutex mutex_;

@@ -1,29 +1,12 @@
-#include "daemon/blocking/WebsiteBlockingSystem.h"
-
-#include <QString>
+#include "daemon/WebsiteBlockingSystem.h"
 
 #include "daemon/support/RootPaths.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/linux/NftablesPacketFilter.h"
+#include "platform/linux/SystemHostResolver.h"
 
 namespace norv::daemon {
-
-platform::LogSink makeLogSink(const QLoggingCategory& (*category)()) {
-  return [category](platform::LogLevel level, const std::string& line) {
-    const QString text = QString::fromStdString(line);
-    switch (level) {
-      case platform::LogLevel::debug:
-        qCDebug(category).noquote() << text;
-        break;
-      case platform::LogLevel::info:
-        qCInfo(category).noquote() << text;
-        break;
-      case platform::LogLevel::error:
-        qCCritical(category).noquote() << text;
-        break;
-    }
-  };
-}
 
 WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner,
                                              ISerialWorker& worker, platform::LogSink log,

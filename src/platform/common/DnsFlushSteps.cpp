@@ -6,14 +6,9 @@
 #include <system_error>
 
 #include "platform/DnsCacheFlusher.h"
+#include "platform/common/DnsFlushSteps.h"
 
 namespace norv::platform {
-
-DNSCacheFlushError::DNSCacheFlushError(std::string cmd, int code, std::string stderrText)
-    : std::runtime_error("DNS flush command failed (" + std::to_string(code) + "): " + cmd + "\n" + stderrText),
-      cmd_(std::move(cmd)),
-      code_(code),
-      stderr_(std::move(stderrText)) {}
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/HostsFileBlocker.h"
+#include "platform/common/HostsFileBlocker.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -106,7 +106,7 @@ std::string HostsFileBlocker::withBlock(const std::string& text, std::vector<std
   return out;
 }
 
-HostsFileBlocker::HostsFileBlocker(HostsFileIntegrityMonitor& monitor, LogSink log, HostsFilePaths paths)
+HostsFileBlocker::HostsFileBlocker(IFileChangeMonitor& monitor, LogSink log, HostsFilePaths paths)
     : monitor_(monitor), log_(std::move(log)), paths_(std::move(paths)) {}
 
 HostsFileBlocker::~HostsFileBlocker() { monitor_.stopMonitoring(); }

@@ -50,7 +50,7 @@ class PacketFilterBlockerTest : public ::testing::Test {
 
 TEST_F(PacketFilterBlockerTest, ListModeWritesTheAnchorAndReloadsPf) {
   fs::remove(paths.etcPfAnchors);  // made when missing
-  blocker.blockDomains({"example.com", "www.example.com"});
+  blocker.blockDomains({"example.com", "www.example.com"}, {"1.1.1.1", "1.0.0.1", "8.8.8.8", "8.8.4.4", "9.9.9.9"});
   EXPECT_EQ(readFile(anchorFile),
             "# com.brindlelabs.norv (managed)\n"
             "set block-policy drop\n"
@@ -120,7 +120,7 @@ TEST_F(PacketFilterBlockerTest, ReferenceLinesAreAddedOnlyWhenOneIsMissing) {
     SCOPED_TRACE(c.name);
     fs::remove(paths.pfConfBackup);
     writeFile(paths.pfConf, c.conf);
-    blocker.blockDomains({"a.com"});
+    blocker.blockDomains({"a.com"}, {"1.1.1.1"});
     if (c.expected.empty()) {
       EXPECT_EQ(readFile(paths.pfConf), c.conf);
       EXPECT_FALSE(fs::exists(paths.pfConfBackup));
@@ -158,7 +158,7 @@ TEST_F(PacketFilterBlockerTest, FailuresStopTheSequenceWithTheirDescription) {
     failing.on(c.failing, CommandResult{1, "", "syntax error", false});
     PacketFilterBlocker b{"com.brindlelabs.norv", failing, log.sink(), paths};
     try {
-      c.clear ? b.clear() : b.blockDomains({"a.com"});
+      c.clear ? b.clear() : b.blockDomains({"a.com"}, {"1.1.1.1"});
       ADD_FAILURE() << "no failure";
     } catch (const PacketFilterError& e) {
       EXPECT_EQ(e.kind(), PacketFilterError::Kind::commandFailed);
@@ -170,7 +170,7 @@ TEST_F(PacketFilterBlockerTest, FailuresStopTheSequenceWithTheirDescription) {
   writeFile(paths.pfConf, "");
   fs::remove(paths.pfConf);
   try {
-    blocker.blockDomains({"a.com"});
+    blocker.blockDomains({"a.com"}, {"1.1.1.1"});
     ADD_FAILURE() << "no failure";
   } catch (const PacketFilterError& e) {
     EXPECT_EQ(e.what(), "File I/O error: An error occured when reading the content of " + pfConf + ".");
