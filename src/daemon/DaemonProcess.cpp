@@ -97,7 +97,9 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
 
-  SerialWorker worker([](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
+  const core::SystemClock clock;
+  SerialWorker worker(clock,
+                      [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
   platform::ProcessCommandRunner commands;
 
   // Inside a folder, names resolve from the folder's hosts file only.
@@ -115,7 +117,6 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const ipc::PeerPolicy policy({0, uid});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
 
-  const core::SystemClock clock;
   Daemon daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
                                applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)});
 

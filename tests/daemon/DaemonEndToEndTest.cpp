@@ -8,6 +8,7 @@
 #include "core/utils/Uuid.h"
 
 #include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,9 @@ int countOf(const std::string& text, const std::string& needle) {
   return n;
 }
 
-template <typename Predicate>
-bool eventually(Predicate predicate, std::chrono::milliseconds limit = kDeadline) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (predicate()) return true;
-    std::this_thread::sleep_for(20ms);  // polling a real child process, bounded
-  }
-  return predicate();
+// Polling the real daemon, a child process.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kDeadline) {
+  return norv::test::eventually(condition, limit, 20ms);
 }
 
 norv::core::WebsiteBlockerSettings websites(std::vector<std::string> domains) {

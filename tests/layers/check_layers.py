@@ -32,8 +32,8 @@ ALLOWED = [
 ]
 # The ports: headers directly in platform/ include other ports only.
 PORT = re.compile(r"^platform/[^/]+\.h$")
-# The agent links QtCore at most: its own code and these header-only core files.
-AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h")
+# The agent links QtCore at most: its own code, header-only core files and the Qt timer factory.
+AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
 
 def violations(src):

@@ -42,6 +42,8 @@ class IXPCClient {
   // once and the message sent on it; one that still cannot be delivered is logged
   // and dropped.
   virtual void send(const XPCMessage& message) = 0;
+  // Whether a connection is up (after getServer, whether it succeeded).
+  virtual bool isConnected() const = 0;
   // `done` gets nothing when the daemon answered, serverUnavailable when it did
   // not answer within the ping timeout or there is no connection. Called once,
   // always from the event loop, never from inside pingServer.
@@ -61,7 +63,7 @@ class XPCClient final : public QObject, public IXPCClient {
   void send(const XPCMessage& message) override;
   void pingServer(PingCompletion done) override;
 
-  bool isConnected() const;
+  bool isConnected() const override;
 
  private:
   struct PendingPing;

@@ -92,6 +92,7 @@ class FakeXPCClient final : public norv::ipc::IXPCClient {
     calls.push_back("send " + norv::ipc::encodeXPCMessage(message));
   }
   void pingServer(PingCompletion) override { calls.push_back("ping"); }
+  bool isConnected() const override { return true; }
 };
 
 class FixedStatus final : public norv::platform::IDaemonServiceStatus {

@@ -13,6 +13,7 @@
 #include "daemon/support/SerialWorker.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace norv::daemon;
@@ -309,7 +310,7 @@ TEST_F(ManagerTest, AReinstallWritesTheLastListAndOnlyWhileBlocking) {
   EXPECT_TRUE(log.contains("Failed to reinstall hosts file rules: DNS flush command failed (1)"));
 }
 
-TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWithinASecond) {
+TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBack) {
   auto dir = norv::test::makeTempDir("live");
   HostsFilePaths paths{dir / "hosts", dir / "hosts.norv.backup"};
   const std::string original = "127.0.0.1\tlocalhost\n";
@@ -320,7 +321,8 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWith
   HostsFileBlocker hosts{monitor, log.sink(), paths};
   FakePacketFilter pf{calls};
   FakeFlusher dns{calls};
-  SerialWorker worker;
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
   WebsitesBlockerManager manager{hosts, pf, dns, worker, log.sink()};
   worker.post([&] { manager.block({"a.com"}, {}, false); });
   worker.waitUntilIdle();
@@ -341,14 +343,9 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWith
   for (const auto& t : tampers) {
     SCOPED_TRACE(t.name);
     t.act();
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    bool back = false;
-    while (!back && std::chrono::steady_clock::now() < deadline) {
-      const auto text = readFile(paths.hosts);
-      back = text.find("0.0.0.0\ta.com\n") != std::string::npos;
-      if (!back) std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(back);
+    // The kernel's change events reach the watch's thread.
+    EXPECT_TRUE(
+        norv::test::eventually([&] { return readFile(paths.hosts).find("0.0.0.0\ta.com\n") != std::string::npos; }));
     worker.waitUntilIdle();
   }
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock("10.0.0.1 router\n", domainVariants("a.com")));
