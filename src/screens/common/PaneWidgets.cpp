@@ -1,5 +1,6 @@
 #include "screens/common/PaneWidgets.h"
 
+#include "core/utils/Uuid.h"
 #include "ui/AppKitControls.h"
 #include "ui/DesignTokens.h"
 #include "ui/ViewModifiers.h"
@@ -20,6 +21,8 @@ QColor secondaryTextColor() {
 }
 
 QColor systemRed() { return QColor(255, 59, 48); }
+
+QString idKey(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
 
 void discard(QWidget* widget) {
   if (!widget) return;
