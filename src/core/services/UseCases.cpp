@@ -2,7 +2,7 @@
 
 #include "core/logging/Logging.h"
 #include "core/services/AccountErrors.h"
-#include "core/storage/SettingsRepository.h"
+#include "core/state/SettingsStore.h"
 #include "platform/LoginItem.h"
 
 #include <QString>
@@ -53,34 +53,28 @@ QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, Time
 }
 
 std::vector<DeepWorkSession> ManageDeepWorkSessionsUseCase::getSessions() {
-  return m_settingsRepository.load().deepWorkSessions;
+  return m_settingsStore.settings().deepWorkSessions;
 }
 
 void ManageDeepWorkSessionsUseCase::addSession(const DeepWorkSession& session) {
   validate(session);
-  Settings settings = m_settingsRepository.load();
-  settings.deepWorkSessions.push_back(session);
-  m_settingsRepository.save(settings);
+  m_settingsStore.update([&](Settings& settings) { settings.deepWorkSessions.push_back(session); });
 }
 
 void ManageDeepWorkSessionsUseCase::updateSession(const DeepWorkSession& session) {
   validate(session);
-  Settings settings = m_settingsRepository.load();
-  auto& sessions = settings.deepWorkSessions;
-  const auto it = std::find_if(sessions.begin(), sessions.end(),
-                               [&](const DeepWorkSession& stored) { return stored.id() == session.id(); });
-  if (it == sessions.end()) return;
-  *it = session;
-  m_settingsRepository.save(settings);
+  const auto sameId = [&](const DeepWorkSession& stored) { return stored.id() == session.id(); };
+  const auto& stored = m_settingsStore.settings().deepWorkSessions;
+  if (std::none_of(stored.begin(), stored.end(), sameId)) return;
+  m_settingsStore.update([&](Settings& settings) {
+    *std::find_if(settings.deepWorkSessions.begin(), settings.deepWorkSessions.end(), sameId) = session;
+  });
 }
 
 void ManageDeepWorkSessionsUseCase::deleteSession(const Uuid& sessionId) {
-  Settings settings = m_settingsRepository.load();
-  auto& sessions = settings.deepWorkSessions;
-  sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
-                                [&](const DeepWorkSession& stored) { return stored.id() == sessionId; }),
-                 sessions.end());
-  m_settingsRepository.save(settings);
+  m_settingsStore.update([&](Settings& settings) {
+    std::erase_if(settings.deepWorkSessions, [&](const DeepWorkSession& stored) { return stored.id() == sessionId; });
+  });
 }
 
 QCoro::Task<> SendFeedbackUseCase::execute(std::string hardwareUUID, std::string message) {
@@ -109,9 +103,9 @@ QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::stri
   throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
 
-ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsRepository& settingsRepository,
-                                                       platform::ILoginItem& loginItem, LogCategory log)
-    : m_settingsRepository(settingsRepository), m_loginItem(loginItem), m_log(log) {}
+ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
+                                                       LogCategory log)
+    : m_settingsStore(settingsStore), m_loginItem(loginItem), m_log(log) {}
 
 void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
   try {
@@ -119,9 +113,7 @@ void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
       m_loginItem.registerItem();
     else
       m_loginItem.unregisterItem();
-    Settings settings = m_settingsRepository.load();
-    settings.launchAtLogin = enabled;
-    m_settingsRepository.save(settings);
+    m_settingsStore.update([&](Settings& settings) { settings.launchAtLogin = enabled; });
   } catch (const std::exception& error) {
     qCCritical(m_log(), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
                static_cast<long>(__LINE__));

@@ -64,8 +64,9 @@ class SettingsRepositoryTest : public ::testing::Test {
   fs::path file = Constants::settingsFile(norv::test::makeTempDir("home"));
   DiskStorage storage;
   SettingsRepository repository{storage, file};
+  SettingsStore store{&repository};
   LoadSettingsUseCase load{repository};
-  SaveSettingsUseCase save{repository};
+  SaveSettingsUseCase save{store};
 };
 
 TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
@@ -95,7 +96,7 @@ TEST_F(SettingsRepositoryTest, LoadReadsTheFileAfreshAndPassesFailuresOn) {
 
   Settings changed = Settings::defaults();
   changed.autoRestartOnQuit = true;
-  SaveSettingsUseCase(repository).execute(changed);
+  SaveSettingsUseCase(store).execute(changed);
   EXPECT_TRUE(load.execute().autoRestartOnQuit);
 
   norv::test::writeFile(file, "{}");
