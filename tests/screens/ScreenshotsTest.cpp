@@ -13,6 +13,7 @@
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
 
@@ -31,15 +32,7 @@ using ui::Appearance;
 
 struct Screenshots : ::testing::TestWithParam<Appearance> {
   core::AppState state;
-
-  void SetUp() override {
-    ui::Theme::instance().setAppearanceOverride(GetParam());
-    QApplication::setPalette(ui::Theme::palette(GetParam()));
-  }
-  void TearDown() override {
-    ui::Theme::instance().setAppearanceOverride(std::nullopt);
-    QApplication::setPalette(QPalette());
-  }
+  test::KitAppearance kit{GetParam()};  // the kit as the app installs it
   std::string name(const std::string& what) const {
     return "screens_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }

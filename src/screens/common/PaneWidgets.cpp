@@ -166,7 +166,8 @@ SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString&
 
 void SwitchRow::setChecked(bool checked) {
   if (switch_->isChecked() == checked) return;
-  const QSignalBlocker blocker(switch_);
+  // Not blocked: the switch moves its knob on `toggled`; the row listens only
+  // to `clicked`, which a refresh never emits.
   switch_->setChecked(checked);
 }
 
