@@ -22,6 +22,11 @@ QColor secondaryTextColor() {
 
 QColor systemRed() { return QColor(255, 59, 48); }
 
+QString plainToolTip(const QString& text) {
+  // Tooltips guess at rich text; escaped text inside <qt> always reads literally.
+  return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 QString idKey(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
 
 void discard(QWidget* widget) {

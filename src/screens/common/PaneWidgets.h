@@ -116,6 +116,9 @@ class NoControlCharacters : public QValidator {
 // a model refresh never moves the cursor of the field being typed in.
 void refreshText(QLineEdit* field, const QString& text);
 
+// A tooltip that shows `text` as it is, never as markup.
+QString plainToolTip(const QString& text);
+
 // The key a row of an entry is kept under.
 QString idKey(const core::Uuid& id);
 
