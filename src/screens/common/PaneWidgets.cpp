@@ -178,6 +178,13 @@ void SwitchRow::setChecked(bool checked) {
 
 bool SwitchRow::isChecked() const { return switch_->isChecked(); }
 
+void SwitchRow::bind(std::function<bool()> read, std::function<void(bool)> write) {
+  connect(this, &SwitchRow::toggled, this, [this, read = std::move(read), write = std::move(write)](bool checked) {
+    write(checked);
+    setChecked(read());
+  });
+}
+
 QValidator::State NoControlCharacters::validate(QString& input, int&) const {
   for (const QChar c : input)
     if (c.category() == QChar::Other_Control) return Invalid;

@@ -87,6 +87,9 @@ class SwitchRow : public QWidget {
   void setChecked(bool checked);
   bool isChecked() const;
   ui::Switch* control() const { return switch_; }
+  // A click writes through `write`, then shows `read` again, so a change the
+  // settings refused (a failed save) never stays on screen.
+  void bind(std::function<bool()> read, std::function<void(bool)> write);
 
  signals:
   void toggled(bool checked);
