@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -187,7 +188,8 @@ class DaemonRoot {
       const std::string rootArg = root_.string();
       const char* argv[] = {NORV_DAEMON_BINARY,  "--root", rootArg.c_str(), "--console-user",
                             consoleUser.c_str(), nullptr};
-      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
+      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
+                            "PATH=/usr/bin:/bin", nullptr};
       ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
       ::_exit(127);
     }
@@ -480,4 +482,25 @@ TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey
     // The app could start its next session: no "sessionId" stays behind.
     EXPECT_FALSE(d.defaults().string("sessionId")) << "round " << round;
   }
+}
+
+TEST(DaemonEndToEnd, EveryLineIsUnderTheDaemonsOwnSubsystemAndCategory) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  {
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.notice("not json"));
+    ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+  }
+  ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log();
+  d.signal(SIGTERM);
+  ASSERT_EQ(d.waitForExit(), 0) << d.log();
+  // Link, blocking and process lines alike: one filter finds them all.
+  std::istringstream lines(d.log());
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("com.brindlelabs.norv.daemon.daemon: ")) << line;
+  EXPECT_GT(count, 10) << d.log();
 }
