@@ -18,7 +18,14 @@ int AgentLoop::run() {
       log_.error("Error: tried to restart the app at path " + app_.string() + " but the app was not found.");
       return 0;
     }
-    if (auto failure = launcher_.launch(app_)) log_.error("Failed to launch Norv: " + *failure);
+    // A failure that repeats every few seconds (a folder it may not enter, say) is logged once;
+    // the loop keeps trying quietly until the launch works or fails another way.
+    if (auto failure = launcher_.launch(app_)) {
+      if (failure != lastFailure_) log_.error("Failed to launch Norv: " + *failure);
+      lastFailure_ = std::move(failure);
+    } else {
+      lastFailure_.reset();
+    }
     clock_.sleepFor(kPauseAfterLaunch);
   }
 }

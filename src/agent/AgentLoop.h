@@ -56,6 +56,8 @@ class AgentLoop {
   IAppLauncher& launcher_;
   IAgentClock& clock_;
   IAgentLog& log_;
+  // The failure logged last, until a launch works.
+  std::optional<std::string> lastFailure_;
 };
 
 }  // namespace norv::agent

@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  {"not running", "launch $APP", "error Failed to launch Norv: permission denied", "sleep 3000",
                   "not running", "launch $APP", "sleep 3000", "not running", kMissing}},
+        // The same failure every 3 s is logged once; a different one, or the same after a launch
+        // that worked, is logged again.
+        LoopCase{"RepeatedFailureLoggedOnce",
+                 {false, false, false, false, false},
+                 {std::string("permission denied"), std::string("permission denied"), std::string("permission denied"),
+                  std::string("no memory"), std::nullopt, std::string("no memory")},
+                 6,
+                 {"not running", "launch $APP", "error Failed to launch Norv: permission denied", "sleep 3000",
+                  "not running", "launch $APP", "sleep 3000", "not running", "launch $APP", "sleep 3000",
+                  "not running", "launch $APP", "error Failed to launch Norv: no memory", "sleep 3000",
+                  "not running", "launch $APP", "sleep 3000", "not running", "launch $APP",
+                  "error Failed to launch Norv: no memory", "sleep 3000", "not running", kMissing}},
         // Removed while it runs: nothing happens until it stops running.
         LoopCase{"RemovedWhileRunning",
                  {true, true},
