@@ -28,6 +28,8 @@ struct DiskStorageOptions {
   std::optional<uid_t> requiredOwner;
   // Mode of a newly created file.
   mode_t newFileMode = 0644;
+  // A larger file is refused unread (EFBIG, see fs::isTooLarge).
+  std::optional<std::size_t> maxFileBytes;
 };
 
 class DiskStorage final : public IDiskStorage {
