@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "core/time/Clock.h"
 
 namespace norv::agent {
 
@@ -22,13 +25,6 @@ class IAppLauncher {
   virtual std::optional<std::string> launch(const std::filesystem::path& app) = 0;
 };
 
-// The loop's only notion of time: it blocks the calling thread.
-class IAgentClock {
- public:
-  virtual ~IAgentClock() = default;
-  virtual void sleepFor(std::chrono::milliseconds duration) = 0;
-};
-
 class IAgentLog {
  public:
   virtual ~IAgentLog() = default;
@@ -42,20 +38,27 @@ inline constexpr std::chrono::milliseconds kPauseAfterLaunch{3000};
 // and gives a starting app three seconds before asking again.
 class AgentLoop {
  public:
-  AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher, IAgentClock& clock, IAgentLog& log);
+  // Called once, when the app is no longer where it is expected, with the status the process
+  // exits with (always 0).
+  using Finished = std::function<void(int status)>;
 
-  // Returns only once the app is no longer where it is expected; the process then exits with this
-  // status (always 0).
-  int run();
+  AgentLoop(std::filesystem::path app, IAppProbe& probe, IAppLauncher& launcher, core::ITimerFactory& timers,
+            IAgentLog& log);
+
+  // The first check runs at once; the next ones on the timers.
+  void start(Finished finished);
 
  private:
+  void check();
   bool appIsMissing() const;
 
   std::filesystem::path app_;
   IAppProbe& probe_;
   IAppLauncher& launcher_;
-  IAgentClock& clock_;
+  core::ITimerFactory& timers_;
   IAgentLog& log_;
+  Finished finished_;
+  core::Timer next_;
   // The failure logged last, until a launch works.
   std::optional<std::string> lastFailure_;
 };

@@ -18,6 +18,9 @@
 #include "agent/ProcAppProbe.h"
 #include "agent/SystemServices.h"
 #include "core/instance/AppInstanceLock.h"
+#include "core/time/QtTimerFactory.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -68,7 +71,15 @@ int main(int argc, char** argv) {
 
   norv::agent::ProcAppProbe probe(app, norv::instance::appLockFilePathFromEnvironment(), ::getuid());
   norv::agent::DetachedAppLauncher launcher;
-  norv::agent::ThreadSleepClock clock;
   norv::agent::QtAgentLog log;
-  return norv::agent::AgentLoop(app, probe, launcher, clock, log).run();
+  QCoreApplication application(argc, argv);
+  norv::core::QtTimerFactory timers;
+  norv::agent::AgentLoop loop(app, probe, launcher, timers, log);
+  std::optional<int> finished;
+  loop.start([&finished](int status) {
+    finished = status;
+    QCoreApplication::exit(status);
+  });
+  // An app missing from the start ends the agent before the event loop runs.
+  return finished ? *finished : QCoreApplication::exec();
 }

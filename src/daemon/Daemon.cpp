@@ -42,7 +42,7 @@ core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
 
 }  // namespace
 
-Daemon::Daemon(DaemonParts parts) : parts_(std::move(parts)) {}
+Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
 
 bool Daemon::start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers) {
   qCInfo(daemonLog, "Norv daemon starting...");
@@ -50,10 +50,10 @@ bool Daemon::start(ipc::XPCServer* server, const std::function<void()>& installS
   if (installSignalHandlers) installSignalHandlers();
   // A daemon that cannot hear the app must not run on as if it could.
   if (server && !server->start()) return false;
-  parts_.worker.post([this] { launchStandaloneServices(); });
-  parts_.worker.post([this] { restoreSession(); });
+  services_.worker.post([this] { launchStandaloneServices(); });
+  services_.worker.post([this] { restoreSession(); });
   // Logged once the start-up work above has run.
-  parts_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
+  services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
   return true;
 }
 
@@ -68,19 +68,19 @@ void Daemon::didReceiveMessage(const std::string& data) {
   qCInfo(daemonLog, "XPC message received.");
   switch (message.kind) {
     case XPCMessageKind::deepWorkSessionHasStarted:
-      parts_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
+      services_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
       break;
     case XPCMessageKind::trafficMonitoringSettingsDidUpdate:
-      parts_.worker.post([this] { handleWebsiteSettingsUpdate(); });
+      services_.worker.post([this] { handleWebsiteSettingsUpdate(); });
       break;
     case XPCMessageKind::deepWorkSessionHasStopped:
-      parts_.worker.post([this] { handleSessionStop(); });
+      services_.worker.post([this] { handleSessionStop(); });
       break;
     case XPCMessageKind::deepWorkSessionBreakHasStarted:
-      parts_.worker.post([this] { handleBreakStart(); });
+      services_.worker.post([this] { handleBreakStart(); });
       break;
     case XPCMessageKind::applicationBlockingSettingsDidUpdate:
-      parts_.worker.post([this] { applyApplicationBlockingSettings(); });
+      services_.worker.post([this] { applyApplicationBlockingSettings(); });
       break;
     case XPCMessageKind::shutdownSystem:
       shutdownSystem();
@@ -98,32 +98,24 @@ void Daemon::launchStandaloneServices() {
 
 void Daemon::applyWebsiteSettings(const core::WebsiteBlockerSettings& settings) {
   if (!(settings.isEnabled && settings.blockAtSystemLevel)) {
-    parts_.websites.stop();
+    services_.websites.stop();
     return;
   }
-  startWebsiteBlocking(settings);
-}
-
-void Daemon::startWebsiteBlocking(const core::WebsiteBlockerSettings& settings) {
-  const auto blocked = parts_.websites.collectBlockedDomains(settings);
-  if (blocked.empty() && !settings.blockAllWebsites) return;
-  std::vector<std::string> whitelist;
-  for (const auto& entry : settings.domainsWhitelist) whitelist.push_back(entry.value);
-  parts_.websites.start(blocked, parts_.websites.normalizeDomains(whitelist), settings.blockAllWebsites);
+  services_.websites.start(settings);
 }
 
 void Daemon::applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings) {
   if (settings.isEnabled && settings.blockAtSystemLevel && !settings.blockedApps.empty())
     startApplicationBlocking(settings);
   else
-    parts_.applicationBlocker.stop();
+    services_.applicationBlocker.stop();
 }
 
 void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& settings) {
   std::vector<std::string> ids;
   for (const auto& app : settings.blockedApps) ids.push_back(app.bundleIdentifier);
-  parts_.applicationBlocker.update(ids);
-  parts_.applicationBlocker.start();
+  services_.applicationBlocker.update(ids);
+  services_.applicationBlocker.start();
 }
 
 void Daemon::handleWebsiteSettingsUpdate() {
@@ -144,7 +136,7 @@ void Daemon::handleSessionStart(const std::string& sessionId) {
 void Daemon::startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry) {
   core::Settings settings;
   try {
-    settings = parts_.loadSettingsUseCase.execute();
+    settings = services_.loadSettingsUseCase.execute();
   } catch (const std::exception& error) {
     qCCritical(daemonLog, "An error occured: %s", error.what());
     return;
@@ -165,17 +157,18 @@ void Daemon::startSessionEnforcement(const std::string& sessionId, const std::op
 
   // A resumed session keeps the end it had; a new one ends a full duration from now.
   const std::string expiry =
-      storedExpiry ? *storedExpiry : core::iso8601String(sessionEnd(parts_.now(), session->durationInSeconds));
-  const auto restored = parts_.userDefaultsMonitor.start(id->toString(), expiry);
+      storedExpiry ? *storedExpiry
+                   : core::iso8601String(sessionEnd(services_.clock.wallNow(), session->durationInSeconds));
+  const auto restored = services_.userDefaultsMonitor.start(id->toString(), expiry);
   if (restored.sessionId)
     keysWrittenBackFor_ = id->toString();
   else
     keysWrittenBackFor_.reset();
 
-  if (settings.websiteBlockerSettings.isEnabled) parts_.websites.stop();
+  if (settings.websiteBlockerSettings.isEnabled) services_.websites.stop();
 
   const auto& web = session->websiteBlockerSettings;
-  if (web.isEnabled && web.blockAtSystemLevel) startWebsiteBlocking(web);
+  if (web.isEnabled && web.blockAtSystemLevel) services_.websites.start(web);
   // Started even with an empty list; when off, standalone application blocking keeps running.
   const auto& apps = session->blockedApplicationsSettings;
   if (apps.isEnabled && apps.blockAtSystemLevel) startApplicationBlocking(apps);
@@ -184,32 +177,32 @@ void Daemon::startSessionEnforcement(const std::string& sessionId, const std::op
 
 void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
-  parts_.userDefaultsMonitor.stop();
-  parts_.websites.stop();
-  parts_.applicationBlocker.stop();
+  services_.userDefaultsMonitor.stop();
+  services_.websites.stop();
+  services_.applicationBlocker.stop();
   qCInfo(daemonLog, "Deep work session stop has been handled.");
   if (keysWrittenBackFor_) {
     // Keys this daemon put back after the app had already taken them out
     // would block every later session start in the app.
-    if (parts_.userDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
+    if (services_.userDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
     keysWrittenBackFor_.reset();
   }
   launchStandaloneServices();
 }
 
 void Daemon::handleBreakStart() {
-  parts_.websites.stop();
-  parts_.applicationBlocker.stop();
+  services_.websites.stop();
+  services_.applicationBlocker.stop();
 }
 
 void Daemon::restoreSession() {
-  const auto storedId = parts_.userDefaults.string(keys::kSessionId);
-  const auto storedExpiry = parts_.userDefaults.string(keys::kSessionExpiresAt);
+  const auto storedId = services_.userDefaults.string(keys::kSessionId);
+  const auto storedExpiry = services_.userDefaults.string(keys::kSessionExpiresAt);
   if (!storedId || !storedExpiry) return;
   const auto id = core::Uuid::fromString(*storedId);
   const auto expiry = core::fromISO8601String(*storedExpiry);
   if (!id || !expiry) return;
-  if (*expiry < parts_.now()) {
+  if (*expiry < services_.clock.wallNow()) {
     deleteSession();
     return;
   }
@@ -220,15 +213,15 @@ void Daemon::restoreSession() {
 
 void Daemon::deleteSession() {
   qCInfo(daemonLog, "Deleting session...");
-  parts_.userDefaults.removeObject(keys::kSessionId);
-  parts_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  services_.userDefaults.removeObject(keys::kSessionId);
+  services_.userDefaults.removeObject(keys::kSessionExpiresAt);
   qCInfo(daemonLog, "Session has been deleted.");
 }
 
 void Daemon::shutdownSystem() {
   qCCritical(daemonLog, "System shutdown requested via daemon");
   try {
-    parts_.commands.startDetached(parts_.shutdownProgram, {"-h", "now"});
+    services_.commands.startDetached(services_.shutdownProgram, {"-h", "now"});
     qCInfo(daemonLog, "System shutdown command executed successfully.");
   } catch (const std::exception& error) {
     qCCritical(daemonLog, "Failed to execute shutdown command: %s", error.what());
@@ -237,7 +230,7 @@ void Daemon::shutdownSystem() {
 
 std::optional<core::Settings> Daemon::loadSettingsQuietly() {
   try {
-    return parts_.loadSettingsUseCase.execute();
+    return services_.loadSettingsUseCase.execute();
   } catch (const std::system_error& error) {
     // Only an oversized file is worth a line: it is refused on purpose, and would otherwise look like a bug.
     if (fs::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
@@ -247,6 +240,6 @@ std::optional<core::Settings> Daemon::loadSettingsQuietly() {
   }
 }
 
-bool Daemon::sessionKeyIsStored() const { return parts_.userDefaults.string(keys::kSessionId).has_value(); }
+bool Daemon::sessionKeyIsStored() const { return services_.userDefaults.string(keys::kSessionId).has_value(); }
 
 }  // namespace norv::daemon

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/ipc/XPCServer.h"
+#include "core/time/Clock.h"
+#include "daemon/blocking/WebsiteBlocking.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,22 +28,9 @@ class ApplicationBlocker;
 class ISerialWorker;
 class UserDefaultsMonitor;
 
-// The website half of the blocking as the Daemon drives it.
-class IWebsiteBlocking {
- public:
-  virtual ~IWebsiteBlocking() = default;
-  // The domains to block for these settings (entries, chosen categories, the
-  // relay hosts; normalised, whitelist taken out).
-  virtual std::vector<std::string> collectBlockedDomains(const core::WebsiteBlockerSettings& settings) = 0;
-  virtual std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains) = 0;
-  virtual void start(const std::vector<std::string>& blockedDomains, const std::vector<std::string>& whitelist,
-                     bool blockAllWebsites) = 0;
-  virtual void stop() = 0;
-};
-
-// Owns nothing; the composition root builds these and keeps them alive
-// longer than the Daemon and the worker's tasks.
-struct DaemonParts {
+// The services the Daemon works with. Owns nothing; the composition root
+// builds them and keeps them alive longer than the Daemon and the worker's tasks.
+struct DaemonServices {
   core::IUserDefaults& userDefaults;
   // Reads the console user's settings afresh; throws when it cannot.
   core::ILoadSettingsUseCase& loadSettingsUseCase;
@@ -51,8 +39,8 @@ struct DaemonParts {
   ApplicationBlocker& applicationBlocker;
   ISerialWorker& worker;
   platform::ICommandRunner& commands;
+  const core::IClock& clock;
   std::filesystem::path shutdownProgram;  // "/sbin/shutdown" under the root
-  std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
 };
 
 // Takes the app's notices and turns them into blocking. Messages arrive on
@@ -60,7 +48,7 @@ struct DaemonParts {
 // worker, in arrival order.
 class Daemon final : public ipc::IXPCServerDelegate {
  public:
-  explicit Daemon(DaemonParts parts);
+  explicit Daemon(DaemonServices services);
 
   // Sets itself as the server's delegate, runs `installSignalHandlers`,
   // starts the server, then queues the standalone blocking and the
@@ -83,15 +71,13 @@ class Daemon final : public ipc::IXPCServerDelegate {
  private:
   void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
-  // Start (or keep) the blocking these settings ask for, with no on/off checks.
-  void startWebsiteBlocking(const core::WebsiteBlockerSettings& settings);
   void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
   void startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry);
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;
 
-  DaemonParts parts_;
+  DaemonServices services_;
   // The id the keeper had to write back itself when it started enforcing:
   // the app had already removed the keys (its stop was on the way), so the
   // stop takes them out again instead of leaving them behind.

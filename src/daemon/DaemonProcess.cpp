@@ -4,6 +4,7 @@
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
+#include "core/time/Clock.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/ConsoleUser.h"
@@ -11,15 +12,15 @@
 #include "daemon/Finder.h"
 #include "daemon/RootHostsResolver.h"
 #include "daemon/UserDefaultsMonitor.h"
+#include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
-#include "daemon/blocking/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "platform/CommandRunner.h"
+#include "platform/linux/ProcessCommandRunner.h"
 
 #include <QCoreApplication>
 
@@ -106,7 +107,9 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
 
-  SerialWorker worker([](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
+  const core::SystemClock clock;
+  SerialWorker worker(clock,
+                      [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
   platform::ProcessCommandRunner commands;
 
   // Inside a folder, names resolve from the folder's hosts file only.
@@ -129,8 +132,8 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const ipc::PeerPolicy policy({0, uid});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
 
-  Daemon daemon(DaemonParts{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
-                            applicationBlocker, worker, commands, root.resolve(kShutdownProgram)});
+  Daemon daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
+                               applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)});
 
   // Nothing is undone on the way out: every block stays in place.
   std::unique_ptr<SignalWatcher> signalWatcher;

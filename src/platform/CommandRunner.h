@@ -40,15 +40,14 @@ class ICommandRunner {
   virtual void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments) = 0;
 };
 
-// The real runner (fork/exec with pipes). Safe to use from several threads.
-class ProcessCommandRunner final : public ICommandRunner {
- public:
-  CommandResult run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                    const CommandOptions& options = {}) override;
-  void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments) override;
-};
-
 // "program arg1 arg2": the form error texts use.
-std::string commandLine(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+inline std::string commandLine(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
+  std::string line = program.string();
+  for (const auto& argument : arguments) {
+    line += ' ';
+    line += argument;
+  }
+  return line;
+}
 
 }  // namespace norv::platform

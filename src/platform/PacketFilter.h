@@ -35,8 +35,10 @@ class PacketFilterError : public std::runtime_error {
 class IPacketFilter {
  public:
   virtual ~IPacketFilter() = default;
-  // Blocks traffic to and from these host names, plus QUIC and DNS-over-HTTPS.
-  virtual void blockDomains(const std::vector<std::string>& domains) = 0;
+  // Blocks traffic to and from these host names, plus QUIC, and HTTPS to the
+  // DNS-over-HTTPS servers (addresses) that would answer around the hosts block.
+  virtual void blockDomains(const std::vector<std::string>& domains,
+                            const std::vector<std::string>& dnsOverHttpsServers) = 0;
   // Blocks all outgoing traffic except to these names, loopback, DNS and DHCP.
   virtual void blockAllExcept(const std::vector<std::string>& whitelist) = 0;
   virtual void clear() = 0;

@@ -1,7 +1,8 @@
 #include "ui/Animation.h"
 
+#include "core/time/QtTimerFactory.h"
+
 #include <QObject>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -94,10 +95,16 @@ QEasingCurve easeInOutCurve() {
   return curve;
 }
 
-DelayScheduler defaultDelayScheduler() {
-  return [](std::chrono::milliseconds delay, QObject* context, std::function<void()> action) {
-    QTimer::singleShot(delay, context, std::move(action));
-  };
+void finishNow(QAbstractAnimation* animation) {
+  if (!animation || animation->state() == QAbstractAnimation::Stopped) return;
+  const int total = animation->totalDuration();
+  if (total >= 0) animation->setCurrentTime(total);
+  animation->stop();
+}
+
+core::ITimerFactory& defaultTimerFactory() {
+  static core::QtTimerFactory factory;  // stateless; lives for the process
+  return factory;
 }
 
 }  // namespace norv::ui

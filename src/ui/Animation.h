@@ -2,14 +2,14 @@
 
 // Timing helpers shared by the kit's animations: springs described by
 // response and damping (as the design calls for them) turned into a Qt
-// easing curve plus a duration, the standard ease-in-out curve, and a
-// replaceable way to run something after a delay so tests need no sleeping.
+// easing curve plus a duration, and the standard ease-in-out curve. Delays
+// run on the core's timer factory, so tests drive them with ManualClock.
 
 #include <QEasingCurve>
 
-#include <chrono>
-#include <functional>
+#include "core/time/Clock.h"
 
+class QAbstractAnimation;
 class QObject;
 class QVariantAnimation;
 
@@ -46,10 +46,12 @@ void configureSpring(QVariantAnimation& animation, Spring spring);
 // The usual ease-in-out timing curve (cubic Bezier 0.42, 0, 0.58, 1).
 QEasingCurve easeInOutCurve();
 
-// Runs `action` after `delay` unless `context` is gone by then. The default
-// uses a single-shot timer; tests swap in a manual one.
-using DelayScheduler =
-    std::function<void(std::chrono::milliseconds delay, QObject* context, std::function<void()> action)>;
-DelayScheduler defaultDelayScheduler();
+// Jumps a running animation to its end (an endless one just stops): a widget
+// that leaves the screen keeps no animation running.
+void finishNow(QAbstractAnimation* animation);
+
+// The Qt event loop's timers, for kit widgets built without a timer factory
+// of their own (the app passes its one factory where it builds them).
+core::ITimerFactory& defaultTimerFactory();
 
 }  // namespace norv::ui

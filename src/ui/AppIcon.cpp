@@ -68,7 +68,7 @@ void AppIcon::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), *icon);
     return;
   }
-  if (auto symbol = tintedImage(QStringLiteral("app"), QSize(kSymbolSize, kSymbolSize), kSystemBlue)) {
+  if (auto symbol = tintedImage(QStringLiteral("app"), QSize(kSymbolSize, kSymbolSize), systemBlue())) {
     p.drawPixmap(QPointF((width() - kSymbolSize) / 2.0, (height() - kSymbolSize) / 2.0), *symbol);
   }
 }

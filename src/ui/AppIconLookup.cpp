@@ -4,9 +4,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-#include <QStringDecoder>
-
-#include "platform/CommandRunner.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -200,32 +197,6 @@ QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize)
     return reader.read();
   } catch (const std::exception&) {
     return {};
-  }
-}
-
-std::optional<std::vector<std::string>> spotlightArguments(std::string_view id) {
-  if (!isValidIdentifier(id)) return std::nullopt;
-  return std::vector<std::string>{"kMDItemCFBundleIdentifier == '" + std::string(id) + "'"};
-}
-
-std::optional<std::string> applicationPathFromSpotlight(std::string_view output) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = decoder(QByteArrayView(output.data(), static_cast<qsizetype>(output.size())));
-  if (decoder.hasError()) return std::nullopt;
-  for (QString line : text.trimmed().split(u'\n', Qt::SkipEmptyParts)) {
-    line = line.trimmed();
-    if (line.endsWith(QStringLiteral(".app"))) return line.toStdString();
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> findApplicationWithSpotlight(platform::ICommandRunner& runner, std::string_view id) {
-  const auto arguments = spotlightArguments(id);
-  if (!arguments) return std::nullopt;
-  try {
-    return applicationPathFromSpotlight(runner.run(kSpotlightTool, *arguments).stdoutText);
-  } catch (const std::system_error&) {
-    return std::nullopt;  // the tool is not there: no icon, nothing to report
   }
 }
 

@@ -8,10 +8,6 @@
 
 class QImage;
 
-namespace norv::platform {
-class ICommandRunner;
-}
-
 namespace norv::ui::appicon {
 
 // An application is named by its desktop-file ID ("org.mozilla.firefox").
@@ -44,16 +40,5 @@ std::optional<std::filesystem::path> findIconFile(std::string_view icon, const S
 // The whole lookup; a null image when any step finds nothing. Blocking:
 // call it off the GUI thread.
 QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize = 128);
-
-// The macOS form: the Spotlight query "/usr/bin/mdfind" runs with, as one
-// argument, or nothing for an ID that fails validation.
-inline constexpr const char* kSpotlightTool = "/usr/bin/mdfind";
-std::optional<std::vector<std::string>> spotlightArguments(std::string_view id);
-// The first line of the query's output that ends in ".app"; nothing when the
-// output is not UTF-8 or holds no such line.
-std::optional<std::string> applicationPathFromSpotlight(std::string_view output);
-// Runs the query and reads its answer; nothing when the ID is invalid, the
-// tool cannot be started or no application is listed.
-std::optional<std::string> findApplicationWithSpotlight(platform::ICommandRunner& runner, std::string_view id);
 
 }  // namespace norv::ui::appicon

@@ -1,6 +1,8 @@
 #include "ui/AppKitControls.h"
 
+#include "ui/Animation.h"
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -13,14 +15,18 @@
 
 namespace norv::ui {
 
-CursorPointerButton::CursorPointerButton(QWidget* parent) : QPushButton(parent) { pointingHandOnHover(this); }
+CursorPointerButton::CursorPointerButton(QWidget* parent) : QPushButton(parent) {
+  pointingHandOnHover(this);
+  makeKeyboardControl(this, FocusRing::kCapsule);
+}
 
 CursorPointerButton::CursorPointerButton(const QString& title, QWidget* parent) : CursorPointerButton(parent) {
   setText(title);
 }
 
-PrimaryButton::PrimaryButton(QColor titleColor, std::optional<QColor> backgroundColor, QColor onHoverBackgroundColor,
-                             std::optional<Stroke> stroke, BorderRadius borderRadius, QWidget* parent)
+PrimaryButton::PrimaryButton(std::optional<QColor> titleColor, std::optional<QColor> backgroundColor,
+                             QColor onHoverBackgroundColor, std::optional<Stroke> stroke, BorderRadius borderRadius,
+                             QWidget* parent)
     : CursorPointerButton(parent),
       titleColor_(titleColor),
       backgroundColor_(backgroundColor.value_or(primaryColor())),
@@ -33,6 +39,7 @@ PrimaryButton::PrimaryButton(QColor titleColor, std::optional<QColor> background
   setFlat(true);
   animation_->setDuration(kHoverMs);
   animation_->setEasingCurve(QEasingCurve::Linear);
+  if (const int* value = std::get_if<int>(&borderRadius_)) FocusRing::of(this)->setCornerRadius(*value);
   connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     shown_ = v.value<QColor>();
     update();
@@ -54,6 +61,11 @@ void PrimaryButton::leaveEvent(QEvent* event) {
   CursorPointerButton::leaveEvent(event);
   applied_ = backgroundColor_;
   animateBackgroundColor();
+}
+
+void PrimaryButton::hideEvent(QHideEvent* event) {
+  CursorPointerButton::hideEvent(event);
+  finishNow(animation_);
 }
 
 // From whatever the fill shows now, so quick in-and-out ends at rest.
@@ -78,17 +90,63 @@ void PrimaryButton::paintEvent(QPaintEvent*) {
   QFont font = this->font();
   font.setPixelSize(kTitlePixels);
   p.setFont(font);
-  p.setPen(titleColor_);
+  p.setPen(titleColor());
   const QRectF box(kHorizontalPadding, 0, width() - 2 * kHorizontalPadding, height());
   // One line, cut at the box's edges rather than wrapped.
   p.setClipRect(box);
   p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
-Switch::Switch(QWidget* parent) : QAbstractButton(parent) {
+Switch::Switch(QWidget* parent) : QAbstractButton(parent), slide_(new QVariantAnimation(this)) {
   setCheckable(true);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setAttribute(Qt::WA_Hover);
   pointingHandOnHover(this);
+  makeKeyboardControl(this, FocusRing::kCapsule);
+  slide_->setDuration(kSlideMs);
+  slide_->setEasingCurve(QEasingCurve::InOutCubic);
+  connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    knob_ = v.toReal();
+    update();
+  });
+  connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+    slide_->stop();
+    if (!isVisible()) {
+      knob_ = on ? 1 : 0;
+      return;
+    }
+    slide_->setStartValue(knob_);
+    slide_->setEndValue(on ? 1.0 : 0.0);
+    slide_->start();
+  });
+  connect(&Theme::instance(), &Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
+}
+
+QColor Switch::trackColor() const {
+  const QColor base = isChecked() ? primaryColor() : mutedForegroundColor();
+  if (!hovered_) return base;
+  // Hover moves the track a little towards the text colour.
+  const bool dark = Theme::instance().appearance() == Appearance::Dark;
+  return dark ? lighterColor(base, 8) : darkerColor(base, 8);
+}
+
+QColor Switch::knobColor() const { return readableOn(trackColor()); }
+
+void Switch::enterEvent(QEnterEvent* event) {
+  QAbstractButton::enterEvent(event);
+  hovered_ = true;
+  update();
+}
+
+void Switch::leaveEvent(QEvent* event) {
+  QAbstractButton::leaveEvent(event);
+  hovered_ = false;
+  update();
+}
+
+void Switch::hideEvent(QHideEvent* event) {
+  QAbstractButton::hideEvent(event);
+  finishNow(slide_);
 }
 
 void Switch::paintEvent(QPaintEvent*) {
@@ -99,12 +157,13 @@ void Switch::paintEvent(QPaintEvent*) {
   const qreal r = track.height() / 2;
   QPainterPath path;
   path.addRoundedRect(track, r, r);
-  p.fillPath(path, isChecked() ? primaryColor() : mutedForegroundColor());
+  p.fillPath(path, trackColor());
   const qreal knob = track.height() - 4;
-  const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
+  const qreal left = track.left() + 2;
+  const qreal right = track.right() - 2 - knob;
   p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+  p.setBrush(knobColor());
+  p.drawEllipse(QRectF(left + (right - left) * knob_, track.top() + 2, knob, knob));
 }
 
 namespace {
@@ -139,8 +198,12 @@ class LayerPainter : public QObject {
 };
 
 void ensureLayer(QWidget* view) {
-  if (view->findChild<LayerPainter*>(QString(), Qt::FindDirectChildrenOnly)) return;
-  view->installEventFilter(new LayerPainter(view));
+  // Found by name: a class without its own meta-object matches any child.
+  static const QString kName = QStringLiteral("norvLayerPainter");
+  if (view->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
+  auto* painter = new LayerPainter(view);
+  painter->setObjectName(kName);
+  view->installEventFilter(painter);
 }
 
 }  // namespace

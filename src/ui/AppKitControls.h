@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DesignTokens.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QEasingCurve>
@@ -37,13 +39,16 @@ class PrimaryButton : public CursorPointerButton {
   static constexpr int kHoverMs = 100;
   static constexpr int kTitlePixels = 14;
 
-  explicit PrimaryButton(QColor titleColor = Qt::white, std::optional<QColor> backgroundColor = std::nullopt,
+  // Without a title colour the title takes the colour that reads on the
+  // primary fill (white in the light look, dark in the dark one).
+  explicit PrimaryButton(std::optional<QColor> titleColor = std::nullopt,
+                         std::optional<QColor> backgroundColor = std::nullopt,
                          QColor onHoverBackgroundColor = QColor(255, 59, 48),
                          std::optional<Stroke> stroke = std::nullopt, BorderRadius borderRadius = Full{},
                          QWidget* parent = nullptr);
 
   // The setters only store: the look follows at the next paint or hover change.
-  QColor titleColor() const { return titleColor_; }
+  QColor titleColor() const { return titleColor_.value_or(primaryForegroundColor()); }
   void setTitleColor(QColor c) { titleColor_ = c; }
   QColor backgroundColor() const { return backgroundColor_; }
   void setBackgroundColor(QColor c) { backgroundColor_ = c; }
@@ -64,10 +69,11 @@ class PrimaryButton : public CursorPointerButton {
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+  void hideEvent(QHideEvent*) override;
 
  private:
   void animateBackgroundColor();
-  QColor titleColor_;
+  std::optional<QColor> titleColor_;
   QColor backgroundColor_;
   QColor onHoverBackgroundColor_;
   std::optional<Stroke> stroke_;
@@ -77,15 +83,35 @@ class PrimaryButton : public CursorPointerButton {
   QVariantAnimation* animation_;
 };
 
-// An on/off switch with the pointing hand over it.
+// An on/off switch with the pointing hand over it. The knob slides when the
+// switch flips; hover shades the track; Tab focus shows the ring and Space or
+// Return flips it.
 class Switch : public QAbstractButton {
   Q_OBJECT
  public:
+  static constexpr int kSlideMs = 150;
+
   explicit Switch(QWidget* parent = nullptr);
   QSize sizeHint() const override { return {38, 22}; }
 
+  // 0 with the knob at the off end, 1 at the on end.
+  qreal knobPosition() const { return knob_; }
+  QVariantAnimation* slideAnimation() const { return slide_; }
+  bool isHovered() const { return hovered_; }
+  // Colours drawn now, for the current appearance.
+  QColor trackColor() const;
+  QColor knobColor() const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void hideEvent(QHideEvent*) override;
+
+ private:
+  qreal knob_ = 0;
+  bool hovered_ = false;
+  QVariantAnimation* slide_;
 };
 
 // A background fill and a border painted under a widget's own drawing.

@@ -1,5 +1,7 @@
 #include "ui/ButtonStyles.h"
 
+#include "ui/Animation.h"
+#include "ui/FocusRing.h"
 #include "ui/ViewModifiers.h"
 
 #include <QEnterEvent>
@@ -76,6 +78,7 @@ StyledButton::StyledButton(const QString& text, std::unique_ptr<ButtonStyle> sty
     : QAbstractButton(parent) {
   setText(text);
   setAttribute(Qt::WA_Hover);
+  makeKeyboardControl(this, 0);
   setButtonStyle(std::move(style));
 }
 
@@ -84,6 +87,7 @@ StyledButton::~StyledButton() = default;
 void StyledButton::setButtonStyle(std::unique_ptr<ButtonStyle> style) {
   style_ = std::move(style);
   style_->attach(*this);
+  if (FocusRing* ring = FocusRing::of(this)) ring->setCornerRadius(style_->cornerRadius());
   applySizePolicy();
   updateGeometry();
   update();
@@ -120,6 +124,11 @@ void StyledButton::showEvent(QShowEvent* event) {
   style_->shown(*this);
 }
 
+void StyledButton::hideEvent(QHideEvent* event) {
+  QAbstractButton::hideEvent(event);
+  style_->hidden(*this);
+}
+
 void StyledButton::changeEvent(QEvent* event) {
   QAbstractButton::changeEvent(event);
   if (event->type() == QEvent::FontChange) updateGeometry();
@@ -141,7 +150,7 @@ void NorvButtonStyle::attach(StyledButton& button) {
   rotationAnimation_->setLoopCount(-1);
   QObject::connect(rotationAnimation_, &QVariantAnimation::valueChanged, &button, [this](const QVariant& v) {
     rotation_ = v.toReal();
-    if (progress_ > 0) button_->update();
+    button_->update();
   });
 
   fadeAnimation_ = own(new QVariantAnimation(&button));
@@ -151,6 +160,16 @@ void NorvButtonStyle::attach(StyledButton& button) {
     progress_ = v.toReal();
     button_->update();
   });
+  QObject::connect(fadeAnimation_, &QVariantAnimation::finished, &button, [this] { updateRotation(); });
+}
+
+void NorvButtonStyle::updateRotation() {
+  if (!rotationAnimation_) return;
+  const bool seen = button_ && button_->isVisible() && (loading_ || progress_ > 0);
+  if (seen && rotationAnimation_->state() != QAbstractAnimation::Running)
+    rotationAnimation_->start();
+  else if (!seen)
+    rotationAnimation_->stop();
 }
 
 void NorvButtonStyle::setLoading(bool loading) {
@@ -162,12 +181,14 @@ void NorvButtonStyle::setLoading(bool loading) {
     if (fadeAnimation_) fadeAnimation_->stop();
     progress_ = loading ? 1 : 0;
     if (button_) button_->update();
+    updateRotation();
     return;
   }
   fadeAnimation_->stop();
   fadeAnimation_->setStartValue(progress_);
   fadeAnimation_->setEndValue(loading ? 1.0 : 0.0);
   fadeAnimation_->start();
+  updateRotation();
 }
 
 QSize NorvButtonStyle::sizeHint(const StyledButton& button) const {
@@ -198,8 +219,11 @@ void NorvButtonStyle::hoverChanged(StyledButton& button, bool hovered) {
   button.update();
 }
 
-void NorvButtonStyle::shown(StyledButton&) {
-  if (rotationAnimation_ && rotationAnimation_->state() != QAbstractAnimation::Running) rotationAnimation_->start();
+void NorvButtonStyle::shown(StyledButton&) { updateRotation(); }
+
+void NorvButtonStyle::hidden(StyledButton&) {
+  finishNow(fadeAnimation_);
+  updateRotation();
 }
 
 // --- secondary -------------------------------------------------------------
@@ -242,6 +266,8 @@ void SecondaryButtonStyle::hoverChanged(StyledButton& button, bool hovered) {
   hoverAnimation_->setEndValue(hovered ? kHoverTint : kTint);
   hoverAnimation_->start();
 }
+
+void SecondaryButtonStyle::hidden(StyledButton&) { finishNow(hoverAnimation_); }
 
 // --- text ------------------------------------------------------------------
 

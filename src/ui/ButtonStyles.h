@@ -55,6 +55,10 @@ class ButtonStyle {
     (void)hovered;
   }
   virtual void shown(StyledButton& button) { (void)button; }
+  // The button left the screen: no animation of a hidden button keeps running.
+  virtual void hidden(StyledButton& button) { (void)button; }
+  // Corner radius of the drawn shape, which the focus ring follows.
+  virtual qreal cornerRadius() const { return 0; }
 
  protected:
   // Draws `text` centred in `rect` with the given font and colour.
@@ -98,6 +102,7 @@ class StyledButton : public QAbstractButton {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -131,8 +136,12 @@ class NorvButtonStyle : public ButtonStyle {
   void paint(QPainter& painter, const StyledButton& button) const override;
   void hoverChanged(StyledButton& button, bool hovered) override;
   void shown(StyledButton& button) override;
+  void hidden(StyledButton& button) override;
+  qreal cornerRadius() const override { return kRadius; }
 
  private:
+  // The ring turns only while it can be seen: on screen and (fading to) loading.
+  void updateRotation();
   bool loading_;
   bool hovered_ = false;
   qreal rotation_ = 0;
@@ -161,6 +170,8 @@ class SecondaryButtonStyle : public ButtonStyle {
   QSize sizeHint(const StyledButton& button) const override;
   void paint(QPainter& painter, const StyledButton& button) const override;
   void hoverChanged(StyledButton& button, bool hovered) override;
+  void hidden(StyledButton& button) override;
+  qreal cornerRadius() const override { return kRadius; }
 
  private:
   bool hovered_ = false;
@@ -193,6 +204,7 @@ class DestructiveButtonStyle : public ButtonStyle {
 
   QSize sizeHint(const StyledButton& button) const override;
   void paint(QPainter& painter, const StyledButton& button) const override;
+  qreal cornerRadius() const override { return kRadius; }
 
  private:
   bool hovered_;

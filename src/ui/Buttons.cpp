@@ -1,6 +1,8 @@
 #include "ui/Buttons.h"
 
+#include "ui/Animation.h"
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 #include "ui/Spinner.h"
 
 #include <QAction>
@@ -74,7 +76,7 @@ FeedbackButton::FeedbackButton(ButtonState state, bool isFullWidth, Action actio
       state_(state),
       action_(std::move(action)),
       label_(label),
-      spinner_(new Spinner(kSpinnerSize, Qt::white)),
+      spinner_(new Spinner(kSpinnerSize, primaryColor())),
       transition_(new QVariantAnimation(this)) {
   transition_->setStartValue(0.0);
   transition_->setEndValue(1.0);
@@ -97,16 +99,14 @@ FeedbackButton::FeedbackButton(ButtonState state, bool isFullWidth, Action actio
     layer->setAttribute(Qt::WA_TransparentForMouseEvents);
     layers->addWidget(layer, 0, 0, Qt::AlignCenter);
   }
+  // Label and spinner take the button's foreground colour. A label inside a
+  // button paints in the button-text role, so that role is set as well.
   if (label_) {
     label_->setFont(systemFont(FontSize::small));
-    auto applyColour = [label = label_] {
-      QPalette p = label->palette();
-      p.setColor(QPalette::WindowText, primaryColor());
-      label->setPalette(p);
-    };
-    applyColour();
-    connect(&Theme::instance(), &Theme::appearanceChanged, label_, applyColour);
+    followAppearance(label_, [label = label_] { setTextColor(label, primaryColor()); });
   }
+  followAppearance(spinner_, [spinner = spinner_] { spinner->setColor(primaryColor()); });
+  makeKeyboardControl(this, kRadius);
   setSizePolicy(isFullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (state_ == ButtonState::idle && action_) action_();
@@ -123,6 +123,11 @@ void FeedbackButton::setState(ButtonState state) {
     transition_->stop();
     transition_->start();
   }
+}
+
+void FeedbackButton::hideEvent(QHideEvent* event) {
+  QAbstractButton::hideEvent(event);
+  finishNow(transition_);
 }
 
 void FeedbackButton::applyState() {
@@ -204,6 +209,7 @@ MoreButton::MoreButton(QList<ButtonProps> buttons, QWidget* parent)
     : QAbstractButton(parent), buttons_(std::move(buttons)) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setCursor(Qt::PointingHandCursor);
+  makeKeyboardControl(this, kRadius);
   connect(this, &QAbstractButton::clicked, this, [this] { showMenu(); });
 }
 
@@ -233,7 +239,10 @@ void MoreButton::paintEvent(QPaintEvent*) {
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
   p.fillPath(shape, backgroundAccentColor());
-  if (auto dots = tintedImage(QStringLiteral("ellipsis"), QSize(kSymbolWidth, kSymbolWidth), Qt::white)) {
+  // White dots vanish on the light accent fill: the dots take the colour that
+  // reads on it (white where the window is dark).
+  const QColor dotColour = readableOn(backgroundAccentColor());
+  if (auto dots = tintedImage(QStringLiteral("ellipsis"), QSize(kSymbolWidth, kSymbolWidth), dotColour)) {
     const QPointF centre = QRectF(rect()).center();
     p.translate(centre);
     p.rotate(90);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -39,18 +40,20 @@ struct ColorEntry {
   QRgb dark;
 };
 
-// Our own palette: one row per named colour, light then dark.
+// Our own palette: one row per named colour, light then dark. Chosen so text
+// reads at 4.5:1 and control edges and glyphs at 3:1 on the colours they sit
+// on (the light window is a pale grey so white cards and fields stand apart).
 constexpr ColorEntry kColorTable[] = {
-    {ColorName::Primary, "Primary", 0xFF3B6EF5, 0xFF5B8CFF},
-    {ColorName::Secondary, "Secondary", 0xFFEEF1F6, 0xFF2A2D36},
-    {ColorName::Background, "Background", 0xFFFFFFFF, 0xFF15161B},
-    {ColorName::BackgroundAccent, "Background-Accent", 0xFFF5F6F9, 0xFF1E2027},
+    {ColorName::Primary, "Primary", 0xFF1450D8, 0xFF7AA4FF},
+    {ColorName::Secondary, "Secondary", 0xFFF3F5F9, 0xFF15171D},
+    {ColorName::Background, "Background", 0xFFF6F7F9, 0xFF15161B},
+    {ColorName::BackgroundAccent, "Background-Accent", 0xFFECEEF2, 0xFF23252D},
     {ColorName::Foreground, "Foreground", 0xFF14161C, 0xFFF2F3F5},
-    {ColorName::MutedForeground, "Muted-Foreground", 0xFF6B7280, 0xFF9CA3AF},
-    {ColorName::Destructive, "Destructive", 0xFFE5484D, 0xFFF2555A},
-    {ColorName::Border, "Border", 0xFFE2E5EA, 0xFF30333C},
-    {ColorName::Card, "Card", 0xFFFFFFFF, 0xFF1B1D23},
-    {ColorName::PrimaryForeground, "Primary-Foreground", 0xFFFFFFFF, 0xFFFFFFFF},
+    {ColorName::MutedForeground, "Muted-Foreground", 0xFF5F6673, 0xFFA0A6B1},
+    {ColorName::Destructive, "Destructive", 0xFFC8333A, 0xFFC9353B},
+    {ColorName::Border, "Border", 0xFF838994, 0xFF6E7480},
+    {ColorName::Card, "Card", 0xFFFFFFFF, 0xFF1D1F26},
+    {ColorName::PrimaryForeground, "Primary-Foreground", 0xFFFFFFFF, 0xFF15171D},
 };
 
 const ColorEntry& entry(ColorName name) {
@@ -94,6 +97,26 @@ QColor namedColor(ColorName name, Appearance appearance) {
 QColor namedColor(ColorName name) {
   if (!QGuiApplication::instance()) return namedColor(name, Appearance::Light);
   return namedColor(name, Theme::instance().appearance());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& fill) {
+  const QColor dark = QColor::fromRgba(0xFF15171D);
+  return contrastRatio(Qt::white, fill) >= contrastRatio(dark, fill) ? QColor(Qt::white) : dark;
+}
+
+QColor errorTextColor() {
+  const QColor destructive = destructiveColor();
+  return Theme::instance().appearance() == Appearance::Dark ? lighterColor(destructive, 25) : destructive;
 }
 
 Theme& Theme::instance() {
@@ -157,6 +180,17 @@ QPalette Theme::palette(Appearance a) {
   p.setColor(QPalette::Disabled, QPalette::WindowText, c(ColorName::MutedForeground));
   p.setColor(QPalette::Disabled, QPalette::ButtonText, c(ColorName::MutedForeground));
   return p;
+}
+
+void followAppearance(QObject* owner, std::function<void()> apply) {
+  apply();
+  QObject::connect(&Theme::instance(), &Theme::appearanceChanged, owner, [apply = std::move(apply)] { apply(); });
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, color);
+  widget->setPalette(p);
 }
 
 QColor colorFromHex(QStringView text) {
@@ -284,8 +318,12 @@ class PointingHandFilter : public QObject {
 }  // namespace
 
 void pointingHandOnHover(QWidget* button) {
-  if (!button || button->findChild<PointingHandFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
-  button->installEventFilter(new PointingHandFilter(button));
+  // Found by name: a class without its own meta-object matches any child.
+  static const QString kName = QStringLiteral("norvPointingHand");
+  if (!button || button->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new PointingHandFilter(button);
+  filter->setObjectName(kName);
+  button->installEventFilter(filter);
 }
 
 QLabel* plainTextLabel(const QString& text, const QFont& font) {

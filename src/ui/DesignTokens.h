@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -123,6 +124,14 @@ inline QColor borderColor() { return namedColor(ColorName::Border); }
 inline QColor cardColor() { return namedColor(ColorName::Card); }
 inline QColor primaryForegroundColor() { return namedColor(ColorName::PrimaryForeground); }
 
+// WCAG contrast ratio of two opaque colours (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
+// White or the dark text colour, whichever reads better on `fill`.
+QColor readableOn(const QColor& fill);
+// Inline error text: the destructive colour, lightened where the window is
+// dark so small text still reads.
+QColor errorTextColor();
+
 // Decides the current appearance and tells views when it changes. By default
 // it follows the application palette (a dark window colour means dark); an
 // explicit override wins until cleared. Lives on the GUI thread.
@@ -148,6 +157,13 @@ class Theme : public QObject {
   std::optional<Appearance> override_;
   Appearance last_;
 };
+
+// Runs `apply` now and again after every change of appearance, for as long
+// as `owner` lives: colours set on a palette or a pixmap follow the theme.
+void followAppearance(QObject* owner, std::function<void()> apply);
+// Sets the text colour of a label (or any widget drawing in WindowText or
+// ButtonText: a label inside a button takes the button's role).
+void setTextColor(QWidget* widget, const QColor& color);
 
 // Colour from hexadecimal text: "#" trimmed from both ends, then read as an
 // unsigned hexadecimal number (leading blanks and a "0x" prefix allowed,

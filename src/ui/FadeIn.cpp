@@ -8,11 +8,11 @@
 
 namespace norv::ui {
 
-FadeIn::FadeIn(QWidget* content, FadeInAnimation configuration, QWidget* parent, DelayScheduler scheduler)
+FadeIn::FadeIn(QWidget* content, FadeInAnimation configuration, QWidget* parent, core::ITimerFactory& timers)
     : QWidget(parent),
       content_(content),
       configuration_(configuration),
-      scheduler_(std::move(scheduler)),
+      timers_(timers),
       effect_(new QGraphicsOpacityEffect(this)),
       animation_(new QVariantAnimation(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -39,7 +39,13 @@ void FadeIn::showEvent(QShowEvent* event) {
   emit appeared();
   if (reveal_) return;
   const auto delay = std::chrono::milliseconds(std::lround(configuration_.delay * 1000));
-  scheduler_(delay, this, [this] { reveal(); });
+  revealTimer_ = timers_.singleShot(delay, [this] { reveal(); });
+}
+
+void FadeIn::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  revealTimer_.cancel();
+  finishNow(animation_);
 }
 
 void FadeIn::reveal() {

@@ -21,7 +21,7 @@ class FadeIn : public QWidget {
   Q_OBJECT
  public:
   FadeIn(QWidget* content, FadeInAnimation configuration, QWidget* parent = nullptr,
-         DelayScheduler scheduler = defaultDelayScheduler());
+         core::ITimerFactory& timers = defaultTimerFactory());
 
   QWidget* content() const { return content_; }
   const FadeInAnimation& configuration() const { return configuration_; }
@@ -35,13 +35,16 @@ class FadeIn : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Off screen the pending reveal waits for the next showing.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void reveal();
 
   QWidget* content_;
   FadeInAnimation configuration_;
-  DelayScheduler scheduler_;
+  core::ITimerFactory& timers_;
+  core::Timer revealTimer_;
   QGraphicsOpacityEffect* effect_;
   QVariantAnimation* animation_;
   bool reveal_ = false;

@@ -2,6 +2,7 @@
 
 #include "ui/DesignTokens.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 namespace norv::ui {
 
 void FormField::build(const std::optional<QString>& label, Input* input, const std::optional<QString>& description) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(static_cast<int>(Padding::s));
@@ -18,19 +20,49 @@ void FormField::build(const std::optional<QString>& label, Input* input, const s
   }
   input_ = input;
   column->addWidget(input_);
+  error_ = plainTextLabel(QString(), systemFont(FontSize::small));
+  error_->setWordWrap(true);
+  error_->hide();
+  followAppearance(error_, [label = error_] { setTextColor(label, errorTextColor()); });
+  column->addWidget(error_);
   if (description) {
     description_ = plainTextLabel(*description, systemFont(FontSize::small));
     description_->setWordWrap(true);
-    auto applyColour = [this] {
-      QPalette p = description_->palette();
-      p.setColor(QPalette::WindowText, mutedForegroundColor());
-      description_->setPalette(p);
-    };
-    description_->setForegroundRole(QPalette::WindowText);
-    applyColour();
-    connect(&Theme::instance(), &Theme::appearanceChanged, description_, applyColour);
+    followAppearance(description_, [label = description_] { setTextColor(label, mutedForegroundColor()); });
     column->addWidget(description_);
   }
+}
+
+void FormField::setError(const std::optional<QString>& error) {
+  error_->setText(error.value_or(QString()));
+  error_->setVisible(error.has_value());
+  if (input_->frame()) input_->frame()->setError(error.has_value());
+  input_->field()->setAccessibleDescription(error.value_or(QString()));
+}
+
+std::optional<QString> FormField::error() const {
+  if (error_->isHidden()) return std::nullopt;
+  return error_->text();
+}
+
+FormRow::FormRow(const QString& title, QWidget* control, std::optional<QString> description, QWidget* parent)
+    : QWidget(parent), title_(plainTextLabel(title, systemFont(FontSize::regular))), control_(control) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(static_cast<int>(Padding::m));
+  auto* text = new QVBoxLayout;
+  text->setSpacing(static_cast<int>(Padding::xxs));
+  title_->setWordWrap(true);
+  text->addWidget(title_);
+  if (description) {
+    description_ = plainTextLabel(*description, systemFont(FontSize::small));
+    description_->setWordWrap(true);
+    followAppearance(description_, [label = description_] { setTextColor(label, mutedForegroundColor()); });
+    text->addWidget(description_);
+  }
+  row->addLayout(text, 1);
+  if (control_) row->addWidget(control_, 0, Qt::AlignVCenter | Qt::AlignRight);
 }
 
 FormCard::FormCard(QWidget* content, QWidget* parent) : QWidget(parent) {
@@ -45,12 +77,14 @@ void FormCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath path;
-  path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+  path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
   p.fillPath(path, cardColor());
+  p.strokePath(path, QPen(borderColor(), 1));
 }
 
 FormSection::FormSection(QWidget* header, QWidget* content, QWidget* parent)
     : QWidget(parent), card_(new FormCard(content)) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(static_cast<int>(Padding::s));

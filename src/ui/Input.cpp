@@ -1,6 +1,7 @@
 #include "ui/Input.h"
 
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,9 +18,16 @@ DefaultTextFieldFrame::DefaultTextFieldFrame(QLineEdit* field, QWidget* parent) 
   layout->addWidget(field_);
   field_->setFrame(false);
   field_->setAttribute(Qt::WA_MacShowFocusRect, false);
-  setSizePolicy(field_->sizePolicy());
-  applyColours();
-  connect(&Theme::instance(), &Theme::appearanceChanged, this, [this] { applyColours(); });
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Keys go where the field is, so a click shows the ring too.
+  FocusRing::attach(field_, kRadius, this, true);
+  followAppearance(this, [this] { applyColours(); });
+}
+
+void DefaultTextFieldFrame::setError(bool error) {
+  if (error_ == error) return;
+  error_ = error;
+  update();
 }
 
 void DefaultTextFieldFrame::applyColours() {
@@ -38,6 +46,9 @@ void DefaultTextFieldFrame::paintEvent(QPaintEvent*) {
   QColor fill = backgroundAccentColor();
   fill.setAlphaF(fill.alphaF() * kFillOpacity);
   p.fillPath(path, fill);
+  QPainterPath edge;
+  edge.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+  p.strokePath(edge, QPen(error_ ? errorTextColor() : borderColor(), 1));
 }
 
 void Input::build(const std::optional<QString>& placeholder, TextFieldStyle style) {
@@ -47,16 +58,38 @@ void Input::build(const std::optional<QString>& placeholder, TextFieldStyle styl
   field_ = new QLineEdit;
   field_->setPlaceholderText(placeholder.value_or(QString()));
   field_->setText(displayed_());
-  if (style == TextFieldStyle::defaultStyle)
-    row->addWidget(new DefaultTextFieldFrame(field_));
-  else
+  if (style == TextFieldStyle::defaultStyle) {
+    frame_ = new DefaultTextFieldFrame(field_);
+    row->addWidget(frame_);
+  } else {
     row->addWidget(field_);
+    FocusRing::attach(field_, CornerRadius::xs, nullptr, true);
+  }
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // Only what the user types is written, never a programmatic change.
   connect(field_, &QLineEdit::textEdited, this, &Input::onEdited);
+  connect(field_, &QLineEdit::editingFinished, this, [this] {
+    if (!pendingModelChange_) return;
+    pendingModelChange_ = false;
+    modelChanged();
+  });
+}
+
+void Input::modelChanged() {
+  if (writing_) return;
+  if (field_->hasFocus() && field_->isModified()) {
+    pendingModelChange_ = true;
+    return;
+  }
+  sync_();
+  refresh();
 }
 
 void Input::onEdited(const QString& text) {
+  // The model's own echo of this edit is not a change made elsewhere.
+  writing_ = true;
   edit_(text);
+  writing_ = false;
   refresh();
 }
 

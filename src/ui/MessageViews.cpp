@@ -16,17 +16,13 @@ namespace {
 
 int px(qreal v) { return static_cast<int>(v); }
 
-QLabel* symbolLabel(const QString& name, int size, const QColor& tint) {
+QLabel* symbolLabel(const QString& name, int size, QColor (*tint)()) {
   auto* label = new QLabel;
   label->setFixedSize(size, size);
-  if (auto pixmap = tintedImage(name, QSize(size, size), tint)) label->setPixmap(*pixmap);
+  followAppearance(label, [label, name, size, tint] {
+    if (auto pixmap = tintedImage(name, QSize(size, size), tint())) label->setPixmap(*pixmap);
+  });
   return label;
-}
-
-void colourText(QLabel* label, const QColor& colour) {
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
 }
 
 // Rounded outline painted by the card and by the close button.
@@ -82,9 +78,10 @@ class CloseButton : public QAbstractButton {
 
 }  // namespace
 
-TintedBox::TintedBox(QColor tint, qreal fillOpacity, QWidget* parent)
+TintedBox::TintedBox(QColor (*tint)(), qreal fillOpacity, QWidget* parent)
     : QWidget(parent), tint_(tint), fillOpacity_(fillOpacity) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  connect(&Theme::instance(), &Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
 }
 
 void TintedBox::paintEvent(QPaintEvent*) {
@@ -92,20 +89,20 @@ void TintedBox::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath path;
   path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-  QColor fill = tint_;
+  QColor fill = tint_();
   fill.setAlphaF(fillOpacity_);
   p.fillPath(path, fill);
-  strokeRounded(p, QRectF(rect()), kRadius, tint_);
+  strokeRounded(p, QRectF(rect()), kRadius, tint_());
 }
 
-InfoView::InfoView(const QString& title, QWidget* content, QWidget* parent) : TintedBox(kSystemBlue, 0.025, parent) {
+InfoView::InfoView(const QString& title, QWidget* content, QWidget* parent) : TintedBox(&systemBlue, 0.025, parent) {
   auto* header = new QHBoxLayout;
   header->setSpacing(px(Padding::s));
-  header->addWidget(symbolLabel(QStringLiteral("info.circle"), 14, kSystemBlue), 0, Qt::AlignVCenter);
+  header->addWidget(symbolLabel(QStringLiteral("info.circle"), 14, &systemBlue), 0, Qt::AlignVCenter);
   QFont medium = font();
   medium.setWeight(QFont::Medium);
   title_ = plainTextLabel(title, medium);
-  colourText(title_, kSystemBlue);
+  followAppearance(title_, [this] { setTextColor(title_, systemBlue()); });
   header->addWidget(title_, 1, Qt::AlignVCenter);
 
   auto* column = new QVBoxLayout;
@@ -124,11 +121,11 @@ InfoView::InfoView(const QString& title, QWidget* content, QWidget* parent) : Ti
   box->addLayout(column);
 }
 
-WarningView::WarningView(QWidget* content, QWidget* parent) : TintedBox(kSystemYellow, 0.05, parent) {
+WarningView::WarningView(QWidget* content, QWidget* parent) : TintedBox(&systemYellow, 0.05, parent) {
   auto* row = new QHBoxLayout;
   row->setSpacing(px(Padding::s));
   row->setContentsMargins(px(Padding::xs), 0, px(Padding::xs), 0);
-  row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle"), 14, kSystemYellow), 0, Qt::AlignTop);
+  row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle"), 14, &systemYellow), 0, Qt::AlignTop);
   auto* column = new QVBoxLayout;
   column->setSpacing(px(Padding::s));
   if (content) column->addWidget(content);

@@ -18,14 +18,14 @@ class TintedBox : public QWidget {
   Q_OBJECT
  public:
   static constexpr qreal kRadius = 12;
-  TintedBox(QColor tint, qreal fillOpacity, QWidget* parent = nullptr);
-  QColor tint() const { return tint_; }
+  TintedBox(QColor (*tint)(), qreal fillOpacity, QWidget* parent = nullptr);
+  QColor tint() const { return tint_(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QColor tint_;
+  QColor (*tint_)();
   qreal fillOpacity_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/NavigationController.h"
 
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -13,9 +14,15 @@ NavigationControllerHeaderView::NavigationControllerHeaderView(QWidget* parent)
   goBack_->setAutoRaise(true);
   goBack_->setFixedSize(20, 20);
   goBack_->setIconSize(QSize(20, 20));
-  goBack_->setFocusPolicy(Qt::NoFocus);
   goBack_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-  if (auto arrow = tintedImage(QStringLiteral("arrow.left"), QSize(20, 20), Qt::white)) goBack_->setIcon(QIcon(*arrow));
+  goBack_->setAccessibleName(QStringLiteral("Back"));
+  makeKeyboardControl(goBack_, CornerRadius::xs);
+  // The arrow takes the text colour: white where the window is dark, and
+  // still visible on a light one.
+  followAppearance(goBack_, [button = goBack_] {
+    if (auto arrow = tintedImage(QStringLiteral("arrow.left"), QSize(20, 20), foregroundColor()))
+      button->setIcon(QIcon(*arrow));
+  });
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(static_cast<int>(Padding::l), 0, 0, 0);
   row->addWidget(goBack_, 0, Qt::AlignVCenter);

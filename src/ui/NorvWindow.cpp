@@ -1,11 +1,14 @@
 #include "ui/NorvWindow.h"
 
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #ifdef NORV_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -24,7 +27,7 @@ class WindowCloseButton : public QAbstractButton {
     setFixedSize(kDiameter, kDiameter);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Close"));
-    setFocusPolicy(Qt::NoFocus);
+    makeKeyboardControl(this, FocusRing::kCapsule);
   }
 
  protected:
@@ -54,7 +57,10 @@ class WindowCloseButton : public QAbstractButton {
 }  // namespace
 
 NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles style, QWidget* parent)
-    : QWidget(parent, Qt::Window), id_(id), style_(style) {
+    : QWidget(parent, Qt::Window),
+      id_(id),
+      style_(style),
+      systemMove_([](QWindow* window) { return window && window->startSystemMove(); }) {
   setObjectName(id);
   // Closing only hides: the owner keeps the same object and may show it again.
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -119,6 +125,39 @@ void NorvWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.fillRect(rect(), fill_);
+}
+
+bool NorvWindow::movesByTitleStrip() const {
+  return (style_ & WindowStyle::Titled) && (style_ & WindowStyle::FullSizeContentView);
+}
+
+void NorvWindow::mousePressEvent(QMouseEvent* event) {
+  // Presses reach the window only where no child took them: on the strip's
+  // background, not on its buttons.
+  if (event->button() == Qt::LeftButton && movesByTitleStrip() && event->position().y() < kTitleBarHeight) {
+    event->accept();
+    if (!systemMove_(windowHandle())) dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void NorvWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
+    move(event->globalPosition().toPoint() - *dragOffset_);
+    event->accept();
+    return;
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void NorvWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragOffset_ && event->button() == Qt::LeftButton) {
+    dragOffset_.reset();
+    event->accept();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 void NorvWindow::resizeEvent(QResizeEvent* event) {

@@ -10,9 +10,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
+class QWindow;
 
 namespace norv::ui {
 
@@ -32,6 +35,13 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(WindowStyles)
 class NorvWindow : public QWidget {
   Q_OBJECT
  public:
+  // Height of the strip along the top that stands for the title bar of a
+  // window whose content reaches under it: dragging there moves the window.
+  static constexpr int kTitleBarHeight = 28;
+  // Asks the window system to move the window with the pointer; false when
+  // it cannot, and the window then follows the drag itself.
+  using SystemMove = std::function<bool(QWindow*)>;
+
   NorvWindow(const QString& id, const QRect& contentRect, WindowStyles style, QWidget* parent = nullptr);
 
   const QString& id() const { return id_; }
@@ -48,9 +58,17 @@ class NorvWindow : public QWidget {
   void setBackgroundFill(const QColor& color);
   QColor backgroundFill() const { return fill_; }
 
+  // True when the window has no frame of the window manager's and the top
+  // strip moves it.
+  bool movesByTitleStrip() const;
+  void setSystemMove(SystemMove move) { systemMove_ = std::move(move); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void applyStyle();
@@ -59,6 +77,9 @@ class NorvWindow : public QWidget {
   WindowStyles style_;
   QColor fill_ = Qt::transparent;
   QAbstractButton* closeButton_ = nullptr;
+  SystemMove systemMove_;
+  // Pointer position in the window while it follows a drag by itself.
+  std::optional<QPoint> dragOffset_;
 };
 
 // True when the windowing system blends translucent windows with what lies

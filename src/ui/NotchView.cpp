@@ -227,6 +227,12 @@ void NotchView::applyGeometry() {
   emit islandChanged();
 }
 
+void NotchView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  finishNow(layoutAnimation_);
+  finishNow(hoverAnimation_);
+}
+
 void NotchView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   applyGeometry();

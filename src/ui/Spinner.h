@@ -16,6 +16,11 @@ class Spinner : public QWidget {
   Spinner(int size, QColor color, QWidget* parent = nullptr);
 
   int diameter() const { return size_; }
+  QColor color() const { return color_; }
+  void setColor(const QColor& color) {
+    color_ = color;
+    update();
+  }
   double rotationAngle() const { return angle_; }
   // The endless turn; tests drive it by setting its current time.
   QVariantAnimation* rotation() const { return rotation_; }

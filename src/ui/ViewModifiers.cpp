@@ -235,6 +235,11 @@ void ScaleOnHover::enterEvent(QEnterEvent* event) {
   setHovered(true);
 }
 
+void ScaleOnHover::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  finishNow(animation_);
+}
+
 void ScaleOnHover::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   setHovered(false);
@@ -251,13 +256,13 @@ void ScaleOnHover::setHovered(bool hovered) {
 
 QWidget* scaleOnHover(QWidget* content, qreal scaleFactor) { return new ScaleOnHover(content, scaleFactor); }
 
-FadeIn* fadeIn(QWidget* content, double delay, double duration, DelayScheduler scheduler) {
-  return new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, std::move(scheduler));
+FadeIn* fadeIn(QWidget* content, double delay, double duration, core::ITimerFactory& timers) {
+  return new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, timers);
 }
 
-QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double duration, DelayScheduler scheduler) {
+QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double duration, core::ITimerFactory& timers) {
   if (AnimatedRegistry::animatedIds().contains(id)) return content;
-  auto* wrapper = new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, std::move(scheduler));
+  auto* wrapper = new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, timers);
   QObject::connect(wrapper, &FadeIn::appeared, wrapper, [id] { AnimatedRegistry::animatedIds().insert(id); });
   return wrapper;
 }

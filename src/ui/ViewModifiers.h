@@ -139,6 +139,7 @@ class ScaleOnHover : public QWidget {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void setHovered(bool hovered);
@@ -150,12 +151,12 @@ class ScaleOnHover : public QWidget {
 QWidget* scaleOnHover(QWidget* content, qreal scaleFactor = ScaleOnHover::kDefaultScaleFactor);
 
 // Fades the content in after `delay` seconds, each newly built time.
-FadeIn* fadeIn(QWidget* content, double delay, double duration, DelayScheduler scheduler = defaultDelayScheduler());
+FadeIn* fadeIn(QWidget* content, double delay, double duration, core::ITimerFactory& timers = defaultTimerFactory());
 
 // Fades the content in the first time `id` is shown in this process; when the
 // id has already been shown the content comes back unwrapped.
 QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double duration,
-                    DelayScheduler scheduler = defaultDelayScheduler());
+                    core::ITimerFactory& timers = defaultTimerFactory());
 
 // A solid band of `color`, about `size` wide, behind the silhouette of the
 // content; the content is padded by 2 × size on every side to make room.

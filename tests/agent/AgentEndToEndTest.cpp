@@ -20,10 +20,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/instance/AppInstanceLock.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+using norv::test::eventually;
 using norv::test::readFile;
 
 std::vector<std::string> splitNul(const std::string& data) {
@@ -62,15 +63,6 @@ std::optional<ProcStat> procStat(pid_t pid) {
   rest >> result.state >> result.parent;
   if (!rest) return std::nullopt;
   return result;
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    if (condition()) return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(10ms);
-  }
 }
 
 class AgentEndToEndTest : public ::testing::Test {
@@ -158,7 +150,7 @@ TEST_F(AgentEndToEndTest, KilledAppIsRunningAgainWithinTwoSecondsInTheBackground
   first.start(QString::fromStdString(app.string()), {});
   ASSERT_TRUE(first.waitForStarted(5000));
   const pid_t firstPid = static_cast<pid_t>(first.processId());
-  ASSERT_TRUE(waitUntil([&] { return instanceInLock() == firstPid; }, 5s));
+  ASSERT_TRUE(eventually([&] { return instanceInLock() == firstPid; }, 5s));
 
   QProcessEnvironment extra;
   extra.insert("DESKTOP_STARTUP_ID", "token-of-the-agent-start");
@@ -168,7 +160,7 @@ TEST_F(AgentEndToEndTest, KilledAppIsRunningAgainWithinTwoSecondsInTheBackground
   ASSERT_TRUE(first.waitForFinished(5000));
   const auto killedAt = Clock::now();
   std::optional<pid_t> again;
-  ASSERT_TRUE(waitUntil([&] { return (again = instanceInLock()) && *again != firstPid; }, 2s))
+  ASSERT_TRUE(eventually([&] { return (again = instanceInLock()) && *again != firstPid; }, 2s))
       << "not running again within 2 s";
   instancesSeen.push_back(*again);
   RecordProperty(
@@ -183,10 +175,10 @@ TEST_F(AgentEndToEndTest, KilledAppIsRunningAgainWithinTwoSecondsInTheBackground
   EXPECT_NE(::getsid(*again), ::getsid(static_cast<pid_t>(agent.processId())));
   EXPECT_EQ(readFile("/proc/" + std::to_string(*again) + "/environ").find("DESKTOP_STARTUP_ID="), std::string::npos);
   // Nothing left for the agent to reap.
-  EXPECT_TRUE(waitUntil([&] { return childrenOf(static_cast<pid_t>(agent.processId())).empty(); }, 1s));
+  EXPECT_TRUE(eventually([&] { return childrenOf(static_cast<pid_t>(agent.processId())).empty(); }, 1s));
 
   // Recognised as running once the 3 s after opening are over: no second instance follows.
-  EXPECT_FALSE(waitUntil([&] { return instanceInLock() != again; }, 4500ms)) << "opened a second time";
+  EXPECT_FALSE(eventually([&] { return instanceInLock() != again; }, 4500ms)) << "opened a second time";
   EXPECT_EQ(agent.state(), QProcess::Running);
 }
 
@@ -194,7 +186,7 @@ TEST_F(AgentEndToEndTest, RemovedAppEndsTheAgentWithStatusZeroAndItsLogLine) {
   startAgent();
   // Not running at start: opened at once.
   std::optional<pid_t> instance;
-  ASSERT_TRUE(waitUntil([&] { return (instance = instanceInLock()).has_value(); }, 2s));
+  ASSERT_TRUE(eventually([&] { return (instance = instanceInLock()).has_value(); }, 2s));
   instancesSeen.push_back(*instance);
 
   fs::remove(app);

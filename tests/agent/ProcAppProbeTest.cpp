@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "agent/ProcAppProbe.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace norv::agent {
@@ -215,11 +215,7 @@ TEST(ProcAppProbeRealProcesses, FindsAndLosesARealInstance) {
     ::_exit(127);
   }
   // Until exec has happened the child still runs the test binary.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  bool found = false;
-  while (!(found = probe.isAppRunning()) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(found);
+  EXPECT_TRUE(test::eventually([&] { return probe.isAppRunning(); }));
   std::ofstream(lock) << child << "\n";
   EXPECT_TRUE(probe.isAppProcess(child, true));
 

@@ -5,6 +5,7 @@
 #include "tests/daemon/support/LogCapture.h"
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ struct FakeProcesses final : IProcessTable {
     Handle(FakeProcesses& t, pid_t p) : table(t), id(p) {}
     pid_t pid() const override { return id; }
     bool isAlive() override { return table.procs.at(id).alive; }
+    bool sendSignal(int) override { return true; }
     bool terminate(std::chrono::milliseconds, std::chrono::milliseconds) override {
       table.terminated.push_back(id);
       table.procs.at(id).alive = false;
@@ -185,13 +187,8 @@ using norv::test::spawnSleeper;
 
 // Reaps `pid` within a bounded time; gives the wait status or -1.
 int reap(pid_t pid, std::chrono::milliseconds limit = 3000ms) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    ::usleep(10'000);
-  }
-  return -1;
+  int status = 0;
+  return norv::test::eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, limit) ? status : -1;
 }
 
 void killAndReap(pid_t pid) {

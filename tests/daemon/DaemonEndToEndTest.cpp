@@ -3,7 +3,7 @@
 #include "tests/daemon/support/DaemonRoot.h"
 #include "tests/daemon/support/SleeperChild.h"
 
-using namespace norv::test;
+using namespace norv::daemon_test;
 
 TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
   DaemonRoot d;

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-using namespace norv::test;
+using namespace norv::daemon_test;
 
 namespace {
 

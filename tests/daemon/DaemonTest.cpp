@@ -1,4 +1,5 @@
 #include "core/domain/Settings.h"
+#include "core/time/ManualClock.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
@@ -40,20 +41,14 @@ struct Call {
   bool operator==(const Call&) const = default;
 };
 
+// Records the settings it is started with: entries, whitelist and block-all.
 struct FakeWebsites final : IWebsiteBlocking {
   std::vector<Call> calls;
-  std::vector<std::string> collectBlockedDomains(const norv::core::WebsiteBlockerSettings& s) override {
-    std::vector<std::string> out;
-    for (const auto& d : s.domainsToBlock) out.push_back(d.value);
-    return out;
-  }
-  std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains) override {
-    std::vector<std::string> out;
-    for (const auto& d : domains) out.push_back("n:" + d);
-    return out;
-  }
-  void start(const std::vector<std::string>& b, const std::vector<std::string>& w, bool all) override {
-    calls.push_back({"start", b, w, all});
+  void start(const norv::core::WebsiteBlockerSettings& s) override {
+    Call call{"start", {}, {}, s.blockAllWebsites};
+    for (const auto& d : s.domainsToBlock) call.blocked.push_back(d.value);
+    for (const auto& d : s.domainsWhitelist) call.whitelist.push_back(d.value);
+    calls.push_back(std::move(call));
   }
   void stop() override { calls.push_back({"stop"}); }
 };
@@ -116,8 +111,8 @@ struct DaemonFixture : ::testing::Test {
   FakeLoadSettings load;
   Settings& settings = load.settings;
   bool& settingsReadable = load.readable;
-  Daemon daemon{
-      DaemonParts{defaults, load, keeper, web, blocker, worker, commands, "/root/sbin/shutdown", [] { return kNow; }}};
+  norv::core::ManualClock clock{kNow};
+  Daemon daemon{DaemonServices{defaults, load, keeper, web, blocker, worker, commands, clock, "/root/sbin/shutdown"}};
 
   void send(const std::string& text) {
     daemon.didReceiveMessage(text);
@@ -143,7 +138,7 @@ TEST_F(DaemonFixture, StartUpAppliesTheStandaloneSettingsThenSaysItHasStarted) {
   EXPECT_TRUE(log.contains("Norv daemon starting..."));
   EXPECT_FALSE(log.contains("Norv daemon has started."));
   worker.runReady();
-  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"a.com"}, {"n:ok.com"}, false}}));
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"a.com"}, {"ok.com"}, false}}));
   EXPECT_TRUE(blocker.isRunning());
   EXPECT_EQ(blocker.blockedIdentifiers(), (std::set<std::string>{"org.x.X", "org.y.Y"}));
   EXPECT_EQ(log.lines().back(), "Norv daemon has started.");
@@ -160,11 +155,12 @@ TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
   } cases[] = {
       {"all off", websites(false, true, {"a.com"}), apps(false, true, {"x"}), {{"stop"}}, false},
       {"not at system level", websites(true, false, {"a.com"}), apps(true, false, {"x"}), {{"stop"}}, false},
-      {"nothing collected", websites(true, true, {}), apps(true, true, {}), {}, false},
+      // What an empty list blocks is the blocking's decision.
+      {"nothing listed", websites(true, true, {}), apps(true, true, {}), {{"start", {}, {}, false}}, false},
       {"block all with nothing collected",
        websites(true, true, {}, {"w.com"}, true),
        apps(true, true, {"x"}),
-       {{"start", {}, {"n:w.com"}, true}},
+       {{"start", {}, {"w.com"}, true}},
        true},
   };
   for (auto& c : cases) {
@@ -228,7 +224,7 @@ TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys)
   storeKeys(kSessionId, "2026-03-14T09:54:59Z");
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
 
-  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"s.com"}, {"n:w.com"}, false}}));
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"s.com"}, {"w.com"}, false}}));
   EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"org.s.S"});
   EXPECT_TRUE(blocker.isRunning());
   // Same id: only the expiry is written, a full duration from now.
@@ -256,12 +252,18 @@ TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
        {{"stop"}},
        false,
        {}},
-      {"standalone off, nothing collected", false, websites(true, true, {}), apps(true, true, {}), {}, true, {}},
+      {"standalone off, nothing listed",
+       false,
+       websites(true, true, {}),
+       apps(true, true, {}),
+       {{"start", {}, {}, false}},
+       true,
+       {}},
       {"block all",
        false,
        websites(true, true, {}, {"w.com"}, true),
        apps(true, false, {"x"}),
-       {{"start", {}, {"n:w.com"}, true}},
+       {{"start", {}, {"w.com"}, true}},
        false,
        {}},
   };

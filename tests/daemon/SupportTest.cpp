@@ -3,6 +3,7 @@
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SmallFile.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ using norv::daemon::RootPaths;
 using norv::daemon::SerialWorker;
 
 TEST(SerialWorker, RunsTasksOneAtATimeInPostedOrder) {
-  SerialWorker worker;
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
   std::vector<int> order;
   std::atomic<int> running{0};
   std::atomic<bool> overlapped{false};
@@ -41,7 +43,8 @@ TEST(SerialWorker, RunsTasksOneAtATimeInPostedOrder) {
 }
 
 TEST(SerialWorker, DelayedTasksRunInDeadlineOrderAfterWhatIsDue) {
-  SerialWorker worker;
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
   std::mutex m;
   std::vector<std::string> order;
   auto note = [&](std::string s) {
@@ -55,15 +58,16 @@ TEST(SerialWorker, DelayedTasksRunInDeadlineOrderAfterWhatIsDue) {
   });
   worker.postAfter(20ms, [&] { note("early"); });
   worker.post([&] { note("now"); });
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!done && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  // The worker's own thread runs them, on the machine's clock.
+  EXPECT_TRUE(norv::test::eventually([&] { return done.load(); }));
   worker.waitUntilIdle();
   EXPECT_EQ(order, (std::vector<std::string>{"now", "early", "late"}));
 }
 
 TEST(SerialWorker, AThrowingTaskIsReportedAndTheNextOneStillRuns) {
   std::vector<std::string> failures;
-  SerialWorker worker([&](const std::string& what) { failures.push_back(what); });
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock, [&](const std::string& what) { failures.push_back(what); });
   bool ran = false;
   worker.post([] { throw std::runtime_error("boom"); });
   worker.post([&] { ran = true; });
@@ -75,7 +79,8 @@ TEST(SerialWorker, AThrowingTaskIsReportedAndTheNextOneStillRuns) {
 TEST(SerialWorker, StopLetsTheRunningTaskFinishAndDropsTheRest) {
   std::atomic<int> ran{0};
   {
-    SerialWorker worker;
+    norv::core::SystemClock clock;
+    SerialWorker worker(clock);
     worker.post([&] {
       worker.stop();  // from inside a task: the queue is dropped, this task completes
       ++ran;
@@ -92,7 +97,8 @@ TEST(SerialWorker, StopUnlessBusyLeavesARunningTaskAloneAndSaysSo) {
   std::atomic<bool> release{false};
   std::atomic<bool> started{false};
   std::atomic<int> ran{0};
-  SerialWorker worker;
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
   worker.post([&] {
     started = true;
     while (!release) std::this_thread::yield();
@@ -105,7 +111,7 @@ TEST(SerialWorker, StopUnlessBusyLeavesARunningTaskAloneAndSaysSo) {
   worker.stop();
   EXPECT_EQ(ran, 0);
 
-  SerialWorker idle;
+  SerialWorker idle(clock);
   idle.post([&] { ++ran; });
   idle.waitUntilIdle();
   EXPECT_TRUE(idle.stopUnlessBusy());

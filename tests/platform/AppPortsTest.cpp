@@ -1,6 +1,6 @@
-#include "platform/DaemonServiceStatus.h"
-#include "platform/LoginItem.h"
-#include "platform/SecretStore.h"
+#include "platform/linux/FileSecretStore.h"
+#include "platform/linux/SystemdDaemonServiceStatus.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/CommandRunner.h"
+#include "platform/linux/ProcessCommandRunner.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 

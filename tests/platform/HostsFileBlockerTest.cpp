@@ -8,8 +8,10 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/HostsFileBlocker.h"
+#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/platform/TestLog.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace norv::platform;
@@ -25,15 +27,6 @@ struct CountingDelegate : HostsFileBlockerDelegate {
   std::atomic<int> calls{0};
   void hostsFileNeedsReinstall() override { ++calls; }
 };
-
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 class HostsFileBlockerTest : public ::testing::Test {
  protected:
@@ -198,7 +191,7 @@ TEST_F(HostsFileBlockerTest, ForeignChangesAskForAReinstallOwnWritesDoNot) {
     SCOPED_TRACE(t.name);
     const int before = delegate.calls;
     t.act();
-    EXPECT_TRUE(waitFor([&] { return delegate.calls > before; }, 1s));
+    EXPECT_TRUE(norv::test::eventually([&] { return delegate.calls > before; }, 1s));
     blocker.install({"a.com"});  // what the manager does
   }
 

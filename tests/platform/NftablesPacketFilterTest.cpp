@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/linux/NftablesPacketFilter.h"
+#include "platform/linux/ProcessCommandRunner.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/FakeCommandRunner.h"
 
@@ -47,7 +48,8 @@ TEST(NftablesPacketFilter, ChecksThenLoadsOneTransactionForOurTableOnly) {
                       {"localhost.test", {"127.0.0.1", "::1"}}};
   norv::test::TestLog log;
   NftablesPacketFilter filter(runner, resolver, log.sink());
-  filter.blockDomains({"example.com", "www.example.com", "nxdomain.example", "localhost.test"});
+  filter.blockDomains({"example.com", "www.example.com", "nxdomain.example", "localhost.test"},
+                      {"9.9.9.9", "1.1.1.1", "2606:4700::1111", "not an address"});
 
   const auto calls = runner.calls();
   ASSERT_EQ(calls.size(), 2u);
@@ -59,7 +61,7 @@ TEST(NftablesPacketFilter, ChecksThenLoadsOneTransactionForOurTableOnly) {
   EXPECT_EQ(script.rfind("table inet norv\ndelete table inet norv\ntable inet norv {\n", 0), 0u) << script;
   EXPECT_NE(script.find("elements = { 93.184.216.34 }"), std::string::npos) << script;
   EXPECT_NE(script.find("elements = { 2606:2800:220:1::1 }"), std::string::npos) << script;
-  EXPECT_NE(script.find("elements = { 1.0.0.1, 1.1.1.1, 8.8.4.4, 8.8.8.8, 9.9.9.9 }"), std::string::npos);
+  EXPECT_NE(script.find("elements = { 1.1.1.1, 9.9.9.9 }"), std::string::npos) << "the resolvers given, IPv4";
   EXPECT_EQ(script.find("0.0.0.0"), std::string::npos);  // what our own hosts block answers
   EXPECT_EQ(script.find("127.0.0.1"), std::string::npos);
   EXPECT_EQ(script.find("table ip "), std::string::npos);
@@ -185,10 +187,11 @@ TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
   EXPECT_EQ(sendTo("10.9.9.9"), 0);
   EXPECT_EQ(sendIcmp6(ICMP6_ECHO_REQUEST), 0);
 
-  filter->blockDomains({"blocked.test"});
+  filter->blockDomains({"blocked.test"}, {"192.0.2.53"});
   std::string table = list("table inet norv");
   EXPECT_NE(table.find("10.9.9.9"), std::string::npos) << table;
   EXPECT_NE(table.find("2001:db8::9"), std::string::npos) << table;
+  EXPECT_NE(table.find("192.0.2.53"), std::string::npos) << table;
   EXPECT_EQ(sendTo("10.9.9.9"), EPERM);
   EXPECT_EQ(sendTo("10.9.9.7"), 0);
 
@@ -212,7 +215,7 @@ TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
 }
 
 TEST_F(NftablesInNamespace, ARuleSetTheCheckRejectsLeavesTheLoadedOneUnchanged) {
-  filter->blockDomains({"blocked.test"});
+  filter->blockDomains({"blocked.test"}, {"192.0.2.53"});
   const std::string loaded = list("ruleset");
 
   // Our script with a line nft refuses, on both calls.

@@ -1,7 +1,7 @@
 #pragma once
 
 // A scripted ICommandRunner for tests: records every call and answers from a
-// table of canned results. Header-only; link norv_platform into the test.
+// table of canned results. Header-only; the port header is all it needs.
 
 #include <algorithm>
 #include <functional>

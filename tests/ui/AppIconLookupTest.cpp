@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Fixtures.h"
 #include "ui/AppIconLookup.h"
@@ -85,36 +84,9 @@ TEST_F(XdgFixture, InvalidIdentifiersAreNeverLookedUp) {
   for (const char* id : {"", "../evil", "x y", "a/b", ".hidden", "-flag", "a'b", "a;b", "ä", "a\nb"}) {
     EXPECT_FALSE(appicon::isValidIdentifier(id)) << id;
     EXPECT_EQ(appicon::findDesktopFile(id, paths), std::nullopt) << id;
-    EXPECT_EQ(appicon::spotlightArguments(id), std::nullopt) << id;
   }
   for (const char* id : {"org.mozilla.firefox", "com.brindlelabs.norv", "my_app-2"})
     EXPECT_TRUE(appicon::isValidIdentifier(id)) << id;
-}
-
-TEST(SpotlightForm, QueryIsOneArgumentAndFirstAppPathWins) {
-  EXPECT_EQ(appicon::spotlightArguments("com.example.App"),
-            (std::vector<std::string>{"kMDItemCFBundleIdentifier == 'com.example.App'"}));
-  EXPECT_EQ(appicon::applicationPathFromSpotlight("\n/Users/a/Notes.txt\n/Applications/A.app\n/Volumes/B.app\n"),
-            "/Applications/A.app");
-  EXPECT_EQ(appicon::applicationPathFromSpotlight("/x/readme\n\n"), std::nullopt);
-  EXPECT_EQ(appicon::applicationPathFromSpotlight(std::string("/A\xff.app\n")), std::nullopt) << "not UTF-8";
-}
-
-TEST(SpotlightForm, RunsTheToolWithTheCheckedIdentifierOnly) {
-  norv::test::FakeCommandRunner runner;
-  runner.on("/usr/bin/mdfind",
-            norv::platform::CommandResult{0, "/Users/a/x.txt\n/Applications/Editor.app\n", "", false});
-  EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "com.example.Editor"), "/Applications/Editor.app");
-  ASSERT_EQ(runner.calls().size(), 1u);
-  EXPECT_EQ(runner.calls()[0].arguments,
-            (std::vector<std::string>{"kMDItemCFBundleIdentifier == 'com.example.Editor'"}));
-
-  EXPECT_EQ(appicon::findApplicationWithSpotlight(runner, "x' || kMDItemKind == '*"), std::nullopt);
-  EXPECT_EQ(runner.calls().size(), 1u) << "an invalid identifier runs nothing";
-
-  norv::test::FakeCommandRunner absent;
-  absent.missing("/usr/bin/mdfind");
-  EXPECT_EQ(appicon::findApplicationWithSpotlight(absent, "com.example.Editor"), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 using namespace norv::ui;
@@ -121,6 +122,7 @@ TEST(PointerControls, PointingHandInsideArrowOutside) {
 
 TEST(LayerHelpers, BackgroundAndBorder) {
   QWidget view;
+  new QVBoxLayout(&view);  // a view with children (here its layout) gets its layer too
   setLayerBackgroundColor(&view, Qt::yellow);
   setLayerBorder(&view, Qt::blue, 3);
   const QImage image = renderToPng(view, "layer_helpers", {40, 30});

@@ -1,5 +1,4 @@
 #include "tests/ui/Render.h"
-#include "tests/ui/RenderSupport.h"
 #include "ui/ButtonStyles.h"
 
 #include <QApplication>
@@ -17,10 +16,10 @@
 namespace norv::ui {
 namespace {
 
-using test::near;
-using test::pixel;
-using test::renderWidget;
-using test::saveForReview;
+using norv::test::near;
+using norv::test::pixel;
+using norv::test::renderWidget;
+using norv::test::saveForReview;
 
 using norv::test::hover;
 
@@ -192,10 +191,16 @@ TEST(PrimaryButtonStyle, UnderThePointerLabelAndRingCrossFadeLinearlyOverAFifthO
   EXPECT_DOUBLE_EQ(style->loadingProgress(), 0.0);
 }
 
-TEST(PrimaryButtonStyle, SpinnerTurnsOnceASecondFromWhenTheButtonIsShown) {
+TEST(PrimaryButtonStyle, SpinnerTurnsOnceASecondOnlyWhileItCanBeSeen) {
   StyledButton button(QStringLiteral("Go"), std::make_unique<NorvButtonStyle>(false, false));
   auto* style = button.buttonStyleAs<NorvButtonStyle>();
-  EXPECT_EQ(style->rotationAnimation()->state(), QAbstractAnimation::Stopped);
+  button.show();
+  // An invisible ring would wake the machine 60 times a second for nothing.
+  EXPECT_EQ(style->rotationAnimation()->state(), QAbstractAnimation::Stopped) << "not loading";
+  style->setLoading(true);
+  EXPECT_EQ(style->rotationAnimation()->state(), QAbstractAnimation::Running);
+  button.hide();
+  EXPECT_EQ(style->rotationAnimation()->state(), QAbstractAnimation::Stopped) << "hidden";
   button.show();
   EXPECT_EQ(style->rotationAnimation()->state(), QAbstractAnimation::Running);
   EXPECT_EQ(style->rotationAnimation()->duration(), 1000);

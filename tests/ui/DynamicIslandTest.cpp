@@ -1,4 +1,4 @@
-#include "tests/ui/RenderSupport.h"
+#include "tests/ui/Render.h"
 #include "ui/DynamicIsland.h"
 #include "ui/NotchView.h"
 
@@ -14,9 +14,9 @@
 namespace norv::ui {
 namespace {
 
-using test::pixel;
-using test::renderWidget;
-using test::saveForReview;
+using norv::test::pixel;
+using norv::test::renderWidget;
+using norv::test::saveForReview;
 
 // Screens made up for the test; the first is the main one.
 struct FakeScreens : IScreenGeometryProvider {

@@ -1,6 +1,7 @@
 #include "tests/ui/Render.h"
-#include "tests/ui/RenderSupport.h"
 #include "ui/ViewModifiers.h"
+
+#include "core/time/ManualClock.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,31 +15,9 @@
 namespace norv::ui {
 namespace {
 
-using test::pixel;
-using test::renderWidget;
-using test::saveForReview;
-
-// Records scheduled work; tests decide when it runs.
-struct ManualScheduler {
-  struct Job {
-    std::chrono::milliseconds delay;
-    QPointer<QObject> context;
-    std::function<void()> action;
-  };
-  std::vector<Job> jobs;
-
-  DelayScheduler scheduler() {
-    return [this](std::chrono::milliseconds d, QObject* ctx, std::function<void()> a) {
-      jobs.push_back({d, ctx, std::move(a)});
-    };
-  }
-  void runAll() {
-    auto pending = std::move(jobs);
-    jobs.clear();
-    for (auto& j : pending)
-      if (j.context) j.action();
-  }
-};
+using norv::test::pixel;
+using norv::test::renderWidget;
+using norv::test::saveForReview;
 
 class Swatch : public QWidget {
  public:
@@ -56,25 +35,27 @@ class Swatch : public QWidget {
 using norv::test::hover;
 
 TEST(FadeInTest, RevealsAfterTheDelayWithAnEaseInOutFadeAndOnlyOnce) {
-  ManualScheduler clock;
-  FadeIn fade(new Swatch(Qt::red), FadeInAnimation{1.0}, nullptr, clock.scheduler());
+  core::ManualClock clock;
+  FadeIn fade(new Swatch(Qt::red), FadeInAnimation{1.0}, nullptr, clock);
   EXPECT_DOUBLE_EQ(fade.configuration().duration, 0.6);
   EXPECT_DOUBLE_EQ(fade.contentOpacity(), 0.0);
-  EXPECT_TRUE(clock.jobs.empty());
+  EXPECT_EQ(clock.pendingTimers(), 0u);
 
   fade.show();
-  ASSERT_EQ(clock.jobs.size(), 1u);
-  EXPECT_EQ(clock.jobs[0].delay, std::chrono::milliseconds(1000));
+  EXPECT_EQ(clock.pendingTimers(), 1u);
+  clock.advance(std::chrono::milliseconds(999));
   EXPECT_FALSE(fade.isRevealed());
 
-  // Leaves the screen before the delay and comes back: a second schedule, but
-  // one reveal.
+  // Leaves the screen before the delay: nothing waits while it is hidden.
+  // Back on screen the full delay starts again, and it reveals once.
   fade.hide();
+  EXPECT_EQ(clock.pendingTimers(), 0u);
   fade.show();
-  EXPECT_EQ(clock.jobs.size(), 2u);
   int reveals = 0;
   QObject::connect(&fade, &FadeIn::revealed, [&] { ++reveals; });
-  clock.runAll();
+  clock.advance(std::chrono::milliseconds(999));
+  EXPECT_EQ(reveals, 0);
+  clock.advance(std::chrono::milliseconds(1));
   EXPECT_EQ(reveals, 1);
   EXPECT_TRUE(fade.isRevealed());
   EXPECT_EQ(fade.animation().duration(), 600);
@@ -88,7 +69,7 @@ TEST(FadeInTest, RevealsAfterTheDelayWithAnEaseInOutFadeAndOnlyOnce) {
   // Shown again later: stays visible, nothing new scheduled.
   fade.hide();
   fade.show();
-  EXPECT_TRUE(clock.jobs.empty());
+  EXPECT_EQ(clock.pendingTimers(), 0u);
   EXPECT_DOUBLE_EQ(fade.contentOpacity(), 1.0);
 }
 
@@ -101,12 +82,12 @@ TEST(FadeInTest, ZeroDelayRevealsOnTheNextTurnOfTheEventLoop) {
 }
 
 TEST(FadeInOnceTest, AnIdFadesOnlyTheFirstTimeItIsShown) {
-  ManualScheduler clock;
+  core::ManualClock clock;
   const QString id = QStringLiteral("daemon-approval");
   AnimatedRegistry::animatedIds().remove(id);
 
   auto* first = new Swatch(Qt::green);
-  QWidget* wrapped = fadeInOnce(first, id, 0.2, 0.6, clock.scheduler());
+  QWidget* wrapped = fadeInOnce(first, id, 0.2, 0.6, clock);
   ASSERT_NE(wrapped, first);
   EXPECT_NE(qobject_cast<FadeIn*>(wrapped), nullptr);
   EXPECT_FALSE(AnimatedRegistry::animatedIds().contains(id));
@@ -114,7 +95,7 @@ TEST(FadeInOnceTest, AnIdFadesOnlyTheFirstTimeItIsShown) {
   EXPECT_TRUE(AnimatedRegistry::animatedIds().contains(id));
 
   auto* second = new Swatch(Qt::green);
-  EXPECT_EQ(fadeInOnce(second, id, 0.2, 0.6, clock.scheduler()), second);
+  EXPECT_EQ(fadeInOnce(second, id, 0.2, 0.6, clock), second);
   delete second;
   delete wrapped;
 }

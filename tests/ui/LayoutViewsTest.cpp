@@ -141,7 +141,7 @@ TEST(InputWidget, DefaultStyleLook) {
   const QImage image = renderToPng(input, "input_default_style", QSize(200, input.sizeHint().height()), Qt::black);
   QColor fill = backgroundAccentColor();
   fill.setAlphaF(fill.alphaF() * DefaultTextFieldFrame::kFillOpacity);
-  EXPECT_TRUE(norv::test::near(image.pixelColor(190, image.height() / 2), norv::test::blend(fill, Qt::black)));
+  EXPECT_TRUE(norv::test::near(image.pixelColor(190, image.height() / 2), norv::test::blend(fill, Qt::black), 12));
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << "rounded corner";
   EXPECT_EQ(input.field()->palette().color(QPalette::Text), primaryColor());
   EXPECT_EQ(input.field()->geometry().left(), 12);

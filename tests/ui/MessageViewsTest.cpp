@@ -40,14 +40,16 @@ QRect placedIn(QWidget* view, int width) {
 TEST(InfoAndWarning, TintedOutlinedFullWidth) {
   InfoView info("Why this matters", text("Sessions block the websites you chose."));
   const QImage image = renderToPng(info, "info_view", {360, info.sizeHint().height()});
-  EXPECT_TRUE(norv::test::near(image.pixelColor(180, 0), kSystemBlue, 40)) << "border";
-  EXPECT_TRUE(norv::test::near(image.pixelColor(180, 6), norv::test::blend(QColor(0, 122, 255, 6), Qt::white), 3));
+  EXPECT_TRUE(norv::test::near(image.pixelColor(180, 0), systemBlue(), 40)) << "border";
+  EXPECT_TRUE(norv::test::near(
+      image.pixelColor(180, 6),
+      norv::test::blend(QColor(systemBlue().red(), systemBlue().green(), systemBlue().blue(), 6), Qt::white), 3));
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "rounded corner";
   EXPECT_EQ(info.titleLabel()->textFormat(), Qt::PlainText);
 
   WarningView warning(text("The computer shuts down at 22:00."));
   const QImage w = renderToPng(warning, "warning_view", {360, warning.sizeHint().height()});
-  EXPECT_TRUE(norv::test::near(w.pixelColor(180, 0), kSystemYellow, 40));
+  EXPECT_TRUE(norv::test::near(w.pixelColor(180, 0), systemYellow(), 40));
 
   for (QWidget* v : std::initializer_list<QWidget*>{new InfoView("Short", nullptr), new WarningView(text("x"))}) {
     EXPECT_EQ(placedIn(v, 420).width(), 420) << "stretches to the width offered";

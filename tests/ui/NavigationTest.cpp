@@ -60,10 +60,12 @@ TEST_F(NavigationStackDeathTest, MisuseStopsTheProcessNamingFileAndLine) {
 }  // namespace
 
 #include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
 #include "ui/NavigationController.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -95,7 +97,7 @@ TEST(NavigationController, PushShowsTheHeaderAndBackPops) {
   nav.setRootViewController(root);
   QPointer<QLabel> second = page("second");
   nav.push(second);
-  const QImage image = norv::test::renderToPng(nav, "navigation_pushed", {300, 200}, Qt::black);
+  const QImage image = norv::test::renderToPng(nav, "navigation_pushed", {300, 200}, norv::ui::backgroundColor());
   EXPECT_TRUE(nav.header()->isVisible());
   EXPECT_EQ(nav.header()->height(), 50);
   QToolButton* back = nav.header()->goBackButton();
@@ -104,10 +106,11 @@ TEST(NavigationController, PushShowsTheHeaderAndBackPops) {
   EXPECT_EQ(back->y(), 15) << "centred in the header";
   EXPECT_EQ(second->geometry(), QRect(0, 0, 300, 150));
   EXPECT_EQ(nav.contentView()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly), QList<QLabel*>{second});
-  // The arrow is white.
-  bool white = false;
-  for (int x = 16; x < 36; ++x) white |= image.pixelColor(x, 25).lightness() > 200;
-  EXPECT_TRUE(white);
+  // The arrow reads on the window (it was white on white in the light look).
+  double best = 1;
+  for (int x = 16; x < 36; ++x)
+    best = std::max(best, norv::ui::contrastRatio(image.pixelColor(x, 25), norv::ui::backgroundColor()));
+  EXPECT_GE(best, 3.0);
 
   QTest::mouseClick(back, Qt::LeftButton);
   EXPECT_EQ(nav.depth(), 1u);
@@ -146,12 +149,30 @@ TEST(NavigationController, ANewRootUnderOtherViewsStaysOffScreen) {
   EXPECT_EQ(newRoot->parentWidget(), nav.contentView());
 }
 
-TEST(NavigationController, HeaderWithoutListenerIgnoresClicks) {
+TEST(NavigationController, HeaderWhoseListenerIsGoneIgnoresClicks) {
   NavigationControllerHeaderView header;
   header.resize(200, 50);
   header.show();
-  QTest::mouseClick(header.goBackButton(), Qt::LeftButton);  // nobody listens: nothing happens
-  SUCCEED();
+  int calls = 0;
+  auto* listener = new QObject;
+  QObject::connect(&header, &NavigationControllerHeaderView::goBack, listener, [&] { ++calls; });
+  QTest::mouseClick(header.goBackButton(), Qt::LeftButton);
+  EXPECT_EQ(calls, 1);
+  delete listener;
+  QSignalSpy asked(&header, &NavigationControllerHeaderView::goBack);
+  QTest::mouseClick(header.goBackButton(), Qt::LeftButton);
+  EXPECT_EQ(asked.count(), 1) << "the click still asks to go back";
+  EXPECT_EQ(calls, 1) << "but no one who left is called";
+
+  // A controller that goes away takes its header with it: nothing dangles.
+  QPointer<NavigationControllerHeaderView> owned;
+  {
+    NavigationController nav;
+    nav.setRootViewController(page("root"));
+    nav.push(page("top"));
+    owned = nav.header();
+  }
+  EXPECT_TRUE(owned.isNull());
 }
 
 TEST(NavigationControllerDeathTest, PushBeforeRootAndPopOfTheRootAreFatal) {

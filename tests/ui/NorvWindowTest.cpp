@@ -1,4 +1,4 @@
-#include "tests/ui/RenderSupport.h"
+#include "tests/ui/Render.h"
 #include "ui/NorvWindow.h"
 
 #include <QAbstractButton>
@@ -69,7 +69,7 @@ TEST(WindowFactoryTest, HostedViewFillsTheWindowOverATranslucentOrOpaqueDarkFill
     EXPECT_EQ(window->testAttribute(Qt::WA_TranslucentBackground), composited);
 
     const QImage image = window->grab().toImage();
-    test::saveForReview(
+    norv::test::saveForReview(
         image, composited ? QStringLiteral("window-factory-composited") : QStringLiteral("window-factory-opaque"));
     const QColor corner = image.pixelColor(5, 5);
     if (composited) {

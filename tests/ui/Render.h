@@ -1,18 +1,39 @@
 #pragma once
 
+// Rendering helpers shared by the widget tests: lay a widget out, paint it
+// into an image, save the image for review, and compare pixels.
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QLayout>
+#include <QString>
 #include <QWidget>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/TestEnvironment.h"
 
 namespace norv::test {
+
+// Saves an image as <name>.png in the test-output folder, for review.
+inline void saveForReview(const QImage& image, const QString& name) {
+  image.save(QFile::decodeName((outputDir() / (name.toStdString() + ".png")).native().c_str()));
+}
+
+// The widget painted over a transparent background (no window fill), laid out
+// at its current size, so pixel checks see only what the widget draws.
+inline QImage renderWidget(QWidget& widget) {
+  widget.ensurePolished();
+  if (widget.layout()) widget.layout()->activate();
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
 
 // Lays the widget out at `size` (its own size hint when empty), renders it
 // onto the given background and saves it as <name>.png for review.
@@ -25,9 +46,12 @@ inline QImage renderToPng(QWidget& widget, const std::string& name, QSize size =
   QImage image(widget.size(), QImage::Format_ARGB32);
   image.fill(background);
   widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  image.save(QFile::decodeName((outputDir() / (name + ".png")).native().c_str()));
+  saveForReview(image, QString::fromStdString(name));
   return image;
 }
+
+// Straight (non-premultiplied) colour of one pixel.
+inline QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 inline void hover(QWidget* widget, bool inside) {
   if (inside) {
@@ -40,10 +64,11 @@ inline void hover(QWidget* widget, bool inside) {
 }
 inline void hover(QWidget& widget, bool inside) { hover(&widget, inside); }
 
-// Close enough for antialiased or blended pixels.
-inline bool near(QColor a, QColor b, int tolerance = 12) {
+// Close enough for antialiased or blended pixels: every channel, alpha too,
+// within `tolerance`.
+inline bool near(QColor a, QColor b, int tolerance = 3) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance;
+         std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 // `over` blended onto `under` at the colour's alpha.

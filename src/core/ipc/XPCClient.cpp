@@ -1,9 +1,12 @@
 #include "core/ipc/XPCClient.h"
 
+#include <poll.h>
+
 #include <QLocalSocket>
 #include <QPointer>
-#include <QTimer>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace norv::ipc {
 
@@ -16,17 +19,22 @@ constexpr int kConnectTimeoutMs = 1000;
 struct XPCClient::PendingPing {
   PingCompletion done;
   bool finished = false;
+  core::Timer timeout;
 };
 
-XPCClient::XPCClient(QString socketPath, LogCategory log, std::chrono::milliseconds pingTimeout, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), log_(log), pingTimeout_(pingTimeout) {}
+XPCClient::XPCClient(core::ITimerFactory& timers, QString socketPath, LogCategory log, QObject* parent)
+    : QObject(parent), timers_(timers), socketPath_(std::move(socketPath)), log_(log) {}
 
-XPCClient::~XPCClient() = default;
+XPCClient::~XPCClient() { dropConnection(); }
 
 bool XPCClient::isConnected() const { return socket_ && socket_->state() == QLocalSocket::ConnectedState; }
 
 void XPCClient::getServer() {
-  if (isConnected()) return;
+  if (isConnected() && !peerHasHungUp()) return;
+  connectToServer();
+}
+
+void XPCClient::connectToServer() {
   dropConnection();
   auto* socket = new QLocalSocket(this);
   socket->connectToServer(socketPath_);
@@ -50,48 +58,77 @@ void XPCClient::dropConnection() {
   socket_ = nullptr;
   buffer_.clear();
   // Replies to pings sent on this connection can no longer arrive; their timers decide.
-  pings_.clear();
+  awaitingReply_.clear();
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
 }
 
-void XPCClient::writeLine(const QByteArray& line) {
-  if (!isConnected()) {
-    qCCritical(log_).noquote() << "Failed to register with the provider:"
-                               << "no connection to the XPC server";
-    return;
-  }
-  if (socket_->write(line) != line.size()) {
-    qCCritical(log_).noquote() << "Failed to register with the provider:" << socket_->errorString();
+// The daemon may have closed its end (a restart) before the event loop told us:
+// ask the kernel instead of trusting the socket's last known state.
+bool XPCClient::peerHasHungUp() const {
+  pollfd entry{static_cast<int>(socket_->socketDescriptor()), POLLRDHUP, 0};
+  if (entry.fd < 0) return true;
+  if (::poll(&entry, 1, 0) <= 0) return false;
+  return (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool XPCClient::writeLine(const QByteArray& line, QString* failure) {
+  if (!isConnected() || peerHasHungUp()) {
     dropConnection();
-    return;
+    *failure = QStringLiteral("no connection to the XPC server");
+    return false;
   }
-  socket_->flush();
+  QLocalSocket* socket = socket_;
+  // Handed to the kernel now, so a connection that is gone fails here and not
+  // unseen later; what a full socket buffer holds back follows from the event loop.
+  const bool queued = socket->write(line) == line.size();
+  if (queued) socket->flush();
+  if (queued && socket_ == socket && isConnected()) return true;
+  *failure = socket->errorString();
+  dropConnection();
+  return false;
 }
 
 void XPCClient::send(const XPCMessage& message) {
   nlohmann::json request = {{"handleMessage", encodeXPCMessage(message)}};
-  writeLine(QByteArray::fromStdString(request.dump() + "\n"));
+  const QByteArray line = QByteArray::fromStdString(request.dump() + "\n");
+  QString failure;
+  if (writeLine(line, &failure)) return;
+  // The connection was gone (the daemon restarted, say): connect once more and resend.
+  connectToServer();
+  if (writeLine(line, &failure)) return;
+  qCCritical(log_).noquote() << "Failed to register with the provider:" << failure;
 }
 
 void XPCClient::pingServer(PingCompletion done) {
   auto ping = std::make_shared<PendingPing>();
   ping->done = std::move(done);
-  if (!isConnected()) {
-    QTimer::singleShot(0, this, [ping] {
-      ping->finished = true;
-      ping->done(InterProcessCommunicationError::serverUnavailable);
+  unfinished_.push_back(ping);
+  PendingPing* pending = ping.get();
+  QString failure;
+  if (!writeLine(QByteArrayLiteral("{\"ping\":{}}\n"), &failure)) {
+    ping->timeout = timers_.singleShot(std::chrono::milliseconds(0), [this, pending] {
+      finish(pending, InterProcessCommunicationError::serverUnavailable);
     });
     return;
   }
-  QTimer::singleShot(pingTimeout_, Qt::PreciseTimer, this, [ping] {
-    if (ping->finished) return;
-    ping->finished = true;
-    ping->done(InterProcessCommunicationError::serverUnavailable);
-  });
-  pings_.push_back(ping);
-  writeLine(QByteArrayLiteral("{\"ping\":{}}\n"));
+  awaitingReply_.push_back(ping);
+  ping->timeout = timers_.singleShot(
+      kPingTimeout, [this, pending] { finish(pending, InterProcessCommunicationError::serverUnavailable); });
+}
+
+void XPCClient::finish(PendingPing* ping, std::optional<InterProcessCommunicationError> result) {
+  if (ping->finished) return;
+  ping->finished = true;
+  ping->timeout.cancel();
+  const auto it = std::find_if(unfinished_.begin(), unfinished_.end(),
+                               [ping](const std::shared_ptr<PendingPing>& entry) { return entry.get() == ping; });
+  if (it == unfinished_.end()) return;
+  const std::shared_ptr<PendingPing> keep = *it;  // until `done` has returned
+  unfinished_.erase(it);
+  const PingCompletion done = std::move(keep->done);
+  done(result);
 }
 
 void XPCClient::onReadyRead() {
@@ -106,12 +143,11 @@ void XPCClient::onReadyRead() {
       qCWarning(log_) << "Unexpected reply from the XPC server.";
       continue;
     }
-    if (pings_.empty()) continue;
-    auto ping = pings_.front();
-    pings_.pop_front();
-    if (ping->finished) continue;  // answered after its timeout: changes nothing
-    ping->finished = true;
-    ping->done(std::nullopt);
+    if (awaitingReply_.empty()) continue;
+    auto ping = awaitingReply_.front();
+    awaitingReply_.pop_front();
+    // An answer after its timeout changes nothing.
+    finish(ping.get(), std::nullopt);
     if (!self) return;
   }
   if (static_cast<std::size_t>(buffer_.size()) > kMaxLineLength) {

@@ -11,9 +11,10 @@
 #include <QString>
 
 #include "core/ipc/XPCMessage.h"
+#include "core/logging/Logging.h"
+#include "core/time/Clock.h"
 
 class QLocalSocket;
-class QTimer;
 
 namespace norv::ipc {
 
@@ -25,7 +26,8 @@ inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 
 enum class InterProcessCommunicationError { serverUnavailable, configurationError };
 
-using LogCategory = const QLoggingCategory& (*)();
+using core::LogCategory;
+// The link server's logger when its owner names none.
 Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 // The app's side of the daemon link.
@@ -33,10 +35,15 @@ class IXPCClient {
  public:
   using PingCompletion = std::function<void(std::optional<InterProcessCommunicationError>)>;
   virtual ~IXPCClient() = default;
-  // Connects when there is no live connection. Never fails towards the caller.
+  // Connects when there is no live connection (one the daemon closed counts as
+  // none, even before the event loop has seen it go). Never fails towards the caller.
   virtual void getServer() = 0;
-  // Fire and forget. Without a live connection the message is logged and dropped.
+  // Fire and forget. A connection found gone (the daemon restarted) is made again
+  // once and the message sent on it; one that still cannot be delivered is logged
+  // and dropped.
   virtual void send(const XPCMessage& message) = 0;
+  // Whether a connection is up (after getServer, whether it succeeded).
+  virtual bool isConnected() const = 0;
   // `done` gets nothing when the daemon answered, serverUnavailable when it did
   // not answer within the ping timeout or there is no connection. Called once,
   // always from the event loop, never from inside pingServer.
@@ -44,32 +51,39 @@ class IXPCClient {
 };
 
 // A Unix stream socket client. Lives on the thread that created it; call it there.
+// The ping timeout runs on `timers`.
 class XPCClient final : public QObject, public IXPCClient {
   Q_OBJECT
  public:
-  explicit XPCClient(QString socketPath = QString::fromLatin1(kDaemonSocketPath), LogCategory log = &lcLink,
-                     std::chrono::milliseconds pingTimeout = kPingTimeout, QObject* parent = nullptr);
+  explicit XPCClient(core::ITimerFactory& timers, QString socketPath = QString::fromLatin1(kDaemonSocketPath),
+                     LogCategory log = &lcNorvApp, QObject* parent = nullptr);
   ~XPCClient() override;
 
   void getServer() override;
   void send(const XPCMessage& message) override;
   void pingServer(PingCompletion done) override;
 
-  bool isConnected() const;
+  bool isConnected() const override;
 
  private:
   struct PendingPing;
+  void connectToServer();
   void dropConnection();
+  bool peerHasHungUp() const;
   void onReadyRead();
-  void writeLine(const QByteArray& line);
+  // Writes the whole line now; false (with the reason) when the connection is gone.
+  bool writeLine(const QByteArray& line, QString* failure);
+  void finish(PendingPing* ping, std::optional<InterProcessCommunicationError> result);
 
+  core::ITimerFactory& timers_;
   QString socketPath_;
   LogCategory log_;
-  std::chrono::milliseconds pingTimeout_;
   QLocalSocket* socket_ = nullptr;
   QByteArray buffer_;
   // Replies come back in request order; a timed-out entry stays until its reply.
-  std::deque<std::shared_ptr<PendingPing>> pings_;
+  std::deque<std::shared_ptr<PendingPing>> awaitingReply_;
+  // Every ping not yet completed, with its timer: gone with the client.
+  std::deque<std::shared_ptr<PendingPing>> unfinished_;
 };
 
 }  // namespace norv::ipc

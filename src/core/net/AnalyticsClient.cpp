@@ -1,7 +1,7 @@
 #include "core/net/AnalyticsClient.h"
 
+#include "core/logging/Logging.h"
 #include "core/net/HttpClient.h"
-#include "core/services/Logging.h"
 
 #include <QDateTime>
 
@@ -9,28 +9,27 @@ namespace norv::net {
 
 namespace {
 
-std::string isoTime(std::chrono::system_clock::time_point time) {
+std::string isoTime(core::WallTime time) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
   return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
 }
 
 }  // namespace
 
-AnalyticsClient::AnalyticsClient(HttpClient& http, std::string endpoint, std::string token, WallClock clock)
-    : m_http(http), m_endpoint(std::move(endpoint)), m_token(std::move(token)), m_clock(std::move(clock)) {
+AnalyticsClient::AnalyticsClient(HttpClient& http, std::string endpoint, std::string token, const core::IClock& clock,
+                                 core::ITimerFactory& timers)
+    : m_http(http), m_endpoint(std::move(endpoint)), m_token(std::move(token)), m_clock(clock) {
   if (m_endpoint.empty()) return;
-  m_timer.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(kFlushInterval));
-  QObject::connect(&m_timer, &QTimer::timeout, [this] { static_cast<void>(flush()); });
-  m_timer.start();
+  m_flushTimer = timers.repeating(kFlushInterval, [this] { static_cast<void>(flush()); });
 }
 
 AnalyticsClient::~AnalyticsClient() { *m_alive = false; }
 
 void AnalyticsClient::track(std::string_view eventName) {
-  qCInfo(lcNorvAnalytics, "Event: %.*s", int(eventName.size()), eventName.data());
+  qCInfo(lcNorvApp, "Event: %.*s", int(eventName.size()), eventName.data());
   if (m_endpoint.empty()) return;
   if (m_queue.size() >= kMaxQueuedEvents) m_queue.pop_front();
-  m_queue.push_back({std::string(eventName), m_clock()});
+  m_queue.push_back({std::string(eventName), m_clock.wallNow()});
 }
 
 QCoro::Task<> AnalyticsClient::flush() {
@@ -50,8 +49,7 @@ QCoro::Task<> AnalyticsClient::flush() {
     co_await m_http.post(m_endpoint, std::move(body));
     sent = true;
   } catch (const HttpError& error) {
-    if (!alive.expired())
-      qCWarning(lcNorvAnalytics, "Sending %zu analytics events failed: %s", batch.size(), error.what());
+    if (!alive.expired()) qCWarning(lcNorvApp, "Sending %zu analytics events failed: %s", batch.size(), error.what());
   }
   if (alive.expired()) co_return;
   m_sending = false;

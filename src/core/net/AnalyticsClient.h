@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/services/Event.h"
+#include "core/time/Clock.h"
 
 #include <QCoro/QCoroTask>
-#include <QTimer>
 
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
-
-class QLoggingCategory;
 
 namespace norv::net {
 
@@ -26,10 +24,10 @@ class AnalyticsClient final : public core::IAnalyticsClient {
  public:
   static constexpr std::chrono::seconds kFlushInterval{60};
   static constexpr std::size_t kMaxQueuedEvents = 1000;
-  using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
-  AnalyticsClient(HttpClient& http, std::string endpoint, std::string token,
-                  WallClock clock = &std::chrono::system_clock::now);
+  // Events are stamped with the clock's wall time; the flush runs on `timers`.
+  AnalyticsClient(HttpClient& http, std::string endpoint, std::string token, const core::IClock& clock,
+                  core::ITimerFactory& timers);
   ~AnalyticsClient() override;
 
   void track(std::string_view eventName) override;
@@ -38,22 +36,21 @@ class AnalyticsClient final : public core::IAnalyticsClient {
   QCoro::Task<> flush();
 
   std::size_t queuedCount() const { return m_queue.size(); }
-  const QTimer& flushTimer() const { return m_timer; }
 
  private:
   struct Queued {
     std::string name;
-    std::chrono::system_clock::time_point time;
+    core::WallTime time;
   };
 
   HttpClient& m_http;
   std::string m_endpoint;
   std::string m_token;
-  WallClock m_clock;
+  const core::IClock& m_clock;
   std::deque<Queued> m_queue;
   bool m_sending = false;
-  QTimer m_timer;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  core::Timer m_flushTimer;
 };
 
 }  // namespace norv::net

@@ -1,6 +1,6 @@
 #include "core/services/AccountRepositories.h"
 
-#include "core/services/Logging.h"
+#include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
 #include "platform/SecretStore.h"
 
@@ -13,7 +13,7 @@ TokensDataSource::TokensDataSource(IUserDefaults& userDefaults, platform::ISecre
   moveTokenOutOfSharedDefaults();
 }
 
-const QLoggingCategory& TokensDataSource::log() const { return m_log ? m_log() : lcNorvAccount(); }
+const QLoggingCategory& TokensDataSource::log() const { return m_log(); }
 
 void TokensDataSource::moveTokenOutOfSharedDefaults() {
   const std::optional<std::string> legacy = m_userDefaults.string(kAuthTokenKey);

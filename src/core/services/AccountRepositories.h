@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QLoggingCategory>
+#include "core/logging/Logging.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +14,6 @@ class ISecretStore;
 }
 
 namespace norv::core {
-
-using LogCategory = const QLoggingCategory& (*)();
 
 // Where the account token lives.
 class ITokensDataSource {
@@ -45,7 +43,7 @@ class TokensDataSource final : public ITokensDataSource {
  public:
   static constexpr const char* kAuthTokenKey = "kyds_paff_wmqci";
 
-  TokensDataSource(IUserDefaults& userDefaults, platform::ISecretStore& secretStore, LogCategory log = nullptr);
+  TokensDataSource(IUserDefaults& userDefaults, platform::ISecretStore& secretStore, LogCategory log = &lcNorvApp);
 
   std::optional<std::string> getToken() override;
   void saveToken(const std::string& token) override;

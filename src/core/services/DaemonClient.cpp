@@ -2,13 +2,13 @@
 
 #include "core/ipc/XPCClient.h"
 #include "core/ipc/XPCMessage.h"
-#include "core/services/Logging.h"
+#include "core/logging/Logging.h"
 #include "platform/DaemonServiceStatus.h"
 
 namespace norv::core {
 
 DaemonClient::DaemonClient(ipc::IXPCClient& xpcClient, platform::IDaemonServiceStatus& serviceStatus, LogCategory log)
-    : m_xpcClient(xpcClient), m_serviceStatus(serviceStatus), m_log(log ? log : &lcNorvDaemonClient) {}
+    : m_xpcClient(xpcClient), m_serviceStatus(serviceStatus), m_log(log) {}
 
 QCoro::Task<> DaemonClient::shutdownSystem() {
   const platform::DaemonServiceStatus status = m_serviceStatus.status();

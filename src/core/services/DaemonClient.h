@@ -27,7 +27,7 @@ class DaemonClient final : public IDaemonClient {
  public:
   static constexpr const char* kPlistName = "com.brindlelabs.norv.daemon.plist";
 
-  DaemonClient(ipc::IXPCClient& xpcClient, platform::IDaemonServiceStatus& serviceStatus, LogCategory log = nullptr);
+  DaemonClient(ipc::IXPCClient& xpcClient, platform::IDaemonServiceStatus& serviceStatus, LogCategory log = &lcNorvApp);
 
   QCoro::Task<> shutdownSystem() override;
 

@@ -1,8 +1,8 @@
 #include "core/services/UseCases.h"
 
+#include "core/logging/Logging.h"
 #include "core/services/AccountErrors.h"
-#include "core/services/Logging.h"
-#include "core/storage/SettingsRepository.h"
+#include "core/state/SettingsStore.h"
 #include "platform/LoginItem.h"
 
 #include <QString>
@@ -26,8 +26,6 @@ void validate(const DeepWorkSession& session) {
   if (session.durationInSeconds <= 0) throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
 }
 
-const QLoggingCategory& categoryOr(LogCategory log) { return log ? log() : lcNorvUseCases(); }
-
 }  // namespace
 
 EnforceCurfewUseCase::EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log)
@@ -43,7 +41,7 @@ bool EnforceCurfewUseCase::isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOf
 
 QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) {
   if (!isWithinCurfew(now, start, end)) co_return;
-  const QLoggingCategory& log = categoryOr(m_log);
+  const QLoggingCategory& log = m_log();
   qCInfo(log, "Attempting to shutdown via daemon...");
   try {
     co_await m_daemonClient.shutdownSystem();
@@ -55,34 +53,28 @@ QCoro::Task<> EnforceCurfewUseCase::execute(TimeOfDay now, TimeOfDay start, Time
 }
 
 std::vector<DeepWorkSession> ManageDeepWorkSessionsUseCase::getSessions() {
-  return m_settingsRepository.load().deepWorkSessions;
+  return m_settingsStore.settings().deepWorkSessions;
 }
 
 void ManageDeepWorkSessionsUseCase::addSession(const DeepWorkSession& session) {
   validate(session);
-  Settings settings = m_settingsRepository.load();
-  settings.deepWorkSessions.push_back(session);
-  m_settingsRepository.save(settings);
+  m_settingsStore.update([&](Settings& settings) { settings.deepWorkSessions.push_back(session); });
 }
 
 void ManageDeepWorkSessionsUseCase::updateSession(const DeepWorkSession& session) {
   validate(session);
-  Settings settings = m_settingsRepository.load();
-  auto& sessions = settings.deepWorkSessions;
-  const auto it = std::find_if(sessions.begin(), sessions.end(),
-                               [&](const DeepWorkSession& stored) { return stored.id() == session.id(); });
-  if (it == sessions.end()) return;
-  *it = session;
-  m_settingsRepository.save(settings);
+  const auto sameId = [&](const DeepWorkSession& stored) { return stored.id() == session.id(); };
+  const auto& stored = m_settingsStore.settings().deepWorkSessions;
+  if (std::none_of(stored.begin(), stored.end(), sameId)) return;
+  m_settingsStore.update([&](Settings& settings) {
+    *std::find_if(settings.deepWorkSessions.begin(), settings.deepWorkSessions.end(), sameId) = session;
+  });
 }
 
 void ManageDeepWorkSessionsUseCase::deleteSession(const Uuid& sessionId) {
-  Settings settings = m_settingsRepository.load();
-  auto& sessions = settings.deepWorkSessions;
-  sessions.erase(std::remove_if(sessions.begin(), sessions.end(),
-                                [&](const DeepWorkSession& stored) { return stored.id() == sessionId; }),
-                 sessions.end());
-  m_settingsRepository.save(settings);
+  m_settingsStore.update([&](Settings& settings) {
+    std::erase_if(settings.deepWorkSessions, [&](const DeepWorkSession& stored) { return stored.id() == sessionId; });
+  });
 }
 
 QCoro::Task<> SendFeedbackUseCase::execute(std::string hardwareUUID, std::string message) {
@@ -106,14 +98,14 @@ QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::stri
   try {
     m_authRepository.signOut();
   } catch (const std::exception& error) {
-    qCWarning(categoryOr(m_log), "Could not remove the account token: %s", error.what());
+    qCWarning(m_log(), "Could not remove the account token: %s", error.what());
   }
   throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
 
-ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsRepository& settingsRepository,
-                                                       platform::ILoginItem& loginItem, LogCategory log)
-    : m_settingsRepository(settingsRepository), m_loginItem(loginItem), m_log(log) {}
+ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
+                                                       LogCategory log)
+    : m_settingsStore(settingsStore), m_loginItem(loginItem), m_log(log) {}
 
 void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
   try {
@@ -121,11 +113,9 @@ void ToggleLaunchAtLoginUseCase::execute(bool enabled) {
       m_loginItem.registerItem();
     else
       m_loginItem.unregisterItem();
-    Settings settings = m_settingsRepository.load();
-    settings.launchAtLogin = enabled;
-    m_settingsRepository.save(settings);
+    m_settingsStore.update([&](Settings& settings) { settings.launchAtLogin = enabled; });
   } catch (const std::exception& error) {
-    qCCritical(categoryOr(m_log), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
+    qCCritical(m_log(), "Error: %s at %s %ld.", error.what(), "Domain/ToggleLaunchAtLoginUseCase",
                static_cast<long>(__LINE__));
     throw;
   }

@@ -17,7 +17,7 @@ class ILoginItem;
 
 namespace norv::core {
 
-class ISettingsRepository;
+class ISettingsStore;
 
 // Shuts the machine down through the daemon while the curfew holds.
 class IEnforceCurfewUseCase {
@@ -28,7 +28,7 @@ class IEnforceCurfewUseCase {
 
 class EnforceCurfewUseCase final : public IEnforceCurfewUseCase {
  public:
-  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = nullptr);
+  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
   QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) override;
 
   // Minutes of the day compared, seconds ignored, both ends included; an end
@@ -40,7 +40,7 @@ class EnforceCurfewUseCase final : public IEnforceCurfewUseCase {
   LogCategory m_log;
 };
 
-// The stored deep work sessions; every operation loads the file afresh.
+// The stored deep work sessions, read and changed through the settings store.
 class IManageDeepWorkSessionsUseCase {
  public:
   virtual ~IManageDeepWorkSessionsUseCase() = default;
@@ -52,12 +52,11 @@ class IManageDeepWorkSessionsUseCase {
 
 class ManageDeepWorkSessionsUseCase final : public IManageDeepWorkSessionsUseCase {
  public:
-  explicit ManageDeepWorkSessionsUseCase(ISettingsRepository& settingsRepository)
-      : m_settingsRepository(settingsRepository) {}
+  explicit ManageDeepWorkSessionsUseCase(ISettingsStore& settingsStore) : m_settingsStore(settingsStore) {}
 
   std::vector<DeepWorkSession> getSessions() override;
   // Both throw DeepWorkSessionError (invalidName before invalidDuration) before
-  // anything is loaded.
+  // anything is changed; a failed save reaches the caller and changes nothing.
   void addSession(const DeepWorkSession& session) override;
   // Replaces the first stored session with the id; without one nothing is saved.
   void updateSession(const DeepWorkSession& session) override;
@@ -65,7 +64,7 @@ class ManageDeepWorkSessionsUseCase final : public IManageDeepWorkSessionsUseCas
   void deleteSession(const Uuid& sessionId) override;
 
  private:
-  ISettingsRepository& m_settingsRepository;
+  ISettingsStore& m_settingsStore;
 };
 
 class ISendFeedbackUseCase {
@@ -111,7 +110,7 @@ class ISignInWithAuthTokenUseCase {
 // AuthenticationError::tokenValidationFailed.
 class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
  public:
-  explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = nullptr)
+  explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = &lcNorvApp)
       : m_authRepository(authRepository), m_log(log) {}
   QCoro::Task<> execute(std::string token, std::string hardwareUUID) override;
 
@@ -126,16 +125,16 @@ class IToggleLaunchAtLoginUseCase {
   virtual void execute(bool enabled) = 0;
 };
 
-// Registers or removes the login item, then records the choice in the settings.
+// Registers or removes the login item, then records the choice in the settings store.
 // A failure is logged and rethrown; when the login item fails the settings stay as they were.
 class ToggleLaunchAtLoginUseCase final : public IToggleLaunchAtLoginUseCase {
  public:
-  ToggleLaunchAtLoginUseCase(ISettingsRepository& settingsRepository, platform::ILoginItem& loginItem,
-                             LogCategory log = nullptr);
+  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
+                             LogCategory log = &lcNorvApp);
   void execute(bool enabled) override;
 
  private:
-  ISettingsRepository& m_settingsRepository;
+  ISettingsStore& m_settingsStore;
   platform::ILoginItem& m_loginItem;
   LogCategory m_log;
 };

@@ -1,26 +1,16 @@
 #include "core/state/AppState.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace norv::core {
 
-AppState::AppState(QObject* parent) : QObject(parent), settings_(Settings::defaults()) {}
-
-AppState& AppState::shared() {
-  static AppState* const instance = [] {
-    auto* state = new AppState;  // lives for the whole process
-    if (auto* app = QCoreApplication::instance(); app && state->thread() != app->thread())
-      state->moveToThread(app->thread());
-    return state;
-  }();
-  return *instance;
+AppState::AppState(ISettingsStore& store, QObject* parent) : QObject(parent), store_(&store) {
+  settingsSubscription_ = store_->observe([this](const Settings&) { emit settingsChanged(); });
 }
 
-void AppState::setSettings(Settings settings) {
-  settings_ = std::move(settings);
-  emit settingsChanged();
-}
+AppState::AppState(QObject* parent) : AppState(*new SettingsStore(nullptr), parent) { ownStore_.reset(store_); }
+
+AppState::~AppState() = default;
+
+void AppState::setSettings(Settings settings) { store_->replace(std::move(settings)); }
 
 void AppState::setIsDeepWorkSessionActive(bool active) {
   if (active == isDeepWorkSessionActive_) return;

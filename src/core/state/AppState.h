@@ -5,16 +5,19 @@
 // moc needs nothing from the plain C++ model (and trips over <concepts>).
 #ifndef Q_MOC_RUN
 #include "core/domain/Settings.h"
+#include "core/state/SettingsStore.h"
 #endif
 
-#include <exception>
+#include <memory>
 #include <utility>
 
 namespace norv::core {
 
 // The application's live configuration and two global conditions. Main thread only.
-// `settingsChanged` fires on every assignment (also of an identical document) and
-// once per in-place edit; the flags notify only on a real change.
+// The settings are the settings store's (see SettingsStore.h): reading them reads the
+// store, changing them changes and saves the store's document, and `settingsChanged`
+// fires after every saved change of that document, made here or anywhere else (also
+// an identical document). The flags notify only on a real change.
 class AppState : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isDeepWorkSessionActive READ isDeepWorkSessionActive WRITE setIsDeepWorkSessionActive NOTIFY
@@ -23,25 +26,21 @@ class AppState : public QObject {
       bool isMacLockedOrAsleep READ isMacLockedOrAsleep WRITE setIsMacLockedOrAsleep NOTIFY isMacLockedOrAsleepChanged)
 
  public:
+  // The app's state, over the app's one settings store.
+  explicit AppState(ISettingsStore& store, QObject* parent = nullptr);
+  // A state with a store of its own whose settings live in memory only (previews, tests).
   explicit AppState(QObject* parent = nullptr);
+  ~AppState() override;
 
-  // The application-wide instance, created once even when first uses race;
-  // it lives on the application's main thread for the whole process.
-  static AppState& shared();
-
-  const Settings& settings() const { return settings_; }
+  ISettingsStore& store() const { return *store_; }
+  const Settings& settings() const { return store_->settings(); }
+  // Both save through the store and pass its failures on (the settings then stay as they were).
   void setSettings(Settings settings);
-
-  // Changes the settings in place, reported once around the whole edit.
+  // Changes the settings in place, reported once around the whole edit; an edit that
+  // throws changes nothing.
   template <typename Edit>
   void editSettings(Edit&& edit) {
-    try {
-      std::forward<Edit>(edit)(settings_);
-    } catch (...) {
-      emit settingsChanged();  // part of the edit may have happened
-      throw;
-    }
-    emit settingsChanged();
+    store_->update([&](Settings& settings) { std::forward<Edit>(edit)(settings); });
   }
 
   bool isDeepWorkSessionActive() const { return isDeepWorkSessionActive_; }
@@ -55,7 +54,9 @@ class AppState : public QObject {
   void isMacLockedOrAsleepChanged(bool lockedOrAsleep);
 
  private:
-  Settings settings_;
+  std::unique_ptr<ISettingsStore> ownStore_;
+  ISettingsStore* store_;
+  Subscription settingsSubscription_;
   bool isDeepWorkSessionActive_ = false;
   bool isMacLockedOrAsleep_ = false;
 };

@@ -141,15 +141,18 @@ struct UserDefaults::Impl {
         if (errno != EINTR) return false;
       return true;
     }
-    const auto deadline = std::chrono::steady_clock::now() + options.lockTimeout;
+    static const SystemClock systemClock;
+    const IClock& clock = options.clock ? *options.clock : systemClock;
+    const auto deadline = clock.steadyNow() + options.lockTimeout;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
       if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
       if (errno != EWOULDBLOCK && errno != EINTR) return false;
-      if (std::chrono::steady_clock::now() >= deadline) {
+      if (clock.steadyNow() >= deadline) {
         errno = ETIMEDOUT;
         return false;
       }
+      // flock has no timed form: the holder is another process, so pause and look again.
       std::this_thread::sleep_for(pause);
       pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
     }

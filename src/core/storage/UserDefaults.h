@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/time/Clock.h"
+
 namespace norv::core {
 
 // Keys of the shared defaults used by the shared core's users.
@@ -57,6 +59,8 @@ struct UserDefaultsOptions {
   // With a required owner, how long a write waits for the user's lock before
   // it gives up (and logs); the app's own copy waits as long as it takes.
   std::chrono::milliseconds lockTimeout{2000};
+  // Whose steady time bounds that wait; the machine's clock when not given.
+  const IClock* clock = nullptr;
 };
 
 // The shared defaults as one JSON object file. Every read re-reads the file;

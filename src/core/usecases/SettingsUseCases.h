@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/domain/Settings.h"
+#include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
 
 namespace norv::core {
@@ -8,7 +9,8 @@ namespace norv::core {
 class ILoadSettingsUseCase {
  public:
   virtual ~ILoadSettingsUseCase() = default;
-  // The document read afresh from the file; failures pass through unchanged.
+  // The document read afresh from the file; failures pass through unchanged. (The
+  // daemon's way to the settings; in the app the settings store holds them.)
   virtual Settings execute() = 0;
 };
 
@@ -27,13 +29,14 @@ class LoadSettingsUseCase final : public ILoadSettingsUseCase {
   ISettingsRepository& settingsRepository_;
 };
 
+// Saves through the settings store, the app's only writer of the file.
 class SaveSettingsUseCase final : public ISaveSettingsUseCase {
  public:
-  explicit SaveSettingsUseCase(ISettingsRepository& settingsRepository) : settingsRepository_(settingsRepository) {}
-  void execute(const Settings& settings) override { settingsRepository_.save(settings); }
+  explicit SaveSettingsUseCase(ISettingsStore& settingsStore) : settingsStore_(settingsStore) {}
+  void execute(const Settings& settings) override { settingsStore_.replace(settings); }
 
  private:
-  ISettingsRepository& settingsRepository_;
+  ISettingsStore& settingsStore_;
 };
 
 }  // namespace norv::core

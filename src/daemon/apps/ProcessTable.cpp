@@ -38,6 +38,8 @@ class PidfdHandle final : public IProcessHandle {
     return rc == 0;  // a pidfd becomes readable once its process has exited
   }
 
+  bool sendSignal(int signal) override { return pidfdSendSignal(fd_, signal) == 0 || errno == ESRCH; }
+
   bool terminate(std::chrono::milliseconds grace, std::chrono::milliseconds killWait) override {
     if (pidfdSendSignal(fd_, SIGTERM) != 0 && errno != ESRCH) return false;
     if (waitForExit(grace)) return true;

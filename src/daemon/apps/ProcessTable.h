@@ -16,6 +16,8 @@ class IProcessHandle {
   virtual pid_t pid() const = 0;
   // Whether the held process still runs (has not exited).
   virtual bool isAlive() = 0;
+  // Sends `signal` without waiting; true when it was delivered or the process is gone.
+  virtual bool sendSignal(int signal) = 0;
   // SIGTERM, up to `grace` for the process to end, then SIGKILL and up to
   // `killWait` more. Returns whether the process is gone.
   virtual bool terminate(std::chrono::milliseconds grace, std::chrono::milliseconds killWait) = 0;

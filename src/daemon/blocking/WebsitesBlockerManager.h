@@ -3,26 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "daemon/Daemon.h"
+#include "daemon/blocking/WebsiteBlocking.h"
 #include "platform/DnsCacheFlusher.h"
-#include "platform/HostsFileBlocker.h"
 #include "platform/Log.h"
 #include "platform/PacketFilter.h"
+#include "platform/common/HostsFileBlocker.h"
 
 namespace norv::daemon {
 
-// The two hosts of the platform vendor's private relay, blocked with every list.
-inline constexpr const char* kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2.icloud.com"};
-// The anchor (pf) under which the daemon keeps its rules.
-inline constexpr const char* kPacketFilterAnchorName = "com.brindlelabs.norv";
-
-// Trimmed, lower case, the host of an address, without "www." and a final dot;
-// only [a-z0-9.-]+ passes. Sorted, without duplicates.
-std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains);
-// Entries, chosen categories and relay hosts, normalised, whitelist taken out.
-std::vector<std::string> collectBlockedDomains(const core::WebsiteBlockerSettings& settings);
-// D, www.D, m.D, mobile.D (a prefix D already has is not added again).
-std::vector<std::string> domainVariants(const std::string& domain);
+class ISerialWorker;
 
 // Enforces a list of blocked domains (hosts file and packet filter) or blocks
 // everything but a whitelist (packet filter only), flushes the name caches,
@@ -36,12 +25,14 @@ class WebsitesBlockerManager final : public IWebsiteBlocking, public platform::H
                          platform::IDnsCacheFlusher& dnsCacheFlusher, ISerialWorker& worker, platform::LogSink log);
   ~WebsitesBlockerManager() override;
 
-  std::vector<std::string> collectBlockedDomains(const core::WebsiteBlockerSettings& settings) override;
-  std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains) override;
-  // Never throws; failures are logged and end the sequence.
-  void start(const std::vector<std::string>& blockedDomains, const std::vector<std::string>& whitelist,
-             bool blockAllWebsites) override;
+  // Collects the domains and blocks them; nothing changes when there is
+  // nothing to block and the settings do not block everything.
+  void start(const core::WebsiteBlockerSettings& settings) override;
   void stop() override;
+  // Blocks domains already collected (each with its variants), or everything
+  // but the whitelist. Never throws; failures are logged and end the sequence.
+  void block(const std::vector<std::string>& blockedDomains, const std::vector<std::string>& whitelist,
+             bool blockAllWebsites);
 
   // From the hosts blocker, on the watch's thread.
   void hostsFileNeedsReinstall() override;

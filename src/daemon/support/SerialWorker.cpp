@@ -4,8 +4,8 @@
 
 namespace norv::daemon {
 
-SerialWorker::SerialWorker(std::function<void(const std::string&)> onFailure)
-    : onFailure_(std::move(onFailure)), thread_([this] { run(); }) {}
+SerialWorker::SerialWorker(const core::IClock& clock, std::function<void(const std::string&)> onFailure)
+    : clock_(clock), onFailure_(std::move(onFailure)), thread_([this] { run(); }) {}
 
 SerialWorker::~SerialWorker() { stop(); }
 
@@ -22,7 +22,7 @@ void SerialWorker::postAfter(std::chrono::milliseconds delay, Task task) {
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
-    delayed_.emplace(std::make_pair(Clock::now() + delay, sequence_++), std::move(task));
+    delayed_.emplace(std::make_pair(clock_.steadyNow() + delay, sequence_++), std::move(task));
   }
   wake_.notify_one();
 }
@@ -76,7 +76,7 @@ void SerialWorker::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     if (stopping_) return;
-    const auto now = Clock::now();
+    const auto now = clock_.steadyNow();
     while (!delayed_.empty() && delayed_.begin()->first.first <= now) {
       ready_.push_back(std::move(delayed_.begin()->second));
       delayed_.erase(delayed_.begin());
@@ -97,7 +97,7 @@ void SerialWorker::run() {
     if (delayed_.empty())
       wake_.wait(lock);
     else
-      wake_.wait_until(lock, delayed_.begin()->first.first);
+      wake_.wait_for(lock, delayed_.begin()->first.first - now);
   }
 }
 

@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "core/time/Clock.h"
+
 namespace norv::daemon {
 
 using Task = std::function<void()>;
@@ -26,11 +28,13 @@ class ISerialWorker {
   virtual void postAfter(std::chrono::milliseconds delay, Task task) = 0;
 };
 
-// A worker thread with its own queue and a steady-clock timer list.
+// A worker thread with its own queue and a list of delayed tasks, due by the
+// clock's steady time.
 class SerialWorker final : public ISerialWorker {
  public:
   // `onFailure` hears the message of a task that threw; the worker goes on.
-  explicit SerialWorker(std::function<void(const std::string&)> onFailure = {});
+  // The clock is read from the worker's thread as well.
+  explicit SerialWorker(const core::IClock& clock, std::function<void(const std::string&)> onFailure = {});
   ~SerialWorker() override;  // same as stop()
   SerialWorker(const SerialWorker&) = delete;
   SerialWorker& operator=(const SerialWorker&) = delete;
@@ -52,7 +56,6 @@ class SerialWorker final : public ISerialWorker {
   bool isCurrentThread() const;
 
  private:
-  using Clock = std::chrono::steady_clock;
   void run();
   void runTask(Task& task);
 
@@ -60,7 +63,8 @@ class SerialWorker final : public ISerialWorker {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<Task> ready_;
-  std::multimap<std::pair<Clock::time_point, std::uint64_t>, Task> delayed_;
+  const core::IClock& clock_;
+  std::multimap<std::pair<core::SteadyTime, std::uint64_t>, Task> delayed_;
   std::uint64_t sequence_ = 0;
   bool busy_ = false;
   bool stopping_ = false;

@@ -1,4 +1,4 @@
-#include "platform/SecretStore.h"
+#include "platform/linux/FileSecretStore.h"
 
 #include "core/fs/AtomicFile.h"
 

@@ -4,8 +4,10 @@
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
+#include <string>
+#include <thread>
 
-#include "platform/HostsFileBlocker.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
 
 namespace norv::platform {
 

@@ -1,5 +1,7 @@
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 
+#include "platform/common/DnsFlushSteps.h"
+
 #include <unistd.h>
 
 namespace norv::platform {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/utils/Strings.h"
-#include "platform/macos/PacketFilterBlocker.h"
 
 namespace norv::platform {
 namespace {
@@ -85,9 +84,10 @@ std::vector<std::string> NftablesPacketFilter::addressesOf(const std::vector<std
   return addresses;
 }
 
-std::string NftablesPacketFilter::makeBlockListRuleset(const std::vector<std::string>& addresses) const {
+std::string NftablesPacketFilter::makeBlockListRuleset(const std::vector<std::string>& addresses,
+                                                       const std::vector<std::string>& dnsOverHttpsServers) const {
   const auto blocked = splitAddresses(addresses);
-  const auto dns = splitAddresses(macos::PacketFilterBlocker::dnsOverHttpsServers());
+  const auto dns = splitAddresses(dnsOverHttpsServers);
   const std::string table = "inet " + options_.tableName;
   std::string text = "table " + table + "\ndelete table " + table + "\n";
   text += "table " + table + " {\n";
@@ -164,11 +164,12 @@ void NftablesPacketFilter::forgetResolvedNames() {
   resolved_.clear();
 }
 
-void NftablesPacketFilter::blockDomains(const std::vector<std::string>& domains) {
+void NftablesPacketFilter::blockDomains(const std::vector<std::string>& domains,
+                                        const std::vector<std::string>& dnsOverHttpsServers) {
   logTo(log_, LogLevel::info, "Starting to block blacklisted websites...");
   const auto addresses = addressesOf(domains);
   forgetResolvedNames();  // the next call looks names up afresh
-  load(makeBlockListRuleset(addresses));
+  load(makeBlockListRuleset(addresses, dnsOverHttpsServers));
   logTo(log_, LogLevel::info, "Successfully blocking blacklisted websites.");
 }
 

@@ -25,13 +25,15 @@ class NftablesPacketFilter final : public IPacketFilter {
  public:
   NftablesPacketFilter(ICommandRunner& runner, IHostResolver& resolver, LogSink log, NftablesOptions options = {});
 
-  void blockDomains(const std::vector<std::string>& domains) override;
+  void blockDomains(const std::vector<std::string>& domains,
+                    const std::vector<std::string>& dnsOverHttpsServers) override;
   void blockAllExcept(const std::vector<std::string>& whitelist) override;
   void clear() override;
   void resolveNames(const std::vector<std::string>& names) override;
 
   // The nft scripts, from addresses already resolved.
-  std::string makeBlockListRuleset(const std::vector<std::string>& addresses) const;
+  std::string makeBlockListRuleset(const std::vector<std::string>& addresses,
+                                   const std::vector<std::string>& dnsOverHttpsServers) const;
   std::string makeBlockAllRuleset(const std::vector<std::string>& addresses) const;
   std::string makeClearedRuleset() const;
 

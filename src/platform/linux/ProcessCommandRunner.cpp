@@ -1,4 +1,4 @@
-#include "platform/CommandRunner.h"
+#include "platform/linux/ProcessCommandRunner.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -167,15 +167,6 @@ int waitForExit(pid_t pid) {
 }
 
 }  // namespace
-
-std::string commandLine(const std::filesystem::path& program, const std::vector<std::string>& arguments) {
-  std::string line = program.string();
-  for (const auto& a : arguments) {
-    line += ' ';
-    line += a;
-  }
-  return line;
-}
 
 CommandResult ProcessCommandRunner::run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                         const CommandOptions& options) {

@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/HostResolver.h"
+#include "platform/linux/SystemHostResolver.h"
 
 namespace norv::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/DaemonServiceStatus.h"
+#include "platform/linux/SystemdDaemonServiceStatus.h"
 
 #include <chrono>
 #include <string_view>

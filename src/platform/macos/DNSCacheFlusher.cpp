@@ -1,5 +1,7 @@
 #include "platform/macos/DNSCacheFlusher.h"
 
+#include "platform/common/DnsFlushSteps.h"
+
 namespace norv::platform {
 
 namespace macos {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/CommandRunner.h"
 #include "platform/DnsCacheFlusher.h"
+#include "platform/Log.h"
 
 namespace norv::platform::macos {
 

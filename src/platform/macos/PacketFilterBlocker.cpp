@@ -13,11 +13,6 @@ std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-const std::vector<std::string>& PacketFilterBlocker::dnsOverHttpsServers() {
-  static const std::vector<std::string> kServers{"1.1.1.1", "1.0.0.1", "8.8.8.8", "8.8.4.4", "9.9.9.9"};
-  return kServers;
-}
-
 PacketFilterBlocker::PacketFilterBlocker(std::string anchorName, ICommandRunner& runner, LogSink log,
                                          PacketFilterPaths paths)
     : anchorName_(std::move(anchorName)), runner_(runner), log_(std::move(log)), paths_(std::move(paths)) {}
@@ -33,8 +28,9 @@ std::string PacketFilterBlocker::makeAnchorHeader(
   return text;
 }
 
-std::string PacketFilterBlocker::makeBlockListRules(const std::vector<std::string>& domains) const {
-  std::string text = makeAnchorHeader({{"blocked", domains}, {"dns_servers", dnsOverHttpsServers()}});
+std::string PacketFilterBlocker::makeBlockListRules(const std::vector<std::string>& domains,
+                                                    const std::vector<std::string>& dnsOverHttpsServers) const {
+  std::string text = makeAnchorHeader({{"blocked", domains}, {"dns_servers", dnsOverHttpsServers}});
   text +=
       "# Block QUIC/HTTP3 to prevent DNS-over-HTTPS bypass\n"
       "block drop quick proto udp to any port 443\n"
@@ -63,10 +59,11 @@ std::string PacketFilterBlocker::makeBlockAllRules(const std::vector<std::string
 
 std::string PacketFilterBlocker::makeClearedRules() const { return "# " + anchorName_ + " \u2013 cleared\n"; }
 
-void PacketFilterBlocker::blockDomains(const std::vector<std::string>& domains) {
+void PacketFilterBlocker::blockDomains(const std::vector<std::string>& domains,
+                                       const std::vector<std::string>& dnsOverHttpsServers) {
   logTo(log_, LogLevel::info, "Starting to block blacklisted websites...");
   ensureAnchorReference();
-  writeAnchor(makeBlockListRules(domains));
+  writeAnchor(makeBlockListRules(domains, dnsOverHttpsServers));
   reload();
   logTo(log_, LogLevel::info, "Successfully blocking blacklisted websites.");
 }

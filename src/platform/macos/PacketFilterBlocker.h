@@ -19,12 +19,10 @@ struct PacketFilterPaths {
 // add once, loaded by reloading the whole pf configuration with pfctl.
 class PacketFilterBlocker final : public IPacketFilter {
  public:
-  // Public resolvers whose DNS-over-HTTPS would bypass the hosts block.
-  static const std::vector<std::string>& dnsOverHttpsServers();
-
   PacketFilterBlocker(std::string anchorName, ICommandRunner& runner, LogSink log, PacketFilterPaths paths = {});
 
-  void blockDomains(const std::vector<std::string>& domains) override;
+  void blockDomains(const std::vector<std::string>& domains,
+                    const std::vector<std::string>& dnsOverHttpsServers) override;
   void blockAllExcept(const std::vector<std::string>& whitelist) override;
   void clear() override;
 
@@ -32,7 +30,8 @@ class PacketFilterBlocker final : public IPacketFilter {
 
   // The anchor texts.
   std::string makeAnchorHeader(const std::vector<std::pair<std::string, std::vector<std::string>>>& tables) const;
-  std::string makeBlockListRules(const std::vector<std::string>& domains) const;
+  std::string makeBlockListRules(const std::vector<std::string>& domains,
+                                 const std::vector<std::string>& dnsOverHttpsServers) const;
   std::string makeBlockAllRules(const std::vector<std::string>& whitelist) const;
   std::string makeClearedRules() const;
 

@@ -1,6 +1,7 @@
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -184,12 +185,14 @@ TEST(AtomicFile, WriterKilledMidWriteLeavesOldOrNewDocument) {
       ::_exit(1);
     }
     // Kill as soon as a temp file shows up: a write is under way.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool sawTemp = false;
-    while (!sawTemp && std::chrono::steady_clock::now() < deadline) {
-      for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().find(".tmp-") != std::string::npos) sawTemp = true;
-    }
+    // The temp file lives only an instant: look without pausing.
+    const bool sawTemp = norv::test::eventually(
+        [&] {
+          for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+          return false;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(0));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

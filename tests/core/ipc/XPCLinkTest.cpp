@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTest>
 
 #include "core/ipc/XPCServer.h"
+#include "core/time/ManualClock.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace norv::ipc;
 using namespace std::chrono_literals;
+using norv::test::eventuallyProcessingEvents;
 
 namespace {
 
@@ -24,6 +27,8 @@ class XPCLinkTest : public ::testing::Test {
   QString socketPath = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
   PeerPolicy policy{{::getuid()}};
   RecordingDelegate delegate;
+  // The clients' ping timeouts run on it; sockets are real.
+  norv::core::ManualClock clock;
 
   std::unique_ptr<XPCServer> startServer() {
     auto server = std::make_unique<XPCServer>(socketPath, policy);
@@ -32,7 +37,7 @@ class XPCLinkTest : public ::testing::Test {
     return server;
   }
   bool waitForMessages(std::size_t count) {
-    return QTest::qWaitFor([&] { return delegate.received.size() >= count; }, 5000);
+    return eventuallyProcessingEvents([&] { return delegate.received.size() >= count; });
   }
   // A raw client, to write what the real client never would.
   std::unique_ptr<QLocalSocket> rawClient() {
@@ -42,14 +47,16 @@ class XPCLinkTest : public ::testing::Test {
     return socket;
   }
   // "answered", "serverUnavailable", or "no completion" when nothing came back.
-  static std::string ping(XPCClient& client) {
+  // A ping without a connection completes on the next turn, without time passing.
+  std::string ping(XPCClient& client) {
     std::string result;
     client.pingServer([&](std::optional<InterProcessCommunicationError> error) {
       result = !error                                                        ? "answered"
                : *error == InterProcessCommunicationError::serverUnavailable ? "serverUnavailable"
                                                                              : "configurationError";
     });
-    if (!QTest::qWaitFor([&] { return !result.empty(); }, 10000)) return "no completion";
+    clock.runDue();
+    if (!eventuallyProcessingEvents([&] { return !result.empty(); }, 10s)) return "no completion";
     return result;
   }
 };
@@ -58,15 +65,16 @@ class XPCLinkTest : public ::testing::Test {
 
 TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   auto server = startServer();
-  XPCClient first(socketPath);
-  XPCClient second(socketPath);
+  XPCClient first(clock, socketPath);
+  XPCClient second(clock, socketPath);
   first.getServer();
   second.getServer();
   ASSERT_TRUE(first.isConnected());
   ASSERT_TRUE(second.isConnected());
   first.getServer();  // already connected: no second connection
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 2; }, 5000));
-  QTest::qWait(20);
+  // Answered pings: the server has taken every connection made so far.
+  EXPECT_EQ(ping(first), "answered");
+  EXPECT_EQ(ping(second), "answered");
   EXPECT_EQ(server->connectionCount(), 2);
 
   first.send(XPCMessage::shutdownSystem());
@@ -87,19 +95,26 @@ TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
 TEST_F(XPCLinkTest, APingToASilentServerFailsAfterTwoSeconds) {
   QLocalServer silent;  // accepts and never answers
   ASSERT_TRUE(silent.listen(socketPath));
-  XPCClient client(socketPath);
+  XPCClient client(clock, socketPath);
   client.getServer();
   ASSERT_TRUE(client.isConnected());
-  QElapsedTimer clock;
-  clock.start();
-  EXPECT_EQ(ping(client), "serverUnavailable");
-  const auto elapsed = clock.elapsed();
-  EXPECT_GE(elapsed, 1990);
-  EXPECT_LT(elapsed, 4000);
+  ASSERT_TRUE(silent.waitForNewConnection(5000));
+  QLocalSocket* peer = silent.nextPendingConnection();
+  std::vector<std::optional<InterProcessCommunicationError>> results;
+  client.pingServer([&](auto error) { results.push_back(error); });
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return peer->canReadLine(); }));
+  clock.advance(1999ms);
+  EXPECT_TRUE(results.empty());
+  clock.advance(1ms);
+  EXPECT_EQ(
+      results,
+      (std::vector<std::optional<InterProcessCommunicationError>>{InterProcessCommunicationError::serverUnavailable}));
+  clock.advance(1h);
+  EXPECT_EQ(results.size(), 1u);
 }
 
 TEST_F(XPCLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater) {
-  XPCClient client(socketPath);
+  XPCClient client(clock, socketPath);
   client.getServer();
   EXPECT_FALSE(client.isConnected());
   client.send(XPCMessage::shutdownSystem());  // logged and dropped, no crash
@@ -113,7 +128,7 @@ TEST_F(XPCLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater) {
     ASSERT_TRUE(waitForMessages(1));
   }
   // The daemon went away: the dead connection is dropped...
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !client.isConnected(); }, 5000));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
   client.send(XPCMessage::deepWorkSessionHasStopped());
   // ...and a restarted daemon is reached on the next getServer.
   auto server = startServer();
@@ -126,11 +141,11 @@ TEST_F(XPCLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater) {
 TEST_F(XPCLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
   policy.setAllowedUids({::getuid() + 1});  // not us, and not root either
   auto server = startServer();
-  XPCClient client(socketPath);
+  XPCClient client(clock, socketPath);
   client.getServer();
   client.send(XPCMessage::shutdownSystem());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !client.isConnected(); }, 5000));
-  QTest::qWait(50);
+  // Closed when accepted, before anything of it was read.
+  EXPECT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
   EXPECT_TRUE(delegate.received.empty());
   EXPECT_EQ(server->connectionCount(), 0);
 
@@ -158,7 +173,7 @@ TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   raw->write("System\\\":{}}\"}\n{\"ping\":{}}\n");
   raw->flush();
   ASSERT_TRUE(waitForMessages(1));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return raw->canReadLine(); }, 5000));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return raw->canReadLine(); }));
   EXPECT_EQ(raw->readLine(), "{\"ping\":true}\n");
   EXPECT_EQ(delegate.received, std::vector<std::string>{R"({"shutdownSystem":{}})"});
   EXPECT_EQ(raw->state(), QLocalSocket::ConnectedState);
@@ -174,19 +189,19 @@ TEST_F(XPCLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   raw->write(QByteArray::fromStdString(atLimit + "\n"));
   ASSERT_TRUE(waitForMessages(1));
 
-  XPCClient bystander(socketPath);
+  XPCClient bystander(clock, socketPath);
   bystander.getServer();
 
   // One byte more, sent without its line feed, is cut off before it ends.
   auto oversized = rawClient();
   oversized->write(QByteArray(static_cast<qsizetype>(kMaxLineLength + 1), 'x'));
   oversized->flush();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return oversized->state() != QLocalSocket::ConnectedState; }, 5000));
+  EXPECT_TRUE(eventuallyProcessingEvents([&] { return oversized->state() != QLocalSocket::ConnectedState; }));
   // A long line that arrives whole is refused the same way.
   auto whole = rawClient();
   whole->write(QByteArray::fromStdString(prefix + std::string(kMaxLineLength, 'b') + "\"}\n"));
   whole->flush();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return whole->state() != QLocalSocket::ConnectedState; }, 5000));
+  EXPECT_TRUE(eventuallyProcessingEvents([&] { return whole->state() != QLocalSocket::ConnectedState; }));
 
   bystander.send(XPCMessage::shutdownSystem());
   ASSERT_TRUE(waitForMessages(2));
@@ -201,9 +216,9 @@ TEST_F(XPCLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
   QByteArray pings;
   for (int i = 0; i < 200000; ++i) pings += "{\"ping\":{}}\n";
   raw->write(pings);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return raw->state() != QLocalSocket::ConnectedState; }, 20000));
+  EXPECT_TRUE(eventuallyProcessingEvents([&] { return raw->state() != QLocalSocket::ConnectedState; }, 20s));
 
-  XPCClient client(socketPath);
+  XPCClient client(clock, socketPath);
   client.getServer();
   EXPECT_EQ(ping(client), "answered");
 }
@@ -211,30 +226,64 @@ TEST_F(XPCLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
 TEST_F(XPCLinkTest, AReplyAfterTheTimeoutChangesNothing) {
   QLocalServer late;
   ASSERT_TRUE(late.listen(socketPath));
-  XPCClient client(socketPath, &lcLink, 100ms);
+  XPCClient client(clock, socketPath);
   client.getServer();
   ASSERT_TRUE(late.waitForNewConnection(5000));
   QLocalSocket* peer = late.nextPendingConnection();
-  int calls = 0;
-  std::optional<InterProcessCommunicationError> result;
-  client.pingServer([&](auto error) {
-    ++calls;
-    result = error;
-  });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, 5000));
-  EXPECT_EQ(result, InterProcessCommunicationError::serverUnavailable);
+  std::vector<std::optional<InterProcessCommunicationError>> results;
+  const auto record = [&](auto error) { results.push_back(error); };
+  client.pingServer(record);
+  clock.advance(kPingTimeout);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0], InterProcessCommunicationError::serverUnavailable);
+
+  // The late reply is on its way when the next ping goes out; by the time the
+  // peer reads that ping, the client's loop has read the late reply too.
   peer->write("{\"ping\":true}\n");
   peer->flush();
-  QTest::qWait(100);
-  EXPECT_EQ(calls, 1);
-  // The next ping is matched with its own reply, not the stale one.
-  client.pingServer([&](auto error) {
-    ++calls;
-    result = error;
-  });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return peer->canReadLine() && peer->readAll().count('\n') >= 1; }, 5000));
+  client.pingServer(record);
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return peer->canReadLine() && peer->readAll().count('\n') >= 2; }));
+  EXPECT_EQ(results.size(), 1u) << "the late reply was taken for the next ping's";
   peer->write("{\"ping\":true}\n");
   peer->flush();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, 5000));
-  EXPECT_EQ(result, std::nullopt);
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return results.size() == 2; }));
+  EXPECT_EQ(results[1], std::nullopt);
+}
+
+// The daemon restarts (systemd brings it straight back) while the app's event loop
+// has not yet seen the old connection close: what the app sends next must reach the
+// new daemon, whether it asks for the server first or just sends.
+TEST_F(XPCLinkTest, AMessageSentRightAfterARestartReachesTheNewDaemon) {
+  for (const bool askFirst : {true, false}) {
+    SCOPED_TRACE(askFirst ? "getServer, then send" : "send alone");
+    delegate.received.clear();
+    auto server = startServer();
+    XPCClient client(clock, socketPath);
+    client.getServer();
+    ASSERT_EQ(ping(client), "answered");
+
+    server.reset();
+    server = startServer();
+    norv::test::QtLogCapture logs;
+    if (askFirst) client.getServer();
+    client.send(XPCMessage::deepWorkSessionHasStopped());
+    ASSERT_TRUE(waitForMessages(1));
+    EXPECT_EQ(delegate.received, std::vector<std::string>{R"({"deepWorkSessionHasStopped":{}})"});
+    EXPECT_FALSE(logs.contains(QStringLiteral("Failed to register")));
+  }
+}
+
+TEST_F(XPCLinkTest, AMessageThatCannotBeDeliveredIsLogged) {
+  auto server = startServer();
+  XPCClient client(clock, socketPath);
+  client.getServer();
+  ASSERT_EQ(ping(client), "answered");
+  server.reset();  // gone, and nothing listens any more
+
+  norv::test::QtLogCapture logs;
+  client.send(XPCMessage::shutdownSystem());
+  EXPECT_TRUE(
+      logs.contains(QStringLiteral("critical com.brindlelabs.norv.app: Failed to register with the provider: ")))
+      << logs.lines().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(client.isConnected());
 }

@@ -14,6 +14,7 @@
 
 #include "core/ipc/XPCServer.h"
 #include "core/time/ManualClock.h"
+#include "core/time/QtTimerFactory.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -122,6 +123,7 @@ class XPCServerLimitsTest : public ::testing::Test {
   QString socketPath = QString::fromStdString((norv::test::makeTempDir("limits") / "daemon.sock").string());
   PeerPolicy policy{{::getuid()}};
   norv::core::ManualClock clock;
+  norv::core::QtTimerFactory qtTimers;  // the app's ping timeouts
 
   std::unique_ptr<XPCServer> startServer(bool manualTime, XPCServerLimits limits = {}) {
     XPCServerOptions options;
@@ -156,7 +158,7 @@ TEST_F(XPCServerLimitsTest, OutOfDescriptorsItKeepsListeningAndAnswersOnceTheFlo
   }
   // The flood's connections close; the server drains them and hears the app again.
   ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 20000));
-  XPCClient app(socketPath);
+  XPCClient app(qtTimers, socketPath);
   app.getServer();
   ASSERT_TRUE(app.isConnected());
   EXPECT_EQ(ping(app), "answered");
@@ -181,7 +183,7 @@ TEST_F(XPCServerLimitsTest, OnePeerHoldsAtMostItsShareAndTheLongestIdleGoFirst) 
   EXPECT_EQ(peers[2]->state(), QLocalSocket::ConnectedState);
   EXPECT_EQ(server->connectionCount(), 4);
 
-  XPCClient app(socketPath);
+  XPCClient app(qtTimers, socketPath);
   app.getServer();
   EXPECT_EQ(ping(app), "answered");
   EXPECT_LE(server->connectionCount(), 4);
@@ -190,7 +192,7 @@ TEST_F(XPCServerLimitsTest, OnePeerHoldsAtMostItsShareAndTheLongestIdleGoFirst) 
 TEST_F(XPCServerLimitsTest, ConnectionsIdleForLongAreClosedAndActiveOnesStay) {
   auto server = startServer(true);
   auto idle = rawClient();
-  XPCClient app(socketPath);
+  XPCClient app(qtTimers, socketPath);
   app.getServer();
   ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 2; }, 5000));
   clock.advance(9min);

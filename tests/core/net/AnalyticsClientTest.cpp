@@ -1,22 +1,23 @@
 #include "core/net/AnalyticsClient.h"
 #include "core/net/HttpClient.h"
+#include "core/time/ManualClock.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
 
 #include <gtest/gtest.h>
 #include <QLoggingCategory>
 
 using namespace norv::net;
+using namespace std::chrono_literals;
 using norv::test::LoopbackHttpServer;
 
 namespace {
 
 constexpr const char* kToken = "secret-analytics-token";
 
-std::chrono::system_clock::time_point fixedTime() {
-  return std::chrono::system_clock::time_point(std::chrono::milliseconds(1765706400123));  // 2025-12-14T10:00:00.123Z
-}
+const norv::core::WallTime kStart{std::chrono::milliseconds(1765706400123)};  // 2025-12-14T10:00:00.123Z
 
 class AnalyticsClientTest : public ::testing::Test {
  protected:
@@ -27,22 +28,21 @@ class AnalyticsClientTest : public ::testing::Test {
   norv::test::QtLogCapture logs;
   LoopbackHttpServer server;
   HttpClient http;
+  norv::core::ManualClock clock{kStart};
 };
 
 }  // namespace
 
 TEST_F(AnalyticsClientTest, SendsQueuedEventsAsOneBatchEveryMinute) {
-  AnalyticsClient client(http, endpoint(), kToken, fixedTime);
-  EXPECT_TRUE(client.flushTimer().isActive());
-  EXPECT_EQ(client.flushTimer().interval(), 60000);
-
+  AnalyticsClient client(http, endpoint(), kToken, clock, clock);
   client.track("onboarding_welcome_slide_viewed");
   client.track("onboarding_completed");
   EXPECT_EQ(client.queuedCount(), 2u);
   server.enqueue(200, "{}");
-  norv::test::runTask(client.flush());
-
-  ASSERT_EQ(server.requests().size(), 1);
+  clock.advance(59s);
+  EXPECT_EQ(client.queuedCount(), 2u);
+  clock.advance(1s);
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return server.requests().size() == 1; }));
   EXPECT_EQ(server.requestLine(0), "POST /batch HTTP/1.1");
   EXPECT_EQ(server.body(0), R"({"token":"secret-analytics-token","events":[)"
                             R"({"event":"onboarding_welcome_slide_viewed","time":"2025-12-14T10:00:00.123Z"},)"
@@ -55,7 +55,7 @@ TEST_F(AnalyticsClientTest, SendsQueuedEventsAsOneBatchEveryMinute) {
 }
 
 TEST_F(AnalyticsClientTest, KeepsAFailedBatchForTheNextRound) {
-  AnalyticsClient client(http, endpoint(), kToken, fixedTime);
+  AnalyticsClient client(http, endpoint(), kToken, clock, clock);
   client.track("onboarding_completed");
   server.enqueue(500, "down");
   norv::test::runTask(client.flush());
@@ -74,7 +74,7 @@ TEST_F(AnalyticsClientTest, KeepsAFailedBatchForTheNextRound) {
 }
 
 TEST_F(AnalyticsClientTest, DropsTheOldestEventsBeyondTheCap) {
-  AnalyticsClient client(http, endpoint(), kToken, fixedTime);
+  AnalyticsClient client(http, endpoint(), kToken, clock, clock);
   for (std::size_t i = 0; i < AnalyticsClient::kMaxQueuedEvents + 5; ++i) client.track("e" + std::to_string(i));
   EXPECT_EQ(client.queuedCount(), AnalyticsClient::kMaxQueuedEvents);
   server.enqueue(200, "{}");
@@ -85,8 +85,8 @@ TEST_F(AnalyticsClientTest, DropsTheOldestEventsBeyondTheCap) {
 }
 
 TEST_F(AnalyticsClientTest, WithoutAnEndpointOnlyLogsTheNames) {
-  AnalyticsClient client(http, "", kToken, fixedTime);
-  EXPECT_FALSE(client.flushTimer().isActive());
+  AnalyticsClient client(http, "", kToken, clock, clock);
+  EXPECT_EQ(clock.pendingTimers(), 0u);
   client.track("onboarding_ios_slide_viewed");
   EXPECT_EQ(client.queuedCount(), 0u);
   norv::test::runTask(client.flush());

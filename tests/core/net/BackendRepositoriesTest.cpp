@@ -4,7 +4,7 @@
 #include "core/services/UseCases.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
-#include "platform/SecretStore.h"
+#include "platform/linux/FileSecretStore.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"

@@ -1,11 +1,11 @@
 #include "core/net/HttpClient.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QDeadlineTimer>
 #include <QTcpServer>
 
 #include <functional>
@@ -280,9 +280,7 @@ TEST(HttpClientCancellation, DestroyingTheClientFailsWaitingCallersWithCancelled
     finished = true;
   };
   auto task = caller();
-  const QDeadlineTimer deadline(5000);
-  while (server.requests().isEmpty() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.requests().isEmpty(); }));
   ASSERT_EQ(server.requests().size(), 1);
   client.reset();
   norv::test::runTask(std::move(task));

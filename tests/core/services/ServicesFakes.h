@@ -19,9 +19,11 @@ class InMemorySettingsRepository final : public core::ISettingsRepository {
   int loads = 0;
   int saves = 0;
   bool failLoad = false;
+  bool failSave = false;
 
   void save(const core::Settings& settings) override {
     ++saves;
+    if (failSave) throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "settings");
     stored = settings;
   }
   core::Settings load() override {

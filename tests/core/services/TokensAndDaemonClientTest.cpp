@@ -4,7 +4,7 @@
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
 #include "platform/DaemonServiceStatus.h"
-#include "platform/SecretStore.h"
+#include "platform/linux/FileSecretStore.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -92,6 +92,7 @@ class FakeXPCClient final : public norv::ipc::IXPCClient {
     calls.push_back("send " + norv::ipc::encodeXPCMessage(message));
   }
   void pingServer(PingCompletion) override { calls.push_back("ping"); }
+  bool isConnected() const override { return true; }
 };
 
 class FixedStatus final : public norv::platform::IDaemonServiceStatus {
@@ -117,11 +118,10 @@ TEST(DaemonClientTest, AsksForShutdownOnlyWhenTheDaemonIsEnabled) {
     DaemonClient client(xpc, serviceStatus);
     EXPECT_NO_THROW(norv::test::runTask(client.shutdownSystem()));
     EXPECT_TRUE(xpc.calls.empty());
-    EXPECT_EQ(
-        logs.lines(),
-        QStringList{QStringLiteral("critical com.brindlelabs.norv.daemonClient: Daemon is not enabled. Status: %1. "
-                                   "Message will not be sent.")
-                        .arg(raw)});
+    EXPECT_EQ(logs.lines(),
+              QStringList{QStringLiteral("critical com.brindlelabs.norv.app: Daemon is not enabled. Status: %1. "
+                                         "Message will not be sent.")
+                              .arg(raw)});
   }
 
   FakeXPCClient xpc;

@@ -1,6 +1,7 @@
 #include "core/net/HttpClient.h"
 #include "core/services/AccountErrors.h"
 #include "core/services/UseCases.h"
+#include "core/state/SettingsStore.h"
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
@@ -78,13 +79,13 @@ TEST_F(CurfewUseCaseTest, ShutsDownThroughTheDaemonOnlyInsideTheWindow) {
 
   runTask(useCase.execute({23, 0}, {22, 0}, {6, 0}));
   EXPECT_EQ(daemon.shutdownRequests, 1);
-  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.useCases: Attempting to shutdown via daemon..."));
-  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.useCases: Shutdown command sent to daemon successfully."));
+  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.app: Attempting to shutdown via daemon..."));
+  EXPECT_TRUE(logs.contains("info com.brindlelabs.norv.app: Shutdown command sent to daemon successfully."));
 
   logs.clear();
   daemon.fail = true;
   EXPECT_THROW(runTask(useCase.execute({23, 0}, {22, 0}, {6, 0})), std::runtime_error);
-  EXPECT_TRUE(logs.contains("critical com.brindlelabs.norv.useCases: Failed to shutdown via daemon: daemon gone."));
+  EXPECT_TRUE(logs.contains("critical com.brindlelabs.norv.app: Failed to shutdown via daemon: daemon gone."));
   EXPECT_FALSE(logs.contains("successfully"));
 }
 
@@ -109,7 +110,8 @@ TEST(ManageDeepWorkSessionsTest, ValidatesNameBeforeDurationWithoutTouchingTheFi
       InMemorySettingsRepository repository;
       const DeepWorkSession stored = sessionNamed("Stored", 60);
       repository.stored.deepWorkSessions = {stored};
-      ManageDeepWorkSessionsUseCase useCase(repository);
+      SettingsStore store(&repository, repository.stored);
+      ManageDeepWorkSessionsUseCase useCase(store);
       const DeepWorkSession session =
           sessionNamed(c.name, c.duration, update ? std::optional(stored.id()) : std::nullopt);
       try {
@@ -137,7 +139,8 @@ TEST(ManageDeepWorkSessionsTest, UpdatesTheFirstMatchAndDeletesEveryMatch) {
   const Uuid twin = Uuid::random();
   repository.stored.deepWorkSessions = {sessionNamed("A", 60, twin), sessionNamed("B", 60),
                                         sessionNamed("C", 60, twin)};
-  ManageDeepWorkSessionsUseCase useCase(repository);
+  SettingsStore store(&repository, repository.stored);
+  ManageDeepWorkSessionsUseCase useCase(store);
 
   useCase.updateSession(sessionNamed("A2", 120, twin));
   ASSERT_EQ(useCase.getSessions().size(), 3u);
@@ -158,14 +161,16 @@ TEST(ManageDeepWorkSessionsTest, UpdatesTheFirstMatchAndDeletesEveryMatch) {
   EXPECT_EQ(repository.saves, 2);
   EXPECT_EQ(repository.stored.deepWorkSessions.size(), 1u);
 
-  const int loadsBefore = repository.loads;
   useCase.addSession(sessionNamed("D", 60));
-  useCase.getSessions();
-  EXPECT_EQ(repository.loads, loadsBefore + 2);  // afresh every time
+  ASSERT_EQ(useCase.getSessions().size(), 2u);
+  EXPECT_EQ(repository.loads, 0) << "the store holds the document the file has";
 
-  repository.failLoad = true;
-  EXPECT_THROW(useCase.getSessions(), std::system_error);
-  EXPECT_THROW(useCase.deleteSession(twin), std::system_error);
+  // A change that cannot be saved is not made.
+  repository.failSave = true;
+  EXPECT_THROW(useCase.addSession(sessionNamed("E", 60)), std::system_error);
+  EXPECT_THROW(useCase.deleteSession(useCase.getSessions()[0].id()), std::system_error);
+  EXPECT_EQ(useCase.getSessions().size(), 2u);
+  EXPECT_EQ(repository.stored.deepWorkSessions.size(), 2u);
 }
 
 TEST(SignInUseCaseTest, StoresTheTokenOnlyAfterASuccessfulSignIn) {
@@ -261,8 +266,9 @@ TEST(SendFeedbackUseCaseTest, PassesTheCallAndItsFailureThrough) {
 
 TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
   InMemorySettingsRepository repository;
+  SettingsStore store(&repository);
   FakeLoginItem loginItem;
-  ToggleLaunchAtLoginUseCase useCase(repository, loginItem);
+  ToggleLaunchAtLoginUseCase useCase(store, loginItem);
 
   useCase.execute(true);
   EXPECT_EQ(loginItem.registered, 1);
@@ -278,12 +284,13 @@ TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
   EXPECT_EQ(repository.loads + repository.saves, 0);
   ASSERT_EQ(logs.lines().size(), 1);
   EXPECT_TRUE(
-      logs.lines().front().startsWith("critical com.brindlelabs.norv.useCases: Error: autostart: Permission denied at "
+      logs.lines().front().startsWith("critical com.brindlelabs.norv.app: Error: autostart: Permission denied at "
                                       "Domain/ToggleLaunchAtLoginUseCase "))
       << logs.lines().front().toStdString();
 
   loginItem.fail = false;
-  repository.failLoad = true;
+  repository.failSave = true;
   EXPECT_THROW(useCase.execute(true), std::system_error);
   EXPECT_EQ(logs.lines().size(), 2);
+  EXPECT_FALSE(store.settings().launchAtLogin);
 }

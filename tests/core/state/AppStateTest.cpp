@@ -1,12 +1,8 @@
 #include "core/state/AppState.h"
 
 #include <QSignalSpy>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 using norv::core::AppState;
 using norv::core::DeepWorkSession;
@@ -40,7 +36,8 @@ TEST(AppState, SettingsNotifyOnEveryAssignmentAndOncePerEdit) {
     throw std::runtime_error("stop");
   }),
                std::runtime_error);
-  EXPECT_EQ(spy.count(), 3) << "a half-done edit is still reported";
+  EXPECT_EQ(spy.count(), 2) << "an edit that throws changes nothing";
+  EXPECT_FALSE(state.settings().launchAtLogin);
 }
 
 TEST(AppState, FlagsNotifyOnlyOnRealChanges) {
@@ -60,25 +57,4 @@ TEST(AppState, FlagsNotifyOnlyOnRealChanges) {
   EXPECT_EQ(locked.at(0).at(0).toBool(), true);
   EXPECT_EQ(session.count(), 2);
   EXPECT_TRUE(state.property("isMacLockedOrAsleep").toBool());
-}
-
-TEST(AppState, RacingFirstUsesOfTheSharedInstanceGetTheSameOne) {
-  std::atomic<AppState*> seen[2] = {nullptr, nullptr};
-  std::atomic<bool> go{false};
-  std::thread a([&] {
-    while (!go) {
-    }
-    seen[0] = &AppState::shared();
-  });
-  std::thread b([&] {
-    while (!go) {
-    }
-    seen[1] = &AppState::shared();
-  });
-  go = true;
-  a.join();
-  b.join();
-  EXPECT_EQ(seen[0].load(), seen[1].load());
-  EXPECT_EQ(seen[0].load(), &AppState::shared());
-  EXPECT_EQ(AppState::shared().thread(), QThread::currentThread()) << "lives on the main thread";
 }

@@ -4,6 +4,7 @@
 #include "core/storage/SettingsRepository.h"
 #include "core/usecases/SettingsUseCases.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,9 @@ class SettingsRepositoryTest : public ::testing::Test {
   fs::path file = Constants::settingsFile(norv::test::makeTempDir("home"));
   DiskStorage storage;
   SettingsRepository repository{storage, file};
+  SettingsStore store{&repository};
   LoadSettingsUseCase load{repository};
-  SaveSettingsUseCase save{repository};
+  SaveSettingsUseCase save{store};
 };
 
 TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
@@ -94,7 +96,7 @@ TEST_F(SettingsRepositoryTest, LoadReadsTheFileAfreshAndPassesFailuresOn) {
 
   Settings changed = Settings::defaults();
   changed.autoRestartOnQuit = true;
-  SaveSettingsUseCase(repository).execute(changed);
+  SaveSettingsUseCase(store).execute(changed);
   EXPECT_TRUE(load.execute().autoRestartOnQuit);
 
   norv::test::writeFile(file, "{}");
@@ -129,11 +131,14 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
       }
       ::_exit(1);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool writing = false;
-    while (!writing && std::chrono::steady_clock::now() < deadline)
-      for (const auto& entry : fs::directory_iterator(file.parent_path()))
-        writing |= entry.path().filename().string().find(".tmp-") != std::string::npos;
+    // The temp file lives only an instant: look without pausing.
+    const bool writing = norv::test::eventually(
+        [&] {
+          for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+          return false;
+        },
+        std::chrono::seconds(20), std::chrono::milliseconds(0));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

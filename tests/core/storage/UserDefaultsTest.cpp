@@ -231,11 +231,19 @@ TEST_F(UserDefaultsTest, TheDaemonGivesUpOnALockThatIsNeverReleased) {
   ASSERT_GE(holder, 0);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
+  // An hour by the wall, but every look at this clock moves it on a minute: the
+  // wait ends after a few looks only if it is measured by the clock it was given.
+  struct SteppingClock final : IClock {
+    mutable SteadyTime now{};
+    WallTime wallNow() const override { return WallTime{}; }
+    SteadyTime steadyNow() const override { return now += std::chrono::minutes(1); }
+  } clock;
   std::vector<std::string> daemonLog;
   UserDefaults daemon({.file = file,
                        .requiredOwner = ::geteuid(),
                        .log = [&](std::string_view m) { daemonLog.emplace_back(m); },
-                       .lockTimeout = std::chrono::milliseconds(50)});
+                       .lockTimeout = std::chrono::hours(1),
+                       .clock = &clock});
   auto write = std::async(std::launch::async, [&] { daemon.set("sessionId", "B"); });
   const bool returned = write.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   ::close(holder);  // lets a writer that is still waiting go on

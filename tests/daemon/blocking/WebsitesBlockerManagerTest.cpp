@@ -8,9 +8,12 @@
 #include <thread>
 
 #include "core/domain/BlockingSettings.h"
+#include "daemon/blocking/BlockedDomains.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/SerialWorker.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace norv::daemon;
@@ -55,6 +58,7 @@ struct FakePacketFilter : IPacketFilter {
   std::string failOn;
   // Runs at every call, before it is answered.
   std::function<void(const std::string&)> onCall;
+  Strings lastDnsOverHttpsServers;
   explicit FakePacketFilter(Calls& c) : calls(c) {}
   void record(const std::string& what) {
     calls.add(what);
@@ -62,7 +66,10 @@ struct FakePacketFilter : IPacketFilter {
     if (!failOn.empty() && what.rfind(failOn, 0) == 0)
       throw PacketFilterError::commandFailed("/usr/sbin/nft -f -", 1, "boom");
   }
-  void blockDomains(const Strings& d) override { record("pf.blockDomains(" + joined(d) + ")"); }
+  void blockDomains(const Strings& d, const Strings& dnsOverHttps) override {
+    record("pf.blockDomains(" + joined(d) + ")");
+    lastDnsOverHttpsServers = dnsOverHttps;
+  }
   void blockAllExcept(const Strings& w) override { record("pf.blockAllExcept(" + joined(w) + ")"); }
   void clear() override { record("pf.clear"); }
   void resolveNames(const Strings& n) override { record("pf.resolveNames(" + joined(n) + ")"); }
@@ -170,7 +177,7 @@ TEST(DomainCollection, VariantsAddTheCommonPrefixesOnce) {
 }
 
 TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
-  manager.start({"a.com"}, {"ok.com"}, false);
+  manager.block({"a.com"}, {"ok.com"}, false);
   const Strings expanded{"a.com", "www.a.com", "m.a.com", "mobile.a.com"};
   EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.resolveNames(" + joined(expanded) + ")",
                                    "pf.blockDomains(" + joined(expanded) + ")", "dns.flush"}));
@@ -188,14 +195,34 @@ TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
   EXPECT_TRUE(log.contains("Website blocking stopped"));
 }
 
+TEST_F(ManagerTest, StartBlocksWhatTheSettingsCollectAndTheDnsOverHttpsServers) {
+  WebsiteBlockerSettings settings;
+  settings.domainsToBlock = {entry("News.A.com"), entry("ok.com")};
+  settings.domainsWhitelist = {entry("WWW.ok.com")};
+  manager.start(settings);
+  Strings expanded;
+  for (const auto& domain : collectBlockedDomains(settings))
+    for (const auto& variant : domainVariants(domain)) expanded.push_back(variant);
+  EXPECT_EQ(manager.blockedDomains(), expanded);
+  EXPECT_NE(std::find(expanded.begin(), expanded.end(), "news.a.com"), expanded.end());
+  EXPECT_EQ(std::find(expanded.begin(), expanded.end(), "ok.com"), expanded.end()) << "whitelisted";
+  EXPECT_EQ(pf.lastDnsOverHttpsServers, dnsOverHttpsServers());
+  EXPECT_FALSE(pf.lastDnsOverHttpsServers.empty());
+  calls.take();
+
+  settings.blockAllWebsites = true;
+  manager.start(settings);
+  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com)", "dns.flush"}));
+}
+
 TEST_F(ManagerTest, ANewListIsLookedUpWhileOurOldHostsBlockIsGone) {
   // Through our own hosts block every blocked name would answer 0.0.0.0 and be left out of the filter.
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   std::string hostsWhenResolving;
   pf.onCall = [&](const std::string& what) {
     if (what.rfind("pf.resolveNames", 0) == 0) hostsWhenResolving = readFile(paths.hosts);
   };
-  manager.start({"a.com", "b.com"}, {}, false);
+  manager.block({"a.com", "b.com"}, {}, false);
   EXPECT_EQ(hostsWhenResolving, original);
   Strings expanded = domainVariants("a.com");
   for (const auto& variant : domainVariants("b.com")) expanded.push_back(variant);
@@ -204,9 +231,9 @@ TEST_F(ManagerTest, ANewListIsLookedUpWhileOurOldHostsBlockIsGone) {
 }
 
 TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBlockBack) {
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   calls.take();
-  manager.start({"a.com"}, {"ok.com", "www.fine.org"}, true);
+  manager.block({"a.com"}, {"ok.com", "www.fine.org"}, true);
   EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com,www.fine.org)", "dns.flush"}));
   EXPECT_EQ(readFile(paths.hosts), original);
   EXPECT_FALSE(monitor.isMonitoring());
@@ -217,19 +244,19 @@ TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBl
   EXPECT_EQ(readFile(paths.hosts), original);
   EXPECT_TRUE(calls.take().empty());
 
-  manager.start({"b.com"}, {}, false);  // back to a list: new block, new watch
+  manager.block({"b.com"}, {}, false);  // back to a list: new block, new watch
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, domainVariants("b.com")));
   EXPECT_TRUE(monitor.isMonitoring());
 }
 
 TEST_F(ManagerTest, BlockAllLooksTheWhitelistUpWhileOurOldHostsBlockIsGone) {
   // Through our own hosts block a whitelisted name would answer 0.0.0.0 and be left out of the filter.
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   std::string hostsWhenFiltering;
   pf.onCall = [&](const std::string& what) {
     if (what.rfind("pf.blockAllExcept", 0) == 0) hostsWhenFiltering = readFile(paths.hosts);
   };
-  manager.start({}, {"a.com"}, true);
+  manager.block({}, {"a.com"}, true);
   EXPECT_EQ(hostsWhenFiltering, original);
   EXPECT_EQ(readFile(paths.hosts), original);
   EXPECT_FALSE(monitor.isMonitoring());
@@ -238,7 +265,7 @@ TEST_F(ManagerTest, BlockAllLooksTheWhitelistUpWhileOurOldHostsBlockIsGone) {
 
 TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
   pf.failOn = "pf.blockDomains";
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   EXPECT_TRUE(
       log.contains("An error occured when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
   EXPECT_FALSE(manager.isBlockingWebsites());
@@ -247,12 +274,12 @@ TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
 
   pf.failOn.clear();
   dns.fail = true;
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   EXPECT_FALSE(manager.isBlockingWebsites());
   EXPECT_EQ(manager.blockedDomains().size(), 4u);  // set before the failing flush
 
   dns.fail = false;
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   ASSERT_TRUE(manager.isBlockingWebsites());
   pf.failOn = "pf.clear";
   manager.stop();
@@ -267,7 +294,7 @@ TEST_F(ManagerTest, AReinstallWritesTheLastListAndOnlyWhileBlocking) {
   EXPECT_TRUE(calls.take().empty());
   EXPECT_EQ(readFile(paths.hosts), original);
 
-  manager.start({"a.com"}, {}, false);
+  manager.block({"a.com"}, {}, false);
   calls.take();
   monitor.stopMonitoring();          // this test plays the watch itself
   writeFile(paths.hosts, original);  // someone removed our block
@@ -283,7 +310,7 @@ TEST_F(ManagerTest, AReinstallWritesTheLastListAndOnlyWhileBlocking) {
   EXPECT_TRUE(log.contains("Failed to reinstall hosts file rules: DNS flush command failed (1)"));
 }
 
-TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWithinASecond) {
+TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBack) {
   auto dir = norv::test::makeTempDir("live");
   HostsFilePaths paths{dir / "hosts", dir / "hosts.norv.backup"};
   const std::string original = "127.0.0.1\tlocalhost\n";
@@ -294,9 +321,10 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWith
   HostsFileBlocker hosts{monitor, log.sink(), paths};
   FakePacketFilter pf{calls};
   FakeFlusher dns{calls};
-  SerialWorker worker;
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
   WebsitesBlockerManager manager{hosts, pf, dns, worker, log.sink()};
-  worker.post([&] { manager.start({"a.com"}, {}, false); });
+  worker.post([&] { manager.block({"a.com"}, {}, false); });
   worker.waitUntilIdle();
   const std::string blocked = HostsFileBlocker::withBlock(original, domainVariants("a.com"));
   ASSERT_EQ(readFile(paths.hosts), blocked);
@@ -315,14 +343,9 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBackWith
   for (const auto& t : tampers) {
     SCOPED_TRACE(t.name);
     t.act();
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    bool back = false;
-    while (!back && std::chrono::steady_clock::now() < deadline) {
-      const auto text = readFile(paths.hosts);
-      back = text.find("0.0.0.0\ta.com\n") != std::string::npos;
-      if (!back) std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(back);
+    // The kernel's change events reach the watch's thread.
+    EXPECT_TRUE(
+        norv::test::eventually([&] { return readFile(paths.hosts).find("0.0.0.0\ta.com\n") != std::string::npos; }));
     worker.waitUntilIdle();
   }
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock("10.0.0.1 router\n", domainVariants("a.com")));

@@ -9,6 +9,7 @@
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@
 #include <fstream>
 #include <thread>
 
-namespace norv::test {
+namespace norv::daemon_test {
+
+using norv::test::readFile;
+using norv::test::writeFile;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -44,14 +48,9 @@ inline int countOf(const std::string& text, const std::string& needle) {
   return n;
 }
 
-template <typename Predicate>
-bool eventually(Predicate predicate, std::chrono::milliseconds limit = kDeadline) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (predicate()) return true;
-    std::this_thread::sleep_for(20ms);  // polling a real child process, bounded
-  }
-  return predicate();
+// Polling the real daemon, a child process.
+inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kDeadline) {
+  return norv::test::eventually(condition, limit, 20ms);
 }
 
 inline norv::core::WebsiteBlockerSettings websites(std::vector<std::string> domains) {
@@ -259,4 +258,4 @@ inline Settings standaloneAndOneSession(std::vector<std::string> standalone, std
   return s;
 }
 
-}  // namespace norv::test
+}  // namespace norv::daemon_test

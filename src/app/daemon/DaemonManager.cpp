@@ -1,0 +1,195 @@
+#include "app/daemon/DaemonManager.h"
+
+#include "app/daemon/DaemonInstallationApprovalPermissionView.h"
+#include "app/services/AlertManager.h"
+#include "app/services/AppLog.h"
+#include "app/services/UserDefaultsKeys.h"
+#include "app/services/WindowManager.h"
+#include "core/ipc/XPCClient.h"
+#include "core/storage/UserDefaults.h"
+#include "platform/CrashReporter.h"
+#include "platform/DaemonServiceRegistration.h"
+#include "platform/DaemonServiceStatus.h"
+#include "ui/NorvWindow.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QUrl>
+
+namespace norv::app {
+
+namespace {
+
+std::optional<QRect> primaryScreenFrame() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return screen->geometry();
+}
+
+}  // namespace
+
+QString DaemonManager::socketPath() {
+  const QByteArray path = qgetenv(kSocketVariable);
+  return path.isEmpty() ? QString::fromLatin1(ipc::kDaemonSocketPath) : QString::fromLocal8Bit(path);
+}
+
+DaemonManager::DaemonManager(Services services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+  if (!services_.mainScreenFrame) services_.mainScreenFrame = primaryScreenFrame;
+  if (!services_.openURL) services_.openURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+  refreshStatus();
+}
+
+DaemonManager::~DaemonManager() = default;
+
+void DaemonManager::setDaemonEnabled(bool enabled) {
+  if (enabled == isDaemonEnabled_) return;
+  isDaemonEnabled_ = enabled;
+  emit isDaemonEnabledChanged(enabled);
+}
+
+void DaemonManager::refreshStatus() {
+  setDaemonEnabled(services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled);
+}
+
+DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& failure) {
+  using Kind = platform::ServiceRegistrationFailure::Kind;
+  switch (failure.kind) {
+    case Kind::requiresApproval:
+      return DaemonError::requiresApproval;
+    case Kind::notFound:
+      return DaemonError::plistFileNotFound;
+    case Kind::unknown:
+      break;
+  }
+  return DaemonError::unknown;
+}
+
+void DaemonManager::registerService(std::function<void(std::optional<DaemonError>, QString)> done) {
+  QPointer<DaemonManager> self(this);
+  services_.registration.registerService(
+      [self, done = std::move(done)](std::optional<platform::ServiceRegistrationFailure> failure) {
+        if (!self) return;
+        if (!failure) return done(std::nullopt, QString());
+        done(errorFor(*failure), QString::fromStdString(failure->description));
+      });
+}
+
+void DaemonManager::installIfNeeded() {
+  switch (services_.serviceStatus.status()) {
+    case platform::DaemonServiceStatus::requiresApproval:
+      showInstallationApprovalWindow();
+      return;
+    case platform::DaemonServiceStatus::notRegistered: {
+      QPointer<DaemonManager> self(this);
+      services_.alerts.showConfirmationAlert(
+          QStringLiteral("Enable Background Services"),
+          QStringLiteral("Norv needs to install a background service to block websites and applications when "
+                         "requested. You'll see a system dialog asking for permission - this is required for blocking "
+                         "functionality."),
+          AlertStyle::informational, QStringLiteral("Continue"),
+          [self] {
+            if (self) self->install();
+          },
+          QStringLiteral("Cancel"), [] {});
+      return;
+    }
+    case platform::DaemonServiceStatus::enabled:
+    case platform::DaemonServiceStatus::notFound:
+      install();
+      return;
+  }
+}
+
+void DaemonManager::install() {
+  registerService([this](std::optional<DaemonError> error, const QString&) {
+    if (!error) return;
+    if (*error == DaemonError::requiresApproval) {
+      showInstallationApprovalWindow();
+      return;
+    }
+    services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
+                               QStringLiteral("An error occured while enabling the daemon."), AlertStyle::critical);
+  });
+}
+
+void DaemonManager::showInstallationApprovalWindow() {
+  const auto screen = services_.mainScreenFrame();
+  if (!screen) return;
+  const QString id = QString::fromLatin1(kInstallationApprovalWindowId);
+  if (services_.windowManager.isOpen(id)) return;
+  const QRect frame(screen->x() + static_cast<int>((screen->width() - kWindowWidth) * 0.5),
+                    screen->y() + static_cast<int>((screen->height() - kWindowHeight) * 0.5), kWindowWidth,
+                    kWindowHeight);
+  auto* view = new DaemonInstallationApprovalPermissionView([this] { openSystemSettingsStep(); },
+                                                            [this] { confirmInstallationApproval(); },
+                                                            [this] { showDeclineConfirmation(); }, services_.openURL);
+  auto window = ui::WindowFactory::makeWindow(id, frame, false, view);
+  services_.windowManager.open(std::move(window), WindowManager::kNormalLevel, false);
+}
+
+void DaemonManager::openSystemSettingsStep() {
+  // No settings pane to send the user to: switching the service on brings up the
+  // system's own authorisation prompt, which is the approval itself.
+  registerService([](std::optional<DaemonError>, const QString&) {});
+}
+
+void DaemonManager::confirmInstallationApproval() {
+  const auto succeeded = [this] {
+    qCInfo(lcNorvApp, "Norv daemon has been approved and installed.");
+    refreshStatus();
+    closeInstallationApprovalWindow();
+  };
+  // Approved a moment ago through the prompt: no second prompt for the same answer.
+  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) return succeeded();
+  registerService([this, succeeded](std::optional<DaemonError> error, const QString& description) {
+    if (!error) return succeeded();
+    services_.alerts.showAlert(QStringLiteral("Unable to continue."),
+                               QStringLiteral("It seems that you did not correctly enable Norv to run in background. "
+                                              "Enable Norv to run in background in your system settings before "
+                                              "continuing."),
+                               AlertStyle::critical);
+    qCCritical(lcNorvApp, "An error occured when installing the daemon: %s", qUtf8Printable(description));
+  });
+}
+
+void DaemonManager::closeInstallationApprovalWindow() {
+  services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
+  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+}
+
+void DaemonManager::showDeclineConfirmation() {
+  services_.alerts.showConfirmationAlert(
+      QStringLiteral("Are you sure?"),
+      QStringLiteral("By disabling Norv to run in background, Norv will lose some of its capabilities. Don't worry, "
+                     "you can still enable it later in Norv's general settings."),
+      AlertStyle::informational, QStringLiteral("Let Norv run in background"), [] {},
+      QStringLiteral("Don't let Norv run in background"), [this] { postponeInstallation(); });
+}
+
+void DaemonManager::postponeInstallation() {
+  services_.userDefaults.set(rawValue(UserDefaultsKey::postponeDaemonInstallation), core::DefaultsValue(true));
+  services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
+  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+}
+
+QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
+  const auto status = services_.serviceStatus.status();
+  if (status != platform::DaemonServiceStatus::enabled) {
+    qCCritical(lcNorvApp, "Daemon is not enabled. Status: %ld. Message will not be sent.", static_cast<long>(status));
+    co_return;
+  }
+  // Connecting is synchronous on this thread, so sends never overlap a connection
+  // attempt: each finds the link either up or tries once itself.
+  services_.xpcClient.getServer();
+  if (!services_.xpcClient.isConnected()) {
+    const QString error = QStringLiteral("The daemon's socket does not answer.");
+    qCCritical(lcNorvApp, "An error occured when sending message to daemon: %s", qUtf8Printable(error));
+    services_.crashReporter.report(error.toStdString());
+    co_return;
+  }
+  services_.xpcClient.send(message);
+  qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
+}
+
+}  // namespace norv::app

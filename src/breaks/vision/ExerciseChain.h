@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/FaceDetector.h"
+#include "breaks/vision/FramePublisher.h"
+#include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/Pose.h"
+#include "core/utils/MulticastDelegate.h"
+
+namespace norv::breaks {
+
+class VideoProcessingChain;
+
+// Listeners are called on the thread that publishes the frames (the camera's
+// "video_capture_queue" worker); one that changes what the GUI shows moves there itself.
+class VideoProcessingChainDelegate {
+ public:
+  virtual ~VideoProcessingChainDelegate() = default;
+  virtual void didPredict(VideoProcessingChain& chain, const ActionPrediction& prediction) = 0;
+  virtual void didDetectPoses(VideoProcessingChain& chain, const std::vector<Pose>& poses, const cv::Mat& frame) = 0;
+  virtual void didDetectFace(VideoProcessingChain& chain, bool hasFace, const cv::Mat& frame) = 0;
+};
+
+// Every frame: bodies from the keypoint model and a face from the Haar cascade, told
+// to the listeners; the largest body's keypoints join a sliding window, and each time
+// the window is full (after W frames, then every 40) the exercise classifier names
+// the exercise. A failing prediction is logged and ends the run.
+class VideoProcessingChain {
+ public:
+  static constexpr int kWindowStride = ExerciseClassifier::kWindowStride;
+
+  // Throws ModelLoadError when the keypoint model or the face cascade cannot be loaded.
+  VideoProcessingChain(std::shared_ptr<ExerciseClassifier> classifier, const std::filesystem::path& keypointModel,
+                       const std::filesystem::path& faceCascade = FaceDetector::defaultCascade());
+  ~VideoProcessingChain() { stop(); }
+  VideoProcessingChain(const VideoProcessingChain&) = delete;
+  VideoProcessingChain& operator=(const VideoProcessingChain&) = delete;
+
+  core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() { return delegates_; }
+  void setUpstreamFramePublisher(FramePublisher* publisher) { upstream_ = publisher; }
+  int predictionWindowSize() const { return predictionWindowSize_; }
+
+  // Starts a run with an empty window (replacing a running one); nothing without a publisher.
+  void start();
+  // Ends the run; a frame under way finishes first, none is processed after.
+  void stop();
+  bool isRunning() const { return subscription_.isActive(); }
+
+  // One frame through the whole chain, on the calling thread.
+  void processFrame(const VideoFrame& frame);
+
+  // The window's steps, apart for tests: absent entries are frames without a valid pose.
+  using Window = std::deque<std::optional<cv::Mat>>;
+  static const Pose* selectLargestPose(const std::vector<Pose>& poses);
+  static void accumulateWindow(Window& window, std::optional<cv::Mat> element, int windowSize);
+  ActionPrediction predictFromWindow(const Window& window);
+
+ private:
+  template <typename Call>
+  void tellListeners(Call&& call);
+
+  std::shared_ptr<ExerciseClassifier> classifier_;
+  KeypointModel keypointModel_;
+  FaceDetector faceDetector_;
+  const int predictionWindowSize_;
+  std::mutex delegatesMutex_;
+  core::MulticastDelegate<VideoProcessingChainDelegate> delegates_;
+  FramePublisher* upstream_ = nullptr;
+  FrameSubscription subscription_;
+  Window window_;
+};
+
+}  // namespace norv::breaks

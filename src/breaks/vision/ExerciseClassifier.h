@@ -1,0 +1,98 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <opencv2/dnn/dnn.hpp>
+
+#include "breaks/vision/OnnxModel.h"
+
+namespace norv::breaks {
+
+// The exercises that count as repetitions.
+enum class WorkoutExercise { jumpingJacks, burpees, lunges };
+std::string_view rawValue(WorkoutExercise exercise);
+// Exact, case-sensitive; any other text gives none.
+std::optional<WorkoutExercise> workoutExerciseFromRawValue(std::string_view text);
+
+// What the listeners are told after each window.
+struct ActionPrediction {
+  std::string label;
+  std::optional<double> confidence;
+
+  static constexpr char kNoPerson[] = "No Person";
+  static constexpr char kLowConfidence[] = "Low Confidence";
+  static ActionPrediction noPerson() { return {kNoPerson, std::nullopt}; }
+  static ActionPrediction lowConfidence() { return {kLowConfidence, std::nullopt}; }
+  friend bool operator==(const ActionPrediction&, const ActionPrediction&) = default;
+};
+
+// An exercise model the chain cannot use. `unavailable()` tells a missing or
+// unreadable file (exercise breaks fall back to a normal break) from a model that is
+// there but of a form the chain cannot use.
+class ExerciseModelError : public ModelLoadError {
+ public:
+  ExerciseModelError(const std::string& message, bool unavailable)
+      : ModelLoadError(message), unavailable_(unavailable) {}
+  bool unavailable() const { return unavailable_; }
+
+ private:
+  bool unavailable_;
+};
+
+// The exercise classifier: "poses" float [W, 3, 18] -> "labelProbabilities" float
+// [1, N], in the order of the JSON label list under the metadata key "labels"; the
+// label is the most probable one. W, the window, is the input's declared first
+// dimension. Safe to share between chains (predictions are serialised).
+class ExerciseClassifier {
+ public:
+  enum class Label { lunges, burpees, jumpingJacks, otherAction };
+  static constexpr int kWindowStride = 40;
+  static constexpr double kMinimumConfidence = 0.6;
+
+  // Throws ExerciseModelError with the message to log.
+  explicit ExerciseClassifier(const std::filesystem::path& file);
+
+  int windowSize() const { return windowSize_; }
+  // The window size the file declares; throws ExerciseModelError.
+  static int windowSizeFromModel(const OnnxModelInfo& info);
+  // Throws ExerciseModelError for a text that is no Label.
+  static Label labelFromModelLabel(const std::string& text);
+  static std::string_view rawValue(Label label);
+
+  // `window` is [W, 3, 18] float. Throws PredictionError ("Exercise Classifier prediction error: ...").
+  ActionPrediction classifyWindow(const cv::Mat& window);
+
+ private:
+  cv::dnn::Net net_;
+  std::vector<std::string> labels_;
+  int windowSize_ = 0;
+  std::mutex mutex_;
+};
+
+// Loads the exercise classifier once for the whole app and remembers a failure: the
+// log line (and, for a missing or unreadable file, the `onUnavailable` call that
+// shows the alert) happen once, not at every break.
+class ExerciseClassifierStore {
+ public:
+  using UnavailableHandler = std::function<void(const std::string& message)>;
+  ExerciseClassifierStore(std::filesystem::path modelsFolder, UnavailableHandler onUnavailable);
+
+  // None when the model cannot be used; exercise breaks then fall back to normal ones.
+  std::shared_ptr<ExerciseClassifier> classifier();
+  const std::filesystem::path& modelsFolder() const { return modelsFolder_; }
+
+ private:
+  std::filesystem::path modelsFolder_;
+  UnavailableHandler onUnavailable_;
+  std::once_flag once_;
+  std::shared_ptr<ExerciseClassifier> classifier_;
+};
+
+}  // namespace norv::breaks

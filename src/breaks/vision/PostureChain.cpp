@@ -1,0 +1,134 @@
+#include "breaks/vision/PostureChain.h"
+
+#include <pthread.h>
+
+#include <QMetaObject>
+
+#include "breaks/vision/OnnxModel.h"
+
+namespace norv::breaks {
+
+PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const std::filesystem::path& modelsFolder,
+                                                                             core::ITimerFactory& timers)
+    : timers_(timers),
+      keypointModel_(modelFile(modelsFolder, kKeypointModelName)),
+      classifier_(modelFile(modelsFolder, kPostureClassifierName)) {}
+
+PostureMonitoringVideoProcessingChain::~PostureMonitoringVideoProcessingChain() { stopProcessing(); }
+
+void PostureMonitoringVideoProcessingChain::startProcessing() {
+  endRun();
+  if (!upstream_) return;
+  mainThreadContext_ = new DeliveryContext;
+  {
+    std::lock_guard lock(workMutex_);
+    stopWork_ = false;
+    failed_ = false;
+    work_.reset();
+  }
+  worker_ = std::thread([this] { work(); });
+  pthread_setname_np(worker_.native_handle(), "norv.posture");
+  throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
+  subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { offerFrame(frame); });
+}
+
+void PostureMonitoringVideoProcessingChain::stopProcessing() {
+  endRun();
+  delegate_ = nullptr;
+}
+
+void PostureMonitoringVideoProcessingChain::endRun() {
+  subscription_.cancel();  // waits for a frame being handed over
+  throttle_.cancel();
+  stopWorker();  // waits for a frame being scored
+  releaseContext();
+  std::lock_guard lock(frameMutex_);
+  newestFrame_.reset();
+}
+
+void PostureMonitoringVideoProcessingChain::stopWorker() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard lock(workMutex_);
+    stopWork_ = true;
+  }
+  workReady_.notify_all();
+  worker_.join();
+}
+
+void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
+  if (frame.image.empty()) return;
+  std::lock_guard lock(frameMutex_);
+  newestFrame_ = frame;
+}
+
+void PostureMonitoringVideoProcessingChain::tick() {
+  std::optional<VideoFrame> frame;
+  {
+    std::lock_guard lock(frameMutex_);
+    frame.swap(newestFrame_);
+  }
+  if (!frame) return;
+  {
+    std::lock_guard lock(workMutex_);
+    if (failed_ || stopWork_) return;
+    work_ = std::move(frame);
+  }
+  workReady_.notify_one();
+}
+
+void PostureMonitoringVideoProcessingChain::work() {
+  std::unique_lock lock(workMutex_);
+  for (;;) {
+    workReady_.wait(lock, [this] { return work_.has_value() || stopWork_; });
+    if (stopWork_) return;
+    VideoFrame frame = std::move(*work_);
+    work_.reset();
+    lock.unlock();
+    std::optional<Posture> posture;
+    std::string failure;
+    try {
+      const auto keypoints = keypointModel_.predict(frame.image);
+      posture = scorePosture(keypoints, classifier_);
+    } catch (const PredictionError& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    if (!failure.empty()) failed_ = true;  // a failed frame ends the stream
+    if (posture || !failure.empty()) deliver(posture, failure);
+  }
+}
+
+void PostureMonitoringVideoProcessingChain::releaseContext() {
+  if (!mainThreadContext_) return;
+  // Deleting the context drops results not delivered yet; from inside a delivery it
+  // must wait until that delivery has returned.
+  mainThreadContext_->detached = true;
+  if (mainThreadContext_->delivering)
+    mainThreadContext_->deleteLater();
+  else
+    delete mainThreadContext_;
+  mainThreadContext_ = nullptr;
+}
+
+void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [this, context = mainThreadContext_, posture, failure] {
+        if (context->detached || !delegate_) return;
+        // The delegate may stop or destroy this chain; the context outlives the call.
+        context->delivering = true;
+        auto* delegate = delegate_;
+        if (posture) {
+          delegate->didPredictPosture(posture->slouchingScore, posture->headForwardScore, posture->postureScore);
+        } else {
+          subscription_.cancel();
+          throttle_.cancel();
+          delegate->didFail(failure);
+        }
+        context->delivering = false;
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "breaks/vision/FramePublisher.h"
+#include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/PostureScoring.h"
+#include "core/time/Clock.h"
+
+namespace norv::breaks {
+
+class PostureMonitoringVideoProcessingChainDelegate {
+ public:
+  virtual ~PostureMonitoringVideoProcessingChainDelegate() = default;
+  virtual void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) = 0;
+  // A frame failed (a prediction error): the chain has stopped taking frames.
+  virtual void didFail(const std::string& reason) = 0;
+};
+
+// Turns camera frames into posture scores: at most one frame every 5 seconds (the
+// newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
+// scored by the nose rule or the classifier on a worker thread of its own; results
+// reach the delegate on the thread that built the chain (the GUI thread).
+class PostureMonitoringVideoProcessingChain {
+ public:
+  static constexpr std::chrono::seconds kFrameInterval{5};
+  static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
+
+  // Loads both models from the folder; throws ModelLoadError.
+  PostureMonitoringVideoProcessingChain(const std::filesystem::path& modelsFolder, core::ITimerFactory& timers);
+  // Stops and joins the worker before its buffers are freed.
+  ~PostureMonitoringVideoProcessingChain();
+  PostureMonitoringVideoProcessingChain(const PostureMonitoringVideoProcessingChain&) = delete;
+  PostureMonitoringVideoProcessingChain& operator=(const PostureMonitoringVideoProcessingChain&) = delete;
+
+  // Not owned; cleared by stopProcessing.
+  void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) { delegate_ = delegate; }
+  void setUpstreamFramePublisher(FramePublisher* publisher) { upstream_ = publisher; }
+
+  // Subscribes to the upstream publisher (replacing an earlier run) and starts the worker.
+  void startProcessing();
+  // Ends the subscription, waits for a frame under way, clears the delegate.
+  void stopProcessing();
+  bool isProcessing() const { return subscription_.isActive(); }
+
+  // The subscriber: keeps the newest frame for the next tick. Any thread.
+  void offerFrame(const VideoFrame& frame);
+
+ private:
+  void tick();
+  void work();
+  void deliver(std::optional<Posture> posture, std::string failure);
+  void endRun();
+  void stopWorker();
+  void releaseContext();
+
+  core::ITimerFactory& timers_;
+  KeypointModel keypointModel_;
+  PostureClassifierModel classifier_;
+  PostureMonitoringVideoProcessingChainDelegate* delegate_ = nullptr;
+  FramePublisher* upstream_ = nullptr;
+  FrameSubscription subscription_;
+  core::Timer throttle_;
+  // Results are posted to this object's thread; deleting it drops posts not yet run.
+  struct DeliveryContext : QObject {
+    bool delivering = false;
+    bool detached = false;  // the chain let go of it: later posts do nothing
+  };
+  DeliveryContext* mainThreadContext_ = nullptr;
+
+  std::mutex frameMutex_;
+  std::optional<VideoFrame> newestFrame_;
+
+  std::mutex workMutex_;
+  std::condition_variable workReady_;
+  std::optional<VideoFrame> work_;
+  bool stopWork_ = false;
+  bool failed_ = false;
+  std::thread worker_;
+};
+
+}  // namespace norv::breaks

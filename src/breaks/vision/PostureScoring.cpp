@@ -1,0 +1,54 @@
+#include "breaks/vision/PostureScoring.h"
+
+#include <cmath>
+
+#include "breaks/vision/OnnxModel.h"
+
+namespace norv::breaks {
+
+bool eyesVisible(const Keypoints& keypoints) {
+  return keypoints[kLeftEye].score > 0.3f && keypoints[kRightEye].score > 0.3f;
+}
+
+std::optional<Posture> noseRule(const Keypoints& keypoints) {
+  if (!(std::fabs(keypoints[kLeftShoulder].x - keypoints[kRightShoulder].x) > 0.1f)) return std::nullopt;
+  if (keypoints[kNose].y > 0.6f) return Posture{1, 1, 0};
+  return Posture{0, 0, 1};
+}
+
+std::vector<float> flattenKeypoints(const Keypoints& keypoints) {
+  std::vector<float> values;
+  values.reserve(kKeypointCount * 3);
+  for (const auto& k : keypoints) values.insert(values.end(), {k.x, k.y, k.score});
+  return values;
+}
+
+PostureClassifierModel::PostureClassifierModel(const std::filesystem::path& file) {
+  requireInterface(readOnnxModelInfo(file), file, "args_0", "Identity");
+  net_ = loadOnnxNet(file);
+}
+
+Posture PostureClassifierModel::predict(const Keypoints& keypoints) {
+  auto values = flattenKeypoints(keypoints);
+  cv::Mat input(1, static_cast<int>(values.size()), CV_32F, values.data());
+  cv::Mat output;
+  try {
+    net_.setInput(input, "args_0");
+    output = net_.forward("Identity");
+  } catch (const cv::Exception& error) {
+    throw PredictionError("The posture classifier failed: " + error.err);
+  }
+  // Fewer than three values cannot be read as scores: the frame fails like a prediction error.
+  if (output.type() != CV_32F || output.total() < 3 || !output.isContinuous())
+    throw PredictionError("The posture classifier gave fewer than three scores.");
+  const float* scores = output.ptr<float>();
+  return Posture{scores[0], scores[1], scores[2]};
+}
+
+std::optional<Posture> scorePosture(const Keypoints& keypoints, PostureClassifierModel& classifier) {
+  if (!eyesVisible(keypoints)) return std::nullopt;
+  if (auto byNose = noseRule(keypoints)) return byNose;
+  return classifier.predict(keypoints);
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,3 @@
+#include "core/logging/Logging.h"
+
+Q_LOGGING_CATEGORY(lcNorvApp, "com.brindlelabs.norv.app")

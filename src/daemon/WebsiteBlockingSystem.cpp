@@ -1,0 +1,39 @@
+#include "daemon/WebsiteBlockingSystem.h"
+
+#include "daemon/support/RootPaths.h"
+#include "platform/linux/HostsFileIntegrityMonitor.h"
+#include "platform/linux/LinuxDnsCacheFlusher.h"
+#include "platform/linux/NftablesPacketFilter.h"
+#include "platform/linux/SystemHostResolver.h"
+
+namespace norv::daemon {
+
+WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner,
+                                             ISerialWorker& worker, platform::LogSink log,
+                                             std::optional<std::filesystem::path> consoleUserHome,
+                                             platform::IHostResolver* resolver) {
+  if (!resolver) {
+    ownResolver_ = std::make_unique<platform::SystemHostResolver>();
+    resolver = ownResolver_.get();
+  }
+  monitor_ = std::make_unique<platform::HostsFileIntegrityMonitor>(log);
+  hostsBlocker_ = std::make_unique<platform::HostsFileBlocker>(
+      *monitor_, log, platform::HostsFilePaths{paths.resolve("/etc/hosts"), paths.resolve("/etc/hosts.norv.backup")});
+  platform::NftablesOptions nft;
+  nft.nft = paths.resolve(nft.nft);
+  packetFilter_ = std::make_unique<platform::NftablesPacketFilter>(runner, *resolver, log, nft);
+  platform::LinuxDnsCachePaths dns;
+  dns.resolvectl = paths.resolve(dns.resolvectl);
+  dns.resolvedSocket = paths.resolve(dns.resolvedSocket);
+  dns.nscd = paths.resolve(dns.nscd);
+  dns.nscdSocket = paths.resolve(dns.nscdSocket);
+  dnsCacheFlusher_ = std::make_unique<platform::LinuxDnsCacheFlusher>(runner, log, std::move(consoleUserHome), dns);
+  manager_ = std::make_unique<WebsitesBlockerManager>(*hostsBlocker_, *packetFilter_, *dnsCacheFlusher_, worker, log);
+}
+
+WebsiteBlockingSystem::~WebsiteBlockingSystem() {
+  // No more change events once the manager is gone.
+  monitor_->stopMonitoring();
+}
+
+}  // namespace norv::daemon

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "daemon/blocking/WebsitesBlockerManager.h"
+#include "platform/CommandRunner.h"
+#include "platform/FileChangeMonitor.h"
+#include "platform/HostResolver.h"
+
+namespace norv::daemon {
+
+class RootPaths;
+
+// The Linux website blocking, wired: hosts file and its watch, the nftables
+// filter, the DNS cache flush and the manager over them. Every system path is
+// taken under `paths`; `consoleUserHome` (already under the root) holds the
+// browser caches to clear. Keep it alive longer than the worker's tasks.
+class WebsiteBlockingSystem {
+ public:
+  WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner, ISerialWorker& worker,
+                        platform::LogSink log, std::optional<std::filesystem::path> consoleUserHome,
+                        platform::IHostResolver* resolver = nullptr);
+  ~WebsiteBlockingSystem();
+
+  WebsitesBlockerManager& manager() { return *manager_; }
+  platform::HostsFileBlocker& hostsBlocker() { return *hostsBlocker_; }
+
+ private:
+  std::unique_ptr<platform::IHostResolver> ownResolver_;
+  std::unique_ptr<platform::IFileChangeMonitor> monitor_;
+  std::unique_ptr<platform::HostsFileBlocker> hostsBlocker_;
+  std::unique_ptr<platform::IPacketFilter> packetFilter_;
+  std::unique_ptr<platform::IDnsCacheFlusher> dnsCacheFlusher_;
+  std::unique_ptr<WebsitesBlockerManager> manager_;
+};
+
+}  // namespace norv::daemon

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/time/Clock.h"
+
+#include <sys/types.h>
+#include <chrono>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace norv::daemon {
+class IAppIdentityResolver;
+class IProcessHandle;
+class IProcessTable;
+}  // namespace norv::daemon
+
+namespace norv::focus {
+
+// Keeps a set of applications from running among the user's own processes.
+class IApplicationBlocker {
+ public:
+  virtual ~IApplicationBlocker() = default;
+  // Ends the running applications of the set, then each one that launches later.
+  // While started, another start changes nothing: a new set needs stop, then start.
+  virtual void start(const std::set<std::string>& applicationIds) = 0;
+  virtual void stop() = 0;
+};
+
+// The user's processes as /proc shows them: a sweep at start, then a scan once a
+// second in which every process not seen before counts as launched. Only this
+// uid's processes are ended, never this app, its agent or anything named after
+// them. A blocked process gets SIGTERM, then SIGKILL after the grace period,
+// through a handle taken before its identity was read.
+class ProcessApplicationBlocker final : public IApplicationBlocker {
+ public:
+  struct Config {
+    uid_t uid;
+    pid_t ownPid;
+    std::chrono::milliseconds period{1000};
+    std::chrono::milliseconds grace{2000};
+  };
+
+  ProcessApplicationBlocker(daemon::IProcessTable& processes, daemon::IAppIdentityResolver& identities,
+                            core::ITimerFactory& timers, Config config);
+  ~ProcessApplicationBlocker() override;
+
+  void start(const std::set<std::string>& applicationIds) override;
+  void stop() override;
+  bool isBlocking() const { return started_; }
+
+  // Examines the processes not seen before (all of them at the first call).
+  void scan();
+
+ private:
+  struct Ending;
+  void consider(pid_t pid);
+  void end(std::unique_ptr<daemon::IProcessHandle> handle);
+
+  daemon::IProcessTable& processes_;
+  daemon::IAppIdentityResolver& identities_;
+  core::ITimerFactory& timers_;
+  Config config_;
+  bool started_ = false;
+  std::set<std::string> blocked_;
+  std::set<pid_t> seen_;
+  core::Timer ticker_;
+  // Processes sent SIGTERM whose grace period runs; ended ones stay ended after a stop.
+  std::list<Ending> endings_;
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "focus/website/TabBlockRule.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norv::platform {
+class IBrowserControl;
+struct BrowserTab;
+}  // namespace norv::platform
+
+namespace norv::focus {
+
+class BlockingPage;
+
+// Browser-level blocking: while started, sends matching front tabs to the blocking page.
+class IBrowserWebsiteBlocker {
+ public:
+  virtual ~IBrowserWebsiteBlocker() = default;
+  // Replaces any running loop; with no entries and no block-all, blocking stays off.
+  virtual void start(const std::vector<std::string>& domains, bool blockAll,
+                     const std::optional<std::string>& customRedirectURL) = 0;
+  virtual void stop() = 0;
+};
+
+// One pass over the browsers' front tabs, then the next pass one second after
+// that one has finished, on the injected timers.
+class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
+ public:
+  static constexpr std::chrono::milliseconds kPassInterval{1000};
+
+  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, core::ITimerFactory& timers, BlockingPage& page);
+  ~BrowserWebsiteBlocker() override;
+
+  void start(const std::vector<std::string>& domains, bool blockAll,
+             const std::optional<std::string>& customRedirectURL) override;
+  void stop() override;
+
+  bool isBlocking() const { return rule_ != nullptr; }
+  // The passes finished since construction (for tests and the bench).
+  std::uint64_t finishedPasses() const { return finishedPasses_; }
+
+ private:
+  void runPass(std::uint64_t generation);
+  void handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs);
+
+  platform::IBrowserControl& browsers_;
+  core::ITimerFactory& timers_;
+  BlockingPage& page_;
+  std::shared_ptr<const TabBlockRule> rule_;
+  std::uint64_t generation_ = 0;  // a stop or a new start turns older passes' answers away
+  std::uint64_t finishedPasses_ = 0;
+  core::Timer next_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace norv::focus

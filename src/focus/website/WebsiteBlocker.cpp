@@ -1,0 +1,50 @@
+#include "focus/website/WebsiteBlocker.h"
+
+#include "app/daemon/IDaemonManager.h"
+#include "core/domain/WebsiteUsage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+
+#include <set>
+
+namespace norv::focus {
+namespace {
+
+std::vector<std::string> withVariants(const std::vector<std::string>& entries) {
+  std::vector<std::string> out;
+  for (const auto& entry : entries) {
+    if (entry.empty()) continue;
+    const auto variants = core::Website(entry).urlVariants();
+    out.insert(out.end(), variants.begin(), variants.end());
+  }
+  return out;
+}
+
+}  // namespace
+
+WebsiteBlocker::WebsiteBlocker(app::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker)
+    : daemon_(daemon), browserBlocker_(browserBlocker) {}
+
+std::vector<std::string> WebsiteBlocker::domainsToBlock(const core::WebsiteBlockerSettings& settings) {
+  auto blocked = withVariants(core::PredefinedCategories::entriesToBlock(settings));
+  blocked.insert(blocked.end(), std::begin(kPrivateRelayHosts), std::end(kPrivateRelayHosts));
+  std::vector<std::string> whitelist;
+  for (const auto& domain : settings.domainsWhitelist) whitelist.push_back(domain.value);
+  const auto allowed = withVariants(whitelist);
+  std::set<std::string> result(blocked.begin(), blocked.end());
+  for (const auto& entry : allowed) result.erase(entry);
+  return {result.begin(), result.end()};
+}
+
+QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
+  std::optional<std::string> custom;
+  if (settings.useCustomWebsiteShieldPage) custom = settings.customRedirectURL;
+  browserBlocker_.start(domainsToBlock(settings), settings.blockAllWebsites, custom);
+  if (settings.blockAtSystemLevel) co_await daemon_.send(ipc::XPCMessage::trafficMonitoringSettingsDidUpdate());
+}
+
+QCoro::Task<> WebsiteBlocker::unblock() {
+  browserBlocker_.stop();
+  co_await daemon_.send(ipc::XPCMessage::trafficMonitoringSettingsDidUpdate());
+}
+
+}  // namespace norv::focus

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/domain/BlockingSettings.h"
+
+#include <QCoro/QCoroTask>
+
+#include <string>
+#include <vector>
+
+namespace norv::app {
+class IDaemonMessenger;
+}
+
+namespace norv::focus {
+
+class IBrowserWebsiteBlocker;
+
+// The hosts of the operating system's private relay service; always blocked with the list.
+inline constexpr const char* kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2.icloud.com"};
+
+class IWebsiteBlocker {
+ public:
+  virtual ~IWebsiteBlocker() = default;
+  // Applies the settings in the browsers and, when they ask for it, at system level.
+  virtual QCoro::Task<> block(core::WebsiteBlockerSettings settings) = 0;
+  // Ends browser blocking and has the daemon re-read its settings.
+  virtual QCoro::Task<> unblock() = 0;
+};
+
+// The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
+class WebsiteBlocker final : public IWebsiteBlocker {
+ public:
+  WebsiteBlocker(app::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker);
+
+  QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
+  QCoro::Task<> unblock() override;
+
+  // The blocked entries with their variants and the relay hosts, less the exact
+  // strings the whitelist gives; without duplicates, in no particular order.
+  static std::vector<std::string> domainsToBlock(const core::WebsiteBlockerSettings& settings);
+
+ private:
+  app::IDaemonMessenger& daemon_;
+  IBrowserWebsiteBlocker& browserBlocker_;
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,24 @@
+#pragma once
+
+
+#include <filesystem>
+#include <optional>
+
+namespace norv::screens {
+
+// Lets the user choose a local HTML file; nothing when cancelled.
+class IHtmlFilePicker {
+ public:
+  virtual ~IHtmlFilePicker() = default;
+  virtual std::optional<std::filesystem::path> chooseHtmlFile() = 0;
+};
+
+// Lets the user choose an installed application; answers the desktop entry
+// file chosen, or nothing when cancelled.
+class IApplicationPicker {
+ public:
+  virtual ~IApplicationPicker() = default;
+  virtual std::optional<std::filesystem::path> chooseApplication() = 0;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,105 @@
+#include "screens/allowances/AddAllowanceListViewModel.h"
+
+#include "core/state/AppState.h"
+
+namespace norv::screens {
+
+AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, std::optional<AllowanceList> editingList,
+                                                     UpdateAction onUpdate, QObject* parent)
+    : QObject(parent), appState_(appState), editingList_(std::move(editingList)), onUpdate_(std::move(onUpdate)) {
+  if (!editingList_) return;
+  listName_ = QString::fromStdString(editingList_->name);
+  for (const auto& website : editingList_->websites) websites_ << QString::fromStdString(website);
+  std::tie(allowanceValue_, allowanceUnit_) = amountForSeconds(editingList_->allowanceInSeconds);
+}
+
+QString AddAllowanceListViewModel::title() const {
+  return isEditing() ? QStringLiteral("Edit Website List") : QStringLiteral("Add Website List Allowance");
+}
+
+QString AddAllowanceListViewModel::confirmButtonTitle() const {
+  return isEditing() ? QStringLiteral("Save Changes") : QStringLiteral("Save");
+}
+
+bool AddAllowanceListViewModel::canAddWebsite() const { return !newWebsiteURL_.trimmed().isEmpty(); }
+
+bool AddAllowanceListViewModel::canSave() const { return !listName_.trimmed().isEmpty() && !websites_.isEmpty(); }
+
+void AddAllowanceListViewModel::setListName(const QString& text) {
+  if (text == listName_) return;
+  listName_ = text;
+  showValidationError_ = false;
+  emit changed();
+}
+
+void AddAllowanceListViewModel::setNewWebsiteURL(const QString& text) {
+  if (text == newWebsiteURL_) return;
+  newWebsiteURL_ = text;
+  emit changed();
+}
+
+void AddAllowanceListViewModel::setAllowanceValue(const QString& text) {
+  if (text == allowanceValue_) return;
+  allowanceValue_ = text;
+  showValidationError_ = false;
+  emit changed();
+}
+
+void AddAllowanceListViewModel::setAllowanceUnit(TimeUnit unit) {
+  if (unit == allowanceUnit_) return;
+  allowanceUnit_ = unit;
+  emit changed();
+}
+
+void AddAllowanceListViewModel::removeWebsite(int index) {
+  if (index < 0 || index >= websites_.size()) return;
+  websites_.removeAt(index);
+  emit changed();
+}
+
+void AddAllowanceListViewModel::fail(const QString& message) {
+  showValidationError_ = true;
+  validationErrorMessage_ = message;
+  emit changed();
+}
+
+void AddAllowanceListViewModel::addWebsiteToList() {
+  const QString domain = normalisedDomain(newWebsiteURL_);
+  if (domain.isEmpty()) return;
+  if (!isValidWebDomain(domain)) return fail(invalidDomainMessage());
+  if (websites_.contains(domain)) return fail(QStringLiteral("This website is already in the list."));
+  websites_ << domain;
+  newWebsiteURL_.clear();
+  showValidationError_ = false;
+  emit changed();
+}
+
+bool AddAllowanceListViewModel::saveAllowanceList() {
+  const QString name = listName_.trimmed();
+  if (name.isEmpty()) {
+    fail(QStringLiteral("Please enter a list name."));
+    return false;
+  }
+  if (websites_.isEmpty()) {
+    fail(QStringLiteral("Please add at least one website."));
+    return false;
+  }
+  const auto seconds = allowanceSeconds(allowanceValue_, allowanceUnit_);
+  if (const auto* message = std::get_if<QString>(&seconds)) {
+    fail(*message);
+    return false;
+  }
+  std::vector<std::string> websites;
+  for (const auto& website : websites_) websites.push_back(website.toStdString());
+  const core::Uuid id = editingList_ ? editingList_->id() : core::Uuid::random();
+  AllowanceList list(id, name.toStdString(), std::move(websites), std::get<std::int64_t>(seconds));
+  if (editingList_) {
+    if (onUpdate_) onUpdate_(list);
+  } else {
+    appState_.editSettings(
+        [&](core::Settings& settings) { settings.websiteAllowanceSettings.allowanceLists.push_back(std::move(list)); });
+  }
+  return true;
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,297 @@
+#include "screens/allowances/AllowanceSheets.h"
+
+#include "screens/allowances/AddAllowanceListViewModel.h"
+#include "screens/allowances/AddWebsiteAllowanceViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "ui/AppKitControls.h"
+#include "ui/DesignTokens.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+QLineEdit* makeAmountField() {
+  auto* field = new QLineEdit;
+  field->setPlaceholderText(QStringLiteral("Amount"));
+  field->setValidator(new NoControlCharacters(field));
+  field->setFixedWidth(100);
+  return field;
+}
+
+QComboBox* makeUnitPicker() {
+  auto* picker = new QComboBox;
+  for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
+  picker->setFixedWidth(120);
+  picker->setCursor(Qt::PointingHandCursor);
+  return picker;
+}
+
+void refreshUnit(QComboBox* picker, TimeUnit unit) {
+  const int index = picker->findData(int(unit));
+  if (picker->currentIndex() == index) return;
+  const QSignalBlocker blocker(picker);
+  picker->setCurrentIndex(index);
+}
+
+namespace {
+
+QLabel* sheetTitle(const QString& text) {
+  QLabel* label = textLabel(text, 15, QFont::DemiBold);
+  label->setAlignment(Qt::AlignHCenter);
+  return label;
+}
+
+QLabel* fieldLabel(const QString& text) { return textLabel(text, 13, QFont::Medium); }
+
+QLabel* errorLine() {
+  QLabel* label = textLabel({}, 12);
+  setTextColor(label, systemRed);
+  label->setWordWrap(true);
+  label->setVisible(false);
+  return label;
+}
+
+QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullptr, QWidget* after = nullptr) {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::m));
+  for (QWidget* child : children) stack->addWidget(child);
+  if (row) stack->addLayout(row);
+  if (after) stack->addWidget(after);
+  return box;
+}
+
+QPushButton* makeCancelButton() {
+  auto* button = new ui::CursorPointerButton(QStringLiteral("Cancel"));
+  button->setFlat(true);
+  button->setAutoDefault(false);
+  return button;
+}
+
+// A website of the list sheet: outlined, with a remove button.
+class WebsiteRow : public QWidget {
+ public:
+  WebsiteRow(const QString& website, std::function<void()> onRemove) {
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
+    label = textLabel(website, 14);
+    line->addWidget(label, 1);
+    remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), 14, ui::mutedForegroundColor);
+    remove->setAccessibleName(QStringLiteral("Remove"));
+    QObject::connect(remove, &QAbstractButton::clicked, remove, [onRemove = std::move(onRemove)] { onRemove(); });
+    line->addWidget(remove);
+  }
+  QLabel* label;
+  SymbolButton* remove;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ui::borderColor(), 1));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  }
+};
+
+}  // namespace
+
+AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Add Website Allowance"));
+  setFixedWidth(400);
+  auto* stack = new QVBoxLayout(this);
+  const int l = int(ui::Padding::l);
+  stack->setContentsMargins(l, l + l, l, l);
+  stack->setSpacing(int(ui::Padding::xl));
+  stack->addWidget(sheetTitle(QStringLiteral("Add Website Allowance")));
+
+  domain_ = new QLineEdit;
+  domain_->setPlaceholderText(domainPlaceholder());
+  domain_->setValidator(new NoControlCharacters(domain_));
+  amount_ = makeAmountField();
+  unit_ = makeUnitPicker();
+  error_ = errorLine();
+  auto* amountRow = new QHBoxLayout;
+  amountRow->setSpacing(int(ui::Padding::m));
+  amountRow->addWidget(amount_);
+  amountRow->addWidget(unit_);
+  amountRow->addStretch();
+  auto* fields = new QVBoxLayout;
+  fields->setSpacing(l);
+  fields->addWidget(section({fieldLabel(QStringLiteral("Website Domain")), domain_}));
+  fields->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
+  stack->addLayout(fields);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(int(ui::Padding::m));
+  buttons->addStretch();
+  QPushButton* cancel = makeCancelButton();
+  auto* add = new ui::CursorPointerButton(QStringLiteral("Add"));
+  add->setDefault(false);
+  add->setAutoDefault(false);  // Return in the domain field adds nothing
+  buttons->addWidget(cancel);
+  buttons->addWidget(add);
+  stack->addLayout(buttons);
+  add_ = add;
+  cancel_ = cancel;
+
+  connect(domain_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setNewWebsiteURL);
+  connect(amount_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setAllowanceValue);
+  connect(unit_, &QComboBox::activated, this,
+          [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
+  connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+  connect(add, &QAbstractButton::clicked, this, [this] {
+    if (model_.addAllowance()) accept();
+  });
+  connect(&model_, &AddWebsiteAllowanceViewModel::changed, this, &AddWebsiteAllowanceView::refresh);
+  refresh();
+}
+
+void AddWebsiteAllowanceView::refresh() {
+  refreshText(domain_, model_.newWebsiteURL());
+  refreshText(amount_, model_.allowanceValue());
+  refreshUnit(unit_, model_.allowanceUnit());
+  if (error_->text() != model_.validationErrorMessage()) error_->setText(model_.validationErrorMessage());
+  error_->setVisible(model_.showValidationError());
+  add_->setEnabled(model_.canAdd());
+}
+
+AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(model_.title());
+  setFixedWidth(500);
+  auto* stack = new QVBoxLayout(this);
+  const int l = int(ui::Padding::l);
+  stack->setContentsMargins(l, l + l, l, l);
+  stack->setSpacing(int(ui::Padding::xl));
+  title_ = sheetTitle(model_.title());
+  stack->addWidget(title_);
+
+  name_ = new QLineEdit;
+  name_->setPlaceholderText(QStringLiteral("e.g., Social Media"));
+  name_->setValidator(new NoControlCharacters(name_));
+  website_ = new QLineEdit;
+  website_->setPlaceholderText(domainPlaceholder());
+  website_->setValidator(new NoControlCharacters(website_));
+  auto* addWebsite = new ui::CursorPointerButton(QStringLiteral("Add"));
+  addWebsite->setAutoDefault(false);
+  addWebsite_ = addWebsite;
+  auto* websiteLine = new QHBoxLayout;
+  websiteLine->setSpacing(int(ui::Padding::m));
+  websiteLine->addWidget(website_, 1);
+  websiteLine->addWidget(addWebsite_);
+  emptyHint_ = textLabel(QStringLiteral("No websites added yet"), 12);
+  setTextColor(emptyHint_, secondaryTextColor);
+  websiteRows_ = new QWidget;
+  websiteStack_ = new QVBoxLayout(websiteRows_);
+  websiteStack_->setContentsMargins(0, int(ui::Padding::s), 0, 0);
+  websiteStack_->setSpacing(int(ui::Padding::s));
+  auto* websitesBox = new QVBoxLayout;
+  websitesBox->setSpacing(int(ui::Padding::s));
+  websitesBox->addLayout(websiteLine);
+  websitesBox->addWidget(emptyHint_);
+  websitesBox->addWidget(websiteRows_);
+
+  amount_ = makeAmountField();
+  unit_ = makeUnitPicker();
+  error_ = errorLine();
+  auto* amountRow = new QHBoxLayout;
+  amountRow->setSpacing(0);
+  amountRow->addWidget(amount_);
+  amountRow->addWidget(unit_);
+  amountRow->addStretch();
+
+  auto* form = new QWidget;
+  auto* formStack = new QVBoxLayout(form);
+  formStack->setContentsMargins(l, 0, l, 0);
+  formStack->setSpacing(l);
+  formStack->addWidget(section({fieldLabel(QStringLiteral("List Name")), name_}));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
+  formStack->addStretch();
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMaximumHeight(400);
+  scroll->setWidget(form);
+  scroll->viewport()->setAutoFillBackground(false);
+  form->setAutoFillBackground(false);
+  stack->addWidget(scroll, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(int(ui::Padding::m));
+  buttons->addStretch();
+  QPushButton* cancel = makeCancelButton();
+  auto* save = new ui::CursorPointerButton(model_.confirmButtonTitle());
+  save->setAutoDefault(false);
+  buttons->addWidget(cancel);
+  buttons->addWidget(save);
+  stack->addLayout(buttons);
+  save_ = save;
+  cancel_ = cancel;
+
+  connect(name_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setListName);
+  connect(website_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setNewWebsiteURL);
+  connect(website_, &QLineEdit::returnPressed, &model_, &AddAllowanceListViewModel::addWebsiteToList);
+  connect(addWebsite, &QAbstractButton::clicked, &model_, &AddAllowanceListViewModel::addWebsiteToList);
+  connect(amount_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setAllowanceValue);
+  connect(unit_, &QComboBox::activated, this,
+          [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
+  connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+  connect(save, &QAbstractButton::clicked, this, [this] {
+    if (model_.saveAllowanceList()) accept();
+  });
+  connect(&model_, &AddAllowanceListViewModel::changed, this, &AddAllowanceListView::refresh);
+  refresh();
+}
+
+QStringList AddAllowanceListView::shownWebsites() const {
+  QStringList shown;
+  for (int i = 0; i < websiteStack_->count(); ++i)
+    if (auto* row = dynamic_cast<WebsiteRow*>(websiteStack_->itemAt(i)->widget())) shown << row->label->text();
+  return shown;
+}
+
+QAbstractButton* AddAllowanceListView::removeButton(int index) const {
+  QLayoutItem* item = websiteStack_->itemAt(index);
+  auto* row = item ? dynamic_cast<WebsiteRow*>(item->widget()) : nullptr;
+  return row ? row->remove : nullptr;
+}
+
+void AddAllowanceListView::refreshWebsites() {
+  // Rows are positions in the list: rebuilt only when the list itself changed.
+  if (shownWebsites() == model_.websites()) return;
+  while (QLayoutItem* item = websiteStack_->takeAt(0)) {
+    discard(item->widget());  // its remove button may be the one being clicked
+    delete item;
+  }
+  for (int i = 0; i < model_.websites().size(); ++i)
+    websiteStack_->addWidget(new WebsiteRow(model_.websites()[i], [this, i] { model_.removeWebsite(i); }));
+}
+
+void AddAllowanceListView::refresh() {
+  refreshText(name_, model_.listName());
+  refreshText(website_, model_.newWebsiteURL());
+  refreshText(amount_, model_.allowanceValue());
+  refreshUnit(unit_, model_.allowanceUnit());
+  refreshWebsites();
+  emptyHint_->setVisible(model_.websites().isEmpty());
+  websiteRows_->setVisible(!model_.websites().isEmpty());
+  addWebsite_->setEnabled(model_.canAddWebsite());
+  if (error_->text() != model_.validationErrorMessage()) error_->setText(model_.validationErrorMessage());
+  error_->setVisible(model_.showValidationError());
+  save_->setEnabled(model_.canSave());
+}
+
+}  // namespace norv::screens

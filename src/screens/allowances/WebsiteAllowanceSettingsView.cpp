@@ -1,0 +1,282 @@
+#include "screens/allowances/WebsiteAllowanceSettingsView.h"
+
+#include "core/state/AppState.h"
+#include "screens/allowances/AddAllowanceListViewModel.h"
+#include "screens/allowances/AddWebsiteAllowanceViewModel.h"
+#include "screens/allowances/AllowanceRows.h"
+#include "screens/allowances/AllowanceSheets.h"
+#include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/Form.h"
+#include "ui/MessageViews.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+QString key(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
+
+// Rounded accent fill behind the plus button and its menu.
+class AccentBox : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 12, 12);
+    p.fillPath(shape, ui::backgroundAccentColor());
+  }
+};
+
+QWidget* emptyState(const QString& symbol, const QString& text) {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  stack->addWidget(new SymbolView(symbol, 32, [] { return QColor(142, 142, 147); }), 0, Qt::AlignHCenter);
+  QLabel* label = textLabel(text, 12);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setWordWrap(true);
+  label->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
+  setTextColor(label, [] { return QColor(142, 142, 147); });
+  stack->addWidget(label);
+  return box;
+}
+
+QWidget* rowsBox(QVBoxLayout*& stack) {
+  auto* box = new QWidget;
+  stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::m));
+  return box;
+}
+
+QWidget* section(const QString& header, QWidget* empty, QWidget* rows) {
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->addWidget(empty);
+  stack->addWidget(rows);
+  return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
+}
+
+// Puts the rows in the layout in the given order, moving only what moved.
+template <typename Row>
+void order(QVBoxLayout* stack, const QList<Row*>& rows) {
+  for (int index = 0; index < rows.size(); ++index) {
+    if (stack->indexOf(rows[index]) == index) continue;
+    stack->removeWidget(rows[index]);
+    stack->insertWidget(index, rows[index]);
+  }
+}
+
+}  // namespace
+
+WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->viewport()->setAutoFillBackground(false);
+  outer->addWidget(scroll);
+
+  auto* content = new QWidget;
+  content->setAutoFillBackground(false);
+  auto* stack = new QVBoxLayout(content);
+  const int xl = int(ui::Padding::xl);
+  stack->setContentsMargins(xl, xl, xl, xl + 40);  // room for the plus button at the end
+  stack->setSpacing(xl);
+
+  enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Enable Website Allowances"), {});
+  connect(enable_, &SwitchRow::toggled, &model_, &WebsiteAllowanceSettingsViewModel::setIsEnabled);
+  stack->addWidget(enable_);
+
+  allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
+                                QStringLiteral("No website allowances configured. Add websites to limit daily usage."));
+  allowanceRowsBox_ = rowsBox(allowanceStack_);
+  stack->addWidget(section(QStringLiteral("Website Allowances"), allowancesEmpty_, allowanceRowsBox_));
+  listsEmpty_ =
+      emptyState(QStringLiteral("list.bullet.circle"),
+                 QStringLiteral("No website lists configured. Create lists to group websites with shared allowances."));
+  listRowsBox_ = rowsBox(listStack_);
+  stack->addWidget(section(QStringLiteral("Website Lists"), listsEmpty_, listRowsBox_));
+
+  QLabel* info = textLabel(QStringLiteral("Website Allowances let you set daily time limits for specific websites. "
+                                          "Once the time limit is reached, the website will be blocked until "
+                                          "midnight. The allowance automatically resets at the start of each day."),
+                           13);
+  info->setWordWrap(true);
+  setTextColor(info, secondaryTextColor);
+  stack->addWidget(new ui::InfoView(QStringLiteral("Information"), info));
+  stack->addStretch();
+  scroll->setWidget(content);
+
+  // The floating plus button and its menu, over the scrolling content.
+  floating_ = new QWidget(this);
+  auto* floatingStack = new QVBoxLayout(floating_);
+  floatingStack->setContentsMargins(0, 0, 0, 0);
+  floatingStack->setSpacing(int(ui::Padding::s));
+  menu_ = new AccentBox;
+  menu_->setFixedWidth(120);
+  auto* menuStack = new QVBoxLayout(menu_);
+  menuStack->setContentsMargins(0, int(ui::Padding::xs), 0, int(ui::Padding::xs));
+  menuStack->setSpacing(0);
+  for (auto [title, target] :
+       {std::pair{QStringLiteral("Add list"), &addList_}, std::pair{QStringLiteral("Add website"), &addWebsite_}}) {
+    auto* entry = new QPushButton(title);
+    entry->setFlat(true);
+    entry->setCursor(Qt::PointingHandCursor);
+    entry->setStyleSheet(QStringLiteral("QPushButton { color: white; padding: 8px; text-align: right; border: 0; }"));
+    menuStack->addWidget(entry);
+    *target = entry;
+  }
+  connect(addList_, &QAbstractButton::clicked, this, [this] {
+    setMenuShown(false);
+    showListSheet();
+  });
+  connect(addWebsite_, &QAbstractButton::clicked, this, [this] {
+    setMenuShown(false);
+    showAddWebsiteSheet();
+  });
+  floatingStack->addWidget(menu_, 0, Qt::AlignRight);
+  auto* plusBox = new AccentBox;
+  auto* plusLayout = new QVBoxLayout(plusBox);
+  plusLayout->setContentsMargins(int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s));
+  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, [] { return QColor(Qt::white); });
+  plus->setAccessibleName(QStringLiteral("Add"));
+  plusLayout->addWidget(plus);
+  plus_ = plus;
+  connect(plus_, &QAbstractButton::clicked, this, [this] { setMenuShown(!menu_->isVisible()); });
+  floatingStack->addWidget(plusBox, 0, Qt::AlignRight);
+  menu_->setVisible(false);
+
+  connect(&model_, &WebsiteAllowanceSettingsViewModel::settingsChanged, this, &WebsiteAllowanceSettingsView::refresh);
+  refresh();
+}
+
+void WebsiteAllowanceSettingsView::setMenuShown(bool shown) {
+  menu_->setVisible(shown);
+  placeFloatingButtons();
+}
+
+void WebsiteAllowanceSettingsView::placeFloatingButtons() {
+  floating_->adjustSize();
+  const int margin = int(ui::Padding::l);
+  floating_->move(width() - floating_->width() - margin, height() - floating_->height() - margin);
+  floating_->raise();
+}
+
+void WebsiteAllowanceSettingsView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeFloatingButtons();
+}
+
+QList<AllowanceRow*> WebsiteAllowanceSettingsView::allowanceRows() const {
+  QList<AllowanceRow*> rows;
+  for (int i = 0; i < allowanceStack_->count(); ++i)
+    if (auto* row = qobject_cast<AllowanceRow*>(allowanceStack_->itemAt(i)->widget())) rows << row;
+  return rows;
+}
+
+QList<AllowanceListRow*> WebsiteAllowanceSettingsView::listRows() const {
+  QList<AllowanceListRow*> rows;
+  for (int i = 0; i < listStack_->count(); ++i)
+    if (auto* row = qobject_cast<AllowanceListRow*>(listStack_->itemAt(i)->widget())) rows << row;
+  return rows;
+}
+
+void WebsiteAllowanceSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+
+  QHash<QString, AllowanceRow*> keptAllowances;
+  QList<AllowanceRow*> allowanceOrder;
+  for (const auto& allowance : model_.allowances()) {
+    const QString k = key(allowance.id());
+    if (keptAllowances.contains(k)) continue;
+    AllowanceRow* row = allowanceRows_.take(k);
+    if (row) {
+      row->setAllowance(allowance);
+    } else {
+      const core::Uuid id = allowance.id();
+      row = new AllowanceRow(allowance, [this, id] { model_.removeAllowance(id); });
+    }
+    keptAllowances.insert(k, row);
+    allowanceOrder << row;
+  }
+  for (AllowanceRow* gone : std::as_const(allowanceRows_)) discard(gone);
+  allowanceRows_ = keptAllowances;
+  order(allowanceStack_, allowanceOrder);
+
+  QHash<QString, AllowanceListRow*> keptLists;
+  QList<AllowanceListRow*> listOrder;
+  for (const auto& list : model_.allowanceLists()) {
+    const QString k = key(list.id());
+    if (keptLists.contains(k)) continue;
+    AllowanceListRow* row = listRows_.take(k);
+    if (row) {
+      row->setList(list);
+    } else {
+      const core::Uuid id = list.id();
+      row = new AllowanceListRow(
+          list, [this, id] { model_.removeList(id); },
+          [this, id] {
+            for (const auto& l : model_.allowanceLists())
+              if (l.id() == id) model_.setEditingList(l);
+            showListSheet();
+          });
+    }
+    keptLists.insert(k, row);
+    listOrder << row;
+  }
+  for (AllowanceListRow* gone : std::as_const(listRows_)) discard(gone);
+  listRows_ = keptLists;
+  order(listStack_, listOrder);
+
+  allowancesEmpty_->setVisible(model_.allowances().empty());
+  allowanceRowsBox_->setVisible(!model_.allowances().empty());
+  listsEmpty_->setVisible(model_.allowanceLists().empty());
+  listRowsBox_->setVisible(!model_.allowanceLists().empty());
+}
+
+void WebsiteAllowanceSettingsView::presentSheet(QDialog* sheet) {
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  sheet->setWindowModality(Qt::WindowModal);
+  sheet_ = sheet;
+  sheet->open();
+}
+
+void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
+  if (sheet_) return;  // one sheet at a time
+  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState());
+  auto* sheet = new AddWebsiteAllowanceView(*sheetModel, this);
+  sheetModel->setParent(sheet);
+  presentSheet(sheet);
+}
+
+void WebsiteAllowanceSettingsView::showListSheet() {
+  if (sheet_) return;
+  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.editingList(),
+                                                   [this](const AddAllowanceListViewModel::AllowanceList& list) {
+                                                     model_.updateList(list);
+                                                     model_.setEditingList(std::nullopt);
+                                                   });
+  auto* sheet = new AddAllowanceListView(*sheetModel, this);
+  sheetModel->setParent(sheet);
+  // However it closes, the edit ends with it.
+  connect(sheet, &QDialog::finished, &model_, [this] { model_.setEditingList(std::nullopt); });
+  presentSheet(sheet);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+class QDialog;
+class QVBoxLayout;
+
+namespace norv::screens {
+
+class AllowanceListRow;
+class AllowanceRow;
+class SwitchRow;
+class WebsiteAllowanceSettingsViewModel;
+
+// The "Website Allowances" pane: the switch, single-website allowances,
+// website lists, an information box, and a floating plus button whose menu
+// opens the two sheets.
+class WebsiteAllowanceSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent = nullptr);
+
+  SwitchRow* enableRow() const { return enable_; }
+  QWidget* allowancesEmptyState() const { return allowancesEmpty_; }
+  QWidget* listsEmptyState() const { return listsEmpty_; }
+  QList<AllowanceRow*> allowanceRows() const;
+  QList<AllowanceListRow*> listRows() const;
+  QAbstractButton* plusButton() const { return plus_; }
+  QWidget* addMenu() const { return menu_; }
+  QAbstractButton* addListButton() const { return addList_; }
+  QAbstractButton* addWebsiteButton() const { return addWebsite_; }
+  // The sheet being shown, if any.
+  QDialog* sheet() const { return sheet_; }
+
+  // The sheets; shown window-modal over the pane.
+  void showAddWebsiteSheet();
+  void showListSheet();
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void refresh();
+  void placeFloatingButtons();
+  void setMenuShown(bool shown);
+  void presentSheet(QDialog* sheet);
+
+  WebsiteAllowanceSettingsViewModel& model_;
+  SwitchRow* enable_;
+  QWidget* allowancesEmpty_;
+  QWidget* listsEmpty_;
+  QWidget* allowanceRowsBox_;
+  QWidget* listRowsBox_;
+  QVBoxLayout* allowanceStack_;
+  QVBoxLayout* listStack_;
+  QHash<QString, AllowanceRow*> allowanceRows_;
+  QHash<QString, AllowanceListRow*> listRows_;
+  QWidget* floating_;
+  QWidget* menu_;
+  QAbstractButton* plus_;
+  QAbstractButton* addList_;
+  QAbstractButton* addWebsite_;
+  QPointer<QDialog> sheet_;
+};
+
+}  // namespace norv::screens

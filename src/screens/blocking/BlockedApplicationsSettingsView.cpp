@@ -1,0 +1,170 @@
+#include "screens/blocking/BlockedApplicationsSettingsView.h"
+
+#include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "ui/AppIcon.h"
+#include "ui/AppKitControls.h"
+#include "ui/DesignTokens.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+QString key(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
+}  // namespace
+
+BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp& app, std::function<void()> onRemove,
+                             QWidget* parent)
+    : QWidget(parent), fullIdentifier_(QString::fromStdString(app.bundleIdentifier)) {
+  auto* line = new QHBoxLayout(this);
+  line->setContentsMargins(int(ui::Padding::m), int(ui::Padding::s), int(ui::Padding::m), int(ui::Padding::s));
+  line->setSpacing(int(ui::Padding::l));
+  line->addWidget(new ui::AppIcon(fullIdentifier_, QSize(24, 24)));
+  auto* text = new QVBoxLayout;
+  text->setSpacing(2);
+  text->addWidget(textLabel(QString::fromStdString(app.name), 13, QFont::Medium));
+  identifier_ = textLabel(fullIdentifier_, 11);
+  identifier_->setToolTip(fullIdentifier_);
+  identifier_->setMinimumWidth(40);
+  identifier_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  setTextColor(identifier_, secondaryTextColor);
+  text->addWidget(identifier_);
+  line->addLayout(text, 1);
+  auto* remove = new SymbolButton(QStringLiteral("trash"), 16, systemRed);
+  remove->setAccessibleName(QStringLiteral("Remove"));
+  connect(remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] { onRemove(); });
+  remove_ = remove;
+  line->addWidget(remove_);
+}
+
+void BlockedAppRow::elideIdentifier() {
+  const QString shown = identifier_->fontMetrics().elidedText(fullIdentifier_, Qt::ElideMiddle, identifier_->width());
+  if (identifier_->text() != shown) identifier_->setText(shown);
+}
+
+void BlockedAppRow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  elideIdentifier();
+}
+
+void BlockedAppRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), 8, 8);
+  QColor fill = secondaryTextColor();
+  fill.setAlphaF(0.1);
+  p.fillPath(shape, fill);
+}
+
+BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicationsSettingsViewModel& model,
+                                                                 QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::l));
+  stack->setSpacing(int(ui::Padding::l));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable applications blocker"),
+                          QStringLiteral("Norv will start blocking access to those applications."));
+  connect(enable_, &SwitchRow::toggled, &model_, &BlockedApplicationsSettingsViewModel::setIsEnabled);
+  systemLevel_ =
+      new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block applications at system level"),
+                    QStringLiteral("When enabled, applications are blocked, even if the application is "
+                                   "closed."));
+  connect(systemLevel_, &SwitchRow::toggled, &model_, &BlockedApplicationsSettingsViewModel::setBlockAtSystemLevel);
+  stack->addWidget(enable_);
+  stack->addWidget(divider());
+  stack->addWidget(systemLevel_);
+  stack->addWidget(divider());
+
+  auto* header = new QHBoxLayout;
+  header->addWidget(textLabel(QStringLiteral("Blocked Applications"), 13, QFont::DemiBold));
+  header->addStretch();
+  auto* blockApp = new ui::CursorPointerButton(QStringLiteral("Block an app"));
+  blockApp->setDefault(true);
+  connect(blockApp, &QAbstractButton::clicked, &model_, &BlockedApplicationsSettingsViewModel::selectApplication);
+  blockApp_ = blockApp;
+  header->addWidget(blockApp_);
+  stack->addLayout(header);
+
+  empty_ = new QWidget;
+  auto* emptyStack = new QVBoxLayout(empty_);
+  emptyStack->setContentsMargins(0, int(ui::Padding::xl), 0, int(ui::Padding::xl));
+  emptyStack->setSpacing(int(ui::Padding::l));
+  emptyStack->addWidget(new SymbolView(QStringLiteral("app.badge.checkmark"), 32, secondaryTextColor), 0,
+                        Qt::AlignHCenter);
+  QLabel* title = textLabel(QStringLiteral("No blocked applications"), 13, QFont::DemiBold);
+  QLabel* hint = textLabel(QStringLiteral("Click \"Block an app\" to add applications to the blocked list"), 12);
+  for (QLabel* label : {title, hint}) {
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    setTextColor(label, secondaryTextColor);
+    emptyStack->addWidget(label);
+  }
+  stack->addWidget(empty_);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->viewport()->setAutoFillBackground(false);
+  auto* listContent = new QWidget;
+  listContent->setAutoFillBackground(false);
+  listStack_ = new QVBoxLayout(listContent);
+  listStack_->setContentsMargins(0, 0, 0, 0);
+  listStack_->setSpacing(int(ui::Padding::m));
+  listStack_->addStretch();
+  scroll->setWidget(listContent);
+  list_ = scroll;
+  stack->addWidget(list_, 1);
+  stack->addStretch();
+
+  connect(&model_, &BlockedApplicationsSettingsViewModel::settingsChanged, this,
+          &BlockedApplicationsSettingsView::refresh);
+  refresh();
+}
+
+QList<BlockedAppRow*> BlockedApplicationsSettingsView::rows() const {
+  QList<BlockedAppRow*> ordered;
+  for (int i = 0; i < listStack_->count(); ++i)
+    if (auto* row = qobject_cast<BlockedAppRow*>(listStack_->itemAt(i)->widget())) ordered << row;
+  return ordered;
+}
+
+void BlockedApplicationsSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+  systemLevel_->setChecked(model_.blockAtSystemLevel());
+  // Turned off, the blocker keeps its system-level choice, dimmed.
+  systemLevel_->control()->setEnabled(model_.isEnabled());
+
+  const auto& apps = model_.blockedApps();
+  QHash<QString, BlockedAppRow*> kept;
+  QList<BlockedAppRow*> order;
+  for (const auto& app : apps) {
+    const QString k = key(app.id());
+    if (kept.contains(k)) continue;
+    BlockedAppRow* row = rows_.take(k);
+    if (!row) {
+      const core::Uuid id = app.id();
+      row = new BlockedAppRow(app, [this, id] { model_.removeApplication(id); });
+    }
+    kept.insert(k, row);
+    order << row;
+  }
+  for (BlockedAppRow* gone : std::as_const(rows_)) discard(gone);  // its button may be mid-click
+  rows_ = kept;
+  for (int index = 0; index < order.size(); ++index) {
+    if (listStack_->indexOf(order[index]) == index) continue;
+    listStack_->removeWidget(order[index]);
+    listStack_->insertWidget(index, order[index]);
+  }
+  empty_->setVisible(apps.empty());
+  list_->setVisible(!apps.empty());
+}
+
+}  // namespace norv::screens

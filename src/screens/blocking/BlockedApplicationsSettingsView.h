@@ -1,0 +1,66 @@
+#pragma once
+
+// moc needs nothing from the plain C++ model (and trips over <concepts>).
+#ifndef Q_MOC_RUN
+#include "core/domain/BlockingSettings.h"
+#endif
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QVBoxLayout;
+
+namespace norv::screens {
+
+class BlockedApplicationsSettingsViewModel;
+class SwitchRow;
+
+// One blocked application: its icon, name and identifier, and a trash button.
+class BlockedAppRow : public QWidget {
+  Q_OBJECT
+ public:
+  BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp& app, std::function<void()> onRemove,
+                QWidget* parent = nullptr);
+  QAbstractButton* removeButton() const { return remove_; }
+  QLabel* identifierLabel() const { return identifier_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void elideIdentifier();
+  QString fullIdentifier_;
+  QLabel* identifier_;
+  QAbstractButton* remove_;
+};
+
+// The "Applications Blocker" pane.
+class BlockedApplicationsSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BlockedApplicationsSettingsView(BlockedApplicationsSettingsViewModel& model, QWidget* parent = nullptr);
+
+  SwitchRow* enableRow() const { return enable_; }
+  SwitchRow* systemLevelRow() const { return systemLevel_; }
+  QAbstractButton* blockAppButton() const { return blockApp_; }
+  QWidget* emptyState() const { return empty_; }
+  QList<BlockedAppRow*> rows() const;
+
+ private:
+  void refresh();
+  BlockedApplicationsSettingsViewModel& model_;
+  SwitchRow* enable_;
+  SwitchRow* systemLevel_;
+  QAbstractButton* blockApp_;
+  QWidget* empty_;
+  QWidget* list_;
+  QVBoxLayout* listStack_;
+  QHash<QString, BlockedAppRow*> rows_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,56 @@
+#pragma once
+
+// moc needs nothing from the plain C++ model (and trips over <concepts>).
+#ifndef Q_MOC_RUN
+#include "core/domain/BlockingSettings.h"
+#endif
+#include "ui/AppIconLookup.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace norv::core {
+class AppState;
+}
+namespace norv::app {
+class IAlertManager;
+}
+
+namespace norv::screens {
+
+class IApplicationPicker;
+
+// The applications-blocker pane's view of the settings; every read and
+// write goes to the shared state.
+class BlockedApplicationsSettingsViewModel : public QObject {
+  Q_OBJECT
+ public:
+  using BlockedApp = core::BlockedApplicationsSettings::BlockedApp;
+
+  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker, app::IAlertManager& alerts,
+                                       ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
+
+  core::AppState& appState() const { return appState_; }
+
+  bool isEnabled() const;
+  void setIsEnabled(bool enabled);
+  bool blockAtSystemLevel() const;
+  void setBlockAtSystemLevel(bool enabled);
+  const std::vector<BlockedApp>& blockedApps() const;
+
+  // Lets the user pick an installed application and lists it once.
+  void selectApplication();
+  void removeApplication(const core::Uuid& id);
+
+ signals:
+  void settingsChanged();
+
+ private:
+  core::AppState& appState_;
+  IApplicationPicker& picker_;
+  app::IAlertManager& alerts_;
+  ui::appicon::SearchPaths searchPaths_;
+};
+
+}  // namespace norv::screens

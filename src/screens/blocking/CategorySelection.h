@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace norv::screens {
+
+// The selected list after a tap on the category `name`: its first copy
+// removed when present, else the name appended. Other entries keep their
+// place, also names of categories no longer shown.
+std::vector<std::string> toggledCategory(std::vector<std::string> selected, const std::string& name);
+
+// Whether the category's row shows as selected (exact comparison).
+bool isCategorySelected(const std::vector<std::string>& selected, const std::string& name);
+
+}  // namespace norv::screens

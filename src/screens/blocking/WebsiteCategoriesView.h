@@ -1,0 +1,42 @@
+#pragma once
+
+// moc needs nothing from the plain C++ model (and trips over <concepts>).
+#ifndef Q_MOC_RUN
+#include "core/domain/BlockingSettings.h"
+#endif
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace norv::screens {
+
+class SelectionMark;
+
+// "Block all websites" above one row per category; a tap anywhere on a row
+// asks for a toggle, the host decides. Reusable by any host of the two values.
+class WebsiteCategoriesView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* parent = nullptr);
+
+  void setSelection(bool blockAllWebsites, const std::vector<std::string>& selectedCategoryIds);
+  QWidget* blockAllRow() const { return blockAllRow_; }
+  QWidget* categoryRow(int index) const { return rows_.value(index); }
+  bool isMarked(int index) const;
+  bool isBlockAllMarked() const;
+
+ signals:
+  void blockAllWebsitesTapped();
+  void categoryTapped(const std::string& name);
+
+ private:
+  std::vector<std::string> names_;
+  QWidget* blockAllRow_;
+  SelectionMark* blockAllMark_;
+  QList<QWidget*> rows_;
+  QList<SelectionMark*> marks_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,129 @@
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+
+#include "app/services/NotificationCenter.h"
+#include "core/state/AppState.h"
+#include "screens/ScreenPorts.h"
+#include "screens/blocking/CategorySelection.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace norv::screens {
+
+bool hasControlCharacter(std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    // U+0080..U+009F, the second block of control characters, in UTF-8.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(text[i + 1]) >= 0x80)
+      return true;
+  }
+  return false;
+}
+
+WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
+                                                                   app::INotificationCenter& notifications,
+                                                                   IHtmlFilePicker& filePicker, QObject* parent)
+    : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker) {
+  // Any change after the pane opened, here or elsewhere, offers to apply it.
+  connect(&appState_, &core::AppState::settingsChanged, this, [this] {
+    setShowSaveSettingsButton(true);
+    emit settingsChanged();
+  });
+}
+
+const core::WebsiteBlockerSettings& WebsitesBlockerSettingsViewModel::settings() const {
+  return appState_.settings().websiteBlockerSettings;
+}
+
+void WebsitesBlockerSettingsViewModel::setShowSaveSettingsButton(bool shown) {
+  if (shown == showSaveSettingsButton_) return;
+  showSaveSettingsButton_ = shown;
+  emit showSaveSettingsButtonChanged(shown);
+}
+
+bool WebsitesBlockerSettingsViewModel::isEnabled() const { return settings().isEnabled; }
+
+void WebsitesBlockerSettingsViewModel::setIsEnabled(bool enabled) {
+  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
+}
+
+bool WebsitesBlockerSettingsViewModel::blockAtSystemLevel() const { return settings().blockAtSystemLevel; }
+
+void WebsitesBlockerSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
+  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
+}
+
+void WebsitesBlockerSettingsViewModel::setUseCustomWebsiteShieldPage(bool enabled) {
+  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
+}
+
+void WebsitesBlockerSettingsViewModel::setBlockAllWebsites(bool enabled) {
+  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
+}
+
+void WebsitesBlockerSettingsViewModel::toggleCategory(const std::string& name) {
+  auto selected = toggledCategory(settings().selectedCategories, name);
+  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
+}
+
+const std::vector<WebsitesBlockerSettingsViewModel::Domain>& WebsitesBlockerSettingsViewModel::domains(
+    DomainList list) const {
+  return list == DomainList::toBlock ? settings().domainsToBlock : settings().domainsWhitelist;
+}
+
+namespace {
+std::vector<core::WebsiteBlockerSettings::Domain>& listOf(core::Settings& s,
+                                                          WebsitesBlockerSettingsViewModel::DomainList list) {
+  return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.websiteBlockerSettings.domainsToBlock
+                                                                       : s.websiteBlockerSettings.domainsWhitelist;
+}
+
+template <typename List>
+auto findId(List& rows, const core::Uuid& id) {
+  return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.id() == id; });
+}
+}  // namespace
+
+void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
+  appState_.editSettings([&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
+}
+
+void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core::Uuid& id) {
+  const auto& rows = domains(list);
+  const auto it = findId(rows, id);
+  if (it == rows.end()) return;  // nothing to remove, nothing written
+  const auto index = it - rows.begin();
+  appState_.editSettings([&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
+}
+
+bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
+  if (hasControlCharacter(value)) return false;
+  const auto& rows = domains(list);
+  const auto it = findId(rows, id);
+  if (it == rows.end()) return false;
+  const auto index = static_cast<size_t>(it - rows.begin());
+  appState_.editSettings([&](core::Settings& s) { listOf(s, list).at(index).value = value; });
+  return true;
+}
+
+void WebsitesBlockerSettingsViewModel::applyConfiguration() {
+  setShowSaveSettingsButton(false);
+  notifications_.post(app::NotificationName::trafficSettingsUpdated);
+}
+
+void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
+  const auto chosen = filePicker_.chooseHtmlFile();
+  if (!chosen) return;
+  const QFileInfo file(QString::fromStdString(chosen->string()));
+  const QString suffix = file.suffix().toLower();
+  if (!file.isFile() || (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))) return;
+  const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
+  appState_.editSettings(
+      [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
+}
+
+}  // namespace norv::screens

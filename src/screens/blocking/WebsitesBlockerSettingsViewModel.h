@@ -1,0 +1,79 @@
+#pragma once
+
+// moc needs nothing from the plain C++ model (and trips over <concepts>).
+#ifndef Q_MOC_RUN
+#include "core/domain/BlockingSettings.h"
+#endif
+
+#include <QObject>
+
+#include <string>
+
+namespace norv::core {
+class AppState;
+}
+namespace norv::app {
+class INotificationCenter;
+}
+
+namespace norv::screens {
+
+class IHtmlFilePicker;
+
+// The websites-blocker pane's view of the settings. Edits go straight to the
+// shared state (saved by the coordinator); blocking itself is re-applied only
+// by "Apply configuration", which shows after any change once the pane opened.
+class WebsitesBlockerSettingsViewModel : public QObject {
+  Q_OBJECT
+ public:
+  using Domain = core::WebsiteBlockerSettings::Domain;
+  enum class DomainList { toBlock, whitelist };
+
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, app::INotificationCenter& notifications,
+                                   IHtmlFilePicker& filePicker, QObject* parent = nullptr);
+
+  core::AppState& appState() const { return appState_; }
+  const core::WebsiteBlockerSettings& settings() const;
+
+  bool showSaveSettingsButton() const { return showSaveSettingsButton_; }
+
+  bool isEnabled() const;
+  void setIsEnabled(bool enabled);
+  bool blockAtSystemLevel() const;
+  void setBlockAtSystemLevel(bool enabled);
+  void setUseCustomWebsiteShieldPage(bool enabled);
+  void setBlockAllWebsites(bool enabled);
+  void toggleCategory(const std::string& name);
+
+  const std::vector<Domain>& domains(DomainList list) const;
+  void addDomainToBlock() { addDomain(DomainList::toBlock); }
+  void removeDomainToBlock(const core::Uuid& id) { removeDomain(DomainList::toBlock, id); }
+  void addWhitelistDomain() { addDomain(DomainList::whitelist); }
+  void removeWhitelistDomain(const core::Uuid& id) { removeDomain(DomainList::whitelist, id); }
+  void addDomain(DomainList list);
+  void removeDomain(DomainList list, const core::Uuid& id);
+  // Stores the text as typed; false (and nothing stored) for text with
+  // control characters or a row that is gone.
+  bool setDomainValue(DomainList list, const core::Uuid& id, const std::string& value);
+
+  void applyConfiguration();
+  // Asks for an HTML file and keeps its file: address; a cancelled choice
+  // or anything but an existing .html file keeps the previous one.
+  void selectCustomRedirectFile();
+
+ signals:
+  void settingsChanged();
+  void showSaveSettingsButtonChanged(bool shown);
+
+ private:
+  void setShowSaveSettingsButton(bool shown);
+  core::AppState& appState_;
+  app::INotificationCenter& notifications_;
+  IHtmlFilePicker& filePicker_;
+  bool showSaveSettingsButton_ = false;
+};
+
+// Whether typed text holds a control character (a fields refuses those).
+bool hasControlCharacter(std::string_view text);
+
+}  // namespace norv::screens

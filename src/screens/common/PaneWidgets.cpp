@@ -1,0 +1,181 @@
+#include "screens/common/PaneWidgets.h"
+
+#include "ui/AppKitControls.h"
+#include "ui/DesignTokens.h"
+#include "ui/ViewModifiers.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+QColor secondaryTextColor() {
+  return ui::Theme::instance().appearance() == ui::Appearance::Dark ? QColor(235, 235, 245, 153)
+                                                                    : QColor(60, 60, 67, 153);
+}
+
+QColor systemRed() { return QColor(255, 59, 48); }
+
+void discard(QWidget* widget) {
+  if (!widget) return;
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+}
+
+SymbolView::SymbolView(QString name, int side, ColorSource color, QWidget* parent)
+    : QWidget(parent), name_(std::move(name)), side_(side), color_(std::move(color)) {
+  setFixedSize(side_, side_);
+}
+
+void SymbolView::setName(const QString& name) {
+  if (name == name_) return;
+  name_ = name;
+  update();
+}
+
+void SymbolView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (auto pixmap = ui::tintedImage(name_, QSize(side_, side_), color_())) p.drawPixmap(0, 0, *pixmap);
+}
+
+SymbolButton::SymbolButton(QString name, int side, ColorSource color, QWidget* parent)
+    : QAbstractButton(parent), name_(std::move(name)), side_(side), color_(std::move(color)) {
+  setFixedSize(sizeHint());
+  setFocusPolicy(Qt::TabFocus);
+  ui::pointingHandOnHover(this);
+}
+
+void SymbolButton::setName(const QString& name) {
+  if (name == name_) return;
+  name_ = name;
+  update();
+}
+
+void SymbolButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!isEnabled()) p.setOpacity(0.4);
+  if (isDown()) p.setOpacity(0.6);
+  if (auto pixmap = ui::tintedImage(name_, QSize(side_, side_), color_())) p.drawPixmap(2, 2, *pixmap);
+}
+
+SelectionMark::SelectionMark(QWidget* parent) : QWidget(parent) { setFixedSize(sizeHint()); }
+
+void SelectionMark::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  update();
+}
+
+void SelectionMark::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+  if (!selected_) {
+    p.setPen(QPen(ui::mutedForegroundColor(), 1.5));
+    p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    return;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(ui::primaryColor());
+  p.drawEllipse(r);
+  QPainterPath check;
+  check.moveTo(r.left() + r.width() * 0.28, r.top() + r.height() * 0.52);
+  check.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.68);
+  check.lineTo(r.left() + r.width() * 0.73, r.top() + r.height() * 0.36);
+  p.setPen(QPen(ui::primaryForegroundColor(), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(check);
+}
+
+QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight) {
+  QFont font = ui::systemFont(ui::FontSize::regular, weight);
+  font.setPixelSize(pixelSize);
+  return ui::plainTextLabel(text, font);
+}
+
+namespace {
+// Re-colours a label whenever the appearance changes.
+class TextColor : public QObject {
+ public:
+  TextColor(QLabel* label, ColorSource color) : QObject(label), label_(label), color_(std::move(color)) {
+    apply();
+    connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, [this] { apply(); });
+  }
+  void apply() {
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, color_());
+    label_->setPalette(palette);
+  }
+
+ private:
+  QLabel* label_;
+  ColorSource color_;
+};
+}  // namespace
+
+void setTextColor(QLabel* label, ColorSource color) { new TextColor(label, std::move(color)); }
+
+QLabel* descriptionLabel(const QString& text) {
+  QLabel* label = textLabel(text, 12);
+  setTextColor(label, secondaryTextColor);
+  ui::fullHeight(label);
+  return label;
+}
+
+QWidget* divider() {
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  line->setFixedHeight(1);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, ui::borderColor());
+  line->setPalette(palette);
+  line->setFrameShadow(QFrame::Plain);
+  return line;
+}
+
+SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString& description, QWidget* parent)
+    : QWidget(parent), switch_(new ui::Switch) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::s));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(int(ui::Padding::s));
+  if (!symbol.isEmpty()) row->addWidget(new SymbolView(symbol, 16, ui::primaryColor));
+  row->addWidget(textLabel(title, 13));
+  row->addStretch();
+  row->addWidget(switch_);
+  column->addLayout(row);
+  column->addWidget(descriptionLabel(description));
+  switch_->setAccessibleName(title);
+  connect(switch_, &QAbstractButton::clicked, this, &SwitchRow::toggled);
+}
+
+void SwitchRow::setChecked(bool checked) {
+  if (switch_->isChecked() == checked) return;
+  const QSignalBlocker blocker(switch_);
+  switch_->setChecked(checked);
+}
+
+bool SwitchRow::isChecked() const { return switch_->isChecked(); }
+
+QValidator::State NoControlCharacters::validate(QString& input, int&) const {
+  for (const QChar c : input)
+    if (c.category() == QChar::Other_Control) return Invalid;
+  return Acceptable;
+}
+
+void refreshText(QLineEdit* field, const QString& text) {
+  if (field->text() == text) return;
+  const QSignalBlocker blocker(field);
+  field->setText(text);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,58 @@
+#pragma once
+
+// The kit applied to the whole application: the application font, the kit's
+// palette in the current appearance, and one proxy style that draws Qt's stock
+// controls (combo box, spin box, time edit, line edit, check box, radio
+// button, multi-line text, list views, scroll bars and scroll areas) in kit
+// terms: card fill, a 1 px border, 6 px corners, primary accents and the
+// focus ring. Screens use the stock widgets as they are; installKit() once in
+// main() is all it takes.
+
+#include <QFont>
+#include <QProxyStyle>
+#include <QStringList>
+
+class QApplication;
+
+namespace norv::ui {
+
+inline const QString kApplicationFontFamily = QStringLiteral("Inter");
+// Pixel size of text that asks for no size of its own (FontSize::regular).
+inline constexpr int kApplicationFontPixels = 14;
+
+// Inter when installed, else the desktop's own family; always 14 px.
+QFont applicationFont(const QStringList& installedFamilies, const QFont& desktopFont);
+
+// Sets the font, the style and the palette, and keeps the palette in step
+// with the appearance. Call once, after the QApplication exists.
+void installKit(QApplication& app);
+
+class KitStyle : public QProxyStyle {
+  Q_OBJECT
+ public:
+  static constexpr qreal kFieldRadius = 6;
+  static constexpr int kFieldHeight = 30;
+  static constexpr int kIndicatorSize = 16;
+
+  KitStyle();
+
+  void polish(QWidget* widget) override;
+  void unpolish(QWidget* widget) override;
+  void polish(QPalette& palette) override;
+  using QProxyStyle::polish;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+};
+
+}  // namespace norv::ui

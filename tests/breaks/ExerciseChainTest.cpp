@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <cmath>
+#include <thread>
+
+#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/LatestFrameQueue.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/support/VisionFixtures.h"
+
+namespace norv::breaks {
+namespace {
+
+using test::generatedModels;
+
+struct Listener : VideoProcessingChainDelegate {
+  std::vector<std::string> calls;  // "face", "poses:<n>", "predict:<label>"
+  std::vector<ActionPrediction> predictions;
+  std::vector<std::thread::id> threads;
+  void didPredict(VideoProcessingChain&, const ActionPrediction& prediction) override {
+    calls.push_back("predict:" + prediction.label);
+    predictions.push_back(prediction);
+  }
+  void didDetectPoses(VideoProcessingChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
+    calls.push_back("poses:" + std::to_string(poses.size()));
+  }
+  void didDetectFace(VideoProcessingChain&, bool hasFace, const cv::Mat& frame) override {
+    calls.push_back(hasFace ? "face:yes" : "face:no");
+    EXPECT_FALSE(frame.empty());
+    threads.push_back(std::this_thread::get_id());
+  }
+};
+
+// A body whose nose x makes the generated classifier sure of "Lunges" at `p`; with
+// score 0 nothing is confident and the frame has no body.
+VideoFrame body(double p = 0.9, float score = 0.9f) {
+  auto keypoints = test::uniformKeypoints(0.0f, 0.5f, score);
+  keypoints[kNose].x = static_cast<float>(std::log(3 * p / (1 - p)) / 10);
+  return {test::paintKeypointFrame(keypoints)};
+}
+
+struct ExerciseChainTest : ::testing::Test {
+  std::shared_ptr<ExerciseClassifier> classifier =
+      std::make_shared<ExerciseClassifier>(modelFile(generatedModels(), kExerciseClassifierName));
+  std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  FramePublisher camera;
+
+  std::unique_ptr<VideoProcessingChain> makeChain(std::shared_ptr<ExerciseClassifier> model = nullptr) {
+    auto chain = std::make_unique<VideoProcessingChain>(model ? model : classifier,
+                                                        modelFile(generatedModels(), kKeypointModelName));
+    chain->setUpstreamFramePublisher(&camera);
+    chain->multicastDelegate().add(listener);
+    return chain;
+  }
+  std::size_t predictionCount() const { return listener->predictions.size(); }
+};
+
+TEST_F(ExerciseChainTest, WindowsArePredictedAfterTheirSizeThenEveryFortyFrames) {
+  struct Case {
+    int window;
+    std::vector<int> predictedAfter;
+  } cases[] = {{60, {60, 100, 140}}, {45, {45, 85, 125}}, {40, {40, 80, 120}}};
+  for (const auto& c : cases) {
+    VideoProcessingChain::Window window;
+    std::vector<int> predicted;
+    for (int frame = 1; frame <= 140; ++frame) {
+      VideoProcessingChain::accumulateWindow(window, std::nullopt, c.window);
+      ASSERT_LE(static_cast<int>(window.size()), c.window);
+      if (static_cast<int>(window.size()) == c.window) predicted.push_back(frame);
+    }
+    EXPECT_EQ(predicted, c.predictedAfter) << "window " << c.window;
+  }
+}
+
+TEST_F(ExerciseChainTest, SixtyPercentOfTheWindowMustShowABody) {
+  auto chain = makeChain();
+  auto keypoints = test::uniformKeypoints(0.0f, 0.5f, 0.9f);
+  keypoints[kNose].x = 0.9f;  // sure of "Lunges" even with 40 % empty frames
+  const auto pose = Pose::fromObservation(bodyFromKeypoints(keypoints));
+  for (const auto& [bodies, expected] : {std::pair{36, "Lunges"}, std::pair{35, "No Person"}}) {
+    VideoProcessingChain::Window window;
+    for (int t = 0; t < 60; ++t) window.push_back(t < bodies ? pose->multiArray : std::nullopt);
+    EXPECT_EQ(chain->predictFromWindow(window).label, expected) << bodies << " bodies";
+  }
+}
+
+TEST_F(ExerciseChainTest, FramesFromTheCaptureWorkerReachListenersInOrder) {
+  auto chain = makeChain();
+  chain->start();
+  std::thread::id worker;
+  LatestFrameQueue queue("video_capture_queue", [&](const VideoFrame& frame) {
+    worker = std::this_thread::get_id();
+    camera.publish(frame);
+  });
+  for (int i = 0; i < 100; ++i) {
+    queue.put(i < 50 ? body(0.7) : VideoFrame{});  // then 50 frames without a picture
+    queue.drain();
+  }
+  queue.put(body(0.7, 0.0f));  // a frame without a confident joint: no pose
+  queue.drain();
+  ASSERT_EQ(listener->calls.size(), 50u * 2 + 2);
+  EXPECT_EQ(listener->calls[0], "face:no");
+  EXPECT_EQ(listener->calls[1], "poses:1");
+  EXPECT_EQ(listener->calls.back(), "poses:0");
+  EXPECT_EQ(listener->threads.front(), worker);
+  EXPECT_TRUE(listener->predictions.empty());  // frames without a picture never reach the window
+
+  for (int i = 0; i < 10; ++i) {
+    queue.put(body(0.7));
+    queue.drain();
+  }
+  ASSERT_EQ(predictionCount(), 1u);  // the 60th frame in the window
+  EXPECT_EQ(listener->predictions[0].label, "Lunges");
+  EXPECT_NEAR(*listener->predictions[0].confidence, 50.0 / 60 * 0.0 + 0.7, 0.2);
+}
+
+TEST_F(ExerciseChainTest, ThroughTheKeypointModelConfidenceDecidesTheLabel) {
+  auto chain = makeChain();
+  chain->start();
+  for (int i = 0; i < 60; ++i) camera.publish(body(0.62));
+  for (int i = 0; i < 40; ++i) camera.publish(body(0.55));
+  ASSERT_EQ(predictionCount(), 2u);
+  EXPECT_EQ(listener->predictions[0].label, "Lunges");
+  EXPECT_NEAR(*listener->predictions[0].confidence, 0.62, 0.01);
+  // The second window holds 20 frames at 0.62 and 40 at 0.55: below 0.6.
+  EXPECT_EQ(listener->predictions[1], ActionPrediction::lowConfidence());
+}
+
+TEST_F(ExerciseChainTest, AStartBeginsAnEmptyWindowAndAStopEndsTheFrames) {
+  auto chain = makeChain();
+  chain->stop();  // before any start: nothing
+  chain->start();
+  for (int i = 0; i < 59; ++i) camera.publish(body());
+  chain->start();  // again: the 59 frames are forgotten
+  EXPECT_EQ(camera.subscriberCount(), 1u);
+  for (int i = 0; i < 59; ++i) camera.publish(body());
+  EXPECT_EQ(predictionCount(), 0u);
+  camera.publish(body());
+  EXPECT_EQ(predictionCount(), 1u);
+  chain->stop();
+  const auto calls = listener->calls.size();
+  camera.publish(body());
+  EXPECT_EQ(listener->calls.size(), calls);
+}
+
+TEST_F(ExerciseChainTest, APredictionErrorIsLoggedAndEndsTheRun) {
+  test::QtLogCapture log;
+  auto chain = makeChain(
+      std::make_shared<ExerciseClassifier>(modelFile(generatedModels() / "three-outputs", kExerciseClassifierName)));
+  chain->start();
+  for (int i = 0; i < 70; ++i) camera.publish(body());
+  EXPECT_EQ(predictionCount(), 0u);
+  EXPECT_FALSE(chain->isRunning());
+  EXPECT_EQ(camera.subscriberCount(), 0u);
+  EXPECT_TRUE(log.contains("Exercise Classifier prediction error: "));
+}
+
+}  // namespace
+}  // namespace norv::breaks

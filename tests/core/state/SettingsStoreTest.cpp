@@ -1,0 +1,158 @@
+#include "core/state/SettingsStore.h"
+
+#include "core/domain/DecodeError.h"
+#include "core/domain/SettingsCodec.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/storage/Constants.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
+#include "tests/core/services/ServicesFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+using namespace norv::core;
+using norv::test::FakeLoginItem;
+
+namespace {
+
+// The store over the real repository and disk storage, in a temporary home.
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  Settings onDisk() const { return decodeSettings(norv::test::readFile(file)); }
+
+  fs::path file = Constants::settingsFile(norv::test::makeTempDir("home"));
+  DiskStorage disk;
+  SettingsRepository repository{disk, file};
+  SettingsStore store{&repository};
+};
+
+DeepWorkSession sessionNamed(const std::string& name) {
+  DeepWorkSession session = DeepWorkSession::makeDefault();
+  session.name = name;
+  return session;
+}
+
+}  // namespace
+
+// The sessions use case used to load, change and save the file itself while the
+// app held its own copy: the next save of that copy dropped the session.
+TEST_F(SettingsStoreTest, ASessionSavedByTheUseCaseSurvivesAChangeMadeElsewhere) {
+  AppState state(store);
+  ManageDeepWorkSessionsUseCase sessions(store);
+  FakeLoginItem loginItem;
+  ToggleLaunchAtLoginUseCase launchAtLogin(store, loginItem);
+
+  sessions.addSession(sessionNamed("Write"));
+  state.editSettings([](Settings& s) { s.breakSettings.isEnabled = true; });
+  launchAtLogin.execute(true);
+
+  const Settings saved = onDisk();
+  ASSERT_EQ(saved.deepWorkSessions.size(), 1u);
+  EXPECT_EQ(saved.deepWorkSessions[0].name, "Write");
+  EXPECT_TRUE(saved.breakSettings.isEnabled);
+  EXPECT_TRUE(saved.launchAtLogin);
+  EXPECT_EQ(encodeSettings(state.settings()), encodeSettings(saved)) << "memory and file agree";
+}
+
+TEST_F(SettingsStoreTest, ObserversAreToldAfterTheSaveInTheOrderTheySubscribed) {
+  std::vector<std::string> calls;
+  Subscription first = store.observe([&](const Settings& s) {
+    calls.push_back("first " + std::to_string(onDisk().breakSettings.breakDurationInSeconds) + " " +
+                    std::to_string(s.breakSettings.breakDurationInSeconds));
+  });
+  Subscription second = store.observe([&](const Settings&) { calls.push_back("second"); });
+
+  store.update([](Settings& s) { s.breakSettings.breakDurationInSeconds = 300; });
+  store.replace(store.settings());  // an equal document is still a change
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 300 300", "second", "first 300 300", "second"}));
+
+  calls.clear();
+  first.reset();
+  store.update([](Settings& s) { s.autoRestartOnQuit = true; });
+  EXPECT_EQ(calls, std::vector<std::string>{"second"});
+  {
+    Subscription gone = store.observe([&](const Settings&) { calls.push_back("gone"); });
+  }
+  store.update([](Settings&) {});
+  EXPECT_EQ(calls, (std::vector<std::string>{"second", "second"}));
+}
+
+TEST_F(SettingsStoreTest, AnObserverMayChangeTheSettingsAndDropSubscriptions) {
+  std::vector<int> seen;
+  Subscription later;
+  Subscription changer = store.observe([&](const Settings& s) {
+    if (s.breakSettings.breakDurationInSeconds == 1) {
+      later.reset();  // not called for this change any more
+      store.update([](Settings& settings) { settings.breakSettings.breakDurationInSeconds = 2; });
+    }
+  });
+  later = store.observe(
+      [&](const Settings& s) { seen.push_back(static_cast<int>(s.breakSettings.breakDurationInSeconds)); });
+  Subscription last = store.observe(
+      [&](const Settings& s) { seen.push_back(100 + static_cast<int>(s.breakSettings.breakDurationInSeconds)); });
+
+  store.update([](Settings& s) { s.breakSettings.breakDurationInSeconds = 1; });
+  // The nested change told everyone still subscribed; then the outer round went on.
+  EXPECT_EQ(seen, (std::vector<int>{102, 102}));
+  EXPECT_EQ(onDisk().breakSettings.breakDurationInSeconds, 2);
+}
+
+TEST_F(SettingsStoreTest, AChangeThatCannotBeSavedIsNotMadeAndReachesTheCaller) {
+  store.update([](Settings& s) { s.launchAtLogin = true; });
+  int told = 0;
+  Subscription observer = store.observe([&](const Settings&) { ++told; });
+
+  // The settings folder is replaced by a file: nothing can be written there.
+  fs::remove_all(file.parent_path());
+  norv::test::writeFile(file.parent_path(), "not a folder");
+  EXPECT_THROW(store.update([](Settings& s) { s.launchAtLogin = false; }), std::system_error);
+  EXPECT_THROW(store.update([](Settings&) { throw std::runtime_error("half done"); }), std::runtime_error);
+  EXPECT_TRUE(store.settings().launchAtLogin);
+  EXPECT_EQ(told, 0);
+}
+
+TEST_F(SettingsStoreTest, ReloadReadsTheFileAndKeepsTheDocumentWhenItCannot) {
+  int told = 0;
+  Subscription observer = store.observe([&](const Settings&) { ++told; });
+  try {
+    store.reload();
+    FAIL() << "no file yet";
+  } catch (const std::system_error& error) {
+    EXPECT_TRUE(isNoSuchFile(error));
+  }
+
+  Settings written = Settings::defaults();
+  written.deepWorkSessions.push_back(sessionNamed("From disk"));
+  repository.save(written);
+  store.reload();
+  ASSERT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(told, 1);
+
+  norv::test::writeFile(file, "{}");
+  EXPECT_THROW(store.reload(), DecodeError);
+  EXPECT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(told, 1);
+}
+
+TEST(AppStateOverAStore, ReportsChangesMadeThroughTheStoreByOthers) {
+  norv::test::InMemorySettingsRepository repository;
+  SettingsStore store(&repository);
+  AppState state(store);
+  QSignalSpy spy(&state, &AppState::settingsChanged);
+  ManageDeepWorkSessionsUseCase(store).addSession(sessionNamed("Read"));
+  EXPECT_EQ(spy.count(), 1);
+  ASSERT_EQ(state.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(repository.saves, 1);
+
+  repository.failSave = true;
+  EXPECT_THROW(state.setSettings(Settings::defaults()), std::system_error);
+  EXPECT_EQ(state.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(spy.count(), 1);
+}

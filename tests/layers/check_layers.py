@@ -1,0 +1,74 @@
+"""Checks the include graph of src/ against the layering rules, and that the
+Linux programs hold none of the macOS command forms.
+
+usage: check_layers.py SRC_DIR [PROGRAM...]
+"""
+
+import pathlib
+import re
+import subprocess
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+# (files whose path starts with, may not include a header starting with, why)
+FORBIDDEN = [
+    ("core/", "platform/linux/", "the core sees ports, never an implementation"),
+    ("core/", "platform/macos/", "the core sees ports, never an implementation"),
+    ("core/", "platform/common/", "the core sees ports, never an implementation"),
+    ("core/", "daemon/", "the core is below the programs"),
+    ("core/", "agent/", "the core is below the programs"),
+    ("core/", "ui/", "the core has no widgets"),
+    ("ui/", "platform/", "the UI kit has no platform code"),
+    ("platform/linux/", "platform/macos/", "Linux forms stand apart from macOS forms"),
+    ("platform/common/", "platform/linux/", "shared form code belongs to no system"),
+    ("platform/common/", "platform/macos/", "shared form code belongs to no system"),
+    ("daemon/blocking/", "daemon/", "website blocking stands below the daemon"),
+]
+# Headers a rule above lets through.
+ALLOWED = [
+    ("daemon/blocking/", "daemon/blocking/"),
+    ("daemon/blocking/", "daemon/support/"),
+]
+# The ports: headers directly in platform/ include other ports only.
+PORT = re.compile(r"^platform/[^/]+\.h$")
+# The agent links QtCore at most: its own code, header-only core files and the Qt timer factory.
+AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
+
+
+def violations(src):
+    found = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        name = path.relative_to(src).as_posix()
+        for header in INCLUDE.findall(path.read_text(errors="replace")):
+            for source, target, why in FORBIDDEN:
+                if name.startswith(source) and header.startswith(target):
+                    if any(name.startswith(s) and header.startswith(t) for s, t in ALLOWED):
+                        continue
+                    found.append(f"{name} includes {header}: {why}")
+            if PORT.match(name) and header.startswith("platform/") and not PORT.match(header):
+                found.append(f"{name} includes {header}: a port includes other ports only")
+            if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
+                found.append(f"{name} includes {header}: the agent stands on its own")
+    return found
+
+
+def macos_symbols(program):
+    names = subprocess.run(["nm", "-C", program], capture_output=True, text=True, check=True).stdout
+    return sorted({line.split(" ", 2)[-1] for line in names.splitlines() if "norv::platform::macos" in line})
+
+
+def main():
+    src = pathlib.Path(sys.argv[1])
+    problems = violations(src)
+    for program in sys.argv[2:]:
+        problems += [f"{program} holds {symbol}" for symbol in macos_symbols(program)[:5]]
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

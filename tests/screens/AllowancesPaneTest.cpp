@@ -1,0 +1,191 @@
+#include "screens/allowances/AllowanceRows.h"
+#include "screens/allowances/AllowanceSheets.h"
+#include "screens/allowances/WebsiteAllowanceSettingsView.h"
+#include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "tests/screens/SettingsFile.h"
+#include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+using List = core::WebsiteAllowanceSettings::AllowanceList;
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+void type(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+}
+
+void chooseUnit(QComboBox* picker, TimeUnit unit) {
+  const int index = picker->findData(int(unit));
+  picker->setCurrentIndex(index);
+  emit picker->activated(index);
+}
+
+// Runs the entry `title` of the row's "..." menu, as a click on it would.
+void chooseFromMoreMenu(QWidget* row, const QString& title) {
+  auto* more = row->findChild<ui::MoreButton*>();
+  ASSERT_NE(more, nullptr);
+  QApplication::setActiveWindow(row->window());
+  QMenu* menu = more->showMenu();
+  ASSERT_NE(menu, nullptr);
+  for (QAction* action : menu->actions())
+    if (action->text() == title) action->trigger();
+  menu->close();
+}
+
+struct AllowancesPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  WebsiteAllowanceSettingsViewModel model{file.state};
+  WebsiteAllowanceSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 800);
+    pane.show();
+  }
+  template <typename Sheet>
+  Sheet* openSheet(QAbstractButton* entry) {
+    click(pane.plusButton());
+    EXPECT_TRUE(pane.addMenu()->isVisible());
+    click(entry);
+    EXPECT_FALSE(pane.addMenu()->isVisible());
+    return qobject_cast<Sheet*>(pane.sheet());
+  }
+  static void closed(QDialog* sheet) {
+    EXPECT_FALSE(sheet->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  const auto& stored() { return storedSettings = file.stored(), storedSettings.websiteAllowanceSettings; }
+  core::Settings storedSettings;
+};
+
+TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndMenu) {
+  EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());
+  EXPECT_TRUE(pane.listsEmptyState()->isVisible());
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(stored().isEnabled);
+  EXPECT_FALSE(pane.addMenu()->isVisible());
+  click(pane.plusButton());
+  EXPECT_TRUE(pane.addMenu()->isVisible());
+  click(pane.plusButton());
+  EXPECT_FALSE(pane.addMenu()->isVisible());
+}
+
+TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses) {
+  auto* sheet = openSheet<AddWebsiteAllowanceView>(pane.addWebsiteButton());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->amountField()->text(), "1");
+  EXPECT_EQ(sheet->unitPicker()->currentText(), "Hours");
+  EXPECT_FALSE(sheet->addButton()->isEnabled());
+
+  type(sheet->domainField(), "javascript://example.com/x");
+  click(sheet->addButton());
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_TRUE(sheet->errorLabel()->isVisible());
+  EXPECT_EQ(sheet->errorLabel()->text(), "Please enter a valid domain (e.g., youtube.com).");
+  type(sheet->domainField(), "  News.Example.COM ");
+  EXPECT_TRUE(sheet->errorLabel()->isVisible());  // the domain field keeps it
+  type(sheet->amountField(), "90");
+  EXPECT_FALSE(sheet->errorLabel()->isVisible());
+  chooseUnit(sheet->unitPicker(), TimeUnit::minutes);
+  EXPECT_TRUE(stored().allowances.empty());
+
+  click(sheet->addButton());
+  closed(sheet);
+  ASSERT_EQ(stored().allowances.size(), 1u);
+  EXPECT_EQ(stored().allowances[0].url, "news.example.com");
+  EXPECT_EQ(stored().allowances[0].allowanceInSeconds, 5400);
+  ASSERT_EQ(pane.allowanceRows().size(), 1);
+  EXPECT_EQ(pane.allowanceRows()[0]->amountLabel()->text(), "Allowance: 90 min");
+  EXPECT_FALSE(pane.allowancesEmptyState()->isVisible());
+
+  chooseFromMoreMenu(pane.allowanceRows()[0], "Delete");
+  EXPECT_TRUE(stored().allowances.empty());
+  EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());
+}
+
+TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNothing) {
+  auto* sheet = openSheet<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->titleLabel()->text(), "Add Website List Allowance");
+  EXPECT_TRUE(sheet->emptyHint()->isVisible());
+  type(sheet->nameField(), " Social ");
+  for (const char* website : {"Reddit.com", "x.com", "REDDIT.COM"}) {
+    type(sheet->websiteField(), website);
+    QTest::keyClick(sheet->websiteField(), Qt::Key_Return);
+  }
+  EXPECT_EQ(sheet->shownWebsites(), (QStringList{"reddit.com", "x.com"}));
+  EXPECT_EQ(sheet->errorLabel()->text(), "This website is already in the list.");
+  EXPECT_EQ(sheet->websiteField()->text(), "REDDIT.COM");
+  click(sheet->removeButton(1));
+  EXPECT_EQ(sheet->shownWebsites(), QStringList{"reddit.com"});
+  EXPECT_TRUE(sheet->errorLabel()->isVisible());
+  type(sheet->amountField(), "2");
+  click(sheet->saveButton());
+  closed(sheet);
+  ASSERT_EQ(stored().allowanceLists.size(), 1u);
+  EXPECT_EQ(stored().allowanceLists[0].name, "Social");
+  EXPECT_EQ(stored().allowanceLists[0].allowanceInSeconds, 7200);
+  const core::Uuid id = stored().allowanceLists[0].id();
+  file.state.editSettings([](core::Settings& s) {
+    s.websiteAllowanceSettings.allowanceLists.insert(s.websiteAllowanceSettings.allowanceLists.begin(),
+                                                     List(core::Uuid::random(), "First", {}, 60));
+  });
+
+  AllowanceListRow* row = pane.listRows()[1];
+  EXPECT_EQ(row->countLabel()->text(), "1 website");
+  EXPECT_EQ(pane.listRows()[0]->countLabel()->text(), "0 websites");
+  click(row->expandButton());
+  EXPECT_EQ(row->shownWebsites(), QStringList{QStringLiteral("•  reddit.com")});
+
+  chooseFromMoreMenu(row, "Edit");
+  auto* edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->titleLabel()->text(), "Edit Website List");
+  EXPECT_EQ(edit->amountField()->text(), "2");
+  click(edit->removeButton(0));
+  click(edit->cancelButton());
+  closed(edit);
+  EXPECT_FALSE(model.editingList().has_value());
+  EXPECT_EQ(stored().allowanceLists[1].websites, std::vector<std::string>{"reddit.com"});
+
+  chooseFromMoreMenu(pane.listRows()[1], "Edit");
+  edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  ASSERT_NE(edit, nullptr);
+  type(edit->websiteField(), "news.example.com");
+  click(edit->addWebsiteButton());
+  type(edit->nameField(), "Feeds");
+  click(edit->saveButton());
+  closed(edit);
+  ASSERT_EQ(stored().allowanceLists.size(), 2u);
+  EXPECT_EQ(stored().allowanceLists[1].id(), id);
+  EXPECT_EQ(stored().allowanceLists[1].name, "Feeds");
+  EXPECT_EQ(stored().allowanceLists[1].websites, (std::vector<std::string>{"reddit.com", "news.example.com"}));
+  EXPECT_EQ(pane.listRows()[1], row);  // the same row, still expanded
+  EXPECT_TRUE(row->isExpanded());
+  EXPECT_EQ(row->countLabel()->text(), "2 websites");
+  EXPECT_FALSE(model.editingList().has_value());
+
+  // The next "Add list" opens an empty sheet again.
+  auto* next = openSheet<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->nameField()->text(), "");
+  click(next->cancelButton());
+  closed(next);
+}
+
+}  // namespace
+}  // namespace norv::screens

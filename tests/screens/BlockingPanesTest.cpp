@@ -1,0 +1,208 @@
+#include "app/services/NotificationCenter.h"
+#include "screens/blocking/BlockedApplicationsSettingsView.h"
+#include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
+#include "screens/blocking/DomainListView.h"
+#include "screens/blocking/WebsiteCategoriesView.h"
+#include "screens/blocking/WebsitesBlockerSettingsView.h"
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "tests/screens/ScreenFakes.h"
+#include "tests/screens/SettingsFile.h"
+#include "tests/support/FakeAlertManager.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include "ui/AppKitControls.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace norv::screens {
+namespace {
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+struct WebsitesPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  app::NotificationCenter notifications;
+  test::QueuedPicker picker;
+  WebsitesBlockerSettingsViewModel model{file.state, notifications, picker};
+  WebsitesBlockerSettingsView pane{model};
+  int posts = 0;
+
+  void SetUp() override {
+    notifications.observe(app::NotificationName::trafficSettingsUpdated, &pane, [this] { ++posts; });
+    pane.resize(560, 900);
+    pane.show();
+  }
+  std::vector<std::string> storedBlocked() {
+    std::vector<std::string> values;
+    for (const auto& d : file.stored().websiteBlockerSettings.domainsToBlock) values.push_back(d.value);
+    return values;
+  }
+};
+
+TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_FALSE(pane.systemLevelRow()->isChecked());
+  EXPECT_FALSE(pane.customPageRow()->isChecked());
+  EXPECT_FALSE(pane.fileRow()->isVisible());
+  EXPECT_FALSE(pane.blockedList()->isVisible());
+  EXPECT_TRUE(pane.addBlockedButton()->isVisible());
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(pane.categories()->isMarked(i));
+}
+
+TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
+  click(pane.systemLevelRow()->control());  // operable while blocking is off
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
+  EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled);
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled);
+  ASSERT_TRUE(pane.applyStrip()->isVisible());
+  const int scrollHeight = pane.scrollArea()->height();
+
+  click(pane.applyButton());
+  EXPECT_EQ(posts, 1);
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
+
+  // A change made elsewhere shows in the pane and offers to apply it.
+  file.state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = false; });
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_TRUE(pane.applyStrip()->isVisible());
+  EXPECT_EQ(posts, 1);
+}
+
+TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText) {
+  click(pane.addBlockedButton());
+  click(pane.addBlockedButton());
+  click(pane.addBlockedButton());
+  const auto& rows = model.domains(WebsitesBlockerSettingsViewModel::DomainList::toBlock);
+  ASSERT_EQ(rows.size(), 3u);
+  const core::Uuid first = rows[0].id(), middle = rows[1].id(), last = rows[2].id();
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"", "", ""}));
+
+  QLineEdit* field = pane.blockedList()->field(first);
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  QTest::keyClicks(field, " News.COM");
+  EXPECT_EQ(pane.blockedList()->field(first), field);  // never rebuilt while typing
+  EXPECT_EQ(field->cursorPosition(), 9);
+  QTest::keyClick(field, Qt::Key_Left);
+  QTest::keyClicks(field, "X");
+  EXPECT_EQ(field->text(), " News.COXM");
+  EXPECT_EQ(field->cursorPosition(), 9);  // right after the X, not at the end
+  QTest::keyClicks(pane.blockedList()->field(middle), "b.com");
+  QTest::keyClicks(pane.blockedList()->field(last), "c.com");
+
+  // A pasted line break never reaches the settings.
+  pane.blockedList()->field(last)->selectAll();
+  pane.blockedList()->field(last)->insert("d.com\ne.com");
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
+
+  QLineEdit* lastField = pane.blockedList()->field(last);
+  auto* removeMiddle = pane.blockedList()->field(middle)->parentWidget()->parentWidget()->findChild<SymbolButton*>();
+  ASSERT_NE(removeMiddle, nullptr);
+  click(removeMiddle);
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "c.com"}));
+  EXPECT_EQ(pane.blockedList()->field(first), field);
+  EXPECT_EQ(pane.blockedList()->field(last), lastField);
+  EXPECT_EQ(pane.blockedList()->field(middle), nullptr);
+}
+
+TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
+  click(pane.categories()->categoryRow(2));
+  click(pane.categories()->categoryRow(0));
+  click(pane.categories()->blockAllRow());
+  const auto& names = core::PredefinedCategories::categories();
+  auto stored = file.stored().websiteBlockerSettings;
+  EXPECT_EQ(stored.selectedCategories, (std::vector<std::string>{names[2].name(), names[0].name()}));
+  EXPECT_TRUE(stored.blockAllWebsites);
+  EXPECT_TRUE(pane.categories()->isMarked(0));
+  EXPECT_FALSE(pane.categories()->isMarked(1));
+  EXPECT_TRUE(pane.categories()->isBlockAllMarked());
+  click(pane.categories()->categoryRow(2));  // still operable with "Block all websites" on
+  EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[0].name()});
+}
+
+TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
+  click(pane.customPageRow()->control());
+  ASSERT_TRUE(pane.fileRow()->isVisible());
+  EXPECT_EQ(pane.fileLabel()->text(), "Select a file");
+  EXPECT_EQ(pane.fileLabel()->textFormat(), Qt::PlainText);
+  const fs::path page = test::makeTempDir("shield") / "<b>page.html";
+  test::writeFile(page, "<p>Back to work</p>");
+  picker.choices = {page};
+  click(pane.browseButton());
+  const std::string address = file.stored().websiteBlockerSettings.customRedirectURL;
+  EXPECT_TRUE(address.starts_with("file:///")) << address;
+  EXPECT_NE(address.find("/%3Cb%3Epage.html"), std::string::npos) << address;
+  EXPECT_EQ(pane.fileLabel()->text().toStdString(), address);
+  click(pane.customPageRow()->control());
+  EXPECT_FALSE(pane.fileRow()->isVisible());
+  EXPECT_EQ(file.stored().websiteBlockerSettings.customRedirectURL, address);  // kept while off
+}
+
+fs::path installApp(const std::string& id, const std::string& name) {
+  const fs::path apps = test::homeDir() / ".local/share/applications";
+  fs::create_directories(apps);
+  test::writeFile(apps / (id + ".desktop"), "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=false\n");
+  return apps / (id + ".desktop");
+}
+
+struct AppsPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  BlockedApplicationsSettingsViewModel model{file.state, picker, alerts,
+                                             ui::appicon::SearchPaths{{test::homeDir() / ".local/share"}, {}}};
+  BlockedApplicationsSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 600);
+    pane.show();
+  }
+};
+
+TEST_F(AppsPaneFlow, BlockingAndRemovingAnAppGoesThroughTheFile) {
+  EXPECT_TRUE(pane.emptyState()->isVisible());
+  EXPECT_FALSE(pane.systemLevelRow()->control()->isEnabled());
+
+  picker.choices = {
+      installApp("org.example.Writer", "Writer"),
+      installApp("org.example.averyveryverylongidentifierthatgoesonandonandonandonwithoutanyendinsightatallforreal."
+                 "Application",
+                 "Long"),
+      std::nullopt, installApp("com.brindlelabs.norv", "Norv")};
+  for (int i = 0; i < 4; ++i) click(pane.blockAppButton());
+  const auto stored = file.stored().blockedApplicationsSettings.blockedApps;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].name, "Writer");
+  EXPECT_EQ(stored[0].bundleIdentifier, "org.example.Writer");
+  ASSERT_EQ(alerts.shown().size(), 1u);  // Norv itself
+  EXPECT_FALSE(pane.emptyState()->isVisible());
+  ASSERT_EQ(pane.rows().size(), 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(pane.rows()[1]->identifierLabel()->text().contains(QChar(0x2026)));  // shortened in the middle
+
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(pane.systemLevelRow()->control()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  click(pane.enableRow()->control());
+  EXPECT_FALSE(pane.systemLevelRow()->control()->isEnabled());
+  EXPECT_TRUE(pane.systemLevelRow()->isChecked());
+  EXPECT_TRUE(file.stored().blockedApplicationsSettings.blockAtSystemLevel);
+
+  click(pane.rows()[0]->removeButton());
+  click(pane.rows()[0]->removeButton());
+  EXPECT_TRUE(file.stored().blockedApplicationsSettings.blockedApps.empty());
+  EXPECT_TRUE(pane.emptyState()->isVisible());
+}
+
+}  // namespace
+}  // namespace norv::screens

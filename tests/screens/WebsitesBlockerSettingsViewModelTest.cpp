@@ -1,0 +1,145 @@
+#include "app/services/NotificationCenter.h"
+#include "core/state/AppState.h"
+#include "screens/blocking/CategorySelection.h"
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "tests/screens/ScreenFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+using Names = std::vector<std::string>;
+using List = WebsitesBlockerSettingsViewModel::DomainList;
+
+struct WebsitesPane : ::testing::Test {
+  core::AppState state;
+  app::NotificationCenter notifications;
+  test::QueuedPicker picker;
+  WebsitesBlockerSettingsViewModel model{state, notifications, picker};
+  int posts = 0;
+
+  void SetUp() override {
+    notifications.observe(app::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
+  }
+
+  const auto& blocker() const { return state.settings().websiteBlockerSettings; }
+  Names values(List list) const {
+    Names out;
+    for (const auto& d : model.domains(list)) out.push_back(d.value);
+    return out;
+  }
+};
+
+TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  QSignalSpy shown(&model, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged);
+  model.setIsEnabled(true);
+  model.setIsEnabled(false);  // back as it was, still a change
+  EXPECT_TRUE(model.showSaveSettingsButton());
+  EXPECT_EQ(shown.count(), 1);
+
+  model.applyConfiguration();
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  EXPECT_EQ(posts, 1);
+
+  state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
+  EXPECT_TRUE(model.showSaveSettingsButton());
+  model.applyConfiguration();
+  model.applyConfiguration();  // directly: posts anyway
+  EXPECT_EQ(posts, 3);
+
+  // Opening the pane anew never shows it, even with unapplied edits stored.
+  model.setBlockAtSystemLevel(true);
+  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker);
+  EXPECT_FALSE(reopened.showSaveSettingsButton());
+  EXPECT_TRUE(reopened.blockAtSystemLevel());
+}
+
+TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
+  model.addDomainToBlock();
+  model.addDomainToBlock();
+  model.addWhitelistDomain();
+  const auto& rows = model.domains(List::toBlock);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].id(), rows[1].id());
+  EXPECT_EQ(values(List::toBlock), (Names{"", ""}));
+  const core::Uuid firstId = rows[0].id(), secondId = rows[1].id();
+
+  EXPECT_TRUE(model.setDomainValue(List::toBlock, firstId, "  News.Example.COM/Path "));
+  EXPECT_TRUE(model.setDomainValue(List::toBlock, secondId, "b.com"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\nc.com"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\x7f"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\xc2\x85"));
+  EXPECT_FALSE(model.setDomainValue(List::whitelist, firstId, "a row of the other list"));
+  EXPECT_EQ(values(List::toBlock), (Names{"  News.Example.COM/Path ", "b.com"}));
+  EXPECT_EQ(values(List::whitelist), Names{""});
+
+  model.applyConfiguration();
+  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  model.removeDomainToBlock(core::Uuid::random());
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  model.removeDomainToBlock(firstId);
+  EXPECT_EQ(values(List::toBlock), Names{"b.com"});
+  EXPECT_TRUE(model.showSaveSettingsButton());
+}
+
+TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
+  const auto dir = test::makeTempDir("pages");
+  test::writeFile(dir / "My Page.html", "<p>Back to work</p>");
+  test::writeFile(dir / "notes.txt", "");
+  std::filesystem::create_directory(dir / "folder.html");
+  const std::string expected = "file://" + dir.string() + "/My%20Page.html";
+
+  picker.choices = {dir / "My Page.html"};
+  model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, expected);
+  EXPECT_FALSE(blocker().useCustomWebsiteShieldPage);  // the switch is the user's
+
+  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  picker.choices = {std::nullopt, dir / "notes.txt", dir / "missing.html", dir / "folder.html"};
+  for (int i = 0; i < 4; ++i) model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, expected);
+  EXPECT_EQ(changes.count(), 0);
+
+  test::writeFile(dir / "second.HTML", "");
+  picker.choices = {dir / "second.HTML"};
+  model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, "file://" + dir.string() + "/second.HTML");
+}
+
+TEST(CategorySelection, TapsToggleTheFirstCopyAndKeepEverythingElseInPlace) {
+  struct Case {
+    Names before;
+    std::string tapped;
+    Names after;
+  };
+  const Case cases[] = {
+      {{}, "Social", {"Social"}},
+      {{"A", "C"}, "B", {"A", "C", "B"}},
+      {{"A", "C", "B"}, "C", {"A", "B"}},
+      {{"A", "B", "A"}, "A", {"B", "A"}},            // a copy stays, so the row stays selected
+      {{"Retired", "A"}, "A", {"Retired"}},          // names of no shown category are kept
+      {{"social"}, "Social", {"social", "Social"}},  // exact comparison
+  };
+  for (const auto& c : cases) EXPECT_EQ(toggledCategory(c.before, c.tapped), c.after) << c.tapped;
+  EXPECT_TRUE(isCategorySelected({"B", "A"}, "A"));
+  EXPECT_FALSE(isCategorySelected({"social"}, "Social"));
+}
+
+TEST_F(WebsitesPane, BlockAllAndCategoriesAreIndependent) {
+  model.setBlockAllWebsites(true);
+  model.toggleCategory("Social Media");
+  model.toggleCategory("News");
+  model.setBlockAllWebsites(false);
+  model.setBlockAllWebsites(true);
+  EXPECT_TRUE(blocker().blockAllWebsites);
+  EXPECT_EQ(blocker().selectedCategories, (Names{"Social Media", "News"}));
+}
+
+}  // namespace
+}  // namespace norv::screens

@@ -1,0 +1,20 @@
+#pragma once
+
+// Records what the app hands to the daemon link. Header-only.
+
+#include <vector>
+
+#include "app/daemon/IDaemonManager.h"
+
+namespace norv::test {
+
+class FakeDaemonMessenger final : public norv::app::IDaemonMessenger {
+ public:
+  std::vector<norv::ipc::XPCMessage> sent;
+  QCoro::Task<> send(norv::ipc::XPCMessage message) override {
+    sent.push_back(std::move(message));
+    co_return;
+  }
+};
+
+}  // namespace norv::test

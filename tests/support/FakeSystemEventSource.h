@@ -1,0 +1,33 @@
+#pragma once
+
+// The system-events port for tests: the test says when the machine sleeps,
+// wakes, locks or unlocks.
+//
+//   norv::test::FakeSystemEventSource events;
+//   norv::app::SystemStateManager manager(events);
+//   manager.startMonitoring();
+//   events.send(norv::platform::SystemEvent::didLock);
+
+#include <functional>
+
+#include "platform/SystemEvents.h"
+
+namespace norv::test {
+
+class FakeSystemEventSource final : public platform::ISystemEventSource {
+ public:
+  void start(std::function<void(platform::SystemEvent)> listener) override {
+    ++starts;
+    listener_ = std::move(listener);
+  }
+  // Nothing happens before start(), as with the real source.
+  void send(platform::SystemEvent event) {
+    if (listener_) listener_(event);
+  }
+  int starts = 0;
+
+ private:
+  std::function<void(platform::SystemEvent)> listener_;
+};
+
+}  // namespace norv::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include <opencv2/core/mat.hpp>
+
+#include "breaks/vision/KeypointModel.h"
+
+namespace norv::test {
+
+// The generated models of this test process (written once, on first use, by
+// tests/fixtures/vision/make_models.py run with Debian's Python): the working models
+// at the top, broken variants in sub-folders ("corrupt", "window30", ...).
+const std::filesystem::path& generatedModels();
+
+// A frame the generated keypoint model reads as `keypoints`: the frame is a 16 x 16
+// grid of cells; keypoint k's cell holds its y, x and score as red, green and blue.
+cv::Mat paintKeypointFrame(const breaks::Keypoints& keypoints, int width = 640, int height = 480);
+
+// Keypoints all at one place with one score, then individual ones changed.
+breaks::Keypoints uniformKeypoints(float x, float y, float score);
+
+}  // namespace norv::test

@@ -1,0 +1,364 @@
+// How the kit behaves for a person at the keyboard and for a machine that
+// runs all day: focus shows, keys act, nothing hidden keeps ticking, fields
+// follow their model, windows without a frame still move, and the type is
+// the application font.
+
+#include <gtest/gtest.h>
+
+#include "core/time/ManualClock.h"
+#include "tests/ui/KitTesting.h"
+#include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
+#include "ui/FocusRing.h"
+#include "ui/Form.h"
+#include "ui/Input.h"
+#include "ui/ListRow.h"
+#include "ui/NorvWindow.h"
+#include "ui/SegmentedChoice.h"
+#include "ui/Spinner.h"
+#include "ui/ViewModifiers.h"
+
+#include <QAbstractAnimation>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <functional>
+#include <memory>
+
+namespace norv::ui {
+namespace {
+
+using norv::test::hover;
+
+int running(QWidget& root) {
+  int n = 0;
+  for (auto* a : root.findChildren<QAbstractAnimation*>()) n += a->state() == QAbstractAnimation::Running;
+  for (auto* t : root.findChildren<QTimer*>()) n += t->isActive();
+  return n;
+}
+
+struct Animated {
+  const char* name;
+  // Builds the widget into `host` and sets its animation going.
+  std::function<void(QWidget& host, core::ManualClock& clock)> start;
+};
+
+TEST(HiddenKitWidgets, KeepNoTimerOrAnimationRunning) {
+  const std::vector<Animated> cases = {
+      {"loading primary button",
+       [](QWidget& host, core::ManualClock&) {
+         auto* b = new NorvButton("Sign in", {}, false, false, &host);
+         b->show();
+         hover(b, true);
+         b->setLoading(true);
+       }},
+      {"hovered secondary button",
+       [](QWidget& host, core::ManualClock&) {
+         auto* b = new SecondaryButton("Add", {}, &host);
+         b->show();
+         hover(b, true);
+       }},
+      {"feedback button loading then done",
+       [](QWidget& host, core::ManualClock&) {
+         auto* b = new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send"), &host);
+         b->show();
+         b->setState(ButtonState::loading);
+         b->setState(ButtonState::success);
+         b->setState(ButtonState::loading);
+       }},
+      {"spinner", [](QWidget& host, core::ManualClock&) { (new Spinner(15, Qt::black, &host))->show(); }},
+      {"switch sliding",
+       [](QWidget& host, core::ManualClock&) {
+         auto* s = new Switch(&host);
+         s->show();
+         s->setChecked(true);
+       }},
+      {"hovered drawn button",
+       [](QWidget& host, core::ManualClock&) {
+         auto* b = new PrimaryButton;
+         b->setParent(&host);
+         b->show();
+         hover(b, true);
+       }},
+      {"zoom on hover",
+       [](QWidget& host, core::ManualClock&) {
+         auto* z = new ScaleOnHover(new QLabel("zoom"), 1.2, &host);
+         z->show();
+         hover(z, true);
+       }},
+      {"fade-in waiting",
+       [](QWidget& host, core::ManualClock& clock) {
+         (new FadeIn(new QLabel("later"), FadeInAnimation{2.0}, &host, clock))->show();
+       }},
+      {"fade-in fading",
+       [](QWidget& host, core::ManualClock& clock) {
+         (new FadeIn(new QLabel("now"), FadeInAnimation{0.5}, &host, clock))->show();
+         clock.advance(std::chrono::milliseconds(500));
+       }},
+  };
+  for (const Animated& c : cases) {
+    core::ManualClock clock;
+    QWidget host;
+    new QVBoxLayout(&host);
+    host.show();
+    c.start(host, clock);
+    EXPECT_GT(running(host) + int(clock.pendingTimers()), 0) << c.name << ": nothing was running to begin with";
+    host.hide();
+    EXPECT_EQ(running(host), 0) << c.name;
+    EXPECT_EQ(clock.pendingTimers(), 0u) << c.name;
+  }
+}
+
+// Every focusable control of a small pane, in Tab order.
+struct FocusPane {
+  QWidget window;
+  std::vector<QWidget*> controls;
+  std::optional<QString> name;
+
+  FocusPane() {
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto add = [&](QWidget* w) {
+      column->addWidget(w);
+      controls.push_back(w);
+    };
+    add(new NorvButton("Sign in", {}));
+    add(new SecondaryButton("Add website", {}));
+    add(new TextButton("Forgot password?", {}));
+    add(new DestructiveButton("Delete", {}));
+    add(new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send feedback")));
+    add(new MoreButton({}));
+    add(new Switch);
+    add(new PrimaryButton);
+    auto* input = new Input(ValueBinding<QString>::over(name));
+    column->addWidget(input);
+    controls.push_back(input->field());
+    add(new SegmentedChoice({"Off", "On"}));
+    auto* row = new ListRow(QPixmap(), "example.com", {});
+    column->addWidget(row);
+    controls.push_back(row->removeButton());
+    add(new QCheckBox("Check box"));
+    auto* combo = new QComboBox;
+    combo->addItem("25 minutes");
+    add(combo);
+    add(new QSpinBox);
+    add(new QTimeEdit);
+    add(new QPlainTextEdit);
+    window.resize(360, 900);
+  }
+};
+
+TEST(KeyboardFocus, TabReachesEveryControlAndTheRingShowsWhere) {
+  const norv::test::KitAppearance look(Appearance::Light);
+  FocusPane pane;
+  pane.window.show();
+  QApplication::setActiveWindow(&pane.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pane.window));
+  pane.controls.front()->setFocus(Qt::TabFocusReason);
+  std::set<QWidget*> reached;
+  for (std::size_t i = 0; i < pane.controls.size() + 4; ++i) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    reached.insert(focused);
+    FocusRing* ring = FocusRing::of(focused);
+    if (ring) {
+      EXPECT_TRUE(ring->isShown() && ring->isVisible()) << focused->metaObject()->className();
+      const QImage image = norv::test::renderWidget(pane.window);
+      const QRect around(ring->mapTo(&pane.window, QPoint(0, 0)), ring->size());
+      // The ring's top edge, left of any rounded corner: primary on the window.
+      const QRect strip(around.left() + 12, around.top(), std::max(1, around.width() - 24), 2);
+      EXPECT_GE(norv::test::inkContrast(image, strip, backgroundColor()), 3.0) << focused->metaObject()->className();
+    }
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  for (QWidget* control : pane.controls) {
+    EXPECT_TRUE(reached.count(control)) << control->metaObject()->className() << " is not reached by Tab";
+    EXPECT_NE(FocusRing::of(control), nullptr) << control->metaObject()->className() << " shows no focus";
+  }
+}
+
+TEST(KeyboardFocus, AClickOnAButtonShowsNoRingButAClickInAFieldDoes) {
+  const norv::test::KitAppearance look(Appearance::Light);
+  FocusPane pane;
+  pane.window.show();
+  QApplication::setActiveWindow(&pane.window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pane.window));
+  QWidget* button = pane.controls[1];
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_FALSE(FocusRing::of(button)->isShown());
+  QLineEdit* field = pane.window.findChild<Input*>()->field();
+  QTest::mouseClick(field, Qt::LeftButton);
+  EXPECT_TRUE(FocusRing::of(field)->isShown());
+}
+
+TEST(KeyboardUse, SpaceAndReturnActOnButtonsAndSwitches) {
+  std::vector<QAbstractButton*> buttons = {new NorvButton("Sign in", {}),
+                                           new SecondaryButton("Add", {}),
+                                           new TextButton("More", {}),
+                                           new DestructiveButton("Delete", {}),
+                                           new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send")),
+                                           new Switch,
+                                           new PrimaryButton,
+                                           new CursorPointerButton("Go")};
+  for (QAbstractButton* b : buttons) {
+    std::unique_ptr<QAbstractButton> owned(b);
+    b->resize(b->sizeHint().expandedTo(QSize(40, 20)));
+    QSignalSpy clicks(b, &QAbstractButton::clicked);
+    QTest::keyClick(b, Qt::Key_Space);
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Enter);
+    EXPECT_EQ(clicks.count(), 3) << b->metaObject()->className();
+  }
+  Switch toggle;
+  QTest::keyClick(&toggle, Qt::Key_Return);
+  EXPECT_TRUE(toggle.isChecked());
+  QTest::keyClick(&toggle, Qt::Key_Space);
+  EXPECT_FALSE(toggle.isChecked());
+  // A disabled button ignores keys as it ignores clicks.
+  NorvButton disabled("Sign in", {});
+  disabled.setEnabled(false);
+  QSignalSpy none(&disabled, &QAbstractButton::clicked);
+  QTest::keyClick(&disabled, Qt::Key_Return);
+  EXPECT_EQ(none.count(), 0);
+}
+
+TEST(FramelessWindow, DraggingTheTopStripMovesItThroughTheWindowSystem) {
+  NorvWindow window("install", QRect(100, 100, 400, 300), WindowStyle::Titled | WindowStyle::FullSizeContentView);
+  auto* column = new QVBoxLayout(&window);
+  auto* strip = new QLabel("Title");
+  auto* button = new QPushButton("Help");
+  column->addWidget(strip);
+  column->addWidget(button);
+  column->addStretch();
+  window.show();
+  button->move(300, 2);
+  int systemMoves = 0;
+  window.setSystemMove([&](QWindow* w) {
+    EXPECT_EQ(w, window.windowHandle());
+    ++systemMoves;
+    return true;
+  });
+  QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 10));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 10));
+  EXPECT_EQ(systemMoves, 1);
+  QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 120));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 120));
+  EXPECT_EQ(systemMoves, 1) << "below the strip the content keeps the pointer";
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(systemMoves, 1) << "a control in the strip keeps its clicks";
+
+  // A window system that cannot move windows: the window follows the drag.
+  window.setSystemMove([](QWindow*) { return false; });
+  const QPoint start = window.pos();
+  QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 10));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(180, 30), window.mapToGlobal(QPointF(180, 30)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drag);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(180, 30));
+  EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+}
+
+TEST(InputBinding, AChangeElsewhereShowsExceptWhileTheUserTypes) {
+  BoundValue<QString> name(QStringLiteral("Morning"));
+  QWidget window;
+  auto* input = new Input(name.binding());
+  auto* other = new QLineEdit;
+  auto* column = new QVBoxLayout(&window);
+  column->addWidget(input);
+  column->addWidget(other);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(input->field()->text(), "Morning");
+
+  name.setValue(QStringLiteral("Evening"));
+  EXPECT_EQ(input->field()->text(), "Evening") << "no refresh by hand";
+
+  input->field()->setFocus();
+  QTest::keyClicks(input->field(), " walk");
+  EXPECT_EQ(name.value(), "Evening walk");
+  name.setValue(QStringLiteral("Night"));
+  EXPECT_EQ(input->field()->text(), "Evening walk") << "what the user types is not pulled from under them";
+  other->setFocus();
+  EXPECT_EQ(input->field()->text(), "Night") << "shown once the user leaves the field";
+  QTest::keyClick(input->field(), Qt::Key_End);
+  QTest::keyClicks(input->field(), "s");
+  EXPECT_EQ(name.value(), "Nights") << "editing goes on from the model's text";
+}
+
+TEST(InputBinding, ABindingToAnObjectThatIsGoneIsNeverCalled) {
+  auto* owner = new QObject;
+  int reads = 0, writes = 0;
+  QSignalSpy dummy(owner, &QObject::destroyed);
+  Input input(ValueBinding<QString>::of(
+      owner,
+      [&]() -> std::optional<QString> {
+        ++reads;
+        return QStringLiteral("x");
+      },
+      [&](const std::optional<QString>&) { ++writes; }, &QObject::objectNameChanged));
+  delete owner;
+  reads = writes = 0;
+  QTest::keyClicks(input.field(), "abc");
+  input.refresh();
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(writes, 0);
+}
+
+TEST(FeedbackButtonLabel, PaintsInThePrimaryColourNotTheButtonText) {
+  for (Appearance a : {Appearance::Light, Appearance::Dark}) {
+    const norv::test::KitAppearance look(a);
+    FeedbackButton button(ButtonState::idle, false, {}, new QLabel("Send feedback"));
+    const QImage image = norv::test::renderToPng(button, std::string("feedback_label_") + norv::test::appearanceName(a),
+                                                 button.sizeHint(), cardColor());
+    const QColor fill = image.pixelColor(3, image.height() / 2);
+    // The pixel that stands out most from the tint is the ink of the label.
+    QColor ink = fill;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (contrastRatio(image.pixelColor(x, y), fill) > contrastRatio(ink, fill)) ink = image.pixelColor(x, y);
+    EXPECT_TRUE(norv::test::near(ink, primaryColor(), 40))
+        << norv::test::appearanceName(a) << " " << ink.name().toStdString();
+  }
+}
+
+TEST(ApplicationFont, InterWhenInstalledElseTheDesktopsAtFourteenPixels) {
+  QFont desktop("DejaVu Sans");
+  desktop.setPointSize(10);
+  const QFont inter = applicationFont({"DejaVu Sans", "Inter"}, desktop);
+  EXPECT_EQ(inter.family(), "Inter");
+  EXPECT_EQ(inter.pixelSize(), 14);
+  const QFont fallback = applicationFont({"DejaVu Sans"}, desktop);
+  EXPECT_EQ(fallback.family(), "DejaVu Sans");
+  EXPECT_EQ(fallback.pixelSize(), 14);
+
+  installKit(*qApp);
+  if (!QFontDatabase::families().contains("Inter")) GTEST_SKIP() << "fonts-inter is not installed";
+  // The weights the views ask for exist in the font, not as a synthetic bold.
+  const std::vector<std::pair<QFont, QFont::Weight>> uses = {
+      {systemFont(FontSize::regular), QFont::Normal},
+      {systemFont(FontSize::small, QFont::Medium), QFont::Medium},
+      {systemFont(FontSize::regular, QFont::DemiBold), QFont::DemiBold},
+      {Title("Focus").font(), QFont::Black}};
+  for (const auto& [font, weight] : uses) {
+    const QFontInfo info(font);
+    EXPECT_EQ(info.family(), "Inter");
+    EXPECT_EQ(info.weight(), weight);
+  }
+  EXPECT_EQ(QFontInfo(QLabel("default").font()).pixelSize(), 14) << "text that asks for no size";
+}
+
+}  // namespace
+}  // namespace norv::ui
