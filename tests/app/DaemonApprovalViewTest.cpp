@@ -7,6 +7,7 @@
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
 #include "app/daemon/DaemonManager.h"
+#include "core/time/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -18,18 +19,10 @@ using norv::app::HoverScale;
 
 namespace {
 
-// Runs nothing until the test says so, and remembers each delay asked for.
+// The fade-ins' delays run on this clock, moved by the test.
 struct ManualDelays {
-  std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> queued;
-  norv::ui::DelayScheduler scheduler() {
-    return [this](std::chrono::milliseconds delay, QObject*, std::function<void()> action) {
-      queued.emplace_back(delay, std::move(action));
-    };
-  }
-  void runAll() {
-    auto due = std::move(queued);
-    for (auto& [delay, action] : due) action();
-  }
+  norv::core::ManualClock clock;
+  void runAll() { clock.advance(std::chrono::seconds(2)); }
 };
 
 struct Presses {
@@ -40,7 +33,7 @@ struct Presses {
 std::unique_ptr<DaemonInstallationApprovalPermissionView> makeView(Presses& presses, ManualDelays& delays) {
   return std::make_unique<DaemonInstallationApprovalPermissionView>(
       [&] { ++presses.openSettings; }, [&] { ++presses.allowed; }, [&] { ++presses.dontWant; },
-      [&](const QString& url) { presses.opened.push_back(url); }, delays.scheduler());
+      [&](const QString& url) { presses.opened.push_back(url); }, delays.clock);
 }
 
 qreal hoveredScale(QPushButton* button) {
@@ -88,15 +81,20 @@ TEST(DaemonApprovalView, IconAndTitleComeFirstThenTheRowsOneAfterAnother) {
   view->setAttribute(Qt::WA_DontShowOnScreen);
   view->resize(900, 700);
   view->show();
-  std::vector<long> asked;
-  for (const auto& [delay, action] : delays.queued) asked.push_back(static_cast<long>(delay.count()));
-  EXPECT_EQ(asked, (std::vector<long>{0, 0, 300, 500, 700}));
-  for (auto* fade : view->fadeIns()) {
-    EXPECT_FALSE(fade->isRevealed());
-    EXPECT_EQ(fade->configuration().duration, 0.6);
-  }
-  delays.runAll();
-  for (auto* fade : view->fadeIns()) EXPECT_TRUE(fade->isRevealed());
+  const auto revealed = [&] {
+    std::vector<bool> shown;
+    for (auto* fade : view->fadeIns()) shown.push_back(fade->isRevealed());
+    return shown;
+  };
+  for (auto* fade : view->fadeIns()) EXPECT_EQ(fade->configuration().duration, 0.6);
+  delays.clock.runDue();
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, false, false, false})) << "icon and title at once";
+  delays.clock.advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, false, false}));
+  delays.clock.advance(std::chrono::milliseconds(200));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, true, false}));
+  delays.clock.advance(std::chrono::milliseconds(200));
+  EXPECT_EQ(revealed(), (std::vector<bool>{true, true, true, true, true}));
 
   // Long rows wrap inside their 500-pixel column instead of widening the content.
   for (std::size_t row = 2; row < view->fadeIns().size(); ++row) EXPECT_LE(view->fadeIns()[row]->width(), 500);

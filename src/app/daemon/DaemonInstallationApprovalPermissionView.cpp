@@ -85,8 +85,8 @@ bool HoverScale::eventFilter(QObject* watched, QEvent* event) {
 
 DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionView(
     Action onOpenSystemSettingsButtonClick, Action onDaemonAllowedButtonClicked, Action onDontWantButtonClick,
-    std::function<void(const QString&)> openURL, ui::DelayScheduler scheduler, QWidget* parent)
-    : QWidget(parent), scheduler_(std::move(scheduler)) {
+    std::function<void(const QString&)> openURL, core::ITimerFactory& timers, QWidget* parent)
+    : QWidget(parent), timers_(timers) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(ui::Padding::xxl, ui::Padding::xxl, ui::Padding::xxl, ui::Padding::xxl);
   outer->addStretch();
@@ -108,7 +108,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   auto* iconLayout = new QHBoxLayout(iconHolder);
   iconLayout->setContentsMargins(8, 4, 8, 12);
   iconLayout->addWidget(icon);
-  fadeIns_.push_back(new ui::FadeIn(iconHolder, {0, 0.6}, nullptr, scheduler_));
+  fadeIns_.push_back(new ui::FadeIn(iconHolder, {0, 0.6}, nullptr, timers_));
   stack->addWidget(fadeIns_.back(), 0, Qt::AlignHCenter);
 
   auto* texts = new QVBoxLayout();
@@ -120,7 +120,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("color: %1;").arg(css(titleColor())));
   title->setContentsMargins(0, 0, 0, 4);  // room for the descenders under the fading effect
-  fadeIns_.push_back(new ui::FadeIn(title, {0, 0.6}, nullptr, scheduler_));
+  fadeIns_.push_back(new ui::FadeIn(title, {0, 0.6}, nullptr, timers_));
   texts->addWidget(fadeIns_.back());
 
   auto* rows = new QWidget();
@@ -148,7 +148,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   };
   for (const auto& row : explanations) {
     fadeIns_.push_back(new ui::FadeIn(explanationRow(QString::fromLatin1(row.symbol), row.text), {row.delay, 0.6},
-                                      nullptr, scheduler_));
+                                      nullptr, timers_));
     rowsLayout->addWidget(fadeIns_.back());
   }
   texts->addWidget(rows, 0, Qt::AlignHCenter);

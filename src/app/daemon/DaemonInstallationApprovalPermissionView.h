@@ -27,7 +27,7 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
 
   DaemonInstallationApprovalPermissionView(Action onOpenSystemSettingsButtonClick, Action onDaemonAllowedButtonClicked,
                                            Action onDontWantButtonClick, std::function<void(const QString&)> openURL,
-                                           ui::DelayScheduler scheduler = ui::defaultDelayScheduler(),
+                                           core::ITimerFactory& timers = ui::defaultTimerFactory(),
                                            QWidget* parent = nullptr);
 
   bool isAllowedButtonEnabled() const { return isAllowedButtonEnabled_; }
@@ -47,7 +47,7 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
   QPushButton* continue_ = nullptr;
   QPushButton* privacy_ = nullptr;
   std::vector<ui::FadeIn*> fadeIns_;
-  ui::DelayScheduler scheduler_;
+  core::ITimerFactory& timers_;
 };
 
 // Scales a button to 0.99 while hovered, only while it is enabled.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+namespace norv::breaks {
+
+// What the posture blocking window shows: a title and one line, centred on black.
+class PostureMonitoringBlockingView : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kTitle = QStringLiteral("Poor Posture Detected");
+  static inline const QString kMessage =
+      QStringLiteral("Please sit up straight and adjust your posture to dismiss this window.");
+  explicit PostureMonitoringBlockingView(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace norv::breaks

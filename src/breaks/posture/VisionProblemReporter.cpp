@@ -1,0 +1,24 @@
+#include "breaks/posture/VisionProblemReporter.h"
+
+#include "breaks/vision/VisionLogging.h"
+
+namespace norv::breaks {
+
+void VisionProblemReporter::report(const std::string& key, const QString& title, const QString& message,
+                                   const std::string& details) {
+  if (!reported_.insert(key).second) return;
+  qCCritical(lcNorvPosture, "%s %s", qPrintable(message), details.c_str());
+  alerts_.showAlert(title, message, app::AlertStyle::warning);
+}
+
+void VisionProblemReporter::reportPostureModels(const std::string& details) {
+  report("posture-models", QStringLiteral("Posture Monitoring Unavailable"),
+         QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
+}
+
+void VisionProblemReporter::reportExerciseModel(const std::string& details) {
+  report("exercise-model", QStringLiteral("Exercise Breaks Unavailable"),
+         QStringLiteral("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
+}
+
+}  // namespace norv::breaks
