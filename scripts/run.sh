@@ -6,9 +6,4 @@ bash scripts/deps.sh
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 cmake --preset release
 cmake --build --preset release -j "$(nproc)"
-app=build/release/bin/Norv
-if [ -x "$app" ]; then
-  exec "$app" "$@"
-fi
-echo "Built everything under build/release/bin; the Norv app itself is not part of the build yet."
-ls build/release/bin 2>/dev/null || true
+exec build/release/bin/Norv "$@"

@@ -42,4 +42,34 @@ std::vector<float> blurredAlpha(const QImage& image, int radius) {
   return alpha;
 }
 
+QImage blurredImage(const QImage& source, int radius) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (radius <= 0 || image.isNull()) return image;
+  const int w = image.width();
+  const int h = image.height();
+  // Premultiplied channels blur without dark fringes at transparent edges.
+  std::vector<float> channel[4];
+  for (auto& c : channel) c.resize(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const QRgb v = line[x];
+      channel[0][y * w + x] = float(qAlpha(v));
+      channel[1][y * w + x] = float(qRed(v));
+      channel[2][y * w + x] = float(qGreen(v));
+      channel[3][y * w + x] = float(qBlue(v));
+    }
+  }
+  for (auto& c : channel) blurAlpha(c, w, h, radius);
+  for (int y = 0; y < h; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      auto at = [&](int i) { return std::clamp(int(channel[i][y * w + x] + 0.5f), 0, 255); };
+      const int a = at(0);
+      line[x] = qRgba(std::min(at(1), a), std::min(at(2), a), std::min(at(3), a), a);
+    }
+  }
+  return image;
+}
+
 }  // namespace norv::ui

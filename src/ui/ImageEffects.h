@@ -15,4 +15,8 @@ void blurAlpha(std::vector<float>& alpha, int w, int h, int radius);
 // are drawn from.
 std::vector<float> blurredAlpha(const QImage& image, int radius);
 
+// The image (any format) blurred on all four channels the same way, as a
+// premultiplied ARGB32 image of the same size.
+QImage blurredImage(const QImage& image, int radius);
+
 }  // namespace norv::ui

@@ -8,11 +8,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+
 #include <QWindow>
+#include <vector>
 
 #ifdef NORV_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#ifdef NORV_HAVE_XCB_SHAPE
+#include <xcb/shape.h>
+#endif
 #endif
 
 namespace norv::ui {
@@ -188,6 +193,32 @@ bool platformCompositesWindows() {
   }
 #endif
   return false;
+}
+
+void setInputRegion(QWidget* window, const QRegion& region) {
+  if (!window || !window->testAttribute(Qt::WA_WState_Created)) return;
+  const QString platform = QGuiApplication::platformName();
+#if defined(NORV_HAVE_XCB) && defined(NORV_HAVE_XCB_SHAPE)
+  if (platform == QLatin1String("xcb")) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    std::vector<xcb_rectangle_t> rects;
+    const qreal dpr = window->devicePixelRatioF();
+    for (const QRect& r : region) {
+      const QRect px(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                     QPoint(qRound((r.right() + 1) * dpr) - 1, qRound((r.bottom() + 1) * dpr) - 1));
+      rects.push_back({static_cast<int16_t>(px.x()), static_cast<int16_t>(px.y()), static_cast<uint16_t>(px.width()),
+                       static_cast<uint16_t>(px.height())});
+    }
+    xcb_shape_rectangles(x11->connection(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window->winId()), 0, 0, static_cast<uint32_t>(rects.size()),
+                         rects.data());
+    xcb_flush(x11->connection());
+    return;
+  }
+#endif
+  // On Wayland a window's mask is its input region; elsewhere there is nothing to set.
+  if (platform.startsWith(QLatin1String("wayland")) && window->windowHandle()) window->windowHandle()->setMask(region);
 }
 
 namespace WindowFactory {

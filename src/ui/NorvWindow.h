@@ -86,6 +86,11 @@ class NorvWindow : public QWidget {
 // beneath (a compositor runs); false where translucent pixels turn black.
 bool platformCompositesWindows();
 
+// Lets the pointer reach `window` only inside `region` (window coordinates),
+// without cutting what it shows; elsewhere clicks go to what lies beneath.
+// X11 sets the window's input shape, Wayland its input region.
+void setInputRegion(QWidget* window, const QRegion& region);
+
 namespace WindowFactory {
 
 inline constexpr qreal kBackgroundAlpha = 0.7;

@@ -1,10 +1,11 @@
 #include "ui/NotchView.h"
 
 #include "ui/ImageEffects.h"
+#include "ui/IslandTransition.h"
+#include "ui/NorvWindow.h"
 
 #include <QEnterEvent>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,7 +124,7 @@ void NotchView::rebuildCompact() {
   delete compact_;
   compact_ = island_.buildCompactContent();
   compact_->setParent(this);
-  compactEffect_ = new QGraphicsOpacityEffect(compact_);
+  compactEffect_ = new IslandTransition(IslandTransition::Kind::compact, compact_);
   compact_->setGraphicsEffect(compactEffect_);
   compact_->installEventFilter(this);
   compact_->show();
@@ -135,7 +136,7 @@ void NotchView::rebuildExpanded() {
   delete expanded_;
   expanded_ = island_.buildExpandedContent();
   expanded_->setParent(this);
-  expandedEffect_ = new QGraphicsOpacityEffect(expanded_);
+  expandedEffect_ = new IslandTransition(IslandTransition::Kind::expanded, expanded_);
   expanded_->setGraphicsEffect(expandedEffect_);
   expanded_->installEventFilter(this);
   expanded_->show();
@@ -207,7 +208,7 @@ void NotchView::applyGeometry() {
     const QSizeF s = hintOf(compact_);
     const QRectF r(cx - s.width() / 2, displayed_.notchSize.height() / 2 - s.height() / 2, s.width(), s.height());
     compact_->setGeometry(r.toRect());
-    compactEffect_->setOpacity(displayed_.compactOpacity);
+    compactEffect_->setProgress(displayed_.compactOpacity);
     compactEffect_->setEnabled(displayed_.compactOpacity < 1);
     compact_->setVisible(displayed_.compactOpacity > 0);
     compact_->setMask(regionOf(path.translated(-compact_->pos())));
@@ -217,7 +218,7 @@ void NotchView::applyGeometry() {
     const QSizeF s = hintOf(expanded_);
     const QRectF r(cx - s.width() / 2, island_.menuBarHeight() + kSafeAreaInset, s.width(), s.height());
     expanded_->setGeometry(r.toRect());
-    expandedEffect_->setOpacity(displayed_.expandedOpacity);
+    expandedEffect_->setProgress(displayed_.expandedOpacity);
     // The effect only while fading: at rest the content paints directly.
     expandedEffect_->setEnabled(displayed_.expandedOpacity < 1);
     expanded_->setVisible(displayed_.expandedOpacity > 0);
@@ -284,18 +285,42 @@ void NotchView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island)
+    : DynamicIslandPanel(island, platformCompositesWindows()) {}
+
+DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island, bool composited)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
-      view_(new NotchView(island, this)) {
+      view_(new NotchView(island, this)),
+      composited_(composited) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
-  // Only the island is part of the window: the rest of the panel's area
-  // neither shows pixels (black without a compositor) nor swallows clicks.
-  connect(view_, &NotchView::islandChanged, this, [this] {
-    const QRegion region = regionOf(view_->islandPath());
-    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
-  });
+  connect(view_, &NotchView::islandChanged, this, &DynamicIslandPanel::applyShape);
+  applyShape();
+}
+
+// The view goes first: while it is torn down it must not reshape a panel
+// that is half gone.
+DynamicIslandPanel::~DynamicIslandPanel() { delete view_; }
+
+void DynamicIslandPanel::applyShape() {
+  QRegion island = regionOf(view_->islandPath());
+  if (island.isEmpty()) island = QRegion(0, 0, 1, 1);
+  if (composited_) {
+    // The whole panel shows (the shadow reaches past the island), but the
+    // pointer goes through everywhere except over the island.
+    clearMask();
+    setInputRegion(this, island);
+  } else {
+    // Only the island is part of the window: the rest of the panel's area
+    // neither shows pixels (black without a compositor) nor swallows clicks.
+    setMask(island);
+  }
+}
+
+void DynamicIslandPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  applyShape();  // the input shape needs the native window, which exists now
 }
 
 void DynamicIslandPanel::resizeEvent(QResizeEvent* event) {

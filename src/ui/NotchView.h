@@ -5,12 +5,12 @@
 // and the top-level panel that carries it (DynamicIslandPanel).
 
 #include "ui/DynamicIsland.h"
+#include "ui/IslandTransition.h"
 
 #include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
-class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 namespace norv::ui {
@@ -57,6 +57,9 @@ class NotchView : public QWidget {
   qreal compactContentWidth() const { return compactContentWidth_; }
   QWidget* compactContent() const { return compact_; }
   QWidget* expandedContent() const { return expanded_; }
+  // How the contents enter and leave (fade, grow from an edge, blur).
+  IslandTransition* compactTransition() const { return compactEffect_; }
+  IslandTransition* expandedTransition() const { return expandedEffect_; }
   qreal shadowOpacity() const;
   qreal shadowRadius() const;
 
@@ -87,8 +90,8 @@ class NotchView : public QWidget {
   DynamicIsland& island_;
   QWidget* compact_ = nullptr;
   QWidget* expanded_ = nullptr;
-  QGraphicsOpacityEffect* compactEffect_ = nullptr;
-  QGraphicsOpacityEffect* expandedEffect_ = nullptr;
+  IslandTransition* compactEffect_ = nullptr;
+  IslandTransition* expandedEffect_ = nullptr;
   qreal compactContentWidth_ = 0;
   IslandGeometry displayed_;
   IslandGeometry from_;
@@ -100,18 +103,27 @@ class NotchView : public QWidget {
 };
 
 // The borderless top-level that carries the island: stays above everything,
-// never takes focus, and takes input (and shows pixels) only over the island.
+// never takes focus, and takes input only over the island. Where a compositor
+// runs the window is translucent and the island is painted with smooth edges
+// and its shadow; where none runs translucent pixels would come out black, so
+// the window is cut to the island's outline instead.
 class DynamicIslandPanel : public QWidget {
   Q_OBJECT
  public:
   explicit DynamicIslandPanel(DynamicIsland& island);
+  DynamicIslandPanel(DynamicIsland& island, bool composited);
+  ~DynamicIslandPanel() override;
   NotchView& notchView() const { return *view_; }
+  bool isComposited() const { return composited_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void applyShape();
   NotchView* view_;
+  bool composited_;
 };
 
 }  // namespace norv::ui

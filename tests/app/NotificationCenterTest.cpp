@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
+#include "app/services/AppVersion.h"
 #include "app/services/NotificationCenter.h"
 #include "app/services/UserDefaultsKeys.h"
 
@@ -52,4 +55,9 @@ TEST(UserDefaultsKeys, BuildOnlyFromTheirRawValues) {
   EXPECT_EQ(norv::app::userDefaultsKey("SessionId"), std::nullopt);
   EXPECT_EQ(norv::app::userDefaultsKey(""), std::nullopt);
   EXPECT_NE(UserDefaultsKey::sessionId, UserDefaultsKey::sessionExpiresAt);
+}
+
+TEST(AppVersion, IsTheVersionTheEntryPointSets) {
+  QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+  EXPECT_EQ(norv::app::appVersion(), "0.1.0");
 }

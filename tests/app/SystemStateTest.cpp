@@ -3,7 +3,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "app/services/SystemStateManager.h"
 #include "platform/linux/DBusSystemEventSource.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/QtLogCapture.h"
@@ -35,19 +35,13 @@ class FakeLogind : public QObject {
 
 namespace {
 
+// Bus traffic and child processes are real I/O: wait for them, with a generous limit.
+bool eventually(const std::function<bool()>& done) {
+  return norv::test::eventuallyProcessingEvents(done, std::chrono::milliseconds(10000));
+}
+
 const QString kOurSession = QStringLiteral("/org/freedesktop/login1/session/_31");
 const QString kOtherSession = QStringLiteral("/org/freedesktop/login1/session/c2");
-
-// Bus traffic is real I/O: wait for it, with a generous limit.
-bool waitUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 10000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 class SystemStateOnPrivateBuses : public ::testing::Test {
  protected:
@@ -67,7 +61,7 @@ class SystemStateOnPrivateBuses : public ::testing::Test {
   void startAndSettle() {
     QSignalSpy watched(&source, &DBusSystemEventSource::sessionWatched);
     manager.startMonitoring();
-    ASSERT_TRUE(waitUntil([&] { return watched.count() == 1; }));
+    ASSERT_TRUE(eventually([&] { return watched.count() == 1; }));
     // A round trip on each app connection: the bus has taken our match rules.
     appSystem.interface()->isServiceRegistered("org.freedesktop.login1");
     appSession.interface()->isServiceRegistered("org.freedesktop.ScreenSaver");
@@ -88,7 +82,7 @@ class SystemStateOnPrivateBuses : public ::testing::Test {
     saverConnection.send(signal);
   }
   bool waitForEvents(std::size_t count) {
-    return waitUntil([&] { return events.size() >= count; });
+    return eventually([&] { return events.size() >= count; });
   }
 
   norv::test::PrivateDBus systemBus;

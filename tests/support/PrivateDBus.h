@@ -11,26 +11,29 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
-#include "tests/support/TestEnvironment.h"
+#include <fstream>
 
 namespace norv::test {
 
 class PrivateDBus {
  public:
   PrivateDBus() {
-    const auto dir = makeTempDir("dbus");
-    const QString config = QString::fromStdString((dir / "bus.conf").string());
-    writeFile(dir / "bus.conf",
-              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-              "<busconfig><type>session</type><listen>unix:dir=" +
-                  dir.string() +
-                  "</listen><auth>EXTERNAL</auth>"
-                  "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                  "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+    // A folder of its own for the socket and the configuration, removed with the bus.
+    if (!folder_.isValid()) throw std::runtime_error("no temporary folder for the bus");
+    const std::string dir = folder_.path().toStdString();
+    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
+    std::ofstream(dir + "/bus.conf")
+        << ("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:dir=" +
+            dir +
+            "</listen><auth>EXTERNAL</auth>"
+            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
     daemon_.setProgram(QStringLiteral("dbus-daemon"));
     daemon_.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                           QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
@@ -61,6 +64,7 @@ class PrivateDBus {
   }
 
  private:
+  QTemporaryDir folder_;
   QProcess daemon_;
   QString address_;
   QStringList names_;

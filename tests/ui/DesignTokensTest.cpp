@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include "tests/ui/Render.h"
+
 namespace norv::ui {
 namespace {
 
@@ -137,6 +141,37 @@ TEST(NamedImages, OurArtworkLoadsAndMissingNamesAreAbsent) {
   const QImage t = tinted->toImage();
   EXPECT_EQ(t.pixelColor(t.width() / 2, t.height() / 2), QColor(Qt::red));
   EXPECT_EQ(t.pixelColor(0, 0).alpha(), 0);
+}
+
+// The menu-bar icon keeps its own colours, so it must read on whatever panel
+// the desktop draws: a good part of it stands out at 3:1 on light and dark.
+TEST(NamedImages, TheMenuBarIconReadsOnLightAndDarkPanels) {
+  // For review: the icon at 22 px on each panel, four times enlarged.
+  QImage strip(4 * 4 * 30, 4 * 30, QImage::Format_ARGB32);
+  QPainter review(&strip);
+  int slot = 0;
+  for (const QColor panel :
+       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+    QImage tile(30, 30, QImage::Format_ARGB32);
+    tile.fill(panel);
+    QPainter(&tile).drawPixmap(4, 4, *Images::menuBarIcon(QSize(22, 22)));
+    review.drawImage(QRect(slot++ * 120, 0, 120, 120), tile);
+  }
+  review.end();
+  norv::test::saveForReview(strip, QStringLiteral("menu_bar_icon_on_panels"));
+
+  for (const QColor panel :
+       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+    for (int side : {16, 22}) {
+      QImage image(side, side, QImage::Format_ARGB32);
+      image.fill(panel);
+      QPainter(&image).drawPixmap(0, 0, *Images::menuBarIcon(QSize(side, side)));
+      int standing = 0;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) standing += contrastRatio(image.pixelColor(x, y), panel) >= 3.0;
+      EXPECT_GE(standing, side * side / 3) << panel.name().toStdString() << " at " << side;
+    }
+  }
 }
 
 TEST(NamedImages, AreRenderedOncePerNameSizeAndTint) {

@@ -369,3 +369,73 @@ TEST(SpringTest, SettlesAtTheTargetAndOnlyUnderdampedSpringsOvershoot) {
 
 }  // namespace
 }  // namespace norv::ui
+
+namespace norv::ui {
+namespace {
+
+// Content enters and leaves the island by fading, growing out of an edge and
+// coming into focus, not by a plain cross-fade.
+TEST(IslandTransitionTest, ContentsGrowFromTheirEdgeAndComeIntoFocus) {
+  FakeScreens screens;
+  screens.list = {notchedScreen(24)};
+  DynamicIsland island(
+      screens, [] { return new FixedContent(QSize(60, 14)); },
+      [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
+  island.show();
+  NotchView& view = dynamic_cast<DynamicIslandPanel*>(island.panel())->notchView();
+  IslandTransition* compact = view.compactTransition();
+  IslandTransition* expanded = view.expandedTransition();
+  EXPECT_EQ(compact->kind(), IslandTransition::Kind::compact);
+  EXPECT_DOUBLE_EQ(compact->progress(), 1);
+  EXPECT_DOUBLE_EQ(expanded->progress(), 0);
+
+  island.handleHover(true);
+  view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration() / 4);
+  const qreal p = expanded->progress();
+  ASSERT_GT(p, 0);
+  ASSERT_LT(p, 1);
+  // The expanded content unfolds from the top, starting at 60 % height.
+  EXPECT_EQ(expanded->anchor(), QPointF(0.5, 0));
+  EXPECT_DOUBLE_EQ(expanded->xScale(), 1);
+  EXPECT_NEAR(expanded->yScale(), 0.6 + 0.4 * p, 1e-9);
+  EXPECT_NEAR(expanded->blurRadius(), 10 * (1 - p), 1e-9);
+  EXPECT_NEAR(expanded->opacity(), p, 1e-9);
+  // The compact content shrinks towards its leading edge as it leaves.
+  EXPECT_EQ(compact->anchor(), QPointF(0, 0.5));
+  EXPECT_LT(compact->xScale(), 1);
+  EXPECT_DOUBLE_EQ(compact->yScale(), 1);
+  view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
+  EXPECT_DOUBLE_EQ(expanded->progress(), 1);
+  EXPECT_DOUBLE_EQ(expanded->blurRadius(), 0);
+}
+
+TEST(IslandTransitionTest, HalfWayTheContentIsNarrowerAnchoredLeftFadedAndSoft) {
+  QWidget stage;
+  stage.resize(120, 40);
+  auto* swatch = new FixedContent(QSize(80, 20), Qt::white);
+  swatch->setParent(&stage);
+  swatch->setGeometry(20, 10, 80, 20);
+  auto* effect = new IslandTransition(IslandTransition::Kind::compact, swatch);
+  swatch->setGraphicsEffect(effect);
+  effect->setProgress(0.5);
+  QImage image(stage.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::black);
+  stage.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  saveForReview(image, QStringLiteral("notch-transition-half"));
+  int left = image.width(), right = -1, brightest = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    const int v = qGray(image.pixel(x, 20));
+    brightest = std::max(brightest, v);
+    if (v > 20) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  EXPECT_LE(std::abs(left - 20), 8) << "grows out of the leading edge";
+  EXPECT_LT(right, 20 + 80 * 0.5 + 10) << "half as wide, give or take the blur";
+  EXPECT_LT(brightest, 200) << "faded and blurred, not solid white";
+  EXPECT_GT(brightest, 40);
+}
+
+}  // namespace
+}  // namespace norv::ui

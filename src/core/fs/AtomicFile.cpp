@@ -60,7 +60,7 @@ void writeAt(int dir, const std::string& fileName, std::string_view data, const 
   if (::fstatat(dir, fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISLNK(existing.st_mode)) throwErrno(ELOOP, "refusing to replace symlink " + where);
     if (!S_ISREG(existing.st_mode)) throwErrno(EINVAL, "not a regular file: " + where);
-    mode = existing.st_mode & 07777;
+    if (!options.forceMode) mode = existing.st_mode & 07777;
     uid = existing.st_uid;
     gid = existing.st_gid;
   } else if (errno != ENOENT) {

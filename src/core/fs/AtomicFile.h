@@ -15,6 +15,7 @@ struct AtomicWriteOptions {
   std::optional<mode_t> mode;     // mode of a NEW file (default 0644); an existing file keeps its mode
   std::optional<uid_t> ownerUid;  // owner of a NEW file; an existing file keeps its owner
   std::optional<gid_t> ownerGid;
+  bool forceMode = false;  // an existing file gets `mode` too, instead of keeping its own
 };
 
 // Writes a temp file in the same folder, fsyncs it, gives it its mode and owner,

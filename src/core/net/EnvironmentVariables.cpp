@@ -46,6 +46,11 @@ std::string AppConfig::require(const std::string& key) const {
   return *it->second;
 }
 
+std::optional<std::string> AppConfig::optional(const std::string& key) const {
+  if (!contains(key)) return std::nullopt;
+  return require(key);
+}
+
 bool AppConfig::contains(const std::string& key) const { return m_values.count(key) != 0; }
 
 namespace {
@@ -87,7 +92,13 @@ const std::string& EnvironmentVariables::analyticsToken() {
 }
 
 const std::string& EnvironmentVariables::analyticsEndpoint() {
-  static const std::string value = requireOrStop(kAnalyticsEndpointKey);
+  static const std::string value = [] {
+    try {
+      return processConfig().optional(kAnalyticsEndpointKey).value_or(std::string());
+    } catch (const AppConfigError& error) {
+      qFatal("Fatal error: %s", error.what());
+    }
+  }();
   return value;
 }
 

@@ -35,6 +35,8 @@ class AppConfig {
   // The value under `key`; throws AppConfigError naming the key when it is
   // missing or not a string.
   std::string require(const std::string& key) const;
+  // The same for a key that may be left out: nullopt when it is missing.
+  std::optional<std::string> optional(const std::string& key) const;
   bool contains(const std::string& key) const;
 
  private:
@@ -51,7 +53,8 @@ class EnvironmentVariables {
   static const std::string& newApiURL();
   static const std::string& apiURL();
   static const std::string& analyticsToken();
-  // Where analytics batches go; empty means events are only logged.
+  // Where analytics batches go; empty, or left out of the configuration, means
+  // events are only logged.
   static const std::string& analyticsEndpoint();
 };
 

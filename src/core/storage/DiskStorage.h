@@ -23,11 +23,15 @@ class IDiskStorage {
   virtual std::string read(const std::filesystem::path& path) = 0;
 };
 
+// The settings are a person's own (sessions, blocked sites, allowances): other local
+// accounts may not read them. The root daemon reads them all the same.
 struct DiskStorageOptions {
   // Reading a user's file as root: it must be a regular file owned by this uid.
   std::optional<uid_t> requiredOwner;
-  // Mode of a newly created file.
-  mode_t newFileMode = 0644;
+  // Mode of every file written, also one that was there with another mode.
+  mode_t fileMode = 0600;
+  // Mode of each folder created on the way.
+  mode_t folderMode = 0700;
   // A larger file is refused unread (EFBIG, see fs::isTooLarge).
   std::optional<std::size_t> maxFileBytes;
 };

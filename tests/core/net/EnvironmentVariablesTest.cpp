@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <fstream>
 
 using namespace norv::net;
@@ -67,6 +68,18 @@ TEST(EnvironmentVariablesDeathTest, AMissingKeyStopsTheProcessNamingIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ConfigOverride override(writeConfig(R"({"API_URL":"https://a"})"));
   EXPECT_DEATH(EnvironmentVariables::newApiURL(), "NEW_API_URL");
+  EXPECT_DEATH(EnvironmentVariables::analyticsToken(), "ANALYTICS_TOKEN");
+}
+
+// A deployment without an analytics service leaves the endpoint out: events are
+// then only logged, and the app starts.
+TEST(EnvironmentVariablesDeathTest, TheAnalyticsEndpointMayBeLeftOut) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  {
+    ConfigOverride override(writeConfig(R"({"API_URL":"https://a"})"));
+    EXPECT_EXIT(std::exit(EnvironmentVariables::analyticsEndpoint().empty() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  }
+  ConfigOverride override(writeConfig(R"({"ANALYTICS_ENDPOINT":7})"));
   EXPECT_DEATH(EnvironmentVariables::analyticsEndpoint(), "ANALYTICS_ENDPOINT");
 }
 

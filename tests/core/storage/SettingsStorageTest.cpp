@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,35 @@ TEST(DiskStorage, CreatesFoldersReplacesWholeFilesAndReportsMissingFiles) {
 
   DiskStorage daemonStorage({.requiredOwner = ::geteuid() + 1});
   EXPECT_THROW(daemonStorage.read(path), std::system_error);
+}
+
+// Sessions, blocked sites and allowances are the user's own: no other local
+// account may read them, while the root daemon still does.
+TEST(DiskStorage, TheSettingsAreTheUsersAloneAndTheDaemonStillReadsThem) {
+  const fs::path home = norv::test::makeTempDir("home");
+  const fs::path file = Constants::settingsFile(home);
+  const auto modeOf = [](const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+  };
+  DiskStorage storage;
+  storage.write("{}", file);
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_EQ(modeOf(file.parent_path()), 0700u) << "com.brindlelabs.norv";
+  EXPECT_EQ(modeOf(file.parent_path().parent_path()), 0700u) << "share, made on the way";
+
+  // A file an earlier version left readable to all is narrowed on the next save.
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  storage.write("{\"x\":1}", file);
+  EXPECT_EQ(modeOf(file), 0600u);
+
+  if (::geteuid() != 0) return;
+  const uid_t user = 4321;
+  ASSERT_EQ(::chown(file.parent_path().c_str(), user, user), 0);
+  ASSERT_EQ(::chown(file.c_str(), user, user), 0);
+  DiskStorage daemonStorage({.requiredOwner = user});
+  EXPECT_EQ(daemonStorage.read(file), "{\"x\":1}");
 }
 
 class SettingsRepositoryTest : public ::testing::Test {

@@ -1,0 +1,131 @@
+// Start-up of the real Norv binary: time from process start to "Status item ready"
+// and the resident memory right after, over several launches in fresh homes, under
+// an Xvfb of its own with a status-area host on a private session bus.
+//
+//   build/dev/bin/app_startup_bench [--runs N] [--app PATH]
+//
+// Goals on this machine: under 300 ms warm, under 60 MB resident. Printed, not asserted.
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "tests/support/FakeStatusNotifierHost.h"
+#include "tests/support/PrivateDBus.h"
+#include "tests/support/XvfbDisplay.h"
+
+namespace {
+
+struct Launch {
+  double readyMs = 0;
+  double rssMb = 0;
+};
+
+double residentMegabytes(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus) {
+  QTemporaryDir home;
+  QDir(home.path()).mkpath(QStringLiteral("run"));
+  QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+  env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+  env.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+  env.insert("XDG_STATE_HOME", home.filePath(".local/state"));
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+  env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + home.filePath("no-system-bus"));
+  env.insert("NORV_DAEMON_SOCKET", home.filePath("daemon.sock"));
+  env.remove("XDG_CURRENT_DESKTOP");
+
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  QByteArray output;
+  QElapsedTimer clock;
+  clock.start();
+  process.start(app, {});
+  std::optional<Launch> result;
+  while (clock.elapsed() < 20000) {
+    // The status host answers the app's calls from this loop.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    output += process.readAll();
+    if (output.contains("Status item ready")) {
+      result = Launch{double(clock.nsecsElapsed()) / 1e6, residentMegabytes(process.processId())};
+      break;
+    }
+    if (process.state() == QProcess::NotRunning) break;
+  }
+  if (process.state() != QProcess::NotRunning) {
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(10000)) process.kill();
+  }
+  if (!result) std::fprintf(stderr, "launch failed:\n%s\n", output.constData());
+  return result;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  int runs = 10;
+  QString app = QStringLiteral(NORV_APP_BINARY);
+  const QStringList args = application.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == "--runs") runs = std::max(2, args[i + 1].toInt());
+    if (args[i] == "--app") app = args[i + 1];
+  }
+
+  norv::test::XvfbDisplay display;
+  norv::test::PrivateDBus bus;
+  norv::test::FakeStatusNotifierWatcher host;
+  if (!host.serveOn(bus.connect(QStringLiteral("status-host")))) {
+    std::fprintf(stderr, "cannot serve the status host\n");
+    return 1;
+  }
+
+  std::vector<double> ready;
+  std::vector<double> rss;
+  std::optional<Launch> cold;
+  for (int run = 0; run < runs; ++run) {
+    const auto launch = launchOnce(app, display.display(), bus.address());
+    if (!launch) return 1;
+    if (run == 0) {
+      cold = launch;
+      continue;
+    }
+    ready.push_back(launch->readyMs);
+    rss.push_back(launch->rssMb);
+  }
+  std::printf("Norv start-up, %d warm launches (the first, cold, launch apart)\n", int(ready.size()));
+  std::printf("  cold: status item ready after %.1f ms, %.1f MB resident\n", cold->readyMs, cold->rssMb);
+  std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n", median(ready),
+              *std::min_element(ready.begin(), ready.end()), *std::max_element(ready.begin(), ready.end()));
+  std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", median(rss),
+              *std::max_element(rss.begin(), rss.end()));
+  return 0;
+}

@@ -1,0 +1,54 @@
+// The Norv app: one instance per user, living in the status area.
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <csignal>
+
+#include "app/services/AppLog.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/InstanceLock.h"
+#include "app/shell/SignalBridge.h"
+#include "core/instance/AppInstanceLock.h"
+#include "ui/DesignTokens.h"
+
+int main(int argc, char** argv) {
+  using norv::app::InstanceLock;
+  // Before anything else, so a second launch ends at once.
+  const InstanceLock lock = InstanceLock::acquire(norv::instance::appLockFilePathFromEnvironment(), ::getpid());
+  if (lock.outcome() == InstanceLock::Outcome::heldByAnother) {
+    qCInfo(lcNorvApp, "Norv is already running (pid %s); this launch ends", lock.detail().c_str());
+    return 0;
+  }
+  if (lock.outcome() == InstanceLock::Outcome::unavailable)
+    qCWarning(lcNorvApp, "Running without the instance lock: %s", lock.detail().c_str());
+
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Norv"));
+  QApplication::setOrganizationDomain(QStringLiteral("brindlelabs.com"));
+  QApplication::setApplicationVersion(QStringLiteral(NORV_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("com.brindlelabs.norv"));
+  // A status-area app: closing its last window is not quitting.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setPalette(norv::ui::Theme::palette(norv::ui::Theme::instance().appearance()));
+
+  norv::app::AppDelegate delegate(norv::app::AssemblyEnvironment::fromProcess());
+  // SIGTERM (service manager, log-out) ends the app cleanly; SIGINT is a plain quit request, refused like any other.
+  norv::app::SignalBridge signalBridge({SIGTERM, SIGINT}, [&delegate](int signal) {
+    if (signal == SIGTERM) {
+      qCInfo(lcNorvApp) << "Terminated: quitting";
+      delegate.terminate();
+    } else {
+      QCoreApplication::quit();
+    }
+  });
+  QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+  const int status = QApplication::exec();
+  qCInfo(lcNorvApp) << "Norv quits";
+  return status;
+}

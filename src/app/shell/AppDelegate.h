@@ -1,0 +1,55 @@
+#pragma once
+
+// The app's delegate: owns every long-lived service (built by Assembly in its
+// constructor), finishes the launch (failure reports, presentation options,
+// the status item, the updater) and decides whether the app may quit.
+//
+// Quitting: a quit request (QCoreApplication::quit(), the platform's quit) is
+// refused until allowTermination() ran; the status menu's Quit, SIGTERM and
+// the end of the desktop session allow it. Never refusing the session's end
+// keeps the user's own log-out and shutdown from stalling.
+
+#include <QObject>
+
+#include <memory>
+
+#include "app/shell/AppUpdater.h"
+#include "app/shell/Assembly.h"
+
+namespace norv::app {
+
+class StatusBar;
+class StatusBarViewModel;
+
+class AppDelegate final : public QObject {
+  Q_OBJECT
+ public:
+  explicit AppDelegate(const AssemblyEnvironment& environment, QObject* parent = nullptr);
+  ~AppDelegate() override;
+
+  // The launch sequence once the event loop runs.
+  void applicationDidFinishLaunching();
+
+  bool allowsTermination() const { return allowsTermination_; }
+  // One way: once allowed, the next quit request ends the app.
+  void allowTermination() { allowsTermination_ = true; }
+  // allowTermination(), then quit.
+  void terminate();
+
+  const Dependencies& dependencies() const { return dependencies_; }
+  AppUpdater& appUpdater();
+  StatusBar* statusBar() const { return statusBar_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  ObjectStore store_;
+  Dependencies dependencies_;
+  std::unique_ptr<AppUpdater> appUpdater_;
+  std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
+  std::unique_ptr<StatusBar> statusBar_;
+  bool allowsTermination_ = false;
+};
+
+}  // namespace norv::app

@@ -1,0 +1,22 @@
+#pragma once
+
+// The app's updater: started once at launch; "Check for updates" forwards to it.
+
+#include "platform/Updater.h"
+
+namespace norv::app {
+
+class AppUpdater {
+ public:
+  explicit AppUpdater(platform::IUpdater& updater) : updater_(updater) {}
+  void start();
+  // A check before start() is a programming error: the process stops.
+  void checkForUpdates();
+  bool isStarted() const { return started_; }
+
+ private:
+  platform::IUpdater& updater_;
+  bool started_ = false;
+};
+
+}  // namespace norv::app

@@ -1,0 +1,157 @@
+#include "app/shell/Assembly.h"
+
+#include <QDBusConnection>
+
+#include <cstdlib>
+
+#include "app/services/AlertManager.h"
+#include "app/services/AppLog.h"
+#include "app/services/NotificationCenter.h"
+#include "app/services/SystemStateManager.h"
+#include "app/services/UserNotifications.h"
+#include "app/services/WindowManager.h"
+#include "app/daemon/DaemonManager.h"
+#include "app/timers/GlobalTimer.h"
+#include "core/ipc/XPCClient.h"
+#include "core/net/AnalyticsClient.h"
+#include "core/net/BackendRepositories.h"
+#include "core/net/EnvironmentVariables.h"
+#include "core/net/HttpClient.h"
+#include "core/services/DaemonClient.h"
+#include "core/services/Event.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/storage/Constants.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/QtTimerFactory.h"
+#include "core/usecases/SettingsUseCases.h"
+#include "platform/linux/DBusSystemEventSource.h"
+#include "platform/linux/DBusUserNotifier.h"
+#include "platform/linux/FileSecretStore.h"
+#include "platform/linux/LocalCrashReporter.h"
+#include "platform/linux/MachineIdHardwareId.h"
+#include "platform/linux/PackageManagerUpdater.h"
+#include "platform/linux/ProcessCommandRunner.h"
+#include "platform/linux/SystemdDaemonServiceRegistration.h"
+#include "platform/linux/SystemdDaemonServiceStatus.h"
+#include "platform/linux/UnsupportedPresentationOptions.h"
+#include "ui/DynamicIsland.h"
+#include "ui/ScreenGeometry.h"
+
+namespace norv::app {
+
+// Stops the process with a message naming this file and line, as the composition root's failures must.
+#define NORV_ASSEMBLY_FATAL(message) qFatal("%s (%s:%d)", (message), __FILE__, __LINE__)
+
+AssemblyEnvironment AssemblyEnvironment::fromProcess() {
+  AssemblyEnvironment environment;
+  try {
+    environment.home = core::Constants::currentHome();
+  } catch (const core::ApplicationSupportError& error) {
+    NORV_ASSEMBLY_FATAL(error.what());
+  }
+  const char* socket = std::getenv("NORV_DAEMON_SOCKET");
+  environment.daemonSocket =
+      (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
+  environment.systemBus = QDBusConnection::systemBus();
+  environment.sessionBus = QDBusConnection::sessionBus();
+  return environment;
+}
+
+Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& environment) {
+  Dependencies d;
+  const auto& home = environment.home;
+  if (home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
+  const platform::LogSink log = appLogSink();
+
+  // Time: the one clock and timer factory; the app's one-second ticker.
+  d.clock = &store.make<core::SystemClock>();
+  d.timerFactory = &store.make<core::QtTimerFactory>();
+  d.globalTimer = &store.make<GlobalTimer>(*d.clock, *d.timerFactory);
+
+  // 1. The shared defaults (the app-group suite).
+  core::UserDefaultsOptions defaultsOptions;
+  defaultsOptions.file = core::Constants::sharedDefaultsFile(home);
+  defaultsOptions.log = [log](std::string_view line) {
+    platform::logTo(log, platform::LogLevel::error, std::string(line));
+  };
+  auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
+  d.userDefaults = &userDefaults;
+  // 2. Internal notifications. 3. The logger is the app's category (lcNorvApp).
+  d.notificationCenter = &store.make<NotificationCenter>();
+  // 4.-5. HTTP client and disk storage.
+  auto& http = store.make<net::HttpClient>();
+  d.httpClient = &http;
+  auto& diskStorage = store.make<core::DiskStorage>();
+  d.diskStorage = &diskStorage;
+  // 6. The token's data source (the token itself lives in the user's secret store).
+  auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(home));
+  auto& tokensDataSource = store.make<core::TokensDataSource>(userDefaults, secretStore);
+  // 7.-8. The settings file and its repository.
+  auto& settingsRepository = store.make<core::SettingsRepository>(diskStorage, core::Constants::settingsFile(home));
+  d.settingsRepository = &settingsRepository;
+  // The settings document's one owner, and the app state over it.
+  auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository);
+  d.settingsStore = &settingsStore;
+  d.appState = &store.make<core::AppState>(settingsStore);
+  // 9.-10. Tokens and account repositories.
+  auto& tokensRepository = store.make<core::TokensRepository>(tokensDataSource);
+  d.tokensRepository = &tokensRepository;
+  auto& authRepository =
+      store.make<net::AuthRepository>(http, tokensDataSource, net::EnvironmentVariables::newApiURL());
+  // 11.-12. Use cases.
+  d.loadSettingsUseCase = &store.make<core::LoadSettingsUseCase>(settingsRepository);
+  d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsStore);
+  d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsStore);
+  d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
+  d.signInUseCase = &store.make<core::SignInUseCase>(authRepository, tokensRepository);
+  // 13. The window registry, and the alerts shown over its windows.
+  d.windowManager = &store.make<WindowManager>();
+  d.alertManager = &store.make<AlertManager>();
+  // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
+  d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
+  d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);
+  d.userNotifications = &store.make<UserNotifications>(*d.userNotifier, *d.crashReporter);
+  d.hardwareId = &store.make<platform::MachineIdHardwareId>(environment.machineIdFile);
+  IAlertManager* alerts = d.alertManager;
+  d.updater = &store.make<platform::PackageManagerUpdater>(
+      [alerts](const std::string& title, const std::string& message) {
+        alerts->showAlert(QString::fromStdString(title), QString::fromStdString(message));
+      },
+      log);
+  d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
+  // 15. The daemon link and its connection.
+  auto& commandRunner = store.make<platform::ProcessCommandRunner>();
+  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName,
+                                                                         environment.systemctl);
+  auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
+      environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
+  auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
+  d.daemonConnection = &daemonConnection;
+  d.daemonManager = &store.make<DaemonManager>(DaemonManager::Services{
+      daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager, *d.alertManager,
+      *d.crashReporter});
+  // 16. The notch panel, empty until a countdown fills it.
+  auto& screens = store.make<ui::QtScreenGeometryProvider>();
+  d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
+  // 18. System state: sleep, wake, lock and unlock.
+  auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
+  d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 27. The curfew's own daemon connection and client.
+  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
+  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
+  d.daemonClient = &daemonClient;
+  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  // 31. Analytics: logged only until a deployment configures an endpoint.
+  auto& analytics = store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
+                                                     net::EnvironmentVariables::analyticsToken(), *d.clock,
+                                                     *d.timerFactory);
+  d.eventTracker = &store.make<core::EventTracker>(analytics);
+
+  return d;
+}
+
+}  // namespace norv::app

@@ -1,0 +1,97 @@
+#pragma once
+
+// Every long-lived service of the app, built once by Assembly::build() and
+// handed to the coordinator, the status bar and the screens. A plain value of
+// non-owning pointers: copies designate the same objects, which live as long as
+// the AppDelegate. Later features add their field here and their step at their
+// place in Assembly::build().
+
+#include "core/time/Clock.h"
+
+class QLoggingCategory;
+
+namespace norv::core {
+class AppState;
+class ISettingsStore;
+class IUserDefaults;
+class IDiskStorage;
+class ISettingsRepository;
+class ILoadSettingsUseCase;
+class ISaveSettingsUseCase;
+class IManageDeepWorkSessionsUseCase;
+class ISignInUseCase;
+class ISignInWithAuthTokenUseCase;
+class ITokensRepository;
+class IDaemonClient;
+class IEnforceCurfewUseCase;
+class IEventTracker;
+}  // namespace norv::core
+namespace norv::net {
+class HttpClient;
+}
+namespace norv::ipc {
+class IXPCClient;
+}
+namespace norv::ui {
+class DynamicIsland;
+}
+namespace norv::platform {
+class IUserNotifier;
+class ICrashReporter;
+class IHardwareId;
+class IUpdater;
+class IPresentationOptions;
+}  // namespace norv::platform
+
+namespace norv::app {
+
+class IGlobalTimer;
+class INotificationCenter;
+class IAlertManager;
+class WindowManager;
+class ISystemStateManager;
+class UserNotifications;
+class DaemonManager;
+
+struct Dependencies {
+  // Time: the one clock and timer factory, and the app's one-second ticker.
+  core::IClock* clock = nullptr;
+  core::ITimerFactory* timerFactory = nullptr;
+  IGlobalTimer* globalTimer = nullptr;
+  // The live settings document and the two global conditions, over the document's one owner.
+  core::AppState* appState = nullptr;
+  core::ISettingsStore* settingsStore = nullptr;
+
+  core::IUserDefaults* userDefaults = nullptr;
+  INotificationCenter* notificationCenter = nullptr;
+  net::HttpClient* httpClient = nullptr;
+  core::IDiskStorage* diskStorage = nullptr;
+  core::ISettingsRepository* settingsRepository = nullptr;
+  core::ILoadSettingsUseCase* loadSettingsUseCase = nullptr;
+  core::ISaveSettingsUseCase* saveSettingsUseCase = nullptr;
+  core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
+  core::ITokensRepository* tokensRepository = nullptr;
+  core::ISignInUseCase* signInUseCase = nullptr;
+  core::ISignInWithAuthTokenUseCase* signInWithAuthTokenUseCase = nullptr;
+
+  WindowManager* windowManager = nullptr;
+  IAlertManager* alertManager = nullptr;
+  // The daemon link: the one way features message the daemon, over the first of the two
+  // connections (the curfew's daemon client has its own).
+  ipc::IXPCClient* daemonConnection = nullptr;
+  DaemonManager* daemonManager = nullptr;
+  ui::DynamicIsland* dynamicIsland = nullptr;
+  ISystemStateManager* systemStateManager = nullptr;
+  core::IDaemonClient* daemonClient = nullptr;
+  core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
+  core::IEventTracker* eventTracker = nullptr;
+
+  platform::IUserNotifier* userNotifier = nullptr;
+  UserNotifications* userNotifications = nullptr;
+  platform::ICrashReporter* crashReporter = nullptr;
+  platform::IHardwareId* hardwareId = nullptr;
+  platform::IUpdater* updater = nullptr;
+  platform::IPresentationOptions* presentationOptions = nullptr;
+};
+
+}  // namespace norv::app
