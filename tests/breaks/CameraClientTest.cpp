@@ -10,8 +10,11 @@
 
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
+#include "breaks/camera/CameraPreviewView.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "tests/support/FakeVideoFrameSource.h"
+#include "tests/support/VisionTestDelegates.h"
+#include "tests/ui/Render.h"
 
 namespace norv::breaks {
 namespace {
@@ -183,6 +186,22 @@ TEST_F(CameraClientTest, SubscriptionsOutliveStopAndStart) {
   source.capture(frameOfValue(4));
   camera.drain();
   EXPECT_EQ(seen, (std::vector<int>{1, 3}));
+}
+
+TEST_F(CameraClientTest, ThePreviewFillsItselfWithTheNewestFrame) {
+  CameraClient client(camera);
+  PostureMonitoringDebugView debug(client.framePublisher());
+  client.start();
+  cv::Mat wide(90, 160, CV_8UC3, cv::Scalar(0, 0, 255));         // red, as BGR
+  wide(cv::Rect(80, 0, 80, 90)).setTo(cv::Scalar(255, 128, 0));  // right half blue-ish
+  source.capture({wide});
+  camera.drain();
+  ASSERT_TRUE(test::waitUntil([&] { return !debug.preview()->currentImage().isNull(); }));
+  const auto image = test::renderToPng(debug, "camera_preview_aspect_fill", QSize(300, 300));
+  // 16:9 in a square: the height fills, the sides are cut, nothing is stretched.
+  EXPECT_EQ(image.pixelColor(10, 150), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(290, 150), QColor(0, 128, 255));
+  EXPECT_EQ(image.pixelColor(10, 2), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 
 #ifdef QT_CORE_LIB
@@ -30,6 +32,19 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::mill
     if (std::chrono::steady_clock::now() >= deadline) return condition();
     if (pause.count() > 0) std::this_thread::sleep_for(pause);
   }
+}
+
+// Whether a temp file of an atomic write (".tmp-" in its name) shows up in `folder`
+// within `limit`: a write by another process is under way. It lives only an
+// instant, so the folder is read again and again without pause.
+inline bool eventuallyAWriteIsUnderWay(const std::filesystem::path& folder, std::chrono::milliseconds limit) {
+  return eventually(
+      [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+          if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+        return false;
+      },
+      limit, std::chrono::milliseconds(0));
 }
 
 #ifdef QT_CORE_LIB

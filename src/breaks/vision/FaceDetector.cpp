@@ -29,7 +29,9 @@ std::vector<FaceObservation> FaceDetector::detect(const cv::Mat& bgrFrame) {
   cv::cvtColor(small, gray_, cv::COLOR_BGR2GRAY);
   cv::equalizeHist(gray_, gray_);
   std::vector<cv::Rect> boxes;
-  cascade_.detectMultiScale(gray_, boxes, 1.1, 5, 0, cv::Size(24, 24));
+  // Coarser scale steps and no face under 32 pixels: about twice as fast, and a face
+  // in front of a webcam is far larger.
+  cascade_.detectMultiScale(gray_, boxes, 1.2, 5, 0, cv::Size(32, 32));
   std::sort(boxes.begin(), boxes.end(), [](const cv::Rect& a, const cv::Rect& b) { return a.area() > b.area(); });
   std::vector<FaceObservation> faces;
   for (const auto& box : boxes) {

@@ -185,14 +185,7 @@ TEST(AtomicFile, WriterKilledMidWriteLeavesOldOrNewDocument) {
       ::_exit(1);
     }
     // Kill as soon as a temp file shows up: a write is under way.
-    // The temp file lives only an instant: look without pausing.
-    const bool sawTemp = norv::test::eventually(
-        [&] {
-          for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
-          return false;
-        },
-        std::chrono::seconds(20), std::chrono::milliseconds(0));
+    const bool sawTemp = norv::test::eventuallyAWriteIsUnderWay(dir, std::chrono::seconds(20));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

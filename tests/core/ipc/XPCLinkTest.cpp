@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QTest>
 
 #include "core/ipc/XPCServer.h"
 #include "core/time/ManualClock.h"
@@ -166,10 +165,12 @@ TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   raw->write("{\"ping\":true}\n");
   raw->write("{\"handleMessage\":\"\xff\xfe\"}\n");  // not UTF-8
   raw->write("{\"handleMessage\":\"\\ud800\"}\n");   // lone surrogate
-  // Split across writes: the server joins the chunks of one line.
-  raw->write("{\"handleMessage\":\"{\\\"shutdown");
+  // Split across writes: the server joins the chunks of one line. The rest goes out
+  // only once the ping sent with the first chunk is answered.
+  raw->write("{\"ping\":{}}\n{\"handleMessage\":\"{\\\"shutdown");
   raw->flush();
-  QTest::qWait(20);
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return raw->canReadLine(); }));
+  EXPECT_EQ(raw->readLine(), "{\"ping\":true}\n");
   raw->write("System\\\":{}}\"}\n{\"ping\":{}}\n");
   raw->flush();
   ASSERT_TRUE(waitForMessages(1));

@@ -161,14 +161,7 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
       }
       ::_exit(1);
     }
-    // The temp file lives only an instant: look without pausing.
-    const bool writing = norv::test::eventually(
-        [&] {
-          for (const auto& entry : fs::directory_iterator(file.parent_path()))
-            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
-          return false;
-        },
-        std::chrono::seconds(20), std::chrono::milliseconds(0));
+    const bool writing = norv::test::eventuallyAWriteIsUnderWay(file.parent_path(), std::chrono::seconds(20));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

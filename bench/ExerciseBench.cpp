@@ -1,0 +1,62 @@
+// Frames per second the exercise chain sustains (keypoint model, face cascade, window,
+// and the classifier every 40 frames), on the calling thread as on the capture worker.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "bench/BenchSupport.h"
+#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/OnnxModel.h"
+
+using namespace norv;
+
+namespace {
+
+struct Counter : breaks::VideoProcessingChainDelegate {
+  int predictions = 0;
+  void didPredict(breaks::VideoProcessingChain&, const breaks::ActionPrediction&) override { ++predictions; }
+  void didDetectPoses(breaks::VideoProcessingChain&, const std::vector<breaks::Pose>&, const cv::Mat&) override {}
+  void didDetectFace(breaks::VideoProcessingChain&, bool, const cv::Mat&) override {}
+};
+
+void measure(const char* name, const std::filesystem::path& models, const cv::Mat& frame, int frames) {
+  auto classifier =
+      std::make_shared<breaks::ExerciseClassifier>(breaks::modelFile(models, breaks::kExerciseClassifierName));
+  breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName));
+  auto counter = std::make_shared<Counter>();
+  chain.multicastDelegate().add(counter);
+  for (int i = 0; i < 5; ++i) chain.processFrame({frame});  // warm-up
+  const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
+  for (int i = 0; i < frames; ++i) chain.processFrame({frame});
+  const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
+  std::printf("%-34s %7.1f frames/s   %6.2f ms CPU/frame   %d window predictions\n", name, 1000.0 * frames / wall,
+              cpu / frames, counter->predictions);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
+  cv::Mat frame = cv::imread("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
+  const char* source = "a photo with a face";
+  if (frame.empty()) {
+    frame = cv::Mat(480, 640, CV_8UC3);
+    cv::randu(frame, 0, 255);
+    source = "noise (opencv-doc missing)";
+  }
+  cv::resize(frame, frame, cv::Size(1280, 720));
+  std::printf("exercise chain, 1280x720 frames of %s, %d frames each, %d OpenCV threads\n", source, frames,
+              cv::getNumThreads());
+  const auto tiny = bench::generateModels(false);
+  const auto real = bench::generateModels(true);
+  measure("generated test models", tiny, frame, frames);
+  measure("real-size models", real, frame, frames);
+  std::filesystem::remove_all(tiny);
+  std::filesystem::remove_all(real);
+  std::printf("a camera gives 30 frames/s; the chain sees fewer when slower (the newest frame wins)\n");
+}

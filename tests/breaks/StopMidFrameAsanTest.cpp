@@ -1,0 +1,98 @@
+// Built with AddressSanitizer together with the camera and pipeline sources: stopping
+// while a frame is being handed over, scored or classified must touch no freed memory.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+
+#include "breaks/camera/CameraClient.h"
+#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/PostureChain.h"
+#include "core/time/ManualClock.h"
+#include "tests/support/FakeVideoFrameSource.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/VisionFixtures.h"
+#include "tests/support/VisionTestDelegates.h"
+
+namespace norv::breaks {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Models of real size, so that a frame takes long enough to be stopped in the middle.
+const std::filesystem::path& realSizeModels() {
+  static const std::filesystem::path dir = [] {
+    auto out = test::makeTempDir("real-size-models");
+    const std::string command = std::string("/usr/bin/python3 '") + NORV_VISION_FIXTURES_DIR + "/make_models.py' '" +
+                                out.string() + "' --real-size > /dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("generating the models failed");
+    return out;
+  }();
+  return dir;
+}
+
+VideoFrame someone() {
+  auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
+  keypoints[kLeftShoulder].x = 0.3f;
+  keypoints[kRightShoulder].x = 0.7f;
+  return {test::paintKeypointFrame(keypoints)};
+}
+
+// A camera that captures as fast as it can on its own thread.
+struct BusyCamera {
+  test::FakeVideoFrameSource source;
+  test::FakeLoadSettings settings;
+  SharedCamera camera{source, settings};
+  CameraClient client{camera};
+  std::atomic<bool> running{true};
+  std::thread capturer;
+
+  BusyCamera() {
+    client.start();
+    capturer = std::thread([this] {
+      const auto frame = someone();
+      while (running) source.capture({frame.image.clone()});
+    });
+  }
+  ~BusyCamera() {
+    running = false;
+    capturer.join();
+    client.stop();
+  }
+};
+
+TEST(StopMidFrame, PostureMonitoringStoppedWhileAFrameIsScored) {
+  core::ManualClock clock;
+  BusyCamera camera;
+  test::RecordingPostureDelegate delegate;
+  for (int round = 0; round < 12; ++round) {
+    auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(realSizeModels(), clock);
+    chain->setDelegate(&delegate);
+    chain->setUpstreamFramePublisher(&camera.client.framePublisher());
+    chain->startProcessing();
+    camera.camera.drain();
+    clock.advance(5s);  // the worker takes a frame
+    if (round % 3 == 1) QCoreApplication::processEvents();
+    if (round % 3 == 2) std::this_thread::sleep_for(std::chrono::milliseconds(round));  // another moment of the frame
+    chain.reset();                      // mid-frame: waits for the worker before the buffers go
+    QCoreApplication::processEvents();  // a result posted before the stop is dropped
+  }
+}
+
+TEST(StopMidFrame, ExerciseChainStoppedWhileTheCaptureWorkerRunsIt) {
+  auto classifier = std::make_shared<ExerciseClassifier>(modelFile(test::generatedModels(), kExerciseClassifierName));
+  BusyCamera camera;
+  for (int round = 0; round < 8; ++round) {
+    VideoProcessingChain chain(classifier, modelFile(realSizeModels(), kKeypointModelName));
+    chain.setUpstreamFramePublisher(&camera.client.framePublisher());
+    chain.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));  // land somewhere in a frame
+    chain.stop();  // the frame under way finishes on the capture worker first
+  }
+}
+
+}  // namespace
+}  // namespace norv::breaks
