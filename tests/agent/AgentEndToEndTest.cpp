@@ -216,6 +216,7 @@ AgentRun runAgentToEnd(const QString& program, const QStringList& args) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_FORCE_STDERR_LOGGING", "1");
+  env.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
   process.setProcessEnvironment(env);
   process.start(program, args);
   if (!process.waitForFinished(10000)) {
@@ -238,10 +239,9 @@ TEST(AgentProgram, WithoutOptionsLooksForTheAppBesideItsInstalledPlace) {
 
   auto run = runAgentToEnd(QString::fromStdString(agent.string()), {});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.log.find("Error: tried to restart the app at path " + (prefix / "bin" / "Norv").string() +
-                         " but the app was not found."),
-            std::string::npos)
-      << run.log;
+  // Under the agent's own subsystem and category, so a filter on them finds it.
+  EXPECT_EQ(run.log, "com.brindlelabs.norv.agent.agent: Error: tried to restart the app at path " +
+                         (prefix / "bin" / "Norv").string() + " but the app was not found.\n");
 }
 
 TEST(AgentProgram, UnknownArgumentsAreAUsageError) {

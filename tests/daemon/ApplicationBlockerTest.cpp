@@ -2,10 +2,10 @@
 #include "daemon/apps/AppIdentity.h"
 #include "daemon/apps/ProcessTable.h"
 
-#include "tests/daemon/support/LogCapture.h"
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/daemon/support/SleeperChild.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ TEST_F(BlockerFixture, EndsOnlyTheConsoleUsersBlockedProcessesNeverPidOneOrItsel
 }
 
 TEST_F(BlockerFixture, ChecksAtOnceThenEveryPeriodWithTheLatestListUntilStopped) {
-  norv::test::LogCapture log;
+  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
   procs.procs = {{10, {kUser, "a"}}, {11, {kUser, "b"}}};
   blocker.update({"a", "a"});
   EXPECT_TRUE(log.contains("Updated blocked applications list with 2 apps"));
@@ -139,7 +139,7 @@ TEST_F(BlockerFixture, ChecksAtOnceThenEveryPeriodWithTheLatestListUntilStopped)
 }
 
 TEST_F(BlockerFixture, StopWithoutTimerLogsAndARestartCancelsTheOldTimer) {
-  norv::test::LogCapture log;
+  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
   blocker.stop();
   EXPECT_TRUE(log.contains("Stopped application blocking service in daemon."));
 
@@ -251,7 +251,8 @@ TEST(ApplicationBlockerRealProcesses, TheChildHelperThrowsRatherThanGiveAPidThat
   if (pid > 0) killAndReap(pid);
 }
 
-TEST(ApplicationBlockerRealProcesses, AHandleNeverSignalsAProcessThatReusedThePid) {
+// A real reuse of the pid is in PidReuseTest.
+TEST(ApplicationBlockerRealProcesses, AHandleOfAnEndedProcessSaysItIsGoneAndSignalsNoOne) {
   LinuxProcessTable table("/proc");
   const pid_t child = spawnSleeper(false);
   auto handle = table.open(child);

@@ -3,6 +3,8 @@
 #include "tests/daemon/support/DaemonRoot.h"
 #include "tests/daemon/support/SleeperChild.h"
 
+#include <sstream>
+
 using namespace norv::daemon_test;
 
 TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
@@ -233,4 +235,25 @@ TEST(DaemonEndToEnd, AStopRightBehindItsStartLeavesNoSessionBlockAndNoSessionKey
     // The app could start its next session: no "sessionId" stays behind.
     EXPECT_FALSE(d.defaults().string("sessionId")) << "round " << round;
   }
+}
+
+TEST(DaemonEndToEnd, EveryLineIsUnderTheDaemonsOwnSubsystemAndCategory) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  {
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.notice("not json"));
+    ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+  }
+  ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log();
+  d.signal(SIGTERM);
+  ASSERT_EQ(d.waitForExit(), 0) << d.log();
+  // Link, blocking and process lines alike: one filter finds them all.
+  std::istringstream lines(d.log());
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("com.brindlelabs.norv.daemon.daemon: ")) << line;
+  EXPECT_GT(count, 10) << d.log();
 }

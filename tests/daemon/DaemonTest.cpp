@@ -12,9 +12,9 @@
 #include "daemon/apps/ProcessTable.h"
 
 #include "tests/daemon/support/FakeUserDefaults.h"
-#include "tests/daemon/support/LogCapture.h"
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/support/FakeCommandRunner.h"
+#include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ struct DaemonFixture : ::testing::Test {
   norv::test::ManualWorker worker;
   norv::test::FakeUserDefaults defaults;
   norv::test::FakeCommandRunner commands;
-  norv::test::LogCapture log;
+  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
   FakeWebsites web;
   NoProcesses procs;
   NoIdentities ids;
@@ -463,7 +463,7 @@ struct NobodyAtTheConsole final : IConsoleUserLookup {
 }  // namespace
 
 TEST(DaemonProcess, AtTheLoginScreenItLogsTwoLinesAndExitsWithOne) {
-  norv::test::LogCapture log;
+  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
   NobodyAtTheConsole lookup;
   const auto root = norv::test::makeTempDir("root");
   EXPECT_EQ(runDaemon(QStringList{"daemon", "--root", QString::fromStdString(root.string())}, lookup), 1);

@@ -190,7 +190,8 @@ class DaemonRoot {
       const std::string rootArg = root_.string();
       const char* argv[] = {NORV_DAEMON_BINARY,  "--root", rootArg.c_str(), "--console-user",
                             consoleUser.c_str(), nullptr};
-      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
+      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
+                            "PATH=/usr/bin:/bin", nullptr};
       ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
       ::_exit(127);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/macos/PacketFilterBlocker.h"
@@ -17,6 +20,50 @@ namespace {
 
 using norv::test::readFile;
 using norv::test::writeFile;
+
+// An anchor file as pf reads it: options, tables and rules, comments and
+// blank lines dropped, blanks collapsed.
+struct Anchor {
+  std::vector<std::string> options;
+  std::map<std::string, std::set<std::string>> tables;
+  std::vector<std::string> rules;
+
+  bool hasRule(const std::string& rule) const { return std::find(rules.begin(), rules.end(), rule) != rules.end(); }
+};
+
+Anchor parseAnchor(const std::string& text) {
+  Anchor anchor;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::string word, normal;
+    while (words >> word) normal += (normal.empty() ? "" : " ") + word;
+    if (normal.empty()) continue;
+    if (normal.starts_with("set ")) {
+      anchor.options.push_back(normal);
+    } else if (normal.starts_with("table <")) {
+      const auto close = normal.find('>');
+      const std::string name = normal.substr(7, close - 7);
+      EXPECT_NE(normal.find("> persist {"), std::string::npos) << normal;
+      std::string entries = normal.substr(normal.find('{') + 1);
+      entries = entries.substr(0, entries.rfind('}'));
+      std::set<std::string>& table = anchor.tables[name];
+      std::istringstream items(entries);
+      for (std::string item; std::getline(items, item, ',');) {
+        std::istringstream trimmed(item);
+        if (trimmed >> item) table.insert(item);
+      }
+    } else {
+      anchor.rules.push_back(normal);
+    }
+  }
+  // Every table a rule names is defined.
+  for (const auto& rule : anchor.rules)
+    for (auto open = rule.find('<'); open != std::string::npos; open = rule.find('<', open + 1))
+      EXPECT_TRUE(anchor.tables.count(rule.substr(open + 1, rule.find('>', open) - open - 1))) << rule;
+  return anchor;
+}
 
 class PacketFilterBlockerTest : public ::testing::Test {
  protected:
@@ -50,25 +97,18 @@ class PacketFilterBlockerTest : public ::testing::Test {
 
 TEST_F(PacketFilterBlockerTest, ListModeWritesTheAnchorAndReloadsPf) {
   fs::remove(paths.etcPfAnchors);  // made when missing
-  blocker.blockDomains({"example.com", "www.example.com"}, {"1.1.1.1", "1.0.0.1", "8.8.8.8", "8.8.4.4", "9.9.9.9"});
-  EXPECT_EQ(readFile(anchorFile),
-            "# com.brindlelabs.norv (managed)\n"
-            "set block-policy drop\n"
-            "set skip on lo0\n"
-            "table <blocked> persist { example.com, www.example.com }\n"
-            "table <dns_servers> persist { 1.1.1.1, 1.0.0.1, 8.8.8.8, 8.8.4.4, 9.9.9.9 }\n"
-            "\n"
-            "# Block QUIC/HTTP3 to prevent DNS-over-HTTPS bypass\n"
-            "block drop quick proto udp to any port 443\n"
-            "block drop quick proto udp to any port 80\n"
-            "\n"
-            "# Block DNS-over-HTTPS to common providers\n"
-            "block drop quick proto tcp to <dns_servers> port 443\n"
-            "block drop quick proto udp to <dns_servers> port 443\n"
-            "\n"
-            "# Block main targets\n"
-            "block out quick to <blocked>\n"
-            "block in  quick from <blocked>\n");
+  blocker.blockDomains({"example.com", "www.example.com"}, {"192.0.2.53", "2001:db8::53"});
+  const Anchor anchor = parseAnchor(readFile(anchorFile));
+  EXPECT_EQ(anchor.options, (std::vector<std::string>{"set block-policy drop", "set skip on lo0"}));
+  EXPECT_EQ(anchor.tables.at("blocked"), (std::set<std::string>{"example.com", "www.example.com"}));
+  EXPECT_EQ(anchor.tables.at("dns_servers"), (std::set<std::string>{"192.0.2.53", "2001:db8::53"}));
+  // QUIC and DNS over HTTPS would answer around the hosts block; the names themselves both ways.
+  for (const char* rule :
+       {"block drop quick proto udp to any port 443", "block drop quick proto udp to any port 80",
+        "block drop quick proto tcp to <dns_servers> port 443", "block drop quick proto udp to <dns_servers> port 443",
+        "block out quick to <blocked>", "block in quick from <blocked>"})
+    EXPECT_TRUE(anchor.hasRule(rule)) << rule;
+  EXPECT_EQ(anchor.rules.size(), 6u) << "nothing else, and nothing let through";
   EXPECT_EQ(runner.lines(), reloadLines());
   EXPECT_EQ(readFile(paths.pfConf), "scrub-anchor \"com.apple/*\"\nanchor \"com.apple/*\"\n" + referenceLines());
   EXPECT_EQ(readFile(paths.pfConfBackup), "scrub-anchor \"com.apple/*\"\nanchor \"com.apple/*\"\n");
@@ -77,20 +117,22 @@ TEST_F(PacketFilterBlockerTest, ListModeWritesTheAnchorAndReloadsPf) {
 
 TEST_F(PacketFilterBlockerTest, BlockAllLetsNameLookupsAndDhcpThroughBesidesTheWhitelist) {
   runner.on("/sbin/pfctl -s info", CommandResult{0, "Status: Disabled\n", "", false});
-  blocker.blockAllExcept({});
-  EXPECT_EQ(readFile(anchorFile),
-            "# com.brindlelabs.norv (managed)\n"
-            "set block-policy drop\n"
-            "set skip on lo0\n"
-            "table <allow_out> persist {  }\n"
-            "\n"
-            "block out all\n"
-            "pass out quick proto { tcp, udp } to any port 53\n"
-            "pass out quick proto udp to any port { 67, 547 }\n"
-            "pass out quick to <allow_out>\n");
+  blocker.blockAllExcept({"ok.example", "192.0.2.7"});
+  const Anchor anchor = parseAnchor(readFile(anchorFile));
+  EXPECT_EQ(anchor.tables.at("allow_out"), (std::set<std::string>{"ok.example", "192.0.2.7"}));
+  ASSERT_FALSE(anchor.rules.empty());
+  EXPECT_EQ(anchor.rules.front(), "block out all");
+  // The last matching rule wins in pf unless one is quick: every exception must be.
+  const std::vector<std::string> passes(anchor.rules.begin() + 1, anchor.rules.end());
+  EXPECT_EQ(passes, (std::vector<std::string>{"pass out quick proto { tcp, udp } to any port 53",
+                                              "pass out quick proto udp to any port { 67, 547 }",
+                                              "pass out quick to <allow_out>"}));
   auto expected = reloadLines();
   expected.push_back("/sbin/pfctl -e");  // pf was off
   EXPECT_EQ(runner.lines(), expected);
+
+  blocker.blockAllExcept({});
+  EXPECT_TRUE(parseAnchor(readFile(anchorFile)).tables.at("allow_out").empty());
 }
 
 TEST_F(PacketFilterBlockerTest, ClearWritesTheClearedAnchorReloadsAndFlushesStates) {
