@@ -1,7 +1,7 @@
 // Runs the real daemon binary in a temporary root with fake tools and talks to
 // it over its socket the way the app does.
 #include "tests/daemon/support/DaemonRoot.h"
-#include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/SleeperChild.h"
 
 #include <sstream>
 
