@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
   }
 
   norv::test::XvfbDisplay display;
+  if (!display.isRunning()) {
+    std::fprintf(stderr, "Xvfb did not start\n");
+    return 1;
+  }
   norv::test::PrivateDBus bus;
   norv::test::FakeStatusNotifierWatcher host;
   if (!host.serveOn(bus.connect(QStringLiteral("status-host")))) {

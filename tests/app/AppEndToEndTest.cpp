@@ -38,6 +38,8 @@ class AppEndToEnd : public ::testing::Test {
     std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
   }
 
+  void SetUp() override { ASSERT_TRUE(display.isRunning()); }
+
   void startHost() {
     host = sessionBus.connect("status-host");
     ASSERT_TRUE(watcher.serveOn(host));

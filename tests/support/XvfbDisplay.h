@@ -1,51 +1,87 @@
 #pragma once
 
-// An X server of the test's own (Xvfb on a free display it picks itself), for
-// running the real app or taking screenshots. Stopped when the object goes.
+// An X server of the test's own (Xvfb on a display number it picks itself),
+// and optionally a compositor on it; both stopped when the object goes. For
+// screenshots on a real display and for running the real app.
 
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
-#include <stdexcept>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <string>
 
 namespace norv::test {
 
 class XvfbDisplay {
  public:
-  XvfbDisplay() {
-    xvfb_.setProgram(QStringLiteral("Xvfb"));
-    // -displayfd 1: Xvfb writes the display number it chose to its standard output.
-    xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x800x24")});
-    xvfb_.setProcessChannelMode(QProcess::SeparateChannels);
-    xvfb_.setStandardErrorFile(QProcess::nullDevice());
-    xvfb_.start();
-    if (!xvfb_.waitForStarted(10000)) throw std::runtime_error("Xvfb did not start");
-    QElapsedTimer timer;
-    timer.start();
-    while (!xvfb_.canReadLine()) {
-      if (timer.elapsed() > 15000 || !xvfb_.waitForReadyRead(15000)) throw std::runtime_error("Xvfb named no display");
+  explicit XvfbDisplay(const char* screen = "1280x800x24") {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
     }
-    display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+    ::close(fds[1]);
+    if (pid < 0) {
+      ::close(fds[0]);
+      return;
+    }
+    pid_ = pid;
+    // Xvfb writes the display number once it accepts connections.
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) display_ = QStringLiteral(":") + QString::fromStdString(number);
   }
   ~XvfbDisplay() {
-    xvfb_.terminate();
-    if (!xvfb_.waitForFinished(5000)) {
-      xvfb_.kill();
-      xvfb_.waitForFinished(5000);
+    if (compositor_.state() != QProcess::NotRunning) {
+      compositor_.terminate();
+      compositor_.waitForFinished(3000);
+    }
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
     }
   }
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
-  // ":N", for DISPLAY.
+  bool isRunning() const { return !display_.isEmpty(); }
   const QString& display() const { return display_; }
 
+  // Starts picom with its plain X render back end and no configuration file
+  // of the machine's; false when it cannot be started.
+  bool startCompositor() {
+    compositor_.setProcessEnvironment(environment());
+    compositor_.setProgram(QStringLiteral("picom"));
+    compositor_.setArguments({QStringLiteral("--backend"), QStringLiteral("xrender"), QStringLiteral("--config"),
+                              QStringLiteral("/dev/null")});
+    compositor_.start();
+    return compositor_.waitForStarted(5000);
+  }
+
+  // What a program needs to draw on this display.
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+  }
+
  private:
-  QProcess xvfb_;
+  pid_t pid_ = -1;
   QString display_;
+  QProcess compositor_;
 };
 
 }  // namespace norv::test

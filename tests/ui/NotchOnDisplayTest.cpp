@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TestEnvironment.h"
-#include "tests/ui/XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <QCoreApplication>
 #include <QImage>
