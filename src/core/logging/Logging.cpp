@@ -1,26 +1,3 @@
 #include "core/logging/Logging.h"
 
-#include <QString>
-
 Q_LOGGING_CATEGORY(lcNorvApp, "com.brindlelabs.norv.app")
-
-namespace norv::core {
-
-platform::LogSink logSinkFor(LogCategory category) {
-  return [category](platform::LogLevel level, const std::string& line) {
-    const QString text = QString::fromStdString(line);
-    switch (level) {
-      case platform::LogLevel::debug:
-        qCDebug(category).noquote() << text;
-        break;
-      case platform::LogLevel::info:
-        qCInfo(category).noquote() << text;
-        break;
-      case platform::LogLevel::error:
-        qCCritical(category).noquote() << text;
-        break;
-    }
-  };
-}
-
-}  // namespace norv::core
