@@ -117,7 +117,7 @@ TEST(ExerciseClassifierStoreTest, AMissingModelIsReportedOnceAndNeverStopsTheApp
   EXPECT_EQ(store.classifier(), nullptr);
   EXPECT_EQ(store.classifier(), nullptr);
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(log.lines().filter("Exercise breaks are off").size(), 1);
+  EXPECT_EQ(alerts[0].rfind("Exercise Classifier failed to initialize.", 0), 0u);
 }
 
 TEST(ExerciseClassifierStoreTest, AnUnusableModelIsLoggedWithoutAnAlert) {

@@ -9,6 +9,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/ui/Render.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using core::PostureMonitoringMode;
-
-struct NoCrashReports final : platform::ICrashReporter {
-  void start() override {}
-  void report(const std::string&) override {}
-};
 
 TEST(PostureDecisionTest, ThresholdsOfEachMode) {
   struct Case {
@@ -45,7 +41,7 @@ TEST(PostureDecisionTest, ThresholdsOfEachMode) {
 struct PostureAlertsTest : ::testing::Test {
   core::ManualClock clock;
   test::FakeUserNotifier notifier;
-  NoCrashReports reports;
+  test::RecordingCrashReporter reports;
   app::UserNotifications notifications{notifier, reports};
   app::WindowManager windows;
   QScreen* screen = QGuiApplication::primaryScreen();

@@ -11,6 +11,7 @@
 #include "core/time/ManualClock.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/QtLogCapture.h"
@@ -21,11 +22,6 @@ namespace norv::breaks {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct NoCrashReports final : platform::ICrashReporter {
-  void start() override {}
-  void report(const std::string&) override {}
-};
 
 // Eyes seen, shoulders apart, nose low in the picture: the nose rule says poor posture.
 VideoFrame slouching() {
@@ -42,7 +38,7 @@ VideoFrame sideways() { return {test::paintKeypointFrame(test::uniformKeypoints(
 struct PostureMonitoringTest : ::testing::Test {
   core::ManualClock clock;
   test::FakeUserNotifier notifier;
-  NoCrashReports reports;
+  test::RecordingCrashReporter reports;
   app::UserNotifications notifications{notifier, reports};
   app::WindowManager windows;
   test::FakeAlertManager alerts;

@@ -23,16 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // Models of real size, so that a frame takes long enough to be stopped in the middle.
-const std::filesystem::path& realSizeModels() {
-  static const std::filesystem::path dir = [] {
-    auto out = test::makeTempDir("real-size-models");
-    const std::string command = std::string("/usr/bin/python3 '") + NORV_VISION_FIXTURES_DIR + "/make_models.py' '" +
-                                out.string() + "' --real-size > /dev/null";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("generating the models failed");
-    return out;
-  }();
-  return dir;
-}
+const std::filesystem::path& realSizeModels() { return test::generatedRealSizeModels(); }
 
 VideoFrame someone() {
   auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);

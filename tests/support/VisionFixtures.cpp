@@ -11,14 +11,25 @@
 
 namespace norv::test {
 
+namespace {
+
+std::filesystem::path generate(const std::string& options) {
+  auto out = makeTempDir("models");
+  const std::string command = std::string("/usr/bin/python3 '") + NORV_VISION_FIXTURES_DIR + "/make_models.py' '" +
+                              out.string() + "' " + options + " > /dev/null";
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("generating the models failed: " + command);
+  return out;
+}
+
+}  // namespace
+
 const std::filesystem::path& generatedModels() {
-  static const std::filesystem::path dir = [] {
-    auto out = makeTempDir("models");
-    const std::string command =
-        std::string("/usr/bin/python3 '") + NORV_VISION_FIXTURES_DIR + "/make_models.py' '" + out.string() + "'";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("generating the models failed: " + command);
-    return out;
-  }();
+  static const std::filesystem::path dir = generate("");
+  return dir;
+}
+
+const std::filesystem::path& generatedRealSizeModels() {
+  static const std::filesystem::path dir = generate("--real-size");
   return dir;
 }
 

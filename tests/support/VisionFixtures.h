@@ -13,6 +13,8 @@ namespace norv::test {
 // tests/fixtures/vision/make_models.py run with Debian's Python): the working models
 // at the top, broken variants in sub-folders ("corrupt", "window30", ...).
 const std::filesystem::path& generatedModels();
+// Models with the real input size and about the real amount of work (no broken variants).
+const std::filesystem::path& generatedRealSizeModels();
 
 // A frame the generated keypoint model reads as `keypoints`: the frame is a 16 x 16
 // grid of cells; keypoint k's cell holds its y, x and score as red, green and blue.

@@ -129,8 +129,11 @@ std::shared_ptr<ExerciseClassifier> ExerciseClassifierStore::classifier() {
     try {
       classifier_ = std::make_shared<ExerciseClassifier>(modelFile(modelsFolder_, kExerciseClassifierName));
     } catch (const ExerciseModelError& error) {
-      qCCritical(lcNorvExercise, "Exercise breaks are off: %s", error.what());
-      if (error.unavailable() && onUnavailable_) onUnavailable_(error.what());
+      // One line: a missing file goes to the handler, which tells the user and logs it.
+      if (error.unavailable() && onUnavailable_)
+        onUnavailable_(error.what());
+      else
+        qCCritical(lcNorvExercise, "Exercise breaks are off: %s", error.what());
     }
   });
   return classifier_;

@@ -76,9 +76,9 @@ class ExerciseClassifier {
   std::mutex mutex_;
 };
 
-// Loads the exercise classifier once for the whole app and remembers a failure: the
-// log line (and, for a missing or unreadable file, the `onUnavailable` call that
-// shows the alert) happen once, not at every break.
+// Loads the exercise classifier once for the whole app and remembers a failure: a
+// missing or unreadable file goes once to `onUnavailable` (which shows the alert and
+// logs it), any other problem is logged once; never at every break.
 class ExerciseClassifierStore {
  public:
   using UnavailableHandler = std::function<void(const std::string& message)>;
