@@ -362,3 +362,48 @@ TEST(ApplicationFont, InterWhenInstalledElseTheDesktopsAtFourteenPixels) {
 
 }  // namespace
 }  // namespace norv::ui
+
+namespace norv::ui {
+namespace {
+
+TEST(FormLayout, FieldsAndRowsTakeTheSectionsWidthAndAnErrorShowsUnderTheField) {
+  std::optional<QString> value;
+  auto* field = new FormField(QStringLiteral("Minutes"), ValueBinding<QString>::over(value), QStringLiteral("Help"));
+  auto* toggle = new Switch;
+  auto* row = new FormRow(QStringLiteral("Show the countdown"), toggle);
+  auto* rows = new QWidget;
+  auto* column = new QVBoxLayout(rows);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(field);
+  column->addWidget(row);
+  FormSection section(new QLabel("Session"), rows);
+  section.resize(480, section.sizeHint().height());
+  section.show();
+  section.layout()->activate();
+  const int inner = 480 - 2 * static_cast<int>(Padding::l);
+  EXPECT_EQ(field->width(), inner);
+  EXPECT_EQ(field->input()->width(), inner);
+  EXPECT_EQ(row->width(), inner);
+  EXPECT_EQ(toggle->geometry().right(), row->rect().right()) << "the control sits at the trailing edge";
+
+  EXPECT_FALSE(field->error().has_value());
+  EXPECT_FALSE(field->errorLabel()->isVisible());
+  const int before = field->sizeHint().height();
+  field->setError(QStringLiteral("A session lasts at least 5 minutes."));
+  section.layout()->activate();
+  field->layout()->activate();
+  EXPECT_EQ(field->error(), QStringLiteral("A session lasts at least 5 minutes."));
+  EXPECT_TRUE(field->errorLabel()->isVisible());
+  EXPECT_TRUE(field->input()->frame()->hasError());
+  EXPECT_EQ(field->errorLabel()->y(), field->input()->geometry().bottom() + 1 + static_cast<int>(Padding::s))
+      << "right under the input, above the help text";
+  EXPECT_LT(field->errorLabel()->y(), field->description()->y());
+  EXPECT_GT(field->sizeHint().height(), before);
+  EXPECT_EQ(field->errorLabel()->textFormat(), Qt::PlainText);
+  field->setError(std::nullopt);
+  EXPECT_FALSE(field->errorLabel()->isVisible());
+  EXPECT_FALSE(field->input()->frame()->hasError());
+}
+
+}  // namespace
+}  // namespace norv::ui

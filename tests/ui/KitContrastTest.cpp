@@ -55,6 +55,15 @@ QColor fillOf(const QImage& image, int inset = 3) { return at(image, inset, imag
 
 QLabel* text(const char* s) { return new QLabel(QString::fromUtf8(s)); }
 
+// A one-line field with buttons at its trailing end (combo box, spin box,
+// time edit): its edge on the card, its text and its arrows on its fill.
+std::vector<Measure> fieldMeasures(const QImage& img, const QColor& bg) {
+  const QColor fill = at(img, img.width() / 2, 3);
+  return {{"edge", inkContrast(img, bg), kEdge},
+          {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
+          {"arrows", inkContrast(img, QRect(img.width() - 22, 3, 20, img.height() - 6), fill), kEdge}};
+}
+
 std::vector<Element> elements() {
   return {
       {"form card", [] { return new FormSection(nullptr, text("Rows")); }, false,
@@ -248,35 +257,16 @@ std::vector<Element> elements() {
          c->addItems({"25 minutes", "50 minutes"});
          return c;
        },
-       true,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{
-             {"edge", inkContrast(img, bg), kEdge},
-             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
-             {"chevron", inkContrast(img, QRect(img.width() - 24, 4, 20, img.height() - 8), fill), kEdge}};
-       }},
+       true, [](QWidget&, const QImage& img, const QColor& bg) { return fieldMeasures(img, bg); }},
       {"spin box",
        [] {
          auto* s = new QSpinBox;
          s->setValue(25);
          return s;
        },
-       true,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{
-             {"edge", inkContrast(img, bg), kEdge},
-             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText},
-             {"arrows", inkContrast(img, QRect(img.width() - 20, 3, 18, img.height() - 6), fill), kEdge}};
-       }},
+       true, [](QWidget&, const QImage& img, const QColor& bg) { return fieldMeasures(img, bg); }},
       {"time edit", [] { return new QTimeEdit(QTime(22, 0)); }, true,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         const QColor fill = at(img, img.width() / 2, 3);
-         return std::vector<Measure>{
-             {"edge", inkContrast(img, bg), kEdge},
-             {"text", inkContrast(img, QRect(4, 4, img.width() - 30, img.height() - 8), fill), kText}};
-       }},
+       [](QWidget&, const QImage& img, const QColor& bg) { return fieldMeasures(img, bg); }},
       {"multi-line text",
        [] {
          auto* t = new QPlainTextEdit("What went wrong?");
