@@ -133,9 +133,21 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.crashReporter,
                                 (const void*)d.hardwareId,
                                 (const void*)d.updater,
-                                (const void*)d.presentationOptions}) {
+                                (const void*)d.presentationOptions,
+                                (const void*)d.cameraClient,
+                                (const void*)d.sessionCameraClient,
+                                (const void*)d.postureAlertManager,
+                                (const void*)d.postureMonitoringVideoProcessing,
+                                (const void*)d.postureReminderManager,
+                                (const void*)d.sessionPostureMonitoring,
+                                (const void*)d.sessionPostureReminder,
+                                (const void*)d.exerciseClassifierStore,
+                                (const void*)d.openPostureSettings}) {
       EXPECT_NE(service, nullptr);
     }
+    // Each posture monitoring holds a camera client of its own (over the one shared camera).
+    EXPECT_NE(d.cameraClient, d.sessionCameraClient);
+    EXPECT_NE(d.postureMonitoringVideoProcessing, d.sessionPostureMonitoring);
     // Building touches no file: the first launch's settings are the coordinator's to write.
     EXPECT_FALSE(std::filesystem::exists(environment.home / ".local/share/com.brindlelabs.norv/.settings.json"));
   }

@@ -4,14 +4,22 @@
 
 #include <cstdlib>
 
+#include "app/daemon/DaemonManager.h"
 #include "app/services/AlertManager.h"
 #include "app/services/AppLog.h"
 #include "app/services/NotificationCenter.h"
 #include "app/services/SystemStateManager.h"
 #include "app/services/UserNotifications.h"
 #include "app/services/WindowManager.h"
-#include "app/daemon/DaemonManager.h"
 #include "app/timers/GlobalTimer.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/posture/PostureAlertManager.h"
+#include "breaks/posture/PostureMonitoringVideoProcessing.h"
+#include "breaks/posture/PostureReminderManager.h"
+#include "breaks/posture/VisionProblemReporter.h"
+#include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
 #include "core/net/AnalyticsClient.h"
 #include "core/net/BackendRepositories.h"
@@ -123,32 +131,58 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       },
       log);
   d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
+  // 14. The one posture alert manager.
+  d.postureAlertManager =
+      &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);
   // 15. The daemon link and its connection.
   auto& commandRunner = store.make<platform::ProcessCommandRunner>();
-  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName,
-                                                                         environment.systemctl);
+  auto& daemonStatus =
+      store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName, environment.systemctl);
   auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   d.daemonConnection = &daemonConnection;
-  d.daemonManager = &store.make<DaemonManager>(DaemonManager::Services{
-      daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager, *d.alertManager,
-      *d.crashReporter});
+  d.daemonManager = &store.make<DaemonManager>(
+      DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
+                              *d.alertManager, *d.crashReporter});
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
+  // 17. Camera client 1, over the one camera; model problems are told once.
+  auto& cameraSource = store.make<breaks::QtCameraFrameSource>();
+  auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
+  d.cameraClient = &store.make<breaks::CameraClient>(camera);
+  auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
+  const auto modelsFolder = breaks::modelsDirectory();
+  d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
+      modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
+  d.openPostureSettings = &store.make<std::function<void()>>();
+  const auto postureMonitoring = [&, modelsFolder ](breaks::ICameraClient & client) -> auto& {
+    return store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
+        client, *d.timerFactory, *d.alertManager, visionProblems, *d.postureAlertManager, modelsFolder,
+        [open = d.openPostureSettings] {
+          if (*open) (*open)();
+        }});
+  };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
+  d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
+  d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  d.sessionPostureMonitoring = &postureMonitoring(*d.sessionCameraClient);
   // 27. The curfew's own daemon connection and client.
   auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
   d.daemonClient = &daemonClient;
   d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
+  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
+  d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 31. Analytics: logged only until a deployment configures an endpoint.
-  auto& analytics = store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
-                                                     net::EnvironmentVariables::analyticsToken(), *d.clock,
-                                                     *d.timerFactory);
+  auto& analytics =
+      store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
+                                       net::EnvironmentVariables::analyticsToken(), *d.clock, *d.timerFactory);
   d.eventTracker = &store.make<core::EventTracker>(analytics);
 
   return d;

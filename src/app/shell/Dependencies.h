@@ -6,6 +6,8 @@
 // the AppDelegate. Later features add their field here and their step at their
 // place in Assembly::build().
 
+#include <functional>
+
 #include "core/time/Clock.h"
 
 class QLoggingCategory;
@@ -42,6 +44,14 @@ class IHardwareId;
 class IUpdater;
 class IPresentationOptions;
 }  // namespace norv::platform
+
+namespace norv::breaks {
+class ICameraClient;
+class PostureAlertManager;
+class PostureReminderManager;
+class PostureMonitoringVideoProcessing;
+class ExerciseClassifierStore;
+}  // namespace norv::breaks
 
 namespace norv::app {
 
@@ -92,6 +102,21 @@ struct Dependencies {
   platform::IHardwareId* hardwareId = nullptr;
   platform::IUpdater* updater = nullptr;
   platform::IPresentationOptions* presentationOptions = nullptr;
+
+  // Camera and posture. One camera shared by count: camera client 1 (breaks and the
+  // global posture monitoring) and camera client 2 (the sessions' posture monitoring).
+  breaks::ICameraClient* cameraClient = nullptr;
+  breaks::ICameraClient* sessionCameraClient = nullptr;
+  breaks::PostureAlertManager* postureAlertManager = nullptr;
+  // The coordinator's posture monitoring and reminder, and the sessions' ones.
+  breaks::PostureMonitoringVideoProcessing* postureMonitoringVideoProcessing = nullptr;
+  breaks::PostureReminderManager* postureReminderManager = nullptr;
+  breaks::PostureMonitoringVideoProcessing* sessionPostureMonitoring = nullptr;
+  breaks::PostureReminderManager* sessionPostureReminder = nullptr;
+  // The exercise model, loaded once on first use; none when exercise breaks are off.
+  breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
+  std::function<void()>* openPostureSettings = nullptr;
 };
 
 }  // namespace norv::app
