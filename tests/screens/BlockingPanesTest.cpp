@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include "ui/AppKitControls.h"
 
@@ -72,8 +73,10 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
   EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
 
   // A change made elsewhere shows in the pane and offers to apply it.
+  QSignalSpy changes(&file.state, &core::AppState::settingsChanged);
   file.state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = false; });
   EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_EQ(changes.count(), 1);  // the refresh wrote nothing back
   EXPECT_TRUE(pane.applyStrip()->isVisible());
   EXPECT_EQ(posts, 1);
 }

@@ -6,11 +6,14 @@ namespace norv::screens {
 
 AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, std::optional<AllowanceList> editingList,
                                                      UpdateAction onUpdate, QObject* parent)
-    : QObject(parent), appState_(appState), editingList_(std::move(editingList)), onUpdate_(std::move(onUpdate)) {
+    : AllowanceSheetForm(parent),
+      appState_(appState),
+      editingList_(std::move(editingList)),
+      onUpdate_(std::move(onUpdate)) {
   if (!editingList_) return;
   listName_ = QString::fromStdString(editingList_->name);
   for (const auto& website : editingList_->websites) websites_ << QString::fromStdString(website);
-  std::tie(allowanceValue_, allowanceUnit_) = amountForSeconds(editingList_->allowanceInSeconds);
+  startFrom(editingList_->allowanceInSeconds);
 }
 
 QString AddAllowanceListViewModel::title() const {
@@ -28,38 +31,13 @@ bool AddAllowanceListViewModel::canSave() const { return !listName_.trimmed().is
 void AddAllowanceListViewModel::setListName(const QString& text) {
   if (text == listName_) return;
   listName_ = text;
-  showValidationError_ = false;
-  emit changed();
-}
-
-void AddAllowanceListViewModel::setNewWebsiteURL(const QString& text) {
-  if (text == newWebsiteURL_) return;
-  newWebsiteURL_ = text;
-  emit changed();
-}
-
-void AddAllowanceListViewModel::setAllowanceValue(const QString& text) {
-  if (text == allowanceValue_) return;
-  allowanceValue_ = text;
-  showValidationError_ = false;
-  emit changed();
-}
-
-void AddAllowanceListViewModel::setAllowanceUnit(TimeUnit unit) {
-  if (unit == allowanceUnit_) return;
-  allowanceUnit_ = unit;
+  hideError();
   emit changed();
 }
 
 void AddAllowanceListViewModel::removeWebsite(int index) {
   if (index < 0 || index >= websites_.size()) return;
   websites_.removeAt(index);
-  emit changed();
-}
-
-void AddAllowanceListViewModel::fail(const QString& message) {
-  showValidationError_ = true;
-  validationErrorMessage_ = message;
   emit changed();
 }
 
@@ -70,7 +48,7 @@ void AddAllowanceListViewModel::addWebsiteToList() {
   if (websites_.contains(domain)) return fail(QStringLiteral("This website is already in the list."));
   websites_ << domain;
   newWebsiteURL_.clear();
-  showValidationError_ = false;
+  hideError();
   emit changed();
 }
 
@@ -84,7 +62,7 @@ bool AddAllowanceListViewModel::saveAllowanceList() {
     fail(QStringLiteral("Please add at least one website."));
     return false;
   }
-  const auto seconds = allowanceSeconds(allowanceValue_, allowanceUnit_);
+  const auto seconds = allowanceSeconds(allowanceValue(), allowanceUnit());
   if (const auto* message = std::get_if<QString>(&seconds)) {
     fail(*message);
     return false;

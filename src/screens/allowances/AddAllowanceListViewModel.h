@@ -4,10 +4,8 @@
 #ifndef Q_MOC_RUN
 #include "core/domain/FeatureSettings.h"
 #endif
-#include "screens/allowances/AllowanceInput.h"
+#include "screens/allowances/AllowanceSheetForm.h"
 
-#include <QObject>
-#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +20,7 @@ namespace norv::screens {
 // The form behind the list sheet, in add mode (no list given) or edit mode.
 // A new list is appended to the settings; an edited one is handed to
 // `onUpdate` under its own id and the settings are left to the caller.
-class AddAllowanceListViewModel : public QObject {
+class AddAllowanceListViewModel : public AllowanceSheetForm {
   Q_OBJECT
  public:
   using AllowanceList = core::WebsiteAllowanceSettings::AllowanceList;
@@ -37,20 +35,12 @@ class AddAllowanceListViewModel : public QObject {
 
   const QString& listName() const { return listName_; }
   const QStringList& websites() const { return websites_; }
-  const QString& newWebsiteURL() const { return newWebsiteURL_; }
-  const QString& allowanceValue() const { return allowanceValue_; }
-  TimeUnit allowanceUnit() const { return allowanceUnit_; }
-  bool showValidationError() const { return showValidationError_; }
-  const QString& validationErrorMessage() const { return validationErrorMessage_; }
   bool canAddWebsite() const;
   bool canSave() const;
 
-  // The name and the amount hide the error line when edited; the website
-  // field, the unit and removing a website leave it.
+  // The name hides the error line when edited, as the amount does; removing
+  // a website leaves it.
   void setListName(const QString& text);
-  void setNewWebsiteURL(const QString& text);
-  void setAllowanceValue(const QString& text);
-  void setAllowanceUnit(TimeUnit unit);
   void removeWebsite(int index);
 
   // Adds the typed website after checking it; a blank field does nothing.
@@ -58,21 +48,12 @@ class AddAllowanceListViewModel : public QObject {
   // Checks the form and stores the list; true when the sheet may close.
   bool saveAllowanceList();
 
- signals:
-  void changed();
-
  private:
-  void fail(const QString& message);
   core::AppState& appState_;
   std::optional<AllowanceList> editingList_;
   UpdateAction onUpdate_;
   QString listName_;
   QStringList websites_;
-  QString newWebsiteURL_;
-  QString allowanceValue_ = QStringLiteral("1");
-  TimeUnit allowanceUnit_ = TimeUnit::hours;
-  bool showValidationError_ = false;
-  QString validationErrorMessage_;
 };
 
 }  // namespace norv::screens

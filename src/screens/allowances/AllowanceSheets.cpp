@@ -4,6 +4,7 @@
 #include "screens/allowances/AddWebsiteAllowanceViewModel.h"
 #include "screens/common/PaneWidgets.h"
 #include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace norv::screens {
@@ -71,17 +73,26 @@ QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullpt
   return box;
 }
 
-QPushButton* makeCancelButton() {
-  auto* button = new ui::CursorPointerButton(QStringLiteral("Cancel"));
-  button->setFlat(true);
-  button->setAutoDefault(false);
-  return button;
+QAbstractButton* makeCancelButton(QDialog* sheet) {
+  return new ui::TextButton(QStringLiteral("Cancel"), [sheet] { sheet->reject(); });
 }
+
+// As tall as its content, up to 400 px; it scrolls beyond that.
+class FittingScrollArea : public QScrollArea {
+ public:
+  static constexpr int kMaxHeight = 400;
+  QSize sizeHint() const override {
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return {content.width(), std::min(content.height(), kMaxHeight)};
+  }
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
 
 // A website of the list sheet: outlined, with a remove button.
 class WebsiteRow : public QWidget {
  public:
-  WebsiteRow(const QString& website, std::function<void()> onRemove) {
+  // Made inside its parent, so layouts count it before the sheet is first shown.
+  WebsiteRow(const QString& website, std::function<void()> onRemove, QWidget* parent) : QWidget(parent) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
     label = textLabel(website, 14);
@@ -135,10 +146,11 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(int(ui::Padding::m));
   buttons->addStretch();
-  QPushButton* cancel = makeCancelButton();
-  auto* add = new ui::CursorPointerButton(QStringLiteral("Add"));
-  add->setDefault(false);
-  add->setAutoDefault(false);  // Return in the domain field adds nothing
+  QAbstractButton* cancel = makeCancelButton(this);
+  // Not a default button: Return in the domain field adds nothing.
+  auto* add = new ui::NorvButton(QStringLiteral("Add"), [this] {
+    if (model_.addAllowance()) accept();
+  });
   buttons->addWidget(cancel);
   buttons->addWidget(add);
   stack->addLayout(buttons);
@@ -149,10 +161,6 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   connect(amount_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setAllowanceValue);
   connect(unit_, &QComboBox::activated, this,
           [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
-  connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-  connect(add, &QAbstractButton::clicked, this, [this] {
-    if (model_.addAllowance()) accept();
-  });
   connect(&model_, &AddWebsiteAllowanceViewModel::changed, this, &AddWebsiteAllowanceView::refresh);
   refresh();
 }
@@ -219,12 +227,12 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
   formStack->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
   formStack->addStretch();
-  auto* scroll = new QScrollArea;
+  auto* scroll = new FittingScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMaximumHeight(400);
   scroll->setWidget(form);
+  scroll_ = scroll;
   scroll->viewport()->setAutoFillBackground(false);
   form->setAutoFillBackground(false);
   stack->addWidget(scroll, 1);
@@ -232,9 +240,10 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(int(ui::Padding::m));
   buttons->addStretch();
-  QPushButton* cancel = makeCancelButton();
-  auto* save = new ui::CursorPointerButton(model_.confirmButtonTitle());
-  save->setAutoDefault(false);
+  QAbstractButton* cancel = makeCancelButton(this);
+  auto* save = new ui::NorvButton(model_.confirmButtonTitle(), [this] {
+    if (model_.saveAllowanceList()) accept();
+  });
   buttons->addWidget(cancel);
   buttons->addWidget(save);
   stack->addLayout(buttons);
@@ -248,10 +257,6 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   connect(amount_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setAllowanceValue);
   connect(unit_, &QComboBox::activated, this,
           [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
-  connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-  connect(save, &QAbstractButton::clicked, this, [this] {
-    if (model_.saveAllowanceList()) accept();
-  });
   connect(&model_, &AddAllowanceListViewModel::changed, this, &AddAllowanceListView::refresh);
   refresh();
 }
@@ -277,7 +282,8 @@ void AddAllowanceListView::refreshWebsites() {
     delete item;
   }
   for (int i = 0; i < model_.websites().size(); ++i)
-    websiteStack_->addWidget(new WebsiteRow(model_.websites()[i], [this, i] { model_.removeWebsite(i); }));
+    websiteStack_->addWidget(new WebsiteRow(
+        model_.websites()[i], [this, i] { model_.removeWebsite(i); }, websiteRows_));
 }
 
 void AddAllowanceListView::refresh() {
@@ -292,6 +298,12 @@ void AddAllowanceListView::refresh() {
   if (error_->text() != model_.validationErrorMessage()) error_->setText(model_.validationErrorMessage());
   error_->setVisible(model_.showValidationError());
   save_->setEnabled(model_.canSave());
+  // The scrolling area is as tall as its content, up to 400 px.
+  // The sheet follows its content once the layouts have settled.
+  QTimer::singleShot(0, this, [this] {
+    scroll_->updateGeometry();  // its hint follows the content, which the layout does not watch
+    adjustSize();
+  });
 }
 
 }  // namespace norv::screens

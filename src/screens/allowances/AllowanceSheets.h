@@ -8,6 +8,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace norv::screens {
@@ -70,6 +71,7 @@ class AddAllowanceListView : public QDialog {
   QLabel* emptyHint_;
   QWidget* websiteRows_;
   QVBoxLayout* websiteStack_;
+  QScrollArea* scroll_;
   QLineEdit* amount_;
   QComboBox* unit_;
   QLabel* error_;

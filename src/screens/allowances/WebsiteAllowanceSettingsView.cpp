@@ -22,8 +22,6 @@
 namespace norv::screens {
 namespace {
 
-QString key(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
-
 // Rounded accent fill behind the plus button and its menu.
 class AccentBox : public QWidget {
  protected:
@@ -32,7 +30,8 @@ class AccentBox : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(shape, ui::backgroundAccentColor());
+    // The primary colour reads in both appearances under light text.
+    p.fillPath(shape, ui::primaryColor());
   }
 };
 
@@ -51,9 +50,11 @@ QWidget* emptyState(const QString& symbol, const QString& text) {
   return box;
 }
 
-QWidget* rowsBox(QVBoxLayout*& stack) {
+template <typename Row>
+QWidget* rowsBox(std::unique_ptr<KeyedRows<Row>>& rows) {
   auto* box = new QWidget;
-  stack = new QVBoxLayout(box);
+  auto* stack = new QVBoxLayout(box);
+  rows = std::make_unique<KeyedRows<Row>>(stack);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::m));
   return box;
@@ -66,16 +67,6 @@ QWidget* section(const QString& header, QWidget* empty, QWidget* rows) {
   stack->addWidget(empty);
   stack->addWidget(rows);
   return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
-}
-
-// Puts the rows in the layout in the given order, moving only what moved.
-template <typename Row>
-void order(QVBoxLayout* stack, const QList<Row*>& rows) {
-  for (int index = 0; index < rows.size(); ++index) {
-    if (stack->indexOf(rows[index]) == index) continue;
-    stack->removeWidget(rows[index]);
-    stack->insertWidget(index, rows[index]);
-  }
 }
 
 }  // namespace
@@ -105,12 +96,12 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
 
   allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
                                 QStringLiteral("No website allowances configured. Add websites to limit daily usage."));
-  allowanceRowsBox_ = rowsBox(allowanceStack_);
+  allowanceRowsBox_ = rowsBox(allowanceRows_);
   stack->addWidget(section(QStringLiteral("Website Allowances"), allowancesEmpty_, allowanceRowsBox_));
   listsEmpty_ =
       emptyState(QStringLiteral("list.bullet.circle"),
                  QStringLiteral("No website lists configured. Create lists to group websites with shared allowances."));
-  listRowsBox_ = rowsBox(listStack_);
+  listRowsBox_ = rowsBox(listRows_);
   stack->addWidget(section(QStringLiteral("Website Lists"), listsEmpty_, listRowsBox_));
 
   QLabel* info = textLabel(QStringLiteral("Website Allowances let you set daily time limits for specific websites. "
@@ -138,7 +129,8 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
     auto* entry = new QPushButton(title);
     entry->setFlat(true);
     entry->setCursor(Qt::PointingHandCursor);
-    entry->setStyleSheet(QStringLiteral("QPushButton { color: white; padding: 8px; text-align: right; border: 0; }"));
+    entry->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px; text-align: right; border: 0; }")
+                             .arg(ui::primaryForegroundColor().name()));
     menuStack->addWidget(entry);
     *target = entry;
   }
@@ -154,7 +146,7 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   auto* plusBox = new AccentBox;
   auto* plusLayout = new QVBoxLayout(plusBox);
   plusLayout->setContentsMargins(int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s));
-  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, [] { return QColor(Qt::white); });
+  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, ui::primaryForegroundColor);
   plus->setAccessibleName(QStringLiteral("Add"));
   plusLayout->addWidget(plus);
   plus_ = plus;
@@ -183,66 +175,32 @@ void WebsiteAllowanceSettingsView::resizeEvent(QResizeEvent* event) {
   placeFloatingButtons();
 }
 
-QList<AllowanceRow*> WebsiteAllowanceSettingsView::allowanceRows() const {
-  QList<AllowanceRow*> rows;
-  for (int i = 0; i < allowanceStack_->count(); ++i)
-    if (auto* row = qobject_cast<AllowanceRow*>(allowanceStack_->itemAt(i)->widget())) rows << row;
-  return rows;
-}
-
-QList<AllowanceListRow*> WebsiteAllowanceSettingsView::listRows() const {
-  QList<AllowanceListRow*> rows;
-  for (int i = 0; i < listStack_->count(); ++i)
-    if (auto* row = qobject_cast<AllowanceListRow*>(listStack_->itemAt(i)->widget())) rows << row;
-  return rows;
-}
+WebsiteAllowanceSettingsView::~WebsiteAllowanceSettingsView() = default;
 
 void WebsiteAllowanceSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
 
-  QHash<QString, AllowanceRow*> keptAllowances;
-  QList<AllowanceRow*> allowanceOrder;
-  for (const auto& allowance : model_.allowances()) {
-    const QString k = key(allowance.id());
-    if (keptAllowances.contains(k)) continue;
-    AllowanceRow* row = allowanceRows_.take(k);
-    if (row) {
-      row->setAllowance(allowance);
-    } else {
-      const core::Uuid id = allowance.id();
-      row = new AllowanceRow(allowance, [this, id] { model_.removeAllowance(id); });
-    }
-    keptAllowances.insert(k, row);
-    allowanceOrder << row;
-  }
-  for (AllowanceRow* gone : std::as_const(allowanceRows_)) discard(gone);
-  allowanceRows_ = keptAllowances;
-  order(allowanceStack_, allowanceOrder);
-
-  QHash<QString, AllowanceListRow*> keptLists;
-  QList<AllowanceListRow*> listOrder;
-  for (const auto& list : model_.allowanceLists()) {
-    const QString k = key(list.id());
-    if (keptLists.contains(k)) continue;
-    AllowanceListRow* row = listRows_.take(k);
-    if (row) {
-      row->setList(list);
-    } else {
-      const core::Uuid id = list.id();
-      row = new AllowanceListRow(
-          list, [this, id] { model_.removeList(id); },
-          [this, id] {
-            for (const auto& l : model_.allowanceLists())
-              if (l.id() == id) model_.setEditingList(l);
-            showListSheet();
-          });
-    }
-    keptLists.insert(k, row);
-    listOrder << row;
-  }
-  for (AllowanceListRow* gone : std::as_const(listRows_)) discard(gone);
-  listRows_ = keptLists;
-  order(listStack_, listOrder);
+  const auto byId = [](const auto& entry) { return idKey(entry.id()); };
+  allowanceRows_->reconcile(
+      model_.allowances(), byId,
+      [this](const auto& allowance) {
+        const core::Uuid id = allowance.id();
+        return new AllowanceRow(allowance, [this, id] { model_.removeAllowance(id); });
+      },
+      [](AllowanceRow* row, const auto& allowance) { row->setAllowance(allowance); });
+  listRows_->reconcile(
+      model_.allowanceLists(), byId,
+      [this](const auto& list) {
+        const core::Uuid id = list.id();
+        return new AllowanceListRow(
+            list, [this, id] { model_.removeList(id); },
+            [this, id] {
+              for (const auto& l : model_.allowanceLists())
+                if (l.id() == id) model_.setEditingList(l);
+              showListSheet();
+            });
+      },
+      [](AllowanceListRow* row, const auto& list) { row->setList(list); });
 
   allowancesEmpty_->setVisible(model_.allowances().empty());
   allowanceRowsBox_->setVisible(!model_.allowances().empty());

@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include "screens/common/PaneWidgets.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QAbstractButton;
 class QDialog;
@@ -22,12 +25,13 @@ class WebsiteAllowanceSettingsView : public QWidget {
   Q_OBJECT
  public:
   explicit WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent = nullptr);
+  ~WebsiteAllowanceSettingsView() override;
 
   SwitchRow* enableRow() const { return enable_; }
   QWidget* allowancesEmptyState() const { return allowancesEmpty_; }
   QWidget* listsEmptyState() const { return listsEmpty_; }
-  QList<AllowanceRow*> allowanceRows() const;
-  QList<AllowanceListRow*> listRows() const;
+  QList<AllowanceRow*> allowanceRows() const { return allowanceRows_->ordered(); }
+  QList<AllowanceListRow*> listRows() const { return listRows_->ordered(); }
   QAbstractButton* plusButton() const { return plus_; }
   QWidget* addMenu() const { return menu_; }
   QAbstractButton* addListButton() const { return addList_; }
@@ -54,10 +58,8 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QWidget* listsEmpty_;
   QWidget* allowanceRowsBox_;
   QWidget* listRowsBox_;
-  QVBoxLayout* allowanceStack_;
-  QVBoxLayout* listStack_;
-  QHash<QString, AllowanceRow*> allowanceRows_;
-  QHash<QString, AllowanceListRow*> listRows_;
+  std::unique_ptr<KeyedRows<AllowanceRow>> allowanceRows_;
+  std::unique_ptr<KeyedRows<AllowanceListRow>> listRows_;
   QWidget* floating_;
   QWidget* menu_;
   QAbstractButton* plus_;

@@ -4,6 +4,7 @@
 #include "screens/common/PaneWidgets.h"
 #include "ui/AppIcon.h"
 #include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
 #include <QHBoxLayout>
@@ -14,10 +15,6 @@
 #include <QVBoxLayout>
 
 namespace norv::screens {
-namespace {
-QString key(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
-}  // namespace
-
 BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp& app, std::function<void()> onRemove,
                              QWidget* parent)
     : QWidget(parent), fullIdentifier_(QString::fromStdString(app.bundleIdentifier)) {
@@ -85,10 +82,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   auto* header = new QHBoxLayout;
   header->addWidget(textLabel(QStringLiteral("Blocked Applications"), 13, QFont::DemiBold));
   header->addStretch();
-  auto* blockApp = new ui::CursorPointerButton(QStringLiteral("Block an app"));
-  blockApp->setDefault(true);
-  connect(blockApp, &QAbstractButton::clicked, &model_, &BlockedApplicationsSettingsViewModel::selectApplication);
-  blockApp_ = blockApp;
+  blockApp_ = new ui::NorvButton(QStringLiteral("Block an app"), [this] { model_.selectApplication(); });
   header->addWidget(blockApp_);
   stack->addLayout(header);
 
@@ -115,10 +109,11 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   scroll->viewport()->setAutoFillBackground(false);
   auto* listContent = new QWidget;
   listContent->setAutoFillBackground(false);
-  listStack_ = new QVBoxLayout(listContent);
-  listStack_->setContentsMargins(0, 0, 0, 0);
-  listStack_->setSpacing(int(ui::Padding::m));
-  listStack_->addStretch();
+  auto* listStack = new QVBoxLayout(listContent);
+  listStack->setContentsMargins(0, 0, 0, 0);
+  listStack->setSpacing(int(ui::Padding::m));
+  listStack->addStretch();
+  rows_ = std::make_unique<KeyedRows<BlockedAppRow>>(listStack);
   scroll->setWidget(listContent);
   list_ = scroll;
   stack->addWidget(list_, 1);
@@ -129,12 +124,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   refresh();
 }
 
-QList<BlockedAppRow*> BlockedApplicationsSettingsView::rows() const {
-  QList<BlockedAppRow*> ordered;
-  for (int i = 0; i < listStack_->count(); ++i)
-    if (auto* row = qobject_cast<BlockedAppRow*>(listStack_->itemAt(i)->widget())) ordered << row;
-  return ordered;
-}
+BlockedApplicationsSettingsView::~BlockedApplicationsSettingsView() = default;
 
 void BlockedApplicationsSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
@@ -143,26 +133,14 @@ void BlockedApplicationsSettingsView::refresh() {
   systemLevel_->control()->setEnabled(model_.isEnabled());
 
   const auto& apps = model_.blockedApps();
-  QHash<QString, BlockedAppRow*> kept;
-  QList<BlockedAppRow*> order;
-  for (const auto& app : apps) {
-    const QString k = key(app.id());
-    if (kept.contains(k)) continue;
-    BlockedAppRow* row = rows_.take(k);
-    if (!row) {
-      const core::Uuid id = app.id();
-      row = new BlockedAppRow(app, [this, id] { model_.removeApplication(id); });
-    }
-    kept.insert(k, row);
-    order << row;
-  }
-  for (BlockedAppRow* gone : std::as_const(rows_)) discard(gone);  // its button may be mid-click
-  rows_ = kept;
-  for (int index = 0; index < order.size(); ++index) {
-    if (listStack_->indexOf(order[index]) == index) continue;
-    listStack_->removeWidget(order[index]);
-    listStack_->insertWidget(index, order[index]);
-  }
+  // An entry never changes once listed: a kept row stays as it is.
+  rows_->reconcile(
+      apps, [](const auto& app) { return idKey(app.id()); },
+      [this](const auto& app) {
+        const core::Uuid id = app.id();
+        return new BlockedAppRow(app, [this, id] { model_.removeApplication(id); });
+      },
+      [](BlockedAppRow*, const auto&) {});
   empty_->setVisible(apps.empty());
   list_->setVisible(!apps.empty());
 }

@@ -5,10 +5,12 @@
 #include "core/domain/BlockingSettings.h"
 #endif
 
-#include <QHash>
+#include "screens/common/PaneWidgets.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QLabel;
@@ -44,12 +46,13 @@ class BlockedApplicationsSettingsView : public QWidget {
   Q_OBJECT
  public:
   explicit BlockedApplicationsSettingsView(BlockedApplicationsSettingsViewModel& model, QWidget* parent = nullptr);
+  ~BlockedApplicationsSettingsView() override;
 
   SwitchRow* enableRow() const { return enable_; }
   SwitchRow* systemLevelRow() const { return systemLevel_; }
   QAbstractButton* blockAppButton() const { return blockApp_; }
   QWidget* emptyState() const { return empty_; }
-  QList<BlockedAppRow*> rows() const;
+  QList<BlockedAppRow*> rows() const { return rows_->ordered(); }
 
  private:
   void refresh();
@@ -59,8 +62,7 @@ class BlockedApplicationsSettingsView : public QWidget {
   QAbstractButton* blockApp_;
   QWidget* empty_;
   QWidget* list_;
-  QVBoxLayout* listStack_;
-  QHash<QString, BlockedAppRow*> rows_;
+  std::unique_ptr<KeyedRows<BlockedAppRow>> rows_;
 };
 
 }  // namespace norv::screens

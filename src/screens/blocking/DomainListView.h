@@ -5,12 +5,14 @@
 #include "core/domain/BlockingSettings.h"
 #endif
 
-#include <QHash>
+#include "screens/common/PaneWidgets.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
-class QVBoxLayout;
 
 namespace norv::screens {
 
@@ -21,24 +23,21 @@ class DomainListView : public QWidget {
   Q_OBJECT
  public:
   explicit DomainListView(QString placeholder, QWidget* parent = nullptr);
+  ~DomainListView() override;
 
   void setDomains(const std::vector<core::WebsiteBlockerSettings::Domain>& domains);
   QLineEdit* field(const core::Uuid& id) const;
-  int rowCount() const { return int(rows_.size()); }
+  int rowCount() const { return rows_->count(); }
 
  signals:
   void valueEdited(const core::Uuid& id, const QString& text);
   void removeRequested(const core::Uuid& id);
 
  private:
-  struct Row {
-    QWidget* widget;
-    QLineEdit* field;
-  };
-  Row makeRow(const core::Uuid& id);
+  class Row;
+  Row* makeRow(const core::Uuid& id);
   QString placeholder_;
-  QVBoxLayout* stack_;
-  QHash<QString, Row> rows_;  // by id text
+  std::unique_ptr<KeyedRows<Row>> rows_;
 };
 
 }  // namespace norv::screens

@@ -96,12 +96,7 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fileLabel_->setWordWrap(true);
   fileLine->addWidget(fileLabel_, 1);
-  auto* browse = new ui::CursorPointerButton(QStringLiteral("Browse"));
-  QFont browseFont = ui::systemFont(ui::FontSize::small, QFont::Medium);
-  browseFont.setPixelSize(11);
-  browse->setFont(browseFont);
-  connect(browse, &QAbstractButton::clicked, &model_, &WebsitesBlockerSettingsViewModel::selectCustomRedirectFile);
-  browse_ = browse;
+  browse_ = new ui::SecondaryButton(QStringLiteral("Browse"), [this] { model_.selectCustomRedirectFile(); });
   fileLine->addWidget(browse_);
   pageStack->addWidget(fileRow_);
 

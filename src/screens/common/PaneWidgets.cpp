@@ -1,11 +1,11 @@
 #include "screens/common/PaneWidgets.h"
 
+#include "core/utils/Uuid.h"
 #include "ui/AppKitControls.h"
 #include "ui/DesignTokens.h"
 #include "ui/ViewModifiers.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +21,8 @@ QColor secondaryTextColor() {
 }
 
 QColor systemRed() { return QColor(255, 59, 48); }
+
+QString idKey(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
 
 void discard(QWidget* widget) {
   if (!widget) return;
@@ -129,17 +131,21 @@ QLabel* descriptionLabel(const QString& text) {
   return label;
 }
 
-QWidget* divider() {
-  auto* line = new QFrame;
-  line->setFrameShape(QFrame::HLine);
-  line->setFixedHeight(1);
-  line->setAutoFillBackground(true);
-  QPalette palette = line->palette();
-  palette.setColor(QPalette::Window, ui::borderColor());
-  line->setPalette(palette);
-  line->setFrameShadow(QFrame::Plain);
-  return line;
-}
+namespace {
+// A one-pixel line in the border colour of the current appearance.
+class Divider : public QWidget {
+ public:
+  Divider() {
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ui::borderColor()); }
+};
+}  // namespace
+
+QWidget* divider() { return new Divider; }
 
 SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString& description, QWidget* parent)
     : QWidget(parent), switch_(new ui::Switch) {
@@ -160,7 +166,8 @@ SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString&
 
 void SwitchRow::setChecked(bool checked) {
   if (switch_->isChecked() == checked) return;
-  const QSignalBlocker blocker(switch_);
+  // Not blocked: the switch moves its knob on `toggled`; the row listens only
+  // to `clicked`, which a refresh never emits.
   switch_->setChecked(checked);
 }
 

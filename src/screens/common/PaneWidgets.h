@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QString>
 #include <QValidator>
@@ -13,6 +15,9 @@ class QLineEdit;
 
 namespace norv::ui {
 class Switch;
+}
+namespace norv::core {
+class Uuid;
 }
 
 namespace norv::screens {
@@ -111,8 +116,57 @@ class NoControlCharacters : public QValidator {
 // a model refresh never moves the cursor of the field being typed in.
 void refreshText(QLineEdit* field, const QString& text);
 
+// The key a row of an entry is kept under.
+QString idKey(const core::Uuid& id);
+
 // Hides a row now and deletes it once the event that removed it is over.
 void discard(QWidget* widget);
+
+// The rows of a list, one per key, in a layout: a refresh updates and moves
+// the rows it keeps, makes the new ones and discards the others, so a row
+// (and the field being typed in) lives as long as its entry.
+template <typename Row>
+class KeyedRows {
+ public:
+  explicit KeyedRows(QBoxLayout* stack) : stack_(stack) {}
+
+  template <typename Items, typename KeyOf, typename Make, typename Update>
+  void reconcile(const Items& items, KeyOf keyOf, Make make, Update update) {
+    QHash<QString, Row*> kept;
+    QList<Row*> order;
+    for (const auto& item : items) {
+      const QString key = keyOf(item);
+      if (kept.contains(key)) continue;  // a repeated key shows once
+      Row* row = rows_.take(key);
+      if (row)
+        update(row, item);
+      else
+        row = make(item);
+      kept.insert(key, row);
+      order << row;
+    }
+    for (Row* gone : std::as_const(rows_)) discard(gone);  // its button may be mid-click
+    rows_ = kept;
+    for (int index = 0; index < order.size(); ++index) {
+      if (stack_->indexOf(order[index]) == index) continue;
+      stack_->removeWidget(order[index]);
+      stack_->insertWidget(index, order[index]);
+    }
+  }
+  Row* row(const QString& key) const { return rows_.value(key); }
+  int count() const { return int(rows_.size()); }
+  // In the order shown.
+  QList<Row*> ordered() const {
+    QList<Row*> rows;
+    for (int i = 0; i < stack_->count(); ++i)
+      if (auto* row = dynamic_cast<Row*>(stack_->itemAt(i)->widget())) rows << row;
+    return rows;
+  }
+
+ private:
+  QBoxLayout* stack_;
+  QHash<QString, Row*> rows_;
+};
 
 QColor secondaryTextColor();
 QColor systemRed();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "screens/allowances/AllowanceInput.h"
+
+#include <QObject>
+#include <QString>
+
+#include <tuple>
+
+namespace norv::screens {
+
+// What both allowance sheets share: the website field, the amount and unit,
+// and the one error line. The amount hides the error when edited; the
+// website field and the unit leave it.
+class AllowanceSheetForm : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  const QString& newWebsiteURL() const { return newWebsiteURL_; }
+  const QString& allowanceValue() const { return allowanceValue_; }
+  TimeUnit allowanceUnit() const { return allowanceUnit_; }
+  bool showValidationError() const { return showValidationError_; }
+  const QString& validationErrorMessage() const { return validationErrorMessage_; }
+
+  void setNewWebsiteURL(const QString& text);
+  void setAllowanceValue(const QString& text);
+  void setAllowanceUnit(TimeUnit unit);
+
+ signals:
+  void changed();
+
+ protected:
+  void fail(const QString& message);
+  void hideError() { showValidationError_ = false; }
+  void startFrom(std::int64_t seconds) { std::tie(allowanceValue_, allowanceUnit_) = amountForSeconds(seconds); }
+  QString newWebsiteURL_;
+
+ private:
+  QString allowanceValue_ = QStringLiteral("1");
+  TimeUnit allowanceUnit_ = TimeUnit::hours;
+  bool showValidationError_ = false;
+  QString validationErrorMessage_;
+};
+
+}  // namespace norv::screens
