@@ -1,7 +1,7 @@
 #include "daemon/ApplicationBlocker.h"
 
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
+#include "platform/AppIdentity.h"
+#include "platform/Processes.h"
 #include "daemon/support/Log.h"
 
 namespace norv::daemon {

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
-namespace norv::daemon {
-
+namespace norv::platform {
 class IAppIdentityResolver;
 class IProcessTable;
+}  // namespace norv::platform
+
+namespace norv::daemon {
+
+using platform::IAppIdentityResolver;
+using platform::IProcessTable;
 
 // Ends the console user's processes that belong to a blocked application,
 // checking every few seconds while started. Every call, and every check,

@@ -14,12 +14,12 @@
 #include "daemon/RootHostsResolver.h"
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/WebsiteBlockingSystem.h"
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
 #include "platform/linux/ProcessCommandRunner.h"
 
 #include <QCoreApplication>
@@ -108,10 +108,10 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   if (!root.isSystemRoot()) rootResolver = std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
   WebsiteBlockingSystem websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get());
 
-  LinuxProcessTable processes(root.resolve("/proc"));
-  LinuxAppIdentityResolver identities({root, root.resolve("/proc"),
-                                       LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
-                                       LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  platform::LinuxProcessTable processes(root.resolve("/proc"));
+  platform::LinuxAppIdentityResolver identities(
+      {root, root.resolve("/proc"), platform::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
+       platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   ApplicationBlocker applicationBlocker(worker, processes, identities, uid, ::getpid(), {});
   UserDefaultsMonitor userDefaultsMonitor(userDefaults);
 

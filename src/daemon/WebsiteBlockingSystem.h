@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "daemon/blocking/WebsitesBlockerManager.h"
+#include "daemon/support/RootPaths.h"
 #include "platform/CommandRunner.h"
 #include "platform/FileChangeMonitor.h"
 #include "platform/HostResolver.h"
 
 namespace norv::daemon {
-
-class RootPaths;
 
 // The Linux website blocking, wired: hosts file and its watch, the nftables
 // filter, the DNS cache flush and the manager over them. Every system path is

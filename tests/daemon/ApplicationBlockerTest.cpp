@@ -1,9 +1,9 @@
 #include "daemon/ApplicationBlocker.h"
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
 
 #include "tests/daemon/support/ManualWorker.h"
-#include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/SleeperChild.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -23,6 +23,7 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace norv::daemon;
+using namespace norv::platform;
 
 namespace {
 
@@ -269,9 +270,9 @@ TEST(ApplicationBlockerRealProcesses, AHandleOfAnEndedProcessSaysItIsGoneAndSign
 TEST(ApplicationBlockerRealProcesses, RealResolverReadsTheLaunchEnvironmentOfARealProcess) {
   const fs::path apps = norv::test::makeTempDir("apps");
   const pid_t child = spawnSleeper(false, {"GIO_LAUNCHED_DESKTOP_FILE=" + (apps / "org.norv.Probe.desktop").string()});
-  LinuxAppIdentityResolver resolver({RootPaths("/"), "/proc", {apps}, {}});
+  LinuxAppIdentityResolver resolver({norv::core::RootPaths("/"), "/proc", {apps}, {}});
   resolver.beginPass();
-  const auto ownScope = LinuxAppIdentityResolver({RootPaths("/"), "/proc", {}, {}}).applicationId(::getpid());
+  const auto ownScope = LinuxAppIdentityResolver({norv::core::RootPaths("/"), "/proc", {}, {}}).applicationId(::getpid());
   const auto id = resolver.applicationId(child);
   killAndReap(child);
   if (ownScope) GTEST_SKIP() << "this test runs inside the app scope of " << *ownScope;

@@ -7,7 +7,7 @@
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
-#include "tests/daemon/support/SleeperChild.h"
+#include "tests/support/SleeperChild.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 

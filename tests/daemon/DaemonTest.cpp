@@ -8,8 +8,8 @@
 #include "daemon/Daemon.h"
 #include "daemon/DaemonProcess.h"
 #include "daemon/UserDefaultsMonitor.h"
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
+#include "platform/AppIdentity.h"
+#include "platform/Processes.h"
 
 #include "tests/daemon/support/FakeUserDefaults.h"
 #include "tests/daemon/support/ManualWorker.h"
@@ -26,6 +26,9 @@ using namespace std::chrono_literals;
 using namespace norv::daemon;
 using norv::core::Settings;
 using norv::core::Uuid;
+using norv::platform::IAppIdentityResolver;
+using norv::platform::IProcessHandle;
+using norv::platform::IProcessTable;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A process handle against a real reuse of its pid: inside a private PID
 // namespace, where this test sets the next pid itself. Its own binary: a user
 // namespace can only be entered from a process with one thread.
-#include "daemon/apps/ProcessTable.h"
+#include "platform/linux/LinuxProcessTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 
 using namespace std::chrono_literals;
-using norv::daemon::LinuxProcessTable;
+using norv::platform::LinuxProcessTable;
 
 namespace {
 

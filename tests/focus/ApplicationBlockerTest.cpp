@@ -7,10 +7,10 @@
 #include <map>
 
 #include "core/time/ManualClock.h"
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
-#include "tests/daemon/support/SleeperChild.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
+#include "tests/support/SleeperChild.h"
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
@@ -68,12 +68,12 @@ class ApplicationBlockerTest : public ::testing::Test {
 
   std::filesystem::path apps;
   norv::core::ManualClock clock;
-  norv::daemon::LinuxProcessTable processes;
+  norv::platform::LinuxProcessTable processes;
   Children children;
 };
 
 // Answers from a table for the test's own children, nothing for anyone else.
-struct TableIdentities final : norv::daemon::IAppIdentityResolver {
+struct TableIdentities final : norv::platform::IAppIdentityResolver {
   std::map<pid_t, std::string> ids;
   std::optional<std::string> applicationId(pid_t pid) override {
     const auto found = ids.find(pid);
@@ -85,7 +85,7 @@ struct TableIdentities final : norv::daemon::IAppIdentityResolver {
 }  // namespace
 
 TEST_F(ApplicationBlockerTest, EndsBlockedApplicationsAtStartThenEachLaunchWithinASecond) {
-  norv::daemon::LinuxAppIdentityResolver identities({norv::daemon::RootPaths("/"), "/proc", {apps}, {}});
+  norv::platform::LinuxAppIdentityResolver identities({norv::core::RootPaths("/"), "/proc", {apps}, {}});
   ProcessApplicationBlocker blocker(processes, identities, clock, {::getuid(), ::getpid(), 1000ms, 2000ms});
 
   const pid_t blocked = children.spawn(false, launchedFrom("Blocked"));

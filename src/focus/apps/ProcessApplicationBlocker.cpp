@@ -1,8 +1,8 @@
 #include "focus/apps/ProcessApplicationBlocker.h"
 
 #include "core/storage/Constants.h"
-#include "daemon/apps/AppIdentity.h"
-#include "daemon/apps/ProcessTable.h"
+#include "platform/AppIdentity.h"
+#include "platform/Processes.h"
 
 #include <QLoggingCategory>
 
@@ -23,12 +23,12 @@ bool isOurOwn(const std::string& id) {
 }  // namespace
 
 struct ProcessApplicationBlocker::Ending {
-  std::unique_ptr<daemon::IProcessHandle> handle;
+  std::unique_ptr<platform::IProcessHandle> handle;
   core::Timer killTimer;
 };
 
-ProcessApplicationBlocker::ProcessApplicationBlocker(daemon::IProcessTable& processes,
-                                                     daemon::IAppIdentityResolver& identities,
+ProcessApplicationBlocker::ProcessApplicationBlocker(platform::IProcessTable& processes,
+                                                     platform::IAppIdentityResolver& identities,
                                                      core::ITimerFactory& timers, Config config)
     : processes_(processes), identities_(identities), timers_(timers), config_(config) {}
 
@@ -76,7 +76,7 @@ void ProcessApplicationBlocker::consider(pid_t pid) {
   end(std::move(handle));
 }
 
-void ProcessApplicationBlocker::end(std::unique_ptr<daemon::IProcessHandle> handle) {
+void ProcessApplicationBlocker::end(std::unique_ptr<platform::IProcessHandle> handle) {
   if (!handle->sendSignal(SIGTERM)) return;
   endings_.push_back(Ending{std::move(handle), {}});
   auto ending = std::prev(endings_.end());

@@ -9,11 +9,11 @@
 #include <set>
 #include <string>
 
-namespace norv::daemon {
+namespace norv::platform {
 class IAppIdentityResolver;
 class IProcessHandle;
 class IProcessTable;
-}  // namespace norv::daemon
+}  // namespace norv::platform
 
 namespace norv::focus {
 
@@ -41,7 +41,7 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
     std::chrono::milliseconds grace{2000};
   };
 
-  ProcessApplicationBlocker(daemon::IProcessTable& processes, daemon::IAppIdentityResolver& identities,
+  ProcessApplicationBlocker(platform::IProcessTable& processes, platform::IAppIdentityResolver& identities,
                             core::ITimerFactory& timers, Config config);
   ~ProcessApplicationBlocker() override;
 
@@ -55,10 +55,10 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
  private:
   struct Ending;
   void consider(pid_t pid);
-  void end(std::unique_ptr<daemon::IProcessHandle> handle);
+  void end(std::unique_ptr<platform::IProcessHandle> handle);
 
-  daemon::IProcessTable& processes_;
-  daemon::IAppIdentityResolver& identities_;
+  platform::IProcessTable& processes_;
+  platform::IAppIdentityResolver& identities_;
   core::ITimerFactory& timers_;
   Config config_;
   bool started_ = false;

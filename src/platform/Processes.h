@@ -2,11 +2,10 @@
 
 #include <sys/types.h>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
-namespace norv::daemon {
+namespace norv::platform {
 
 // A process held by a handle that cannot be confused with a later process
 // that happens to get the same pid (a pidfd on Linux).
@@ -33,16 +32,4 @@ class IProcessTable {
   virtual bool isOwnedBy(pid_t pid, uid_t uid) = 0;
 };
 
-// /proc (or a folder laid out like it) with pidfd signalling.
-class LinuxProcessTable final : public IProcessTable {
- public:
-  explicit LinuxProcessTable(std::filesystem::path procRoot = "/proc");
-  std::vector<pid_t> processIds() override;
-  std::unique_ptr<IProcessHandle> open(pid_t pid) override;
-  bool isOwnedBy(pid_t pid, uid_t uid) override;
-
- private:
-  std::filesystem::path procRoot_;
-};
-
-}  // namespace norv::daemon
+}  // namespace norv::platform

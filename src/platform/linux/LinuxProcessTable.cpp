@@ -1,6 +1,6 @@
-#include "daemon/apps/ProcessTable.h"
+#include "platform/linux/LinuxProcessTable.h"
 
-#include "daemon/support/SmallFile.h"
+#include "core/fs/SmallFile.h"
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -12,9 +12,7 @@
 #include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
-
-namespace norv::daemon {
+namespace norv::platform {
 namespace {
 
 int pidfdOpen(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
@@ -75,12 +73,12 @@ std::optional<pid_t> parsePid(const std::string& text) {
 
 }  // namespace
 
-LinuxProcessTable::LinuxProcessTable(fs::path procRoot) : procRoot_(std::move(procRoot)) {}
+LinuxProcessTable::LinuxProcessTable(std::filesystem::path procRoot) : procRoot_(std::move(procRoot)) {}
 
 std::vector<pid_t> LinuxProcessTable::processIds() {
   std::vector<pid_t> pids;
   std::error_code ec;
-  for (fs::directory_iterator it(procRoot_, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(procRoot_, ec), end; !ec && it != end; it.increment(ec)) {
     if (auto pid = parsePid(it->path().filename().string())) pids.push_back(*pid);
   }
   std::sort(pids.begin(), pids.end());
@@ -95,7 +93,7 @@ std::unique_ptr<IProcessHandle> LinuxProcessTable::open(pid_t pid) {
 }
 
 bool LinuxProcessTable::isOwnedBy(pid_t pid, uid_t uid) {
-  const auto status = readSmallFile(procRoot_ / std::to_string(pid) / "status", 64 * 1024);
+  const auto status = core::readSmallFile(procRoot_ / std::to_string(pid) / "status", 64 * 1024);
   if (!status) return false;
   std::istringstream lines(*status);
   for (std::string line; std::getline(lines, line);) {
@@ -109,4 +107,4 @@ bool LinuxProcessTable::isOwnedBy(pid_t pid, uid_t uid) {
   return false;
 }
 
-}  // namespace norv::daemon
+}  // namespace norv::platform

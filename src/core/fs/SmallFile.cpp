@@ -1,4 +1,4 @@
-#include "daemon/support/SmallFile.h"
+#include "core/fs/SmallFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-namespace norv::daemon {
+namespace norv::core {
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes, bool followSymlinks) {
   // Looked at first, opened for reading only once it is a regular file: a
@@ -42,4 +42,4 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
   return data;
 }
 
-}  // namespace norv::daemon
+}  // namespace norv::core

@@ -1,9 +1,6 @@
-#include "daemon/apps/AppIdentity.h"
+#include "platform/linux/LinuxAppIdentity.h"
 
-#include "daemon/support/SmallFile.h"
-
-#include <QByteArray>
-#include <QXmlStreamReader>
+#include "core/fs/SmallFile.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -11,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-namespace fs = std::filesystem;
+namespace norv::platform {
 
-namespace norv::daemon {
+using core::readSmallFile;
 namespace {
 
 constexpr std::size_t kMaxSmallFile = 256 * 1024;
@@ -146,10 +143,11 @@ std::optional<std::string> applicationIdFromUnitName(std::string_view unit) {
   return id;
 }
 
-std::optional<std::string> desktopFileId(const fs::path& file, const std::vector<fs::path>& folders) {
-  const fs::path normal = file.lexically_normal();
+std::optional<std::string> desktopFileId(const std::filesystem::path& file,
+                                         const std::vector<std::filesystem::path>& folders) {
+  const std::filesystem::path normal = file.lexically_normal();
   for (const auto& folder : folders) {
-    const fs::path rel = normal.lexically_relative(folder.lexically_normal());
+    const std::filesystem::path rel = normal.lexically_relative(folder.lexically_normal());
     if (rel.empty() || *rel.begin() == ".." || rel == ".") continue;
     std::string id = rel.generic_string();
     std::replace(id.begin(), id.end(), '/', '-');
@@ -177,7 +175,8 @@ std::optional<std::string> execProgram(std::string_view exec) {
 
 LinuxAppIdentityResolver::LinuxAppIdentityResolver(Config config) : config_(std::move(config)) {}
 
-std::vector<fs::path> LinuxAppIdentityResolver::defaultApplicationFolders(const fs::path& home) {
+std::vector<std::filesystem::path> LinuxAppIdentityResolver::defaultApplicationFolders(
+    const std::filesystem::path& home) {
   return {home / ".local/share/applications",
           home / ".local/share/flatpak/exports/share/applications",
           "/usr/local/share/applications",
@@ -186,7 +185,7 @@ std::vector<fs::path> LinuxAppIdentityResolver::defaultApplicationFolders(const 
           "/var/lib/snapd/desktop/applications"};
 }
 
-std::vector<fs::path> LinuxAppIdentityResolver::defaultExecutableSearchPath() {
+std::vector<std::filesystem::path> LinuxAppIdentityResolver::defaultExecutableSearchPath() {
   return {"/usr/local/sbin", "/usr/local/bin", "/usr/sbin", "/usr/bin", "/sbin", "/bin"};
 }
 
@@ -214,7 +213,7 @@ std::optional<std::string> LinuxAppIdentityResolver::fromCgroup(pid_t pid) const
     else if (const auto at = line.find(":name=systemd:"); at != std::string::npos)
       legacy = line.substr(at + 14);
   }
-  const fs::path group = unified.empty() ? fs::path(legacy) : fs::path(unified);
+  const std::filesystem::path group = unified.empty() ? std::filesystem::path(legacy) : std::filesystem::path(unified);
   std::vector<std::string> parts;
   for (const auto& part : group) parts.push_back(part.string());
   for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
@@ -234,7 +233,7 @@ std::optional<std::string> LinuxAppIdentityResolver::fromLaunchEnvironment(pid_t
     const std::string_view entry(env->data() + pos, end - pos);
     pos = end + 1;
     if (!entry.starts_with(kKey)) continue;
-    const fs::path file(std::string(entry.substr(kKey.size())));
+    const std::filesystem::path file(std::string(entry.substr(kKey.size())));
     if (!file.is_absolute()) return std::nullopt;
     return desktopFileId(file, config_.applicationFolders);
   }
@@ -252,27 +251,27 @@ std::optional<std::string> LinuxAppIdentityResolver::fromFlatpakInfo(pid_t pid) 
 
 std::optional<std::string> LinuxAppIdentityResolver::fromExecutable(pid_t pid) {
   std::array<char, 4096> buffer{};
-  const fs::path link = config_.procRoot / std::to_string(pid) / "exe";
+  const std::filesystem::path link = config_.procRoot / std::to_string(pid) / "exe";
   const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
   if (n <= 0) return std::nullopt;
   std::string exe(buffer.data(), static_cast<std::size_t>(n));
   constexpr std::string_view kDeleted = " (deleted)";
   if (exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
   if (!executableMapBuilt_) buildExecutableMap();
-  const auto found = idByExecutable_.find(fs::path(exe).lexically_normal().string());
+  const auto found = idByExecutable_.find(std::filesystem::path(exe).lexically_normal().string());
   if (found == idByExecutable_.end()) return std::nullopt;
   return found->second;
 }
 
-std::optional<fs::path> LinuxAppIdentityResolver::resolveProgram(const std::string& program) const {
-  fs::path inside;
+std::optional<std::filesystem::path> LinuxAppIdentityResolver::resolveProgram(const std::string& program) const {
+  std::filesystem::path inside;
   if (program.find('/') != std::string::npos) {
     inside = program;
     if (!inside.is_absolute()) return std::nullopt;
   } else {
     for (const auto& dir : config_.executableSearchPath) {
       std::error_code ec;
-      if (fs::is_regular_file(config_.root.resolve(dir / program), ec)) {
+      if (std::filesystem::is_regular_file(config_.root.resolve(dir / program), ec)) {
         inside = dir / program;
         break;
       }
@@ -280,7 +279,7 @@ std::optional<fs::path> LinuxAppIdentityResolver::resolveProgram(const std::stri
     if (inside.empty()) return std::nullopt;
   }
   std::error_code ec;
-  const fs::path real = fs::canonical(config_.root.resolve(inside), ec);
+  const std::filesystem::path real = std::filesystem::canonical(config_.root.resolve(inside), ec);
   if (ec) return std::nullopt;
   return config_.root.unresolve(real);
 }
@@ -291,10 +290,12 @@ void LinuxAppIdentityResolver::buildExecutableMap() {
   std::set<std::string> seenIds;
   std::map<std::string, std::set<std::string>> idsByExecutable;
   for (const auto& folder : config_.applicationFolders) {
-    const fs::path resolved = config_.root.resolve(folder);
-    std::vector<fs::path> files;
+    const std::filesystem::path resolved = config_.root.resolve(folder);
+    std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(resolved, fs::directory_options::skip_permission_denied, ec), end;
+    for (std::filesystem::recursive_directory_iterator
+             it(resolved, std::filesystem::directory_options::skip_permission_denied, ec),
+         end;
          !ec && it != end; it.increment(ec)) {
       if (it->path().extension() == kDesktopSuffix) files.push_back(it->path());
     }
@@ -323,45 +324,4 @@ void LinuxAppIdentityResolver::buildExecutableMap() {
   }
 }
 
-std::optional<std::string> bundleIdentifierForExecutable(const fs::path& executable) {
-  fs::path candidate = executable.lexically_normal();
-  if (!candidate.is_absolute()) return std::nullopt;
-  while (candidate.has_relative_path()) {
-    if (candidate.filename().string().ends_with(".app")) break;
-    candidate = candidate.parent_path();
-  }
-  if (!candidate.has_relative_path()) return std::nullopt;
-
-  const auto plist = readSmallFile(candidate / "Contents" / "Info.plist", 1024 * 1024);
-  if (!plist) return std::nullopt;
-  QXmlStreamReader xml(QByteArray::fromStdString(*plist));
-  if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist")) return std::nullopt;
-  if (!xml.readNextStartElement() || xml.name() != QLatin1String("dict")) return std::nullopt;
-  while (xml.readNextStartElement()) {
-    if (xml.name() != QLatin1String("key")) {
-      xml.skipCurrentElement();
-      continue;
-    }
-    const QString key = xml.readElementText();
-    if (!xml.readNextStartElement()) break;
-    if (key == QLatin1String("CFBundleIdentifier")) {
-      if (xml.name() != QLatin1String("string")) return std::nullopt;
-      const QString value = xml.readElementText();
-      if (xml.hasError() || value.isEmpty()) return std::nullopt;
-      return value.toStdString();
-    }
-    xml.skipCurrentElement();
-  }
-  return std::nullopt;
-}
-
-BundleAppIdentityResolver::BundleAppIdentityResolver(ExecutablePath executablePath)
-    : executablePath_(std::move(executablePath)) {}
-
-std::optional<std::string> BundleAppIdentityResolver::applicationId(pid_t pid) {
-  const auto path = executablePath_(pid);
-  if (!path) return std::nullopt;
-  return bundleIdentifierForExecutable(*path);
-}
-
-}  // namespace norv::daemon
+}  // namespace norv::platform

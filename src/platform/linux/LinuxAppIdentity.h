@@ -1,27 +1,17 @@
 #pragma once
 
-#include "daemon/support/RootPaths.h"
+#include "core/fs/RootPaths.h"
+#include "platform/AppIdentity.h"
 
 #include <sys/types.h>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace norv::daemon {
-
-// Maps a running process to the identifier a blocked application is listed
-// under (`BlockedApp.bundleIdentifier`).
-class IAppIdentityResolver {
- public:
-  virtual ~IAppIdentityResolver() = default;
-  // Called once before each pass over the processes; caches may refresh.
-  virtual void beginPass() {}
-  virtual std::optional<std::string> applicationId(pid_t pid) = 0;
-};
+namespace norv::platform {
 
 // Linux: the identifier is the desktop-file ID without ".desktop"
 // ("org.mozilla.firefox"). Tried in order: the process's systemd scope or
@@ -30,7 +20,7 @@ class IAppIdentityResolver {
 class LinuxAppIdentityResolver final : public IAppIdentityResolver {
  public:
   struct Config {
-    RootPaths root;                  // where the folders below are read
+    core::RootPaths root;              // where the folders below are read
     std::filesystem::path procRoot;  // already resolved, e.g. "/proc"
     // Applications folders as the system sees them, highest precedence first.
     std::vector<std::filesystem::path> applicationFolders;
@@ -74,19 +64,4 @@ std::optional<std::string> desktopFileId(const std::filesystem::path& file,
 // The program of a desktop entry's Exec value (its first word, unquoted).
 std::optional<std::string> execProgram(std::string_view exec);
 
-// macOS form: the bundle identifier of the innermost ".app" folder holding
-// `executable`, read from its Contents/Info.plist (XML form).
-std::optional<std::string> bundleIdentifierForExecutable(const std::filesystem::path& executable);
-
-// The macOS rule over a source of executable paths (proc_pidpath on macOS).
-class BundleAppIdentityResolver final : public IAppIdentityResolver {
- public:
-  using ExecutablePath = std::function<std::optional<std::filesystem::path>(pid_t)>;
-  explicit BundleAppIdentityResolver(ExecutablePath executablePath);
-  std::optional<std::string> applicationId(pid_t pid) override;
-
- private:
-  ExecutablePath executablePath_;
-};
-
-}  // namespace norv::daemon
+}  // namespace norv::platform

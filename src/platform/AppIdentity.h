@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sys/types.h>
+#include <optional>
+#include <string>
+
+namespace norv::platform {
+
+// Maps a running process to the identifier a blocked application is listed
+// under (`BlockedApp.bundleIdentifier`).
+class IAppIdentityResolver {
+ public:
+  virtual ~IAppIdentityResolver() = default;
+  // Called once before each pass over the processes; caches may refresh.
+  virtual void beginPass() {}
+  virtual std::optional<std::string> applicationId(pid_t pid) = 0;
+};
+
+}  // namespace norv::platform
