@@ -73,6 +73,17 @@ TEST_F(ExerciseChainTest, WindowsArePredictedAfterTheirSizeThenEveryFortyFrames)
   }
 }
 
+TEST_F(ExerciseChainTest, TheLargestBodyFeedsTheWindowAndTheFirstOfEqualsWins) {
+  const auto pose = [](float area) {
+    Pose p;
+    p.area = area;
+    return p;
+  };
+  const std::vector<Pose> poses{pose(0.1f), pose(0.3f), pose(0.3f), pose(0.2f)};
+  EXPECT_EQ(VideoProcessingChain::selectLargestPose(poses), &poses[1]);
+  EXPECT_EQ(VideoProcessingChain::selectLargestPose({}), nullptr);
+}
+
 TEST_F(ExerciseChainTest, SixtyPercentOfTheWindowMustShowABody) {
   auto chain = makeChain();
   auto keypoints = test::uniformKeypoints(0.0f, 0.5f, 0.9f);

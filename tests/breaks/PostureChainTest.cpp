@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/time/ManualClock.h"
@@ -85,9 +87,12 @@ TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {
 
 TEST_F(PostureChainTest, ThirtyFramesASecondGiveOneScoreEveryFiveSeconds) {
   auto chain = makeChain(generatedModels());
+  const std::array frames{upright(0.8f), upright(0.4f)};
   for (int i = 0; i < 30 * 12; ++i) {  // 12 seconds at 30 frames a second
-    camera.publish(upright(i % 2 ? 0.8f : 0.4f));
+    camera.publish(frames[i % 2]);
     clock.advance(std::chrono::milliseconds(1000 / 30));
+    // Let the worker take the first tick's frame before the next tick offers a newer one.
+    if (i == 30 * 6) ASSERT_TRUE(waitUntil([&] { return delegate.postures.size() == 1; }));
   }
   ASSERT_TRUE(waitUntil([&] { return delegate.postures.size() >= 2; }));
   clock.advance(0ms);

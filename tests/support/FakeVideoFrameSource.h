@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "breaks/camera/VideoFrameSource.h"
-#include "core/usecases/SettingsUseCases.h"
+#include "tests/support/FakeLoadSettings.h"
 
 namespace norv::test {
 
@@ -52,15 +52,6 @@ class FakeVideoFrameSource final : public breaks::IVideoFrameSource {
  private:
   mutable std::mutex mutex_;
   FrameSink sink_;
-};
-
-struct FakeLoadSettings final : core::ILoadSettingsUseCase {
-  core::Settings settings = core::Settings::defaults();
-  bool readable = true;
-  core::Settings execute() override {
-    if (!readable) throw std::runtime_error("unreadable settings");
-    return settings;
-  }
 };
 
 }  // namespace norv::test
