@@ -3,6 +3,7 @@
 #include "ui/Buttons.h"
 #include "ui/Containers.h"
 #include "ui/DesignTokens.h"
+#include "ui/FocusRing.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -58,7 +59,9 @@ class CloseButton : public QAbstractButton {
  public:
   CloseButton() {
     setFixedSize(NotificationWithActionButtons::kCloseButtonSize, NotificationWithActionButtons::kCloseButtonSize);
+    setAccessibleName(QStringLiteral("Close"));
     pointingHandOnHover(this);
+    makeKeyboardControl(this, FocusRing::kCapsule);
   }
 
  protected:
