@@ -91,7 +91,7 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   stack->setSpacing(xl);
 
   enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Enable Website Allowances"), {});
-  connect(enable_, &SwitchRow::toggled, &model_, &WebsiteAllowanceSettingsViewModel::setIsEnabled);
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   stack->addWidget(enable_);
 
   allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
@@ -217,7 +217,7 @@ void WebsiteAllowanceSettingsView::presentSheet(QDialog* sheet) {
 
 void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
   if (sheet_) return;  // one sheet at a time
-  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState());
+  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState(), model_.alerts());
   auto* sheet = new AddWebsiteAllowanceView(*sheetModel, this);
   sheetModel->setParent(sheet);
   presentSheet(sheet);
@@ -225,10 +225,11 @@ void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
 
 void WebsiteAllowanceSettingsView::showListSheet() {
   if (sheet_) return;
-  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.editingList(),
+  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.alerts(), model_.editingList(),
                                                    [this](const AddAllowanceListViewModel::AllowanceList& list) {
-                                                     model_.updateList(list);
+                                                     if (!model_.updateList(list)) return false;
                                                      model_.setEditingList(std::nullopt);
+                                                     return true;
                                                    });
   auto* sheet = new AddAllowanceListView(*sheetModel, this);
   sheetModel->setParent(sheet);
