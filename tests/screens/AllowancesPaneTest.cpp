@@ -6,6 +6,7 @@
 #include "screens/common/PaneWidgets.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
+#include "ui/Animation.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -61,9 +63,9 @@ struct AllowancesPaneFlow : ::testing::Test {
   template <typename Sheet>
   Sheet* openSheet(QAbstractButton* entry) {
     click(pane.plusButton());
-    EXPECT_TRUE(pane.addMenu()->isVisible());
+    EXPECT_TRUE(pane.isMenuShown());
     click(entry);
-    EXPECT_FALSE(pane.addMenu()->isVisible());
+    EXPECT_FALSE(pane.isMenuShown());
     return qobject_cast<Sheet*>(pane.sheet());
   }
   static void closed(QDialog* sheet) {
@@ -79,10 +81,13 @@ TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndMenu) {
   EXPECT_TRUE(pane.listsEmptyState()->isVisible());
   click(pane.enableRow()->control());
   EXPECT_TRUE(stored().isEnabled);
-  EXPECT_FALSE(pane.addMenu()->isVisible());
+  EXPECT_FALSE(pane.isMenuShown());
   click(pane.plusButton());
-  EXPECT_TRUE(pane.addMenu()->isVisible());
+  EXPECT_TRUE(pane.isMenuShown());
   click(pane.plusButton());
+  EXPECT_FALSE(pane.isMenuShown());
+  EXPECT_TRUE(pane.addMenu()->isVisible());  // fading out
+  ui::finishNow(pane.menuFade());
   EXPECT_FALSE(pane.addMenu()->isVisible());
 }
 

@@ -15,11 +15,13 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
+#include "ui/Animation.h"
 #include "ui/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,7 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   pane.show();
   pane.listRows()[0]->setExpanded(true);
   QTest::mouseClick(pane.plusButton(), Qt::LeftButton);
+  ui::finishNow(pane.menuFade());
   shoot(pane, "website_allowances", QSize(560, 900));
 }
 

@@ -1,7 +1,5 @@
 #include "app/services/AppLog.h"
 
-Q_LOGGING_CATEGORY(lcNorvApp, "com.brindlelabs.norv.app", QtInfoMsg)
-
 namespace norv::app {
 
 platform::LogSink appLogSink() {
