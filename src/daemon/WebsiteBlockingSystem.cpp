@@ -1,10 +1,10 @@
 #include "daemon/WebsiteBlockingSystem.h"
 
 #include "daemon/support/RootPaths.h"
+#include "platform/linux/DnsHostResolver.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/linux/NftablesPacketFilter.h"
-#include "platform/linux/SystemHostResolver.h"
 
 namespace norv::daemon {
 
@@ -13,7 +13,7 @@ WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::I
                                              std::optional<std::filesystem::path> consoleUserHome,
                                              platform::IHostResolver* resolver) {
   if (!resolver) {
-    ownResolver_ = std::make_unique<platform::SystemHostResolver>();
+    ownResolver_ = std::make_unique<platform::DnsHostResolver>();
     resolver = ownResolver_.get();
   }
   monitor_ = std::make_unique<platform::HostsFileIntegrityMonitor>(log);
