@@ -21,6 +21,8 @@ WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::I
       *monitor_, log, platform::HostsFilePaths{paths.resolve("/etc/hosts"), paths.resolve("/etc/hosts.norv.backup")});
   platform::NftablesOptions nft;
   nft.nft = paths.resolve(nft.nft);
+  // The real system loads in-process; a daemon in a folder runs the folder's (fake) tool.
+  nft.inProcess = paths.isSystemRoot();
   packetFilter_ = std::make_unique<platform::NftablesPacketFilter>(runner, *resolver, log, nft);
   platform::LinuxDnsCachePaths dns;
   dns.resolvectl = paths.resolve(dns.resolvectl);
