@@ -61,10 +61,8 @@ class BenchRoot {
       fs::create_directories(root_ / dir);
       if (::getuid() == 0) ::chown((root_ / dir).c_str(), uid_, gid_);
     }
-    // nft reads its script and succeeds, as the real one does for a good script.
-    const fs::path nft = root_ / "usr/sbin/nft";
-    std::ofstream(nft) << "#!/bin/sh\ncat > /dev/null\n";
-    fs::permissions(nft, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    // nft takes any script and succeeds: one child process per load, as with the tool.
+    fs::create_symlink("/bin/true", root_ / "usr/sbin/nft");
   }
   ~BenchRoot() {
     if (pid_ > 0) {
