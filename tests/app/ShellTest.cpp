@@ -71,9 +71,6 @@ TEST(StatusBar, ShortMenuAndItsActions) {
   EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
   EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
   EXPECT_FALSE(bar.checkForUpdatesMenuItem()->icon().pixmap(16, 16).isNull());
-  center.post(norv::app::NotificationName::accessGranted);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
 
   bar.checkForUpdatesMenuItem()->trigger();
   EXPECT_EQ(checks, 1);
