@@ -4,16 +4,18 @@
 #include <QEvent>
 #include <QSessionManager>
 
+#include "app/coordinator/AppViewModel.h"
 #include "app/services/AppLog.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/StatusBarViewModel.h"
+#include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
 #include "platform/PresentationOptions.h"
 
 namespace norv::app {
 
 AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent)
-    : QObject(parent), dependencies_(Assembly::build(store_, environment)) {
+    : QObject(parent), environment_(environment), dependencies_(Assembly::build(store_, environment)) {
   if (qApp) {
     qApp->installEventFilter(this);
     // The desktop session is ending (log-out, shutdown): never stand in its way.
@@ -28,9 +30,10 @@ AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent
 
 AppDelegate::~AppDelegate() {
   if (qApp) qApp->removeEventFilter(this);
-  // The status item goes before the services it uses.
+  // The status item and the coordinator go before the services they use.
   statusBar_.reset();
   statusBarViewModel_.reset();
+  viewModel_.reset();
 }
 
 AppUpdater& AppDelegate::appUpdater() {
@@ -42,12 +45,44 @@ void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
   dependencies_.presentationOptions->request(platform::kLaunchPresentationOptions);
-  // The coordinator is built here, before the status item, once it exists.
+  // The coordinator first: it loads the settings the status menu reads.
+  AppViewModel& coordinator = viewModel();
+  const Dependencies& d = dependencies_;
+  StatusMenuServices menu;
+  menu.manageDeepWorkSessionsUseCase = d.manageDeepWorkSessionsUseCase;
+  menu.alertManager = d.alertManager;
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(
-      *dependencies_.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); });
+      *d.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); }, std::move(menu));
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   appUpdater().start();
+  // Runs on by itself; it never fails towards here.
+  [[maybe_unused]] auto started = coordinator.start();
+}
+
+AppViewModel& AppDelegate::viewModel() {
+  if (viewModel_) return *viewModel_;
+  const Dependencies& d = dependencies_;
+  AppViewModel::Services services{*d.appState,
+                                  *d.userDefaults,
+                                  *d.authenticationManager,
+                                  d.daemonManager,
+                                  *d.daemonManager,
+                                  *d.globalTimer,
+                                  *d.systemStateManager,
+                                  *d.notificationCenter,
+                                  *d.alertManager,
+                                  *d.windowManager,
+                                  *d.crashReporter,
+                                  *d.websiteBlocker,
+                                  *d.applicationBlocker,
+                                  *d.globalPosture,
+                                  *d.timerFactory,
+                                  core::Constants::settingsFile(environment_.home),
+                                  *d.clock,
+                                  {}};
+  viewModel_ = std::make_unique<AppViewModel>(std::move(services), CoordinatedFeatures{});
+  return *viewModel_;
 }
 
 void AppDelegate::terminate() {

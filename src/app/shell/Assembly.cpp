@@ -4,7 +4,11 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
+#include "app/coordinator/GlobalPosture.h"
 #include "app/daemon/DaemonManager.h"
+#include "app/services/AuthenticationManager.h"
 #include "app/services/AlertManager.h"
 #include "app/services/AppLog.h"
 #include "app/services/NotificationCenter.h"
@@ -36,9 +40,16 @@
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "platform/linux/FileSecretStore.h"
+#include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
 #include "platform/linux/LocalCrashReporter.h"
 #include "platform/linux/MachineIdHardwareId.h"
 #include "platform/linux/PackageManagerUpdater.h"
@@ -169,6 +180,26 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // Blocking: one page and one browser link; each website blocker has its own browser blocker.
+  d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  platform::DevToolsBrowserControl::Config browserConfig;
+  browserConfig.ports = platform::DevToolsBrowserControl::portsFromEnvironment();
+  auto& browsers = store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  const auto websiteBlocker = [&]() -> focus::IWebsiteBlocker* {
+    auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(browsers, *d.timerFactory, *d.blockingPage);
+    return &store.make<focus::WebsiteBlocker>(*d.daemonManager, browserBlocker);
+  };
+  auto& processes = store.make<platform::LinuxProcessTable>();
+  auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
+      core::RootPaths{}, "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
+      platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  const auto applicationBlocker = [&]() -> focus::IApplicationBlocker* {
+    return &store.make<focus::ProcessApplicationBlocker>(
+        processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  };
+  // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
+  d.sessionWebsiteBlocker = websiteBlocker();
+  d.sessionApplicationBlocker = applicationBlocker();
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
@@ -181,6 +212,14 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  // 29. The account.
+  d.authenticationManager = &store.make<AuthenticationManager>(*d.signInUseCase, *d.signInWithAuthTokenUseCase,
+                                                               tokensRepository, *d.hardwareId, *d.notificationCenter);
+  // 32. Website blocker 2 and application blocker 2 (the coordinator's global blocking).
+  d.websiteBlocker = websiteBlocker();
+  d.applicationBlocker = applicationBlocker();
+  d.globalPosture =
+      &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager, *d.postureAlertManager);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),

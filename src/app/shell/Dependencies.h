@@ -45,6 +45,12 @@ class IUpdater;
 class IPresentationOptions;
 }  // namespace norv::platform
 
+namespace norv::focus {
+class IWebsiteBlocker;
+class IApplicationBlocker;
+class BlockingPage;
+}  // namespace norv::focus
+
 namespace norv::breaks {
 class ICameraClient;
 class PostureAlertManager;
@@ -62,6 +68,8 @@ class WindowManager;
 class ISystemStateManager;
 class UserNotifications;
 class DaemonManager;
+class IAuthenticationManager;
+class IGlobalPosture;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -83,6 +91,7 @@ struct Dependencies {
   core::ITokensRepository* tokensRepository = nullptr;
   core::ISignInUseCase* signInUseCase = nullptr;
   core::ISignInWithAuthTokenUseCase* signInWithAuthTokenUseCase = nullptr;
+  IAuthenticationManager* authenticationManager = nullptr;
 
   WindowManager* windowManager = nullptr;
   IAlertManager* alertManager = nullptr;
@@ -115,6 +124,17 @@ struct Dependencies {
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  // The coordinator's posture monitoring, reminder and alerts, as it drives them.
+  IGlobalPosture* globalPosture = nullptr;
+
+  // Blocking. The page blocked tabs are sent to; website and application blockers: 1 for the
+  // sessions, 2 for the coordinator's global blocking (never the same objects).
+  focus::BlockingPage* blockingPage = nullptr;
+  focus::IWebsiteBlocker* sessionWebsiteBlocker = nullptr;
+  focus::IApplicationBlocker* sessionApplicationBlocker = nullptr;
+  focus::IWebsiteBlocker* websiteBlocker = nullptr;
+  focus::IApplicationBlocker* applicationBlocker = nullptr;
+
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };
