@@ -209,9 +209,7 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
   Values values;
   Input* focusMe = nullptr;
   std::unique_ptr<QWidget> pane(settingsPane(values, &focusMe));
-  pane->show();
-  QApplication::setActiveWindow(pane.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+  ASSERT_TRUE(norv::test::showActive(*pane));
   // One field shows keyboard focus, as after a Tab.
   focusMe->field()->setFocus(Qt::TabFocusReason);
   const int width = 1120;

@@ -1,7 +1,8 @@
 #include "platform/linux/DnsHostResolver.h"
 
+#include "platform/linux/AddressText.h"
+
 #include <ares.h>
-#include <arpa/inet.h>
 #include <poll.h>
 #include <algorithm>
 #include <cerrno>
@@ -10,15 +11,6 @@
 
 namespace norv::platform {
 namespace {
-
-std::string addressText(const sockaddr* address) {
-  char text[INET6_ADDRSTRLEN] = {};
-  if (address->sa_family == AF_INET)
-    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
-  else if (address->sa_family == AF_INET6)
-    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
-  return text;
-}
 
 struct Lookup {
   std::string name;
