@@ -169,6 +169,11 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   const QString menuPath =
       menuReply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
   EXPECT_TRUE(menuItem(item, menuPath, "Check for updates"));
+  // The first launch wrote the default settings and started the features: the menu is the full one.
+  ASSERT_TRUE(waitForLog(app, "Status menu: full")) << logs[&app].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/com.brindlelabs.norv/.settings.json"));
+  for (const char* label : {"Start break", "Start session", "Settings"})
+    EXPECT_TRUE(eventually([&] { return menuItem(item, menuPath, label).has_value(); })) << label;
   const auto quit = menuItem(item, menuPath, "Quit");
   ASSERT_TRUE(quit);
   clickMenuItem(item, menuPath, *quit);
