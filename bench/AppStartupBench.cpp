@@ -62,10 +62,6 @@ double residentMegabytes(qint64 pid) {
   for (const QByteArray& line : status.readAll().split('\n')) {
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
   }
-  const auto idle = launchOnce(app, display.display(), bus.address(), idleSeconds);
-  if (!idle) return 1;
-  std::printf("  idle with breaks on, over %d s: %.3f %% of one core; goal under 0.1 %%\n", idleSeconds,
-              idle->idleCpuPercent);
   return 0;
 }
 

@@ -29,6 +29,17 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   EXPECT_TRUE(w.alerts.shown().empty());
 }
 
+TEST(CoordinatorStartUp, WithoutAnOnboardingAFirstLaunchGoesOnAsALaterOne) {
+  World w;
+  w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
+  w.featuresOverride = [](norv::app::CoordinatedFeatures& f) { f.showOnboarding = nullptr; };
+  w.start();
+  EXPECT_TRUE(std::filesystem::exists(w.settingsFile));
+  EXPECT_FALSE(w.has("daemon install asked"));
+  EXPECT_TRUE(w.has(kAccessGranted));
+  EXPECT_TRUE(w.has("scheduler"));
+}
+
 TEST(CoordinatorStartUp, ScenarioTable) {
   struct Case {
     const char* name;

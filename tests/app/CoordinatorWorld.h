@@ -123,6 +123,7 @@ struct World {
   void endBreak() { breakEnd.setObjectName(breakEnd.objectName() + "x"); }
   int onboardingShown = 0;
   std::function<void()> finishOnboarding;
+  std::function<void(norv::app::CoordinatedFeatures&)> featuresOverride;
   std::unique_ptr<norv::app::AppViewModel> coordinator;
 
   World() {
@@ -176,7 +177,9 @@ struct World {
         systemState, center,    alerts, windows,      crashes, websites,
         apps,        posture,   clock,  settingsFile, clock,   [this] {
                                           log.push_back("daemon install asked"); }};
-    coordinator = std::make_unique<norv::app::AppViewModel>(s, features());
+    auto f = features();
+    if (featuresOverride) featuresOverride(f);
+    coordinator = std::make_unique<norv::app::AppViewModel>(s, std::move(f));
     return *coordinator;
   }
   void start() {

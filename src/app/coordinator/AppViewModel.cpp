@@ -114,7 +114,8 @@ QCoro::Task<> AppViewModel::start() {
         qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
       }
     }
-    if (s_.userDefaults.boolean(rawValue(UserDefaultsKey::hasCompletedOnboarding))) {
+    // Without an onboarding in this build every launch goes on as a later one.
+    if (s_.userDefaults.boolean(rawValue(UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
       if (!s_.userDefaults.boolean(rawValue(UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
       co_await startFeatures();
       co_return;
@@ -131,10 +132,7 @@ QCoro::Task<> AppViewModel::start() {
         }
       }(self);
     };
-    if (f_.showOnboarding)
-      f_.showOnboarding(afterOnboarding);
-    else
-      afterOnboarding();
+    f_.showOnboarding(afterOnboarding);
     co_return;
   } catch (...) {
     failure = std::current_exception();

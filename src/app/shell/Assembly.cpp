@@ -8,9 +8,9 @@
 
 #include "app/coordinator/GlobalPosture.h"
 #include "app/daemon/DaemonManager.h"
-#include "app/services/AuthenticationManager.h"
 #include "app/services/AlertManager.h"
 #include "app/services/AppLog.h"
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
 #include "app/services/SystemStateManager.h"
 #include "app/services/UserNotifications.h"
@@ -46,8 +46,8 @@
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/FileSecretStore.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
 #include "platform/linux/LinuxProcessTable.h"
 #include "platform/linux/LocalCrashReporter.h"
@@ -218,8 +218,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 32. Website blocker 2 and application blocker 2 (the coordinator's global blocking).
   d.websiteBlocker = websiteBlocker();
   d.applicationBlocker = applicationBlocker();
-  d.globalPosture =
-      &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager, *d.postureAlertManager);
+  d.globalPosture = &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
+                                               *d.postureAlertManager);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
