@@ -1,6 +1,7 @@
 #include "core/state/AppState.h"
 #include "screens/allowances/AddAllowanceListViewModel.h"
 #include "screens/allowances/AddWebsiteAllowanceViewModel.h"
+#include "tests/support/FakeAlertManager.h"
 
 #include <QSignalSpy>
 
@@ -38,7 +39,8 @@ TEST(AddWebsiteAllowance, ChecksRunInOrderAndOnlyASuccessStores) {
   };
   for (const auto& c : cases) {
     core::AppState state;
-    AddWebsiteAllowanceViewModel sheet(state);
+    test::FakeAlertManager alerts;
+    AddWebsiteAllowanceViewModel sheet(state, alerts);
     sheet.setNewWebsiteURL(c.domain);
     sheet.setAllowanceValue(c.amount);
     sheet.setAllowanceUnit(c.unit);
@@ -62,7 +64,8 @@ TEST(AddWebsiteAllowance, ChecksRunInOrderAndOnlyASuccessStores) {
 
 TEST(AddWebsiteAllowance, OpensEmptyAndOnlyAnAmountEditHidesTheError) {
   core::AppState state;
-  AddWebsiteAllowanceViewModel sheet(state);
+  test::FakeAlertManager alerts;
+  AddWebsiteAllowanceViewModel sheet(state, alerts);
   EXPECT_EQ(sheet.newWebsiteURL(), "");
   EXPECT_EQ(sheet.allowanceValue(), "1");
   EXPECT_EQ(sheet.allowanceUnit(), TimeUnit::hours);
@@ -84,8 +87,9 @@ TEST(AddWebsiteAllowance, OpensEmptyAndOnlyAnAmountEditHidesTheError) {
 
 TEST(AddWebsiteAllowance, TheSameDomainTwiceGivesTwoRecords) {
   core::AppState state;
+  test::FakeAlertManager alerts;
   for (int i = 0; i < 2; ++i) {
-    AddWebsiteAllowanceViewModel sheet(state);
+    AddWebsiteAllowanceViewModel sheet(state, alerts);
     sheet.setNewWebsiteURL("example.com");
     ASSERT_TRUE(sheet.addAllowance());
   }
@@ -95,7 +99,8 @@ TEST(AddWebsiteAllowance, TheSameDomainTwiceGivesTwoRecords) {
 
 TEST(AddAllowanceList, AddModeCollectsWebsitesOnceEachNormalised) {
   core::AppState state;
-  AddAllowanceListViewModel sheet(state);
+  test::FakeAlertManager alerts;
+  AddAllowanceListViewModel sheet(state, alerts);
   EXPECT_EQ(sheet.title(), "Add Website List Allowance");
   EXPECT_EQ(sheet.confirmButtonTitle(), "Save");
   EXPECT_EQ(sheet.allowanceValue(), "1");
@@ -140,7 +145,8 @@ TEST(AddAllowanceList, AddModeCollectsWebsitesOnceEachNormalised) {
 
 TEST(AddAllowanceList, SaveReportsTheFirstFailureAndAppendsOnlyOnSuccess) {
   core::AppState state;
-  AddAllowanceListViewModel sheet(state);
+  test::FakeAlertManager alerts;
+  AddAllowanceListViewModel sheet(state, alerts);
   sheet.setListName("   ");
   EXPECT_FALSE(sheet.saveAllowanceList());
   EXPECT_EQ(sheet.validationErrorMessage(), "Please enter a list name.");
@@ -181,10 +187,14 @@ TEST(AddAllowanceList, EditModeStartsFromTheListAndHandsItBackUnderItsId) {
   };
   for (const auto& [seconds, amount, unit, savedSeconds] : cases) {
     core::AppState state;
+    test::FakeAlertManager alerts;
     const List stored(core::Uuid::random(), "Games", {"a.com", "b.com"}, seconds);
     state.editSettings([&](core::Settings& s) { s.websiteAllowanceSettings.allowanceLists.push_back(stored); });
     std::vector<List> updates;
-    AddAllowanceListViewModel sheet(state, stored, [&](const List& list) { updates.push_back(list); });
+    AddAllowanceListViewModel sheet(state, alerts, stored, [&](const List& list) {
+      updates.push_back(list);
+      return true;
+    });
     EXPECT_EQ(sheet.title(), "Edit Website List");
     EXPECT_EQ(sheet.confirmButtonTitle(), "Save Changes");
     EXPECT_EQ(sheet.listName(), "Games");

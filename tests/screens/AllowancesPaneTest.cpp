@@ -1,9 +1,12 @@
+#include "core/state/SettingsStore.h"
 #include "screens/allowances/AllowanceRows.h"
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsView.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
 #include "tests/screens/SettingsFile.h"
+#include "tests/support/FakeAlertManager.h"
+#include "ui/Animation.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +52,8 @@ void chooseFromMoreMenu(QWidget* row, const QString& title) {
 
 struct AllowancesPaneFlow : ::testing::Test {
   test::SettingsFile file;
-  WebsiteAllowanceSettingsViewModel model{file.state};
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model{file.state, alerts};
   WebsiteAllowanceSettingsView pane{model};
 
   void SetUp() override {
@@ -58,9 +63,9 @@ struct AllowancesPaneFlow : ::testing::Test {
   template <typename Sheet>
   Sheet* openSheet(QAbstractButton* entry) {
     click(pane.plusButton());
-    EXPECT_TRUE(pane.addMenu()->isVisible());
+    EXPECT_TRUE(pane.isMenuShown());
     click(entry);
-    EXPECT_FALSE(pane.addMenu()->isVisible());
+    EXPECT_FALSE(pane.isMenuShown());
     return qobject_cast<Sheet*>(pane.sheet());
   }
   static void closed(QDialog* sheet) {
@@ -76,10 +81,13 @@ TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndMenu) {
   EXPECT_TRUE(pane.listsEmptyState()->isVisible());
   click(pane.enableRow()->control());
   EXPECT_TRUE(stored().isEnabled);
-  EXPECT_FALSE(pane.addMenu()->isVisible());
+  EXPECT_FALSE(pane.isMenuShown());
   click(pane.plusButton());
-  EXPECT_TRUE(pane.addMenu()->isVisible());
+  EXPECT_TRUE(pane.isMenuShown());
   click(pane.plusButton());
+  EXPECT_FALSE(pane.isMenuShown());
+  EXPECT_TRUE(pane.addMenu()->isVisible());  // fading out
+  ui::finishNow(pane.menuFade());
   EXPECT_FALSE(pane.addMenu()->isVisible());
 }
 
@@ -185,6 +193,61 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
   EXPECT_EQ(next->nameField()->text(), "");
   click(next->cancelButton());
   closed(next);
+}
+
+}  // namespace
+}  // namespace norv::screens
+
+namespace norv::screens {
+namespace {
+
+// A settings file that can refuse to be written, as a full disk would.
+struct RefusingRepository : core::ISettingsRepository {
+  bool refusing = false;
+  core::Settings saved = core::Settings::defaults();
+  void save(const core::Settings& settings) override {
+    if (refusing) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    saved = settings;
+  }
+  core::Settings load() override { return saved; }
+};
+
+struct UnsavedChanges : ::testing::Test {
+  RefusingRepository repository;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model{state, alerts};
+  WebsiteAllowanceSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 800);
+    pane.show();
+    repository.refusing = true;
+  }
+};
+
+TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
+  click(pane.enableRow()->control());
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "An error occured.");
+  EXPECT_EQ(alerts.last().message, "An unknown error has occured.");
+
+  pane.showAddWebsiteSheet();
+  auto* sheet = qobject_cast<AddWebsiteAllowanceView*>(pane.sheet());
+  ASSERT_NE(sheet, nullptr);
+  type(sheet->domainField(), "example.com");
+  click(sheet->addButton());
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->domainField()->text(), "example.com");
+  EXPECT_EQ(alerts.shown().size(), 2u);
+  EXPECT_TRUE(repository.saved.websiteAllowanceSettings.allowances.empty());
+
+  repository.refusing = false;  // the disk has room again: the same press now saves
+  click(sheet->addButton());
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(repository.saved.websiteAllowanceSettings.allowances.size(), 1u);
 }
 
 }  // namespace

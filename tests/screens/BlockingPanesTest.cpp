@@ -30,7 +30,8 @@ struct WebsitesPaneFlow : ::testing::Test {
   test::SettingsFile file;
   app::NotificationCenter notifications;
   test::QueuedPicker picker;
-  WebsitesBlockerSettingsViewModel model{file.state, notifications, picker};
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model{file.state, notifications, picker, alerts};
   WebsitesBlockerSettingsView pane{model};
   int posts = 0;
 

@@ -15,11 +15,13 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
+#include "ui/Animation.h"
 #include "ui/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,8 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
 TEST_P(Screenshots, WebsitesBlockerPane) {
   app::NotificationCenter notifications;
   test::QueuedPicker picker;
-  WebsitesBlockerSettingsViewModel model(state, notifications, picker);
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model(state, notifications, picker, alerts);
   model.setIsEnabled(true);
   model.setUseCustomWebsiteShieldPage(true);
   const fs::path page = test::makeTempDir("shield") / "Back to work.html";
@@ -104,7 +107,8 @@ TEST_P(Screenshots, ApplicationsBlockerPane) {
 TEST_P(Screenshots, WebsiteAllowancesPane) {
   using Allowance = core::WebsiteAllowanceSettings::WebsiteAllowance;
   using List = core::WebsiteAllowanceSettings::AllowanceList;
-  WebsiteAllowanceSettingsViewModel model(state);
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model(state, alerts);
   {
     WebsiteAllowanceSettingsView empty(model);
     shoot(empty, "website_allowances_empty", QSize(560, 640));
@@ -122,25 +126,27 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   pane.show();
   pane.listRows()[0]->setExpanded(true);
   QTest::mouseClick(pane.plusButton(), Qt::LeftButton);
+  ui::finishNow(pane.menuFade());
   shoot(pane, "website_allowances", QSize(560, 900));
 }
 
 TEST_P(Screenshots, AllowanceSheets) {
-  AddWebsiteAllowanceViewModel website(state);
+  test::FakeAlertManager alerts;
+  AddWebsiteAllowanceViewModel website(state, alerts);
   AddWebsiteAllowanceView websiteSheet(website);
   shoot(websiteSheet, "add_website_allowance");
   website.setNewWebsiteURL("youtube");
   website.addAllowance();
   shoot(websiteSheet, "add_website_allowance_error");
 
-  AddAllowanceListViewModel add(state);
+  AddAllowanceListViewModel add(state, alerts);
   AddAllowanceListView addSheet(add);
   shoot(addSheet, "add_list_allowance");
 
   using List = core::WebsiteAllowanceSettings::AllowanceList;
   AddAllowanceListViewModel edit(
-      state, List(core::Uuid::random(), "Social Media", {"reddit.com", "x.com", "instagram.com"}, 5400),
-      [](const List&) {});
+      state, alerts, List(core::Uuid::random(), "Social Media", {"reddit.com", "x.com", "instagram.com"}, 5400),
+      [](const List&) { return true; });
   AddAllowanceListView editSheet(edit);
   edit.setNewWebsiteURL("REDDIT.com");
   edit.addWebsiteToList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
@@ -10,18 +11,15 @@
 
 namespace norv::test {
 
-// The shared state over the real settings file in the test's HOME, saved on
-// every change as the app's coordinator does; `stored()` reads the file back.
+// The shared state over the app's settings store and the real settings file in
+// the test's HOME, as the app builds them; `stored()` reads the file back.
 struct SettingsFile {
   core::DiskStorage disk;
   core::SettingsRepository repository{disk, core::Constants::settingsFile(homeDir())};
-  core::AppState state;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
 
-  SettingsFile() {
-    repository.save(core::Settings::defaults());
-    state.setSettings(repository.load());
-    QObject::connect(&state, &core::AppState::settingsChanged, &state, [this] { repository.save(state.settings()); });
-  }
+  SettingsFile() { store.replace(core::Settings::defaults()); }
   core::Settings stored() { return repository.load(); }
 };
 

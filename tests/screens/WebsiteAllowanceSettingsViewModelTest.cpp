@@ -1,5 +1,6 @@
 #include "core/state/AppState.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "tests/support/FakeAlertManager.h"
 
 #include <QSignalSpy>
 
@@ -13,7 +14,8 @@ using List = core::WebsiteAllowanceSettings::AllowanceList;
 
 struct AllowancesPane : ::testing::Test {
   core::AppState state;
-  WebsiteAllowanceSettingsViewModel model{state};
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model{state, alerts};
   const Allowance first{core::Uuid::random(), "example.com", 600};
   const Allowance second{core::Uuid::random(), "example.com", 1200};
   const List games{core::Uuid::random(), "Games", {"a.com"}, 3600};

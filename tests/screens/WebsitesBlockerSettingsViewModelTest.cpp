@@ -3,6 +3,7 @@
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "tests/screens/ScreenFakes.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -19,7 +20,8 @@ struct WebsitesPane : ::testing::Test {
   core::AppState state;
   app::NotificationCenter notifications;
   test::QueuedPicker picker;
-  WebsitesBlockerSettingsViewModel model{state, notifications, picker};
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model{state, notifications, picker, alerts};
   int posts = 0;
 
   void SetUp() override {
@@ -54,7 +56,7 @@ TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
 
   // Opening the pane anew never shows it, even with unapplied edits stored.
   model.setBlockAtSystemLevel(true);
-  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker);
+  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker, alerts);
   EXPECT_FALSE(reopened.showSaveSettingsButton());
   EXPECT_TRUE(reopened.blockAtSystemLevel());
 }

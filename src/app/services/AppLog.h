@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QLoggingCategory>
-
+#include "core/logging/Logging.h"
 #include "platform/Log.h"
-
-// The app's own log lines: subsystem "com.brindlelabs.norv", category "app".
-Q_DECLARE_LOGGING_CATEGORY(lcNorvApp)
 
 namespace norv::app {
 // Sends the platform code's lines to the app's category.

@@ -1,13 +1,16 @@
 #include "screens/allowances/AddAllowanceListViewModel.h"
 
 #include "core/state/AppState.h"
+#include "screens/SettingsChange.h"
 
 namespace norv::screens {
 
-AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, std::optional<AllowanceList> editingList,
-                                                     UpdateAction onUpdate, QObject* parent)
+AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, app::IAlertManager& alerts,
+                                                     std::optional<AllowanceList> editingList, UpdateAction onUpdate,
+                                                     QObject* parent)
     : AllowanceSheetForm(parent),
       appState_(appState),
+      alerts_(alerts),
       editingList_(std::move(editingList)),
       onUpdate_(std::move(onUpdate)) {
   if (!editingList_) return;
@@ -71,13 +74,10 @@ bool AddAllowanceListViewModel::saveAllowanceList() {
   for (const auto& website : websites_) websites.push_back(website.toStdString());
   const core::Uuid id = editingList_ ? editingList_->id() : core::Uuid::random();
   AllowanceList list(id, name.toStdString(), std::move(websites), std::get<std::int64_t>(seconds));
-  if (editingList_) {
-    if (onUpdate_) onUpdate_(list);
-  } else {
-    appState_.editSettings(
-        [&](core::Settings& settings) { settings.websiteAllowanceSettings.allowanceLists.push_back(std::move(list)); });
-  }
-  return true;
+  if (editingList_) return !onUpdate_ || onUpdate_(list);  // without a callback the edit is dropped
+  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+    settings.websiteAllowanceSettings.allowanceLists.push_back(std::move(list));
+  });
 }
 
 }  // namespace norv::screens

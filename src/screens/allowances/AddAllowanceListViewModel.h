@@ -14,6 +14,9 @@
 namespace norv::core {
 class AppState;
 }
+namespace norv::app {
+class IAlertManager;
+}
 
 namespace norv::screens {
 
@@ -24,10 +27,12 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
   Q_OBJECT
  public:
   using AllowanceList = core::WebsiteAllowanceSettings::AllowanceList;
-  using UpdateAction = std::function<void(const AllowanceList&)>;
+  // Answers whether the changed list was stored.
+  using UpdateAction = std::function<bool(const AllowanceList&)>;
 
-  AddAllowanceListViewModel(core::AppState& appState, std::optional<AllowanceList> editingList = std::nullopt,
-                            UpdateAction onUpdate = {}, QObject* parent = nullptr);
+  AddAllowanceListViewModel(core::AppState& appState, app::IAlertManager& alerts,
+                            std::optional<AllowanceList> editingList = std::nullopt, UpdateAction onUpdate = {},
+                            QObject* parent = nullptr);
 
   bool isEditing() const { return editingList_.has_value(); }
   QString title() const;               // "Add Website List Allowance" / "Edit Website List"
@@ -50,6 +55,7 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
 
  private:
   core::AppState& appState_;
+  app::IAlertManager& alerts_;
   std::optional<AllowanceList> editingList_;
   UpdateAction onUpdate_;
   QString listName_;

@@ -1,11 +1,13 @@
 #include "screens/allowances/AddWebsiteAllowanceViewModel.h"
 
 #include "core/state/AppState.h"
+#include "screens/SettingsChange.h"
 
 namespace norv::screens {
 
-AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, QObject* parent)
-    : AllowanceSheetForm(parent), appState_(appState) {}
+AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, app::IAlertManager& alerts,
+                                                           QObject* parent)
+    : AllowanceSheetForm(parent), appState_(appState), alerts_(alerts) {}
 
 bool AddWebsiteAllowanceViewModel::canAdd() const { return !newWebsiteURL_.trimmed().isEmpty(); }
 
@@ -24,11 +26,10 @@ bool AddWebsiteAllowanceViewModel::addAllowance() {
     fail(*message);
     return false;
   }
-  appState_.editSettings([&](core::Settings& settings) {
+  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     settings.websiteAllowanceSettings.allowances.emplace_back(core::Uuid::random(), domain.toStdString(),
                                                               std::get<std::int64_t>(seconds));
   });
-  return true;
 }
 
 }  // namespace norv::screens

@@ -5,6 +5,9 @@
 namespace norv::core {
 class AppState;
 }
+namespace norv::app {
+class IAlertManager;
+}
 
 namespace norv::screens {
 
@@ -13,7 +16,7 @@ namespace norv::screens {
 class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
   Q_OBJECT
  public:
-  explicit AddWebsiteAllowanceViewModel(core::AppState& appState, QObject* parent = nullptr);
+  AddWebsiteAllowanceViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent = nullptr);
 
   // "Add" is offered once the domain holds a non-blank character.
   bool canAdd() const;
@@ -24,6 +27,7 @@ class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
 
  private:
   core::AppState& appState_;
+  app::IAlertManager& alerts_;
 };
 
 }  // namespace norv::screens

@@ -2,6 +2,7 @@
 
 #include "screens/allowances/AddAllowanceListViewModel.h"
 #include "screens/allowances/AddWebsiteAllowanceViewModel.h"
+#include "screens/allowances/AllowanceSheetForm.h"
 #include "screens/common/PaneWidgets.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
@@ -73,8 +74,34 @@ QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullpt
   return box;
 }
 
-QAbstractButton* makeCancelButton(QDialog* sheet) {
-  return new ui::TextButton(QStringLiteral("Cancel"), [sheet] { sheet->reject(); });
+// "Cancel", then the confirming button, which closes the sheet only when `save` succeeds.
+QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::function<bool()> save,
+                       QAbstractButton*& cancel, QAbstractButton*& confirm) {
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(int(ui::Padding::m));
+  buttons->addStretch();
+  cancel = new ui::TextButton(QStringLiteral("Cancel"), [sheet] { sheet->reject(); });
+  // Not a default button: Return in a field never confirms the sheet.
+  confirm = new ui::NorvButton(confirmTitle, [sheet, save = std::move(save)] {
+    if (save()) sheet->accept();
+  });
+  buttons->addWidget(cancel);
+  buttons->addWidget(confirm);
+  return buttons;
+}
+
+// The amount field, unit picker and error line, written and refreshed from the form.
+void bindAmount(QObject* context, AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit) {
+  QObject::connect(amount, &QLineEdit::textEdited, &form, &AllowanceSheetForm::setAllowanceValue);
+  QObject::connect(unit, &QComboBox::activated, context,
+                   [&form, unit](int index) { form.setAllowanceUnit(TimeUnit(unit->itemData(index).toInt())); });
+}
+
+void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit, QLabel* error) {
+  refreshText(amount, form.allowanceValue());
+  refreshUnit(unit, form.allowanceUnit());
+  if (error->text() != form.validationErrorMessage()) error->setText(form.validationErrorMessage());
+  error->setVisible(form.showValidationError());
 }
 
 // As tall as its content, up to 400 px; it scrolls beyond that.
@@ -143,34 +170,18 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   fields->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
   stack->addLayout(fields);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(int(ui::Padding::m));
-  buttons->addStretch();
-  QAbstractButton* cancel = makeCancelButton(this);
-  // Not a default button: Return in the domain field adds nothing.
-  auto* add = new ui::NorvButton(QStringLiteral("Add"), [this] {
-    if (model_.addAllowance()) accept();
-  });
-  buttons->addWidget(cancel);
-  buttons->addWidget(add);
-  stack->addLayout(buttons);
-  add_ = add;
-  cancel_ = cancel;
+  stack->addLayout(buttonRow(
+      this, QStringLiteral("Add"), [this] { return model_.addAllowance(); }, cancel_, add_));
 
   connect(domain_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setNewWebsiteURL);
-  connect(amount_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setAllowanceValue);
-  connect(unit_, &QComboBox::activated, this,
-          [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
+  bindAmount(this, model_, amount_, unit_);
   connect(&model_, &AddWebsiteAllowanceViewModel::changed, this, &AddWebsiteAllowanceView::refresh);
   refresh();
 }
 
 void AddWebsiteAllowanceView::refresh() {
   refreshText(domain_, model_.newWebsiteURL());
-  refreshText(amount_, model_.allowanceValue());
-  refreshUnit(unit_, model_.allowanceUnit());
-  if (error_->text() != model_.validationErrorMessage()) error_->setText(model_.validationErrorMessage());
-  error_->setVisible(model_.showValidationError());
+  refreshAmount(model_, amount_, unit_, error_);
   add_->setEnabled(model_.canAdd());
 }
 
@@ -237,26 +248,14 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   form->setAutoFillBackground(false);
   stack->addWidget(scroll, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(int(ui::Padding::m));
-  buttons->addStretch();
-  QAbstractButton* cancel = makeCancelButton(this);
-  auto* save = new ui::NorvButton(model_.confirmButtonTitle(), [this] {
-    if (model_.saveAllowanceList()) accept();
-  });
-  buttons->addWidget(cancel);
-  buttons->addWidget(save);
-  stack->addLayout(buttons);
-  save_ = save;
-  cancel_ = cancel;
+  stack->addLayout(buttonRow(
+      this, model_.confirmButtonTitle(), [this] { return model_.saveAllowanceList(); }, cancel_, save_));
 
   connect(name_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setListName);
   connect(website_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setNewWebsiteURL);
   connect(website_, &QLineEdit::returnPressed, &model_, &AddAllowanceListViewModel::addWebsiteToList);
   connect(addWebsite, &QAbstractButton::clicked, &model_, &AddAllowanceListViewModel::addWebsiteToList);
-  connect(amount_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setAllowanceValue);
-  connect(unit_, &QComboBox::activated, this,
-          [this](int index) { model_.setAllowanceUnit(TimeUnit(unit_->itemData(index).toInt())); });
+  bindAmount(this, model_, amount_, unit_);
   connect(&model_, &AddAllowanceListViewModel::changed, this, &AddAllowanceListView::refresh);
   refresh();
 }
@@ -289,14 +288,11 @@ void AddAllowanceListView::refreshWebsites() {
 void AddAllowanceListView::refresh() {
   refreshText(name_, model_.listName());
   refreshText(website_, model_.newWebsiteURL());
-  refreshText(amount_, model_.allowanceValue());
-  refreshUnit(unit_, model_.allowanceUnit());
+  refreshAmount(model_, amount_, unit_, error_);
   refreshWebsites();
   emptyHint_->setVisible(model_.websites().isEmpty());
   websiteRows_->setVisible(!model_.websites().isEmpty());
   addWebsite_->setEnabled(model_.canAddWebsite());
-  if (error_->text() != model_.validationErrorMessage()) error_->setText(model_.validationErrorMessage());
-  error_->setVisible(model_.showValidationError());
   save_->setEnabled(model_.canSave());
   // The scrolling area is as tall as its content, up to 400 px.
   // The sheet follows its content once the layouts have settled.

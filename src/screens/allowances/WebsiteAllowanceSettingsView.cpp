@@ -7,10 +7,12 @@
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
+#include "ui/Animation.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
 #include "ui/MessageViews.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace norv::screens {
 namespace {
@@ -91,7 +94,7 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   stack->setSpacing(xl);
 
   enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Enable Website Allowances"), {});
-  connect(enable_, &SwitchRow::toggled, &model_, &WebsiteAllowanceSettingsViewModel::setIsEnabled);
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   stack->addWidget(enable_);
 
   allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
@@ -150,17 +153,43 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   plus->setAccessibleName(QStringLiteral("Add"));
   plusLayout->addWidget(plus);
   plus_ = plus;
-  connect(plus_, &QAbstractButton::clicked, this, [this] { setMenuShown(!menu_->isVisible()); });
+  connect(plus_, &QAbstractButton::clicked, this, [this] { setMenuShown(!menuShown_); });
   floatingStack->addWidget(plusBox, 0, Qt::AlignRight);
   menu_->setVisible(false);
+  // The menu fades in and out over 0.15 s, linearly.
+  auto* opacity = new QGraphicsOpacityEffect(menu_);
+  opacity->setOpacity(0);
+  menu_->setGraphicsEffect(opacity);
+  menuFade_ = new QVariantAnimation(this);
+  menuFade_->setDuration(kMenuFadeMs);
+  menuFade_->setEasingCurve(QEasingCurve::Linear);
+  connect(menuFade_, &QVariantAnimation::valueChanged, opacity, [opacity](const QVariant& value) {
+    opacity->setOpacity(value.toReal());
+    opacity->setEnabled(value.toReal() < 1.0);  // fully shown, the menu draws as it is
+  });
+  connect(menuFade_, &QVariantAnimation::finished, this, [this] {
+    if (!menuShown_) menu_->hide();
+  });
 
   connect(&model_, &WebsiteAllowanceSettingsViewModel::settingsChanged, this, &WebsiteAllowanceSettingsView::refresh);
   refresh();
 }
 
 void WebsiteAllowanceSettingsView::setMenuShown(bool shown) {
-  menu_->setVisible(shown);
+  if (shown == menuShown_) return;
+  menuShown_ = shown;
+  auto* opacity = static_cast<QGraphicsOpacityEffect*>(menu_->graphicsEffect());
+  menuFade_->stop();
+  menuFade_->setStartValue(opacity->opacity());
+  menuFade_->setEndValue(shown ? 1.0 : 0.0);
+  if (shown) menu_->show();
   placeFloatingButtons();
+  menuFade_->start();
+}
+
+void WebsiteAllowanceSettingsView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  ui::finishNow(menuFade_);  // nothing keeps running off screen
 }
 
 void WebsiteAllowanceSettingsView::placeFloatingButtons() {
@@ -217,7 +246,7 @@ void WebsiteAllowanceSettingsView::presentSheet(QDialog* sheet) {
 
 void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
   if (sheet_) return;  // one sheet at a time
-  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState());
+  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState(), model_.alerts());
   auto* sheet = new AddWebsiteAllowanceView(*sheetModel, this);
   sheetModel->setParent(sheet);
   presentSheet(sheet);
@@ -225,10 +254,11 @@ void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
 
 void WebsiteAllowanceSettingsView::showListSheet() {
   if (sheet_) return;
-  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.editingList(),
+  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.alerts(), model_.editingList(),
                                                    [this](const AddAllowanceListViewModel::AllowanceList& list) {
-                                                     model_.updateList(list);
+                                                     if (!model_.updateList(list)) return false;
                                                      model_.setEditingList(std::nullopt);
+                                                     return true;
                                                    });
   auto* sheet = new AddAllowanceListView(*sheetModel, this);
   sheetModel->setParent(sheet);

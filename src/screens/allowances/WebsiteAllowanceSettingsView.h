@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QVariantAnimation;
 class QVBoxLayout;
 
 namespace norv::screens {
@@ -33,7 +34,11 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QList<AllowanceRow*> allowanceRows() const { return allowanceRows_->ordered(); }
   QList<AllowanceListRow*> listRows() const { return listRows_->ordered(); }
   QAbstractButton* plusButton() const { return plus_; }
+  static constexpr int kMenuFadeMs = 150;
   QWidget* addMenu() const { return menu_; }
+  // Whether the menu is shown, or fading in; it hides once faded out.
+  bool isMenuShown() const { return menuShown_; }
+  QVariantAnimation* menuFade() const { return menuFade_; }
   QAbstractButton* addListButton() const { return addList_; }
   QAbstractButton* addWebsiteButton() const { return addWebsite_; }
   // The sheet being shown, if any.
@@ -45,6 +50,7 @@ class WebsiteAllowanceSettingsView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  void hideEvent(QHideEvent*) override;
 
  private:
   void refresh();
@@ -66,6 +72,8 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QAbstractButton* addList_;
   QAbstractButton* addWebsite_;
   QPointer<QDialog> sheet_;
+  bool menuShown_ = false;
+  QVariantAnimation* menuFade_ = nullptr;
 };
 
 }  // namespace norv::screens

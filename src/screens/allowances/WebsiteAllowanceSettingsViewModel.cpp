@@ -1,13 +1,15 @@
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 
 #include "core/state/AppState.h"
+#include "screens/SettingsChange.h"
 
 #include <algorithm>
 
 namespace norv::screens {
 
-WebsiteAllowanceSettingsViewModel::WebsiteAllowanceSettingsViewModel(core::AppState& appState, QObject* parent)
-    : QObject(parent), appState_(appState) {
+WebsiteAllowanceSettingsViewModel::WebsiteAllowanceSettingsViewModel(core::AppState& appState,
+                                                                     app::IAlertManager& alerts, QObject* parent)
+    : QObject(parent), appState_(appState), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &WebsiteAllowanceSettingsViewModel::settingsChanged);
 }
 
@@ -16,7 +18,8 @@ bool WebsiteAllowanceSettingsViewModel::isEnabled() const {
 }
 
 void WebsiteAllowanceSettingsViewModel::setIsEnabled(bool enabled) {
-  appState_.editSettings([&](core::Settings& settings) { settings.websiteAllowanceSettings.isEnabled = enabled; });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& settings) { settings.websiteAllowanceSettings.isEnabled = enabled; });
 }
 
 const std::vector<WebsiteAllowanceSettingsViewModel::WebsiteAllowance>& WebsiteAllowanceSettingsViewModel::allowances()
@@ -35,24 +38,25 @@ void WebsiteAllowanceSettingsViewModel::setEditingList(std::optional<AllowanceLi
 }
 
 void WebsiteAllowanceSettingsViewModel::removeAllowance(const core::Uuid& id) {
-  appState_.editSettings([&](core::Settings& settings) {
+  changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     std::erase_if(settings.websiteAllowanceSettings.allowances, [&](const auto& a) { return a.id() == id; });
   });
 }
 
 void WebsiteAllowanceSettingsViewModel::removeList(const core::Uuid& id) {
-  appState_.editSettings([&](core::Settings& settings) {
+  changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     std::erase_if(settings.websiteAllowanceSettings.allowanceLists, [&](const auto& l) { return l.id() == id; });
   });
 }
 
-void WebsiteAllowanceSettingsViewModel::updateList(const AllowanceList& list) {
+bool WebsiteAllowanceSettingsViewModel::updateList(const AllowanceList& list) {
   const auto& lists = allowanceLists();
   const auto it = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.id() == list.id(); });
-  if (it == lists.end()) return;
+  if (it == lists.end()) return true;  // nothing to replace
   const auto index = static_cast<size_t>(it - lists.begin());
-  appState_.editSettings(
-      [&](core::Settings& settings) { settings.websiteAllowanceSettings.allowanceLists.at(index) = list; });
+  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+    settings.websiteAllowanceSettings.allowanceLists.at(index) = list;
+  });
 }
 
 }  // namespace norv::screens

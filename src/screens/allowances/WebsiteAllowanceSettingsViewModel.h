@@ -13,6 +13,9 @@
 namespace norv::core {
 class AppState;
 }
+namespace norv::app {
+class IAlertManager;
+}
 
 namespace norv::screens {
 
@@ -24,9 +27,10 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
   using WebsiteAllowance = core::WebsiteAllowanceSettings::WebsiteAllowance;
   using AllowanceList = core::WebsiteAllowanceSettings::AllowanceList;
 
-  explicit WebsiteAllowanceSettingsViewModel(core::AppState& appState, QObject* parent = nullptr);
+  WebsiteAllowanceSettingsViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
+  app::IAlertManager& alerts() const { return alerts_; }
 
   bool isEnabled() const;
   void setIsEnabled(bool enabled);
@@ -39,7 +43,8 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
   void removeAllowance(const core::Uuid& id);
   void removeList(const core::Uuid& id);
   // Replaces the list with the same id in place; an unknown id changes nothing.
-  void updateList(const AllowanceList& list);
+  // False when the change could not be saved.
+  bool updateList(const AllowanceList& list);
 
  signals:
   // Any change of the settings, made here or anywhere else.
@@ -48,6 +53,7 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
+  app::IAlertManager& alerts_;
   std::optional<AllowanceList> editingList_;
 };
 

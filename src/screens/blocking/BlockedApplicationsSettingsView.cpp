@@ -26,7 +26,7 @@ BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp
   text->setSpacing(2);
   text->addWidget(textLabel(QString::fromStdString(app.name), 13, QFont::Medium));
   identifier_ = textLabel(fullIdentifier_, 11);
-  identifier_->setToolTip(fullIdentifier_);
+  identifier_->setToolTip(plainToolTip(fullIdentifier_));
   identifier_->setMinimumWidth(40);
   identifier_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   setTextColor(identifier_, secondaryTextColor);
@@ -68,12 +68,13 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
 
   enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable applications blocker"),
                           QStringLiteral("Norv will start blocking access to those applications."));
-  connect(enable_, &SwitchRow::toggled, &model_, &BlockedApplicationsSettingsViewModel::setIsEnabled);
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   systemLevel_ =
       new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block applications at system level"),
                     QStringLiteral("When enabled, applications are blocked, even if the application is "
                                    "closed."));
-  connect(systemLevel_, &SwitchRow::toggled, &model_, &BlockedApplicationsSettingsViewModel::setBlockAtSystemLevel);
+  systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
+                     [this](bool on) { model_.setBlockAtSystemLevel(on); });
   stack->addWidget(enable_);
   stack->addWidget(divider());
   stack->addWidget(systemLevel_);

@@ -4,6 +4,7 @@
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "screens/ScreenPorts.h"
+#include "screens/SettingsChange.h"
 #include "screens/blocking/InstalledApplications.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ bool BlockedApplicationsSettingsViewModel::isEnabled() const {
 }
 
 void BlockedApplicationsSettingsViewModel::setIsEnabled(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.blockedApplicationsSettings.isEnabled = enabled; });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.blockedApplicationsSettings.isEnabled = enabled; });
 }
 
 bool BlockedApplicationsSettingsViewModel::blockAtSystemLevel() const {
@@ -39,7 +40,8 @@ bool BlockedApplicationsSettingsViewModel::blockAtSystemLevel() const {
 }
 
 void BlockedApplicationsSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.blockedApplicationsSettings.blockAtSystemLevel = enabled; });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { s.blockedApplicationsSettings.blockAtSystemLevel = enabled; });
 }
 
 const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedApplicationsSettingsViewModel::blockedApps()
@@ -64,13 +66,13 @@ void BlockedApplicationsSettingsViewModel::selectApplication() {
   }
   const auto& apps = blockedApps();
   if (std::any_of(apps.begin(), apps.end(), [&](const auto& a) { return a.bundleIdentifier == app->id; })) return;
-  appState_.editSettings([&](core::Settings& s) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) {
     s.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), app->name, app->id);
   });
 }
 
 void BlockedApplicationsSettingsViewModel::removeApplication(const core::Uuid& id) {
-  appState_.editSettings([&](core::Settings& s) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) {
     std::erase_if(s.blockedApplicationsSettings.blockedApps, [&](const auto& a) { return a.id() == id; });
   });
 }

@@ -73,12 +73,13 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
 
   enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable website blocking"),
                           QStringLiteral("Norv will start monitoring and blocking access to those websites."));
-  connect(enable_, &SwitchRow::toggled, &model_, &WebsitesBlockerSettingsViewModel::setIsEnabled);
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   systemLevel_ =
       new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block websites at system level"),
                     QStringLiteral("When enabled, Norv will block access to websites at the system level, "
                                    "even when the application is closed."));
-  connect(systemLevel_, &SwitchRow::toggled, &model_, &WebsitesBlockerSettingsViewModel::setBlockAtSystemLevel);
+  systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
+                     [this](bool on) { model_.setBlockAtSystemLevel(on); });
 
   // The custom shield page: its switch, and the chosen file while it is on.
   auto* page = new QWidget;
@@ -87,7 +88,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   pageStack->setSpacing(int(ui::Padding::s));
   customPage_ = new SwitchRow({}, QStringLiteral("Use custom shield page"),
                               QStringLiteral("Choose a custom HTML file to redirect to when websites are blocked."));
-  connect(customPage_, &SwitchRow::toggled, &model_, &WebsitesBlockerSettingsViewModel::setUseCustomWebsiteShieldPage);
+  customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
+                    [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);
   fileRow_ = new QWidget;
   auto* fileLine = new QHBoxLayout(fileRow_);

@@ -3,6 +3,7 @@
 #include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/ScreenPorts.h"
+#include "screens/SettingsChange.h"
 #include "screens/blocking/CategorySelection.h"
 
 #include <QFileInfo>
@@ -26,8 +27,9 @@ bool hasControlCharacter(std::string_view text) {
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
                                                                    app::INotificationCenter& notifications,
-                                                                   IHtmlFilePicker& filePicker, QObject* parent)
-    : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker) {
+                                                                   IHtmlFilePicker& filePicker,
+                                                                   app::IAlertManager& alerts, QObject* parent)
+    : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker), alerts_(alerts) {
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
@@ -48,26 +50,28 @@ void WebsitesBlockerSettingsViewModel::setShowSaveSettingsButton(bool shown) {
 bool WebsitesBlockerSettingsViewModel::isEnabled() const { return settings().isEnabled; }
 
 void WebsitesBlockerSettingsViewModel::setIsEnabled(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
 }
 
 bool WebsitesBlockerSettingsViewModel::blockAtSystemLevel() const { return settings().blockAtSystemLevel; }
 
 void WebsitesBlockerSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setUseCustomWebsiteShieldPage(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setBlockAllWebsites(bool enabled) {
-  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::toggleCategory(const std::string& name) {
   auto selected = toggledCategory(settings().selectedCategories, name);
-  appState_.editSettings([&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
 }
 
 const std::vector<WebsitesBlockerSettingsViewModel::Domain>& WebsitesBlockerSettingsViewModel::domains(
@@ -89,7 +93,8 @@ auto findId(List& rows, const core::Uuid& id) {
 }  // namespace
 
 void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
-  appState_.editSettings([&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
 }
 
 void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core::Uuid& id) {
@@ -97,7 +102,8 @@ void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core:
   const auto it = findId(rows, id);
   if (it == rows.end()) return;  // nothing to remove, nothing written
   const auto index = it - rows.begin();
-  appState_.editSettings([&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
 }
 
 bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
@@ -106,7 +112,7 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
   const auto it = findId(rows, id);
   if (it == rows.end()) return false;
   const auto index = static_cast<size_t>(it - rows.begin());
-  appState_.editSettings([&](core::Settings& s) { listOf(s, list).at(index).value = value; });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { listOf(s, list).at(index).value = value; });
   return true;
 }
 
@@ -122,8 +128,8 @@ void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
   const QString suffix = file.suffix().toLower();
   if (!file.isFile() || (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))) return;
   const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-  appState_.editSettings(
-      [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
 }
 
 }  // namespace norv::screens

@@ -13,8 +13,9 @@ namespace norv::core {
 class AppState;
 }
 namespace norv::app {
+class IAlertManager;
 class INotificationCenter;
-}
+}  // namespace norv::app
 
 namespace norv::screens {
 
@@ -30,7 +31,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   enum class DomainList { toBlock, whitelist };
 
   WebsitesBlockerSettingsViewModel(core::AppState& appState, app::INotificationCenter& notifications,
-                                   IHtmlFilePicker& filePicker, QObject* parent = nullptr);
+                                   IHtmlFilePicker& filePicker, app::IAlertManager& alerts, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
   const core::WebsiteBlockerSettings& settings() const;
@@ -70,6 +71,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   core::AppState& appState_;
   app::INotificationCenter& notifications_;
   IHtmlFilePicker& filePicker_;
+  app::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
 };
 

@@ -22,6 +22,11 @@ QColor secondaryTextColor() {
 
 QColor systemRed() { return QColor(255, 59, 48); }
 
+QString plainToolTip(const QString& text) {
+  // Tooltips guess at rich text; escaped text inside <qt> always reads literally.
+  return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 QString idKey(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
 
 void discard(QWidget* widget) {
@@ -172,6 +177,13 @@ void SwitchRow::setChecked(bool checked) {
 }
 
 bool SwitchRow::isChecked() const { return switch_->isChecked(); }
+
+void SwitchRow::bind(std::function<bool()> read, std::function<void(bool)> write) {
+  connect(this, &SwitchRow::toggled, this, [this, read = std::move(read), write = std::move(write)](bool checked) {
+    write(checked);
+    setChecked(read());
+  });
+}
 
 QValidator::State NoControlCharacters::validate(QString& input, int&) const {
   for (const QChar c : input)

@@ -87,6 +87,9 @@ class SwitchRow : public QWidget {
   void setChecked(bool checked);
   bool isChecked() const;
   ui::Switch* control() const { return switch_; }
+  // A click writes through `write`, then shows `read` again, so a change the
+  // settings refused (a failed save) never stays on screen.
+  void bind(std::function<bool()> read, std::function<void(bool)> write);
 
  signals:
   void toggled(bool checked);
@@ -115,6 +118,9 @@ class NoControlCharacters : public QValidator {
 // Shows `text` unless the field already does, without signalling an edit, so
 // a model refresh never moves the cursor of the field being typed in.
 void refreshText(QLineEdit* field, const QString& text);
+
+// A tooltip that shows `text` as it is, never as markup.
+QString plainToolTip(const QString& text);
 
 // The key a row of an entry is kept under.
 QString idKey(const core::Uuid& id);

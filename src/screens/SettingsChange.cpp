@@ -1,0 +1,28 @@
+#include "screens/SettingsChange.h"
+
+#include "app/services/AlertManager.h"
+#include "core/state/AppState.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace norv::screens {
+
+namespace {
+Q_LOGGING_CATEGORY(lcScreens, "com.brindlelabs.norv.app.screens")
+}
+
+bool changeSettings(core::AppState& state, app::IAlertManager& alerts,
+                    const std::function<void(core::Settings&)>& change) {
+  try {
+    state.editSettings(change);
+    return true;
+  } catch (const std::exception& error) {
+    qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
+    alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+    return false;
+  }
+}
+
+}  // namespace norv::screens

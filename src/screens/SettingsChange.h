@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+namespace norv::core {
+class AppState;
+struct Settings;
+}  // namespace norv::core
+namespace norv::app {
+class IAlertManager;
+}
+
+namespace norv::screens {
+
+// Applies `change` to the shared settings, which saves them. A change that could
+// not be saved leaves the settings as they were, is shown with the app's standard
+// alert ("An error occured." / "An unknown error has occured.") and answers false,
+// so a sheet stays open with what the user typed.
+bool changeSettings(core::AppState& state, app::IAlertManager& alerts,
+                    const std::function<void(core::Settings&)>& change);
+
+}  // namespace norv::screens
