@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -23,6 +25,7 @@
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,6 +48,26 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
             "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>.");
   EXPECT_EQ(exerciseInstructionHtml(1234, 0),
             "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>0 seconds</b>.");
+}
+
+TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
+  WorkoutDemoView demo;
+  demo.setAttribute(Qt::WA_DontShowOnScreen);
+  demo.show();
+  QMediaPlayer* player = demo.player();
+  EXPECT_TRUE(player->audioOutput()->isMuted());
+  EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
+  // The media back end decodes on threads of its own.
+  EXPECT_TRUE(test::eventually(
+      [&] {
+        QCoreApplication::processEvents();
+        return player->mediaStatus() == QMediaPlayer::LoadedMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferingMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferedMedia || player->error() != QMediaPlayer::NoError;
+      },
+      std::chrono::seconds(10)));
+  EXPECT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
+  EXPECT_GT(player->duration(), 1000) << "our two-second clip";
 }
 
 class BreakScreens : public ::testing::TestWithParam<Appearance> {
