@@ -8,6 +8,10 @@
 #include "app/services/AppLog.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/StatusBarViewModel.h"
+#include <QCoro/QCoroSignal>
+
+#include "breaks/manager/IBreakManager.h"
+#include "breaks/reminder/BreakReminderView.h"
 #include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
 #include "platform/PresentationOptions.h"
@@ -81,7 +85,17 @@ AppViewModel& AppDelegate::viewModel() {
                                   core::Constants::settingsFile(environment_.home),
                                   *d.clock,
                                   {}};
-  viewModel_ = std::make_unique<AppViewModel>(std::move(services), CoordinatedFeatures{});
+  CoordinatedFeatures features;
+  breaks::IBreakManager* breakManager = d.breakManager;
+  features.startBreak = [breakManager](core::BreakSettings settings) -> QCoro::Task<> {
+    co_await breakManager->startBreak(std::move(settings));
+    // The coordinator counts the next interval from the end of this break.
+    if (breakManager->isInBreak()) co_await qCoro(breakManager, &breaks::IBreakManager::breakDidEnd);
+  };
+  features.showBreakReminder = [d](std::int64_t interval) {
+    breaks::showBreakReminder({*d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory}, interval);
+  };
+  viewModel_ = std::make_unique<AppViewModel>(std::move(services), std::move(features));
   return *viewModel_;
 }
 

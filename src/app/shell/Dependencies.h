@@ -57,6 +57,7 @@ class PostureAlertManager;
 class PostureReminderManager;
 class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
+class IBreakManager;
 }  // namespace norv::breaks
 
 namespace norv::app {
@@ -124,6 +125,8 @@ struct Dependencies {
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  // The one break manager: the coordinator's breaks and the sessions' closing breaks.
+  breaks::IBreakManager* breakManager = nullptr;
   // The coordinator's posture monitoring, reminder and alerts, as it drives them.
   IGlobalPosture* globalPosture = nullptr;
 
