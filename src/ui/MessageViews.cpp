@@ -155,9 +155,9 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
   texts->addWidget(plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold)));
-  auto* descriptionLabel = plainTextLabel(description, font());
-  descriptionLabel->setWordWrap(true);
-  texts->addWidget(descriptionLabel);
+  description_ = plainTextLabel(description, font());
+  description_->setWordWrap(true);
+  texts->addWidget(description_);
   message->addLayout(texts, 1);
   card->addLayout(message);
 
@@ -187,6 +187,12 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
 QList<QAbstractButton*> NotificationWithActionButtons::actionButtons() const {
   return actionRow_ ? actionRow_->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{};
 }
+
+void NotificationWithActionButtons::setDescription(const QString& description) {
+  if (description_->text() != description) description_->setText(description);
+}
+
+QString NotificationWithActionButtons::description() const { return description_->text(); }
 
 void NotificationWithActionButtons::enterEvent(QEnterEvent*) { setHovered(true); }
 void NotificationWithActionButtons::leaveEvent(QEvent*) { setHovered(false); }

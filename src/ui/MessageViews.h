@@ -71,6 +71,9 @@ class NotificationWithActionButtons : public QWidget {
   // Null when the card has no actions.
   QWidget* actionRow() const { return actionRow_; }
   QList<QAbstractButton*> actionButtons() const;
+  // For a card whose text changes while it shows (a countdown).
+  void setDescription(const QString& description);
+  QString description() const;
 
  protected:
   void enterEvent(QEnterEvent*) override;
@@ -83,6 +86,7 @@ class NotificationWithActionButtons : public QWidget {
   QAbstractButton* close_;
   QWidget* card_;
   QWidget* actionRow_ = nullptr;
+  QLabel* description_ = nullptr;
 };
 
 }  // namespace norv::ui
