@@ -25,7 +25,14 @@ void AgentLoop::check() {
     if (finished_) finished_(0);
     return;
   }
-  if (auto failure = launcher_.launch(app_)) log_.error("Failed to launch Norv: " + *failure);
+  // A failure that repeats every few seconds (a folder it may not enter, say) is logged once;
+  // the loop keeps trying quietly until the launch works or fails another way.
+  if (auto failure = launcher_.launch(app_)) {
+    if (failure != lastFailure_) log_.error("Failed to launch Norv: " + *failure);
+    lastFailure_ = std::move(failure);
+  } else {
+    lastFailure_.reset();
+  }
   next_ = timers_.singleShot(kPauseAfterLaunch, [this] { check(); });
 }
 

@@ -59,6 +59,8 @@ class AgentLoop {
   IAgentLog& log_;
   Finished finished_;
   core::Timer next_;
+  // The failure logged last, until a launch works.
+  std::optional<std::string> lastFailure_;
 };
 
 }  // namespace norv::agent

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QPalette>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <csignal>
@@ -14,7 +12,7 @@
 #include "app/shell/InstanceLock.h"
 #include "app/shell/SignalBridge.h"
 #include "core/instance/AppInstanceLock.h"
-#include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 int main(int argc, char** argv) {
   using norv::app::InstanceLock;
@@ -27,7 +25,6 @@ int main(int argc, char** argv) {
   if (lock.outcome() == InstanceLock::Outcome::unavailable)
     qCWarning(lcNorvApp, "Running without the instance lock: %s", lock.detail().c_str());
 
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Norv"));
   QApplication::setOrganizationDomain(QStringLiteral("brindlelabs.com"));
@@ -35,7 +32,8 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("com.brindlelabs.norv"));
   // A status-area app: closing its last window is not quitting.
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setPalette(norv::ui::Theme::palette(norv::ui::Theme::instance().appearance()));
+  // The kit's font, style and palette, following the desktop's light or dark look.
+  norv::ui::installKit(application);
 
   norv::app::AppDelegate delegate(norv::app::AssemblyEnvironment::fromProcess());
   // SIGTERM (service manager, log-out) ends the app cleanly; SIGINT is a plain quit request, refused like any other.

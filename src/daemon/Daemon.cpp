@@ -1,6 +1,7 @@
 #include "daemon/Daemon.h"
 
 #include "core/domain/Settings.h"
+#include "core/fs/AtomicFile.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/storage/UserDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <system_error>
 
 namespace norv::daemon {
 
@@ -42,15 +44,17 @@ core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
 
 Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
 
-void Daemon::start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers) {
+bool Daemon::start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers) {
   qCInfo(daemonLog, "Norv daemon starting...");
   if (server) server->setDelegate(this);
   if (installSignalHandlers) installSignalHandlers();
-  if (server) server->start();
+  // A daemon that cannot hear the app must not run on as if it could.
+  if (server && !server->start()) return false;
   services_.worker.post([this] { launchStandaloneServices(); });
   services_.worker.post([this] { restoreSession(); });
   // Logged once the start-up work above has run.
   services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
+  return true;
 }
 
 void Daemon::didReceiveMessage(const std::string& data) {
@@ -227,6 +231,10 @@ void Daemon::shutdownSystem() {
 std::optional<core::Settings> Daemon::loadSettingsQuietly() {
   try {
     return services_.loadSettingsUseCase.execute();
+  } catch (const std::system_error& error) {
+    // Only an oversized file is worth a line: it is refused on purpose, and would otherwise look like a bug.
+    if (fs::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
+    return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -52,8 +52,9 @@ class Daemon final : public ipc::IXPCServerDelegate {
 
   // Sets itself as the server's delegate, runs `installSignalHandlers`,
   // starts the server, then queues the standalone blocking and the
-  // resumption of a stored session.
-  void start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers = {});
+  // resumption of a stored session. False when the server cannot listen:
+  // nothing is queued then, and the process must end so that it is restarted.
+  [[nodiscard]] bool start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers = {});
   void didReceiveMessage(const std::string& data) override;
 
   // The steps below run on the worker.

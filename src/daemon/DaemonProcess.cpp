@@ -1,6 +1,7 @@
 #include "daemon/DaemonProcess.h"
 
 #include "core/ipc/XPCServer.h"
+#include "core/logging/Logging.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
@@ -14,6 +15,7 @@
 #include "daemon/UserDefaultsMonitor.h"
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
+#include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
@@ -33,6 +35,9 @@ namespace norv::daemon {
 namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
+// The user's files are read as root: a sparse file of any size costs its owner nothing.
+constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxDefaultsBytes = 1024 * 1024;
 
 const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
 
@@ -73,6 +78,8 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
     return 2;
   }
   const auto& options = std::get<DaemonOptions>(parsed);
+  // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
+  raiseOpenFileLimit();
   const RootPaths root(options.root);
 
   // The settings file is found once; a later console user is only seen
@@ -89,11 +96,15 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const uid_t uid = files.user.uid;
 
   // The user's own files: never through a symlink, only when they own them.
-  core::UserDefaults userDefaults(core::UserDefaultsOptions{files.defaultsFile, uid, [](std::string_view line) {
-                                                              qCCritical(daemonLog, "%.*s",
-                                                                         static_cast<int>(line.size()), line.data());
-                                                            }});
-  core::DiskStorage diskStorage(core::DiskStorageOptions{uid});
+  core::UserDefaultsOptions defaultsOptions;
+  defaultsOptions.file = files.defaultsFile;
+  defaultsOptions.requiredOwner = uid;
+  defaultsOptions.maxFileBytes = kMaxDefaultsBytes;
+  defaultsOptions.log = [](std::string_view line) {
+    qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
+  };
+  core::UserDefaults userDefaults(defaultsOptions);
+  core::DiskStorage diskStorage(core::DiskStorageOptions{.requiredOwner = uid, .maxFileBytes = kMaxSettingsBytes});
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
 
@@ -105,7 +116,7 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   // Inside a folder, names resolve from the folder's hosts file only.
   std::unique_ptr<platform::IHostResolver> rootResolver;
   if (!root.isSystemRoot()) rootResolver = std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
-  WebsiteBlockingSystem websites(root, commands, worker, makeLogSink(&daemonLog), files.home, rootResolver.get());
+  WebsiteBlockingSystem websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get());
 
   platform::LinuxProcessTable processes(root.resolve("/proc"));
   platform::LinuxAppIdentityResolver identities(
@@ -113,6 +124,11 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
        platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   ApplicationBlocker applicationBlocker(worker, processes, identities, uid, ::getpid(), {});
   UserDefaultsMonitor userDefaultsMonitor(userDefaults);
+
+  // Writes cut short by a kill leave their temporary files; nothing else removes them.
+  websites.hostsBlocker().removeStaleTemporaryFiles();
+  if (const auto removed = userDefaults.removeStaleTemporaryFiles())
+    qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
 
   const ipc::PeerPolicy policy({0, uid});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
@@ -122,7 +138,7 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
 
   // Nothing is undone on the way out: every block stays in place.
   std::unique_ptr<SignalWatcher> signalWatcher;
-  daemon.start(&server, [&] {
+  const bool listening = daemon.start(&server, [&] {
     signalWatcher = std::make_unique<SignalWatcher>(std::initializer_list<int>{SIGTERM, SIGINT}, [](int signal) {
       qCInfo(daemonLog, "%s",
              signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
@@ -131,8 +147,19 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
     });
   });
 
+  if (!listening) {
+    // Without a listener every notice of the app would be lost: end, so that systemd starts it again.
+    qCCritical(daemonLog, "Exiting with code 1.");
+    return 1;
+  }
+
   const int status = QCoreApplication::exec();
-  worker.stop();  // the running task ends; queued ones are dropped
+  // A task still running (a slow tool, say) is cut short: every file it writes is
+  // replaced whole, and a stop must come within systemd's stop timeout.
+  if (!worker.stopUnlessBusy()) {
+    std::fflush(nullptr);
+    ::_exit(status);
+  }
   return status;
 }
 

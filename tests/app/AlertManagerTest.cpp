@@ -8,6 +8,9 @@
 
 #include "app/services/AlertManager.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 using norv::app::AlertManager;
 using norv::app::AlertStyle;
@@ -72,6 +75,27 @@ TEST(AlertManager, ShowsTitleAndMessageAsPlainTextWithOneOkButton) {
   box->buttons().first()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(openAlert(), nullptr);
+}
+
+TEST(AlertManager, ReadsInBothLooks) {
+  // As the app draws it: the kit's font, style and palette.
+  norv::ui::installKit(*qApp);
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    AlertManager alerts;
+    alerts.showConfirmationAlert(
+        "Do you want to start the next session?",
+        "Your session \"Deep work\" has ended. The next one starts now if you continue.", AlertStyle::informational,
+        "Continue", [] {}, "Cancel", [] {});
+    QMessageBox* box = openAlert();
+    ASSERT_NE(box, nullptr);
+    const bool dark = appearance == norv::ui::Appearance::Dark;
+    norv::test::renderToPng(*box, dark ? "app-alert-dark" : "app-alert-light", {},
+                            box->palette().color(QPalette::Window));
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 TEST(FakeAlertManager, PressRunsTheChosenActionOfTheLastUnansweredAlert) {

@@ -7,6 +7,7 @@
 #include "core/time/ManualClock.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 using namespace std::chrono_literals;
 using norv::app::formatRemainingTime;
@@ -59,6 +60,7 @@ TEST(RemainingTime, CountsDownOnceASecondAndStopsAtZero) {
 
 TEST(RemainingTime, TheViewShowsTheLabelAndTheCountdown) {
   ManualClock clock;
+  norv::ui::installKit(*qApp);
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
     RemainingTimeDynamicIslandView view(5400, 5400, clock);

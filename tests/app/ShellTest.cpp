@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "app/services/NotificationCenter.h"
@@ -14,6 +15,9 @@
 #include "platform/linux/PackageManagerUpdater.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 using norv::app::InstanceLock;
 
@@ -65,6 +69,8 @@ TEST(StatusBar, ShortMenuAndItsActions) {
     return list;
   };
   EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
+  EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
+  EXPECT_FALSE(bar.checkForUpdatesMenuItem()->icon().pixmap(16, 16).isNull());
   center.post(norv::app::NotificationName::accessGranted);
   QCoreApplication::processEvents();
   EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
@@ -74,6 +80,24 @@ TEST(StatusBar, ShortMenuAndItsActions) {
   EXPECT_EQ(terminations, 0);
   bar.exitMenuItem()->trigger();
   EXPECT_EQ(terminations, 1);
+}
+
+TEST(StatusBar, TheMenuReadsInBothLooks) {
+  norv::ui::installKit(*qApp);
+  norv::app::NotificationCenter center;
+  norv::app::StatusBarViewModel viewModel(
+      center, [] {}, [] {});
+  norv::app::StatusBar bar(viewModel);
+  bar.setup();
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    bar.menu().setPalette(QApplication::palette());
+    bar.menu().adjustSize();
+    const bool dark = appearance == norv::ui::Appearance::Dark;
+    norv::test::renderToPng(bar.menu(), dark ? "app-status-menu-dark" : "app-status-menu-light", bar.menu().size(),
+                            QApplication::palette().color(QPalette::Window));
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 TEST(Updater, TheLinuxCheckSaysUpdatesComeFromThePackageManager) {

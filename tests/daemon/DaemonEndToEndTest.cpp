@@ -1,260 +1,11 @@
 // Runs the real daemon binary in a temporary root with fake tools and talks to
 // it over its socket the way the app does.
-#include "core/domain/Settings.h"
-#include "core/domain/SettingsCodec.h"
-#include "core/fs/AtomicFile.h"
-#include "core/storage/UserDefaults.h"
-#include "core/utils/Iso8601.h"
-#include "core/utils/Uuid.h"
-
+#include "tests/daemon/support/DaemonRoot.h"
 #include "tests/support/SleeperChild.h"
-#include "tests/support/Eventually.h"
-#include "tests/support/TestEnvironment.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cerrno>
-#include <csignal>
-#include <fstream>
 #include <sstream>
-#include <thread>
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using norv::core::Settings;
-using norv::core::Uuid;
-
-namespace {
-
-const std::string kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
-// The root's hosts file; the daemon resolves names from it for its filter table.
-const std::string kHosts = "127.0.0.1\tlocalhost\n::1\tlocalhost\n192.0.2.7 standalone.example\n";
-const std::string kUnknownId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
-constexpr auto kDeadline = 20s;
-
-using norv::test::readFile;
-
-int countOf(const std::string& text, const std::string& needle) {
-  int n = 0;
-  for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + needle.size())) ++n;
-  return n;
-}
-
-// Polling the real daemon, a child process.
-bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kDeadline) {
-  return norv::test::eventually(condition, limit, 20ms);
-}
-
-norv::core::WebsiteBlockerSettings websites(std::vector<std::string> domains) {
-  norv::core::WebsiteBlockerSettings s;
-  s.isEnabled = true;
-  s.blockAtSystemLevel = true;
-  for (auto& d : domains) s.domainsToBlock.emplace_back(Uuid::random(), d);
-  return s;
-}
-
-norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds, std::vector<std::string> domains) {
-  auto d = norv::core::DeepWorkSession::makeDefault();
-  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, websites(std::move(domains)), true,
-                                     false, d.breakSettings, d.postureMonitoringSettings, d.blockedApplicationsSettings,
-                                     d.scheduleSettings, false);
-}
-
-// One connection to the daemon, as the app's link client holds it.
-class LinkClient {
- public:
-  explicit LinkClient(const fs::path& socket) {
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket.c_str());
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    timeval timeout{5, 0};
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  }
-  ~LinkClient() { ::close(fd_); }
-  bool connected() const { return connected_; }
-
-  bool writeRaw(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      done += static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-  bool notice(const std::string& messageText) {
-    return writeRaw(nlohmann::json{{"handleMessage", messageText}}.dump() + "\n");
-  }
-  // True once the daemon answered the ping.
-  bool ping() {
-    if (!writeRaw("{\"ping\":{}}\n")) return false;
-    std::string line;
-    char c;
-    while (::recv(fd_, &c, 1, 0) == 1) {
-      if (c == '\n') return nlohmann::json::parse(line, nullptr, false) == nlohmann::json{{"ping", true}};
-      line.push_back(c);
-    }
-    return false;
-  }
-  // True when the daemon closed the connection.
-  bool closedByPeer() {
-    char c;
-    return ::recv(fd_, &c, 1, 0) == 0;
-  }
-
- private:
-  int fd_ = -1;
-  bool connected_ = false;
-};
-
-std::string startNotice(const std::string& id) {
-  return R"({"deepWorkSessionHasStarted":{"sessionId":")" + id + R"("}})";
-}
-
-// A temporary root with a console user "alice", her files, a hosts file and
-// fake tools that record their calls.
-class DaemonRoot {
- public:
-  DaemonRoot() {
-    // As root the files really belong to another account, so the owner checks count.
-    uid_ = ::getuid() == 0 ? 4711 : ::getuid();
-    gid_ = ::getuid() == 0 ? 4711 : ::getgid();
-    for (const char* dir : {"etc", "run", "sbin", "usr/sbin", "calls", "proc"}) fs::create_directories(root_ / dir);
-    std::ofstream(root_ / "etc/passwd") << "root:x:0:0:root:/root:/bin/sh\nalice:x:" << uid_ << ":" << gid_
-                                        << "::/home/alice:/bin/sh\n";
-    std::ofstream(root_ / "etc/hosts") << kHosts;
-    for (const char* dir :
-         {"home/alice", "home/alice/.local", "home/alice/.local/share", "home/alice/.local/share/com.brindlelabs.norv",
-          "home/alice/.config", "home/alice/.config/group.com.brindlelabs.norv"}) {
-      fs::create_directories(root_ / dir);
-      chownToAlice(root_ / dir);
-    }
-    tool("sbin/shutdown", "printf '%s\\n' \"$*\" >> '" + (root_ / "calls/shutdown").string() + "'\n");
-    tool("usr/sbin/nft", "{ printf 'nft %s\\n' \"$*\"; cat; } >> '" + (root_ / "calls/nft").string() + "'\n");
-  }
-  ~DaemonRoot() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  const fs::path& root() const { return root_; }
-  fs::path hostsFile() const { return root_ / "etc/hosts"; }
-  fs::path socket() const { return root_ / "run/com.brindlelabs.norv.daemon.sock"; }
-  std::string hosts() const { return readFile(hostsFile()); }
-  std::string log() const { return readFile(root_ / "daemon.log"); }
-  std::string shutdownCalls() const { return readFile(root_ / "calls/shutdown"); }
-  std::string nftCalls() const { return readFile(root_ / "calls/nft"); }
-
-  void writeSettings(const Settings& settings) {
-    const fs::path file = root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json";
-    norv::fs::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
-  }
-  // The shared defaults as the app sees them.
-  norv::core::UserDefaults defaults() const {
-    norv::core::UserDefaultsOptions options;
-    options.file = root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json";
-    options.requiredOwner = uid_;
-    return norv::core::UserDefaults(options);
-  }
-  void storeKeys(const std::string& id, const std::string& expiry) {
-    auto d = defaults();
-    d.set("sessionId", std::string(id));
-    d.set("sessionExpiresAt", std::string(expiry));
-  }
-  void removeKeys() {
-    auto d = defaults();
-    d.removeObject("sessionId");
-    d.removeObject("sessionExpiresAt");
-  }
-
-  void start(const std::string& consoleUser = "alice") {
-    const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out, 1);
-      ::dup2(out, 2);
-      const std::string rootArg = root_.string();
-      const char* argv[] = {NORV_DAEMON_BINARY,  "--root", rootArg.c_str(), "--console-user",
-                            consoleUser.c_str(), nullptr};
-      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
-                            "PATH=/usr/bin:/bin", nullptr};
-      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
-      ::_exit(127);
-    }
-    ::close(out);
-  }
-  bool waitForLog(const std::string& line, int count = 1) {
-    return eventually([&] { return countOf(log(), line) >= count; });
-  }
-  bool startAndWait() {
-    start();
-    return waitForLog("Norv daemon has started.");
-  }
-  // The exit status, or -1 when the daemon is still running at the deadline.
-  int waitForExit(std::chrono::milliseconds limit = kDeadline) {
-    if (pid_ <= 0) return -1;  // waitpid(-1, ...) would reap any child
-    int status = 0;
-    const bool ended = eventually([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
-    if (!ended) return -1;
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  // Only ever the daemon this root started: kill(-1, ...) would reach every process.
-  void signal(int signo) const {
-    if (pid_ > 0) ::kill(pid_, signo);
-  }
-  uid_t uid() const { return uid_; }
-  // Lists a process in the root's /proc (the daemon scans only that) with
-  // alice as its owner and the given systemd scope.
-  void listProcess(pid_t pid, const std::string& scope) const {
-    const fs::path dir = root_ / "proc" / std::to_string(pid);
-    fs::create_directories(dir);
-    std::ofstream(dir / "status") << "Name:\tsleep\nUid:\t" << uid_ << "\t" << uid_ << "\t" << uid_ << "\t" << uid_
-                                  << "\n";
-    std::ofstream(dir / "cgroup") << "0::/user.slice/user-" << uid_ << ".slice/app.slice/" << scope << "\n";
-  }
-  bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
-
- private:
-  void chownToAlice(const fs::path& path) const {
-    if (::getuid() == 0) ::chown(path.c_str(), uid_, gid_);
-  }
-  void tool(const std::string& relative, const std::string& body) const {
-    const fs::path path = root_ / relative;
-    std::ofstream(path) << "#!/bin/sh\n" << body;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-  }
-
-  fs::path root_ = norv::test::makeTempDir("daemon-root");
-  uid_t uid_;
-  gid_t gid_;
-  pid_t pid_ = -1;
-};
-
-constexpr const char* kBlockStart = "# Norv Block Start";
-
-Settings standaloneAndOneSession(std::vector<std::string> standalone, std::vector<std::string> sessionDomains,
-                                 std::int64_t seconds = 1500) {
-  Settings s = Settings::defaults();
-  s.websiteBlockerSettings = websites(std::move(standalone));
-  s.deepWorkSessions = {session(kSessionId, seconds, std::move(sessionDomains))};
-  return s;
-}
-
-}  // namespace
+using namespace norv::daemon_test;
 
 TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
   DaemonRoot d;
@@ -355,7 +106,8 @@ TEST(DaemonEndToEnd, ShutdownRequestThenSigtermLeavesEveryBlockInPlace) {
   LinkClient app(d.socket());
   ASSERT_TRUE(app.notice(R"({"shutdownSystem":{}})"));
   ASSERT_TRUE(eventually([&] { return d.shutdownCalls() == "-h now\n"; })) << d.shutdownCalls() << d.log();
-  EXPECT_NE(d.log().find("System shutdown command executed successfully."), std::string::npos);
+  // Logged once the tool has started, which may be after it wrote its call.
+  EXPECT_TRUE(d.waitForLog("System shutdown command executed successfully.")) << d.log();
 
   d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 600s));
   ASSERT_TRUE(app.notice(startNotice(kSessionId)));
@@ -417,6 +169,8 @@ TEST(DaemonUnit, TheSystemdUnitVerifiesCleanly) {
   EXPECT_NE(unit.find(std::string("ExecStart=") + NORV_DAEMON_BINARY + "\n"), std::string::npos) << unit;
   EXPECT_NE(unit.find("Restart=always"), std::string::npos);
   EXPECT_NE(unit.find("WantedBy=multi-user.target"), std::string::npos);
+  // Far above systemd's default 1,024 descriptors.
+  EXPECT_NE(unit.find("LimitNOFILE=65536\n"), std::string::npos) << unit;
   const fs::path out = norv::test::makeTempDir("unit") / "verify.txt";
   const std::string command = std::string(tool) + " verify '" + NORV_DAEMON_UNIT + "' > '" + out.string() + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);

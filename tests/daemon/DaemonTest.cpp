@@ -137,7 +137,7 @@ struct DaemonFixture : ::testing::Test {
 TEST_F(DaemonFixture, StartUpAppliesTheStandaloneSettingsThenSaysItHasStarted) {
   settings.websiteBlockerSettings = websites(true, true, {"a.com"}, {"ok.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"org.x.X", "org.y.Y"});
-  daemon.start(nullptr);
+  ASSERT_TRUE(daemon.start(nullptr));
   EXPECT_TRUE(log.contains("Norv daemon starting..."));
   EXPECT_FALSE(log.contains("Norv daemon has started."));
   worker.runReady();
@@ -180,7 +180,7 @@ TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
 TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessages) {
   settingsReadable = false;
   blocker.start();
-  daemon.start(nullptr);
+  ASSERT_TRUE(daemon.start(nullptr));
   worker.runReady();
   send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
   send(R"({"applicationBlockingSettingsDidUpdate":{}})");

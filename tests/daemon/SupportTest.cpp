@@ -1,3 +1,4 @@
+#include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SmallFile.h"
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,6 +91,45 @@ TEST(SerialWorker, StopLetsTheRunningTaskFinishAndDropsTheRest) {
     worker.post([&] { ran += 1000; });
   }
   EXPECT_EQ(ran, 1);
+}
+
+TEST(SerialWorker, StopUnlessBusyLeavesARunningTaskAloneAndSaysSo) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> started{false};
+  std::atomic<int> ran{0};
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
+  worker.post([&] {
+    started = true;
+    while (!release) std::this_thread::yield();
+  });
+  worker.post([&] { ++ran; });
+  while (!started) std::this_thread::yield();
+  EXPECT_FALSE(worker.stopUnlessBusy());  // returns at once, the task still running
+  worker.post([&] { ++ran; });
+  release = true;
+  worker.stop();
+  EXPECT_EQ(ran, 0);
+
+  SerialWorker idle(clock);
+  idle.post([&] { ++ran; });
+  idle.waitUntilIdle();
+  EXPECT_TRUE(idle.stopUnlessBusy());
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(ProcessLimits, TheOpenFileLimitIsRaisedToTheHardLimit) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  if (saved.rlim_max <= 64) GTEST_SKIP() << "hard limit too low to lower the soft one";
+  rlimit low = saved;
+  low.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  EXPECT_EQ(norv::daemon::raiseOpenFileLimit(), saved.rlim_max);
+  rlimit now{};
+  ::getrlimit(RLIMIT_NOFILE, &now);
+  EXPECT_EQ(now.rlim_cur, saved.rlim_max);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 TEST(RootPaths, ResolvesEveryAbsolutePathUnderTheRoot) {

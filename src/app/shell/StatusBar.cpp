@@ -5,6 +5,7 @@
 
 #include "app/assets/Assets.h"
 #include "app/services/AppLog.h"
+#include "ui/DesignTokens.h"
 
 namespace norv::app {
 
@@ -13,11 +14,23 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
       viewModel_(viewModel),
       exitMenuItem_(new QAction(QStringLiteral("Quit"), this)),
       checkForUpdatesMenuItem_(new QAction(QStringLiteral("Check for updates"), this)) {
+  tintItemImages();
+  connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, [this] { tintItemImages(); });
   connect(exitMenuItem_, &QAction::triggered, this, [this] { viewModel_.quit(); });
   connect(checkForUpdatesMenuItem_, &QAction::triggered, this, [this] { viewModel_.checkForUpdates(); });
 }
 
 StatusBar::~StatusBar() = default;
+
+void StatusBar::tintItemImages() {
+  // Our own artwork for the two symbols, in the text colour of the current look.
+  auto symbol = [](const QString& name) {
+    const auto pixmap = ui::tintedImage(name, QSize(32, 32), ui::foregroundColor());
+    return pixmap ? QIcon(*pixmap) : QIcon();
+  };
+  exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
+  checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
+}
 
 void StatusBar::setup() {
   viewModel_.onMenuNeedsRebuild = [self = QPointer<StatusBar>(this)](bool full) {

@@ -33,6 +33,8 @@ class StatusBar final : public QObject {
   QAction* checkForUpdatesMenuItem() const { return checkForUpdatesMenuItem_; }
 
  private:
+  void tintItemImages();
+
   StatusBarViewModel& viewModel_;
   QMenu menu_;
   QAction* exitMenuItem_;

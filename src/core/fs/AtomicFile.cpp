@@ -2,6 +2,7 @@
 
 #include "core/fs/FileDescriptor.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +20,16 @@ constexpr mode_t kDefaultMode = 0644;
   throw std::system_error(error, std::generic_category(), what);
 }
 
+constexpr char kSuffixChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 8;
+
+std::string temporaryPrefix(std::string_view fileName) { return "." + std::string(fileName) + ".tmp-"; }
+
 std::string randomSuffix() {
   static thread_local std::mt19937_64 engine{std::random_device{}()};
-  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string suffix(8, 'x');
-  for (auto& c : suffix) c = kChars[engine() % (sizeof(kChars) - 1)];
+  static constexpr const char* kChars = kSuffixChars;
+  std::string suffix(kSuffixLength, 'x');
+  for (auto& c : suffix) c = kChars[engine() % (sizeof(kSuffixChars) - 1)];
   return suffix;
 }
 
@@ -64,7 +70,7 @@ void writeAt(int dir, const std::string& fileName, std::string_view data, const 
   std::string tempName;
   FileDescriptor temp;
   for (int attempt = 0; attempt < 100 && temp.get() < 0; ++attempt) {
-    tempName = "." + fileName + ".tmp-" + randomSuffix();
+    tempName = temporaryPrefix(fileName) + randomSuffix();
     temp.reset(::openat(dir, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (temp.get() < 0 && errno != EEXIST) throwErrno(errno, "cannot create temp file for " + where);
   }
@@ -93,12 +99,18 @@ void writeAt(int dir, const std::string& fileName, std::string_view data, const 
   ::fsync(dir);
 }
 
-std::string readOpened(FileDescriptor& fd, std::optional<uid_t> requiredOwner, const std::string& where) {
+std::string readOpened(FileDescriptor& fd, std::optional<uid_t> requiredOwner, std::optional<std::size_t> maxBytes,
+                       const std::string& where) {
   if (fd.get() < 0) throwErrno(errno, "cannot open " + where);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throwErrno(errno, "cannot inspect " + where);
   if (!S_ISREG(st.st_mode)) throwErrno(EINVAL, "not a regular file: " + where);
   if (requiredOwner && st.st_uid != *requiredOwner) throwErrno(EPERM, "unexpected owner of " + where);
+
+  const std::size_t limit = maxBytes.value_or(std::string().max_size());
+  // A sparse file costs its owner no disk space and the reader all of its size.
+  auto refuse = [&] { throwErrno(EFBIG, where + " is larger than " + std::to_string(limit) + " bytes"); };
+  if (static_cast<std::size_t>(st.st_size) > limit) refuse();
 
   std::string content;
   content.reserve(static_cast<size_t>(st.st_size));
@@ -111,6 +123,7 @@ std::string readOpened(FileDescriptor& fd, std::optional<uid_t> requiredOwner, c
     }
     if (n == 0) break;
     content.append(buffer, static_cast<size_t>(n));
+    if (content.size() > limit) refuse();  // grew while being read
   }
   return content;
 }
@@ -119,6 +132,36 @@ std::string readOpened(FileDescriptor& fd, std::optional<uid_t> requiredOwner, c
 constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 
 }  // namespace
+
+bool isTemporaryFileOf(std::string_view name, std::string_view fileName) {
+  const std::string prefix = temporaryPrefix(fileName);
+  if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix)) return false;
+  return name.substr(prefix.size()).find_first_not_of(kSuffixChars) == std::string_view::npos;
+}
+
+std::size_t removeTemporaryFilesOf(int folderFd, const std::vector<std::string>& fileNames) {
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return 0;
+  DIR* dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return 0;
+  }
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    for (const auto& fileName : fileNames)
+      if (isTemporaryFileOf(entry->d_name, fileName)) stale.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  std::size_t removed = 0;
+  for (const auto& name : stale) {
+    struct stat st {};
+    // Only a plain file: never follow or remove anything else of that name.
+    if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlinkat(folderFd, name.c_str(), 0) == 0) ++removed;
+  }
+  return removed;
+}
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view data, const AtomicWriteOptions& options) {
   const std::string where = path.string();
@@ -139,16 +182,18 @@ void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view
   writeAt(folderFd, fileName, data, options, fileName);
 }
 
-std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner) {
+std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner,
+                             std::optional<std::size_t> maxBytes) {
   FileDescriptor fd(::open(path.c_str(), kReadFlags));
-  return readOpened(fd, requiredOwner, path.string());
+  return readOpened(fd, requiredOwner, maxBytes, path.string());
 }
 
-std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner) {
+std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner,
+                               std::optional<std::size_t> maxBytes) {
   const std::string fileName(name);
   checkFileName(name, fileName);
   FileDescriptor fd(::openat(folderFd, fileName.c_str(), kReadFlags));
-  return readOpened(fd, requiredOwner, fileName);
+  return readOpened(fd, requiredOwner, maxBytes, fileName);
 }
 
 }  // namespace norv::fs

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace norv::fs {
 
@@ -24,15 +26,26 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
                          const AtomicWriteOptions& options = {});
 
 // Reads the whole file, opened with O_NOFOLLOW. Only regular files are read; with
-// `requiredOwner` the file must also be owned by that uid. Throws
-// std::system_error (ENOENT for a missing file).
-std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner = std::nullopt);
+// `requiredOwner` the file must also be owned by that uid; with `maxBytes` a
+// larger file is refused (EFBIG) before it is read. Throws std::system_error
+// (ENOENT for a missing file).
+std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner = std::nullopt,
+                             std::optional<std::size_t> maxBytes = std::nullopt);
 
 // The same two for the file `name` (a plain file name, no "/") inside the folder
 // open as `folderFd`. Nothing is looked up by path again, so a folder that was
 // checked once (its owner, say) cannot be swapped for another before the write.
 void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view data,
                            const AtomicWriteOptions& options = {});
-std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner = std::nullopt);
+std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optional<uid_t> requiredOwner = std::nullopt,
+                               std::optional<std::size_t> maxBytes = std::nullopt);
+
+// Whether `name` is a temporary file that an atomic write of `fileName` creates
+// (and leaves behind when the writer dies before its rename).
+bool isTemporaryFileOf(std::string_view name, std::string_view fileName);
+// Removes, in the open folder, the temporary files of these file names; gives how many.
+std::size_t removeTemporaryFilesOf(int folderFd, const std::vector<std::string>& fileNames);
+
+inline bool isTooLarge(const std::system_error& error) { return error.code() == std::errc::file_too_large; }
 
 }  // namespace norv::fs

@@ -1,112 +1,245 @@
 #include "core/ipc/XPCServer.h"
 
 #include <sys/socket.h>
-#include <QLocalServer>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QVariant>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
+
+#include "core/ipc/RefusalLog.h"
+#include "core/time/QtTimerFactory.h"
 
 namespace norv::ipc {
 
+struct XPCServer::Connection {
+  QPointer<QLocalSocket> socket;
+  uid_t uid = 0;
+  core::SteadyTime lastActive;
+  QByteArray buffer;
+};
+
 namespace {
-constexpr const char* kBufferProperty = "norvLineBuffer";
-}
+// One round of accepts before other events get their turn.
+constexpr int kAcceptsPerRound = 64;
+}  // namespace
 
 XPCServer::XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), policy_(policy), log_(log) {}
+    : XPCServer(std::move(socketPath), policy, XPCServerOptions{.log = log}, parent) {}
+
+XPCServer::XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOptions options, QObject* parent)
+    : QObject(parent),
+      socketPath_(std::move(socketPath)),
+      policy_(policy),
+      options_(options),
+      clock_(options.clock),
+      timers_(options.timers),
+      connections_(std::make_unique<Connections>()) {
+  if (!clock_) clock_ = (ownClock_ = std::make_unique<core::SystemClock>()).get();
+  if (!timers_) timers_ = (ownTimers_ = std::make_unique<core::QtTimerFactory>()).get();
+  refusals_ = std::make_unique<RefusalLog>(*clock_, *timers_, [log = options_.log](const std::string& line) {
+    qCWarning(log).noquote() << QString::fromStdString(line);
+  });
+}
 
 XPCServer::~XPCServer() {
-  if (server_) server_->close();
+  acceptRetry_.cancel();
+  idleCheck_.cancel();
+  while (!connections_->empty()) close(connections_->begin());
+  delete listener_;
+  if (listenFd_ >= 0) ::close(listenFd_);
 }
 
 bool XPCServer::start() {
-  qCInfo(log_) << "XPC server starting...";
-  if (!server_) {
-    server_ = new QLocalServer(this);
-    // Everyone may connect; SO_PEERCRED decides who is heard.
-    server_->setSocketOptions(QLocalServer::WorldAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &XPCServer::onNewConnection);
-  }
-  QLocalServer::removeServer(socketPath_);
-  if (!server_->listen(socketPath_)) {
-    qCCritical(log_).noquote() << "Cannot listen on" << socketPath_ << ":" << server_->errorString();
+  qCInfo(options_.log) << "XPC server starting...";
+  const QByteArray path = socketPath_.toLocal8Bit();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  auto fail = [&](const char* what) {
+    qCCritical(options_.log).noquote() << "Cannot listen on" << socketPath_ << ":" << what << std::strerror(errno);
+    if (listenFd_ >= 0) ::close(listenFd_);
+    listenFd_ = -1;
     return false;
+  };
+  if (listenFd_ >= 0) return true;
+  if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return fail("socket path");
   }
-  qCInfo(log_) << "XPC server has started.";
+  std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+  // A socket file left by an earlier run; anything else at the path makes bind fail.
+  struct stat existing {};
+  if (::lstat(path.constData(), &existing) == 0 && S_ISSOCK(existing.st_mode)) ::unlink(path.constData());
+  listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listenFd_ < 0) return fail("socket");
+  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return fail("bind");
+  // Everyone may connect; SO_PEERCRED decides who is heard.
+  if (::chmod(path.constData(), 0666) != 0) return fail("chmod");
+  if (::listen(listenFd_, SOMAXCONN) != 0) return fail("listen");
+  listener_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+  connect(listener_, &QSocketNotifier::activated, this, &XPCServer::acceptPending);
+  qCInfo(options_.log) << "XPC server has started.";
   return true;
 }
 
-int XPCServer::connectionCount() const {
-  return server_ ? static_cast<int>(server_->findChildren<QLocalSocket*>().size()) : 0;
-}
+int XPCServer::connectionCount() const { return static_cast<int>(connections_->size()); }
 
-void XPCServer::onNewConnection() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    const int fd = static_cast<int>(socket->socketDescriptor());
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) {
-      qCWarning(log_) << "Refused an XPC connection whose peer could not be identified.";
-      socket->abort();
-      socket->deleteLater();
+void XPCServer::acceptPending() {
+  for (int round = 0; round < kAcceptsPerRound; ++round) {
+    const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      acceptPause_ = std::chrono::milliseconds(0);
+      admit(fd);
       continue;
     }
-    if (!policy_.allows(credentials.uid)) {
-      qCWarning(log_) << "Refused an XPC connection from uid" << credentials.uid << "pid" << credentials.pid;
-      socket->abort();
-      socket->deleteLater();
-      continue;
-    }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // Lines may already be waiting.
-    if (socket->bytesAvailable() > 0) onReadyRead(socket);
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+    // Out of descriptors or memory: the listener stays, and tries again after a pause.
+    pauseAccepting(errno);
+    return;
   }
 }
 
+void XPCServer::pauseAccepting(int error) {
+  const auto& limits = options_.limits;
+  const bool first = acceptPause_.count() == 0;
+  acceptPause_ = first ? limits.firstAcceptPause : std::min(acceptPause_ * 2, limits.longestAcceptPause);
+  if (first)
+    qCWarning(options_.log).noquote() << "Cannot accept XPC connections now:" << std::strerror(error)
+                                      << "- trying again shortly.";
+  listener_->setEnabled(false);
+  acceptRetry_ = timers_->singleShot(acceptPause_, [this] {
+    listener_->setEnabled(true);
+    acceptPending();
+  });
+}
+
+void XPCServer::admit(int fd) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) {
+    qCWarning(options_.log) << "Refused an XPC connection whose peer could not be identified.";
+    ::close(fd);
+    return;
+  }
+  if (!policy_.allows(credentials.uid)) {
+    ::close(fd);
+    refusals_->refused(credentials.uid, credentials.pid);
+    return;
+  }
+  makeRoomFor(credentials.uid);
+  auto* socket = new QLocalSocket(this);
+  if (!socket->setSocketDescriptor(fd, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+    ::close(fd);
+    delete socket;
+    return;
+  }
+  connections_->push_back(Connection{socket, credentials.uid, clock_->steadyNow(), {}});
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+  connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+    if (auto it = find(socket); it != connections_->end()) close(it);
+  });
+  scheduleIdleCheck();
+  // Lines may already be waiting.
+  if (socket->bytesAvailable() > 0) onReadyRead(socket);
+}
+
+void XPCServer::makeRoomFor(uid_t uid) {
+  const auto& limits = options_.limits;
+  std::size_t ofPeer = 0;
+  for (const auto& c : *connections_) ofPeer += c.uid == uid;
+  // The list runs from the longest idle to the most recently active.
+  if (ofPeer >= limits.maxConnectionsPerPeer) {
+    for (auto it = connections_->begin(); it != connections_->end(); ++it) {
+      if (it->uid != uid) continue;
+      close(it);
+      break;
+    }
+  }
+  if (connections_->size() >= limits.maxConnections && !connections_->empty()) close(connections_->begin());
+}
+
+XPCServer::Connections::iterator XPCServer::find(QLocalSocket* socket) {
+  for (auto it = connections_->begin(); it != connections_->end(); ++it)
+    if (it->socket == socket) return it;
+  return connections_->end();
+}
+
+void XPCServer::close(Connections::iterator connection) {
+  QPointer<QLocalSocket> socket = connection->socket;
+  connections_->erase(connection);
+  if (!socket) return;
+  socket->disconnect(this);
+  socket->abort();
+  socket->deleteLater();
+}
+
 void XPCServer::onReadyRead(QLocalSocket* socket) {
-  QPointer<QLocalSocket> alive(socket);
-  QByteArray buffer = socket->property(kBufferProperty).toByteArray() + socket->readAll();
+  auto it = find(socket);
+  if (it == connections_->end()) return;
+  it->lastActive = clock_->steadyNow();
+  connections_->splice(connections_->end(), *connections_, it);
+  QByteArray buffer = std::move(it->buffer) + socket->readAll();
+  it->buffer.clear();
   for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
     if (static_cast<std::size_t>(end) > kMaxLineLength) break;
     QByteArray line = buffer.left(end);
     buffer.remove(0, end + 1);
-    handleLine(socket, line);
-    if (!alive || socket->state() != QLocalSocket::ConnectedState) return;
+    if (!handleLine(socket, line)) return;
   }
   const qsizetype pending = buffer.indexOf('\n') >= 0 ? buffer.indexOf('\n') : buffer.size();
   if (static_cast<std::size_t>(pending) > kMaxLineLength) {
-    qCWarning(log_) << "XPC request line over" << kMaxLineLength << "bytes; closing the connection.";
-    socket->setProperty(kBufferProperty, QByteArray());
-    socket->abort();
-    socket->deleteLater();
+    qCWarning(options_.log) << "XPC request line over" << kMaxLineLength << "bytes; closing the connection.";
+    close(find(socket));
     return;
   }
-  socket->setProperty(kBufferProperty, buffer);
+  find(socket)->buffer = std::move(buffer);
 }
 
-void XPCServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
-  if (line.trimmed().isEmpty()) return;
+// False once the connection is gone.
+bool XPCServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
+  if (line.trimmed().isEmpty()) return true;
   // Invalid JSON, including text that is not UTF-8, parses as discarded.
   auto request = nlohmann::json::parse(line.toStdString(), nullptr, false);
   if (request.is_object() && request.size() == 1) {
     if (auto it = request.find("handleMessage"); it != request.end() && it->is_string()) {
+      QPointer<QLocalSocket> alive(socket);
       if (delegate_) delegate_->didReceiveMessage(it->get<std::string>());
-      return;
+      return alive && find(socket) != connections_->end();
     }
     if (auto it = request.find("ping"); it != request.end() && it->is_object()) {
       socket->write("{\"ping\":true}\n");
       socket->flush();
       // Replies the peer never reads would otherwise pile up here without end.
       if (static_cast<std::size_t>(socket->bytesToWrite()) > kMaxLineLength) {
-        qCWarning(log_) << "XPC peer does not read its replies; closing the connection.";
-        socket->abort();
+        qCWarning(options_.log) << "XPC peer does not read its replies; closing the connection.";
+        close(find(socket));
+        return false;
       }
-      return;
+      return true;
     }
   }
-  qCWarning(log_) << "Ignored an unreadable request on the XPC link.";
+  qCCritical(options_.log) << "Failed to convert message from client to data on XPC server.";
+  return true;
+}
+
+void XPCServer::closeIdle() {
+  const auto now = clock_->steadyNow();
+  while (!connections_->empty() && now - connections_->front().lastActive >= options_.limits.idleTimeout)
+    close(connections_->begin());
+  scheduleIdleCheck();
+}
+
+void XPCServer::scheduleIdleCheck() {
+  if (idleCheck_.isActive() || connections_->empty()) return;
+  const auto due = connections_->front().lastActive + options_.limits.idleTimeout - clock_->steadyNow();
+  idleCheck_ =
+      timers_->singleShot(std::max(std::chrono::ceil<std::chrono::milliseconds>(due), std::chrono::milliseconds(0)),
+                          [this] { closeIdle(); });
 }
 
 }  // namespace norv::ipc

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -9,11 +12,14 @@
 #include <QString>
 
 #include "core/ipc/XPCClient.h"
+#include "core/time/Clock.h"
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 
 namespace norv::ipc {
+
+class RefusalLog;
 
 class IXPCServerDelegate {
  public:
@@ -41,6 +47,25 @@ class PeerPolicy {
   std::set<uid_t> allowed_;
 };
 
+// What one peer, or all of them, may hold open, so no flood of connections can
+// use up the daemon's descriptors and leave it deaf.
+struct XPCServerLimits {
+  std::size_t maxConnectionsPerPeer = 16;
+  std::size_t maxConnections = 32;
+  std::chrono::milliseconds idleTimeout = std::chrono::minutes(10);
+  // After a failed accept (out of descriptors) the listener rests, doubling up to the longest pause.
+  std::chrono::milliseconds firstAcceptPause{50};
+  std::chrono::milliseconds longestAcceptPause{2000};
+};
+
+struct XPCServerOptions {
+  LogCategory log = &lcLink;
+  // Both absent: the machine's clock and Qt timers on this thread.
+  const core::IClock* clock = nullptr;
+  core::ITimerFactory* timers = nullptr;
+  XPCServerLimits limits;
+};
+
 // The daemon's side of the link: one JSON object per line,
 // {"handleMessage":"<message text>"} (no reply) and {"ping":{}} (answered {"ping":true}).
 // Lives on the thread that created it; the delegate is called there.
@@ -48,6 +73,7 @@ class XPCServer final : public QObject {
   Q_OBJECT
  public:
   XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log = &lcLink, QObject* parent = nullptr);
+  XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOptions options, QObject* parent = nullptr);
   ~XPCServer() override;
 
   // Non-owning; set before start().
@@ -59,15 +85,36 @@ class XPCServer final : public QObject {
   int connectionCount() const;
 
  private:
-  void onNewConnection();
+  struct Connection;
+  using Connections = std::list<Connection>;
+
+  void acceptPending();
+  void pauseAccepting(int error);
+  void admit(int fd);
+  void makeRoomFor(uid_t uid);
+  void close(Connections::iterator connection);
+  Connections::iterator find(QLocalSocket* socket);
   void onReadyRead(QLocalSocket* socket);
-  void handleLine(QLocalSocket* socket, const QByteArray& line);
+  bool handleLine(QLocalSocket* socket, const QByteArray& line);
+  void closeIdle();
+  void scheduleIdleCheck();
 
   QString socketPath_;
   const PeerPolicy& policy_;
-  LogCategory log_;
+  XPCServerOptions options_;
+  std::unique_ptr<core::IClock> ownClock_;
+  std::unique_ptr<core::ITimerFactory> ownTimers_;
+  const core::IClock* clock_;
+  core::ITimerFactory* timers_;
+  std::unique_ptr<RefusalLog> refusals_;
   IXPCServerDelegate* delegate_ = nullptr;
-  QLocalServer* server_ = nullptr;
+  int listenFd_ = -1;
+  QSocketNotifier* listener_ = nullptr;
+  std::chrono::milliseconds acceptPause_{0};
+  core::Timer acceptRetry_;
+  core::Timer idleCheck_;
+  // Oldest activity first.
+  std::unique_ptr<Connections> connections_;
 };
 
 }  // namespace norv::ipc

@@ -30,7 +30,7 @@ void DiskStorage::write(std::string_view data, const std::filesystem::path& path
 }
 
 std::string DiskStorage::read(const std::filesystem::path& path) {
-  return fs::readFileNoFollow(path, options_.requiredOwner);
+  return fs::readFileNoFollow(path, options_.requiredOwner, options_.maxFileBytes);
 }
 
 }  // namespace norv::core

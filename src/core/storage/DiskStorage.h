@@ -32,6 +32,8 @@ struct DiskStorageOptions {
   mode_t fileMode = 0600;
   // Mode of each folder created on the way.
   mode_t folderMode = 0700;
+  // A larger file is refused unread (EFBIG, see fs::isTooLarge).
+  std::optional<std::size_t> maxFileBytes;
 };
 
 class DiskStorage final : public IDiskStorage {

@@ -52,8 +52,9 @@ struct UserDefaults::Impl {
   static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr, int folder = -1) {
     std::string text;
     try {
-      text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner)
-                         : fs::readFileNoFollow(options.file, options.requiredOwner);
+      text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner,
+                                                  options.maxFileBytes)
+                         : fs::readFileNoFollow(options.file, options.requiredOwner, options.maxFileBytes);
     } catch (const std::system_error& e) {
       if (e.code() == std::errc::no_such_file_or_directory) return json::object();
       log(options, std::string("cannot read the shared defaults: ") + e.what());
@@ -157,8 +158,8 @@ struct UserDefaults::Impl {
     }
   }
 
-  // Read-modify-write under the lock. `change` returns whether it changed the object.
-  static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
+  // Runs `work` on the open folder while holding the lock.
+  static void locked(const UserDefaultsOptions& options, const std::function<void(int folder, gid_t gid)>& work) {
     gid_t folderGid = 0;
     const fs::FileDescriptor folder = openFolder(options, &folderGid);
     if (!folder) return;
@@ -168,12 +169,22 @@ struct UserDefaults::Impl {
       log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
       return;
     }
+    work(folder.get(), folderGid);
+  }
+
+  // Read-modify-write under the lock. `change` returns whether it changed the object.
+  static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
+    locked(options, [&](int folder, gid_t folderGid) { modifyLocked(options, change, folder, folderGid); });
+  }
+
+  static void modifyLocked(const UserDefaultsOptions& options, const std::function<bool(json&)>& change, int folder,
+                           gid_t folderGid) {
     bool corrupt = false;
-    auto object = readObject(options, &corrupt, folder.get());
+    auto object = readObject(options, &corrupt, folder);
     if (!object) return;  // never overwrite a file we may not read
     if (!change(*object) && !corrupt) return;
     try {
-      fs::writeFileAtomicallyAt(folder.get(), options.file.filename().native(),
+      fs::writeFileAtomicallyAt(folder, options.file.filename().native(),
                                 object->dump(-1, ' ', false, json::error_handler_t::replace),
                                 {.mode = 0600,
                                  .ownerUid = options.requiredOwner,
@@ -204,6 +215,15 @@ void UserDefaults::set(std::string_view key, std::optional<DefaultsValue> value)
 }
 
 void UserDefaults::removeObject(std::string_view key) { set(key, std::nullopt); }
+
+std::size_t UserDefaults::removeStaleTemporaryFiles() {
+  std::size_t removed = 0;
+  // Under the lock no write is half done: every temporary file found is a left-over.
+  Impl::locked(options_, [&](int folder, gid_t) {
+    removed = fs::removeTemporaryFilesOf(folder, {options_.file.filename().string()});
+  });
+  return removed;
+}
 
 void UserDefaults::clear() {
   Impl::modify(options_, [](json& object) {

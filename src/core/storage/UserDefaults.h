@@ -52,6 +52,8 @@ struct UserDefaultsOptions {
   // must be owned by this uid; new files get this owner, and missing folders
   // are not created.
   std::optional<uid_t> requiredOwner;
+  // A larger file is refused unread, and logged, as an unreadable one is.
+  std::optional<std::size_t> maxFileBytes;
   // Receives failures (no secrets are ever passed).
   std::function<void(std::string_view)> log;
   // With a required owner, how long a write waits for the user's lock before
@@ -75,6 +77,10 @@ class UserDefaults final : public IUserDefaults {
   std::optional<DefaultsValue> value(std::string_view key) const override;
   void removeObject(std::string_view key) override;
   void clear() override;
+
+  // Removes the temporary files an interrupted write of the suite's file left
+  // behind; gives how many.
+  std::size_t removeStaleTemporaryFiles();
 
   const std::filesystem::path& file() const { return options_.file; }
   const std::string& suiteName() const { return suiteName_; }

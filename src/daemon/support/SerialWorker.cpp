@@ -44,6 +44,22 @@ void SerialWorker::stop() {
   if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
+bool SerialWorker::stopUnlessBusy() {
+  bool busy = false;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    ready_.clear();
+    delayed_.clear();
+    busy = busy_;
+  }
+  wake_.notify_all();
+  idle_.notify_all();
+  if (busy) return false;
+  stop();
+  return true;
+}
+
 bool SerialWorker::isCurrentThread() const { return thread_.get_id() == std::this_thread::get_id(); }
 
 void SerialWorker::runTask(Task& task) {

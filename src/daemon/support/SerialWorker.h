@@ -48,6 +48,10 @@ class SerialWorker final : public ISerialWorker {
   // Lets the running task finish, drops the rest and joins the thread.
   // Later posts are dropped.
   void stop();
+  // The same, unless a task is running: then the queued tasks are dropped,
+  // later posts too, the running one is left to run, and the result is false
+  // (the caller is about to end the process and must not wait for it).
+  bool stopUnlessBusy();
 
   bool isCurrentThread() const;
 

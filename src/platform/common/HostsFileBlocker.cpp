@@ -1,11 +1,13 @@
 #include "platform/common/HostsFileBlocker.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <map>
 
 #include "core/fs/AtomicFile.h"
+#include "core/fs/FileDescriptor.h"
 
 namespace norv::platform {
 namespace {
@@ -119,10 +121,18 @@ void HostsFileBlocker::setDelegate(HostsFileBlockerDelegate* delegate) {
 std::optional<std::string> HostsFileBlocker::readHosts() const {
   std::ifstream in(paths_.hosts, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
+  std::string content;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (content.size() > kMaxHostsFileBytes) {
+      logTo(log_, LogLevel::error,
+            "The hosts file is larger than " + std::to_string(kMaxHostsFileBytes) + " bytes; it is left as it is.");
+      return std::nullopt;
+    }
+  }
   if (in.bad()) return std::nullopt;
-  return content.str();
+  return content;
 }
 
 void HostsFileBlocker::write(const std::string& text) {
@@ -180,6 +190,20 @@ void HostsFileBlocker::removeBlock() {
   if (unmatched)
     logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
   if (rest != *text) write(rest);
+}
+
+std::size_t HostsFileBlocker::removeStaleTemporaryFiles() {
+  std::map<std::filesystem::path, std::vector<std::string>> byFolder;
+  for (const auto& file : {paths_.hosts, paths_.backup})
+    byFolder[file.parent_path()].push_back(file.filename().string());
+  std::size_t removed = 0;
+  for (const auto& [folder, names] : byFolder) {
+    norv::fs::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) removed += norv::fs::removeTemporaryFilesOf(dir.get(), names);
+  }
+  if (removed)
+    logTo(log_, LogLevel::info, "Removed " + std::to_string(removed) + " temporary files left by interrupted writes.");
+  return removed;
 }
 
 void HostsFileBlocker::hostsFileDidChange() {

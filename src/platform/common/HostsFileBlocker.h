@@ -37,6 +37,8 @@ class HostsFileBlocker {
  public:
   static constexpr const char* kBlockStartMarker = "# Norv Block Start";
   static constexpr const char* kBlockEndMarker = "# Norv Block End";
+  // A larger hosts file is neither read nor rewritten (logged as such).
+  static constexpr std::size_t kMaxHostsFileBytes = 64 * 1024 * 1024;
 
   HostsFileBlocker(IFileChangeMonitor& monitor, LogSink log, HostsFilePaths paths = {});
   ~HostsFileBlocker();
@@ -52,6 +54,9 @@ class HostsFileBlocker {
   void removeBlock();
   // Called by the monitor.
   void hostsFileDidChange();
+  // Removes what writes of the hosts file and its backup cut short by a kill
+  // left behind; gives how many files. For start-up, before any write.
+  std::size_t removeStaleTemporaryFiles();
 
   // The file text without our block(s): markers count only as whole (trimmed)
   // lines; line ends are kept as they were. An unmatched start marker removes

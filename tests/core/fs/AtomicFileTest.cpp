@@ -1,4 +1,5 @@
 #include "core/fs/AtomicFile.h"
+#include "core/fs/FileDescriptor.h"
 
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
@@ -196,6 +197,29 @@ TEST(AtomicFile, WriterKilledMidWriteLeavesOldOrNewDocument) {
         << "round " << round << ": broken document of " << content.size() << " bytes";
   }
   EXPECT_GT(killedMidWrite, 0);
+
+  // What the kills left behind is known for what it is and removed; the document stays.
+  norv::fs::FileDescriptor folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  norv::fs::removeTemporaryFilesOf(folder.get(), {".settings.json"});
+  EXPECT_EQ(entriesIn(dir), 1u);
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(AtomicFile, AFileOverTheLimitIsRefusedUnread) {
+  const auto dir = norv::test::makeTempDir();
+  writeFile(dir / "small", std::string(1024, 'x'));
+  EXPECT_EQ(readFileNoFollow(dir / "small", std::nullopt, 1024).size(), 1024u);
+  // Sparse: no disk space, and a reader without a limit would take all 4 GiB.
+  writeFile(dir / "huge", "");
+  ASSERT_EQ(::truncate((dir / "huge").c_str(), 4LL << 30), 0);
+  for (const char* name : {"small", "huge"}) {
+    try {
+      readFileNoFollow(dir / name, std::nullopt, 1000);
+      ADD_FAILURE() << name << " was read";
+    } catch (const std::system_error& error) {
+      EXPECT_TRUE(norv::fs::isTooLarge(error)) << name << ": " << error.what();
+    }
+  }
 }
 
 // A folder that was opened (and judged) once is the one written to, even after
