@@ -64,8 +64,9 @@ TEST(AllowanceChromiumTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsS
   const std::string target = page.fallbackURL();
   EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.frontUrl() == target; }, 10000))
       << "front tab still shows " << chromium.frontUrl();
-  EXPECT_NE(defaults.string(norv::core::defaults_keys::kWebsitesAllowances).value_or("").find(R"("usageTodayInSeconds":3)"),
-            std::string::npos);
+  EXPECT_NE(
+      defaults.string(norv::core::defaults_keys::kWebsitesAllowances).value_or("").find(R"("usageTodayInSeconds":3)"),
+      std::string::npos);
   manager.stop();
 }
 

@@ -134,18 +134,38 @@ TEST_F(CurfewTest, TheCardComesAMinuteBeforeTheFirstShutdownWhichIsAskedForOnceA
   daytime.start = {8, 0, 0};
   daytime.end = {20, 0, 0};
   const std::vector<TimelineCase> cases = {
-      {"evening", {}, day(21, 58, 30), day(22, 2, 30),
+      {"evening",
+       {},
+       day(21, 58, 30),
+       day(22, 2, 30),
        {"21:59:00 card 60", "22:00:00 shutdown", "22:01:00 shutdown", "22:02:00 shutdown"}},
-      {"launched inside", {}, day(23, 15, 20), day(23, 17, 30),
+      {"launched inside",
+       {},
+       day(23, 15, 20),
+       day(23, 17, 30),
        {"23:15:20 card 60", "23:16:20 shutdown", "23:17:20 shutdown"}},
-      {"launched a few seconds before", {}, day(21, 59, 40), day(22, 1, 0),
-       {"21:59:40 card 60", "22:00:40 shutdown"}},
+      {"launched a few seconds before", {}, day(21, 59, 40), day(22, 1, 0), {"21:59:40 card 60", "22:00:40 shutdown"}},
       {"reminder off", noReminder, day(23, 15, 20), day(23, 16, 30), {"23:15:20 shutdown", "23:16:20 shutdown"}},
-      {"start's seconds ignored", startSeconds, day(21, 58, 30), day(22, 0, 30), {"21:59:00 card 60", "22:00:00 shutdown"}},
-      {"curfew from midnight", midnight, day(23, 58, 30), night(0, 1, 10),
+      {"start's seconds ignored",
+       startSeconds,
+       day(21, 58, 30),
+       day(22, 0, 30),
+       {"21:59:00 card 60", "22:00:00 shutdown"}},
+      {"curfew from midnight",
+       midnight,
+       day(23, 58, 30),
+       night(0, 1, 10),
        {"23:59:00 card 60", "00:00:00 shutdown", "00:01:00 shutdown"}},
-      {"end of a night curfew", noReminder, night(5, 59, 30), night(6, 3, 0), {"05:59:30 shutdown", "06:00:30 shutdown"}},
-      {"daytime curfew, end included", daytime, day(19, 59, 30), day(20, 3, 0), {"19:59:30 card 60", "20:00:30 shutdown"}},
+      {"end of a night curfew",
+       noReminder,
+       night(5, 59, 30),
+       night(6, 3, 0),
+       {"05:59:30 shutdown", "06:00:30 shutdown"}},
+      {"daytime curfew, end included",
+       daytime,
+       day(19, 59, 30),
+       day(20, 3, 0),
+       {"19:59:30 card 60", "20:00:30 shutdown"}},
   };
   for (const auto& c : cases) {
     manager = makeManager(useCase);
@@ -180,7 +200,8 @@ TEST_F(CurfewTest, ADelayHoldsTheShutdownTenMinutesAndBringsTheCardBackForTheLas
   observe();
   EXPECT_EQ(std::exchange(events, {}), Events{"21:59:10 card closed"});
   manager->start();  // a settings change meanwhile changes nothing
-  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 10, 30)), (Events{"22:08:10 card 60", "22:09:10 shutdown", "22:10:10 shutdown"}));
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 10, 30)),
+            (Events{"22:08:10 card 60", "22:09:10 shutdown", "22:10:10 shutdown"}));
 }
 
 TEST_F(CurfewTest, CancelStopsTheChecksUntilTheNextStartAndCloseOnlyClosesTheCard) {
@@ -300,9 +321,10 @@ TEST(ShutdownReminderCardTest, ShowsTitleCountdownAndActionsInBothAppearances) {
     clock.advance(3s);
     EXPECT_EQ(view.card()->description(), QStringLiteral("Your Mac will shutdown in 57 seconds."));
     norv::test::hover(view.card(), true);  // the close button shows under the pointer
-    const QColor desktop = appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
-    const QImage image = norv::test::renderToPng(view, std::string("curfew_reminder_card_") + norv::test::appearanceName(appearance),
-                                                 {}, desktop);
+    const QColor desktop =
+        appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
+    const QImage image = norv::test::renderToPng(
+        view, std::string("curfew_reminder_card_") + norv::test::appearanceName(appearance), {}, desktop);
     EXPECT_EQ(image.width(), ShutdownReminderNotificationView::kWidth);
     EXPECT_GT(norv::test::inkContrast(image, norv::ui::backgroundAccentColor()), 4.5);
   }

@@ -45,7 +45,7 @@ TEST(AllowanceHostsTest, KeepsEachSiteByItsRegistrableDomain) {
 
 TEST(AllowanceHostsTest, TellsASiteFromAPage) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"example.com", true},       {"https://example.com/", true}, {" example.com// ", true},
+      {"example.com", true},        {"https://example.com/", true},     {" example.com// ", true},
       {"example.com/watch", false}, {"https://example.com/a/b", false}, {"", false},
   };
   for (const auto& [url, domainOnly] : cases) EXPECT_EQ(AllowanceHosts::isDomainOnly(url), domainOnly) << url;

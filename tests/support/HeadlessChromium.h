@@ -65,14 +65,12 @@ class HeadlessChromium {
     debugPort_ = freeLoopbackPort();
     const QString profile = QString::fromStdString(makeTempDir("chromium-profile").string());
     process_.setProgram(QString::fromLatin1(kProgram));
-    process_.setArguments({QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                           QStringLiteral("--disable-gpu"),
-                           QStringLiteral("--remote-debugging-port=%1").arg(debugPort_),
-                           QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--no-first-run"),
-                           QStringLiteral("--disable-background-networking"),
-                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                           QStringLiteral("--no-proxy-server"),
-                           QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1"), startUrl});
+    process_.setArguments(
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+         QStringLiteral("--remote-debugging-port=%1").arg(debugPort_), QStringLiteral("--user-data-dir=") + profile,
+         QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+         QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+         QStringLiteral("--no-proxy-server"), QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1"), startUrl});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString noBus = QStringLiteral("unix:path=") + profile + QStringLiteral("/no-bus");
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
@@ -84,8 +82,8 @@ class HeadlessChromium {
     if (!process_.waitForStarted(10000))
       return std::string("Chromium cannot start here (") + kProgram + "): " + process_.errorString().toStdString();
     control_ = std::make_unique<platform::DevToolsBrowserControl>(
-        timers_, platform::DevToolsBrowserControl::Config{{debugPort_}, std::chrono::milliseconds(800),
-                                                          std::chrono::milliseconds(2000)});
+        timers_, platform::DevToolsBrowserControl::Config{
+                     {debugPort_}, std::chrono::milliseconds(800), std::chrono::milliseconds(2000)});
     const bool ready = QTest::qWaitFor(
         [&] {
           if (process_.state() != QProcess::Running) return true;

@@ -36,8 +36,15 @@
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "focus/allowances/AllowanceWebsiteBlocker.h"
+#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
+#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LocalCrashReporter.h"
 #include "platform/linux/MachineIdHardwareId.h"
@@ -64,6 +71,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
+  environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   return environment;
@@ -167,6 +175,17 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
+  platform::DevToolsBrowserControl::Config browserConfig;
+  browserConfig.ports = environment.browserDebugPorts;
+  d.browserControl = &store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
+  auto& allowanceBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+  auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
+  d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
+      *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
@@ -176,6 +195,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
   d.daemonClient = &daemonClient;
   d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
+      *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);

@@ -180,9 +180,8 @@ void WebsiteAllowanceManager::countAllowanceLists(
     const std::vector<const WebsiteAllowanceSettings::AllowanceList*>& lists) {
   const core::Date now = clock_.wallNow();
   for (const auto* list : lists) {
-    const auto record =
-        std::find_if(websitesAllowancesLists_.begin(), websitesAllowancesLists_.end(),
-                     [&](const core::WebsiteAllowancesList& r) { return r.name() == list->name; });
+    const auto record = std::find_if(websitesAllowancesLists_.begin(), websitesAllowancesLists_.end(),
+                                     [&](const core::WebsiteAllowancesList& r) { return r.name() == list->name; });
     if (record == websitesAllowancesLists_.end()) {
       websitesAllowancesLists_.emplace_back(list->name, list->allowanceInSeconds, list->websites, 0,
                                             core::startOfLocalDay(now));
