@@ -13,7 +13,8 @@ QUrl parsed(std::string_view text, bool lowerCase) {
   QString address = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
   if (lowerCase) address = address.toLower();
   if (!address.contains(QLatin1String("://"))) address.prepend(QLatin1String("https://"));
-  return QUrl(address, QUrl::StrictMode);
+  // Tolerant: an odd character in a page's path does not take the page away from its site.
+  return QUrl(address, QUrl::TolerantMode);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Clock.h"
+#include "focus/website/FrontTabPasses.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,7 +27,7 @@ class IWebsiteAllowanceTrackerDelegate {
 // after that one has finished, and reports every non-empty address it reads.
 class BrowserWebsiteAllowanceTracker {
  public:
-  static constexpr std::chrono::milliseconds kPassInterval{1000};
+  static constexpr std::chrono::milliseconds kPassInterval = FrontTabPasses::kPassInterval;
 
   BrowserWebsiteAllowanceTracker(platform::IBrowserControl& browsers, core::ITimerFactory& timers);
   ~BrowserWebsiteAllowanceTracker();
@@ -39,21 +40,14 @@ class BrowserWebsiteAllowanceTracker {
   void start();
   void stop();
 
-  bool isTracking() const { return tracking_; }
-  std::uint64_t finishedPasses() const { return finishedPasses_; }
+  bool isTracking() const { return passes_.isRunning(); }
+  std::uint64_t finishedPasses() const { return passes_.finishedPasses(); }
 
  private:
-  void runPass(std::uint64_t generation);
-  void handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs);
+  void handleTabs(const std::vector<platform::BrowserTab>& tabs);
 
-  platform::IBrowserControl& browsers_;
-  core::ITimerFactory& timers_;
   IWebsiteAllowanceTrackerDelegate* delegate_ = nullptr;
-  bool tracking_ = false;
-  std::uint64_t generation_ = 0;  // a stop or a new start turns older passes' answers away
-  std::uint64_t finishedPasses_ = 0;
-  core::Timer next_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  FrontTabPasses passes_;
 };
 
 }  // namespace norv::focus
