@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -244,6 +246,12 @@ TEST_F(CurfewTest, TheCardOffersOnlyTheActionsTheSettingsAllow) {
     std::vector<QString> titles;
     for (auto* b : card()->card()->actionButtons()) titles.push_back(b->text());
     EXPECT_EQ(titles, c.titles) << c.postpone << c.cancel;
+    // In the top right corner, sliding the last 12 px in from the edge.
+    const QRect frame = windows.getWindow(norv::app::Windows::shutdownReminder)->geometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(frame.right(), area.right() - 12);
+    EXPECT_LE(frame.right(), area.right());
+    EXPECT_EQ(frame.top(), std::max(area.top(), CurfewManager::kReminderTopOffset - frame.height()));
   }
 }
 
