@@ -188,12 +188,6 @@ QList<QAbstractButton*> NotificationWithActionButtons::actionButtons() const {
   return actionRow_ ? actionRow_->findChildren<QAbstractButton*>() : QList<QAbstractButton*>{};
 }
 
-void NotificationWithActionButtons::setDescription(const QString& description) {
-  if (description_->text() != description) description_->setText(description);
-}
-
-QString NotificationWithActionButtons::description() const { return description_->text(); }
-
 void NotificationWithActionButtons::enterEvent(QEnterEvent*) { setHovered(true); }
 void NotificationWithActionButtons::leaveEvent(QEvent*) { setHovered(false); }
 

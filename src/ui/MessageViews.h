@@ -68,12 +68,11 @@ class NotificationWithActionButtons : public QWidget {
   bool isHovered() const { return hovered_; }
   QAbstractButton* closeButton() const { return close_; }
   QWidget* card() const { return card_; }
+  // Plain text as built; a caller that keeps it up to date may change its text and format.
+  QLabel* descriptionLabel() const { return description_; }
   // Null when the card has no actions.
   QWidget* actionRow() const { return actionRow_; }
   QList<QAbstractButton*> actionButtons() const;
-  // For a card whose text changes while it shows (a countdown).
-  void setDescription(const QString& description);
-  QString description() const;
 
  protected:
   void enterEvent(QEnterEvent*) override;
@@ -85,8 +84,8 @@ class NotificationWithActionButtons : public QWidget {
   bool hovered_ = false;
   QAbstractButton* close_;
   QWidget* card_;
-  QWidget* actionRow_ = nullptr;
   QLabel* description_ = nullptr;
+  QWidget* actionRow_ = nullptr;
 };
 
 }  // namespace norv::ui

@@ -14,6 +14,7 @@
 #include "app/timers/GlobalTimer.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
@@ -71,6 +72,8 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
+  if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
+    environment.systemctl = systemctl;
   environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
@@ -175,6 +178,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 19. The break manager, over camera client 1.
+  d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
+      *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
+      *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   platform::DevToolsBrowserControl::Config browserConfig;
   browserConfig.ports = environment.browserDebugPorts;

@@ -52,8 +52,8 @@ struct AssemblyEnvironment {
   // Where Chromium-family browsers answer the DevTools protocol on loopback.
   std::vector<std::uint16_t> browserDebugPorts = {9222};
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_BROWSER_DEBUG_PORTS
-  // and the desktop's buses.
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
+  // /usr/bin/systemctl; tests name a fake), NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

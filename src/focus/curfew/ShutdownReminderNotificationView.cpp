@@ -30,7 +30,8 @@ void ShutdownReminderNotificationView::tick() {
     return;
   }
   --remaining_;
-  card_->setDescription(description(remaining_));
+  const QString text = description(remaining_);
+  if (card_->descriptionLabel()->text() != text) card_->descriptionLabel()->setText(text);
 }
 
 }  // namespace norv::focus
