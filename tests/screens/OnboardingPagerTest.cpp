@@ -174,13 +174,19 @@ TEST_F(PagerTest, BreaksCardSlidesInOnEveryArrivalAndCycles) {
   EXPECT_FALSE(cell->notification()->descriptionText().contains(QStringLiteral(" 0 seconds")));
 }
 
-TEST_F(PagerTest, IslandCountdownRunsFromTheStartAndStopsAtZero) {
-  auto* remaining = pager->sessionsSlide()->dynamicIslandCell()->remainingTime();
-  EXPECT_EQ(remaining->countdownText(), QStringLiteral("45:00"));
-  EXPECT_EQ(pager->sessionsSlide()->dynamicIslandCell()->pill()->size(), QSize(180, 32));
-  EXPECT_EQ(pager->sessionsSlide()->dynamicIslandCell()->pill()->y(), 0);
+TEST_F(PagerTest, IslandPillHangsFromTheCardTop) {
+  DynamicIslandCell* cell = pager->sessionsSlide()->dynamicIslandCell();
+  EXPECT_EQ(cell->pill()->size(), QSize(180, 32));
+  EXPECT_EQ(cell->pill()->y(), 0);
+  EXPECT_EQ(cell->pill()->geometry().center().x(), cell->rect().center().x());
+  EXPECT_EQ(cell->remainingTime()->countdownText(), QStringLiteral("45:00"));
+}
+
+TEST(DynamicIslandCellTest, CountdownStopsAtZero) {
+  core::ManualClock clock;
+  DynamicIslandCell cell(Clocks{clock, clock});
   clock.advance(2700s + 5s);
-  EXPECT_EQ(remaining->countdownText(), QStringLiteral("00:00"));
+  EXPECT_EQ(cell.remainingTime()->countdownText(), QStringLiteral("00:00"));
 }
 
 TEST_F(PagerTest, IosSlideAnimatesOnlyOnce) {

@@ -53,6 +53,11 @@ class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
 }  // namespace norv::breaks
 
+namespace norv::screens {
+class IAuthenticationManager;
+class IOnboardingPresenter;
+}  // namespace norv::screens
+
 namespace norv::app {
 
 class IGlobalTimer;
@@ -95,6 +100,9 @@ struct Dependencies {
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
   core::IEventTracker* eventTracker = nullptr;
+  // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
+  screens::IAuthenticationManager* authenticationManager = nullptr;
+  screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
   UserNotifications* userNotifications = nullptr;

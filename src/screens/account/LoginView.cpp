@@ -57,6 +57,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   password_ = new QLineEdit;
   password_->setPlaceholderText(QStringLiteral("Enter your password"));
   password_->setEchoMode(QLineEdit::Password);
+  for (QLineEdit* field : {email_, password_}) field->setTextMargins(6, 0, 6, 0);  // text off the border
   fields->addLayout(fieldGroup(QStringLiteral("Email"), email_));
   fields->addLayout(fieldGroup(QStringLiteral("Password"), password_));
 

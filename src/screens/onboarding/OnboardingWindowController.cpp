@@ -33,6 +33,8 @@ OnboardingWindowController::OnboardingWindowController(core::IUserDefaults& user
 
 OnboardingWindowController::~OnboardingWindowController() = default;
 
+onboarding::OnboardingView* OnboardingWindowController::pager() const { return pager_; }
+
 void OnboardingWindowController::show(std::function<void()> onFinish) {
   onFinish_ = std::move(onFinish);
   delete pager_.data();  // a second show replaces the first pager

@@ -51,7 +51,7 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   void finish();
 
   QWidget* window() const { return window_.get(); }
-  onboarding::OnboardingView* pager() const { return pager_; }
+  onboarding::OnboardingView* pager() const;
 
  private:
   core::IUserDefaults& userDefaults_;
