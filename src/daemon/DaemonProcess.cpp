@@ -1,6 +1,7 @@
 #include "daemon/DaemonProcess.h"
 
 #include "core/ipc/XPCServer.h"
+#include "core/logging/Logging.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
@@ -115,7 +116,7 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   // Inside a folder, names resolve from the folder's hosts file only.
   std::unique_ptr<platform::IHostResolver> rootResolver;
   if (!root.isSystemRoot()) rootResolver = std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
-  WebsiteBlockingSystem websites(root, commands, worker, makeLogSink(&daemonLog), files.home, rootResolver.get());
+  WebsiteBlockingSystem websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get());
 
   platform::LinuxProcessTable processes(root.resolve("/proc"));
   platform::LinuxAppIdentityResolver identities(

@@ -1,10 +1,10 @@
 #include "daemon/WebsiteBlockingSystem.h"
 
 #include "daemon/support/RootPaths.h"
+#include "platform/linux/DnsHostResolver.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/linux/NftablesPacketFilter.h"
-#include "platform/linux/SystemHostResolver.h"
 
 namespace norv::daemon {
 
@@ -13,7 +13,7 @@ WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::I
                                              std::optional<std::filesystem::path> consoleUserHome,
                                              platform::IHostResolver* resolver) {
   if (!resolver) {
-    ownResolver_ = std::make_unique<platform::SystemHostResolver>();
+    ownResolver_ = std::make_unique<platform::DnsHostResolver>();
     resolver = ownResolver_.get();
   }
   monitor_ = std::make_unique<platform::HostsFileIntegrityMonitor>(log);
@@ -21,6 +21,8 @@ WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::I
       *monitor_, log, platform::HostsFilePaths{paths.resolve("/etc/hosts"), paths.resolve("/etc/hosts.norv.backup")});
   platform::NftablesOptions nft;
   nft.nft = paths.resolve(nft.nft);
+  // The real system loads in-process; a daemon in a folder runs the folder's (fake) tool.
+  nft.inProcess = paths.isSystemRoot();
   packetFilter_ = std::make_unique<platform::NftablesPacketFilter>(runner, *resolver, log, nft);
   platform::LinuxDnsCachePaths dns;
   dns.resolvectl = paths.resolve(dns.resolvectl);

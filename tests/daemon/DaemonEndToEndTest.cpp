@@ -106,7 +106,8 @@ TEST(DaemonEndToEnd, ShutdownRequestThenSigtermLeavesEveryBlockInPlace) {
   LinkClient app(d.socket());
   ASSERT_TRUE(app.notice(R"({"shutdownSystem":{}})"));
   ASSERT_TRUE(eventually([&] { return d.shutdownCalls() == "-h now\n"; })) << d.shutdownCalls() << d.log();
-  EXPECT_NE(d.log().find("System shutdown command executed successfully."), std::string::npos);
+  // Logged once the tool has started, which may be after it wrote its call.
+  EXPECT_TRUE(d.waitForLog("System shutdown command executed successfully.")) << d.log();
 
   d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 600s));
   ASSERT_TRUE(app.notice(startNotice(kSessionId)));

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/linux/LibNftables.h"
 #include "platform/linux/NftablesPacketFilter.h"
 #include "platform/linux/ProcessCommandRunner.h"
 #include "tests/platform/TestLog.h"
@@ -40,7 +41,7 @@ class FakeResolver : public IHostResolver {
 
 }  // namespace
 
-TEST(NftablesPacketFilter, ChecksThenLoadsOneTransactionForOurTableOnly) {
+TEST(NftablesPacketFilter, LoadsOneTransactionForOurTableOnly) {
   norv::test::FakeCommandRunner runner;
   FakeResolver resolver;
   resolver.answers = {{"example.com", {"93.184.216.34", "2606:2800:220:1::1", "0.0.0.0", "::"}},
@@ -51,12 +52,11 @@ TEST(NftablesPacketFilter, ChecksThenLoadsOneTransactionForOurTableOnly) {
   filter.blockDomains({"example.com", "www.example.com", "nxdomain.example", "localhost.test"},
                       {"9.9.9.9", "1.1.1.1", "2606:4700::1111", "not an address"});
 
+  // nft -f is one transaction: no separate check run before it.
   const auto calls = runner.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].line(), "/usr/sbin/nft -c -f -");
-  EXPECT_EQ(calls[1].line(), "/usr/sbin/nft -f -");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].line(), "/usr/sbin/nft -f -");
   ASSERT_TRUE(calls[0].stdinText.has_value());
-  EXPECT_EQ(calls[0].stdinText, calls[1].stdinText);
   const std::string& script = *calls[0].stdinText;
   EXPECT_EQ(script.rfind("table inet norv\ndelete table inet norv\ntable inet norv {\n", 0), 0u) << script;
   EXPECT_NE(script.find("elements = { 93.184.216.34 }"), std::string::npos) << script;
@@ -76,18 +76,18 @@ TEST(NftablesPacketFilter, ChecksThenLoadsOneTransactionForOurTableOnly) {
   EXPECT_EQ(resolver.queries.size(), 2u);  // looked up afresh for a later call
 }
 
-TEST(NftablesPacketFilter, ARejectedCheckStopsBeforeLoading) {
+TEST(NftablesPacketFilter, ARefusedRuleSetFailsWithTheToolsError) {
   norv::test::FakeCommandRunner runner;
-  runner.on("/usr/sbin/nft -c", CommandResult{1, "", "Error: syntax error", false});
+  runner.on("/usr/sbin/nft -f", CommandResult{1, "", "Error: syntax error", false});
   FakeResolver resolver;
   NftablesPacketFilter filter(runner, resolver, {});
   try {
     filter.clear();
     ADD_FAILURE() << "no failure";
   } catch (const PacketFilterError& e) {
-    EXPECT_STREQ(e.what(), "Command failed (1): /usr/sbin/nft -c -f -\nError: syntax error");
+    EXPECT_STREQ(e.what(), "Command failed (1): /usr/sbin/nft -f -\nError: syntax error");
   }
-  EXPECT_EQ(runner.lines(), std::vector<std::string>{"/usr/sbin/nft -c -f -"});
+  EXPECT_EQ(runner.lines(), std::vector<std::string>{"/usr/sbin/nft -f -"});
 }
 
 // The real nft, inside a private network namespace of this test process: the
@@ -113,7 +113,8 @@ std::string enterPrivateNetworkNamespace() {
   return {};
 }
 
-class NftablesInNamespace : public ::testing::Test {
+// Both ways of loading: the `nft` tool and libnftables in this process.
+class NftablesInNamespace : public ::testing::TestWithParam<bool> {
  protected:
   ProcessCommandRunner runner;
   FakeResolver resolver;
@@ -123,7 +124,9 @@ class NftablesInNamespace : public ::testing::Test {
   void SetUp() override {
     if (!fs::exists("/usr/sbin/nft")) GTEST_SKIP() << "nft is not installed (package nftables)";
     if (auto why = enterPrivateNetworkNamespace(); !why.empty()) GTEST_SKIP() << why;
-    filter = std::make_unique<NftablesPacketFilter>(runner, resolver, log.sink());
+    NftablesOptions options;
+    options.inProcess = GetParam();
+    filter = std::make_unique<NftablesPacketFilter>(runner, resolver, log.sink(), options);
     resolver.answers = {{"blocked.test", {"10.9.9.9", "2001:db8::9"}}, {"allowed.test", {"10.9.9.7"}}};
     // Someone else's table, which must come through untouched.
     nft("add table ip other\nadd chain ip other c { type filter hook output priority 10; }\n"
@@ -182,7 +185,7 @@ class NftablesInNamespace : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
+TEST_P(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
   const std::string other = list("table ip other");
   EXPECT_EQ(sendTo("10.9.9.9"), 0);
   EXPECT_EQ(sendIcmp6(ICMP6_ECHO_REQUEST), 0);
@@ -214,26 +217,21 @@ TEST_F(NftablesInNamespace, LoadsReplacesAndClearsItsOwnTable) {
   EXPECT_EQ(list("table ip other"), other);
 }
 
-TEST_F(NftablesInNamespace, ARuleSetTheCheckRejectsLeavesTheLoadedOneUnchanged) {
+TEST_P(NftablesInNamespace, ARuleSetNftRefusesLeavesTheLoadedOneUnchanged) {
   filter->blockDomains({"blocked.test"}, {"192.0.2.53"});
   const std::string loaded = list("ruleset");
-
-  // Our script with a line nft refuses, on both calls.
-  struct CorruptingRunner : ICommandRunner {
-    ICommandRunner& real;
-    std::vector<std::string> lines;
-    explicit CorruptingRunner(ICommandRunner& r) : real(r) {}
-    CommandResult run(const fs::path& p, const std::vector<std::string>& a, const CommandOptions& o) override {
-      lines.push_back(commandLine(p, a));
-      CommandOptions broken = o;
-      if (broken.stdinText) *broken.stdinText += "add rule inet norv output ip daddr @missing drop\n";
-      return real.run(p, a, broken);
-    }
-    void startDetached(const fs::path& p, const std::vector<std::string>& a) override { real.startDetached(p, a); }
-  } corrupting(runner);
-  NftablesPacketFilter broken(corrupting, resolver, {});
-  EXPECT_THROW(broken.blockAllExcept({"allowed.test"}), PacketFilterError);
-  EXPECT_EQ(corrupting.lines, std::vector<std::string>{"/usr/sbin/nft -c -f -"});
+  // Our script with a line nft refuses at its end, after the table was deleted and rebuilt.
+  const std::string broken =
+      filter->makeBlockAllRuleset({"10.9.9.7"}) + "add rule inet norv output ip daddr @missing drop\n";
+  if (GetParam()) {
+    EXPECT_TRUE(runNftScriptInProcess(broken).has_value());
+  } else {
+    auto r = runner.run("/usr/sbin/nft", {"-f", "-"}, CommandOptions{broken, std::chrono::seconds(30)});
+    EXPECT_NE(r.exitStatus, 0);
+  }
   EXPECT_EQ(list("ruleset"), loaded);
   EXPECT_EQ(sendTo("10.9.9.9"), EPERM);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loaders, NftablesInNamespace, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InProcess" : "Tool"; });

@@ -1,4 +1,27 @@
 #include "core/logging/Logging.h"
 
+#include <QString>
+
 // Progress at info level and up; debug lines only when a filter rule asks for them.
 Q_LOGGING_CATEGORY(lcNorvApp, "com.brindlelabs.norv.app", QtInfoMsg)
+
+namespace norv::core {
+
+platform::LogSink logSinkFor(LogCategory category) {
+  return [category](platform::LogLevel level, const std::string& line) {
+    const QString text = QString::fromStdString(line);
+    switch (level) {
+      case platform::LogLevel::debug:
+        qCDebug(category).noquote() << text;
+        break;
+      case platform::LogLevel::info:
+        qCInfo(category).noquote() << text;
+        break;
+      case platform::LogLevel::error:
+        qCCritical(category).noquote() << text;
+        break;
+    }
+  };
+}
+
+}  // namespace norv::core

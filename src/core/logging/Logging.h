@@ -2,10 +2,16 @@
 
 #include <QLoggingCategory>
 
+#include "platform/Log.h"
+
 namespace norv::core {
 
 // A logger handed to a service: the function that gives its category.
 using LogCategory = const QLoggingCategory& (*)();
+
+// The lines of plain C++ code (platform forms, the daemon's blocking) into a
+// category: debug, info and error as Qt's debug, info and critical.
+platform::LogSink logSinkFor(LogCategory category);
 
 }  // namespace norv::core
 

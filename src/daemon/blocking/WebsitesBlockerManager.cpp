@@ -42,26 +42,14 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
   }
   try {
     packetFilter_.clear();
+    // Names are looked up in DNS, not through our hosts block, so the old block
+    // stays until the one write that puts the new one in (or takes it out).
     if (blockAllWebsites) {
-      // The whitelist is looked up by the filter: not through our old hosts block.
-      hostsBlocker_.integrityMonitor().stopMonitoring();
-      try {
-        hostsBlocker_.removeBlock();
-      } catch (const std::exception&) {
-        // tried again below, where a failure ends the sequence
-      }
       packetFilter_.blockAllExcept(whitelist);
+      hostsBlocker_.integrityMonitor().stopMonitoring();
       hostsBlocker_.removeBlock();
       isListMode_ = false;
     } else {
-      // A filter that looks names up itself must do so while our old hosts
-      // block does not answer them with 0.0.0.0.
-      hostsBlocker_.integrityMonitor().stopMonitoring();
-      try {
-        hostsBlocker_.removeBlock();
-      } catch (const std::exception&) {
-        // install reports a file that cannot be written
-      }
       packetFilter_.resolveNames(expanded);
       hostsBlocker_.install(expanded);
       packetFilter_.blockDomains(expanded, dnsOverHttpsServers());

@@ -1,16 +1,13 @@
 #include "focus/apps/ProcessApplicationBlocker.h"
 
+#include "app/services/AppLog.h"
 #include "core/storage/Constants.h"
 #include "platform/AppIdentity.h"
 #include "platform/Processes.h"
 
-#include <QLoggingCategory>
-
 #include <csignal>
 
 namespace norv::focus {
-
-Q_LOGGING_CATEGORY(lcAppBlocker, "com.brindlelabs.norv.app")
 
 namespace {
 
@@ -72,7 +69,7 @@ void ProcessApplicationBlocker::consider(pid_t pid) {
   const auto id = identities_.applicationId(pid);
   if (!id || !blocked_.contains(*id) || isOurOwn(*id)) return;
   if (!handle->isAlive()) return;
-  qCInfo(lcAppBlocker, "Terminating blocked application %s (pid %d).", id->c_str(), static_cast<int>(pid));
+  qCInfo(lcNorvApp, "Terminating blocked application %s (pid %d).", id->c_str(), static_cast<int>(pid));
   end(std::move(handle));
 }
 

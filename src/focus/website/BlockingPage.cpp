@@ -1,16 +1,14 @@
 #include "focus/website/BlockingPage.h"
 
+#include "app/services/AppLog.h"
 #include "core/fs/AtomicFile.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QUrl>
 
 #include <system_error>
 
 namespace norv::focus {
-
-Q_LOGGING_CATEGORY(lcBlockingPage, "com.brindlelabs.norv.app")
 
 namespace {
 constexpr const char* kPageResource = ":/norv/focus/blocking-page.html";
@@ -55,7 +53,7 @@ std::string BlockingPage::fallbackURL() {
     return QUrl::fromLocalFile(QString::fromStdString(path.string())).toString(QUrl::FullyEncoded).toStdString();
   } catch (const std::exception& error) {
     // No writable data folder: the page still shows, carried in the address itself.
-    qCCritical(lcBlockingPage, "Could not write the blocking page: %s", error.what());
+    qCCritical(lcNorvApp, "Could not write the blocking page: %s", error.what());
     return "data:text/html;base64," + QByteArray::fromStdString(page).toBase64().toStdString();
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/NftablesPacketFilter.h"
 
+#include "platform/linux/LibNftables.h"
+
 #include <arpa/inet.h>
 #include <set>
 
@@ -154,9 +156,13 @@ void NftablesPacketFilter::runNft(const std::vector<std::string>& arguments, con
 }
 
 void NftablesPacketFilter::load(const std::string& ruleset) {
-  // A script the kernel would refuse stops here, before anything is changed.
-  runNft({"-c", "-f", "-"}, ruleset);
-  runNft({"-f", "-"}, ruleset);
+  // One transaction: a rule set nft refuses changes nothing, so no separate check run.
+  if (!options_.inProcess) {
+    runNft({"-f", "-"}, ruleset);
+    return;
+  }
+  if (auto errors = runNftScriptInProcess(ruleset))
+    throw PacketFilterError::commandFailed("libnftables -f -", 1, *errors);
 }
 
 void NftablesPacketFilter::forgetResolvedNames() {

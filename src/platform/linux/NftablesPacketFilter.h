@@ -15,12 +15,15 @@ struct NftablesOptions {
   // Our one table, "inet <tableName>"; no other table is ever touched.
   std::string tableName = "norv";
   std::chrono::milliseconds resolveTimeout{5000};
+  // Load through libnftables in this process instead of running `nft`: no child
+  // process per change. The command form stays for tests with a fake tool.
+  bool inProcess = false;
 };
 
 // The nftables form of the packet filter: the same three rule sets as the pf
-// anchor, as one table of our own, checked with "nft -c" and then replaced in
-// one "nft -f" transaction. nftables does not resolve names, so the addresses
-// come from the resolver.
+// anchor, as one table of our own, replaced in one "nft -f" transaction (which
+// applies whole or not at all). nftables does not resolve names, so the
+// addresses come from the resolver.
 class NftablesPacketFilter final : public IPacketFilter {
  public:
   NftablesPacketFilter(ICommandRunner& runner, IHostResolver& resolver, LogSink log, NftablesOptions options = {});

@@ -32,48 +32,29 @@ const std::vector<ScriptableBrowser>& supportedBrowsers() {
   return browsers;
 }
 
+namespace {
+
+// `before`, then `body` (lines indented for their place) run only while the browser
+// runs and with its errors caught, then `after`, all inside `on run argv`.
+std::string runScript(const std::string& name, const std::string& before, const std::string& body,
+                      const std::string& after) {
+  return "on run argv\n" + before + "\tif application \"" + name + "\" is running then\n\t\ttell application \"" +
+         name + "\"\n\t\t\ttry\n" + body + "\t\t\tend try\n\t\tend tell\n\tend if\n" + after + "end run\n";
+}
+
+}  // namespace
+
 std::string frontTabScript(const ScriptableBrowser& browser) {
-  const std::string& name = browser.name;
-  return "on run argv\n"
-         "\tif application \"" +
-         name +
-         "\" is running then\n"
-         "\t\ttell application \"" +
-         name +
-         "\"\n"
-         "\t\t\ttry\n"
-         "\t\t\t\treturn URL of " +
-         frontTabReference(browser.family) +
-         "\n"
-         "\t\t\tend try\n"
-         "\t\tend tell\n"
-         "\tend if\n"
-         "\treturn \"\"\n"
-         "end run\n";
+  return runScript(browser.name, "", "\t\t\t\treturn URL of " + frontTabReference(browser.family) + "\n",
+                   "\treturn \"\"\n");
 }
 
 std::string navigateScript(const ScriptableBrowser& browser) {
-  const std::string& name = browser.name;
   const std::string tab = frontTabReference(browser.family);
-  return "on run argv\n"
-         "\tset expectedURL to item 1 of argv\n"
-         "\tset targetURL to item 2 of argv\n"
-         "\tif application \"" +
-         name +
-         "\" is running then\n"
-         "\t\ttell application \"" +
-         name +
-         "\"\n"
-         "\t\t\ttry\n"
-         "\t\t\t\tconsidering case\n"
-         "\t\t\t\t\tif URL of " +
-         tab + " is expectedURL then set URL of " + tab +
-         " to targetURL\n"
-         "\t\t\t\tend considering\n"
-         "\t\t\tend try\n"
-         "\t\tend tell\n"
-         "\tend if\n"
-         "end run\n";
+  return runScript(browser.name, "\tset expectedURL to item 1 of argv\n\tset targetURL to item 2 of argv\n",
+                   "\t\t\t\tconsidering case\n\t\t\t\t\tif URL of " + tab + " is expectedURL then set URL of " + tab +
+                       " to targetURL\n\t\t\t\tend considering\n",
+                   "");
 }
 
 OsascriptBrowserControl::OsascriptBrowserControl(ICommandRunner& runner, Config config)

@@ -215,15 +215,17 @@ TEST_F(ManagerTest, StartBlocksWhatTheSettingsCollectAndTheDnsOverHttpsServers) 
   EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com)", "dns.flush"}));
 }
 
-TEST_F(ManagerTest, ANewListIsLookedUpWhileOurOldHostsBlockIsGone) {
-  // Through our own hosts block every blocked name would answer 0.0.0.0 and be left out of the filter.
+TEST_F(ManagerTest, ANewListIsLookedUpWhileTheOldHostsBlockStaysInPlace) {
+  // The names are looked up in DNS, so the old block need not go first: the file
+  // is never without a block, and a crash meanwhile leaves the old one.
   manager.block({"a.com"}, {}, false);
+  const std::string oldBlock = HostsFileBlocker::withBlock(original, domainVariants("a.com"));
   std::string hostsWhenResolving;
   pf.onCall = [&](const std::string& what) {
     if (what.rfind("pf.resolveNames", 0) == 0) hostsWhenResolving = readFile(paths.hosts);
   };
   manager.block({"a.com", "b.com"}, {}, false);
-  EXPECT_EQ(hostsWhenResolving, original);
+  EXPECT_EQ(hostsWhenResolving, oldBlock);
   Strings expanded = domainVariants("a.com");
   for (const auto& variant : domainVariants("b.com")) expanded.push_back(variant);
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, expanded));
@@ -249,15 +251,15 @@ TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBl
   EXPECT_TRUE(monitor.isMonitoring());
 }
 
-TEST_F(ManagerTest, BlockAllLooksTheWhitelistUpWhileOurOldHostsBlockIsGone) {
-  // Through our own hosts block a whitelisted name would answer 0.0.0.0 and be left out of the filter.
+TEST_F(ManagerTest, BlockAllKeepsTheOldHostsBlockUntilTheFilterIsLoaded) {
   manager.block({"a.com"}, {}, false);
+  const std::string oldBlock = HostsFileBlocker::withBlock(original, domainVariants("a.com"));
   std::string hostsWhenFiltering;
   pf.onCall = [&](const std::string& what) {
     if (what.rfind("pf.blockAllExcept", 0) == 0) hostsWhenFiltering = readFile(paths.hosts);
   };
   manager.block({}, {"a.com"}, true);
-  EXPECT_EQ(hostsWhenFiltering, original);
+  EXPECT_EQ(hostsWhenFiltering, oldBlock);
   EXPECT_EQ(readFile(paths.hosts), original);
   EXPECT_FALSE(monitor.isMonitoring());
   EXPECT_TRUE(manager.isBlockingWebsites());

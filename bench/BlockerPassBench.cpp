@@ -1,0 +1,159 @@
+// The cost of one pass of the app's blockers: the browser check over three
+// candidate debugging ports, and one /proc scan with 500 processes. Prints figures.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "core/time/Clock.h"
+#include "core/time/QtTimerFactory.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
+
+using namespace std::chrono;
+
+namespace {
+
+const norv::core::SystemClock kClock;
+
+double millisecondsSince(norv::core::SteadyTime start) {
+  return duration<double, std::milli>(kClock.steadyNow() - start).count();
+}
+
+// A stand-in browser: answers every /json/list with one page.
+class FakeBrowser {
+ public:
+  FakeBrowser() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          if (!socket->readAll().contains("\r\n\r\n")) return;
+          const QByteArray body =
+              "[{\"type\":\"page\",\"url\":\"https://example.org/\",\"webSocketDebuggerUrl\":"
+              "\"ws://127.0.0.1:" +
+              QByteArray::number(port()) + "/devtools/page/P\"}]";
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  quint16 port() const { return server_.serverPort(); }
+
+ private:
+  QTcpServer server_;
+};
+
+quint16 closedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+void benchBrowserCheck(const char* label, std::vector<std::uint16_t> ports, int passes) {
+  norv::core::QtTimerFactory timers;
+  norv::platform::DevToolsBrowserControl control(timers, {ports, milliseconds(800), milliseconds(2000)});
+  std::vector<double> times;
+  for (int i = 0; i < passes; ++i) {
+    bool done = false;
+    const auto start = kClock.steadyNow();
+    control.frontTabs([&](std::vector<norv::platform::BrowserTab>) { done = true; });
+    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    times.push_back(millisecondsSince(start));
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("browser check, 3 candidate ports (%s): median %.3f ms, p95 %.3f ms over %d passes\n", label,
+              times[times.size() / 2], times[times.size() * 95 / 100], passes);
+}
+
+// Only the bench's own children are examined; everything else on the machine is left alone.
+struct ChildTable final : norv::platform::IProcessTable {
+  norv::platform::LinuxProcessTable real{"/proc"};
+  std::vector<pid_t> children;
+  std::vector<pid_t> processIds() override { return children; }
+  std::unique_ptr<norv::platform::IProcessHandle> open(pid_t pid) override { return real.open(pid); }
+  bool isOwnedBy(pid_t pid, uid_t uid) override { return real.isOwnedBy(pid, uid); }
+};
+
+pid_t spawnSleeper() {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+void benchProcScan(int processCount) {
+  QTemporaryDir apps;
+  // A realistic applications folder: many entries, none of which names the sleepers.
+  for (int i = 0; i < 150; ++i) {
+    std::ofstream(apps.filePath(QStringLiteral("org.example.App%1.desktop").arg(i)).toStdString())
+        << "[Desktop Entry]\nType=Application\nName=App " << i << "\nExec=/opt/app" << i << "/bin/app %U\n";
+  }
+  ChildTable table;
+  for (int i = 0; i < processCount; ++i) table.children.push_back(spawnSleeper());
+  ::usleep(300 * 1000);  // let the children reach exec
+
+  norv::platform::LinuxAppIdentityResolver identities(
+      {norv::core::RootPaths("/"), "/proc", {apps.path().toStdString()}, {"/usr/bin", "/bin"}});
+  norv::core::QtTimerFactory timers;
+  norv::focus::ProcessApplicationBlocker blocker(table, identities, timers, {::getuid(), ::getpid()});
+
+  auto start = kClock.steadyNow();
+  blocker.start({"org.example.NotRunning"});  // the sweep: every process is new
+  const double sweep = millisecondsSince(start);
+  std::vector<double> checks;
+  for (int i = 0; i < 20; ++i) {
+    start = kClock.steadyNow();
+    blocker.scan();  // the per-second check: nothing new
+    checks.push_back(millisecondsSince(start));
+  }
+  std::sort(checks.begin(), checks.end());
+  blocker.stop();
+
+  norv::platform::LinuxProcessTable real("/proc");
+  start = kClock.steadyNow();
+  const auto all = real.processIds();
+  const double listing = millisecondsSince(start);
+
+  std::printf(
+      "/proc scan with %d processes: first pass (identity of each) %.2f ms, per-second check %.3f ms (median)\n",
+      processCount, sweep, checks[checks.size() / 2]);
+  std::printf("listing the whole /proc (%zu processes), part of every per-second check: %.3f ms\n", all.size(),
+              listing);
+
+  for (const pid_t pid : table.children) ::kill(pid, SIGKILL);
+  for (const pid_t pid : table.children) ::waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  // The one-time "no browser answers" lines would only interleave with the figures.
+  QLoggingCategory::setFilterRules(QStringLiteral("com.brindlelabs.norv.browser.info=false"));
+  FakeBrowser browser;
+  benchBrowserCheck("none answering", {closedPort(), closedPort(), closedPort()}, 200);
+  benchBrowserCheck("one browser answering", {browser.port(), closedPort(), closedPort()}, 200);
+  benchProcScan(500);
+  return 0;
+}

@@ -1,0 +1,112 @@
+#include "platform/linux/DnsHostResolver.h"
+
+#include <ares.h>
+#include <arpa/inet.h>
+#include <poll.h>
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <set>
+
+namespace norv::platform {
+namespace {
+
+std::string addressText(const sockaddr* address) {
+  char text[INET6_ADDRSTRLEN] = {};
+  if (address->sa_family == AF_INET)
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+  else if (address->sa_family == AF_INET6)
+    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+  return text;
+}
+
+struct Lookup {
+  std::string name;
+  std::map<std::string, std::vector<std::string>>* answers;
+  std::size_t* pending;
+};
+
+void answered(void* argument, int status, int, ares_addrinfo* result) {
+  auto* lookup = static_cast<Lookup*>(argument);
+  --*lookup->pending;
+  if (status != ARES_SUCCESS || !result) {
+    if (result) ares_freeaddrinfo(result);
+    return;
+  }
+  std::vector<std::string> addresses;
+  std::set<std::string> seen;
+  for (auto* node = result->nodes; node; node = node->ai_next) {
+    auto text = addressText(node->ai_addr);
+    if (!text.empty() && seen.insert(text).second) addresses.push_back(text);
+  }
+  ares_freeaddrinfo(result);
+  if (!addresses.empty()) (*lookup->answers)[lookup->name] = std::move(addresses);
+}
+
+}  // namespace
+
+DnsHostResolver::DnsHostResolver(std::optional<std::string> servers) : servers_(std::move(servers)) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { ares_library_init(ARES_LIB_INIT_ALL); });
+}
+
+std::map<std::string, std::vector<std::string>> DnsHostResolver::resolve(const std::vector<std::string>& names,
+                                                                         std::chrono::milliseconds timeout) {
+  std::map<std::string, std::vector<std::string>> answers;
+  if (names.empty()) return answers;
+  ares_options options{};
+  // "b": DNS only, never the hosts file.
+  char lookups[] = "b";
+  options.lookups = lookups;
+  options.timeout = static_cast<int>(std::clamp<long long>(timeout.count() / 2, 100, 2000));
+  options.tries = 2;
+  ares_channel channel = nullptr;
+  if (ares_init_options(&channel, &options, ARES_OPT_LOOKUPS | ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES) != ARES_SUCCESS)
+    return answers;
+  if (servers_) ares_set_servers_ports_csv(channel, servers_->c_str());
+
+  std::size_t pending = 0;
+  std::vector<Lookup> queries;
+  const std::set<std::string> unique(names.begin(), names.end());
+  queries.reserve(unique.size());
+  for (const auto& name : unique) queries.push_back({name, &answers, &pending});
+  ares_addrinfo_hints hints{};
+  hints.ai_family = AF_UNSPEC;
+  for (auto& lookup : queries) {
+    ++pending;
+    ares_getaddrinfo(channel, lookup.name.c_str(), nullptr, &hints, answered, &lookup);
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (pending > 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) break;
+    ares_socket_t sockets[ARES_GETSOCK_MAXNUM];
+    const int mask = ares_getsock(channel, sockets, ARES_GETSOCK_MAXNUM);
+    pollfd fds[ARES_GETSOCK_MAXNUM];
+    nfds_t count = 0;
+    for (int i = 0; i < ARES_GETSOCK_MAXNUM; ++i) {
+      short events = 0;
+      if (ARES_GETSOCK_READABLE(mask, i)) events |= POLLIN;
+      if (ARES_GETSOCK_WRITABLE(mask, i)) events |= POLLOUT;
+      if (events) fds[count++] = {sockets[i], events, 0};
+    }
+    // c-ares's own retry timers run inside ares_process_fd, at least every 50 ms.
+    const int ready = ::poll(fds, count, static_cast<int>(std::min<long long>(left, 50)));
+    if (ready < 0 && errno != EINTR) break;
+    bool any = false;
+    for (nfds_t i = 0; i < count; ++i) {
+      if (!fds[i].revents) continue;
+      any = true;
+      ares_process_fd(channel, (fds[i].revents & (POLLIN | POLLERR | POLLHUP)) ? fds[i].fd : ARES_SOCKET_BAD,
+                      (fds[i].revents & POLLOUT) ? fds[i].fd : ARES_SOCKET_BAD);
+    }
+    if (!any) ares_process_fd(channel, ARES_SOCKET_BAD, ARES_SOCKET_BAD);
+  }
+  // Lookups without an answer by now are given up (their callbacks run here).
+  ares_destroy(channel);
+  return answers;
+}
+
+}  // namespace norv::platform
