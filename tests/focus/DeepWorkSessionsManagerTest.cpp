@@ -183,6 +183,25 @@ TEST_F(SessionsManagerTest, AnyStoredSessionIdRefusesAStartEvenOneThatIsNoUuid) 
   EXPECT_EQ(defaults.string("sessionId"), "not-a-uuid");
 }
 
+TEST_F(SessionsManagerTest, AStartInFlightRefusesASecondOneAndAStopMeanwhileWins) {
+  auto session = plainSession();
+  session.websiteBlockerSettings.isEnabled = true;
+  daemon.holdNext = true;
+  auto first = manager.start(session);  // waits for the daemon link
+  EXPECT_TRUE(manager.isSessionActive());
+  EXPECT_EQ(refusal(plainSession()), DeepWorkSessionError::Code::sessionAlreadyActive);
+
+  runTask(manager.stop());
+  journal.clear();
+  daemon.gate.open();
+  runTask(std::move(first));
+  // The stopped start takes no further step.
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  EXPECT_FALSE(manager.isSessionActive());
+  EXPECT_EQ(clock.pendingTimers(), 0u);
+  EXPECT_EQ(island.panel(), nullptr);
+}
+
 TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMonitor) {
   using Ids = std::set<std::string>;
   struct Case {

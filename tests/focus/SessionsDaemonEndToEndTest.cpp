@@ -62,9 +62,9 @@ struct App {
   norv::test::JournalApplicationBlocker apps{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
   norv::app::NotificationCenter notifications;
-  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, globalTimer, defaults, notifications, alerts,
-      clock, clock}};
+  norv::focus::DeepWorkSessionsManager manager{
+      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,
+                                                     globalTimer, defaults, notifications, alerts, clock, clock}};
 };
 
 bool blocks(const DaemonRoot& root, const std::string& domain) {
@@ -119,9 +119,10 @@ TEST_F(SessionsAgainstTheDaemon, ASessionResumedAfterARestartOfTheAppKeepsItsSto
   ASSERT_TRUE(expiry);
   second.clock.advance(std::chrono::seconds(600));  // the app came back ten minutes later
   runTask(second.manager.resume(session, *expiry));
-  ASSERT_TRUE(eventually([&] { return root.log().find("Deep work session start has been handled.") !=
-                                      root.log().rfind("Deep work session start has been handled."); }))
-      << root.log();
+  ASSERT_TRUE(eventually([&] {
+    return root.log().find("Deep work session start has been handled.") !=
+           root.log().rfind("Deep work session start has been handled.");
+  })) << root.log();
   EXPECT_TRUE(blocks(root, "session.example"));
   EXPECT_EQ(root.defaults().string("sessionExpiresAt"), expiryText);
 

@@ -4,6 +4,7 @@
 // line per call into a shared journal, so a test can check the order of keys,
 // daemon messages, measures and notices across all of them. Header-only.
 
+#include <QCoro/QCoroSignal>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,15 @@ class JournalDefaults final : public core::IUserDefaults {
   std::map<std::string, core::DefaultsValue> values_;
 };
 
+// Holds a message in flight until the test opens it, as a slow daemon link would.
+class Gate final : public QObject {
+  Q_OBJECT
+ public:
+  void open() { emit opened(); }
+ signals:
+  void opened();
+};
+
 class JournalDaemon final : public app::IDaemonMessenger {
  public:
   explicit JournalDaemon(Journal& journal) : journal_(journal) {}
@@ -68,8 +78,14 @@ class JournalDaemon final : public app::IDaemonMessenger {
     std::string line = "send " + std::string(ipc::caseName(message.kind));
     if (!message.sessionId.empty()) line += " " + message.sessionId;
     journal_.push_back(line);
-    co_return;
+    if (holdNext) {
+      holdNext = false;
+      co_await qCoro(&gate, &Gate::opened);
+    }
   }
+  // The next message is held until gate.open().
+  bool holdNext = false;
+  Gate gate;
 
  private:
   Journal& journal_;
