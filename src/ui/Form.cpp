@@ -9,6 +9,19 @@
 
 namespace norv::ui {
 
+namespace {
+
+// A wrapping line of 12 px text under a field or a row title, in a colour
+// that follows the appearance.
+QLabel* smallText(const QString& text, QColor (*colour)()) {
+  QLabel* label = plainTextLabel(text, systemFont(FontSize::small));
+  label->setWordWrap(true);
+  followAppearance(label, [label, colour] { setTextColor(label, colour()); });
+  return label;
+}
+
+}  // namespace
+
 void FormField::build(const std::optional<QString>& label, Input* input, const std::optional<QString>& description) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   auto* column = new QVBoxLayout(this);
@@ -20,15 +33,11 @@ void FormField::build(const std::optional<QString>& label, Input* input, const s
   }
   input_ = input;
   column->addWidget(input_);
-  error_ = plainTextLabel(QString(), systemFont(FontSize::small));
-  error_->setWordWrap(true);
+  error_ = smallText(QString(), &errorTextColor);
   error_->hide();
-  followAppearance(error_, [label = error_] { setTextColor(label, errorTextColor()); });
   column->addWidget(error_);
   if (description) {
-    description_ = plainTextLabel(*description, systemFont(FontSize::small));
-    description_->setWordWrap(true);
-    followAppearance(description_, [label = description_] { setTextColor(label, mutedForegroundColor()); });
+    description_ = smallText(*description, &mutedForegroundColor);
     column->addWidget(description_);
   }
 }
@@ -56,9 +65,7 @@ FormRow::FormRow(const QString& title, QWidget* control, std::optional<QString> 
   title_->setWordWrap(true);
   text->addWidget(title_);
   if (description) {
-    description_ = plainTextLabel(*description, systemFont(FontSize::small));
-    description_->setWordWrap(true);
-    followAppearance(description_, [label = description_] { setTextColor(label, mutedForegroundColor()); });
+    description_ = smallText(*description, &mutedForegroundColor);
     text->addWidget(description_);
   }
   row->addLayout(text, 1);

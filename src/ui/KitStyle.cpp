@@ -192,8 +192,9 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     case PE_PanelItemViewItem: {
       const bool selected = option->state & State_Selected;
       if (!selected && !hovered(option)) return;
-      QColor fill = selected ? primaryColor() : backgroundAccentColor();
-      if (selected) fill.setAlphaF(0.16f);
+      // A solid accent row (its text turns to the primary-foreground colour),
+      // an accent-background row under the pointer.
+      const QColor fill = selected ? primaryColor() : backgroundAccentColor();
       painter->save();
       painter->setRenderHint(QPainter::Antialiasing);
       QPainterPath path;
@@ -210,15 +211,6 @@ void KitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 
 void KitStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
-  if (element == CE_ItemViewItem) {
-    // Selected rows keep the text colour: the selection is a light tint.
-    if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
-      QStyleOptionViewItem copy(*item);
-      copy.palette.setColor(QPalette::HighlightedText, copy.palette.color(QPalette::Text));
-      QProxyStyle::drawControl(element, &copy, painter, widget);
-      return;
-    }
-  }
   if (element == CE_ScrollBarAddLine || element == CE_ScrollBarSubLine) return;
   QProxyStyle::drawControl(element, option, painter, widget);
 }
@@ -305,10 +297,21 @@ QSize KitStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
     case CT_LineEdit:
       if (!insideCompound(widget)) s.setHeight(std::max(s.height(), kFieldHeight));
       break;
+    case CT_ItemViewItem:
+      // Rows with room to breathe, as the kit's own list rows have.
+      s.rheight() += static_cast<int>(Padding::s);
+      break;
     default:
       break;
   }
   return s;
+}
+
+QPixmap KitStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const {
+  // Icons of selected rows keep their own colours: ours are drawn to read on
+  // any fill, and a tint would muddy them.
+  if (mode == QIcon::Selected) return pixmap;
+  return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
 }
 
 int KitStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

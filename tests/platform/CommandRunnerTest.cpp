@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "platform/linux/ProcessCommandRunner.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -74,12 +77,13 @@ TEST(ProcessCommandRunner, StartsADetachedChildWithoutWaitingForIt) {
   ProcessCommandRunner runner;
   auto dir = norv::test::makeTempDir("detached");
   auto marker = dir / "done";
-  auto started = std::chrono::steady_clock::now();
-  runner.startDetached("/bin/sh", {"-c", "sleep 0.3; touch \"$0\"", marker.string()});
+  auto gate = dir / "gate";
+  ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+  // The child waits for the gate, which opens only after startDetached returned.
+  runner.startDetached("/bin/sh", {"-c", "read line < \"$1\"; touch \"$0\"", marker.string(), gate.string()});
   EXPECT_FALSE(std::filesystem::exists(marker));
-  while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() - started < 10s)
-    std::this_thread::sleep_for(20ms);
-  EXPECT_TRUE(std::filesystem::exists(marker));
+  std::ofstream(gate) << "go\n";
+  EXPECT_TRUE(norv::test::eventually([&] { return std::filesystem::exists(marker); }));
 }
 
 TEST(FakeCommandRunner, AnswersByTheLastMatchingRuleAndRecordsCalls) {

@@ -172,8 +172,12 @@ TEST_F(HostsFileBlockerTest, ForeignChangesAskForAReinstallOwnWritesDoNot) {
   blocker.install({"a.com", "b.com"});
   blocker.removeBlock();
   blocker.install({"a.com"});
-  std::this_thread::sleep_for(100ms);  // give stray events of our own writes time to show
-  EXPECT_EQ(delegate.calls, 0);
+  // Someone else's change after ours: the kernel reports in order, so once it is
+  // seen, any event of our own writes was seen before it.
+  std::ofstream(paths.hosts, std::ios::app) << "# someone else\n";
+  ASSERT_TRUE(norv::test::eventually([&] { return delegate.calls > 0; }));
+  EXPECT_EQ(delegate.calls, 1) << "our own writes asked for a reinstall";
+  blocker.install({"a.com"});
 
   struct Tamper {
     const char* name;

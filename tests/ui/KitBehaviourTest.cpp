@@ -163,9 +163,7 @@ struct FocusPane {
 TEST(KeyboardFocus, TabReachesEveryControlAndTheRingShowsWhere) {
   const norv::test::KitAppearance look(Appearance::Light);
   FocusPane pane;
-  pane.window.show();
-  QApplication::setActiveWindow(&pane.window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&pane.window));
+  ASSERT_TRUE(norv::test::showActive(pane.window));
   pane.controls.front()->setFocus(Qt::TabFocusReason);
   std::set<QWidget*> reached;
   for (std::size_t i = 0; i < pane.controls.size() + 4; ++i) {
@@ -192,9 +190,7 @@ TEST(KeyboardFocus, TabReachesEveryControlAndTheRingShowsWhere) {
 TEST(KeyboardFocus, AClickOnAButtonShowsNoRingButAClickInAFieldDoes) {
   const norv::test::KitAppearance look(Appearance::Light);
   FocusPane pane;
-  pane.window.show();
-  QApplication::setActiveWindow(&pane.window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&pane.window));
+  ASSERT_TRUE(norv::test::showActive(pane.window));
   QWidget* button = pane.controls[1];
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_FALSE(FocusRing::of(button)->isShown());
@@ -278,9 +274,7 @@ TEST(InputBinding, AChangeElsewhereShowsExceptWhileTheUserTypes) {
   auto* column = new QVBoxLayout(&window);
   column->addWidget(input);
   column->addWidget(other);
-  window.show();
-  QApplication::setActiveWindow(&window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(norv::test::showActive(window));
   EXPECT_EQ(input->field()->text(), "Morning");
 
   name.setValue(QStringLiteral("Evening"));

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -267,6 +268,22 @@ std::vector<Element> elements() {
        true, [](QWidget&, const QImage& img, const QColor& bg) { return fieldMeasures(img, bg); }},
       {"time edit", [] { return new QTimeEdit(QTime(22, 0)); }, true,
        [](QWidget&, const QImage& img, const QColor& bg) { return fieldMeasures(img, bg); }},
+      {"list with a selected row",
+       [] {
+         auto* list = new QListWidget;
+         list->addItems({"Built-in camera", "External camera"});
+         list->setCurrentRow(1);
+         list->setFixedSize(220, 2 * list->sizeHintForRow(0) + 2 * list->frameWidth());
+         return list;
+       },
+       true,
+       [](QWidget& w, const QImage& img, const QColor& bg) {
+         auto& list = static_cast<QListWidget&>(w);
+         QRect row = list.visualItemRect(list.item(1)).translated(list.viewport()->pos());
+         const QColor fill = at(img, row.right() - 6, row.center().y());
+         return std::vector<Measure>{{"selection", inkContrast(img, row, bg), kEdge},
+                                     {"selected text", inkContrast(img, row.adjusted(4, 2, -8, -2), fill), kText}};
+       }},
       {"multi-line text",
        [] {
          auto* t = new QPlainTextEdit("What went wrong?");

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -118,11 +119,17 @@ QWidget* blockedSection() {
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
   scroll->setFixedHeight(110);
+  auto* cameras = new QListWidget;
+  for (const char* name : {"Built-in camera", "External camera", "Virtual camera"})
+    cameras->addItem(new QListWidgetItem(QIcon(icon), QString::fromUtf8(name)));
+  cameras->setCurrentRow(1);
+  cameras->setFixedHeight(3 * cameras->sizeHintForRow(0) + 2 * cameras->frameWidth());
   auto* camera = new QRadioButton(QStringLiteral("Built-in camera"));
   camera->setChecked(true);
   return new FormSection(header(QStringLiteral("Blocked applications")),
                          rows({caption(QStringLiteral("These close while a session runs.")), scroll,
                                line({new SecondaryButton(QStringLiteral("Add application"), {})}),
+                               caption(QStringLiteral("Camera for posture")), cameras,
                                line({camera, new QRadioButton(QStringLiteral("External camera"))})}));
 }
 
@@ -202,9 +209,7 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
   Values values;
   Input* focusMe = nullptr;
   std::unique_ptr<QWidget> pane(settingsPane(values, &focusMe));
-  pane->show();
-  QApplication::setActiveWindow(pane.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+  ASSERT_TRUE(norv::test::showActive(*pane));
   // One field shows keyboard focus, as after a Tab.
   focusMe->field()->setFocus(Qt::TabFocusReason);
   const int width = 1120;

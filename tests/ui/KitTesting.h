@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QRect>
+#include <QTest>
 
 #include <algorithm>
 #include <string>
@@ -52,6 +53,13 @@ inline QSize realSize(QWidget& widget, int width = -1) {
   const int w = width > 0 ? width : widget.sizeHint().width();
   const int h = widget.hasHeightForWidth() ? widget.heightForWidth(w) : widget.sizeHint().height();
   return {w, std::max(h, widget.minimumSizeHint().height())};
+}
+
+// Shows the window as the one the keys go to.
+inline bool showActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  return QTest::qWaitForWindowActive(&window);
 }
 
 }  // namespace norv::test

@@ -147,8 +147,8 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
        0.7},
   };
   for (const auto& row : explanations) {
-    fadeIns_.push_back(new ui::FadeIn(explanationRow(QString::fromLatin1(row.symbol), row.text), {row.delay, 0.6},
-                                      nullptr, timers_));
+    fadeIns_.push_back(
+        new ui::FadeIn(explanationRow(QString::fromLatin1(row.symbol), row.text), {row.delay, 0.6}, nullptr, timers_));
     rowsLayout->addWidget(fadeIns_.back());
   }
   texts->addWidget(rows, 0, Qt::AlignHCenter);
@@ -161,7 +161,8 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   const int padding = static_cast<int>(ui::Padding::m);
   openSettings_ = flatButton(
       QStringLiteral("Open System Settings"),
-      QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: 8px; padding: %3px 0; }")
+      QStringLiteral(
+          "QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: 8px; padding: %3px 0; }")
           .arg(css(ui::namedColor(ui::ColorName::Secondary, ui::Appearance::Dark)), css(kLavender))
           .arg(padding));
   dontWant_ = flatButton(

@@ -20,7 +20,7 @@ namespace norv::platform {
 class LinuxAppIdentityResolver final : public IAppIdentityResolver {
  public:
   struct Config {
-    core::RootPaths root;              // where the folders below are read
+    core::RootPaths root;            // where the folders below are read
     std::filesystem::path procRoot;  // already resolved, e.g. "/proc"
     // Applications folders as the system sees them, highest precedence first.
     std::vector<std::filesystem::path> applicationFolders;

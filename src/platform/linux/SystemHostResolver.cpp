@@ -1,4 +1,3 @@
-#include <arpa/inet.h>
 #include <netdb.h>
 #include <algorithm>
 #include <condition_variable>
@@ -7,21 +6,13 @@
 #include <set>
 #include <thread>
 
+#include "platform/linux/AddressText.h"
 #include "platform/linux/SystemHostResolver.h"
 
 namespace norv::platform {
 namespace {
 
 constexpr std::size_t kMaxLookupThreads = 16;
-
-std::string addressText(const sockaddr* address) {
-  char text[INET6_ADDRSTRLEN] = {};
-  if (address->sa_family == AF_INET)
-    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
-  else if (address->sa_family == AF_INET6)
-    ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
-  return text;
-}
 
 std::vector<std::string> lookUp(const std::string& name) {
   addrinfo hints{};
