@@ -33,8 +33,9 @@ class IBreakManager : public QObject {
   using QObject::QObject;
   ~IBreakManager() override = default;
 
-  // Returns once the break has started (after an unlock when the screen was locked);
-  // the break ends later by itself. Throws CameraClientError/CameraError when the
+  // Returns once the break has started; the break ends later by itself. While the
+  // screen is locked it returns at once and the break starts after the unlock (a
+  // failure then is only logged). Throws CameraClientError/CameraError when the
   // camera of an away or exercise break cannot start (the break is then over), and
   // platform::UserNotificationError when a normal break's banner cannot be shown
   // (its countdown runs on).
