@@ -22,11 +22,9 @@
 #include "core/time/ManualClock.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
-#include "tests/support/FakeLoadSettings.h"
 #include "tests/support/FakeNotificationServer.h"
-#include "tests/support/FakeSystemEventSource.h"
-#include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/PrivateDBus.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
@@ -48,19 +46,13 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
   test::RecordingCrashReporter crashes;
   app::UserNotifications notifications(notifier, crashes);
-  test::FakeVideoFrameSource source;
-  test::FakeLoadSettings loadSettings;
-  SharedCamera camera(source, loadSettings);
-  CameraClient client(camera);
-  test::FakeSystemEventSource events;
-  app::SystemStateManager systemState(events);
-  systemState.startMonitoring();
+  test::FakeCameraRig rig;
   app::WindowManager windows;
   app::NotificationCenter center;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island(screens);
   app::GlobalTimer globalTimer(clock, clock);
-  BreakManager manager({windows, island, client, systemState, notifications, clock, clock, nullptr});
+  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   // What the coordinator does with the ticks (interval 10 minutes, breaks of 5).
   core::BreakSettings settings;

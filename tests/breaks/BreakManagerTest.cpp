@@ -17,12 +17,10 @@
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
-#include "tests/support/FakeLoadSettings.h"
-#include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "tests/support/FakeVideoFrameSource.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -42,10 +40,7 @@ struct RecordingDelegate : BreakManagerDelegate {
 
 class BreakManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    systemState.startMonitoring();
-    manager.setDelegate(&delegate);
-  }
+  void SetUp() override { manager.setDelegate(&delegate); }
   void TearDown() override { windows.closeAll(); }
 
   static core::BreakSettings settings(BreakMode mode, std::int64_t duration) {
@@ -72,12 +67,7 @@ class BreakManagerTest : public ::testing::Test {
   }
 
   core::ManualClock clock;
-  test::FakeVideoFrameSource source;
-  test::FakeLoadSettings loadSettings;
-  SharedCamera camera{source, loadSettings};
-  CameraClient client{camera};
-  test::FakeSystemEventSource events;
-  app::SystemStateManager systemState{events};
+  test::FakeCameraRig rig;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter crashes;
   app::UserNotifications notifications{notifier, crashes};
@@ -86,7 +76,7 @@ class BreakManagerTest : public ::testing::Test {
   ui::DynamicIsland island{screens};
   bool chainsAvailable = true;
   int chainsMade = 0;
-  BreakManager manager{BreakManager::Services{windows, island, client, systemState, notifications, clock, clock,
+  BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,
                                               [this]() -> std::unique_ptr<IExerciseChain> {
                                                 if (!chainsAvailable) return nullptr;
                                                 ++chainsMade;
@@ -110,7 +100,7 @@ TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow)
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
-  EXPECT_TRUE(source.startedWith.empty()) << "no camera";
+  EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera";
 }
 
 TEST_F(BreakManagerTest, AZeroLengthNormalBreakEndsAtOnce) {
@@ -135,18 +125,18 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
   };
   for (const Case c :
        {Case{BreakMode::eyeReliever, false}, Case{BreakMode::afk, true}, Case{BreakMode::exercise, true}}) {
-    source.startedWith.clear();
+    rig.source.startedWith.clear();
     delegate.heard.clear();
     runTask(manager.startBreak(settings(c.mode, 5)));
     settle();
     EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size())) << int(c.mode);
     for (auto* w : windows.windows()) EXPECT_EQ(w->geometry(), w->screen()->geometry());
-    EXPECT_EQ(source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
+    EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
     EXPECT_TRUE(island.panel() == nullptr);
     seconds(5);
     EXPECT_EQ(overlayCount(), 0) << int(c.mode);
     EXPECT_FALSE(manager.isInBreak());
-    EXPECT_FALSE(client.isRunning());
+    EXPECT_FALSE(rig.client.isRunning());
     EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
   }
 }
@@ -170,7 +160,7 @@ TEST_F(BreakManagerTest, ScreensAddedOrRemovedDuringABreakAreFollowed) {
 }
 
 TEST_F(BreakManagerTest, AFailedCameraEndsTheBreakSoLaterBreaksAndSessionsGoOn) {
-  source.failNextStart = [] { throw CameraError(CameraError::Code::deviceNotAvailable); };
+  rig.source.failNextStart = [] { throw CameraError(CameraError::Code::deviceNotAvailable); };
   EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))), CameraError);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), 0);
@@ -195,36 +185,36 @@ TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
   EXPECT_NE(island.panel(), nullptr);
   EXPECT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(overlayCount(), 0);
-  EXPECT_TRUE(source.startedWith.empty());
+  EXPECT_TRUE(rig.source.startedWith.empty());
 }
 
 TEST_F(BreakManagerTest, ABreakDueWhileLockedStartsAfterTheUnlock) {
-  events.send(SystemEvent::didLock);
+  rig.events.send(SystemEvent::didLock);
   auto pending = startLater(settings(BreakMode::afk, 30));
   settle();
   EXPECT_TRUE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), 0);
-  EXPECT_TRUE(source.startedWith.empty()) << "no camera while locked";
+  EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera while locked";
   runTask(manager.startBreak(settings(BreakMode::normal, 30)));  // the next tick's start: ignored
   EXPECT_TRUE(notifier.banners.empty());
-  events.send(SystemEvent::willSleep);
-  events.send(SystemEvent::didWake);  // awake, still locked
+  rig.events.send(SystemEvent::willSleep);
+  rig.events.send(SystemEvent::didWake);  // awake, still locked
   settle();
   EXPECT_EQ(overlayCount(), 0);
-  events.send(SystemEvent::didUnlock);
+  rig.events.send(SystemEvent::didUnlock);
   settle();
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
-  EXPECT_EQ(source.startedWith.size(), 1u);
+  EXPECT_EQ(rig.source.startedWith.size(), 1u);
   EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
 }
 
 TEST_F(BreakManagerTest, OverlaysHideWhileLockedAndComeBackAfter) {
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
   settle();
-  events.send(SystemEvent::didLock);
+  rig.events.send(SystemEvent::didLock);
   EXPECT_EQ(overlayCount(), 0);
   EXPECT_TRUE(manager.isInBreak());
-  events.send(SystemEvent::didUnlock);
+  rig.events.send(SystemEvent::didUnlock);
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
 }
 

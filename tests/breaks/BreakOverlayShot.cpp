@@ -19,11 +19,9 @@
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/BreakManager.h"
 #include "core/time/ManualClock.h"
+#include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
-#include "tests/support/FakeLoadSettings.h"
-#include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "tests/support/FakeVideoFrameSource.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -36,19 +34,14 @@ int main(int argc, char** argv) {
   const QString prefix = QString::fromLocal8Bit(argv[1]);
 
   core::ManualClock clock;
-  test::FakeVideoFrameSource source;
-  test::FakeLoadSettings loadSettings;
-  breaks::SharedCamera camera(source, loadSettings);
-  breaks::CameraClient client(camera);
-  test::FakeSystemEventSource events;
-  app::SystemStateManager systemState(events);
+  test::FakeCameraRig rig;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter crashes;
   app::UserNotifications notifications(notifier, crashes);
   app::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island(screens);
-  breaks::BreakManager manager({windows, island, client, systemState, notifications, clock, clock, nullptr});
+  breaks::BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;

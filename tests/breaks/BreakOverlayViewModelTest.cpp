@@ -11,10 +11,8 @@
 #include "breaks/camera/CameraClient.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
+#include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
-#include "tests/support/FakeLoadSettings.h"
-#include "tests/support/FakeSystemEventSource.h"
-#include "tests/support/FakeVideoFrameSource.h"
 
 namespace norv::breaks {
 namespace {
@@ -25,8 +23,6 @@ using namespace std::chrono_literals;
 
 class OverlayModel : public ::testing::Test {
  protected:
-  void SetUp() override { systemState.startMonitoring(); }
-
   void make(BreakMode mode, std::int64_t duration, std::int64_t repetitions = 50, bool withChain = true) {
     core::BreakSettings settings;
     settings.mode = mode;
@@ -38,13 +34,13 @@ class OverlayModel : public ::testing::Test {
       chain = fake.get();
       record = fake->record;
     }
-    model = std::make_unique<BreakOverlayViewModel>(settings,
-                                                    BreakOverlayViewModel::Services{client, lockState, clock, clock},
-                                                    std::move(fake), [this] { ++completions; });
+    model = std::make_unique<BreakOverlayViewModel>(
+        settings, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(fake),
+        [this] { ++completions; });
   }
   // As the break manager does: the camera first, then the break.
   void start() {
-    if (model->usesCamera()) client.start();
+    if (model->usesCamera()) rig.client.start();
     model->startBreak();
   }
   void settle() { QCoreApplication::processEvents(); }
@@ -56,16 +52,11 @@ class OverlayModel : public ::testing::Test {
   }
   // What the camera's worker would do.
   void fromWorker(const std::function<void()>& call) { std::thread(call).join(); }
-  void send(SystemEvent event) { events.send(event); }
+  void send(SystemEvent event) { rig.events.send(event); }
 
   core::ManualClock clock;
-  test::FakeVideoFrameSource source;
-  test::FakeLoadSettings loadSettings;
-  SharedCamera camera{source, loadSettings};
-  CameraClient client{camera};
-  test::FakeSystemEventSource events;
-  app::SystemStateManager systemState{events};
-  ScreenLockState lockState{systemState};
+  test::FakeCameraRig rig;
+  ScreenLockState lockState{rig.systemState};
   test::FakeExerciseChain* chain = nullptr;
   std::shared_ptr<test::FakeExerciseChain::Record> record;
   std::unique_ptr<BreakOverlayViewModel> model;
@@ -124,7 +115,7 @@ TEST_F(OverlayModel, RepetitionsCountOnlyWorkoutLabelsAndCompleteOnTheNth) {
     EXPECT_EQ(completions, c.complete ? 1 : 0) << c.name;
     EXPECT_EQ(model->numberOfRepetitionsLeft(), c.needed - c.done) << c.name;
     if (c.complete) {
-      EXPECT_FALSE(client.isRunning()) << c.name << ": the camera stops at the end";
+      EXPECT_FALSE(rig.client.isRunning()) << c.name << ": the camera stops at the end";
       EXPECT_FALSE(record->running) << c.name;
     }
   }
@@ -149,7 +140,7 @@ TEST_F(OverlayModel, ARepetitionQueuedBehindTheLastTickCompletesNothingMore) {
   settle();
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(record->stops, 1);
-  EXPECT_EQ(source.stops, 1);
+  EXPECT_EQ(rig.source.stops, 1);
 }
 
 TEST_F(OverlayModel, AFaceFreezesTheAwayCountdownAndOnlyThat) {
@@ -186,14 +177,14 @@ TEST_F(OverlayModel, LockingStopsTheCameraAndTheCountdownRunsThroughTheLockedTim
   settle();
   const qint64 frozen = model->breakTimeLeftInSeconds();
   send(SystemEvent::didLock);
-  EXPECT_FALSE(client.isRunning());
+  EXPECT_FALSE(rig.client.isRunning());
   EXPECT_FALSE(model->isCameraOn());
   seconds(3);  // resumed within a second of the lock
   EXPECT_LE(model->breakTimeLeftInSeconds(), frozen - 2);
 
   send(SystemEvent::didUnlock);
-  EXPECT_TRUE(client.isRunning());
-  EXPECT_EQ(source.startedWith.size(), 2u);
+  EXPECT_TRUE(rig.client.isRunning());
+  EXPECT_EQ(rig.source.startedWith.size(), 2u);
   seconds(1);
   fromWorker([&] { chain->face(true); });  // the first frame with a face pauses again
   settle();
@@ -208,10 +199,10 @@ TEST_F(OverlayModel, AWakeOnALockedScreenLeavesTheCameraOff) {
   send(SystemEvent::didLock);
   send(SystemEvent::willSleep);
   send(SystemEvent::didWake);
-  EXPECT_FALSE(client.isRunning()) << "still locked";
-  EXPECT_EQ(source.startedWith.size(), 1u);
+  EXPECT_FALSE(rig.client.isRunning()) << "still locked";
+  EXPECT_EQ(rig.source.startedWith.size(), 1u);
   send(SystemEvent::didUnlock);
-  EXPECT_TRUE(client.isRunning());
+  EXPECT_TRUE(rig.client.isRunning());
 }
 
 TEST_F(OverlayModel, CameraAndChainFailuresTurnTheAwayBreakIntoATimedOne) {
@@ -220,7 +211,7 @@ TEST_F(OverlayModel, CameraAndChainFailuresTurnTheAwayBreakIntoATimedOne) {
     std::function<void()> fail;
   };
   const std::vector<Case> cases{
-      {"the camera goes away", [this] { source.lose(); }},
+      {"the camera goes away", [this] { rig.source.lose(); }},
       {"the chain ends its run", [this] { chain->fail(); }},
       {"frames stop coming", [] {}},
   };
@@ -289,8 +280,8 @@ TEST_F(OverlayModel, BreaksWithoutTheCameraIgnoreTheSystemEvents) {
     for (SystemEvent e : {SystemEvent::didLock, SystemEvent::willSleep, SystemEvent::didWake, SystemEvent::didUnlock})
       send(e);
     seconds(2);
-    EXPECT_TRUE(source.startedWith.empty());
-    EXPECT_EQ(source.stops, 0);
+    EXPECT_TRUE(rig.source.startedWith.empty());
+    EXPECT_EQ(rig.source.stops, 0);
     EXPECT_EQ(model->breakTimeLeftInSeconds(), 598);
   }
 }

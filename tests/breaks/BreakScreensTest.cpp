@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -23,10 +25,9 @@
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
-#include "tests/support/FakeLoadSettings.h"
-#include "tests/support/FakeSystemEventSource.h"
-#include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -49,12 +50,29 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
             "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>0 seconds</b>.");
 }
 
+TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
+  WorkoutDemoView demo;
+  demo.setAttribute(Qt::WA_DontShowOnScreen);
+  demo.show();
+  QMediaPlayer* player = demo.player();
+  EXPECT_TRUE(player->audioOutput()->isMuted());
+  EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
+  // The media back end decodes on threads of its own.
+  EXPECT_TRUE(test::eventually(
+      [&] {
+        QCoreApplication::processEvents();
+        return player->mediaStatus() == QMediaPlayer::LoadedMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferingMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferedMedia || player->error() != QMediaPlayer::NoError;
+      },
+      std::chrono::seconds(10)));
+  EXPECT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
+  EXPECT_GT(player->duration(), 1000) << "our two-second clip";
+}
+
 class BreakScreens : public ::testing::TestWithParam<Appearance> {
  protected:
-  void SetUp() override {
-    ui::Theme::instance().setAppearanceOverride(GetParam());
-    systemState.startMonitoring();
-  }
+  void SetUp() override { ui::Theme::instance().setAppearanceOverride(GetParam()); }
   void TearDown() override { ui::Theme::instance().setAppearanceOverride(std::nullopt); }
   std::string name(const std::string& base) const {
     return base + (GetParam() == Appearance::Dark ? "_dark" : "_light");
@@ -69,7 +87,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
     auto chain = std::make_unique<test::FakeExerciseChain>();
     fakeChain = chain.get();
     auto m = std::make_unique<BreakOverlayViewModel>(
-        s, BreakOverlayViewModel::Services{client, lockState, clock, clock}, std::move(chain), [] {});
+        s, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(chain), [] {});
     return m;
   }
   QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {}) {
@@ -83,13 +101,8 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
   }
 
   core::ManualClock clock;
-  test::FakeVideoFrameSource source;
-  test::FakeLoadSettings loadSettings;
-  SharedCamera camera{source, loadSettings};
-  CameraClient client{camera};
-  test::FakeSystemEventSource events;
-  app::SystemStateManager systemState{events};
-  ScreenLockState lockState{systemState};
+  test::FakeCameraRig rig;
+  ScreenLockState lockState{rig.systemState};
   test::FakeExerciseChain* fakeChain = nullptr;
 };
 
@@ -115,7 +128,7 @@ TEST_P(BreakScreens, NormalContent) {
 
 TEST_P(BreakScreens, AwayContentWithThePausedCard) {
   auto m = model(BreakMode::afk, 3599);
-  client.start();
+  rig.client.start();
   m->startBreak();
   m->handleFace(true);
   QImage image = shoot(*m, "break_overlay_afk", [](BreakOverlayView& v) {
@@ -148,14 +161,14 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
   });
 
   auto on = model(BreakMode::exercise, 45);
-  client.start();
+  rig.client.start();
   on->startBreak();
   shoot(*on, "break_overlay_exercise_camera", [this](BreakOverlayView& v) {
     // A picture from the camera once the preview listens.
     cv::Mat frame(360, 480, CV_8UC3);
     for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-    source.capture({frame});
-    camera.drain();
+    rig.source.capture({frame});
+    rig.camera.drain();
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);

@@ -69,7 +69,7 @@ bool BreakOverlayViewModel::usesCamera() const {
 }
 
 bool BreakOverlayViewModel::isCameraOn() const {
-  return camera_.isRunning() && chain_ != nullptr && (complete_ || chain_->isRunning());
+  return camera_.isRunning() && chain_ != nullptr && chain_->isRunning();
 }
 
 void BreakOverlayViewModel::startBreak() {

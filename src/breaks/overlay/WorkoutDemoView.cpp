@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QStandardPaths>
 #include <QUrl>
