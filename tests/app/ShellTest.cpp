@@ -164,11 +164,8 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.sessionPostureReminder,
                                 (const void*)d.exerciseClassifierStore,
                                 (const void*)d.openPostureSettings,
-                                (const void*)d.authenticationManager,
+                                (const void*)d.tokenAuthenticationManager,
                                 (const void*)d.globalPosture,
-                                (const void*)d.blockingPage,
-                                (const void*)d.sessionWebsiteBlocker,
-                                (const void*)d.sessionApplicationBlocker,
                                 (const void*)d.websiteBlocker,
                                 (const void*)d.applicationBlocker}) {
       EXPECT_NE(service, nullptr);
@@ -176,9 +173,6 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
     // Each posture monitoring holds a camera client of its own (over the one shared camera).
     EXPECT_NE(d.cameraClient, d.sessionCameraClient);
     EXPECT_NE(d.postureMonitoringVideoProcessing, d.sessionPostureMonitoring);
-    // The sessions' blockers and the global ones are separate objects.
-    EXPECT_NE(d.websiteBlocker, d.sessionWebsiteBlocker);
-    EXPECT_NE(d.applicationBlocker, d.sessionApplicationBlocker);
     // Building touches no file: the first launch's settings are the coordinator's to write.
     EXPECT_FALSE(std::filesystem::exists(environment.home / ".local/share/com.brindlelabs.norv/.settings.json"));
   }

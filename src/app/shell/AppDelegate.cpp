@@ -4,17 +4,23 @@
 #include <QEvent>
 #include <QSessionManager>
 
+#include <QCoro/QCoroSignal>
 #include "app/coordinator/AppViewModel.h"
 #include "app/services/AppLog.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/StatusBarViewModel.h"
-#include <QCoro/QCoroSignal>
 
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/storage/Constants.h"
+#include "core/utils/Uuid.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/DeepWorkSessionScheduler.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
 #include "platform/CrashReporter.h"
 #include "platform/PresentationOptions.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 
 namespace norv::app {
 
@@ -55,6 +61,9 @@ void AppDelegate::applicationDidFinishLaunching() {
   StatusMenuServices menu;
   menu.manageDeepWorkSessionsUseCase = d.manageDeepWorkSessionsUseCase;
   menu.alertManager = d.alertManager;
+  focus::IDeepWorkSessionsManager* sessions = d.deepWorkSessionsManager;
+  menu.isSessionActive = [sessions] { return sessions->isSessionActive(); };
+  menu.startSession = [sessions](core::DeepWorkSession session) { return sessions->start(std::move(session)); };
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(
       *d.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); }, std::move(menu));
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
@@ -69,7 +78,7 @@ AppViewModel& AppDelegate::viewModel() {
   const Dependencies& d = dependencies_;
   AppViewModel::Services services{*d.appState,
                                   *d.userDefaults,
-                                  *d.authenticationManager,
+                                  *d.tokenAuthenticationManager,
                                   d.daemonManager,
                                   *d.daemonManager,
                                   *d.globalTimer,
@@ -86,6 +95,29 @@ AppViewModel& AppDelegate::viewModel() {
                                   *d.clock,
                                   {}};
   CoordinatedFeatures features;
+  screens::IOnboardingPresenter* onboarding = d.onboarding;
+  features.showOnboarding = [onboarding](std::function<void()> finished) { onboarding->show(std::move(finished)); };
+  focus::IDeepWorkSessionsManager* sessions = d.deepWorkSessionsManager;
+  features.isSessionActive = [sessions] { return sessions->isSessionActive(); };
+  features.sessionId = [sessions]() -> std::optional<std::string> {
+    const auto id = sessions->sessionId();
+    return id ? std::optional<std::string>(id->toString()) : std::nullopt;
+  };
+  features.sessionExpiresAt = [sessions] { return sessions->sessionExpiresAt(); };
+  features.resumeSession = [sessions](core::DeepWorkSession session, core::Date expiresAt) {
+    return sessions->resume(std::move(session), expiresAt);
+  };
+  features.stopSession = [sessions] { return sessions->stop(); };
+  focus::DeepWorkSessionScheduler* scheduler = d.deepWorkSessionScheduler;
+  features.startScheduler = [scheduler] { scheduler->start(); };
+  features.stopScheduler = [scheduler] { scheduler->stop(); };
+  focus::ICurfewManager* curfew = d.curfewManager;
+  features.isCurfewEnabled = [curfew] { return curfew->isEnabled(); };
+  features.startCurfew = [curfew] { curfew->start(); };
+  features.stopCurfew = [curfew] { curfew->stop(); };
+  focus::IWebsiteAllowanceManager* allowances = d.websiteAllowanceManager;
+  features.startAllowances = [allowances] { allowances->start(); };
+  features.stopAllowances = [allowances] { allowances->stop(); };
   breaks::IBreakManager* breakManager = d.breakManager;
   features.startBreak = [breakManager](core::BreakSettings settings) -> QCoro::Task<> {
     co_await breakManager->startBreak(std::move(settings));

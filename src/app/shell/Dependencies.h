@@ -46,10 +46,15 @@ class IPresentationOptions;
 }  // namespace norv::platform
 
 namespace norv::focus {
+class BlockingPage;
+class IWebsiteAllowanceManager;
+class ICurfewManager;
 class IWebsiteBlocker;
 class IApplicationBlocker;
-class BlockingPage;
 }  // namespace norv::focus
+namespace norv::platform {
+class IBrowserControl;
+}
 
 namespace norv::breaks {
 class ICameraClient;
@@ -59,6 +64,16 @@ class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
 class IBreakManager;
 }  // namespace norv::breaks
+
+namespace norv::screens {
+class IAuthenticationManager;
+class IOnboardingPresenter;
+}  // namespace norv::screens
+
+namespace norv::focus {
+class DeepWorkSessionsManager;
+class DeepWorkSessionScheduler;
+}  // namespace norv::focus
 
 namespace norv::app {
 
@@ -92,7 +107,6 @@ struct Dependencies {
   core::ITokensRepository* tokensRepository = nullptr;
   core::ISignInUseCase* signInUseCase = nullptr;
   core::ISignInWithAuthTokenUseCase* signInWithAuthTokenUseCase = nullptr;
-  IAuthenticationManager* authenticationManager = nullptr;
 
   WindowManager* windowManager = nullptr;
   IAlertManager* alertManager = nullptr;
@@ -104,7 +118,16 @@ struct Dependencies {
   ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
+  focus::ICurfewManager* curfewManager = nullptr;
+  // The browsers' front tabs, read and redirected by every browser blocker and the
+  // allowance tracker, and the page blocked tabs are sent to.
+  platform::IBrowserControl* browserControl = nullptr;
+  focus::BlockingPage* blockingPage = nullptr;
+  focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
   core::IEventTracker* eventTracker = nullptr;
+  // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
+  screens::IAuthenticationManager* authenticationManager = nullptr;
+  screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
   UserNotifications* userNotifications = nullptr;
@@ -127,17 +150,16 @@ struct Dependencies {
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks.
   breaks::IBreakManager* breakManager = nullptr;
-  // The coordinator's posture monitoring, reminder and alerts, as it drives them.
-  IGlobalPosture* globalPosture = nullptr;
-
-  // Blocking. The page blocked tabs are sent to; website and application blockers: 1 for the
-  // sessions, 2 for the coordinator's global blocking (never the same objects).
-  focus::BlockingPage* blockingPage = nullptr;
-  focus::IWebsiteBlocker* sessionWebsiteBlocker = nullptr;
-  focus::IApplicationBlocker* sessionApplicationBlocker = nullptr;
+  // The one sessions manager (the session list needs the concrete type: it is its delegate)
+  // and the weekly scheduler, whose loop the coordinator starts.
+  focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
+  focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
+  // The coordinator's global blocking (website blocker 2, application blocker 2) and posture.
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;
-
+  IGlobalPosture* globalPosture = nullptr;
+  // The start-up check of the stored account token.
+  IAuthenticationManager* tokenAuthenticationManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };
