@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -153,7 +154,8 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   ASSERT_TRUE(breaks);
   EXPECT_TRUE(breaks->selectImageButton()->isHidden());
   test::writeFile(folder / "lake.png", "not a picture at all");
-  QFile::setFileTime(file, QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+  std::filesystem::last_write_time(folder / "lake.png",
+                                   std::filesystem::last_write_time(folder / "lake.png") + std::chrono::seconds(5));
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::afk; });
   EXPECT_FALSE(breaks->selectImageButton()->isHidden());
   QFile::remove(file);

@@ -4,6 +4,7 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/settings/PaneLayout.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
 #include <QComboBox>
@@ -88,9 +89,8 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   column->addWidget(modeBlock);
 
   // The custom image: a thumbnail with its remove button, or "Select Image".
-  select_ = new QPushButton(QStringLiteral("Select Image"));
-  select_->setCursor(Qt::PointingHandCursor);
-  connect(select_, &QAbstractButton::clicked, this, [this] {
+  select_ = new ui::SecondaryButton(QStringLiteral("Select Image"), [this] {
+    if (!pickImage_) return;
     if (auto path = pickImage_()) model_.setCustomImagePath(*path);
   });
   thumbnailBox_ = new QWidget;

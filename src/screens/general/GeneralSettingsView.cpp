@@ -4,6 +4,7 @@
 #include "screens/general/GeneralSettingsViewModel.h"
 #include "screens/settings/PaneLayout.h"
 #include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
 
@@ -36,10 +37,7 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::l));
 
-  auto* background = new QPushButton;
-  background->setCursor(Qt::PointingHandCursor);
-  connect(background, &QAbstractButton::clicked, this, [this] { model_.installDaemon(); });
-  background_ = background;
+  background_ = new ui::SecondaryButton(QString(), [this] { model_.installDaemon(); });
   stack->addWidget(settingRow(QStringLiteral("Allow Norv to run in background"), background_,
                               QStringLiteral("If enabled, Norv will run in the background to enforce distractions "
                                              "blocking and curfews, even when the application is closed.")));
@@ -61,10 +59,9 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
                      "apply.")));
   stack->addWidget(divider());
 
-  auto* reset = new QPushButton(QStringLiteral("Reset Settings"));
-  connect(reset, &QAbstractButton::clicked, this,
-          [this, confirm = std::move(confirmReset)] { confirm([this] { model_.resetSettings(); }); });
-  reset_ = reset;
+  reset_ = new ui::SecondaryButton(QStringLiteral("Reset Settings"), [this, confirm = std::move(confirmReset)] {
+    if (confirm) confirm([this] { model_.resetSettings(); });
+  });
   stack->addWidget(settingRow(QStringLiteral("Reset Settings"), reset_,
                               QStringLiteral("This action is not reversible.")));
   stack->addWidget(divider());
@@ -98,9 +95,7 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   names->addStretch(1);
   aboutRow->addLayout(names);
   aboutRow->addStretch(1);
-  auto* support = new QPushButton(QStringLiteral("Support"));
-  support->setCursor(Qt::PointingHandCursor);
-  connect(support, &QAbstractButton::clicked, this, [open = std::move(openSupportPage)] {
+  auto* support = new ui::SecondaryButton(QStringLiteral("Support"), [open = std::move(openSupportPage)] {
     if (open) open();
   });
   aboutRow->addWidget(support, 0, Qt::AlignVCenter);

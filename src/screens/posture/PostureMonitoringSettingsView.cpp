@@ -3,6 +3,7 @@
 #include "screens/common/PaneWidgets.h"
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
 #include "screens/settings/PaneLayout.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 
@@ -58,16 +59,13 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
     block->addWidget(descriptionLabel(
         QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));
     const bool denied = status == NotificationPermission::denied;
-    auto* button = new QPushButton(denied ? QStringLiteral("Open system settings")
-                                          : QStringLiteral("Allow Notifications"));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto action = denied ? notifications_.openSystemSettings : notifications_.request;
-    connect(button, &QAbstractButton::clicked, this, [action] {
-      if (action) action();
-    });
+    auto* button = new ui::SecondaryButton(
+        denied ? QStringLiteral("Open system settings") : QStringLiteral("Allow Notifications"), [action] {
+          if (action) action();
+        });
     permissionButton_ = button;
-    block->addWidget(button);
+    block->addWidget(button, 0, Qt::AlignLeft);
   }
   rows->addWidget(permission_);
   column->addWidget(section);

@@ -1,6 +1,8 @@
 #include "screens/settings/SettingsPanes.h"
 
+#include "screens/allowances/AllowanceRows.h"
 #include "screens/allowances/WebsiteAllowanceSettingsView.h"
+#include <QDialog>
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"

@@ -2,13 +2,11 @@
 
 #include "app/services/ISettingsWindowPresenter.h"
 #include "screens/settings/SettingsView.h"
+#include "ui/NorvWindow.h"
 
 #include <QObject>
 #include <QPointer>
 
-namespace norv::ui {
-class NorvWindow;
-}
 namespace norv::app {
 class WindowManager;
 }
