@@ -9,8 +9,8 @@
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "tests/support/FakeAlertManager.h"
 
-#include <QCoro/QCoroTimer>
 #include <QCoreApplication>
+#include <QCoro/QCoroTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -204,10 +204,9 @@ TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
     std::optional<QString> error;
   };
   const QString tooLong = QStringLiteral("  \n") + QString(10001, 'a');
-  for (const Case& c :
-       {Case{" \n\t ", QStringLiteral("Please enter your feedback before sending.")},
-        Case{tooLong, QStringLiteral("Feedback must be 10,000 characters or less.")},
-        Case{family.repeated(10001), QStringLiteral("Feedback must be 10,000 characters or less.")}}) {
+  for (const Case& c : {Case{" \n\t ", QStringLiteral("Please enter your feedback before sending.")},
+                        Case{tooLong, QStringLiteral("Feedback must be 10,000 characters or less.")},
+                        Case{family.repeated(10001), QStringLiteral("Feedback must be 10,000 characters or less.")}}) {
     model.setFeedbackText(c.text);
     model.sendFeedback();
     EXPECT_EQ(model.errorMessage(), c.error);

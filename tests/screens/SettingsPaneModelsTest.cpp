@@ -106,8 +106,9 @@ TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
 TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
   BreaksSettingsViewModel model(state, timer, alerts);
   model.setCustomImagePath("/pictures/lake.png");
-  for (auto [mode, shows] : {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},
-                             std::pair{core::BreakMode::exercise, false}, std::pair{core::BreakMode::eyeReliever, true}}) {
+  for (auto [mode, shows] :
+       {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},
+        std::pair{core::BreakMode::exercise, false}, std::pair{core::BreakMode::eyeReliever, true}}) {
     model.setMode(mode);
     EXPECT_EQ(model.showsImageRow(), shows);
     EXPECT_EQ(model.customImagePath(), "/pictures/lake.png");

@@ -37,9 +37,8 @@ std::optional<std::string> chooseBreakImage(QWidget* parent) {
   QStringList patterns;
   for (const QByteArray& format : QImageReader::supportedImageFormats())
     patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  const QString file = QFileDialog::getOpenFileName(
-      parent, QStringLiteral("Select Custom Background Image"), QString(),
-      QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+  const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Select Custom Background Image"), QString(),
+                                                    QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
   if (file.isEmpty()) return std::nullopt;
   return file.toStdString();
 }
@@ -61,9 +60,8 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
 
   duration_ = popUp();
   for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
-  connect(duration_, &QComboBox::activated, this, [this](int index) {
-    model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt()));
-  });
+  connect(duration_, &QComboBox::activated, this,
+          [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
   column->addWidget(controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_));
 
   interval_ = popUp();
@@ -97,7 +95,8 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   thumbnailBox_->setFixedSize(BreakImageThumbnails::kSize + QSize(12, 12));
   thumbnail_ = new QLabel(thumbnailBox_);
   thumbnail_->setGeometry(QRect(QPoint(6, 6), BreakImageThumbnails::kSize));
-  auto* removeButton = new SymbolButton(QStringLiteral("trash"), 16, [] { return systemRed(); }, thumbnailBox_);
+  auto* removeButton = new SymbolButton(
+      QStringLiteral("trash"), 16, [] { return systemRed(); }, thumbnailBox_);
   removeButton->setAccessibleName(QStringLiteral("Remove image"));
   removeButton->setCursor(Qt::PointingHandCursor);
   removeButton->move(thumbnailBox_->width() - removeButton->sizeHint().width(), 0);

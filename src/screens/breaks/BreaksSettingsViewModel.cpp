@@ -39,8 +39,9 @@ core::IntervalBetweenBreaks BreaksSettingsViewModel::intervalBetweenBreaks() con
 }
 
 void BreaksSettingsViewModel::setIntervalBetweenBreaks(core::IntervalBetweenBreaks interval) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = core::inSeconds(interval); });
+  changeSettings(appState_, alerts_, [&](core::Settings& s) {
+    s.breakSettings.intervalBetweenBreaksInSeconds = core::inSeconds(interval);
+  });
 }
 
 core::BreakMode BreaksSettingsViewModel::mode() const { return appState_.settings().breakSettings.mode; }

@@ -47,7 +47,8 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* sendColumn = new QVBoxLayout(sendArea);
   sendColumn->setContentsMargins(0, 0, 0, 0);
   sendColumn->setSpacing(int(ui::Padding::s));
-  send_ = new ui::NorvButton(QStringLiteral("Send"), [this] { model_.sendFeedback(); }, false, true);
+  send_ = new ui::NorvButton(
+      QStringLiteral("Send"), [this] { model_.sendFeedback(); }, false, true);
   sendColumn->addWidget(send_);
   error_ = textLabel(QString(), 13);
   error_->setWordWrap(true);

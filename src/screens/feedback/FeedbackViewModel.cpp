@@ -26,8 +26,8 @@ QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::ISendFeedbackUseCase
 }
 }  // namespace
 
-FeedbackViewModel::FeedbackViewModel(core::ISendFeedbackUseCase& sendFeedbackUseCase,
-                                     platform::IHardwareId& hardwareId, QObject* parent)
+FeedbackViewModel::FeedbackViewModel(core::ISendFeedbackUseCase& sendFeedbackUseCase, platform::IHardwareId& hardwareId,
+                                     QObject* parent)
     : QObject(parent), sendFeedbackUseCase_(sendFeedbackUseCase), hardwareId_(hardwareId) {}
 
 void FeedbackViewModel::setFeedbackText(const QString& text) {

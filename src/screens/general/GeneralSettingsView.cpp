@@ -46,8 +46,9 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   launch_ = new ui::Switch;
   launch_->setCursor(Qt::PointingHandCursor);
   connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
-  stack->addWidget(settingRow(QStringLiteral("Start Norv at login"), launch_,
-                              QStringLiteral("If enabled, Norv will automatically start when you log in to your Mac.")));
+  stack->addWidget(
+      settingRow(QStringLiteral("Start Norv at login"), launch_,
+                 QStringLiteral("If enabled, Norv will automatically start when you log in to your Mac.")));
   stack->addWidget(divider());
 
   restart_ = new ui::Switch;
@@ -62,8 +63,8 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   reset_ = new ui::SecondaryButton(QStringLiteral("Reset Settings"), [this, confirm = std::move(confirmReset)] {
     if (confirm) confirm([this] { model_.resetSettings(); });
   });
-  stack->addWidget(settingRow(QStringLiteral("Reset Settings"), reset_,
-                              QStringLiteral("This action is not reversible.")));
+  stack->addWidget(
+      settingRow(QStringLiteral("Reset Settings"), reset_, QStringLiteral("This action is not reversible.")));
   stack->addWidget(divider());
 
   camera_ = popUp();

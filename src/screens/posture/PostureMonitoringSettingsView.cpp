@@ -31,7 +31,8 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(int(ui::Padding::m));
   mode_ = popUp();
-  for (auto m : core::kAllPostureMonitoringModes) mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
+  for (auto m : core::kAllPostureMonitoringModes)
+    mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
   rows->addWidget(controlRow(QString(), QStringLiteral("Mode"), mode_));
@@ -40,9 +41,8 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   frequency_ = popUp();
   for (const auto& choice : kReminderChoices)
     frequency_->addItem(QString::fromLatin1(choice.label), qlonglong(choice.seconds));
-  connect(frequency_, &QComboBox::activated, this, [this](int index) {
-    model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong());
-  });
+  connect(frequency_, &QComboBox::activated, this,
+          [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
   frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
   rows->addWidget(frequencyRow_);
 
@@ -78,8 +78,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(paneScroll(content, this));
-  connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this,
-          &PostureMonitoringSettingsView::refresh);
+  connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
   refresh();
 }
 

@@ -25,7 +25,9 @@ QWidget* controlRow(const QString& symbol, const QString& title, QWidget* contro
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(int(ui::Padding::s));
-  if (!symbol.isEmpty()) layout->addWidget(new SymbolView(symbol, 18, [] { return ui::primaryColor(); }, row));
+  if (!symbol.isEmpty())
+    layout->addWidget(new SymbolView(
+        symbol, 18, [] { return ui::primaryColor(); }, row));
   layout->addWidget(textLabel(title, 13));
   layout->addStretch(1);
   if (control) layout->addWidget(control);

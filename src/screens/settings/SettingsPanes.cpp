@@ -1,8 +1,8 @@
 #include "screens/settings/SettingsPanes.h"
 
+#include <QDialog>
 #include "screens/allowances/AllowanceRows.h"
 #include "screens/allowances/WebsiteAllowanceSettingsView.h"
-#include <QDialog>
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
@@ -55,8 +55,8 @@ QWidget* SettingsPanes::make(TabType tab) {
   switch (tab) {
     case TabType::generalSettings:
       return own<GeneralSettingsView>(
-          new GeneralSettingsViewModel({state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, s_.daemon, *s_.cameras,
-                                        alerts}),
+          new GeneralSettingsViewModel(
+              {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, s_.daemon, *s_.cameras, alerts}),
           s_.version, s_.openSupportPage, s_.confirmReset);
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane() : unavailable(tab);
@@ -72,8 +72,8 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::websiteAllowances:
       return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:
-      return own<BlockedApplicationsSettingsView>(new BlockedApplicationsSettingsViewModel(
-          state, *s_.applicationPicker, alerts, s_.applicationSearchPaths));
+      return own<BlockedApplicationsSettingsView>(
+          new BlockedApplicationsSettingsViewModel(state, *s_.applicationPicker, alerts, s_.applicationSearchPaths));
     case TabType::curfew:
       return own<CurfewSettingsView>(new CurfewSettingsViewModel(state, alerts));
     case TabType::troubleshooting:

@@ -18,9 +18,7 @@ constexpr int kTile = 24;
 // The tab's gradient tile with its white symbol; the account tile is red and round.
 class TabTile : public QWidget {
  public:
-  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) {
-    setFixedSize(kTile, kTile);
-  }
+  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) { setFixedSize(kTile, kTile); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

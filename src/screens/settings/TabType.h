@@ -25,11 +25,16 @@ enum class TabType {
   account,
 };
 
-inline constexpr std::array kAllTabs{TabType::generalSettings,   TabType::deepWorkSessions,
-                                     TabType::breaks,            TabType::postureMonitoring,
-                                     TabType::trafficMonitoring, TabType::websiteAllowances,
-                                     TabType::blockedApplications, TabType::curfew,
-                                     TabType::troubleshooting,   TabType::feedback,
+inline constexpr std::array kAllTabs{TabType::generalSettings,
+                                     TabType::deepWorkSessions,
+                                     TabType::breaks,
+                                     TabType::postureMonitoring,
+                                     TabType::trafficMonitoring,
+                                     TabType::websiteAllowances,
+                                     TabType::blockedApplications,
+                                     TabType::curfew,
+                                     TabType::troubleshooting,
+                                     TabType::feedback,
                                      TabType::account};
 
 QString rawValue(TabType tab);
