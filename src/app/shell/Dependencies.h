@@ -54,6 +54,16 @@ class ExerciseClassifierStore;
 class IBreakManager;
 }  // namespace norv::breaks
 
+namespace norv::screens {
+class IAuthenticationManager;
+class IOnboardingPresenter;
+}  // namespace norv::screens
+
+namespace norv::focus {
+class DeepWorkSessionsManager;
+class DeepWorkSessionScheduler;
+}  // namespace norv::focus
+
 namespace norv::app {
 
 class IGlobalTimer;
@@ -96,6 +106,9 @@ struct Dependencies {
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
   core::IEventTracker* eventTracker = nullptr;
+  // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
+  screens::IAuthenticationManager* authenticationManager = nullptr;
+  screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
   UserNotifications* userNotifications = nullptr;
@@ -118,6 +131,10 @@ struct Dependencies {
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks.
   breaks::IBreakManager* breakManager = nullptr;
+  // The one sessions manager (the session list needs the concrete type: it is its delegate)
+  // and the weekly scheduler, whose loop the coordinator starts.
+  focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
+  focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };
