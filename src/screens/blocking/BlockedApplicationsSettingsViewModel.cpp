@@ -10,14 +10,6 @@
 #include <algorithm>
 
 namespace norv::screens {
-namespace {
-// Blocking these would end Norv itself, or the agent that keeps it running.
-bool isNorvsOwn(const std::string& id) {
-  const std::string app(core::kBundleIdentifier);
-  return id == app || id == app + ".agent";
-}
-}  // namespace
-
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
                                                                            IApplicationPicker& picker,
                                                                            app::IAlertManager& alerts,
@@ -58,7 +50,7 @@ void BlockedApplicationsSettingsViewModel::selectApplication() {
                       QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
     return;
   }
-  if (isNorvsOwn(app->id)) {
+  if (isNorvsOwnApplication(app->id)) {
     alerts_.showAlert(QStringLiteral("Unable to block this application."),
                       QStringLiteral("Norv can't block itself or its own helper, or it could no longer unblock "
                                      "anything."));
