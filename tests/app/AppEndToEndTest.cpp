@@ -36,6 +36,10 @@ class AppEndToEnd : public ::testing::Test {
   AppEndToEnd() : home(norv::test::makeTempDir("app-home")) {
     std::filesystem::create_directories(home / "run");
     std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    // The daemon's service status is asked of this stand-in, never of the machine's systemd.
+    norv::test::writeFile(home / "systemctl",
+                          "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/systemctl-calls\"\necho disabled\nexit 1\n");
+    std::filesystem::permissions(home / "systemctl", std::filesystem::perms::owner_all);
   }
 
   void SetUp() override { ASSERT_TRUE(display.isRunning()); }
@@ -59,6 +63,7 @@ class AppEndToEnd : public ::testing::Test {
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus.address());
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address());
     env.insert("NORV_DAEMON_SOCKET", QString::fromStdString((home / "daemon.sock").string()));
+    env.insert("NORV_SYSTEMCTL", QString::fromStdString((home / "systemctl").string()));
     env.remove("XDG_CURRENT_DESKTOP");
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
@@ -136,6 +141,10 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   // The lock file the login agent reads names this process.
   const auto lockFile = home / "run" / std::string(norv::instance::kAppLockFileName);
   EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(lockFile)), pid_t(app.processId()));
+
+  // The daemon's status was asked of the stand-in.
+  EXPECT_NE(norv::test::readFile(home / "systemctl-calls").find("is-enabled -- com.brindlelabs.norv.daemon.service"),
+            std::string::npos);
 
   // A second launch ends at once, leaving the first alone.
   QProcess& second = launch();

@@ -24,7 +24,7 @@ using norv::app::InstanceLock;
 namespace {
 
 TEST(InstanceLock, OneHolderAtATimeAndTheFileNamesItsPid) {
-  const auto path = norv::test::makeTempDir("lock") / "runtime" / "com.brindlelabs.norv.lock";
+  const auto path = norv::test::makeTempDir("lock") / ".local" / "state" / "com.brindlelabs.norv.lock";
   InstanceLock first = InstanceLock::acquire(path, 4242);
   ASSERT_EQ(first.outcome(), InstanceLock::Outcome::acquired) << first.detail();
   EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(path)), 4242);

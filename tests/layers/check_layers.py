@@ -1,7 +1,7 @@
 """Checks the include graph of src/ against the layering rules, and that the
 Linux programs hold none of the macOS command forms.
 
-usage: check_layers.py SRC_DIR [PROGRAM...]
+usage: check_layers.py SRC_DIR [--forms LIBRARY] [PROGRAM...]
 """
 
 import pathlib
@@ -55,16 +55,32 @@ def violations(src):
     return found
 
 
-def macos_symbols(program):
-    names = subprocess.run(["nm", "-C", program], capture_output=True, text=True, check=True).stdout
-    return sorted({line.split(" ", 2)[-1] for line in names.splitlines() if "norv::platform::macos" in line})
+def functions_defined_in(binary):
+    """The functions a program or library defines itself (not inline copies)."""
+    names = subprocess.run(["nm", "-C", "--defined-only", binary], capture_output=True, text=True, check=True).stdout
+    found = set()
+    for line in names.splitlines():
+        parts = line.split(" ", 2)
+        if len(parts) == 3 and parts[1] == "T":
+            found.add(parts[2])
+    return found
+
+
+def macos_symbols(program, forms):
+    defined = functions_defined_in(program)
+    return sorted(name for name in defined if "norv::platform::macos" in name or name in forms)
 
 
 def main():
     src = pathlib.Path(sys.argv[1])
+    programs = sys.argv[2:]
+    forms = set()
+    if programs[:1] == ["--forms"]:
+        forms = functions_defined_in(programs[1])
+        programs = programs[2:]
     problems = violations(src)
-    for program in sys.argv[2:]:
-        problems += [f"{program} holds {symbol}" for symbol in macos_symbols(program)[:5]]
+    for program in programs:
+        problems += [f"{program} holds {symbol}" for symbol in macos_symbols(program, forms)[:5]]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 #include "platform/linux/SystemHostResolver.h"
 #include "tests/platform/TestLog.h"
@@ -11,20 +9,13 @@
 using namespace norv::platform;
 namespace fs = std::filesystem;
 
-namespace {
-
-void touch(const fs::path& path) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << "x";
-}
-
-}  // namespace
+using norv::test::writeFile;
 
 TEST(LinuxDnsCacheFlusher, PicksTheCachingResolverThatRuns) {
   auto root = norv::test::makeTempDir("root");
   LinuxDnsCachePaths paths{root / "resolvectl", root / "resolve.sock", root / "nscd", root / "nscd.sock"};
   auto tool = [](const fs::path& p) {
-    touch(p);
+    writeFile(p, "x");
     fs::permissions(p, fs::perms::owner_all);
   };
   struct Case {
@@ -41,9 +32,9 @@ TEST(LinuxDnsCacheFlusher, PicksTheCachingResolverThatRuns) {
     SCOPED_TRACE(c.name);
     for (const auto& p : {paths.resolvectl, paths.resolvedSocket, paths.nscd, paths.nscdSocket}) fs::remove(p);
     if (c.resolvectl) tool(paths.resolvectl);
-    if (c.resolved) touch(paths.resolvedSocket);
+    if (c.resolved) writeFile(paths.resolvedSocket, "x");
     if (c.nscd) tool(paths.nscd);
-    if (c.nscdRunning) touch(paths.nscdSocket);
+    if (c.nscdRunning) writeFile(paths.nscdSocket, "x");
     norv::test::FakeCommandRunner runner;
     norv::test::TestLog log;
     LinuxDnsCacheFlusher flusher(runner, log.sink(), std::nullopt, paths);
@@ -53,7 +44,7 @@ TEST(LinuxDnsCacheFlusher, PicksTheCachingResolverThatRuns) {
   }
 
   tool(paths.resolvectl);
-  touch(paths.resolvedSocket);
+  writeFile(paths.resolvedSocket, "x");
   norv::test::FakeCommandRunner failing;
   failing.on(paths.resolvectl.string(), CommandResult{1, "", "Failed to flush caches", false});
   LinuxDnsCacheFlusher flusher(failing, {}, std::nullopt, paths);
@@ -63,13 +54,13 @@ TEST(LinuxDnsCacheFlusher, PicksTheCachingResolverThatRuns) {
 TEST(LinuxDnsCacheFlusher, ClearsTheConsoleUsersBrowserCachesWithoutFollowingSymlinks) {
   auto home = norv::test::makeTempDir("home");
   auto outside = norv::test::makeTempDir("outside");
-  touch(outside / "chromium/Default/keep");
-  touch(outside / "precious");
-  touch(home / ".cache/google-chrome/Default/Cache/data_1");
+  writeFile(outside / "chromium/Default/keep", "x");
+  writeFile(outside / "precious", "x");
+  writeFile(home / ".cache/google-chrome/Default/Cache/data_1", "x");
   fs::create_directory_symlink(outside, home / ".cache/google-chrome/Default/linked");  // link inside a cache
   fs::create_directories(home / ".cache");
   fs::create_directory_symlink(outside / "chromium", home / ".cache/chromium");  // link on the way
-  touch(home / ".cache/mozilla/firefox/abc.default/cache2/entries/1");
+  writeFile(home / ".cache/mozilla/firefox/abc.default/cache2/entries/1", "x");
   norv::test::FakeCommandRunner runner;
   norv::test::TestLog log;
   LinuxDnsCacheFlusher flusher(

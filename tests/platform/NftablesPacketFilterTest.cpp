@@ -18,6 +18,7 @@
 #include "platform/linux/NftablesPacketFilter.h"
 #include "platform/linux/ProcessCommandRunner.h"
 #include "tests/platform/TestLog.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"
 
 using namespace norv::platform;
@@ -136,6 +137,8 @@ class NftablesInNamespace : public ::testing::TestWithParam<bool> {
     ip({"addr", "add", "2001:db8:9::1/64", "dev", "v0", "nodad"});
     ip({"link", "set", "v0", "up"});
     ip({"link", "set", "v1", "up"});
+    // The kernel brings the pair up on its own time: IPv6 on the link answers once it has.
+    ASSERT_TRUE(norv::test::eventually([] { return sendIcmp6(ICMP6_ECHO_REQUEST) == 0; }));
   }
   std::string nft(const std::string& script) {
     auto r = runner.run("/usr/sbin/nft", {"-f", "-"}, CommandOptions{script, std::chrono::seconds(30)});

@@ -35,7 +35,11 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const fs::path& path, const std::string& text) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 fs::path makeTempDir(const std::string& prefix) {
   static std::atomic<int> counter{0};

@@ -18,7 +18,7 @@ std::filesystem::path outputDir();
 
 // The whole file, byte for byte; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
-// Replaces the file's content with `text`, byte for byte.
+// Replaces the file's content with `text`, byte for byte; missing folders on the way are made.
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
 // Called by the shared mains before anything else runs.

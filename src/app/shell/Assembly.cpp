@@ -64,6 +64,8 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
+  if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
+    environment.systemctl = systemctl;
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   return environment;

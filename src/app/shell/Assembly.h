@@ -49,7 +49,8 @@ struct AssemblyEnvironment {
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock) and the desktop's buses.
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
+  // /usr/bin/systemctl; tests name a fake) and the desktop's buses.
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

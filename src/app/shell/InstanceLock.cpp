@@ -36,10 +36,14 @@ InstanceLock InstanceLock::acquire(const std::filesystem::path& path, pid_t pid)
     lock.detail_ = "no runtime, state or home folder to keep the lock in";
     return lock;
   }
-  const std::string folder = path.parent_path().string();
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    lock.detail_ = folder + ": " + std::strerror(errno);
-    return lock;
+  const std::filesystem::path folder = path.parent_path();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    if (!std::filesystem::create_directories(folder, error) && error) {
+      lock.detail_ = folder.string() + ": " + error.message();
+      return lock;
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   }
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -54,15 +58,15 @@ InstanceLock InstanceLock::acquire(const std::filesystem::path& path, pid_t pid)
     return lock;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    if (error == EWOULDBLOCK) {
+    const int lockError = errno;
+    if (lockError == EWOULDBLOCK) {
       char text[norv::instance::kAppLockFileMaxSize + 1] = {};
       const ssize_t n = ::pread(fd, text, norv::instance::kAppLockFileMaxSize, 0);
       const auto holder = norv::instance::parseAppLockFile(std::string_view(text, n > 0 ? std::size_t(n) : 0));
       lock.outcome_ = Outcome::heldByAnother;
       lock.detail_ = holder ? std::to_string(*holder) : "unknown";
     } else {
-      lock.detail_ = path.string() + ": " + std::strerror(error);
+      lock.detail_ = path.string() + ": " + std::strerror(lockError);
     }
     ::close(fd);
     return lock;

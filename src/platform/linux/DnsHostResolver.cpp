@@ -37,7 +37,8 @@ void answered(void* argument, int status, int, ares_addrinfo* result) {
 
 }  // namespace
 
-DnsHostResolver::DnsHostResolver(std::optional<std::string> servers) : servers_(std::move(servers)) {
+DnsHostResolver::DnsHostResolver(std::optional<std::string> servers, std::filesystem::path resolvedUpstream)
+    : servers_(std::move(servers)), resolvedUpstream_(std::move(resolvedUpstream)) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { ares_library_init(ARES_LIB_INIT_ALL); });
 }
@@ -52,9 +53,15 @@ std::map<std::string, std::vector<std::string>> DnsHostResolver::resolve(const s
   options.lookups = lookups;
   options.timeout = static_cast<int>(std::clamp<long long>(timeout.count() / 2, 100, 2000));
   options.tries = 2;
+  int mask = ARES_OPT_LOOKUPS | ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES;
+  std::string upstream = resolvedUpstream_.string();
+  std::error_code error;
+  if (!servers_ && std::filesystem::is_regular_file(resolvedUpstream_, error)) {
+    options.resolvconf_path = upstream.data();
+    mask |= ARES_OPT_RESOLVCONF;
+  }
   ares_channel channel = nullptr;
-  if (ares_init_options(&channel, &options, ARES_OPT_LOOKUPS | ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES) != ARES_SUCCESS)
-    return answers;
+  if (ares_init_options(&channel, &options, mask) != ARES_SUCCESS) return answers;
   if (servers_) ares_set_servers_ports_csv(channel, servers_->c_str());
 
   std::size_t pending = 0;

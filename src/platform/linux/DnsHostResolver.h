@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,17 @@ namespace norv::platform {
 class DnsHostResolver final : public IHostResolver {
  public:
   // `servers`: "address:port,..." instead of the system's resolv.conf (tests).
-  explicit DnsHostResolver(std::optional<std::string> servers = std::nullopt);
+  // `resolvedUpstream`: where systemd-resolved lists its own upstream servers;
+  // when it exists those are asked, since resolved's stub answers from the hosts
+  // file too.
+  explicit DnsHostResolver(std::optional<std::string> servers = std::nullopt,
+                           std::filesystem::path resolvedUpstream = "/run/systemd/resolve/resolv.conf");
   std::map<std::string, std::vector<std::string>> resolve(const std::vector<std::string>& names,
                                                           std::chrono::milliseconds timeout) override;
 
  private:
   std::optional<std::string> servers_;
+  std::filesystem::path resolvedUpstream_;
 };
 
 }  // namespace norv::platform

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/macos/DNSCacheFlusher.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/FakeCommandRunner.h"
@@ -10,19 +8,12 @@
 using namespace norv::platform;
 namespace fs = std::filesystem;
 
-namespace {
-
-void touch(const fs::path& path) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << "x";
-}
-
-}  // namespace
+using norv::test::writeFile;
 
 TEST(MacDNSCacheFlusher, RunsTheThreeCommandsThenClearsTheBrowserFolders) {
   auto home = norv::test::makeTempDir("home");
-  touch(home / "Library/Caches/Google/Chrome/Default/Cache/data_0");
-  touch(home / "Library/Caches/com.apple.Safari/Cache.db");
+  writeFile(home / "Library/Caches/Google/Chrome/Default/Cache/data_0", "x");
+  writeFile(home / "Library/Caches/com.apple.Safari/Cache.db", "x");
   norv::test::FakeCommandRunner runner;
   runner.on("/usr/bin/killall mDNSResponderHelper", CommandResult{1, "", "No matching processes", false});
   norv::test::TestLog log;
@@ -42,7 +33,7 @@ TEST(MacDNSCacheFlusher, RunsTheThreeCommandsThenClearsTheBrowserFolders) {
 
 TEST(MacDNSCacheFlusher, AFailingResponderRestartEndsTheFlush) {
   auto home = norv::test::makeTempDir("home");
-  touch(home / "Library/Caches/com.apple.Safari/Cache.db");
+  writeFile(home / "Library/Caches/com.apple.Safari/Cache.db", "x");
   norv::test::FakeCommandRunner runner;
   runner.on("/usr/bin/killall -HUP", CommandResult{1, "", "No matching processes", false});
   macos::DNSCacheFlusher flusher(runner, {}, home);
