@@ -15,13 +15,6 @@
 namespace norv::screens {
 namespace {
 
-QVBoxLayout* column(QWidget* owner, int spacing) {
-  auto* stack = new QVBoxLayout(owner);
-  stack->setContentsMargins(0, 0, 0, 0);
-  stack->setSpacing(spacing);
-  return stack;
-}
-
 QLabel* secondaryLabel() {
   auto* label = textLabel({}, 13);
   setTextColor(label, [] { return secondaryTextColor(); });
@@ -43,7 +36,7 @@ DomainListView* domainList(SessionFormModel& model, DomainList list, const QStri
 
 QWidget* websiteBlockingSection(SessionFormModel& model) {
   auto* rest = new QWidget;
-  auto* stack = column(rest, int(ui::Padding::l));
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
 
   auto* systemLevel = new SwitchRow(
       {}, QStringLiteral("Block websites at system level"),
@@ -73,7 +66,7 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   stack->addWidget(new ui::CenteredContent(ui::Axis::horizontally, addBlocked));
 
   auto* whitelistBlock = new QWidget;
-  auto* whitelistStack = column(whitelistBlock, int(ui::Padding::s));
+  auto* whitelistStack = sectionColumn(whitelistBlock, int(ui::Padding::s));
   whitelistStack->addWidget(textLabel(QStringLiteral("Whitelisted Domains"), 12, QFont::Medium));
   auto* whitelistNote =
       textLabel(QStringLiteral("Domains in this list will never be blocked during this session."), 10);
@@ -117,7 +110,7 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
 
 QWidget* appBlockingSection(SessionFormModel& model) {
   auto* rest = new QWidget;
-  auto* stack = column(rest, int(ui::Padding::m));
+  auto* stack = sectionColumn(rest, int(ui::Padding::m));
   auto* header = new QHBoxLayout;
   auto* count = secondaryLabel();
   count->setObjectName(QStringLiteral("apps-summary"));
@@ -133,7 +126,7 @@ QWidget* appBlockingSection(SessionFormModel& model) {
 
   auto* list = new QWidget;
   list->setObjectName(QStringLiteral("blocked-apps"));
-  auto* listStack = column(list, int(ui::Padding::m));
+  auto* listStack = sectionColumn(list, int(ui::Padding::m));
   auto rows = std::make_shared<KeyedRows<BlockedAppRow>>(listStack);
   stack->addWidget(list);
 

@@ -3,7 +3,7 @@
 #include "app/services/AlertManager.h"
 #include "core/domain/BlockingSettings.h"
 #include "screens/ScreenPorts.h"
-#include "screens/blocking/InstalledApplications.h"
+#include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 
 #include <algorithm>
 
@@ -181,23 +181,8 @@ QString SessionFormModel::websitesSummary() const {
 }
 
 void SessionFormModel::selectApplication() {
-  const auto chosen = picker_.chooseApplication();
-  if (!chosen) return;
-  // The desktop entry is read as data; nothing in it runs.
-  const auto app = readInstalledApplication(*chosen, searchPaths_);
-  if (!app) {
-    alerts_.showAlert(QStringLiteral("An error occured."),
-                      QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
-    return;
-  }
-  if (isNorvsOwnApplication(app->id)) {
-    alerts_.showAlert(QStringLiteral("Unable to block this application."),
-                      QStringLiteral("Norv can't block itself or its own helper, or it could no longer unblock "
-                                     "anything."));
-    return;
-  }
-  const auto& apps = state_.appBlockingSettings.blockedApps;
-  if (std::any_of(apps.begin(), apps.end(), [&](const auto& a) { return a.bundleIdentifier == app->id; })) return;
+  const auto app = chooseApplicationToBlock(picker_, alerts_, searchPaths_, state_.appBlockingSettings.blockedApps);
+  if (!app) return;
   edit([&](SessionFormState& s) {
     s.appBlockingSettings.blockedApps.emplace_back(core::Uuid::random(), app->name, app->id);
   });

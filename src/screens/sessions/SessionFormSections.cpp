@@ -24,13 +24,6 @@
 namespace norv::screens {
 namespace {
 
-QVBoxLayout* column(QWidget* owner, int spacing) {
-  auto* stack = new QVBoxLayout(owner);
-  stack->setContentsMargins(0, 0, 0, 0);
-  stack->setSpacing(spacing);
-  return stack;
-}
-
 // Runs `refresh` now and after every change of the model, while `view` lives.
 template <typename Refresh>
 void follow(SessionFormModel& model, QWidget* view, Refresh refresh) {
@@ -85,7 +78,7 @@ class DayButton : public QAbstractButton {
 
 QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start) {
   auto* box = new QWidget;
-  auto* stack = column(box, int(ui::Padding::xxs) + 4);
+  auto* stack = sectionColumn(box, int(ui::Padding::xxs) + 4);
   stack->addWidget(textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
   auto* face = new ClockFace;
   face->setObjectName(start ? QStringLiteral("start-clock") : QStringLiteral("end-clock"));
@@ -115,6 +108,13 @@ QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start)
 
 }  // namespace
 
+QVBoxLayout* sectionColumn(QWidget* owner, int spacing) {
+  auto* stack = new QVBoxLayout(owner);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(spacing);
+  return stack;
+}
+
 QWidget* formSection(const QString& header, QWidget* content) {
   return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
 }
@@ -123,7 +123,7 @@ QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QSt
                         const char* objectName, bool (*read)(const SessionFormModel&),
                         void (*write)(SessionFormModel&, bool), QWidget* rest) {
   auto* content = new QWidget;
-  auto* stack = column(content, int(ui::Padding::l));
+  auto* stack = sectionColumn(content, int(ui::Padding::l));
   auto* toggle = new SwitchRow({}, title, description);
   toggle->setObjectName(QString::fromLatin1(objectName));
   toggle->bind([&model, read] { return read(model); }, [&model, write](bool on) { write(model, on); });
@@ -138,7 +138,7 @@ QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QSt
 
 QWidget* basicSection(SessionFormModel& model) {
   auto* content = new QWidget;
-  auto* stack = column(content, int(ui::Padding::l));
+  auto* stack = sectionColumn(content, int(ui::Padding::l));
   auto* name =
       new ui::FormField(QStringLiteral("Session Name"),
                         ui::ValueBinding<QString>::of(
@@ -152,7 +152,7 @@ QWidget* basicSection(SessionFormModel& model) {
   stack->addWidget(name);
 
   auto* duration = new QWidget;
-  auto* durationStack = column(duration, int(ui::Padding::s));
+  auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
   durationStack->addWidget(textLabel(QStringLiteral("Session Duration"), 13));
   QStringList hours, minutes;
   for (int h = 0; h <= 12; ++h) hours << QStringLiteral("%1h").arg(h);
@@ -217,11 +217,11 @@ QWidget* basicSection(SessionFormModel& model) {
 
 QWidget* scheduleSection(SessionFormModel& model) {
   auto* rest = new QWidget;
-  auto* stack = column(rest, int(ui::Padding::l));
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(descriptionLabel(QStringLiteral("Automatically start this session at a specific day and time.")));
 
   auto* days = new QWidget;
-  auto* daysStack = column(days, int(ui::Padding::m));
+  auto* daysStack = sectionColumn(days, int(ui::Padding::m));
   daysStack->addWidget(textLabel(QStringLiteral("Days"), 12, QFont::Medium));
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(int(ui::Padding::s));
@@ -246,7 +246,7 @@ QWidget* scheduleSection(SessionFormModel& model) {
   stack->addLayout(times);
 
   auto* warningText = new QWidget;
-  auto* warningStack = column(warningText, 2);
+  auto* warningStack = sectionColumn(warningText, 2);
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, [] { return QColor(0xB2, 0x7A, 0x00); });
   warningStack->addWidget(warningTitle);
@@ -320,7 +320,7 @@ QWidget* modeChoice(SessionFormModel& model, QStringList titles, const char* nam
                     std::function<int(const SessionFormState&)> current, std::function<void(int)> pick,
                     std::function<QString(const SessionFormState&)> describe) {
   auto* box = new QWidget;
-  auto* stack = column(box, int(ui::Padding::s));
+  auto* stack = sectionColumn(box, int(ui::Padding::s));
   auto* choice = new ui::SegmentedChoice(std::move(titles));
   choice->setObjectName(QString::fromLatin1(name));
   auto* text = descriptionLabel({});
@@ -339,7 +339,7 @@ QWidget* modeChoice(SessionFormModel& model, QStringList titles, const char* nam
 
 QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images) {
   auto* rest = new QWidget;
-  auto* stack = column(rest, int(ui::Padding::l));
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
   QStringList modes;
   for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
   stack->addWidget(modeChoice(
@@ -376,7 +376,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images) {
 
 QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
-  auto* stack = column(rest, int(ui::Padding::l));
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
       model, {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
       "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },

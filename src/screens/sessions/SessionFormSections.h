@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace norv::app {
 class IAlertManager;
 }
@@ -28,6 +30,7 @@ QWidget* appBlockingSection(SessionFormModel& model);
 // Shared by the sections: the section card under its header, and a switch row
 // with its sentence whose `rest` shows only while the switch is on.
 QWidget* formSection(const QString& header, QWidget* content);
+QVBoxLayout* sectionColumn(QWidget* owner, int spacing);  // a vertical stack without margins
 QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QString& description,
                         const char* objectName, bool (*read)(const SessionFormModel&),
                         void (*write)(SessionFormModel&, bool), QWidget* rest);
