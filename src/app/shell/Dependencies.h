@@ -51,6 +51,7 @@ class PostureAlertManager;
 class PostureReminderManager;
 class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
+class IBreakManager;
 }  // namespace norv::breaks
 
 namespace norv::app {
@@ -115,6 +116,8 @@ struct Dependencies {
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  // The one break manager: the coordinator's breaks and the sessions' closing breaks.
+  breaks::IBreakManager* breakManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };
