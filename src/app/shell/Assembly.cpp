@@ -47,6 +47,8 @@
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
+#include "screens/account/AuthenticationManager.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -191,6 +193,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
                                        net::EnvironmentVariables::analyticsToken(), *d.clock, *d.timerFactory);
   d.eventTracker = &store.make<core::EventTracker>(analytics);
+  // 32. The account's sign-in service; the first-run onboarding window (hidden until shown).
+  d.authenticationManager =
+      &store.make<screens::AuthenticationManager>(*d.signInUseCase, tokensRepository, *d.notificationCenter);
+  d.onboarding = &store.make<screens::OnboardingWindowController>(
+      *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
 
   return d;
 }
