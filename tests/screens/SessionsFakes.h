@@ -2,7 +2,7 @@
 
 #include "core/services/UseCases.h"
 #include "core/utils/Iso8601.h"
-#include "screens/sessions/SessionsManagerPort.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 
 #include <functional>
 #include <stdexcept>
@@ -11,14 +11,16 @@ namespace norv::test {
 
 // The deep work sessions manager as the session list sees it: the recorded
 // keys as fields; start records them, or throws what the test queued.
-struct ScriptedSessionsManager : screens::IDeepWorkSessionsManager {
+struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   std::optional<core::Uuid> id;
   std::optional<std::string> expiresAt;
   std::function<void()> failStart;  // throws instead of starting
   bool recordExpiry = true;
   std::string expiryToRecord = "2030-01-01T10:00:00Z";
   std::vector<core::DeepWorkSession> started;
-  screens::DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
+  focus::DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
+
+  bool isSessionActive() const override { return id.has_value(); }
 
   std::optional<core::Uuid> sessionId() const override { return id; }
   std::optional<std::string> sessionExpiresAt() const override { return expiresAt; }
@@ -31,8 +33,14 @@ struct ScriptedSessionsManager : screens::IDeepWorkSessionsManager {
     started.push_back(std::move(session));
     co_return;
   }
-  screens::DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(screens::DeepWorkSessionsManagerDelegate* d) override { delegate_ = d; }
+  QCoro::Task<> stop() override {
+    id.reset();
+    expiresAt.reset();
+    co_return;
+  }
+  QCoro::Task<> resume(core::DeepWorkSession, core::Date) override { co_return; }
+  focus::DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(focus::DeepWorkSessionsManagerDelegate* d) override { delegate_ = d; }
   void end() {
     id.reset();
     expiresAt.reset();

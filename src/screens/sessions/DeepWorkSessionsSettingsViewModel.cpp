@@ -26,7 +26,7 @@ std::shared_ptr<const core::RunningSession> placeholderRunningSession() {
 
 DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
     core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-    IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager, app::IAlertManager& alerts,
+    focus::IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager, app::IAlertManager& alerts,
     QObject* parent)
     : QObject(parent),
       appState_(appState),

@@ -3,7 +3,7 @@
 // moc needs nothing from the plain C++ model (and trips over <concepts>).
 #ifndef Q_MOC_RUN
 #include "core/domain/DeepWorkSession.h"
-#include "screens/sessions/SessionsManagerPort.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #endif
 
 #include <QObject>
@@ -24,12 +24,12 @@ namespace norv::screens {
 
 // The sessions pane's list and running-session snapshot, and its four actions.
 // Every failure ends in an alert; nothing is returned as an error. Main thread.
-class DeepWorkSessionsSettingsViewModel : public QObject, public DeepWorkSessionsManagerDelegate {
+class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWorkSessionsManagerDelegate {
   Q_OBJECT
 
  public:
   DeepWorkSessionsSettingsViewModel(core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-                                    IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager,
+                                    focus::IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager,
                                     app::IAlertManager& alerts, QObject* parent = nullptr);
   ~DeepWorkSessionsSettingsViewModel() override;
 
@@ -62,7 +62,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public DeepWorkSession
 
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
-  IDeepWorkSessionsManager& sessionsManager_;
+  focus::IDeepWorkSessionsManager& sessionsManager_;
   app::WindowManager& windowManager_;
   app::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
