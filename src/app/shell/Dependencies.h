@@ -45,6 +45,15 @@ class IUpdater;
 class IPresentationOptions;
 }  // namespace norv::platform
 
+namespace norv::focus {
+class BlockingPage;
+class IWebsiteAllowanceManager;
+class ICurfewManager;
+}  // namespace norv::focus
+namespace norv::platform {
+class IBrowserControl;
+}
+
 namespace norv::breaks {
 class ICameraClient;
 class PostureAlertManager;
@@ -58,6 +67,11 @@ namespace norv::screens {
 class IAuthenticationManager;
 class IOnboardingPresenter;
 }  // namespace norv::screens
+
+namespace norv::focus {
+class DeepWorkSessionsManager;
+class DeepWorkSessionScheduler;
+}  // namespace norv::focus
 
 namespace norv::app {
 
@@ -100,6 +114,12 @@ struct Dependencies {
   ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
+  focus::ICurfewManager* curfewManager = nullptr;
+  // The browsers' front tabs, read and redirected by every browser blocker and the
+  // allowance tracker, and the page blocked tabs are sent to.
+  platform::IBrowserControl* browserControl = nullptr;
+  focus::BlockingPage* blockingPage = nullptr;
+  focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
   core::IEventTracker* eventTracker = nullptr;
   // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
   screens::IAuthenticationManager* authenticationManager = nullptr;
@@ -126,6 +146,10 @@ struct Dependencies {
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks.
   breaks::IBreakManager* breakManager = nullptr;
+  // The one sessions manager (the session list needs the concrete type: it is its delegate)
+  // and the weekly scheduler, whose loop the coordinator starts.
+  focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
+  focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };
