@@ -1,5 +1,6 @@
 #include "screens/blocking/InstalledApplications.h"
 
+#include "core/storage/Constants.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 
 #include <QString>
@@ -12,6 +13,11 @@
 namespace fs = std::filesystem;
 
 namespace norv::screens {
+
+bool isNorvsOwnApplication(const std::string& id) {
+  const std::string app(core::kBundleIdentifier);
+  return id == app || id == app + ".agent";
+}
 namespace {
 
 constexpr std::string_view kSuffix = ".desktop";
