@@ -5,7 +5,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTest>
 
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
@@ -13,6 +12,7 @@
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DevToolsBrowserControl.h"
 #include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -32,7 +32,8 @@ std::uint16_t freePort() {
 std::vector<BrowserTab> listOnce(DevToolsBrowserControl& control) {
   std::optional<std::vector<BrowserTab>> answer;
   control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+  EXPECT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000)));
   return answer.value_or(std::vector<BrowserTab>{});
 }
 
@@ -103,10 +104,12 @@ TEST(DevToolsBrowserControlTest, APortThatNeverAnswersEndsThePassAtItsTimeout) {
   DevToolsBrowserControl control(clock, {{silent.port()}, 800ms, 2000ms});
   std::optional<std::vector<BrowserTab>> answer;
   control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !silent.requests().isEmpty(); }, 10000));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !silent.requests().isEmpty(); },
+                                                     std::chrono::milliseconds(10000)));
   EXPECT_FALSE(answer.has_value());
   clock.advance(800ms);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000)));
   EXPECT_TRUE(answer->empty());
 }
 
@@ -142,13 +145,13 @@ class ChromiumBlockingTest : public ::testing::Test {
     }
     control =
         std::make_unique<DevToolsBrowserControl>(clock, DevToolsBrowserControl::Config{{debugPort}, 800ms, 2000ms});
-    const bool ready = QTest::qWaitFor(
+    const bool ready = norv::test::eventuallyProcessingEvents(
         [&] {
           if (chromium.state() != QProcess::Running) return true;
           const auto tabs = listOnce(*control);
           return !tabs.empty() && tabs[0].url.find("allowed.test") != std::string::npos;
         },
-        30000);
+        std::chrono::milliseconds(30000));
     if (!ready || chromium.state() != QProcess::Running)
       GTEST_SKIP() << "Chromium started but never opened its debugging port " << debugPort;
   }
@@ -177,7 +180,8 @@ class ChromiumBlockingTest : public ::testing::Test {
     network.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/json/new?%2").arg(debugPort).arg(url)));
     QNetworkReply* reply = network.put(request, QByteArray());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    ASSERT_TRUE(
+        norv::test::eventuallyProcessingEvents([&] { return reply->isFinished(); }, std::chrono::milliseconds(10000)));
     ASSERT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
     reply->deleteLater();
   }
@@ -199,7 +203,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
   const std::string target = page.fallbackURL();
 
   const auto passTo = [&](std::uint64_t passes) {
-    return QTest::qWaitFor([&] { return blocker.finishedPasses() >= passes; }, 10000);
+    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; },
+                                                  std::chrono::milliseconds(10000));
   };
   blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
   ASSERT_TRUE(passTo(1));
@@ -209,7 +214,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
 
   const auto requestsBefore = pages.requests().size();
   openTab(pageUrl("blocked.test", "/watch?v=1"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pages.requests().size() > requestsBefore; }, 10000));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return pages.requests().size() > requestsBefore; },
+                                                     std::chrono::milliseconds(10000)));
   ASSERT_NE(frontUrl().find("blocked.test"), std::string::npos);
 
   // Two seconds on the blocker's clock: at most two passes.
@@ -217,7 +223,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
   for (int second = 1; second <= 2 && !redirected; ++second) {
     clock.advance(1s);
     ASSERT_TRUE(passTo(2 + second));
-    redirected = QTest::qWaitFor([&] { return frontUrl() == target; }, 5000);
+    redirected =
+        norv::test::eventuallyProcessingEvents([&] { return frontUrl() == target; }, std::chrono::milliseconds(5000));
   }
   EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
 }
