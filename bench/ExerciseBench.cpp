@@ -19,9 +19,9 @@ namespace {
 
 struct Counter : breaks::VideoProcessingChainDelegate {
   int predictions = 0;
-  void didPredict(breaks::VideoProcessingChain&, const breaks::ActionPrediction&) override { ++predictions; }
-  void didDetectPoses(breaks::VideoProcessingChain&, const std::vector<breaks::Pose>&, const cv::Mat&) override {}
-  void didDetectFace(breaks::VideoProcessingChain&, bool, const cv::Mat&) override {}
+  void didPredict(breaks::IExerciseChain&, const breaks::ActionPrediction&) override { ++predictions; }
+  void didDetectPoses(breaks::IExerciseChain&, const std::vector<breaks::Pose>&, const cv::Mat&) override {}
+  void didDetectFace(breaks::IExerciseChain&, bool, const cv::Mat&) override {}
 };
 
 void measure(const char* name, const std::filesystem::path& models, const cv::Mat& frame, int frames) {

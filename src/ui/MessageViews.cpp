@@ -155,9 +155,9 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
   texts->addWidget(plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold)));
-  auto* descriptionLabel = plainTextLabel(description, font());
-  descriptionLabel->setWordWrap(true);
-  texts->addWidget(descriptionLabel);
+  description_ = plainTextLabel(description, font());
+  description_->setWordWrap(true);
+  texts->addWidget(description_);
   message->addLayout(texts, 1);
   card->addLayout(message);
 

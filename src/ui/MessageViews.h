@@ -68,6 +68,8 @@ class NotificationWithActionButtons : public QWidget {
   bool isHovered() const { return hovered_; }
   QAbstractButton* closeButton() const { return close_; }
   QWidget* card() const { return card_; }
+  // Plain text as built; a caller that keeps it up to date may change its text and format.
+  QLabel* descriptionLabel() const { return description_; }
   // Null when the card has no actions.
   QWidget* actionRow() const { return actionRow_; }
   QList<QAbstractButton*> actionButtons() const;
@@ -82,6 +84,7 @@ class NotificationWithActionButtons : public QWidget {
   bool hovered_ = false;
   QAbstractButton* close_;
   QWidget* card_;
+  QLabel* description_ = nullptr;
   QWidget* actionRow_ = nullptr;
 };
 

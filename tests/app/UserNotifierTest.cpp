@@ -8,42 +8,14 @@
 #include "app/services/UserNotifications.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeNotificationServer.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/PrivateDBus.h"
 
 using norv::platform::DBusUserNotifier;
 using norv::platform::NotificationAuthorizationStatus;
+using norv::test::FakeNotificationServer;
 using norv::test::runTask;
-
-// A notification server as desktops run one, recording what it was asked to show.
-class FakeNotificationServer : public QObject {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
- public:
-  struct Shown {
-    QString appName;
-    uint replacesId;
-    QString summary;
-    QString body;
-    QVariantMap hints;
-  };
-  QStringList capabilities{QStringLiteral("body"), QStringLiteral("body-markup")};
-  std::vector<Shown> shown;
-
- public slots:
-  uint Notify(const QString& appName, uint replacesId, const QString& /*icon*/, const QString& summary,
-              const QString& body, const QStringList& /*actions*/, const QVariantMap& hints, int /*timeout*/) {
-    shown.push_back({appName, replacesId, summary, body, hints});
-    return uint(shown.size());
-  }
-  QStringList GetCapabilities() { return capabilities; }
-  QString GetServerInformation(QString& vendor, QString& version, QString& specVersion) {
-    vendor = QStringLiteral("test");
-    version = QStringLiteral("1");
-    specVersion = QStringLiteral("1.2");
-    return QStringLiteral("fake");
-  }
-};
 
 namespace {
 
@@ -138,5 +110,3 @@ TEST(UserNotifications, AFailedPermissionRequestIsReportedThenThrown) {
 }
 
 }  // namespace
-
-#include "UserNotifierTest.moc"

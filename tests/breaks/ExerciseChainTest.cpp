@@ -18,14 +18,14 @@ struct Listener : VideoProcessingChainDelegate {
   std::vector<std::string> calls;  // "face", "poses:<n>", "predict:<label>"
   std::vector<ActionPrediction> predictions;
   std::vector<std::thread::id> threads;
-  void didPredict(VideoProcessingChain&, const ActionPrediction& prediction) override {
+  void didPredict(IExerciseChain&, const ActionPrediction& prediction) override {
     calls.push_back("predict:" + prediction.label);
     predictions.push_back(prediction);
   }
-  void didDetectPoses(VideoProcessingChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
+  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
     calls.push_back("poses:" + std::to_string(poses.size()));
   }
-  void didDetectFace(VideoProcessingChain&, bool hasFace, const cv::Mat& frame) override {
+  void didDetectFace(IExerciseChain&, bool hasFace, const cv::Mat& frame) override {
     calls.push_back(hasFace ? "face:yes" : "face:no");
     EXPECT_FALSE(frame.empty());
     threads.push_back(std::this_thread::get_id());

@@ -13,20 +13,29 @@
 #include <unistd.h>
 #include <csignal>
 #include <string>
+#include <vector>
 
 namespace norv::test {
 
 class XvfbDisplay {
  public:
-  explicit XvfbDisplay(const char* screen = "1280x800x24") {
+  explicit XvfbDisplay(const char* screen = "1280x800x24") : XvfbDisplay(std::vector<std::string>{screen}) {}
+  // One X screen per entry ("1024x768x24"), then `extra` arguments ("+xinerama").
+  explicit XvfbDisplay(const std::vector<std::string>& screens, const std::vector<std::string>& extra = {}) {
     int fds[2];
     if (::pipe(fds) != 0) return;
+    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(fds[1])};
+    for (std::size_t i = 0; i < screens.size(); ++i)
+      args.insert(args.end(), {"-screen", std::to_string(i), screens[i]});
+    args.insert(args.end(), {"-nolisten", "tcp", "-noreset"});
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
       ::close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
-               static_cast<char*>(nullptr));
+      ::execvp("Xvfb", argv.data());
       ::_exit(127);
     }
     ::close(fds[1]);

@@ -14,6 +14,7 @@
 #include "app/timers/GlobalTimer.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
@@ -46,6 +47,8 @@
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
+#include "screens/account/AuthenticationManager.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -169,6 +172,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  // 19. The break manager, over camera client 1.
+  d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
+      *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
+      *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
@@ -186,6 +193,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
                                        net::EnvironmentVariables::analyticsToken(), *d.clock, *d.timerFactory);
   d.eventTracker = &store.make<core::EventTracker>(analytics);
+  // 32. The account's sign-in service; the first-run onboarding window (hidden until shown).
+  d.authenticationManager =
+      &store.make<screens::AuthenticationManager>(*d.signInUseCase, tokensRepository, *d.notificationCenter);
+  d.onboarding = &store.make<screens::OnboardingWindowController>(
+      *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
 
   return d;
 }

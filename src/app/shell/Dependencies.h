@@ -51,7 +51,13 @@ class PostureAlertManager;
 class PostureReminderManager;
 class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
+class IBreakManager;
 }  // namespace norv::breaks
+
+namespace norv::screens {
+class IAuthenticationManager;
+class IOnboardingPresenter;
+}  // namespace norv::screens
 
 namespace norv::app {
 
@@ -95,6 +101,9 @@ struct Dependencies {
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
   core::IEventTracker* eventTracker = nullptr;
+  // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
+  screens::IAuthenticationManager* authenticationManager = nullptr;
+  screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
   UserNotifications* userNotifications = nullptr;
@@ -115,6 +124,8 @@ struct Dependencies {
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  // The one break manager: the coordinator's breaks and the sessions' closing breaks.
+  breaks::IBreakManager* breakManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };

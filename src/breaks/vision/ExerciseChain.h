@@ -15,42 +15,54 @@
 
 namespace norv::breaks {
 
-class VideoProcessingChain;
+class IExerciseChain;
 
 // Listeners are called on the thread that publishes the frames (the camera's
 // "video_capture_queue" worker); one that changes what the GUI shows moves there itself.
 class VideoProcessingChainDelegate {
  public:
   virtual ~VideoProcessingChainDelegate() = default;
-  virtual void didPredict(VideoProcessingChain& chain, const ActionPrediction& prediction) = 0;
-  virtual void didDetectPoses(VideoProcessingChain& chain, const std::vector<Pose>& poses, const cv::Mat& frame) = 0;
-  virtual void didDetectFace(VideoProcessingChain& chain, bool hasFace, const cv::Mat& frame) = 0;
+  virtual void didPredict(IExerciseChain& chain, const ActionPrediction& prediction) = 0;
+  virtual void didDetectPoses(IExerciseChain& chain, const std::vector<Pose>& poses, const cv::Mat& frame) = 0;
+  virtual void didDetectFace(IExerciseChain& chain, bool hasFace, const cv::Mat& frame) = 0;
+};
+
+// What a user of the exercise pipeline drives (the break overlay model; tests fake it).
+class IExerciseChain {
+ public:
+  virtual ~IExerciseChain() = default;
+  virtual core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() = 0;
+  virtual void setUpstreamFramePublisher(FramePublisher* publisher) = 0;
+  virtual void start() = 0;
+  virtual void stop() = 0;
+  // False once stopped, also after a failing prediction ended the run.
+  virtual bool isRunning() const = 0;
 };
 
 // Every frame: bodies from the keypoint model and a face from the Haar cascade, told
 // to the listeners; the largest body's keypoints join a sliding window, and each time
 // the window is full (after W frames, then every 40) the exercise classifier names
 // the exercise. A failing prediction is logged and ends the run.
-class VideoProcessingChain {
+class VideoProcessingChain final : public IExerciseChain {
  public:
   static constexpr int kWindowStride = ExerciseClassifier::kWindowStride;
 
   // Throws ModelLoadError when the keypoint model or the face cascade cannot be loaded.
   VideoProcessingChain(std::shared_ptr<ExerciseClassifier> classifier, const std::filesystem::path& keypointModel,
                        const std::filesystem::path& faceCascade = FaceDetector::defaultCascade());
-  ~VideoProcessingChain() { stop(); }
+  ~VideoProcessingChain() override { stop(); }
   VideoProcessingChain(const VideoProcessingChain&) = delete;
   VideoProcessingChain& operator=(const VideoProcessingChain&) = delete;
 
-  core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() { return delegates_; }
-  void setUpstreamFramePublisher(FramePublisher* publisher) { upstream_ = publisher; }
+  core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() override { return delegates_; }
+  void setUpstreamFramePublisher(FramePublisher* publisher) override { upstream_ = publisher; }
   int predictionWindowSize() const { return predictionWindowSize_; }
 
   // Starts a run with an empty window (replacing a running one); nothing without a publisher.
-  void start();
+  void start() override;
   // Ends the run; a frame under way finishes first, none is processed after.
-  void stop();
-  bool isRunning() const { return subscription_.isActive(); }
+  void stop() override;
+  bool isRunning() const override { return subscription_.isActive(); }
 
   // One frame through the whole chain, on the calling thread.
   void processFrame(const VideoFrame& frame);

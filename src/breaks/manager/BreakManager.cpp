@@ -1,0 +1,173 @@
+#include "breaks/manager/BreakManager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/services/AppLog.h"
+#include "app/services/Windows.h"
+#include "breaks/overlay/BreakOverlayView.h"
+#include "breaks/overlay/BreakOverlayViewModel.h"
+#include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/VisionLogging.h"
+
+namespace norv::breaks {
+
+using core::BreakMode;
+
+BreakManager::BreakManager(Services services, QObject* parent)
+    : IBreakManager(parent),
+      services_(std::move(services)),
+      lockState_(services_.systemState),
+      normalBreakManager_(services_.timers) {
+  connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakManager::followLockState);
+}
+
+BreakManager::ChainFactory BreakManager::exerciseChains(ExerciseClassifierStore& classifiers,
+                                                        std::filesystem::path modelsFolder) {
+  return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
+    auto classifier = classifiers.classifier();  // its problems are told once, by the store
+    if (!classifier) return nullptr;
+    try {
+      return std::make_unique<VideoProcessingChain>(classifier, modelFile(modelsFolder, kKeypointModelName));
+    } catch (const ModelLoadError& error) {
+      qCCritical(lcNorvExercise, "No exercise chain for the break: %s", error.what());
+      return nullptr;
+    }
+  };
+}
+
+BreakManager::~BreakManager() {
+  for (const auto& connection : screenConnections_) disconnect(connection);
+}
+
+QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
+  if (isInBreak_) co_return;
+  isInBreak_ = true;
+  // Nothing on a locked screen: the break starts once the user is back.
+  if (lockState_.isAway()) {
+    qCInfo(lcNorvApp, "Break due while the screen is locked: it starts after the unlock");
+    deferred_ = std::move(settings);
+    co_return;
+  }
+  co_await beginBreak(std::move(settings));
+}
+
+QCoro::Task<> BreakManager::beginDeferredBreak(core::BreakSettings settings) {
+  try {
+    co_await beginBreak(std::move(settings));
+  } catch (const std::exception& error) {
+    // Its caller has long gone: only the log can tell.
+    qCWarning(lcNorvApp, "The break could not start after the unlock: %s", error.what());
+  }
+}
+
+QCoro::Task<> BreakManager::beginBreak(core::BreakSettings settings) {
+  std::unique_ptr<IExerciseChain> chain;
+  if (settings.mode == BreakMode::afk || settings.mode == BreakMode::exercise) {
+    if (services_.makeChain) chain = services_.makeChain();
+    // Without the exercise model nothing can count repetitions: a normal break instead.
+    if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
+  }
+
+  switch (settings.mode) {
+    case BreakMode::normal:
+      normalBreakManager_.start(settings, services_.dynamicIsland, [this] { scheduleEnd(); });
+      co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+      tellStarted();
+      co_return;
+    case BreakMode::eyeReliever:
+      showOverlays(settings, nullptr);
+      tellStarted();
+      co_return;
+    case BreakMode::afk:
+    case BreakMode::exercise:
+      try {
+        services_.camera.start();
+      } catch (...) {
+        // The break is over before it began; a session waiting for it ends.
+        isInBreak_ = false;
+        tellEnded();
+        throw;
+      }
+      showOverlays(settings, std::move(chain));
+      tellStarted();
+      co_return;
+  }
+}
+
+void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {
+  overlayModel_ = std::make_unique<BreakOverlayViewModel>(
+      settings, BreakOverlayViewModel::Services{services_.camera, lockState_, services_.clock, services_.timers},
+      std::move(chain), [this] { scheduleEnd(); });
+  for (QScreen* screen : QGuiApplication::screens()) openOverlay(screen);
+  auto* app = qGuiApp;
+  screenConnections_ << connect(app, &QGuiApplication::screenAdded, this, &BreakManager::openOverlay)
+                     << connect(app, &QGuiApplication::screenRemoved, this, &BreakManager::closeOverlay);
+  overlayModel_->startBreak();
+}
+
+void BreakManager::openOverlay(QScreen* screen) {
+  if (!overlayModel_ || overlays_.contains(screen)) return;
+  auto window = app::WindowManager::makeOverlayWindow(app::Windows::breakOverlay, screen);
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, window.get()));
+  QPointer<QWidget> kept(window.get());
+  screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
+    if (kept) kept->setGeometry(geometry);
+  });
+  if (!services_.windowManager.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) return;
+  overlays_.insert(screen, kept);
+  if (lockState_.isAway()) kept->hide();
+}
+
+void BreakManager::closeOverlay(QScreen* screen) {
+  const QPointer<QWidget> window = overlays_.take(screen);
+  if (window) window->close();  // the registry forgets a window once it closes
+}
+
+void BreakManager::followLockState() {
+  if (!lockState_.isAway() && deferred_) {
+    auto settings = std::move(*deferred_);
+    deferred_.reset();
+    beginDeferredBreak(std::move(settings));
+  }
+  for (const QPointer<QWidget>& window : std::as_const(overlays_)) {
+    if (!window) continue;
+    if (lockState_.isAway()) {
+      window->hide();
+    } else {
+      window->show();
+      window->raise();
+    }
+  }
+}
+
+void BreakManager::scheduleEnd() {
+  // Never inside the timer's or the model's own call.
+  QMetaObject::invokeMethod(this, &BreakManager::endBreak, Qt::QueuedConnection);
+}
+
+void BreakManager::endBreak() {
+  if (!isInBreak_) return;
+  for (const auto& connection : screenConnections_) disconnect(connection);
+  screenConnections_.clear();
+  services_.windowManager.close(app::Windows::breakOverlay);
+  overlays_.clear();
+  if (overlayModel_) overlayModel_.release()->deleteLater();
+  isInBreak_ = false;
+  tellEnded();
+}
+
+void BreakManager::tellStarted() {
+  if (delegate_) delegate_->breakDidStart();
+  emit breakDidStart();
+}
+
+void BreakManager::tellEnded() {
+  if (delegate_) delegate_->breakDidEnd();
+  emit breakDidEnd();
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,92 @@
+#pragma once
+
+// The one break manager of the app (see IBreakManager.h). A normal break is a
+// countdown in the notch panel with a banner; away, exercise and eye-relief breaks
+// cover every screen with an overlay window (all under Windows::breakOverlay, one
+// per screen, following screens added or removed during the break); away and
+// exercise breaks also use the camera. Nothing shows and the camera stays off while
+// the screen is locked or the machine asleep: a break due then starts after the
+// unlock, and the overlays of a running break hide until it. GUI thread only.
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/services/UserNotifications.h"
+#include "app/services/WindowManager.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/manager/IBreakManager.h"
+#include "breaks/manager/NormalBreakManager.h"
+#include "breaks/manager/ScreenLockState.h"
+#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/ExerciseClassifier.h"
+
+class QScreen;
+
+namespace norv::breaks {
+
+class BreakOverlayViewModel;
+
+class BreakManager final : public IBreakManager {
+  Q_OBJECT
+ public:
+  static inline const QString kNotificationTitle = QStringLiteral("It's time to take a break");
+  static inline const QString kNotificationBody =
+      QStringLiteral("Take the opportunity to go for a walk or get a bit of fresh air");
+
+  // A new exercise chain for one break; null when the exercise model cannot be used.
+  using ChainFactory = std::function<std::unique_ptr<IExerciseChain>()>;
+
+  struct Services {
+    app::WindowManager& windowManager;
+    ui::DynamicIsland& dynamicIsland;
+    ICameraClient& camera;
+    app::ISystemStateManager& systemState;
+    app::UserNotifications& notifications;
+    const core::IClock& clock;
+    core::ITimerFactory& timers;
+    ChainFactory makeChain;
+  };
+
+  explicit BreakManager(Services services, QObject* parent = nullptr);
+
+  // Chains over the app's one exercise model and the keypoint model of `modelsFolder`.
+  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, std::filesystem::path modelsFolder);
+  ~BreakManager() override;
+
+  QCoro::Task<> startBreak(core::BreakSettings settings) override;
+  bool isInBreak() const override { return isInBreak_; }
+  void setDelegate(BreakManagerDelegate* delegate) override { delegate_ = delegate; }
+
+  const ScreenLockState& lockState() const { return lockState_; }
+  // The running break's model; null during a normal break or none.
+  BreakOverlayViewModel* overlayModel() const { return overlayModel_.get(); }
+
+ private:
+  QCoro::Task<> beginBreak(core::BreakSettings settings);
+  QCoro::Task<> beginDeferredBreak(core::BreakSettings settings);
+  void showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain);
+  void openOverlay(QScreen* screen);
+  void closeOverlay(QScreen* screen);
+  void followLockState();
+  void scheduleEnd();
+  void endBreak();
+  void tellStarted();
+  void tellEnded();
+
+  Services services_;
+  ScreenLockState lockState_;
+  NormalBreakManager normalBreakManager_;
+  BreakManagerDelegate* delegate_ = nullptr;
+  bool isInBreak_ = false;
+  // A break that came due while the screen was locked.
+  std::optional<core::BreakSettings> deferred_;
+  std::unique_ptr<BreakOverlayViewModel> overlayModel_;
+  QHash<QScreen*, QPointer<QWidget>> overlays_;
+  QList<QMetaObject::Connection> screenConnections_;
+};
+
+}  // namespace norv::breaks

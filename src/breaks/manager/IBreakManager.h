@@ -1,0 +1,52 @@
+#pragma once
+
+// One break at a time, for the two callers that start breaks: the coordinator's
+// scheduled breaks (and "Start now" / the menu's break item) and the closing break
+// of a deep work session.
+//
+//   co_await breakManager.startBreak(settings.breakSettings);   // throws a camera error
+//
+// A start while a break runs (or waits for the screen to be unlocked) is ignored.
+// The sessions manager is the delegate: it ends its session on breakDidEnd(). Other
+// listeners (the coordinator, which restarts its reminders after a break) connect to
+// the signals, emitted at the same moments.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include "core/domain/FeatureSettings.h"
+
+namespace norv::breaks {
+
+class BreakManagerDelegate {
+ public:
+  virtual ~BreakManagerDelegate() = default;
+  virtual void breakDidStart() = 0;
+  // Also after a break that could not start (its camera failed): a session waiting
+  // for its closing break ends then.
+  virtual void breakDidEnd() = 0;
+};
+
+class IBreakManager : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  ~IBreakManager() override = default;
+
+  // Returns once the break has started; the break ends later by itself. While the
+  // screen is locked it returns at once and the break starts after the unlock (a
+  // failure then is only logged). Throws CameraClientError/CameraError when the
+  // camera of an away or exercise break cannot start (the break is then over), and
+  // platform::UserNotificationError when a normal break's banner cannot be shown
+  // (its countdown runs on).
+  virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;
+  virtual bool isInBreak() const = 0;
+  // Not owned; a delegate that goes away first sets null.
+  virtual void setDelegate(BreakManagerDelegate* delegate) = 0;
+
+ signals:
+  void breakDidStart();
+  void breakDidEnd();
+};
+
+}  // namespace norv::breaks

@@ -1,0 +1,39 @@
+#include "breaks/manager/NormalBreakManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/views/RemainingTimeDynamicIslandView.h"
+
+namespace norv::breaks {
+
+NormalBreakManager::NormalBreakManager(core::ITimerFactory& timers, QObject* parent)
+    : QObject(parent), timers_(timers), breakTimer_(timers) {}
+
+void NormalBreakManager::start(const core::BreakSettings& settings, ui::DynamicIsland& island,
+                               std::function<void()> completion) {
+  island_ = &island;
+  const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
+  auto* timers = &timers_;
+  const auto countdown = [timers, duration]() -> QWidget* {
+    return new app::RemainingTimeDynamicIslandView(duration, duration, *timers);
+  };
+  island.setCompactContent(countdown);
+  island.setExpandedContent(countdown);
+  island.show();
+
+  disconnect(connection_);
+  const std::int64_t breakDuration = settings.breakDurationInSeconds;
+  connection_ = connect(&breakTimer_, &app::BreakTimer::elapsed, this,
+                        [this, breakDuration, completion = std::move(completion)](int elapsed) {
+                          if (elapsed < breakDuration) return;
+                          breakTimer_.stop();
+                          if (island_) island_->hide();
+                          const auto done = completion;  // the connection owns the lambda
+                          disconnect(connection_);
+                          if (done) done();
+                        });
+  breakTimer_.start();
+}
+
+}  // namespace norv::breaks

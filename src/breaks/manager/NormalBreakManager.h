@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+#include "app/timers/BreakTimer.h"
+#include "core/domain/FeatureSettings.h"
+#include "core/time/Clock.h"
+#include "ui/DynamicIsland.h"
+
+namespace norv::breaks {
+
+// The countdown of a normal break: "Remaining Time" in the notch panel, hidden
+// again when the break's seconds have elapsed; then the completion runs. One
+// countdown at a time. GUI thread only.
+class NormalBreakManager final : public QObject {
+  Q_OBJECT
+ public:
+  explicit NormalBreakManager(core::ITimerFactory& timers, QObject* parent = nullptr);
+
+  // A duration of 0 or less ends at once, after the panel was shown.
+  void start(const core::BreakSettings& settings, ui::DynamicIsland& island, std::function<void()> completion);
+  bool isCounting() const { return breakTimer_.isRunning(); }
+
+ private:
+  core::ITimerFactory& timers_;
+  app::BreakTimer breakTimer_;
+  QMetaObject::Connection connection_;
+  ui::DynamicIsland* island_ = nullptr;
+};
+
+}  // namespace norv::breaks

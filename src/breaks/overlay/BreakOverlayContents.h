@@ -1,0 +1,149 @@
+#pragma once
+
+// The four full-screen contents of a break overlay, one per break mode, on the
+// overlay's black background. They show plain values the overlay view hands them
+// (update them with set...) and own no break logic.
+
+#include <QWidget>
+
+#include <functional>
+
+#include "breaks/vision/FramePublisher.h"
+#include "core/domain/FeatureSettings.h"
+#include "core/time/Clock.h"
+
+class QLabel;
+class QGraphicsOpacityEffect;
+class QVariantAnimation;
+
+namespace norv::breaks {
+
+// "59:59" under an hour, "01:00:00" from an hour on.
+QString formattedBreakTime(qint64 seconds);
+// Always "00:20:00".
+QString formattedBreakTimeWithHours(qint64 seconds);
+
+// "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>."
+QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft);
+
+class NormalBreakModeOverlayView final : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kMessage = QStringLiteral("It's time to take a break and relax your eyes.");
+  explicit NormalBreakModeOverlayView(qint64 breakTimeLeftInSeconds, QWidget* parent = nullptr);
+  void setBreakTimeLeft(qint64 seconds);
+  QString countdownText() const;
+
+ private:
+  QLabel* countdown_;
+};
+
+// The "Timer is paused!" card.
+class CameraDetectionAlert final : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kTitle = QStringLiteral("Timer is paused!");
+  static inline const QString kMessage = QStringLiteral("Take a moment to step away from your workspace.");
+  static constexpr qreal kViewBorderRadius = 16;
+  explicit CameraDetectionAlert(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A large countdown; the paused card slides in at the bottom right while the user is
+// on camera. Each movement of the card locks it against changes for one second.
+class AFKBreakModeOverlayView final : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr std::chrono::milliseconds kAlertLock{1000};
+  static constexpr std::chrono::milliseconds kHideDuration{300};
+
+  AFKBreakModeOverlayView(qint64 breakTimeLeftInSeconds, bool isUserOnCamera, core::ITimerFactory& timers,
+                          QWidget* parent = nullptr);
+  void setBreakTimeLeft(qint64 seconds);
+  void setUserOnCamera(bool onCamera);
+
+  QString countdownText() const;
+  bool shouldShowCameraAlert() const { return shouldShowCameraAlert_; }
+  bool isAlertLocked() const { return isAlertLocked_; }
+  CameraDetectionAlert* cameraAlert() const { return alert_; }
+  QVariantAnimation* alertAnimation() const { return alertAnimation_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void showCameraAlert();
+  void hideCameraAlert();
+  void placeAlert();
+  void animateAlert(qreal toOffset, qreal toOpacity, int durationMs);
+
+  core::ITimerFactory& timers_;
+  QLabel* countdown_;
+  CameraDetectionAlert* alert_;
+  QGraphicsOpacityEffect* alertOpacity_;
+  QVariantAnimation* alertAnimation_;
+  bool isUserOnCamera_;
+  bool shownOnce_ = false;
+  bool shouldShowCameraAlert_ = false;
+  bool isAlertLocked_ = false;
+  qreal alertOffset_ = 50;
+  core::Timer unlockTimer_;
+  core::Timer removeTimer_;
+};
+
+class WorkoutDemoView;
+
+class ExerciseBreakModeOverlayView final : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kNoCamera = QStringLiteral(
+      "⚠️ You don't seem to have any camera available. This window will dismiss when the time is up.");
+  static inline const QString kFullBody = QStringLiteral("⚠️ Make sure your full body is visible in the camera.");
+
+  struct Values {
+    bool isCameraOn = false;
+    qint64 numberOfRepetitionNeeded = 0;
+    qint64 breakTimeLeftInSeconds = 0;
+    bool isBodyFullyVisible = false;
+    friend bool operator==(const Values&, const Values&) = default;
+  };
+  ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, QWidget* parent = nullptr);
+  void setValues(Values values);
+  const Values& values() const { return values_; }
+  QString instructionText() const;  // what the right column reads, as plain text
+
+ private:
+  void rebuild();
+
+  FramePublisher& cameraFrames_;
+  Values values_;
+  bool built_ = false;
+  bool builtWithCamera_ = false;
+  QWidget* left_ = nullptr;
+  QWidget* right_ = nullptr;
+  QLabel* instruction_ = nullptr;
+  QWidget* fullBodyWarning_ = nullptr;
+};
+
+class EyeRelieverBreakModeOverlayView final : public QWidget {
+  Q_OBJECT
+ public:
+  EyeRelieverBreakModeOverlayView(qint64 breakTimeLeftInSeconds, core::BreakSettings breakSettings,
+                                  QWidget* parent = nullptr);
+  void setBreakTimeLeft(qint64 seconds);
+  QString countdownText() const;
+  // False when there is no image or it cannot be read: black then.
+  bool hasBackgroundImage() const { return !image_.isNull(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+  QLabel* countdown_;
+};
+
+}  // namespace norv::breaks

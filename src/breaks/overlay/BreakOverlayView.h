@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace norv::core {
+class ITimerFactory;
+}
+
+namespace norv::breaks {
+
+class BreakOverlayViewModel;
+
+// The root view of one overlay window: black, filling the window, with the content
+// of the break's mode, refreshed whenever the model changes. Any number of windows
+// show the same model.
+class BreakOverlayView final : public QWidget {
+  Q_OBJECT
+ public:
+  BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFactory& timers, QWidget* parent = nullptr);
+  QWidget* content() const { return content_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void refresh();
+
+  BreakOverlayViewModel& model_;
+  QWidget* content_ = nullptr;
+};
+
+}  // namespace norv::breaks

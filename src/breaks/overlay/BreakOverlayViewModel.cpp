@@ -1,0 +1,179 @@
+#include "breaks/overlay/BreakOverlayViewModel.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <algorithm>
+
+#include "breaks/vision/VisionLogging.h"
+
+namespace norv::breaks {
+
+using core::BreakMode;
+
+// Called on the camera's worker; hands each result to the model on the GUI thread.
+// The model stops its chain before it goes, so no call outlives it.
+class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDelegate {
+ public:
+  explicit ChainListener(BreakOverlayViewModel* model) : model_(model) {}
+
+  void didPredict(IExerciseChain&, const ActionPrediction& prediction) override {
+    // Only the three workouts count; the label is looked at here, the count there.
+    if (!workoutExerciseFromRawValue(prediction.label)) return;
+    QMetaObject::invokeMethod(
+        model_, [model = model_, prediction] { model->handlePrediction(prediction); }, Qt::QueuedConnection);
+  }
+  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
+    const bool any = !poses.empty();
+    const bool full = isFullBodyVisible(poses);
+    QMetaObject::invokeMethod(
+        model_, [model = model_, any, full] { model->handlePoses(any, full); }, Qt::QueuedConnection);
+  }
+  void didDetectFace(IExerciseChain&, bool hasFace, const cv::Mat&) override {
+    QMetaObject::invokeMethod(
+        model_, [model = model_, hasFace] { model->handleFace(hasFace); }, Qt::QueuedConnection);
+  }
+
+ private:
+  BreakOverlayViewModel* model_;
+};
+
+BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Services services,
+                                             std::unique_ptr<IExerciseChain> chain,
+                                             std::function<void()> onBreakComplete, QObject* parent)
+    : QObject(parent),
+      settings_(std::move(settings)),
+      camera_(services.camera),
+      lockState_(services.lockState),
+      clock_(services.clock),
+      timers_(services.timers),
+      chain_(std::move(chain)),
+      breakTimer_(services.timers),
+      onBreakComplete_(std::move(onBreakComplete)) {
+  if (usesCamera() && chain_) {
+    listener_ = std::make_shared<ChainListener>(this);
+    chain_->setUpstreamFramePublisher(&camera_.framePublisher());
+    chain_->multicastDelegate().add(listener_);
+  }
+  connect(&breakTimer_, &app::BreakTimer::elapsed, this, &BreakOverlayViewModel::tick);
+  connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakOverlayViewModel::handleSystemEvent);
+}
+
+BreakOverlayViewModel::~BreakOverlayViewModel() {
+  // A frame under way finishes before stop() returns; none reaches this model after.
+  if (chain_) chain_->stop();
+}
+
+bool BreakOverlayViewModel::usesCamera() const {
+  return settings_.mode == BreakMode::afk || settings_.mode == BreakMode::exercise;
+}
+
+bool BreakOverlayViewModel::isCameraOn() const {
+  return camera_.isRunning() && chain_ != nullptr && chain_->isRunning();
+}
+
+void BreakOverlayViewModel::startBreak() {
+  if (usesCamera() && chain_) {
+    chain_->start();
+    lastFrameAt_ = clock_.steadyNow();
+    frameWatch_ = timers_.repeating(std::chrono::seconds(1), [this] { watchFrames(); });
+  }
+  breakTimer_.start();
+}
+
+void BreakOverlayViewModel::tick(int elapsed) {
+  currentBreakDurationInSeconds_ = elapsed;
+  emit changed();
+  if (elapsed >= settings_.breakDurationInSeconds) completeBreak();
+}
+
+void BreakOverlayViewModel::completeBreak() {
+  // A repetition queued behind the last tick (or the other way round) must not end the break twice.
+  if (complete_) return;
+  complete_ = true;
+  frameWatch_.cancel();
+  pendingResumes_.clear();
+  breakTimer_.stop();
+  if (usesCamera()) {
+    if (chain_) chain_->stop();
+    camera_.stop();
+  }
+  if (onBreakComplete_) onBreakComplete_();
+}
+
+void BreakOverlayViewModel::handlePrediction(const ActionPrediction& prediction) {
+  if (complete_ || !workoutExerciseFromRawValue(prediction.label)) return;
+  ++numberOfRepetitionDone_;
+  emit changed();
+  if (numberOfRepetitionDone_ >= settings_.numberOfRepetitionsNeeded) completeBreak();
+}
+
+void BreakOverlayViewModel::handleFace(bool hasFace) {
+  if (complete_) return;
+  lastFrameAt_ = clock_.steadyNow();
+  if (isUserOnCamera_ != hasFace) {
+    isUserOnCamera_ = hasFace;
+    emit changed();
+  }
+  if (settings_.mode == BreakMode::afk) setPausedByFace(hasFace);
+}
+
+void BreakOverlayViewModel::handlePoses(bool anyPose, bool fullBodyVisible) {
+  if (complete_ || settings_.mode != BreakMode::exercise) return;
+  const bool visible = anyPose && fullBodyVisible;
+  if (isBodyFullyVisible_ == visible) return;
+  isBodyFullyVisible_ = visible;
+  emit changed();
+}
+
+bool BreakOverlayViewModel::isFullBodyVisible(const std::vector<Pose>& poses) {
+  if (poses.empty()) return false;
+  const Pose& first = poses.front();
+  for (BodyJoint joint :
+       {BodyJoint::leftAnkle, BodyJoint::rightAnkle, BodyJoint::leftShoulder, BodyJoint::rightShoulder})
+    if (!first.find(joint)) return false;
+  return true;
+}
+
+void BreakOverlayViewModel::setPausedByFace(bool paused) {
+  pausedByFace_ = paused;
+  if (paused)
+    breakTimer_.pause();
+  else
+    breakTimer_.resume();
+}
+
+void BreakOverlayViewModel::handleSystemEvent() {
+  if (complete_ || !usesCamera()) return;
+  if (lockState_.isAway()) {
+    camera_.stop();
+  } else if (!camera_.isRunning()) {
+    try {
+      camera_.start();
+      lastFrameAt_ = clock_.steadyNow();
+    } catch (const std::exception& error) {
+      // The break goes on and ends by time.
+      qCWarning(lcNorvCamera, "Camera not restarted after the break's pause: %s", error.what());
+    }
+  }
+  // The countdown runs through the locked time; the next face pauses it again.
+  pendingResumes_.push_back(timers_.singleShot(kResumeAfterSystemEvent, [this] {
+    if (!complete_) setPausedByFace(false);
+  }));
+}
+
+void BreakOverlayViewModel::watchFrames() {
+  std::erase_if(pendingResumes_, [](const core::Timer& timer) { return !timer.isActive(); });
+  if (!pausedByFace_) return;
+  const bool stale = clock_.steadyNow() - lastFrameAt_ >= kFramesStaleAfter;
+  if (isCameraOn() && !stale) return;
+  // The last frame showed a face, but no more frames come: go on as a timed break.
+  qCWarning(lcNorvCamera, "No camera frames during the break: the countdown goes on");
+  setPausedByFace(false);
+  if (isUserOnCamera_) {
+    isUserOnCamera_ = false;
+    emit changed();
+  }
+}
+
+}  // namespace norv::breaks

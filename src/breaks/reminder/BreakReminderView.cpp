@@ -1,0 +1,71 @@
+#include "breaks/reminder/BreakReminderView.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTextDocumentFragment>
+
+#include "app/services/Windows.h"
+#include "ui/DesignTokens.h"
+
+namespace norv::breaks {
+
+namespace {
+QString sentenceHtml(const QString& time) {
+  return QStringLiteral("The break will start in <b>%1</b>.").arg(time.toHtmlEscaped());
+}
+}  // namespace
+
+BreakReminderView::BreakReminderView(BreakReminderViewModel& model, QWidget* parent)
+    : ui::NotificationWithActionButtons(
+          kTitle, QString(),
+          {{QStringLiteral("Start now"), [&model] { model.startBreakNow(); }},
+           {QStringLiteral("Delay by 10 minutes"), [&model] { model.delayBreak(); }},
+           {QStringLiteral("Skip break"), [&model] { model.skipBreak(); }}},
+          [&model] { model.dismiss(); }, parent),
+      model_(model) {
+  descriptionLabel()->setTextFormat(Qt::RichText);
+  refresh();
+  connect(&model, &BreakReminderViewModel::delayBeforeBreakChanged, this, &BreakReminderView::refresh);
+}
+
+QString BreakReminderView::sentence() const {
+  return QTextDocumentFragment::fromHtml(descriptionLabel()->text()).toPlainText();
+}
+
+void BreakReminderView::refresh() {
+  const QString text = sentenceHtml(model_.remainingTimeText());
+  if (descriptionLabel()->text() != text) descriptionLabel()->setText(text);
+}
+
+void BreakReminderView::showEvent(QShowEvent* event) {
+  ui::NotificationWithActionButtons::showEvent(event);
+  if (started_) return;
+  started_ = true;
+  model_.startCountdown();
+}
+
+bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBetweenBreaks) {
+  if (services.windowManager.isOpen(app::Windows::breakReminder)) return false;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  auto* model = new BreakReminderViewModel(services, delayBetweenBreaks);
+  auto* view = new BreakReminderView(*model);
+  model->setParent(view);
+  view->adjustSize();
+  const QSize size = view->sizeHint();
+  const QRect main = screen->geometry();
+  const int y = main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
+  auto window = app::WindowManager::makeHostingWindow(app::Windows::breakReminder, ui::WindowStyle::Borderless, view,
+                                                      size, QPoint(main.right() + 1 - size.width(), y));
+  window->setBackgroundFill(Qt::transparent);
+  window->setAttribute(Qt::WA_TranslucentBackground);
+  window->setWindowOpacity(0);
+  QWidget* kept = window.get();
+  if (!services.windowManager.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) return false;
+  WindowSlide::run(kept, QPoint(main.right() + 1 - size.width() - int(ui::Padding::m), y), 1,
+                   BreakReminderViewModel::kSlideDuration, services.timers);
+  return true;
+}
+
+}  // namespace norv::breaks

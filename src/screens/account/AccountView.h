@@ -1,0 +1,45 @@
+#pragma once
+
+// The account pane: the sign-in form while signed out, "Sign out" while
+// signed in. It asks the authentication service each time it comes on screen
+// and follows the sign-in and sign-out notifications while shown.
+
+#include <QWidget>
+
+namespace norv::app {
+class INotificationCenter;
+}
+
+namespace norv::screens {
+
+class IAuthenticationManager;
+class LoginView;
+
+class AccountView final : public QWidget {
+  Q_OBJECT
+ public:
+  AccountView(IAuthenticationManager& authenticationManager, app::INotificationCenter& notificationCenter,
+              bool isLoggedIn = false, QWidget* parent = nullptr);
+
+  bool isLoggedIn() const { return isLoggedIn_; }
+  // The form while signed out, else null.
+  LoginView* loginView() const { return login_; }
+  QWidget* signOutButton() const { return signOut_; }
+
+ protected:
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+
+ private:
+  void setLoggedIn(bool loggedIn, bool force = false);
+
+  IAuthenticationManager& authenticationManager_;
+  app::INotificationCenter& notificationCenter_;
+  bool isLoggedIn_;
+  QWidget* content_ = nullptr;
+  LoginView* login_ = nullptr;
+  QWidget* signOut_ = nullptr;
+  QList<QMetaObject::Connection> listeners_;
+};
+
+}  // namespace norv::screens

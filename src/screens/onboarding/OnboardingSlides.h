@@ -1,0 +1,92 @@
+#pragma once
+
+// The four onboarding slides: welcome, sessions, built for focus and iOS.
+
+#include "screens/onboarding/OnboardingWidgets.h"
+#include "screens/onboarding/SessionCells.h"
+#include "screens/onboarding/Timeline.h"
+
+namespace norv::screens::onboarding {
+
+// Icon, title and subtitle fade in one after the other (0.3 s, 1.0 s, 2.0 s).
+class WelcomeSlide final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WelcomeSlide(Clocks clocks, QWidget* parent = nullptr);
+  void startAnimation();
+  QList<QWidget*> animatedViews() const { return {icon_, title_, subtitle_}; }
+
+ private:
+  Timeline timeline_;
+  QWidget* icon_;
+  QLabel* title_;
+  QLabel* subtitle_;
+};
+
+// A header above the four session cards.
+class SessionsSlide final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SessionsSlide(Clocks clocks, QWidget* parent = nullptr);
+  void startAnimation();
+  BlockingCell* blockingCell() const { return left_; }
+  ScheduledBreaksCell* breaksCell() const { return top_; }
+  DynamicIslandCell* dynamicIslandCell() const { return bottomLeft_; }
+  SessionFeaturesCell* featuresCell() const { return bottomRight_; }
+  QWidget* grid() const { return grid_; }
+
+ private:
+  BlockingCell* left_;
+  ScheduledBreaksCell* top_;
+  DynamicIslandCell* bottomLeft_;
+  SessionFeaturesCell* bottomRight_;
+  QWidget* grid_;
+};
+
+class HighlightCard final : public Card {
+  Q_OBJECT
+ public:
+  HighlightCard(const QString& symbol, const QColor& accent, const QString& title, const QString& description,
+                QWidget* parent = nullptr);
+};
+
+// A header above five feature cards, three then two; static.
+class MoreSlide final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MoreSlide(QWidget* parent = nullptr);
+  QList<HighlightCard*> cards() const { return cards_; }
+  QWidget* grid() const { return grid_; }
+
+ private:
+  QList<HighlightCard*> cards_;
+  QWidget* grid_;
+};
+
+// A picture on the left, the app's icon, a title and five rows on the right;
+// the right side slides in once.
+class IOSSlide final : public Card {
+  Q_OBJECT
+ public:
+  explicit IOSSlide(Clocks clocks, QWidget* parent = nullptr);
+  void startAnimation();
+  bool hasAnimated() const { return hasAnimated_; }
+  QList<QWidget*> animatedViews() const;
+  PictureView* picture() const { return picture_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void animateIn(QWidget* view);
+
+  Timeline timeline_;
+  PictureView* picture_;
+  QWidget* content_;
+  QWidget* icon_;
+  QLabel* title_;
+  QList<QWidget*> featureRows_;
+  bool hasAnimated_ = false;
+};
+
+}  // namespace norv::screens::onboarding

@@ -1,0 +1,53 @@
+#include "screens/onboarding/OnboardingViewModel.h"
+
+#include "core/services/Event.h"
+#include "core/storage/UserDefaults.h"
+
+namespace norv::screens {
+
+OnboardingViewModel::OnboardingViewModel(core::IUserDefaults& userDefaults, core::IEventTracker& eventTracker,
+                                         QObject* parent)
+    : QObject(parent), userDefaults_(userDefaults), eventTracker_(eventTracker) {}
+
+void OnboardingViewModel::trackSlide() {
+  switch (currentSlideIndex_) {
+    case 0:
+      eventTracker_.trackOnboardingWelcomeSlideViewed();
+      break;
+    case 1:
+      eventTracker_.trackOnboardingSessionsSlideViewed();
+      break;
+    case 2:
+      eventTracker_.trackOnboardingMoreFeaturesSlideViewed();
+      break;
+    case 3:
+      eventTracker_.trackOnboardingIOSSlideViewed();
+      break;
+    default:
+      break;
+  }
+}
+
+void OnboardingViewModel::next() {
+  if (isLastSlide()) return;
+  setCurrentSlideIndex(currentSlideIndex_ + 1);
+  trackSlide();
+}
+
+void OnboardingViewModel::previous() {
+  if (isFirstSlide()) return;
+  setCurrentSlideIndex(currentSlideIndex_ - 1);
+}
+
+void OnboardingViewModel::complete() {
+  userDefaults_.set(core::defaults_keys::kHasCompletedOnboarding, core::DefaultsValue{true});
+  eventTracker_.trackOnboardingCompleted();
+}
+
+void OnboardingViewModel::setCurrentSlideIndex(int index) {
+  if (index == currentSlideIndex_) return;
+  currentSlideIndex_ = index;
+  emit currentSlideIndexChanged(index);
+}
+
+}  // namespace norv::screens

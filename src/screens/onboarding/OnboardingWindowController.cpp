@@ -1,0 +1,72 @@
+#include "screens/onboarding/OnboardingWindowController.h"
+
+#include "app/services/Windows.h"
+#include "screens/onboarding/OnboardingGeometry.h"
+#include "screens/onboarding/OnboardingView.h"
+#include "screens/onboarding/OnboardingViewModel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <utility>
+
+namespace norv::screens {
+
+OnboardingWindowController::OnboardingWindowController(core::IUserDefaults& userDefaults,
+                                                       core::IEventTracker& eventTracker, onboarding::Clocks clocks,
+                                                       QObject* parent)
+    : QObject(parent), userDefaults_(userDefaults), eventTracker_(eventTracker), clocks_(clocks) {
+  // Titled, without close, minimise or resize controls; the screen is looked up when shown.
+  window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  window_->setObjectName(app::Windows::onboarding);
+  window_->setWindowTitle(QStringLiteral("Welcome to Norv"));
+  window_->setFixedSize(kWindowWidth, kWindowHeight);
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Window, QColor(18, 18, 20));
+  window_->setPalette(palette);
+  window_->setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(window_.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+OnboardingWindowController::~OnboardingWindowController() = default;
+
+onboarding::OnboardingView* OnboardingWindowController::pager() const { return pager_; }
+
+void OnboardingWindowController::show(std::function<void()> onFinish) {
+  onFinish_ = std::move(onFinish);
+  delete pager_.data();  // a second show replaces the first pager
+  auto* viewModel = new OnboardingViewModel(userDefaults_, eventTracker_);
+  QPointer<OnboardingWindowController> self(this);
+  auto* pager = new onboarding::OnboardingView(*viewModel, clocks_, [self] {
+    if (self) self->finish();
+  });
+  viewModel->setParent(pager);
+  pager_ = pager;
+  window_->layout()->addWidget(pager);  // the pager enters the window here
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen && !QGuiApplication::screens().isEmpty()) screen = QGuiApplication::screens().first();
+  if (screen)
+    window_->move(onboarding::centredOnScreen(screen->geometry(), QSize(kWindowWidth, kWindowHeight)).topLeft());
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void OnboardingWindowController::finish() {
+  QPointer<OnboardingWindowController> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self] {
+        if (!self) return;
+        self->window_->close();
+        // Taken out first: a second click before this turn calls nobody twice.
+        auto onFinish = std::exchange(self->onFinish_, nullptr);
+        if (onFinish) onFinish();
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace norv::screens

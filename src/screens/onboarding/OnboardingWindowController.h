@@ -1,0 +1,65 @@
+#pragma once
+
+// The first-run onboarding window: a fixed 1024 × 768 dark window holding a
+// fresh pager each time it is shown. When the user finishes, the window
+// closes and then the caller's completion runs, once, on a later turn.
+
+#include "screens/onboarding/Timeline.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QScreen;
+
+namespace norv::core {
+class IUserDefaults;
+class IEventTracker;
+}  // namespace norv::core
+
+namespace norv::screens {
+
+class OnboardingViewModel;
+namespace onboarding {
+class OnboardingView;
+}
+
+// What the coordinator calls on the first launch.
+class IOnboardingPresenter {
+ public:
+  virtual ~IOnboardingPresenter() = default;
+  virtual void show(std::function<void()> onFinish) = 0;
+};
+
+class OnboardingWindowController final : public QObject, public IOnboardingPresenter {
+  Q_OBJECT
+ public:
+  static constexpr int kWindowWidth = 1024;
+  static constexpr int kWindowHeight = 768;
+
+  OnboardingWindowController(core::IUserDefaults& userDefaults, core::IEventTracker& eventTracker,
+                             onboarding::Clocks clocks, QObject* parent = nullptr);
+  ~OnboardingWindowController() override;
+
+  // Replaces any pager shown before (its timers stop with it), then shows
+  // the window centred on the primary screen and activates it.
+  void show(std::function<void()> onFinish) override;
+  // Closes the window, then calls the completion (both on a later turn).
+  void finish();
+
+  QWidget* window() const { return window_.get(); }
+  onboarding::OnboardingView* pager() const;
+
+ private:
+  core::IUserDefaults& userDefaults_;
+  core::IEventTracker& eventTracker_;
+  onboarding::Clocks clocks_;
+  std::function<void()> onFinish_;
+  std::unique_ptr<QWidget> window_;
+  QPointer<onboarding::OnboardingView> pager_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,124 @@
+// A scheduled normal break through the real break manager, the real GlobalTimer on
+// the manual clock and the real D-Bus notifier talking to a notification server on
+// a private bus: the reminder card two minutes ahead, its countdown, the break's
+// banner and countdown in the notch panel, and the end.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QLabel>
+
+#include "app/services/NotificationCenter.h"
+#include "app/services/SystemStateManager.h"
+#include "app/services/UserNotifications.h"
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "app/timers/GlobalTimer.h"
+#include "app/views/RemainingTimeDynamicIslandView.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/manager/BreakManager.h"
+#include "breaks/reminder/BreakReminderView.h"
+#include "core/time/ManualClock.h"
+#include "platform/linux/DBusUserNotifier.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeCameraRig.h"
+#include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeNotificationServer.h"
+#include "tests/support/PrivateDBus.h"
+#include "ui/DynamicIsland.h"
+#include "ui/ScreenGeometry.h"
+
+namespace norv::breaks {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
+  test::PrivateDBus bus;
+  test::FakeNotificationServer server;
+  QDBusConnection serverConnection = bus.connect(QStringLiteral("server"));
+  ASSERT_TRUE(serverConnection.registerObject(QString::fromLatin1(platform::DBusUserNotifier::kPath), &server,
+                                              QDBusConnection::ExportAllSlots));
+  ASSERT_TRUE(serverConnection.registerService(QString::fromLatin1(platform::DBusUserNotifier::kService)));
+
+  core::ManualClock clock;
+  platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  test::RecordingCrashReporter crashes;
+  app::UserNotifications notifications(notifier, crashes);
+  test::FakeCameraRig rig;
+  app::WindowManager windows;
+  app::NotificationCenter center;
+  ui::QtScreenGeometryProvider screens;
+  ui::DynamicIsland island(screens);
+  app::GlobalTimer globalTimer(clock, clock);
+  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
+
+  // What the coordinator does with the ticks (interval 10 minutes, breaks of 5).
+  core::BreakSettings settings;
+  settings.mode = core::BreakMode::normal;
+  settings.intervalBetweenBreaksInSeconds = 600;
+  settings.breakDurationInSeconds = 300;
+  QObject coordinator;
+  std::vector<QCoro::Task<>> starts;
+  qint64 elapsed = -1;
+  QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &coordinator, [&](qint64 e) {
+    elapsed = e;
+    const qint64 r = settings.intervalBetweenBreaksInSeconds - e;
+    if (r == 120) showBreakReminder({windows, globalTimer, center, clock}, settings.intervalBetweenBreaksInSeconds);
+    if (r <= 0) {
+      windows.close(app::Windows::breakReminder);
+      starts.push_back(manager.startBreak(settings));
+    }
+  });
+  // After a break the reminders count from zero again.
+  QObject::connect(&manager, &IBreakManager::breakDidEnd, &coordinator, [&] { globalTimer.restart(); });
+
+  const auto second = [&] {
+    clock.advance(1s);
+    QCoreApplication::processEvents();
+  };
+  const auto card = [&]() -> BreakReminderView* {
+    auto* w = windows.getWindow(app::Windows::breakReminder);
+    return w ? w->findChild<BreakReminderView*>() : nullptr;
+  };
+
+  globalTimer.start();
+  clock.runDue();
+  while (elapsed < 479) second();
+  EXPECT_EQ(card(), nullptr);
+  second();
+  ASSERT_NE(card(), nullptr) << "the card comes two minutes before the break";
+  EXPECT_EQ(card()->sentence(), "The break will start in 2 minutes.");
+  while (elapsed < 545) second();
+  EXPECT_EQ(card()->sentence(), "The break will start in 55 seconds.");
+  EXPECT_FALSE(manager.isInBreak());
+
+  while (elapsed < 600) second();
+  EXPECT_TRUE(manager.isInBreak());
+  ASSERT_NE(island.panel(), nullptr);
+  auto* countdown = island.panel()->findChild<app::RemainingTimeDynamicIslandView*>();
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->countdownText(), "05:00");
+  ASSERT_TRUE(test::eventually([&] {
+    QCoreApplication::processEvents();
+    return !server.shown.empty() && !windows.isOpen(app::Windows::breakReminder);
+  }));
+  EXPECT_EQ(server.shown[0].summary, "It's time to take a break");
+  EXPECT_EQ(server.shown[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
+
+  for (int i = 0; i < 60; ++i) second();
+  countdown = island.panel()->findChild<app::RemainingTimeDynamicIslandView*>();
+  EXPECT_EQ(countdown->countdownText(), "04:00");
+  for (int i = 0; i < 240; ++i) second();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(server.shown.size(), 1u) << "one banner per break";
+  second();
+  EXPECT_LE(elapsed, 1) << "the reminders start over";
+  windows.closeAll();
+}
+
+}  // namespace
+}  // namespace norv::breaks

@@ -1,0 +1,229 @@
+// The break manager with the real window registry, notch panel and camera client
+// (over a fake camera), a fake exercise chain, fake banners and the manual clock.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/services/SystemStateManager.h"
+#include "app/services/UserNotifications.h"
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/CameraErrors.h"
+#include "breaks/manager/BreakManager.h"
+#include "breaks/overlay/BreakOverlayViewModel.h"
+#include "core/time/ManualClock.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeCameraRig.h"
+#include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeExerciseChain.h"
+#include "tests/support/FakeUserNotifier.h"
+#include "ui/DynamicIsland.h"
+#include "ui/ScreenGeometry.h"
+
+namespace norv::breaks {
+namespace {
+
+using core::BreakMode;
+using platform::SystemEvent;
+using test::runTask;
+using namespace std::chrono_literals;
+
+struct RecordingDelegate : BreakManagerDelegate {
+  std::vector<std::string> heard;
+  void breakDidStart() override { heard.push_back("start"); }
+  void breakDidEnd() override { heard.push_back("end"); }
+};
+
+class BreakManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { manager.setDelegate(&delegate); }
+  void TearDown() override { windows.closeAll(); }
+
+  static core::BreakSettings settings(BreakMode mode, std::int64_t duration) {
+    core::BreakSettings s;
+    s.mode = mode;
+    s.breakDurationInSeconds = duration;
+    return s;
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  void seconds(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance(1s);
+      settle();
+    }
+  }
+  // Starts without waiting: a start deferred by a lock is still running.
+  QCoro::Task<> startLater(core::BreakSettings s) { co_await manager.startBreak(std::move(s)); }
+  int overlayCount() const {
+    int n = 0;
+    for (auto* w : windows.windows()) n += w->id() == app::Windows::breakOverlay && w->isVisible();
+    return n;
+  }
+
+  core::ManualClock clock;
+  test::FakeCameraRig rig;
+  test::FakeUserNotifier notifier;
+  test::RecordingCrashReporter crashes;
+  app::UserNotifications notifications{notifier, crashes};
+  app::WindowManager windows;
+  ui::QtScreenGeometryProvider screens;
+  ui::DynamicIsland island{screens};
+  bool chainsAvailable = true;
+  int chainsMade = 0;
+  BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,
+                                              [this]() -> std::unique_ptr<IExerciseChain> {
+                                                if (!chainsAvailable) return nullptr;
+                                                ++chainsMade;
+                                                return std::make_unique<test::FakeExerciseChain>();
+                                              }}};
+  RecordingDelegate delegate;
+};
+
+TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow) {
+  runTask(manager.startBreak(settings(BreakMode::normal, 300)));
+  EXPECT_TRUE(manager.isInBreak());
+  ASSERT_NE(island.panel(), nullptr) << "the countdown shows at once";
+  ASSERT_EQ(notifier.banners.size(), 1u);
+  EXPECT_EQ(notifier.banners[0].title, "It's time to take a break");
+  EXPECT_EQ(notifier.banners[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(overlayCount(), 0);
+  seconds(299);
+  EXPECT_TRUE(manager.isInBreak());
+  seconds(1);
+  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+  EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera";
+}
+
+TEST_F(BreakManagerTest, AZeroLengthNormalBreakEndsAtOnce) {
+  runTask(manager.startBreak(settings(BreakMode::normal, 0)));
+  settle();
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST_F(BreakManagerTest, AStartDuringABreakDoesNothing) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  runTask(manager.startBreak(settings(BreakMode::normal, 60)));
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+  EXPECT_TRUE(notifier.banners.empty());
+}
+
+TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
+  struct Case {
+    BreakMode mode;
+    bool camera;
+  };
+  for (const Case c :
+       {Case{BreakMode::eyeReliever, false}, Case{BreakMode::afk, true}, Case{BreakMode::exercise, true}}) {
+    rig.source.startedWith.clear();
+    delegate.heard.clear();
+    runTask(manager.startBreak(settings(c.mode, 5)));
+    settle();
+    EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size())) << int(c.mode);
+    for (auto* w : windows.windows()) EXPECT_EQ(w->geometry(), w->screen()->geometry());
+    EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
+    EXPECT_TRUE(island.panel() == nullptr);
+    seconds(5);
+    EXPECT_EQ(overlayCount(), 0) << int(c.mode);
+    EXPECT_FALSE(manager.isInBreak());
+    EXPECT_FALSE(rig.client.isRunning());
+    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+  }
+}
+
+TEST_F(BreakManagerTest, ScreensAddedOrRemovedDuringABreakAreFollowed) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  settle();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_EQ(overlayCount(), 1);
+  emit qGuiApp->screenRemoved(screen);
+  settle();
+  EXPECT_EQ(overlayCount(), 0);
+  emit qGuiApp->screenAdded(screen);
+  settle();
+  EXPECT_EQ(overlayCount(), 1);
+  seconds(60);
+  EXPECT_EQ(overlayCount(), 0);
+  emit qGuiApp->screenAdded(screen);  // after the break: nothing opens
+  settle();
+  EXPECT_EQ(overlayCount(), 0);
+}
+
+TEST_F(BreakManagerTest, AFailedCameraEndsTheBreakSoLaterBreaksAndSessionsGoOn) {
+  rig.source.failNextStart = [] { throw CameraError(CameraError::Code::deviceNotAvailable); };
+  EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))), CameraError);
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(overlayCount(), 0);
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"end"})) << "a session waiting for it ends";
+  runTask(manager.startBreak(settings(BreakMode::afk, 60)));
+  EXPECT_TRUE(manager.isInBreak());
+}
+
+TEST_F(BreakManagerTest, ABannerThatCannotBeShownFailsTheStartButTheCountdownRunsOn) {
+  notifier.status = platform::NotificationAuthorizationStatus::denied;
+  EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::normal, 10))), platform::UserNotificationError);
+  EXPECT_TRUE(manager.isInBreak());
+  EXPECT_NE(island.panel(), nullptr);
+  seconds(10);
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"end"}));
+}
+
+TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
+  chainsAvailable = false;
+  runTask(manager.startBreak(settings(BreakMode::exercise, 30)));
+  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_EQ(notifier.banners.size(), 1u);
+  EXPECT_EQ(overlayCount(), 0);
+  EXPECT_TRUE(rig.source.startedWith.empty());
+}
+
+TEST_F(BreakManagerTest, ABreakDueWhileLockedStartsAfterTheUnlock) {
+  rig.events.send(SystemEvent::didLock);
+  auto pending = startLater(settings(BreakMode::afk, 30));
+  settle();
+  EXPECT_TRUE(manager.isInBreak());
+  EXPECT_EQ(overlayCount(), 0);
+  EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera while locked";
+  runTask(manager.startBreak(settings(BreakMode::normal, 30)));  // the next tick's start: ignored
+  EXPECT_TRUE(notifier.banners.empty());
+  rig.events.send(SystemEvent::willSleep);
+  rig.events.send(SystemEvent::didWake);  // awake, still locked
+  settle();
+  EXPECT_EQ(overlayCount(), 0);
+  rig.events.send(SystemEvent::didUnlock);
+  settle();
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+  EXPECT_EQ(rig.source.startedWith.size(), 1u);
+  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+}
+
+TEST_F(BreakManagerTest, OverlaysHideWhileLockedAndComeBackAfter) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  settle();
+  rig.events.send(SystemEvent::didLock);
+  EXPECT_EQ(overlayCount(), 0);
+  EXPECT_TRUE(manager.isInBreak());
+  rig.events.send(SystemEvent::didUnlock);
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+}
+
+TEST_F(BreakManagerTest, TheReminderCardAndTheOverlaysNeverShareAnId) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  settle();
+  windows.close(app::Windows::breakReminder);
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+}
+
+}  // namespace
+}  // namespace norv::breaks

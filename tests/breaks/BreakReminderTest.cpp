@@ -1,0 +1,170 @@
+// The reminder card over the real GlobalTimer and window registry on the manual clock.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/services/NotificationCenter.h"
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "app/timers/GlobalTimer.h"
+#include "breaks/reminder/BreakReminderView.h"
+#include "core/time/ManualClock.h"
+
+namespace norv::breaks {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BreakReminderText, MinutesRoundedUpAboveAMinuteThenSeconds) {
+  const std::vector<std::pair<qint64, QString>> cases{
+      {120, "2 minutes"}, {61, "2 minutes"}, {119, "2 minutes"}, {60, "60 seconds"},
+      {45, "45 seconds"}, {1, "1 seconds"},  {0, "0 seconds"},   {601, "11 minutes"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(BreakReminderViewModel::remainingTimeText(seconds), text);
+}
+
+class BreakReminderCard : public ::testing::Test {
+ protected:
+  static constexpr qint64 kInterval = 1200;
+
+  void SetUp() override {
+    globalTimer.start();
+    clock.runDue();
+    connect();
+  }
+  void TearDown() override { windows.closeAll(); }
+  void connect() {
+    QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &context, [this](qint64 e) {
+      last = e;
+      // What the coordinator does two minutes before the break.
+      if (kInterval - e == 120) showBreakReminder(services(), kInterval);
+    });
+    center.observe(app::NotificationName::startBreak, &context, [this] { ++startRequests; });
+  }
+  BreakReminderViewModel::Services services() { return {windows, globalTimer, center, clock}; }
+  void seconds(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance(1s);
+      QCoreApplication::processEvents();
+    }
+  }
+  void untilElapsed(qint64 e) {
+    while (last < e) seconds(1);
+  }
+  BreakReminderView* card() const {
+    auto* window = windows.getWindow(app::Windows::breakReminder);
+    return window ? window->findChild<BreakReminderView*>() : nullptr;
+  }
+  QAbstractButton* button(const QString& title) const {
+    for (auto* b : card()->actionButtons())
+      if (b->text() == title) return b;
+    return nullptr;
+  }
+
+  core::ManualClock clock;
+  app::GlobalTimer globalTimer{clock, clock};
+  app::WindowManager windows;
+  app::NotificationCenter center;
+  QObject context;
+  qint64 last = -1;
+  int startRequests = 0;
+};
+
+TEST_F(BreakReminderCard, OpensTwoMinutesAheadAtTheTopRightAndCountsDown) {
+  untilElapsed(1079);
+  EXPECT_EQ(card(), nullptr);
+  untilElapsed(1080);
+  ASSERT_NE(card(), nullptr);
+  EXPECT_EQ(card()->sentence(), "The break will start in 2 minutes.");
+  clock.advance(500ms);  // the slide-in
+  auto* window = windows.getWindow(app::Windows::breakReminder);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(window->geometry().right(), screen.right() - 12);
+  EXPECT_EQ(window->geometry().bottom() + 1, screen.top() + 172);
+  EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+  untilElapsed(1139);
+  EXPECT_EQ(card()->sentence(), "The break will start in 2 minutes.");  // 61 s left
+  untilElapsed(1140);
+  EXPECT_EQ(card()->sentence(), "The break will start in 60 seconds.");
+  untilElapsed(1155);
+  EXPECT_EQ(card()->sentence(), "The break will start in 45 seconds.");
+}
+
+TEST_F(BreakReminderCard, EachChoiceActsOnTheTimerAndClosesTheCard) {
+  struct Case {
+    QString title;
+    qint64 elapsedAfterClose;  // what the next tick reads
+    int startRequests;
+  };
+  // The card opens at 1080; the choice is made at 1100.
+  const std::vector<Case> cases{
+      {"Start now", 1101, 1},
+      {"Delay by 10 minutes", 1101 - 600, 0},
+      {"Skip break", 1, 0},
+  };
+  for (const Case& c : cases) {
+    globalTimer.restart();
+    clock.runDue();
+    last = -1;
+    startRequests = 0;
+    untilElapsed(1100);
+    ASSERT_NE(card(), nullptr) << c.title.toStdString();
+    button(c.title)->click();
+    clock.advance(400ms);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windows.isOpen(app::Windows::breakReminder)) << c.title.toStdString();
+    seconds(1);
+    EXPECT_EQ(last, c.elapsedAfterClose) << c.title.toStdString();
+    EXPECT_EQ(startRequests, c.startRequests) << c.title.toStdString();
+  }
+}
+
+TEST_F(BreakReminderCard, DelayingBringsTheNextCardTenMinutesLater) {
+  untilElapsed(1100);
+  button("Delay by 10 minutes")->click();
+  clock.advance(400ms);
+  // The clock since the start reads 1100.4 s: the next card comes at 28:00.
+  int waited = 0;
+  while (!card()) {
+    seconds(1);
+    ++waited;
+  }
+  EXPECT_EQ(1100 + waited, 28 * 60);
+}
+
+TEST_F(BreakReminderCard, TheCloseButtonClosesTheCardAndLeavesTheTimerAlone) {
+  untilElapsed(1100);
+  card()->closeButton()->click();
+  clock.advance(400ms);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(windows.isOpen(app::Windows::breakReminder));
+  seconds(1);
+  EXPECT_EQ(last, 1101);
+}
+
+TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheTimer) {
+  core::ManualClock clock;
+  app::GlobalTimer globalTimer(clock, clock);
+  app::WindowManager windows;
+  app::NotificationCenter center;
+  int posted = 0;
+  QObject context;
+  center.observe(app::NotificationName::startBreak, &context, [&] { ++posted; });
+  globalTimer.start();
+  clock.advance(100s);
+  BreakReminderViewModel model({windows, globalTimer, center, clock}, 1200);
+  model.startBreakNow();
+  model.skipBreak();
+  EXPECT_EQ(posted, 1);
+  qint64 next = -1;
+  QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &context, [&](qint64 e) { next = e; });
+  clock.advance(1s);
+  EXPECT_EQ(next, 1) << "skipped: counting from zero again";
+}
+
+}  // namespace
+}  // namespace norv::breaks

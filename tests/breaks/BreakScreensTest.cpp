@@ -1,0 +1,246 @@
+// Every break screen drawn for review, light and dark: the four overlay contents,
+// the notch countdown and the reminder card; with the checks a user would make.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include "app/services/NotificationCenter.h"
+#include "app/services/SystemStateManager.h"
+#include "app/services/WindowManager.h"
+#include "app/timers/GlobalTimer.h"
+#include "app/views/RemainingTimeDynamicIslandView.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/overlay/BreakOverlayContents.h"
+#include "breaks/overlay/BreakOverlayView.h"
+#include "breaks/overlay/BreakOverlayViewModel.h"
+#include "breaks/overlay/WorkoutDemoView.h"
+#include "breaks/reminder/BreakReminderView.h"
+#include "core/time/ManualClock.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeCameraRig.h"
+#include "tests/support/FakeExerciseChain.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+
+namespace norv::breaks {
+namespace {
+
+using core::BreakMode;
+using ui::Appearance;
+using namespace std::chrono_literals;
+
+TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
+  EXPECT_EQ(formattedBreakTime(3599), "59:59");
+  EXPECT_EQ(formattedBreakTime(3600), "01:00:00");
+  EXPECT_EQ(formattedBreakTime(0), "00:00");
+  EXPECT_EQ(formattedBreakTimeWithHours(1200), "00:20:00");
+  EXPECT_EQ(exerciseInstructionHtml(12, 45),
+            "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>.");
+  EXPECT_EQ(exerciseInstructionHtml(1234, 0),
+            "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>0 seconds</b>.");
+}
+
+TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
+  WorkoutDemoView demo;
+  demo.setAttribute(Qt::WA_DontShowOnScreen);
+  demo.show();
+  QMediaPlayer* player = demo.player();
+  EXPECT_TRUE(player->audioOutput()->isMuted());
+  EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
+  // The media back end decodes on threads of its own.
+  EXPECT_TRUE(test::eventually(
+      [&] {
+        QCoreApplication::processEvents();
+        return player->mediaStatus() == QMediaPlayer::LoadedMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferingMedia ||
+               player->mediaStatus() == QMediaPlayer::BufferedMedia || player->error() != QMediaPlayer::NoError;
+      },
+      std::chrono::seconds(10)));
+  EXPECT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
+  EXPECT_GT(player->duration(), 1000) << "our two-second clip";
+}
+
+class BreakScreens : public ::testing::TestWithParam<Appearance> {
+ protected:
+  void SetUp() override { ui::Theme::instance().setAppearanceOverride(GetParam()); }
+  void TearDown() override { ui::Theme::instance().setAppearanceOverride(std::nullopt); }
+  std::string name(const std::string& base) const {
+    return base + (GetParam() == Appearance::Dark ? "_dark" : "_light");
+  }
+  std::unique_ptr<BreakOverlayViewModel> model(BreakMode mode, std::int64_t duration, std::int64_t repetitions = 12,
+                                               std::optional<std::string> image = std::nullopt) {
+    core::BreakSettings s;
+    s.mode = mode;
+    s.breakDurationInSeconds = duration;
+    s.numberOfRepetitionsNeeded = repetitions;
+    s.customImagePath = image;
+    auto chain = std::make_unique<test::FakeExerciseChain>();
+    fakeChain = chain.get();
+    auto m = std::make_unique<BreakOverlayViewModel>(
+        s, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(chain), [] {});
+    return m;
+  }
+  QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {}) {
+    BreakOverlayView view(m, clock);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(1280, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    if (prepare) prepare(view);
+    return test::renderToPng(view, name(base), QSize(1280, 800), Qt::black);
+  }
+
+  core::ManualClock clock;
+  test::FakeCameraRig rig;
+  ScreenLockState lockState{rig.systemState};
+  test::FakeExerciseChain* fakeChain = nullptr;
+};
+
+// Whether any pixel in `area` differs clearly from black.
+bool drawsIn(const QImage& image, QRect area) {
+  for (int y = area.top(); y <= area.bottom(); y += 2)
+    for (int x = area.left(); x <= area.right(); x += 2)
+      if (qGray(image.pixel(x, y)) > 60) return true;
+  return false;
+}
+
+TEST_P(BreakScreens, NormalContent) {
+  auto m = model(BreakMode::normal, 1200);
+  m->startBreak();
+  QImage image = shoot(*m, "break_overlay_normal", [](BreakOverlayView& v) {
+    auto* content = qobject_cast<NormalBreakModeOverlayView*>(v.content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->countdownText(), "00:20:00");
+  });
+  EXPECT_TRUE(drawsIn(image, QRect(500, 300, 280, 200))) << "white text in the middle";
+  EXPECT_FALSE(drawsIn(image, QRect(0, 0, 200, 200))) << "black around it";
+}
+
+TEST_P(BreakScreens, AwayContentWithThePausedCard) {
+  auto m = model(BreakMode::afk, 3599);
+  rig.client.start();
+  m->startBreak();
+  m->handleFace(true);
+  QImage image = shoot(*m, "break_overlay_afk", [](BreakOverlayView& v) {
+    auto* content = qobject_cast<AFKBreakModeOverlayView*>(v.content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->countdownText(), "59:59");
+    EXPECT_TRUE(content->shouldShowCameraAlert()) << "shown at once for a user on camera";
+    content->alertAnimation()->setCurrentTime(content->alertAnimation()->duration());
+    const QRect card = content->cameraAlert()->geometry();
+    EXPECT_EQ(content->height() - card.bottom() - 1, 32) << "32 above the bottom edge";
+    EXPECT_EQ(card.right(), content->width() - 1) << "at the trailing edge";
+    EXPECT_LE(card.width(), 340);
+    EXPECT_TRUE(content->cameraAlert()->isVisible());
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(content->cameraAlert()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_DOUBLE_EQ(effect->opacity(), 1.0);
+  });
+  EXPECT_TRUE(drawsIn(image, QRect(1000, 640, 250, 100))) << "the card at the bottom right";
+}
+
+TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
+  auto off = model(BreakMode::exercise, 300);
+  off->startBreak();
+  shoot(*off, "break_overlay_exercise_no_camera", [](BreakOverlayView& v) {
+    auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_FALSE(content->values().isCameraOn);
+    EXPECT_EQ(content->instructionText(), "Time left: 300");
+    EXPECT_TRUE(v.findChildren<WorkoutDemoView*>().isEmpty());
+  });
+
+  auto on = model(BreakMode::exercise, 45);
+  rig.client.start();
+  on->startBreak();
+  shoot(*on, "break_overlay_exercise_camera", [this](BreakOverlayView& v) {
+    // A picture from the camera once the preview listens.
+    cv::Mat frame(360, 480, CV_8UC3);
+    for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
+    rig.source.capture({frame});
+    rig.camera.drain();
+    auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->values().isCameraOn);
+    EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 45 seconds.");
+    ASSERT_EQ(v.findChildren<WorkoutDemoView*>().size(), 1);
+    auto* demo = v.findChildren<WorkoutDemoView*>().front();
+    EXPECT_EQ(demo->size(), QSize(640, 360));
+  });
+}
+
+TEST_P(BreakScreens, EyeReliefContentOnItsPictureOrOnBlack) {
+  const auto folder = test::makeTempDir("eye");
+  const QString path = QString::fromStdString((folder / "sky.png").string());
+  QImage sky(800, 500, QImage::Format_RGB32);
+  QPainter p(&sky);
+  QLinearGradient gradient(0, 0, 0, 500);
+  gradient.setColorAt(0, QColor(0x3A, 0x6E, 0xA5));
+  gradient.setColorAt(1, QColor(0xF2, 0xB8, 0x8B));
+  p.fillRect(sky.rect(), gradient);
+  p.end();
+  sky.save(path);
+
+  auto withImage = model(BreakMode::eyeReliever, 1200, 12, path.toStdString());
+  withImage->startBreak();
+  QImage image = shoot(*withImage, "break_overlay_eye_relief", [](BreakOverlayView& v) {
+    auto* content = qobject_cast<EyeRelieverBreakModeOverlayView*>(v.content());
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->hasBackgroundImage());
+    EXPECT_EQ(content->countdownText(), "20:00");
+  });
+  EXPECT_TRUE(drawsIn(image, QRect(0, 0, 100, 100))) << "the picture reaches the corners";
+
+  std::filesystem::remove(folder / "sky.png");
+  auto deleted = model(BreakMode::eyeReliever, 1200, 12, path.toStdString());
+  deleted->startBreak();
+  QImage black = shoot(*deleted, "break_overlay_eye_relief_missing_image");
+  EXPECT_FALSE(drawsIn(black, QRect(0, 0, 100, 100)));
+}
+
+TEST_P(BreakScreens, NotchCountdown) {
+  QWidget notch;
+  notch.setAutoFillBackground(true);
+  QPalette palette = notch.palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  notch.setPalette(palette);
+  auto* view = new app::RemainingTimeDynamicIslandView(1200, 1200, clock, &notch);
+  ui::setTextColor(view, Qt::white);
+  for (auto* label : view->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
+  view->setGeometry(16, 8, 260, 22);
+  notch.resize(292, 38);
+  clock.advance(3s);
+  EXPECT_EQ(view->countdownText(), "19:57");
+  test::renderToPng(notch, name("break_notch_countdown"), QSize(292, 38), Qt::black);
+}
+
+TEST_P(BreakScreens, ReminderCard) {
+  app::GlobalTimer globalTimer(clock, clock);
+  app::WindowManager windows;
+  app::NotificationCenter center;
+  BreakReminderViewModel reminder({windows, globalTimer, center, clock}, 1200);
+  BreakReminderView card(reminder);
+  card.setAttribute(Qt::WA_TranslucentBackground);
+  test::hover(card, true);
+  const QImage image = test::renderToPng(card, name("break_reminder_card"), {}, QColor(0x8A, 0x9B, 0xB5));
+  EXPECT_EQ(card.sentence(), "The break will start in 2 minutes.");
+  EXPECT_TRUE(card.closeButton()->isVisible());
+  EXPECT_EQ(card.actionButtons().size(), 3);
+  EXPECT_GT(image.width(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, BreakScreens, ::testing::Values(Appearance::Light, Appearance::Dark),
+                         [](const auto& info) { return info.param == Appearance::Dark ? "Dark" : "Light"; });
+
+}  // namespace
+}  // namespace norv::breaks

@@ -1,0 +1,110 @@
+// The account pane follows the sign-in and sign-out notifications; the form
+// submits only through its button.
+#include "app/services/NotificationCenter.h"
+#include "screens/account/AccountView.h"
+#include "screens/account/AuthenticationManager.h"
+#include "screens/account/LoginView.h"
+#include "screens/account/LoginViewModel.h"
+#include "ui/Buttons.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+// Signs in at once (or fails), posting what the real service posts.
+class FakeAuthentication final : public IAuthenticationManager {
+ public:
+  explicit FakeAuthentication(app::INotificationCenter& center) : center_(center) {}
+  bool token = false;
+  int signIns = 0;
+  std::string lastEmail;
+  bool isSignedIn() override { return token; }
+  QCoro::Task<> signIn(std::string email, std::string) override {
+    ++signIns;
+    lastEmail = email;
+    token = true;
+    center_.post(app::NotificationName::signIn);
+    co_return;
+  }
+  void signOut() override {
+    token = false;
+    center_.post(app::NotificationName::signOut);
+  }
+
+ private:
+  app::INotificationCenter& center_;
+};
+
+struct AccountPaneTest : ::testing::Test {
+  app::NotificationCenter center;
+  FakeAuthentication auth{center};
+  void showPane(AccountView& pane) {
+    pane.setAttribute(Qt::WA_DontShowOnScreen);
+    pane.resize(480, 640);
+    pane.show();
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(AccountPaneTest, SwitchesOnTheNotificationsWhileShown) {
+  AccountView pane(auth, center);
+  EXPECT_NE(pane.loginView(), nullptr) << "signed out before it comes on screen";
+  showPane(pane);
+  ASSERT_NE(pane.loginView(), nullptr);
+
+  center.post(app::NotificationName::signIn);  // posted elsewhere (a stored token checked at start)
+  EXPECT_TRUE(pane.isLoggedIn());
+  EXPECT_EQ(pane.loginView(), nullptr);
+  QWidget* signOut = pane.signOutButton();
+  ASSERT_NE(signOut, nullptr);
+  center.post(app::NotificationName::signIn);
+  EXPECT_EQ(pane.signOutButton(), signOut) << "a second sign-in changes nothing";
+
+  QTest::mouseClick(signOut, Qt::LeftButton);
+  EXPECT_FALSE(auth.token);
+  EXPECT_FALSE(pane.isLoggedIn());
+  ASSERT_NE(pane.loginView(), nullptr);
+  EXPECT_TRUE(pane.loginView()->emailField()->text().isEmpty());
+  EXPECT_TRUE(pane.loginView()->passwordField()->text().isEmpty());
+  EXPECT_FALSE(pane.loginView()->errorLine()->isVisible());
+}
+
+TEST_F(AccountPaneTest, AsksOnEveryShowingAndIgnoresNotificationsWhileHidden) {
+  auth.token = true;
+  AccountView pane(auth, center);
+  EXPECT_FALSE(pane.isLoggedIn());
+  showPane(pane);
+  EXPECT_TRUE(pane.isLoggedIn()) << "a stored token shows \"Sign out\" once on screen";
+  pane.hide();
+  center.post(app::NotificationName::signOut);
+  EXPECT_TRUE(pane.isLoggedIn());
+  auth.token = false;
+  pane.show();
+  EXPECT_FALSE(pane.isLoggedIn());
+}
+
+TEST_F(AccountPaneTest, TheButtonIsTheOnlyWayToSubmitAndSuccessSwitchesThePane) {
+  AccountView pane(auth, center);
+  showPane(pane);
+  LoginView* form = pane.loginView();
+  ASSERT_NE(form, nullptr);
+  QTest::keyClicks(form->emailField(), QStringLiteral(" me@example.com "));
+  QTest::keyClicks(form->passwordField(), QStringLiteral("pw"));
+  EXPECT_EQ(form->viewModel().password(), QStringLiteral("pw"));
+  QTest::keyClick(form->emailField(), Qt::Key_Return);
+  QTest::keyClick(form->passwordField(), Qt::Key_Return);
+  EXPECT_EQ(auth.signIns, 0);
+  QTest::mouseClick(form->signInButton(), Qt::LeftButton);
+  EXPECT_EQ(auth.signIns, 1);
+  EXPECT_EQ(auth.lastEmail, "me@example.com");
+  EXPECT_TRUE(pane.isLoggedIn()) << "switched by the notification, without reopening";
+  EXPECT_NE(pane.signOutButton(), nullptr);
+}
+
+}  // namespace
+}  // namespace norv::screens

@@ -1,0 +1,98 @@
+// Every onboarding slide and the sign-in form (idle, loading, error), light
+// and dark, for review. The onboarding window is dark in both.
+#include "app/services/NotificationCenter.h"
+#include "core/services/AccountErrors.h"
+#include "core/time/ManualClock.h"
+#include "screens/account/AuthenticationManager.h"
+#include "screens/account/LoginView.h"
+#include "screens/account/LoginViewModel.h"
+#include "screens/onboarding/OnboardingView.h"
+#include "screens/onboarding/OnboardingViewModel.h"
+#include "tests/screens/OnboardingFakes.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+
+#include <QCoro/QCoroSignal>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include "ui/Buttons.h"
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Appearance;
+
+struct OnboardingScreenshots : ::testing::TestWithParam<Appearance> {
+  test::KitAppearance kit{GetParam()};
+  std::string name(const std::string& what) const {
+    return "onboarding_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
+  }
+};
+
+TEST_P(OnboardingScreenshots, EverySlide) {
+  test::OnboardingStores stores;
+  core::ManualClock clock;
+  QWidget window;
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.setFixedSize(1024, 768);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  OnboardingViewModel model(stores.defaults, stores.tracker);
+  auto* pager = new onboarding::OnboardingView(model, {clock, clock}, [] {});
+  layout->addWidget(pager);
+  window.show();
+  QCoreApplication::processEvents();
+  clock.advance(4s);
+  const char* names[] = {"welcome", "sessions", "built_for_focus", "ios"};
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
+    clock.advance(2s);  // strip, entrance animations and the breaks card settle
+    QCoreApplication::processEvents();
+    const QImage image = test::renderToPng(window, name(std::string("slide_") + names[i]), QSize(1024, 768));
+    ASSERT_FALSE(image.isNull());
+  }
+}
+
+class StalledAuthentication final : public QObject, public IAuthenticationManager {
+  Q_OBJECT
+ public:
+  bool isSignedIn() override { return false; }
+  QCoro::Task<> signIn(std::string, std::string) override {
+    co_await qCoro(this, &StalledAuthentication::answer);
+    throw core::AuthenticationError(core::AuthenticationError::Case::userNotFound);
+  }
+  void signOut() override {}
+ signals:
+  void answer();
+};
+
+TEST_P(OnboardingScreenshots, SignInForm) {
+  StalledAuthentication auth;
+  LoginView form(new LoginViewModel(auth));
+  const QSize size(460, 620);
+  test::renderToPng(form, name("signin_idle"), size, ui::backgroundColor());
+  QTest::keyClicks(form.emailField(), QStringLiteral("me@example.com"));
+  QTest::keyClicks(form.passwordField(), QStringLiteral("hunter22"));
+  QTest::mouseClick(form.signInButton(), Qt::LeftButton);
+  EXPECT_TRUE(form.viewModel().isLoading());
+  test::renderToPng(form, name("signin_loading"), size, ui::backgroundColor());
+  emit auth.answer();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(form.errorLine()->isVisible());
+  EXPECT_EQ(form.errorText()->text(), QStringLiteral("This account does not exist."));
+  test::renderToPng(form, name("signin_error"), size, ui::backgroundColor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, OnboardingScreenshots, ::testing::Values(Appearance::Light, Appearance::Dark),
+                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+
+}  // namespace
+}  // namespace norv::screens
+
+#include "OnboardingScreenshotsTest.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+// The camera and system events a break needs, for tests: the real camera client
+// over a fake camera, and the real system state manager over fake events (already
+// monitoring).
+//
+//   norv::test::FakeCameraRig rig;
+//   rig.events.send(norv::platform::SystemEvent::didLock);
+
+#include "app/services/SystemStateManager.h"
+#include "breaks/camera/CameraClient.h"
+#include "tests/support/FakeLoadSettings.h"
+#include "tests/support/FakeSystemEventSource.h"
+#include "tests/support/FakeVideoFrameSource.h"
+
+namespace norv::test {
+
+struct FakeCameraRig {
+  FakeCameraRig() { systemState.startMonitoring(); }
+
+  FakeVideoFrameSource source;
+  FakeLoadSettings loadSettings;
+  breaks::SharedCamera camera{source, loadSettings};
+  breaks::CameraClient client{camera};
+  FakeSystemEventSource events;
+  app::SystemStateManager systemState{events};
+};
+
+}  // namespace norv::test

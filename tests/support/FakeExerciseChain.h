@@ -1,0 +1,61 @@
+#pragma once
+
+// The exercise pipeline for tests: tells its listeners what the test says, on the
+// calling thread (call it from a std::thread to stand for the camera's worker).
+//
+//   auto chain = std::make_unique<norv::test::FakeExerciseChain>();
+//   chain->predict("Jumping Jacks");
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "breaks/vision/ExerciseChain.h"
+
+namespace norv::test {
+
+class FakeExerciseChain final : public breaks::IExerciseChain {
+ public:
+  // Shared with the test, which keeps watching after the model took the chain.
+  struct Record {
+    std::atomic<int> starts{0};
+    std::atomic<int> stops{0};
+    std::atomic<bool> running{false};
+    breaks::FramePublisher* upstream = nullptr;
+  };
+
+  FakeExerciseChain() : record(std::make_shared<Record>()) {}
+  ~FakeExerciseChain() override { record->running = false; }
+
+  core::MulticastDelegate<breaks::VideoProcessingChainDelegate>& multicastDelegate() override { return delegates_; }
+  void setUpstreamFramePublisher(breaks::FramePublisher* publisher) override { record->upstream = publisher; }
+  void start() override {
+    ++record->starts;
+    record->running = true;
+  }
+  void stop() override {
+    ++record->stops;
+    record->running = false;
+  }
+  bool isRunning() const override { return record->running; }
+
+  void predict(const std::string& label) {
+    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
+  }
+  void face(bool present) {
+    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, cv::Mat()); });
+  }
+  void poses(const std::vector<breaks::Pose>& poses) {
+    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, cv::Mat()); });
+  }
+  // A failing prediction ends the run, as the real chain's does.
+  void fail() { record->running = false; }
+
+  std::shared_ptr<Record> record;
+
+ private:
+  core::MulticastDelegate<breaks::VideoProcessingChainDelegate> delegates_;
+};
+
+}  // namespace norv::test
