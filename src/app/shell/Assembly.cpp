@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "app/daemon/DaemonManager.h"
@@ -37,9 +39,19 @@
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/sessions/DeepWorkSessionScheduler.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/sessions/SessionPosture.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
+#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
+#include "platform/linux/LinuxAppIdentity.h"
+#include "platform/linux/LinuxProcessTable.h"
 #include "platform/linux/LocalCrashReporter.h"
 #include "platform/linux/MachineIdHardwareId.h"
 #include "platform/linux/PackageManagerUpdater.h"
@@ -179,12 +191,36 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
+  platform::DevToolsBrowserControl::Config browserConfig;
+  browserConfig.ports = platform::DevToolsBrowserControl::portsFromEnvironment();
+  auto& sessionBrowsers = store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  auto& sessionBlockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& sessionBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(sessionBrowsers, *d.timerFactory, sessionBlockingPage);
+  auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
+  auto& processes = store.make<platform::LinuxProcessTable>();
+  auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
+      core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
+      platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  auto& sessionApplicationBlocker = store.make<focus::ProcessApplicationBlocker>(
+      processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  // 25. Posture monitoring 1 (the sessions'), 26. the one sessions manager.
   d.sessionPostureMonitoring = &postureMonitoring(*d.sessionCameraClient);
+  auto& sessionPosture =
+      store.make<focus::SessionPosture>(*d.sessionPostureMonitoring, *d.sessionPostureReminder, *d.postureAlertManager);
+  d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
+      *d.dynamicIsland, *d.breakManager, sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
+      sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
+      *d.alertManager, *d.clock, *d.timerFactory});
   // 27. The curfew's own daemon connection and client.
   auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
   d.daemonClient = &daemonClient;
   d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  // 28. The weekly scheduler; the coordinator runs its loop.
+  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(
+      *d.loadSettingsUseCase, *d.deepWorkSessionsManager, *d.alertManager, *d.clock, *d.timerFactory);
   // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);

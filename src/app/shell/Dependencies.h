@@ -59,6 +59,11 @@ class IAuthenticationManager;
 class IOnboardingPresenter;
 }  // namespace norv::screens
 
+namespace norv::focus {
+class DeepWorkSessionsManager;
+class DeepWorkSessionScheduler;
+}  // namespace norv::focus
+
 namespace norv::app {
 
 class IGlobalTimer;
@@ -126,6 +131,10 @@ struct Dependencies {
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks.
   breaks::IBreakManager* breakManager = nullptr;
+  // The one sessions manager (the session list needs the concrete type: it is its delegate)
+  // and the weekly scheduler, whose loop the coordinator starts.
+  focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
+  focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };

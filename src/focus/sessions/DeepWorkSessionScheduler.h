@@ -1,0 +1,82 @@
+#pragma once
+
+// Starts deep work sessions on their weekly schedule. Once a second it looks at
+// the local calendar minute (date, hour and minute), each minute once: when no
+// session is active it starts the first stored session whose schedule holds
+// today's weekday and whose window (both ends included, no wrap past midnight)
+// holds the minute. A minute passed while the machine slept is simply not seen;
+// the first tick after the wake evaluates the minute of the wake.
+//
+//   scheduler.start();   // the coordinator, once its features run
+//   scheduler.stop();    // evaluate the current minute again (a session stopped by hand)
+//
+// GUI thread only.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+#include "core/time/Clock.h"
+
+namespace norv::core {
+class ILoadSettingsUseCase;
+}
+namespace norv::app {
+class IAlertManager;
+}
+
+namespace norv::focus {
+
+class IDeepWorkSessionsManager;
+
+// One calendar minute in the local time zone, with its weekday (1 = Monday ... 7 = Sunday).
+struct LocalMinute {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int weekday = 0;
+  friend bool operator==(const LocalMinute&, const LocalMinute&) = default;
+};
+
+// The machine's local time zone.
+LocalMinute localMinuteOf(core::WallTime time);
+
+class DeepWorkSessionScheduler final : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr std::chrono::seconds kInterval{1};
+  using LocalTime = std::function<LocalMinute(core::WallTime)>;
+
+  DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings, IDeepWorkSessionsManager& sessionManager,
+                           app::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
+                           LocalTime localTime = localMinuteOf, QObject* parent = nullptr);
+
+  // Evaluates at once, then every second while the scheduler lives; again is harmless.
+  void start();
+  bool isRunning() const { return ticker_.isActive(); }
+  // One evaluation; the loop runs them one after the other, never two at once.
+  QCoro::Task<> checkSchedules();
+  // Forgets the last evaluated minute, so the current one is evaluated again.
+  void stop() { lastCheckedMinute_.reset(); }
+
+  const std::optional<LocalMinute>& lastCheckedMinute() const { return lastCheckedMinute_; }
+
+ private:
+  void tick();
+
+  core::ILoadSettingsUseCase& loadSettings_;
+  IDeepWorkSessionsManager& sessionManager_;
+  app::IAlertManager& alerts_;
+  const core::IClock& clock_;
+  core::ITimerFactory& timers_;
+  LocalTime localTime_;
+  std::optional<LocalMinute> lastCheckedMinute_;
+  core::Timer ticker_;
+  bool evaluating_ = false;
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,345 @@
+#include "focus/sessions/DeepWorkSessionsManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+#include "app/daemon/IDaemonManager.h"
+#include "app/services/AlertManager.h"
+#include "app/services/NotificationCenter.h"
+#include "app/services/SystemStateManager.h"
+#include "app/timers/GlobalTimer.h"
+#include "app/views/RemainingTimeDynamicIslandView.h"
+#include "breaks/posture/PostureDecision.h"
+#include "core/logging/Logging.h"
+#include "core/storage/UserDefaults.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/sessions/SessionPosture.h"
+#include "focus/website/WebsiteBlocker.h"
+#include "ui/DynamicIsland.h"
+
+namespace norv::focus {
+
+namespace keys = core::defaults_keys;
+using core::DeepWorkSessionError;
+using core::PostureMonitoringMode;
+
+namespace {
+
+bool usesCamera(const core::PostureMonitoringSettings& settings) {
+  return settings.isEnabled && settings.mode != PostureMonitoringMode::reminder;
+}
+
+}  // namespace
+
+DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
+    : QObject(parent), services_(services) {
+  services_.breakManager.setDelegate(this);
+  connect(&services_.systemStateManager, &app::ISystemStateManager::event, this,
+          [this](app::SystemStateEvent event) { handleSystemEvent(event); });
+}
+
+DeepWorkSessionsManager::~DeepWorkSessionsManager() { services_.breakManager.setDelegate(nullptr); }
+
+bool DeepWorkSessionsManager::isSessionActive() const {
+  return services_.userDefaults.string(keys::kSessionId).has_value();
+}
+
+std::optional<core::Uuid> DeepWorkSessionsManager::sessionId() const {
+  const auto text = services_.userDefaults.string(keys::kSessionId);
+  return text ? core::Uuid::fromString(*text) : std::nullopt;
+}
+
+std::optional<std::string> DeepWorkSessionsManager::sessionExpiresAt() const {
+  return services_.userDefaults.string(keys::kSessionExpiresAt);
+}
+
+std::optional<std::int64_t> DeepWorkSessionsManager::durationOf(const core::DeepWorkSession& session) {
+  const auto& schedule = session.scheduleSettings;
+  if (!schedule.isEnabled) return session.durationInSeconds;
+  std::int64_t start = 0, end = 0, minutes = 0, seconds = 0;
+  if (__builtin_mul_overflow(schedule.startHour, 60, &start) ||
+      __builtin_add_overflow(start, schedule.startMinute, &start) ||
+      __builtin_mul_overflow(schedule.endHour, 60, &end) || __builtin_add_overflow(end, schedule.endMinute, &end) ||
+      __builtin_sub_overflow(end, start, &minutes) || __builtin_mul_overflow(minutes, 60, &seconds)) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
+  // Up to the keys nothing suspends: two starts never both pass the test.
+  if (isSessionActive()) throw DeepWorkSessionError(DeepWorkSessionError::Code::sessionAlreadyActive);
+  qCInfo(lcNorvApp) << "Starting deep work session...";
+  const auto duration = durationOf(session);
+  if (!duration || *duration <= 0) {
+    // A window whose end is not after its start would end before it began.
+    qCCritical(lcNorvApp) << "Refusing to start a deep work session that would last" << duration.value_or(0)
+                          << "seconds.";
+    throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
+  }
+  const core::Date expiresAt = services_.clock.wallNow() + std::chrono::seconds(*duration);
+  const std::string id = session.id().toString();
+  services_.userDefaults.set(keys::kSessionId, id);
+  services_.userDefaults.set(keys::kSessionExpiresAt, core::iso8601String(expiresAt));
+  const std::uint64_t run = ++run_;
+  session_ = session;
+  stopGlobalTimer();
+
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(id));
+  if (!self || run != run_) co_return;
+  qCDebug(lcNorvApp) << "Session settings applied";
+
+  std::exception_ptr failure;
+  try {
+    co_await applyMeasures(session, run);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!self || run != run_) {
+    if (failure) std::rethrow_exception(failure);
+    co_return;
+  }
+  if (failure) {
+    // Leave nothing behind: no keys, blocks or stopped ticker that would refuse every later start.
+    qCWarning(lcNorvApp) << "Deep work session could not start; stopping it.";
+    co_await stop();
+    std::rethrow_exception(failure);
+  }
+  scheduleSessionTimer(*duration);
+  if (session.showDynamicIsland) showCountdown(*duration);
+  services_.notifications.post(app::NotificationName::deepWorkSessionsStart);
+  qCInfo(lcNorvApp) << "Deep work session has started.";
+}
+
+QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, core::Date expiresAt) {
+  if (expiresAt < services_.clock.wallNow()) {
+    services_.userDefaults.removeObject(keys::kSessionExpiresAt);
+    services_.userDefaults.removeObject(keys::kSessionId);
+    co_return;
+  }
+  const std::uint64_t run = ++run_;
+  session_ = session;
+  stopGlobalTimer();
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
+  if (!self || run != run_) co_return;
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(expiresAt - services_.clock.wallNow());
+  const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
+  scheduleSessionTimer(seconds);
+  if (session.showDynamicIsland) showCountdown(seconds);
+  co_await applyMeasures(session, run);
+  if (!self || run != run_) co_return;
+  services_.notifications.post(app::NotificationName::deepWorkSessionsStart);
+}
+
+QCoro::Task<> DeepWorkSessionsManager::applyMeasures(const core::DeepWorkSession& session, std::uint64_t run) {
+  startPosture(session);
+  if (session.websiteBlockerSettings.isEnabled) {
+    QPointer<DeepWorkSessionsManager> self(this);
+    co_await services_.websiteBlocker.block(session.websiteBlockerSettings);
+    if (!self) co_return;
+    if (run != run_) {
+      // Stopped while the blocks went up: the stop's unblock may have come first.
+      co_await services_.websiteBlocker.unblock();
+      co_return;
+    }
+  }
+  startApplicationBlocking(session);
+}
+
+void DeepWorkSessionsManager::startPosture(const core::DeepWorkSession& session) {
+  const auto& settings = session.postureMonitoringSettings;
+  if (!settings.isEnabled) return;
+  if (settings.mode == PostureMonitoringMode::reminder) {
+    services_.posture.startReminders(settings);
+    return;
+  }
+  disconnect(postureConnection_);
+  postureConnection_ = connect(&services_.posture, &ISessionPosture::postureScored, this,
+                               [this](float postureScore) { handlePosture(postureScore); });
+  services_.posture.startMonitoring();
+}
+
+void DeepWorkSessionsManager::startApplicationBlocking(const core::DeepWorkSession& session) {
+  std::set<std::string> ids;
+  const auto& apps = session.blockedApplicationsSettings;
+  if (apps.isEnabled) {
+    for (const auto& app : apps.blockedApps) ids.insert(app.bundleIdentifier);
+  }
+  if (session.blockActivityMonitor) ids.insert(kActivityMonitorId);
+  if (ids.empty()) return;
+  services_.applicationBlocker.start(ids);
+}
+
+void DeepWorkSessionsManager::scheduleSessionTimer(std::int64_t seconds) {
+  // Counted in seconds: a session longer than a timer can wait is a chain of waits.
+  const std::int64_t longest = std::chrono::duration_cast<std::chrono::seconds>(kLongestTimerWait).count();
+  const std::int64_t first = std::min(seconds, longest);
+  chainedSeconds_ = seconds - first;
+  sessionTimer_ = services_.timers.singleShot(std::chrono::seconds(first), [this] { armSessionTimer(); });
+}
+
+void DeepWorkSessionsManager::armSessionTimer() {
+  const std::int64_t longest = std::chrono::duration_cast<std::chrono::seconds>(kLongestTimerWait).count();
+  if (chainedSeconds_ > 0) {
+    const std::int64_t next = std::min(chainedSeconds_, longest);
+    chainedSeconds_ -= next;
+    sessionTimer_ = services_.timers.singleShot(std::chrono::seconds(next), [this] { armSessionTimer(); });
+    return;
+  }
+  sessionDidEnd();
+}
+
+void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
+  auto& island = services_.dynamicIsland;
+  core::ITimerFactory& timers = services_.timers;
+  const core::IClock& clock = services_.clock;
+  const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
+  const core::SteadyTime end = clock.steadyNow() + std::chrono::seconds(total);
+  // Built again whenever the panel needs it: each view counts from what is left then.
+  const auto build = [&timers, &clock, end, total]() -> QWidget* {
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - clock.steadyNow()).count();
+    return new app::RemainingTimeDynamicIslandView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
+                                                   timers);
+  };
+  island.setCompactContent(build);
+  island.setExpandedContent(build);
+  island.show();
+}
+
+void DeepWorkSessionsManager::stopGlobalTimer() {
+  services_.globalTimer.stop();
+  qCInfo(lcNorvApp) << "Disabled global features for session.";
+}
+
+QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
+  if (!session_) co_return;
+  services_.posture.stopReminders();
+  if (session_->breakSettings.isEnabled) {
+    const core::BreakSettings breakSettings = session_->breakSettings;
+    QPointer<DeepWorkSessionsManager> self(this);
+    co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionBreakHasStarted());
+    if (!self) co_return;
+    qCInfo(lcNorvApp) << "Starting session break...";
+    try {
+      co_await services_.breakManager.startBreak(breakSettings);
+    } catch (const std::exception& error) {
+      qCWarning(lcNorvApp) << "The session's break could not start:" << error.what();
+    }
+    // The keys and the session's measures stay until the break ends.
+    co_return;
+  }
+  co_await stopAndClose();
+}
+
+void DeepWorkSessionsManager::breakDidEnd() {
+  if (!session_) return;
+  stopAndClose();
+}
+
+QCoro::Task<> DeepWorkSessionsManager::stopAndClose() {
+  if (!session_) co_return;
+  const core::DeepWorkSession ended = *session_;
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await stop();
+  if (!self) co_return;
+  close(ended);
+}
+
+void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
+  if (delegate_) delegate_->deepWorkSessionDidEnd();
+  if (session.shutdownMacWhenFinished) {
+    qCInfo(lcNorvApp) << "Shutting down Mac as requested by session settings...";
+    QPointer<DeepWorkSessionsManager> self(this);
+    [](QPointer<DeepWorkSessionsManager> self) -> QCoro::Task<> {
+      co_await self->services_.daemon.send(ipc::XPCMessage::shutdownSystem());
+      qCInfo(lcNorvApp) << "Shutdown message sent to daemon.";
+    }(self);
+    return;
+  }
+  if (!session.isRepeating) return;
+  QPointer<DeepWorkSessionsManager> self(this);
+  services_.alerts.showConfirmationAlert(
+      QStringLiteral("Do you want to start the next session?"),
+      QStringLiteral("The next session will start immediately."), app::AlertStyle::informational,
+      QStringLiteral("Continue"),
+      [self, session] {
+        if (!self) return;
+        [](QPointer<DeepWorkSessionsManager> self, core::DeepWorkSession session) -> QCoro::Task<> {
+          try {
+            co_await self->start(std::move(session));
+          } catch (const std::exception& error) {
+            qCWarning(lcNorvApp) << "The next session could not start:" << error.what();
+          }
+        }(self, session);
+      },
+      QStringLiteral("Cancel"), [] {});
+}
+
+QCoro::Task<> DeepWorkSessionsManager::stop() {
+  const std::uint64_t run = ++run_;
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStopped());
+  if (!self) co_return;
+  services_.userDefaults.removeObject(keys::kSessionId);
+  services_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  sessionTimer_.cancel();
+  services_.posture.stopMonitoring();
+  services_.posture.stopReminders();
+  disconnect(postureConnection_);
+  services_.applicationBlocker.stop();
+  co_await services_.websiteBlocker.unblock();
+  // A session started while the blocks came down is left alone.
+  if (!self || run != run_) co_return;
+  session_.reset();
+  services_.globalTimer.restart();
+  qCDebug(lcNorvApp) << "Global features restored";
+  services_.dynamicIsland.hide();
+  services_.notifications.post(app::NotificationName::deepWorkSessionsStop);
+  qCInfo(lcNorvApp) << "Deep work session has stopped.";
+}
+
+void DeepWorkSessionsManager::handlePosture(float postureScore) {
+  if (!session_) return;
+  switch (breaks::postureDecision(session_->postureMonitoringSettings.mode, postureScore)) {
+    case breaks::PostureAction::none:
+      return;
+    case breaks::PostureAction::alert:
+      [](ISessionPosture& posture) -> QCoro::Task<> {
+        try {
+          co_await posture.alert();
+        } catch (const std::exception& error) {
+          qCWarning(lcNorvApp) << "Posture alert could not be shown:" << error.what();
+        }
+      }(services_.posture);
+      return;
+    case breaks::PostureAction::showBlockingWindow:
+      services_.posture.showBlockingWindow();
+      return;
+    case breaks::PostureAction::closeBlockingWindow:
+      services_.posture.closeBlockingWindow();
+      return;
+  }
+}
+
+void DeepWorkSessionsManager::handleSystemEvent(app::SystemStateEvent event) {
+  switch (event) {
+    case app::SystemStateEvent::systemDidLock:
+    case app::SystemStateEvent::systemWillSleep:
+      services_.posture.stopMonitoring();
+      return;
+    case app::SystemStateEvent::systemDidWake:
+    case app::SystemStateEvent::systemDidUnlock:
+      if (!session_ || !usesCamera(session_->postureMonitoringSettings)) return;
+      try {
+        services_.posture.startMonitoring();
+      } catch (const std::exception& error) {
+        qCWarning(lcNorvApp) << "Posture monitoring could not restart:" << error.what();
+      }
+      return;
+  }
+}
+
+}  // namespace norv::focus

@@ -1,0 +1,123 @@
+#pragma once
+
+// Runs one deep work session at a time (see IDeepWorkSessionsManager.h): the
+// keys in the shared defaults, the daemon's notices, the session's own posture,
+// website and application blocking, the countdown in the notch panel, the
+// closing break, then a shutdown or the offer to run the session again.
+//
+// Order around the daemon: start writes both keys, then sends
+// deepWorkSessionHasStarted; stop sends deepWorkSessionHasStopped and, once the
+// send returned, removes "sessionId" then "sessionExpiresAt". The daemon relies on it.
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "breaks/manager/IBreakManager.h"
+#include "core/time/Clock.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
+
+namespace norv::core {
+class IUserDefaults;
+}
+namespace norv::ui {
+class DynamicIsland;
+}
+namespace norv::app {
+class IAlertManager;
+class IDaemonMessenger;
+class IGlobalTimer;
+class INotificationCenter;
+class ISystemStateManager;
+enum class SystemStateEvent;
+}  // namespace norv::app
+
+namespace norv::focus {
+
+class IApplicationBlocker;
+class ISessionPosture;
+class IWebsiteBlocker;
+
+// The system monitor's application id, blocked with a session's `blockActivityMonitor`.
+inline constexpr const char* kActivityMonitorId = "org.gnome.SystemMonitor";
+
+class DeepWorkSessionsManager final : public QObject,
+                                      public IDeepWorkSessionsManager,
+                                      public breaks::BreakManagerDelegate {
+  Q_OBJECT
+ public:
+  struct Services {
+    ui::DynamicIsland& dynamicIsland;
+    breaks::IBreakManager& breakManager;
+    ISessionPosture& posture;
+    app::ISystemStateManager& systemStateManager;
+    IWebsiteBlocker& websiteBlocker;
+    IApplicationBlocker& applicationBlocker;
+    app::IDaemonMessenger& daemon;
+    app::IGlobalTimer& globalTimer;
+    core::IUserDefaults& userDefaults;
+    app::INotificationCenter& notifications;
+    app::IAlertManager& alerts;
+    const core::IClock& clock;
+    core::ITimerFactory& timers;
+  };
+
+  // The longest single wait handed to the timer factory; longer sessions chain waits.
+  static constexpr std::chrono::milliseconds kLongestTimerWait = std::chrono::hours(24);
+
+  explicit DeepWorkSessionsManager(Services services, QObject* parent = nullptr);
+  ~DeepWorkSessionsManager() override;
+
+  bool isSessionActive() const override;
+  std::optional<core::Uuid> sessionId() const override;
+  std::optional<std::string> sessionExpiresAt() const override;
+
+  QCoro::Task<> start(core::DeepWorkSession session) override;
+  QCoro::Task<> stop() override;
+  QCoro::Task<> resume(core::DeepWorkSession session, core::Date expiresAt) override;
+
+  DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(DeepWorkSessionsManagerDelegate* delegate) override { delegate_ = delegate; }
+
+  // How long a session runs, in seconds: its whole schedule window when the
+  // schedule is on, else its duration; none when that does not fit in 64 bits.
+  static std::optional<std::int64_t> durationOf(const core::DeepWorkSession& session);
+
+  // The running session's copy; none when idle.
+  const std::optional<core::DeepWorkSession>& session() const { return session_; }
+  // Whether the session's end is still ahead (not yet reached, nor in its closing break).
+  bool isSessionTimerPending() const { return sessionTimer_.isActive(); }
+
+  void breakDidStart() override {}
+  void breakDidEnd() override;
+
+ private:
+  QCoro::Task<> applyMeasures(const core::DeepWorkSession& session, std::uint64_t run);
+  void startPosture(const core::DeepWorkSession& session);
+  void startApplicationBlocking(const core::DeepWorkSession& session);
+  void scheduleSessionTimer(std::int64_t seconds);
+  void armSessionTimer();
+  void showCountdown(std::int64_t seconds);
+  void stopGlobalTimer();
+  QCoro::Task<> sessionDidEnd();
+  QCoro::Task<> stopAndClose();
+  void close(const core::DeepWorkSession& session);
+  void handlePosture(float postureScore);
+  void handleSystemEvent(app::SystemStateEvent event);
+
+  Services services_;
+  DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
+  core::Timer sessionTimer_;
+  // Seconds still to wait once the pending wait is over.
+  std::int64_t chainedSeconds_ = 0;
+  std::optional<core::DeepWorkSession> session_;
+  QMetaObject::Connection postureConnection_;
+  // Counts starts, resumes and stops: a step that resumes after a suspension goes
+  // on only while its own run is still the current one.
+  std::uint64_t run_ = 0;
+};
+
+}  // namespace norv::focus

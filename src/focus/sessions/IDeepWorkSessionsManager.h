@@ -1,0 +1,64 @@
+#pragma once
+
+// Deep work sessions as the rest of the app sees them: one session at a time,
+// recorded in the shared defaults under "sessionId" and "sessionExpiresAt" (the
+// daemon reads them too; a stored "sessionId" is the only sign that one runs).
+//
+//   co_await sessions.start(session);          // throws DeepWorkSessionError
+//   co_await sessions.resume(session, expiry); // after a relaunch
+//   co_await sessions.stop();                  // whatever is recorded
+//
+// Users: the coordinator resumes or stops a recorded session at launch and reads
+// isSessionActive; the scheduler and the status menu start sessions; the session
+// list starts sessions, reads sessionId/sessionExpiresAt and is the delegate; the
+// troubleshooting pane stops. The start and stop notices ("deepworksessions.start"
+// and ".stop") go out on the notification center. GUI thread only.
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+#include <string>
+
+#include "core/domain/DeepWorkSession.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
+
+namespace norv::focus {
+
+// Told when a session came to its end by itself (after its closing break, before
+// the shutdown or the offer to run it again); never after a caller's stop().
+class DeepWorkSessionsManagerDelegate {
+ public:
+  virtual ~DeepWorkSessionsManagerDelegate() = default;
+  virtual void deepWorkSessionDidEnd() = 0;
+};
+
+class IDeepWorkSessionsManager {
+ public:
+  virtual ~IDeepWorkSessionsManager() = default;
+
+  // True while "sessionId" holds any text, a UUID or not.
+  virtual bool isSessionActive() const = 0;
+  // "sessionId" read as a UUID; none when absent or not a UUID.
+  virtual std::optional<core::Uuid> sessionId() const = 0;
+  // "sessionExpiresAt" as stored (ISO 8601 text), unparsed.
+  virtual std::optional<std::string> sessionExpiresAt() const = 0;
+
+  // Refuses with sessionAlreadyActive while a session is recorded (before any
+  // suspension, so two starts never both pass), and with invalidDuration when the
+  // session would not last a second. A later failure (posture monitoring, the
+  // blockers) stops the half-started session and reaches the caller.
+  virtual QCoro::Task<> start(core::DeepWorkSession session) = 0;
+  // Ends whatever is recorded: tells the daemon, removes the keys, lifts the
+  // session's measures and posts the stop notice. Never fails.
+  virtual QCoro::Task<> stop() = 0;
+  // Takes up the recorded session after a relaunch until its stored expiry; an
+  // expiry already past only removes the keys.
+  virtual QCoro::Task<> resume(core::DeepWorkSession session, core::Date expiresAt) = 0;
+
+  // Not owned; one delegate, replaced by the next. A delegate that goes away first sets null.
+  virtual DeepWorkSessionsManagerDelegate* delegate() const = 0;
+  virtual void setDelegate(DeepWorkSessionsManagerDelegate* delegate) = 0;
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,139 @@
+// The app's sessions manager against the real daemon binary in a temporary root:
+// the app reaches it through NORV_DAEMON_SOCKET and the daemon link, as it does
+// at run time. The session's own timer runs on a manual clock that starts at the
+// real time, so the expiry the daemon reads is a real one.
+#include "tests/daemon/support/DaemonRoot.h"
+
+#include "app/daemon/DaemonManager.h"
+#include "app/services/NotificationCenter.h"
+#include "app/services/WindowManager.h"
+#include "core/ipc/XPCClient.h"
+#include "core/time/ManualClock.h"
+#include "core/time/QtTimerFactory.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "platform/DaemonServiceRegistration.h"
+#include "platform/DaemonServiceStatus.h"
+#include "tests/focus/support/SessionFakes.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
+
+using namespace norv::daemon_test;
+using norv::test::runTask;
+
+namespace {
+
+struct EnabledService final : norv::platform::IDaemonServiceStatus {
+  norv::platform::DaemonServiceStatus status() override { return norv::platform::DaemonServiceStatus::enabled; }
+};
+struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
+  void registerService(Completion done) override { done(std::nullopt); }
+};
+struct NoBrowsers final : norv::focus::IBrowserWebsiteBlocker {
+  void start(const std::vector<std::string>&, bool, const std::optional<std::string>&) override {}
+  void stop() override {}
+};
+
+// One run of the app: its link to the daemon and its sessions manager.
+struct App {
+  explicit App(DaemonRoot& root) : defaults(root.defaults()) {}
+
+  norv::test::Journal journal;
+  norv::core::ManualClock clock{std::chrono::system_clock::now()};
+  norv::core::QtTimerFactory linkTimers;
+  norv::core::UserDefaults defaults;
+  norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
+  EnabledService status;
+  NoRegistration registration;
+  norv::app::WindowManager windows;
+  norv::test::FakeAlertManager alerts;
+  norv::test::RecordingCrashReporter crashes;
+  norv::app::DaemonManager daemon{
+      norv::app::DaemonManager::Services{xpc, status, registration, defaults, windows, alerts, crashes}};
+  NoBrowsers browsers;
+  norv::focus::WebsiteBlocker websites{daemon, browsers};
+  norv::test::OneScreen screens;
+  norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::test::JournalBreakManager breaks{journal};
+  norv::test::JournalPosture posture{journal};
+  norv::test::FakeSystemStateManager systemState;
+  norv::test::JournalApplicationBlocker apps{journal};
+  norv::test::JournalGlobalTimer globalTimer{journal};
+  norv::app::NotificationCenter notifications;
+  norv::focus::DeepWorkSessionsManager manager{
+      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,
+                                                     globalTimer, defaults, notifications, alerts, clock, clock}};
+};
+
+bool blocks(const DaemonRoot& root, const std::string& domain) {
+  return root.hosts().find("0.0.0.0\t" + domain) != std::string::npos;
+}
+
+class SessionsAgainstTheDaemon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    ASSERT_TRUE(root.startAndWait()) << root.log();
+    qputenv(norv::app::DaemonManager::kSocketVariable, QByteArray::fromStdString(root.socket().string()));
+  }
+  void TearDown() override { qunsetenv(norv::app::DaemonManager::kSocketVariable); }
+
+  bool eventually(const std::function<bool()>& condition) {
+    return norv::test::eventuallyProcessingEvents(condition, kDeadline);
+  }
+
+  DaemonRoot root;
+  const norv::core::DeepWorkSession session = norv::daemon_test::session(kSessionId, 1500, {"session.example"});
+};
+
+TEST_F(SessionsAgainstTheDaemon, ASessionStartedInTheAppBlocksItsDomainsUntilItsEnd) {
+  App app(root);
+  runTask(app.manager.start(session));
+  ASSERT_TRUE(eventually([&] { return blocks(root, "session.example"); })) << root.hosts() << root.log();
+  EXPECT_FALSE(blocks(root, "standalone.example"));
+  EXPECT_EQ(root.defaults().string("sessionId"), kSessionId);
+
+  app.clock.advance(std::chrono::seconds(1500));
+  ASSERT_TRUE(eventually([&] { return blocks(root, "standalone.example"); })) << root.hosts() << root.log();
+  EXPECT_FALSE(blocks(root, "session.example")) << root.hosts();
+  EXPECT_FALSE(root.defaults().string("sessionId"));
+  EXPECT_FALSE(root.defaults().string("sessionExpiresAt"));
+  EXPECT_TRUE(root.running());
+}
+
+TEST_F(SessionsAgainstTheDaemon, ASessionResumedAfterARestartOfTheAppKeepsItsStoredExpiry) {
+  std::string expiryText;
+  {
+    App first(root);
+    runTask(first.manager.start(session));
+    ASSERT_TRUE(eventually([&] { return blocks(root, "session.example"); })) << root.hosts() << root.log();
+    expiryText = root.defaults().string("sessionExpiresAt").value_or("");
+  }  // the app quits; the daemon goes on blocking
+
+  App second(root);
+  // As the coordinator does at launch: the recorded session, its stored expiry.
+  ASSERT_TRUE(second.manager.isSessionActive());
+  const auto expiry = norv::core::fromISO8601String(*second.manager.sessionExpiresAt());
+  ASSERT_TRUE(expiry);
+  second.clock.advance(std::chrono::seconds(600));  // the app came back ten minutes later
+  runTask(second.manager.resume(session, *expiry));
+  ASSERT_TRUE(eventually([&] {
+    return root.log().find("Deep work session start has been handled.") !=
+           root.log().rfind("Deep work session start has been handled.");
+  })) << root.log();
+  EXPECT_TRUE(blocks(root, "session.example"));
+  EXPECT_EQ(root.defaults().string("sessionExpiresAt"), expiryText);
+
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(*expiry - second.clock.wallNow());
+  second.clock.advance(left - std::chrono::seconds(1));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(second.manager.isSessionActive());
+  second.clock.advance(std::chrono::seconds(1));
+  ASSERT_TRUE(eventually([&] { return blocks(root, "standalone.example"); })) << root.hosts() << root.log();
+  EXPECT_FALSE(blocks(root, "session.example"));
+  EXPECT_FALSE(second.manager.isSessionActive());
+}
+
+}  // namespace

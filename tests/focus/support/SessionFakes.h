@@ -1,0 +1,231 @@
+#pragma once
+
+// Recording fakes of what the deep work sessions manager drives. Each writes one
+// line per call into a shared journal, so a test can check the order of keys,
+// daemon messages, measures and notices across all of them. Header-only.
+
+#include <QCoro/QCoroSignal>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/daemon/IDaemonManager.h"
+#include "app/services/SystemStateManager.h"
+#include "app/timers/GlobalTimer.h"
+#include "breaks/manager/IBreakManager.h"
+#include "core/storage/UserDefaults.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/sessions/SessionPosture.h"
+#include "focus/website/WebsiteBlocker.h"
+#include "ui/DynamicIsland.h"
+
+namespace norv::test {
+
+using Journal = std::vector<std::string>;
+
+class JournalDefaults final : public core::IUserDefaults {
+ public:
+  explicit JournalDefaults(Journal& journal) : journal_(journal) {}
+  void set(std::string_view key, std::optional<core::DefaultsValue> value) override {
+    if (!value) return removeObject(key);
+    journal_.push_back("set " + std::string(key));
+    values_[std::string(key)] = *value;
+  }
+  std::optional<std::string> string(std::string_view key) const override {
+    auto it = values_.find(std::string(key));
+    if (it == values_.end()) return std::nullopt;
+    if (auto text = std::get_if<std::string>(&it->second)) return *text;
+    return std::nullopt;
+  }
+  bool boolean(std::string_view) const override { return false; }
+  std::optional<std::vector<std::string>> stringArray(std::string_view) const override { return std::nullopt; }
+  std::optional<core::DefaultsValue> value(std::string_view key) const override {
+    auto it = values_.find(std::string(key));
+    return it == values_.end() ? std::nullopt : std::optional(it->second);
+  }
+  void removeObject(std::string_view key) override {
+    journal_.push_back("remove " + std::string(key));
+    values_.erase(std::string(key));
+  }
+  void clear() override { values_.clear(); }
+  // Test side: a value put there without a journal line.
+  void put(const std::string& key, const std::string& value) { values_[key] = value; }
+
+ private:
+  Journal& journal_;
+  std::map<std::string, core::DefaultsValue> values_;
+};
+
+// Holds a message in flight until the test opens it, as a slow daemon link would.
+class Gate final : public QObject {
+  Q_OBJECT
+ public:
+  void open() { emit opened(); }
+ signals:
+  void opened();
+};
+
+class JournalDaemon final : public app::IDaemonMessenger {
+ public:
+  explicit JournalDaemon(Journal& journal) : journal_(journal) {}
+  QCoro::Task<> send(ipc::XPCMessage message) override {
+    std::string line = "send " + std::string(ipc::caseName(message.kind));
+    if (!message.sessionId.empty()) line += " " + message.sessionId;
+    journal_.push_back(line);
+    if (holdNext) {
+      holdNext = false;
+      co_await qCoro(&gate, &Gate::opened);
+    }
+  }
+  // The next message is held until gate.open().
+  bool holdNext = false;
+  Gate gate;
+
+ private:
+  Journal& journal_;
+};
+
+class JournalWebsiteBlocker final : public focus::IWebsiteBlocker {
+ public:
+  explicit JournalWebsiteBlocker(Journal& journal) : journal_(journal) {}
+  QCoro::Task<> block(core::WebsiteBlockerSettings) override {
+    journal_.push_back("website block");
+    if (failBlock) throw std::runtime_error("browser scripting failed");
+    co_return;
+  }
+  QCoro::Task<> unblock() override {
+    journal_.push_back("website unblock");
+    co_return;
+  }
+  bool failBlock = false;
+
+ private:
+  Journal& journal_;
+};
+
+class JournalApplicationBlocker final : public focus::IApplicationBlocker {
+ public:
+  explicit JournalApplicationBlocker(Journal& journal) : journal_(journal) {}
+  void start(const std::set<std::string>& ids) override {
+    journal_.push_back("apps start");
+    started.push_back(ids);
+  }
+  void stop() override { journal_.push_back("apps stop"); }
+  std::vector<std::set<std::string>> started;
+
+ private:
+  Journal& journal_;
+};
+
+class JournalPosture final : public focus::ISessionPosture {
+ public:
+  explicit JournalPosture(Journal& journal) : journal_(journal) {}
+  void startMonitoring() override {
+    journal_.push_back("posture startMonitoring");
+    if (failStart) throw std::runtime_error("posture pipeline failed");
+    monitoring = true;
+  }
+  void stopMonitoring() override {
+    journal_.push_back("posture stopMonitoring");
+    monitoring = false;
+  }
+  void startReminders(const core::PostureMonitoringSettings&) override {
+    journal_.push_back("posture startReminders");
+    reminding = true;
+  }
+  void stopReminders() override {
+    journal_.push_back("posture stopReminders");
+    reminding = false;
+  }
+  QCoro::Task<> alert() override {
+    journal_.push_back("posture alert");
+    co_return;
+  }
+  void showBlockingWindow() override { journal_.push_back("posture showBlockingWindow"); }
+  void closeBlockingWindow() override { journal_.push_back("posture closeBlockingWindow"); }
+  void score(float value) { emit postureScored(value); }
+
+  bool failStart = false;
+  bool monitoring = false;
+  bool reminding = false;
+
+ private:
+  Journal& journal_;
+};
+
+class JournalGlobalTimer final : public app::IGlobalTimer {
+ public:
+  explicit JournalGlobalTimer(Journal& journal) : journal_(journal) {}
+  void start() override { restart(); }
+  void restart() override {
+    journal_.push_back("globalTimer restart");
+    running_ = true;
+  }
+  void stop() override {
+    journal_.push_back("globalTimer stop");
+    running_ = false;
+  }
+  void delay(std::chrono::milliseconds) override {}
+  bool isRunning() const override { return running_; }
+
+ private:
+  Journal& journal_;
+  bool running_ = true;
+};
+
+class JournalBreakManager final : public breaks::IBreakManager {
+ public:
+  explicit JournalBreakManager(Journal& journal) : journal_(journal) {}
+  QCoro::Task<> startBreak(core::BreakSettings) override {
+    journal_.push_back("break start");
+    inBreak_ = true;
+    if (failStart) {
+      inBreak_ = false;
+      throw std::runtime_error("camera unavailable");
+    }
+    co_return;
+  }
+  bool isInBreak() const override { return inBreak_; }
+  void setDelegate(breaks::BreakManagerDelegate* delegate) override { delegate_ = delegate; }
+  breaks::BreakManagerDelegate* delegate() const { return delegate_; }
+  // The break is over, as the real manager says it.
+  void end() {
+    inBreak_ = false;
+    if (delegate_) delegate_->breakDidEnd();
+  }
+  bool failStart = false;
+
+ private:
+  Journal& journal_;
+  breaks::BreakManagerDelegate* delegate_ = nullptr;
+  bool inBreak_ = false;
+};
+
+class FakeSystemStateManager final : public app::ISystemStateManager {
+ public:
+  void startMonitoring() override {}
+  void send(app::SystemStateEvent value) { emit event(value); }
+};
+
+// One 1440 x 900 screen without a notch; the panel is a plain widget never shown on screen.
+class OneScreen final : public ui::IScreenGeometryProvider {
+ public:
+  std::vector<ui::ScreenGeometry> screens() const override {
+    return {ui::ScreenGeometry{QRectF(0, 0, 1440, 900), QRectF(0, 24, 1440, 876), std::nullopt, std::nullopt, 0}};
+  }
+};
+
+inline ui::DynamicIsland::PanelFactory hiddenPanels(Journal& journal) {
+  return [&journal](ui::DynamicIsland&) {
+    journal.push_back("island show");
+    return std::make_unique<QWidget>();
+  };
+}
+
+}  // namespace norv::test
