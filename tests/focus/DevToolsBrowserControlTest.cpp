@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QProcess>
-#include <QTcpServer>
-
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
@@ -13,6 +7,7 @@
 #include "platform/linux/DevToolsBrowserControl.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/HeadlessChromium.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -23,19 +18,9 @@ using norv::platform::frontPageOf;
 
 namespace {
 
-std::uint16_t freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
+std::uint16_t freePort() { return norv::test::freeLoopbackPort(); }
 
-std::vector<BrowserTab> listOnce(DevToolsBrowserControl& control) {
-  std::optional<std::vector<BrowserTab>> answer;
-  control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
-  EXPECT_TRUE(
-      norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000)));
-  return answer.value_or(std::vector<BrowserTab>{});
-}
+std::vector<BrowserTab> listOnce(DevToolsBrowserControl& control) { return norv::test::listFrontTabsOnce(control); }
 
 }  // namespace
 
@@ -120,77 +105,22 @@ class ChromiumBlockingTest : public ::testing::Test {
     pages.enqueue(200, "<html><body>first</body></html>");
     for (int i = 0; i < 20; ++i)
       pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
-    debugPort = freePort();
-    const QString profile = QString::fromStdString(norv::test::makeTempDir("chromium-profile").string());
-    chromium.setProgram(QStringLiteral("/usr/bin/chromium"));
-    chromium.setArguments({QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                           QStringLiteral("--disable-gpu"), QStringLiteral("--remote-debugging-port=%1").arg(debugPort),
-                           QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--no-first-run"),
-                           QStringLiteral("--disable-background-networking"),
-                           QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                           QStringLiteral("--no-proxy-server"),
-                           // Test host names, all served by the loopback server.
-                           QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1"), pageUrl("allowed.test", "/")});
-    // Its own buses only: the browser must not reach the machine's system or session bus.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString noBus = QStringLiteral("unix:path=") + profile + QStringLiteral("/no-bus");
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
-    chromium.setProcessEnvironment(environment);
-    chromium.setStandardOutputFile(QProcess::nullDevice());
-    chromium.setStandardErrorFile(QProcess::nullDevice());
-    chromium.start();
-    if (!chromium.waitForStarted(10000)) {
-      GTEST_SKIP() << "Chromium cannot start here (/usr/bin/chromium): " << chromium.errorString().toStdString();
-    }
-    control =
-        std::make_unique<DevToolsBrowserControl>(clock, DevToolsBrowserControl::Config{{debugPort}, 800ms, 2000ms});
-    const bool ready = norv::test::eventuallyProcessingEvents(
-        [&] {
-          if (chromium.state() != QProcess::Running) return true;
-          const auto tabs = listOnce(*control);
-          return !tabs.empty() && tabs[0].url.find("allowed.test") != std::string::npos;
-        },
-        std::chrono::milliseconds(30000));
-    if (!ready || chromium.state() != QProcess::Running)
-      GTEST_SKIP() << "Chromium started but never opened its debugging port " << debugPort;
-  }
-
-  void TearDown() override {
-    control.reset();
-    if (chromium.state() == QProcess::NotRunning) return;
-    chromium.terminate();
-    if (!chromium.waitForFinished(10000)) {
-      chromium.kill();
-      chromium.waitForFinished(5000);
-    }
+    if (const auto why = chromium.start(pageUrl("allowed.test", "/"), "allowed.test"); !why.empty())
+      GTEST_SKIP() << why;
+    control = &chromium.control();
   }
 
   QString pageUrl(const char* host, const char* path) const {
     return QStringLiteral("http://%1:%2%3").arg(QLatin1String(host)).arg(pages.port()).arg(QLatin1String(path));
   }
 
-  std::string frontUrl() {
-    const auto tabs = listOnce(*control);
-    return tabs.empty() ? std::string() : tabs[0].url;
-  }
-
-  void openTab(const QString& url) {
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/json/new?%2").arg(debugPort).arg(url)));
-    QNetworkReply* reply = network.put(request, QByteArray());
-    ASSERT_TRUE(
-        norv::test::eventuallyProcessingEvents([&] { return reply->isFinished(); }, std::chrono::milliseconds(10000)));
-    ASSERT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
-    reply->deleteLater();
-  }
+  std::string frontUrl() { return chromium.frontUrl(); }
+  void openTab(const QString& url) { ASSERT_EQ(chromium.openTab(url), ""); }
 
   norv::test::LoopbackHttpServer pages;
-  std::uint16_t debugPort = 0;
-  QProcess chromium;
   norv::core::ManualClock clock;
-  std::unique_ptr<DevToolsBrowserControl> control;
+  norv::test::HeadlessChromium chromium{clock};
+  DevToolsBrowserControl* control = nullptr;
 };
 
 TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhitelistedOne) {

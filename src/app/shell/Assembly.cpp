@@ -39,7 +39,11 @@
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "focus/allowances/AllowanceWebsiteBlocker.h"
+#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/sessions/SessionPosture.h"
@@ -81,6 +85,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
   if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
     environment.systemctl = systemctl;
+  environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   return environment;
@@ -188,16 +193,23 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
+  // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
+  platform::DevToolsBrowserControl::Config browserConfig;
+  browserConfig.ports = environment.browserDebugPorts;
+  d.browserControl = &store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
+  auto& allowanceBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+  auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
+  d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
+      *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  platform::DevToolsBrowserControl::Config browserConfig;
-  browserConfig.ports = platform::DevToolsBrowserControl::portsFromEnvironment();
-  auto& sessionBrowsers = store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
-  auto& sessionBlockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(sessionBrowsers, *d.timerFactory, sessionBlockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -218,6 +230,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
   d.daemonClient = &daemonClient;
   d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
+      *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
   d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(
       *d.loadSettingsUseCase, *d.deepWorkSessionsManager, *d.alertManager, *d.clock, *d.timerFactory);

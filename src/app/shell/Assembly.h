@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -48,9 +49,11 @@ struct AssemblyEnvironment {
   std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
+  // Where Chromium-family browsers answer the DevTools protocol on loopback.
+  std::vector<std::uint16_t> browserDebugPorts = {9222};
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
-  // /usr/bin/systemctl; tests name a fake) and the desktop's buses.
+  // /usr/bin/systemctl; tests name a fake), NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

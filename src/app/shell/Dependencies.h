@@ -45,6 +45,15 @@ class IUpdater;
 class IPresentationOptions;
 }  // namespace norv::platform
 
+namespace norv::focus {
+class BlockingPage;
+class IWebsiteAllowanceManager;
+class ICurfewManager;
+}  // namespace norv::focus
+namespace norv::platform {
+class IBrowserControl;
+}
+
 namespace norv::breaks {
 class ICameraClient;
 class PostureAlertManager;
@@ -105,6 +114,12 @@ struct Dependencies {
   ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
+  focus::ICurfewManager* curfewManager = nullptr;
+  // The browsers' front tabs, read and redirected by every browser blocker and the
+  // allowance tracker, and the page blocked tabs are sent to.
+  platform::IBrowserControl* browserControl = nullptr;
+  focus::BlockingPage* blockingPage = nullptr;
+  focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
   core::IEventTracker* eventTracker = nullptr;
   // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
   screens::IAuthenticationManager* authenticationManager = nullptr;

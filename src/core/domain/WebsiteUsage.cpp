@@ -7,7 +7,7 @@
 namespace norv::core {
 namespace {
 
-std::time_t startOfLocalDay(Date date) {
+std::time_t localMidnight(Date date) {
   const std::time_t t = std::chrono::system_clock::to_time_t(date);
   ::tzset();  // the zone in force now, not the one at start-up
   std::tm local{};
@@ -23,7 +23,9 @@ constexpr std::string_view kPrefixes[] = {"www", "m", "mobile"};
 
 }  // namespace
 
-bool isLaterLocalDay(Date now, Date lastReset) { return startOfLocalDay(now) > startOfLocalDay(lastReset); }
+bool isLaterLocalDay(Date now, Date lastReset) { return localMidnight(now) > localMidnight(lastReset); }
+
+Date startOfLocalDay(Date date) { return std::chrono::system_clock::from_time_t(localMidnight(date)); }
 
 bool WebsiteAllowance::needsReset(Date now) const { return isLaterLocalDay(now, lastResetDate); }
 bool WebsiteAllowancesList::needsReset(Date now) const { return isLaterLocalDay(now, lastResetDate); }

@@ -48,6 +48,8 @@ class WebsiteAllowancesList {
 
 // Whether the local calendar day of `now` starts later than that of `lastReset`.
 bool isLaterLocalDay(Date now, Date lastReset);
+// Local midnight of the day of `date`, in the time zone in force now.
+Date startOfLocalDay(Date date);
 
 // One address the browser-level blockers must block.
 class Website {

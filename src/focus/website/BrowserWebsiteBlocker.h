@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Clock.h"
+#include "focus/website/FrontTabPasses.h"
 #include "focus/website/TabBlockRule.h"
 
 #include <chrono>
@@ -33,7 +34,7 @@ class IBrowserWebsiteBlocker {
 // that one has finished, on the injected timers.
 class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
  public:
-  static constexpr std::chrono::milliseconds kPassInterval{1000};
+  static constexpr std::chrono::milliseconds kPassInterval = FrontTabPasses::kPassInterval;
 
   BrowserWebsiteBlocker(platform::IBrowserControl& browsers, core::ITimerFactory& timers, BlockingPage& page);
   ~BrowserWebsiteBlocker() override;
@@ -44,20 +45,15 @@ class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
 
   bool isBlocking() const { return rule_ != nullptr; }
   // The passes finished since construction (for tests and the bench).
-  std::uint64_t finishedPasses() const { return finishedPasses_; }
+  std::uint64_t finishedPasses() const { return passes_.finishedPasses(); }
 
  private:
-  void runPass(std::uint64_t generation);
-  void handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs);
+  void handleTabs(const std::vector<platform::BrowserTab>& tabs);
 
   platform::IBrowserControl& browsers_;
-  core::ITimerFactory& timers_;
   BlockingPage& page_;
   std::shared_ptr<const TabBlockRule> rule_;
-  std::uint64_t generation_ = 0;  // a stop or a new start turns older passes' answers away
-  std::uint64_t finishedPasses_ = 0;
-  core::Timer next_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  FrontTabPasses passes_;
 };
 
 }  // namespace norv::focus

@@ -6,6 +6,7 @@
 #include "platform/DaemonServiceStatus.h"
 #include "platform/linux/FileSecretStore.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -95,12 +96,7 @@ class FakeXPCClient final : public norv::ipc::IXPCClient {
   bool isConnected() const override { return true; }
 };
 
-class FixedStatus final : public norv::platform::IDaemonServiceStatus {
- public:
-  explicit FixedStatus(DaemonServiceStatus value) : value(value) {}
-  DaemonServiceStatus status() override { return value; }
-  DaemonServiceStatus value;
-};
+using FixedStatus = norv::test::FixedDaemonServiceStatus;
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+#include "focus/curfew/ShutdownReminderNotificationView.h"
+
+#include <QVBoxLayout>
+
+namespace norv::focus {
+
+ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remainingTimeInSeconds,
+                                                                   QList<ui::NotificationAction> actions,
+                                                                   std::function<void()> onCloseButtonClick,
+                                                                   core::ITimerFactory& timers, QWidget* parent)
+    : QWidget(parent),
+      remaining_(remainingTimeInSeconds),
+      card_(new ui::NotificationWithActionButtons(kTitle, description(remainingTimeInSeconds), std::move(actions),
+                                                  std::move(onCloseButtonClick))) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(card_);
+  setFixedWidth(kWidth);
+  ticker_ = timers.repeating(std::chrono::seconds(1), [this] { tick(); });
+}
+
+QString ShutdownReminderNotificationView::description(int remainingTimeInSeconds) {
+  return QStringLiteral("Your Mac will shutdown in %1 seconds.").arg(remainingTimeInSeconds);
+}
+
+void ShutdownReminderNotificationView::tick() {
+  // Stops at zero: a card left open after a failed shutdown shows no negative count.
+  if (remaining_ <= 0) {
+    ticker_.cancel();
+    return;
+  }
+  --remaining_;
+  const QString text = description(remaining_);
+  if (card_->descriptionLabel()->text() != text) card_->descriptionLabel()->setText(text);
+}
+
+}  // namespace norv::focus

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "ui/MessageViews.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+namespace norv::focus {
+
+// The curfew's reminder card: counts down once a second to the shutdown, with
+// the actions the settings allow and a close button. It never closes itself.
+class ShutdownReminderNotificationView : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QString kTitle = QStringLiteral("It's time to disconnect");
+  // Wide enough for the countdown on one line, so the card keeps its size as it counts.
+  static constexpr int kWidth = 360;
+
+  ShutdownReminderNotificationView(int remainingTimeInSeconds, QList<ui::NotificationAction> actions,
+                                   std::function<void()> onCloseButtonClick, core::ITimerFactory& timers,
+                                   QWidget* parent = nullptr);
+
+  static QString description(int remainingTimeInSeconds);
+  int remainingTimeInSeconds() const { return remaining_; }
+  ui::NotificationWithActionButtons* card() const { return card_; }
+
+ private:
+  void tick();
+
+  int remaining_;
+  ui::NotificationWithActionButtons* card_;
+  core::Timer ticker_;
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/state/AppState.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
+#include "focus/allowances/AllowanceWebsiteBlocker.h"
+#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "platform/macos/OsascriptBrowserControl.h"
+#include "tests/support/FakeCommandRunner.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The macOS form under the allowances: what a page reports as its address is
+// counted and redirected, and never becomes part of a script.
+TEST(AllowanceOsascriptTest, AHostileAddressIsCountedAndRedirectedWithoutReachingScriptText) {
+  const std::string hostile = R"(https://www.example.com/a"b\c" & do shell script "touch /tmp/x)";
+  const auto apps = norv::test::makeTempDir("Applications");
+  std::filesystem::create_directories(apps / "Google Chrome.app");
+  norv::test::FakeCommandRunner runner;
+  runner.on("/usr/bin/osascript", [&](const norv::test::FakeCommandRunner::Call& call) {
+    norv::platform::CommandResult result;
+    if (call.arguments.size() == 2) result.stdoutText = hostile + "\n";  // the front tab's address
+    return result;
+  });
+  norv::platform::OsascriptBrowserControl browsers(runner, {"/usr/bin/osascript", {apps}});
+
+  norv::core::ManualClock clock;
+  norv::core::AppState state;
+  state.editSettings([](norv::core::Settings& s) {
+    s.websiteAllowanceSettings.isEnabled = true;
+    s.websiteAllowanceSettings.allowances.emplace_back(norv::core::Uuid::random(), "example.com", 2);
+  });
+  norv::core::UserDefaultsOptions options;
+  options.file = norv::test::makeTempDir("group") / "defaults.json";
+  norv::core::UserDefaults defaults(options);
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BrowserWebsiteBlocker browserBlocker(browsers, clock, page);
+  norv::focus::AllowanceWebsiteBlocker blocker(browserBlocker);
+  norv::focus::BrowserWebsiteAllowanceTracker tracker(browsers, clock);
+  norv::focus::WebsiteAllowanceManager manager(state, blocker, tracker, defaults, clock, clock);
+
+  manager.start();
+  clock.advance(2s);
+  ASSERT_EQ(manager.websitesAllowances().at(0).usageTodayInSeconds, 2);
+
+  std::vector<std::vector<std::string>> navigations;
+  for (const auto& call : runner.calls()) {
+    ASSERT_GE(call.arguments.size(), 2u);
+    EXPECT_EQ(call.arguments[1].find("example.com"), std::string::npos) << call.arguments[1];
+    if (call.arguments.size() > 2) navigations.push_back({call.arguments.begin() + 2, call.arguments.end()});
+  }
+  ASSERT_FALSE(navigations.empty());
+  EXPECT_EQ(navigations[0], (std::vector<std::string>{hostile, page.fallbackURL()}));
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "core/ipc/XPCServer.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/time/ManualClock.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/curfew/ShutdownReminderNotificationView.h"
+#include "tests/core/services/ServicesFakes.h"
+#include "tests/focus/LocalTime.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeDaemonServiceStatus.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/KitTesting.h"
+
+using namespace std::chrono_literals;
+using norv::core::TimeOfDay;
+using norv::focus::CurfewManager;
+using norv::focus::ShutdownReminderNotificationView;
+using norv::test::localTime;
+using Events = std::vector<std::string>;
+
+namespace {
+
+struct Curfew {
+  TimeOfDay start{22, 0, 0};
+  TimeOfDay end{6, 0, 0};
+  bool showReminder = true;
+  bool allowPostpone = true;
+  bool allowCancel = true;
+};
+
+class CurfewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { norv::test::useTestTimeZone(); }
+
+  void configure(const Curfew& c, bool enabled = true) {
+    state.editSettings([&](norv::core::Settings& s) {
+      s.curfewSettings.isEnabled = enabled;
+      s.curfewSettings.startTime = c.start;
+      s.curfewSettings.endTime = c.end;
+      s.curfewSettings.showReminder = c.showReminder;
+      s.curfewSettings.allowPostpone = c.allowPostpone;
+      s.curfewSettings.allowCancel = c.allowCancel;
+    });
+  }
+
+  std::unique_ptr<CurfewManager> makeManager(norv::core::IEnforceCurfewUseCase& enforce) {
+    return std::make_unique<CurfewManager>(CurfewManager::Services{state, windows, alerts, enforce, clock, clock, {}});
+  }
+
+  ShutdownReminderNotificationView* card() const {
+    auto* window = windows.getWindow(norv::app::Windows::shutdownReminder);
+    return window ? window->findChild<ShutdownReminderNotificationView*>() : nullptr;
+  }
+  QAbstractButton* button(const QString& title) const {
+    for (auto* b : card()->card()->actionButtons())
+      if (b->text() == title) return b;
+    return nullptr;
+  }
+
+  std::string localClock() const {
+    const std::time_t t = std::chrono::system_clock::to_time_t(clock.wallNow());
+    std::tm local{};
+    ::localtime_r(&t, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+  }
+
+  // Notes what changed since the last look: the card opening (with its count) or
+  // closing, and each shutdown request.
+  void observe() {
+    const bool open = windows.isOpen(norv::app::Windows::shutdownReminder);
+    if (open && !cardWasOpen)
+      events.push_back(localClock() + " card " + std::to_string(card()->remainingTimeInSeconds()));
+    if (!open && cardWasOpen) events.push_back(localClock() + " card closed");
+    cardWasOpen = open;
+    for (; requestsSeen < daemon.shutdownRequests; ++requestsSeen) events.push_back(localClock() + " shutdown");
+  }
+  // Second by second until the local clock shows `until`; what happened on the way.
+  Events runUntil(norv::core::WallTime until) {
+    while (clock.wallNow() < until) {
+      clock.advance(1s);
+      observe();
+    }
+    return std::exchange(events, {});
+  }
+  Events startAt(norv::core::WallTime at) {
+    clock.setWallTime(at);
+    manager->start();
+    observe();
+    return std::exchange(events, {});
+  }
+
+  norv::core::ManualClock clock{localTime(2027, 1, 15, 12, 0, 0)};
+  norv::core::AppState state;
+  norv::app::WindowManager windows;
+  norv::test::FakeAlertManager alerts;
+  norv::test::FakeDaemonClient daemon;
+  norv::core::EnforceCurfewUseCase useCase{daemon};
+  std::unique_ptr<CurfewManager> manager = makeManager(useCase);
+  Events events;
+  bool cardWasOpen = false;
+  int requestsSeen = 0;
+};
+
+struct TimelineCase {
+  const char* name;
+  Curfew curfew;
+  norv::core::WallTime start;
+  norv::core::WallTime until;
+  Events expected;
+};
+
+TEST_F(CurfewTest, TheCardComesAMinuteBeforeTheFirstShutdownWhichIsAskedForOnceAMinute) {
+  const auto day = [](int h, int m, int s) { return localTime(2027, 1, 15, h, m, s); };
+  const auto night = [](int h, int m, int s) { return localTime(2027, 1, 16, h, m, s); };
+  Curfew noReminder;
+  noReminder.showReminder = false;
+  Curfew startSeconds;
+  startSeconds.start = {22, 0, 30};
+  Curfew midnight;
+  midnight.start = {0, 0, 0};
+  Curfew daytime;
+  daytime.start = {8, 0, 0};
+  daytime.end = {20, 0, 0};
+  const std::vector<TimelineCase> cases = {
+      {"evening",
+       {},
+       day(21, 58, 30),
+       day(22, 2, 30),
+       {"21:59:00 card 60", "22:00:00 shutdown", "22:01:00 shutdown", "22:02:00 shutdown"}},
+      {"launched inside",
+       {},
+       day(23, 15, 20),
+       day(23, 17, 30),
+       {"23:15:20 card 60", "23:16:20 shutdown", "23:17:20 shutdown"}},
+      {"launched a few seconds before", {}, day(21, 59, 40), day(22, 1, 0), {"21:59:40 card 60", "22:00:40 shutdown"}},
+      {"reminder off", noReminder, day(23, 15, 20), day(23, 16, 30), {"23:15:20 shutdown", "23:16:20 shutdown"}},
+      {"start's seconds ignored",
+       startSeconds,
+       day(21, 58, 30),
+       day(22, 0, 30),
+       {"21:59:00 card 60", "22:00:00 shutdown"}},
+      {"curfew from midnight",
+       midnight,
+       day(23, 58, 30),
+       night(0, 1, 10),
+       {"23:59:00 card 60", "00:00:00 shutdown", "00:01:00 shutdown"}},
+      {"end of a night curfew",
+       noReminder,
+       night(5, 59, 30),
+       night(6, 3, 0),
+       {"05:59:30 shutdown", "06:00:30 shutdown"}},
+      {"daytime curfew, end included",
+       daytime,
+       day(19, 59, 30),
+       day(20, 3, 0),
+       {"19:59:30 card 60", "20:00:30 shutdown"}},
+  };
+  for (const auto& c : cases) {
+    manager = makeManager(useCase);
+    windows.closeAll();
+    cardWasOpen = false;
+    configure(c.curfew);
+    Events seen = startAt(c.start);
+    const Events rest = runUntil(c.until);
+    seen.insert(seen.end(), rest.begin(), rest.end());
+    EXPECT_EQ(seen, c.expected) << c.name;
+    manager->stop();
+  }
+}
+
+TEST_F(CurfewTest, TheCardCountsDownToTheShutdownAndStopsAtZero) {
+  configure({});
+  startAt(localTime(2027, 1, 15, 21, 58, 59));
+  runUntil(localTime(2027, 1, 15, 21, 59, 0));
+  ASSERT_NE(card(), nullptr);
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 60 seconds."));
+  runUntil(localTime(2027, 1, 15, 21, 59, 45));
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 15 seconds."));
+  runUntil(localTime(2027, 1, 15, 22, 0, 30));
+  EXPECT_EQ(card()->remainingTimeInSeconds(), 0);
+}
+
+TEST_F(CurfewTest, ADelayHoldsTheShutdownTenMinutesAndBringsTheCardBackForTheLastOne) {
+  configure({});
+  startAt(localTime(2027, 1, 15, 21, 58, 30));
+  runUntil(localTime(2027, 1, 15, 21, 59, 10));
+  button(CurfewManager::kDelayTitle)->click();
+  observe();
+  EXPECT_EQ(std::exchange(events, {}), Events{"21:59:10 card closed"});
+  manager->start();  // a settings change meanwhile changes nothing
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 10, 30)),
+            (Events{"22:08:10 card 60", "22:09:10 shutdown", "22:10:10 shutdown"}));
+}
+
+TEST_F(CurfewTest, CancelStopsTheChecksUntilTheNextStartAndCloseOnlyClosesTheCard) {
+  configure({});
+  startAt(localTime(2027, 1, 15, 21, 58, 30));
+  runUntil(localTime(2027, 1, 15, 21, 59, 10));
+  card()->card()->closeButton()->click();
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 0, 5)), (Events{"21:59:11 card closed", "22:00:00 shutdown"}));
+
+  manager->stop();
+  manager->start();  // a new start inside the curfew: the card again, a minute ahead
+  observe();
+  EXPECT_EQ(std::exchange(events, {}), Events{"22:00:05 card 60"});
+  button(CurfewManager::kCancelTitle)->click();
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 5, 0)), Events{"22:00:06 card closed"});
+  EXPECT_FALSE(manager->isMonitoring());
+  manager->start();
+  observe();
+  EXPECT_EQ(std::exchange(events, {}), Events{"22:05:00 card 60"});
+}
+
+TEST_F(CurfewTest, TheCardOffersOnlyTheActionsTheSettingsAllow) {
+  struct Case {
+    bool postpone, cancel;
+    std::vector<QString> titles;
+  };
+  const std::vector<Case> cases = {{true, true, {CurfewManager::kDelayTitle, CurfewManager::kCancelTitle}},
+                                   {false, true, {CurfewManager::kCancelTitle}},
+                                   {true, false, {CurfewManager::kDelayTitle}},
+                                   {false, false, {}}};
+  for (const auto& c : cases) {
+    Curfew curfew;
+    curfew.allowPostpone = c.postpone;
+    curfew.allowCancel = c.cancel;
+    configure(curfew);
+    manager = makeManager(useCase);
+    windows.closeAll();
+    startAt(localTime(2027, 1, 15, 23, 0, 0));
+    ASSERT_NE(card(), nullptr);
+    std::vector<QString> titles;
+    for (auto* b : card()->card()->actionButtons()) titles.push_back(b->text());
+    EXPECT_EQ(titles, c.titles) << c.postpone << c.cancel;
+    // In the top right corner, sliding the last 12 px in from the edge.
+    const QRect frame = windows.getWindow(norv::app::Windows::shutdownReminder)->geometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(frame.right(), area.right() - 12);
+    EXPECT_LE(frame.right(), area.right());
+    EXPECT_EQ(frame.top(), std::max(area.top(), CurfewManager::kReminderTopOffset - frame.height()));
+  }
+}
+
+TEST_F(CurfewTest, AFailedShutdownIsShownOncePerEvening) {
+  daemon.fail = true;
+  configure({{22, 0, 0}, {6, 0, 0}, false});
+  startAt(localTime(2027, 1, 15, 21, 59, 50));
+  runUntil(localTime(2027, 1, 15, 22, 5, 0));
+  EXPECT_EQ(daemon.shutdownRequests, 6);
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shutdown your Mac."));
+  EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your Mac."));
+  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::informational);
+
+  clock.setWallTime(localTime(2027, 1, 16, 21, 58, 0));  // the next evening
+  runUntil(localTime(2027, 1, 16, 22, 0, 10));
+  EXPECT_EQ(alerts.shown().size(), 2u);
+}
+
+TEST_F(CurfewTest, StartWatchesOnceAndNotAtAllWhenTheCurfewIsOff) {
+  configure({}, false);
+  startAt(localTime(2027, 1, 15, 23, 0, 0));
+  EXPECT_FALSE(manager->isEnabled());
+  EXPECT_EQ(clock.pendingTimers(), 0u);
+  EXPECT_EQ(card(), nullptr);
+
+  configure({});
+  manager->start();
+  const auto timers = clock.pendingTimers();
+  manager->start();
+  EXPECT_EQ(clock.pendingTimers(), timers);
+  // Switched off while watched: checks go on but ask for nothing.
+  configure({}, false);
+  runUntil(localTime(2027, 1, 15, 23, 3, 0));
+  EXPECT_EQ(daemon.shutdownRequests, 0);
+}
+
+// The real client of the core over the link, to a test server in a temporary socket.
+TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
+  const QString socket = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
+  norv::ipc::PeerPolicy policy{{::getuid()}};
+  struct Received : norv::ipc::IXPCServerDelegate {
+    std::vector<std::string> messages;
+    void didReceiveMessage(const std::string& data) override { messages.push_back(data); }
+  } received;
+  norv::ipc::XPCServer server(socket, policy);
+  server.setDelegate(&received);
+  ASSERT_TRUE(server.start());
+  norv::ipc::XPCClient connection(clock, socket);
+  norv::test::FixedDaemonServiceStatus status;
+  norv::core::DaemonClient client(connection, status);
+  norv::core::EnforceCurfewUseCase enforce(client);
+  manager = makeManager(enforce);
+
+  configure({{22, 0, 0}, {6, 0, 0}, false});
+  startAt(localTime(2027, 1, 15, 21, 59, 58));
+  runUntil(localTime(2027, 1, 15, 21, 59, 59));
+  EXPECT_TRUE(received.messages.empty());
+  runUntil(localTime(2027, 1, 15, 22, 0, 30));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !received.messages.empty(); }));
+  EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"shutdownSystem":{}})"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The card as it shows over a desktop, in both appearances, for review.
+TEST(ShutdownReminderCardTest, ShowsTitleCountdownAndActionsInBothAppearances) {
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::test::KitAppearance kit(appearance);
+    norv::core::ManualClock clock;
+    ShutdownReminderNotificationView view(
+        60, {{CurfewManager::kDelayTitle, [] {}}, {CurfewManager::kCancelTitle, [] {}}}, [] {}, clock);
+    clock.advance(3s);
+    EXPECT_EQ(view.card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 57 seconds."));
+    norv::test::hover(view.card(), true);  // the close button shows under the pointer
+    const QColor desktop =
+        appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
+    const QImage image = norv::test::renderToPng(
+        view, std::string("curfew_reminder_card_") + norv::test::appearanceName(appearance), {}, desktop);
+    EXPECT_EQ(image.width(), ShutdownReminderNotificationView::kWidth);
+    EXPECT_GT(norv::test::inkContrast(image, norv::ui::backgroundAccentColor()), 4.5);
+  }
+}
+
+}  // namespace
