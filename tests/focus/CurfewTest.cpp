@@ -16,7 +16,7 @@
 #include "focus/curfew/CurfewManager.h"
 #include "focus/curfew/ShutdownReminderNotificationView.h"
 #include "tests/core/services/ServicesFakes.h"
-#include "tests/focus/LocalTime.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeDaemonServiceStatus.h"

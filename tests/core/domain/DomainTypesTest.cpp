@@ -2,6 +2,7 @@
 #include "core/domain/Settings.h"
 #include "core/domain/WebsiteUsage.h"
 #include "core/domain/WebsiteUsageCodec.h"
+#include "tests/support/LocalTime.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -168,20 +169,7 @@ TEST(PredefinedCategories, ChosenNamesAddTheirWebsitesOnceAfterTheUsersEntries) 
   EXPECT_EQ(entries[31], PredefinedCategories::categories()[8].websites()[0]);
 }
 
-namespace {
-
-Date localTime(int year, int month, int day, int hour, int minute) {
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
-
-}  // namespace
+using norv::test::localTime;
 
 TEST(WebsiteUsage, ExceededAndDailyReset) {
   WebsiteAllowance allowance{"a.com", 600, 600, {}};

@@ -1,0 +1,52 @@
+// The sessions' posture over the real posture monitoring and reminders.
+#include <gtest/gtest.h>
+
+#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/CameraErrors.h"
+#include "breaks/posture/PostureMonitoringVideoProcessing.h"
+#include "breaks/posture/PostureReminderManager.h"
+#include "core/time/ManualClock.h"
+#include "focus/sessions/SessionPosture.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeUserNotifier.h"
+#include "tests/support/FakeVideoFrameSource.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/support/VisionFixtures.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SessionPostureTest, ACameraThatCannotStartDoesNotFailTheSession) {
+  norv::core::ManualClock clock;
+  norv::test::FakeUserNotifier notifier;
+  norv::test::RecordingCrashReporter reports;
+  norv::app::UserNotifications notifications{notifier, reports};
+  norv::app::WindowManager windows;
+  norv::test::FakeAlertManager alerts;
+  norv::breaks::VisionProblemReporter problems{alerts};
+  norv::breaks::PostureAlertManager postureAlerts{windows, notifications, clock, clock};
+  norv::test::FakeVideoFrameSource source;
+  norv::test::FakeLoadSettings settings;
+  norv::breaks::SharedCamera camera{source, settings};
+  norv::breaks::CameraClient client{camera};
+  norv::breaks::PostureMonitoringVideoProcessing monitoring{
+      norv::breaks::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
+                                                                   norv::test::generatedModels(), [] {}}};
+  norv::breaks::PostureReminderManager reminders{clock, notifications};
+  norv::focus::SessionPosture posture{monitoring, reminders, postureAlerts};
+
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  source.failNextStart = [] { throw norv::breaks::CameraError(norv::breaks::CameraError::Code::deviceNotAvailable); };
+  EXPECT_NO_THROW(posture.startMonitoring());
+  EXPECT_FALSE(monitoring.isMonitoring());
+  EXPECT_TRUE(log.contains(QStringLiteral("could not start the camera")));
+
+  posture.startReminders({true, norv::core::PostureMonitoringMode::reminder, 60});
+  EXPECT_TRUE(reminders.isRunning());
+  posture.stopReminders();
+  EXPECT_FALSE(reminders.isRunning());
+}
+
+}  // namespace
