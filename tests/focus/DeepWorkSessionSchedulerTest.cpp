@@ -1,14 +1,13 @@
 // The weekly scheduler on a manual clock, over a recording sessions manager.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
-
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeLoadSettings.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/QtLogCapture.h"
 
 using namespace std::chrono_literals;
@@ -21,8 +20,7 @@ namespace {
 
 // January 2027, local time: the 11th is a Monday, the 13th a Wednesday, the 17th a Sunday.
 WallTime at(int day, int hour, int minute, int second = 0) {
-  const QDateTime local(QDate(2027, 1, day), QTime(hour, minute, second));
-  return WallTime(std::chrono::seconds(local.toSecsSinceEpoch()));
+  return norv::test::localTime(2027, 1, day, hour, minute, second);
 }
 
 DeepWorkSession scheduled(const std::string& name, std::set<std::int64_t> days, int startHour, int startMinute,
