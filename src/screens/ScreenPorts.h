@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <filesystem>
 #include <optional>
 
@@ -19,6 +18,13 @@ class IApplicationPicker {
  public:
   virtual ~IApplicationPicker() = default;
   virtual std::optional<std::filesystem::path> chooseApplication() = 0;
+};
+
+// Lets the user choose an image file (a break's background); nothing when cancelled.
+class IImageFilePicker {
+ public:
+  virtual ~IImageFilePicker() = default;
+  virtual std::optional<std::filesystem::path> chooseImageFile() = 0;
 };
 
 }  // namespace norv::screens

@@ -13,7 +13,7 @@
 namespace norv::test {
 
 // Answers each question with the next queued choice; nothing (a cancel) once empty.
-struct QueuedPicker : screens::IHtmlFilePicker, screens::IApplicationPicker {
+struct QueuedPicker : screens::IHtmlFilePicker, screens::IApplicationPicker, screens::IImageFilePicker {
   std::deque<std::optional<std::filesystem::path>> choices;
   int asked = 0;
   std::optional<std::filesystem::path> next() {
@@ -25,6 +25,7 @@ struct QueuedPicker : screens::IHtmlFilePicker, screens::IApplicationPicker {
   }
   std::optional<std::filesystem::path> chooseHtmlFile() override { return next(); }
   std::optional<std::filesystem::path> chooseApplication() override { return next(); }
+  std::optional<std::filesystem::path> chooseImageFile() override { return next(); }
 };
 
 }  // namespace norv::test

@@ -10,14 +10,6 @@
 #include <algorithm>
 
 namespace norv::screens {
-namespace {
-// Blocking these would end Norv itself, or the agent that keeps it running.
-bool isNorvsOwn(const std::string& id) {
-  const std::string app(core::kBundleIdentifier);
-  return id == app || id == app + ".agent";
-}
-}  // namespace
-
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
                                                                            IApplicationPicker& picker,
                                                                            app::IAlertManager& alerts,
@@ -49,23 +41,31 @@ const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedAppl
   return appState_.settings().blockedApplicationsSettings.blockedApps;
 }
 
-void BlockedApplicationsSettingsViewModel::selectApplication() {
-  const auto chosen = picker_.chooseApplication();
-  if (!chosen) return;
-  const auto app = readInstalledApplication(*chosen, searchPaths_);
+std::optional<InstalledApplication> chooseApplicationToBlock(
+    IApplicationPicker& picker, app::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed) {
+  const auto chosen = picker.chooseApplication();
+  if (!chosen) return std::nullopt;
+  const auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
-    alerts_.showAlert(QStringLiteral("An error occured."),
-                      QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
-    return;
+    alerts.showAlert(QStringLiteral("An error occured."),
+                     QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
+    return std::nullopt;
   }
-  if (isNorvsOwn(app->id)) {
-    alerts_.showAlert(QStringLiteral("Unable to block this application."),
-                      QStringLiteral("Norv can't block itself or its own helper, or it could no longer unblock "
-                                     "anything."));
-    return;
+  if (isNorvsOwnApplication(app->id)) {
+    alerts.showAlert(QStringLiteral("Unable to block this application."),
+                     QStringLiteral("Norv can't block itself or its own helper, or it could no longer unblock "
+                                    "anything."));
+    return std::nullopt;
   }
-  const auto& apps = blockedApps();
-  if (std::any_of(apps.begin(), apps.end(), [&](const auto& a) { return a.bundleIdentifier == app->id; })) return;
+  if (std::any_of(listed.begin(), listed.end(), [&](const auto& a) { return a.bundleIdentifier == app->id; }))
+    return std::nullopt;
+  return app;
+}
+
+void BlockedApplicationsSettingsViewModel::selectApplication() {
+  const auto app = chooseApplicationToBlock(picker_, alerts_, searchPaths_, blockedApps());
+  if (!app) return;
   changeSettings(appState_, alerts_, [&](core::Settings& s) {
     s.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), app->name, app->id);
   });

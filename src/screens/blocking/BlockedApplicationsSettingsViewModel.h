@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "core/domain/BlockingSettings.h"
 #endif
+#include "screens/blocking/InstalledApplications.h"
 #include "ui/AppIconLookup.h"
 
 #include <QObject>
@@ -20,6 +21,13 @@ class IAlertManager;
 namespace norv::screens {
 
 class IApplicationPicker;
+
+// Lets the user pick an installed application to block: the one to add, or
+// none when cancelled, unreadable (an alert says so), Norv's own (an alert
+// says so) or already in `listed`.
+std::optional<InstalledApplication> chooseApplicationToBlock(
+    IApplicationPicker& picker, app::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed);
 
 // The applications-blocker pane's view of the settings; every read and
 // write goes to the shared state.

@@ -1,6 +1,7 @@
 #include "screens/blocking/InstalledApplications.h"
 
 #include "core/desktop/DesktopEntry.h"
+#include "core/storage/Constants.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 
 #include <QString>
@@ -10,6 +11,11 @@
 namespace fs = std::filesystem;
 
 namespace norv::screens {
+
+bool isNorvsOwnApplication(const std::string& id) {
+  const std::string app(core::kBundleIdentifier);
+  return id == app || id == app + ".agent";
+}
 namespace {
 
 bool isTrue(const core::desktop::Group& entry, const std::string& key) {

@@ -24,6 +24,10 @@ struct InstalledApplication {
 std::optional<InstalledApplication> readInstalledApplication(const std::filesystem::path& desktopFile,
                                                              const ui::appicon::SearchPaths& paths);
 
+// Norv's own ID or its agent's: blocking either would end Norv itself, or the
+// agent that keeps it running.
+bool isNorvsOwnApplication(const std::string& id);
+
 // Every application entry the user would see in a launcher: the first entry
 // of each ID in folder precedence, hidden ones left out, sorted by name.
 std::vector<InstalledApplication> installedApplications(const ui::appicon::SearchPaths& paths);

@@ -164,7 +164,7 @@ SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString&
   row->addStretch();
   row->addWidget(switch_);
   column->addLayout(row);
-  column->addWidget(descriptionLabel(description));
+  if (!description.isEmpty()) column->addWidget(descriptionLabel(description));
   switch_->setAccessibleName(title);
   connect(switch_, &QAbstractButton::clicked, this, &SwitchRow::toggled);
 }

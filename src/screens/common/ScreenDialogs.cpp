@@ -19,6 +19,16 @@ std::optional<std::filesystem::path> HtmlFileDialogPicker::chooseHtmlFile() {
   return std::filesystem::path(file.toStdString());
 }
 
+std::optional<std::filesystem::path> ImageFileDialogPicker::chooseImageFile() {
+  QFileDialog dialog(parent_, QStringLiteral("Select Custom Background Image"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select Image"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
+  dialog.setToolTip(QStringLiteral("Choose an image file to use as the background during eye reliever breaks"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().first().toStdString());
+}
+
 std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplication() {
   QDialog dialog(parent_);
   dialog.setWindowTitle(QStringLiteral("Select Application to Block"));

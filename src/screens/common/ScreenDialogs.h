@@ -18,6 +18,16 @@ class HtmlFileDialogPicker final : public IHtmlFilePicker {
   QPointer<QWidget> parent_;
 };
 
+// The file dialog, limited to image files.
+class ImageFileDialogPicker final : public IImageFilePicker {
+ public:
+  explicit ImageFileDialogPicker(QWidget* parent = nullptr) : parent_(parent) {}
+  std::optional<std::filesystem::path> chooseImageFile() override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
 // A list of the installed applications (name and icon from their desktop
 // entries) to choose one from.
 class InstalledApplicationPicker final : public IApplicationPicker {

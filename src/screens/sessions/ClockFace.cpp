@@ -1,0 +1,133 @@
+#include "screens/sessions/ClockFace.h"
+
+#include "ui/DesignTokens.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QtMath>
+
+namespace norv::screens {
+namespace {
+constexpr qreal kInnerShare = 0.62;  // of the radius: the hour dial inside, the minute ring outside
+constexpr qreal kMiddleShare = 0.2;
+}  // namespace
+
+ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(QStringLiteral("Clock"));
+}
+
+void ClockFace::setTime(int hour, int minute) {
+  if (hour == hour_ && minute == minute_) return;
+  hour_ = hour;
+  minute_ = minute;
+  update();
+}
+
+void ClockFace::pick(int hour, int minute) {
+  hour = (hour % 24 + 24) % 24;
+  minute = (minute % 60 + 60) % 60;
+  if (hour == hour_ && minute == minute_) return;
+  setTime(hour, minute);
+  emit timePicked(hour_, minute_);
+}
+
+void ClockFace::pickAt(QPointF point, bool press) {
+  const QPointF centre = QRectF(rect()).center();
+  const qreal radius = qMin(width(), height()) / 2.0 - 2;
+  const QPointF offset = point - centre;
+  const qreal distance = std::hypot(offset.x(), offset.y());
+  if (press) {
+    if (distance < radius * kMiddleShare) {
+      pick(hour_ + 12, minute_);  // AM <-> PM
+      dragging_ = Hand::none;
+      return;
+    }
+    dragging_ = distance < radius * kInnerShare ? Hand::hour : Hand::minute;
+  }
+  // Clockwise from twelve o'clock, 0...1.
+  qreal turn = std::atan2(offset.x(), -offset.y()) / (2 * M_PI);
+  if (turn < 0) turn += 1;
+  if (dragging_ == Hand::hour) {
+    const int onDial = int(std::lround(turn * 12)) % 12;
+    pick(onDial + (hour_ >= 12 ? 12 : 0), minute_);
+  } else if (dragging_ == Hand::minute) {
+    pick(hour_, int(std::lround(turn * 60)) % 60);
+  }
+}
+
+void ClockFace::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  pickAt(event->position(), true);
+}
+
+void ClockFace::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) pickAt(event->position(), false);
+}
+
+void ClockFace::keyPressEvent(QKeyEvent* event) {
+  const int step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Right    ? 1
+                   : event->key() == Qt::Key_Down || event->key() == Qt::Key_Left ? -1
+                                                                                  : 0;
+  if (!step) return QWidget::keyPressEvent(event);
+  const int total = hour_ * 60 + minute_ + step;
+  pick(((total / 60) % 24 + 24) % 24, ((total % 60) + 60) % 60);
+}
+
+void ClockFace::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre = QRectF(rect()).center();
+  const qreal radius = qMin(width(), height()) / 2.0 - 2;
+  const QColor ink = ui::foregroundColor();
+  QColor face = ui::backgroundAccentColor();
+  face.setAlphaF(0.35);
+  p.setPen(QPen(ui::borderColor(), 1));
+  p.setBrush(face);
+  p.drawEllipse(centre, radius, radius);
+  if (hasFocus()) {
+    p.setPen(QPen(ui::primaryColor(), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, radius - 1, radius - 1);
+  }
+
+  // Minute ticks on the ring, the hour numbers on the dial.
+  for (int tick = 0; tick < 60; ++tick) {
+    const qreal angle = tick / 60.0 * 2 * M_PI;
+    const QPointF dir(std::sin(angle), -std::cos(angle));
+    QColor tickColor = ui::mutedForegroundColor();
+    tickColor.setAlphaF(tick % 5 ? 0.45 : 0.9);
+    p.setPen(QPen(tickColor, tick % 5 ? 1 : 1.5));
+    p.drawLine(centre + dir * radius * 0.9, centre + dir * radius * (tick % 5 ? 0.86 : 0.8));
+  }
+  QFont font = ui::systemFont(ui::FontSize::small);
+  p.setFont(font);
+  p.setPen(ink);
+  for (int number = 1; number <= 12; ++number) {
+    const qreal angle = number / 12.0 * 2 * M_PI;
+    const QPointF at = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.64;
+    p.drawText(QRectF(at.x() - 10, at.y() - 8, 20, 16), Qt::AlignCenter, QString::number(number));
+  }
+
+  // Hands: the hour hand moves with the minutes, as on a real clock.
+  const auto hand = [&](qreal turn, qreal length, qreal width, const QColor& color) {
+    const qreal angle = turn * 2 * M_PI;
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, centre + QPointF(std::sin(angle), -std::cos(angle)) * length);
+  };
+  hand(((hour_ % 12) + minute_ / 60.0) / 12.0, radius * 0.42, 3, ink);
+  hand(minute_ / 60.0, radius * 0.78, 2, ui::primaryColor());
+  p.setPen(Qt::NoPen);
+  p.setBrush(ui::primaryColor());
+  p.drawEllipse(centre, 3.5, 3.5);
+
+  QFont small = ui::systemFont(ui::FontSize::extraSmall, QFont::DemiBold);
+  p.setFont(small);
+  p.setPen(ui::mutedForegroundColor());
+  p.drawText(QRectF(centre.x() - 16, centre.y() + radius * 0.18, 32, 14), Qt::AlignCenter,
+             hour_ >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+}
+
+}  // namespace norv::screens

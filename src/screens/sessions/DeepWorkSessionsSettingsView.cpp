@@ -1,0 +1,198 @@
+#include "screens/sessions/DeepWorkSessionsSettingsView.h"
+
+#include "app/services/AlertManager.h"
+#include "core/time/Clock.h"
+#include "screens/common/PaneWidgets.h"
+#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "screens/sessions/SessionCard.h"
+#include "screens/sessions/SessionFormats.h"
+#include "ui/DesignTokens.h"
+#include "ui/MessageViews.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The add button: a white "plus" on a 32 px rounded square.
+class AddButton : public QAbstractButton {
+ public:
+  AddButton() {
+    setAccessibleName(QStringLiteral("New session"));
+    setToolTip(plainToolTip(accessibleName()));
+    setFixedSize(32, 32);
+    ui::pointingHandOnHover(this);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = ui::backgroundAccentColor();
+    if (isDown()) fill = ui::darkerColor(fill, 8);
+    p.setPen(hasFocus() ? QPen(ui::primaryColor(), 1.5) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
+    if (const auto icon = ui::tintedImage(QStringLiteral("plus"), QSize(16, 16), ui::readableOn(fill)))
+      p.drawPixmap(QRect(QPoint(8, 8), QSize(16, 16)), *icon);
+  }
+};
+
+QWidget* emptySessions() {
+  auto* box = new QWidget;
+  box->setObjectName(QStringLiteral("empty-sessions"));
+  auto* stack = new QVBoxLayout(box);
+  stack->setSpacing(int(ui::Padding::l));
+  stack->addStretch(1);
+  stack->addWidget(new SymbolView(QStringLiteral("plus.circle"), 34, [] { return secondaryTextColor(); }), 0,
+                   Qt::AlignHCenter);
+  auto* title = textLabel(QStringLiteral("No Deep Work Sessions"), 15, QFont::DemiBold);
+  setTextColor(title, [] { return secondaryTextColor(); });
+  stack->addWidget(title, 0, Qt::AlignHCenter);
+  auto* hint =
+      textLabel(QStringLiteral("Create your first session to start focused work periods with custom settings."), 13);
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignHCenter);
+  setTextColor(hint, [] { return secondaryTextColor(); });
+  stack->addWidget(hint);
+  stack->addStretch(1);
+  return box;
+}
+
+}  // namespace
+
+DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSettingsViewModel& model,
+                                                           SessionFormServices services, const core::IClock& clock,
+                                                           core::ITimerFactory& timers, QWidget* parent)
+    : QWidget(parent), model_(model), services_(std::move(services)), clock_(clock), timers_(timers) {
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::l));
+  page->setSpacing(int(ui::Padding::xl));
+  page->addWidget(textLabel(QStringLiteral("Deep Work Sessions"), 17, QFont::DemiBold));
+  auto* info =
+      textLabel(QStringLiteral("When a session is active, every other standalone functionalities are disabled."), 13);
+  info->setWordWrap(true);
+  page->addWidget(new ui::InfoView(QStringLiteral("Good To Know"), info));
+
+  empty_ = emptySessions();
+  page->addWidget(empty_, 1);
+  list_ = new QScrollArea;
+  list_->setWidgetResizable(true);
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->viewport()->setAutoFillBackground(false);
+  auto* cardsBox = new QWidget;
+  cardsBox->setAutoFillBackground(false);
+  auto* cardsColumn = new QVBoxLayout(cardsBox);
+  cardsColumn->setContentsMargins(0, 0, 0, 0);
+  cardStack_ = new QVBoxLayout;
+  cardStack_->setSpacing(int(ui::Padding::m));
+  cardsColumn->addLayout(cardStack_);
+  cardsColumn->addStretch(1);
+  list_->setWidget(cardsBox);
+  page->addWidget(list_, 1);
+  cards_ = std::make_unique<KeyedRows<SessionRowView>>(cardStack_);
+
+  auto* addRow = new QHBoxLayout;
+  addRow->addStretch(1);
+  add_ = new AddButton;
+  connect(add_, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
+  addRow->addWidget(add_);
+  page->addLayout(addRow);
+
+  connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionsChanged, this,
+          &DeepWorkSessionsSettingsView::refreshList);
+  connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionRunningChanged, this,
+          &DeepWorkSessionsSettingsView::refreshRunning);
+  refreshList();
+}
+
+DeepWorkSessionsSettingsView::~DeepWorkSessionsSettingsView() = default;
+
+QList<SessionRowView*> DeepWorkSessionsSettingsView::cards() const { return cards_->ordered(); }
+
+void DeepWorkSessionsSettingsView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  model_.loadSessions();  // read again whenever the page comes back
+}
+
+void DeepWorkSessionsSettingsView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  ticker_.reset();  // nothing counts down off screen
+}
+
+void DeepWorkSessionsSettingsView::refreshList() {
+  const auto& sessions = model_.sessions();
+  cards_->reconcile(
+      sessions, [](const core::DeepWorkSession& s) { return idKey(s.id()); },
+      [this](const core::DeepWorkSession& s) {
+        auto* card = new SessionRowView(s);
+        const core::Uuid id = s.id();
+        connect(card, &SessionRowView::startRequested, this, [this, id] { model_.startSession(id); });
+        connect(card, &SessionRowView::editRequested, this, [this, id] {
+          for (const auto& listed : model_.sessions())
+            if (listed.id() == id) showEditSheet(listed);
+        });
+        connect(card, &SessionRowView::deleteRequested, this, [this, id] { confirmDelete(id); });
+        return card;
+      },
+      [](SessionRowView* card, const core::DeepWorkSession& s) { card->setSession(s); });
+  empty_->setVisible(sessions.empty());
+  list_->setVisible(!sessions.empty());
+  refreshRunning();
+}
+
+void DeepWorkSessionsSettingsView::refreshRunning() {
+  const auto running = model_.sessionRunning();
+  const auto now = clock_.wallNow();
+  SessionRowView* runningCard = nullptr;
+  for (auto* card : cards_->ordered()) {
+    const bool isIt = card == cards_->row(idKey(running->id));
+    card->setRunning(isIt ? running : nullptr, now);
+    if (isIt) runningCard = card;
+  }
+  if (!runningCard) {
+    ticker_.reset();
+    return;
+  }
+  if (ticker_ && ticker_->isActive()) return;
+  // One tick a second redraws only the running card.
+  ticker_ = std::make_unique<core::Timer>(timers_.repeating(1s, [this] {
+    if (auto* card = cards_->row(idKey(model_.sessionRunning()->id))) card->tick(clock_.wallNow());
+  }));
+}
+
+void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
+  const auto& sessions = model_.sessions();
+  const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == sessionId; });
+  if (found == sessions.end()) return;
+  const core::DeepWorkSession session = *found;
+  services_.alerts.showConfirmationAlert(
+      QStringLiteral("Delete Session"), deleteConfirmationMessage(session.name), app::AlertStyle::warning,
+      QStringLiteral("Cancel"), [] {}, QStringLiteral("Delete"),
+      [this, session, guard = QPointer<QWidget>(this)] {
+        if (guard) model_.deleteSession(session);
+      });
+}
+
+void DeepWorkSessionsSettingsView::showNewSessionSheet() { openSheet(core::DeepWorkSession::makeDefault()); }
+
+void DeepWorkSessionsSettingsView::showEditSheet(const core::DeepWorkSession& session) { openSheet(session); }
+
+void DeepWorkSessionsSettingsView::openSheet(std::optional<core::DeepWorkSession> session) {
+  if (sheet_) sheet_->close();
+  sheet_ = new SessionFormSheet(
+      std::move(session),
+      [this](const core::DeepWorkSession& finished) { return model_.saveSessionAndCloseWindow(finished); }, services_,
+      this);
+  sheet_->open();
+}
+
+}  // namespace norv::screens

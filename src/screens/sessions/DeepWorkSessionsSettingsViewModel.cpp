@@ -1,0 +1,162 @@
+#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
+
+#include "app/services/AlertManager.h"
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "core/logging/Logging.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/utils/Iso8601.h"
+
+#include <algorithm>
+
+namespace norv::screens {
+namespace {
+const QString kErrorTitle = QStringLiteral("An error occured.");
+
+const core::DeepWorkSession* findSession(const std::vector<core::DeepWorkSession>& sessions, const core::Uuid& id) {
+  const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == id; });
+  return found == sessions.end() ? nullptr : &*found;
+}
+}  // namespace
+
+std::shared_ptr<const core::RunningSession> placeholderRunningSession() {
+  return std::make_shared<const core::RunningSession>(core::RunningSession{core::Uuid::random(), std::nullopt, 0});
+}
+
+DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
+    core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
+    focus::IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager, app::IAlertManager& alerts,
+    QObject* parent)
+    : QObject(parent),
+      appState_(appState),
+      sessionsUseCase_(sessionsUseCase),
+      sessionsManager_(sessionsManager),
+      windowManager_(windowManager),
+      alerts_(alerts),
+      sessionRunning_(placeholderRunningSession()) {
+  sessionsManager_.setDelegate(this);
+}
+
+DeepWorkSessionsSettingsViewModel::~DeepWorkSessionsSettingsViewModel() {
+  *alive_ = false;
+  if (sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
+}
+
+void DeepWorkSessionsSettingsViewModel::setSessions(std::vector<core::DeepWorkSession> sessions) {
+  sessions_ = std::move(sessions);
+  emit sessionsChanged();
+}
+
+void DeepWorkSessionsSettingsViewModel::setSessionRunning(std::shared_ptr<const core::RunningSession> running) {
+  if (running == sessionRunning_) return;
+  sessionRunning_ = std::move(running);
+  emit sessionRunningChanged();
+}
+
+void DeepWorkSessionsSettingsViewModel::loadSessions() {
+  try {
+    setSessions(sessionsUseCase_.getSessions());
+  } catch (const std::exception&) {
+    alerts_.showAlert(kErrorTitle, QStringLiteral("Norv was unable to load your sessions."));
+    return;
+  }
+  refreshRunningSession();
+}
+
+void DeepWorkSessionsSettingsViewModel::refreshRunningSession() {
+  const auto id = sessionsManager_.sessionId();
+  if (!id) return;
+  const auto expiryText = sessionsManager_.sessionExpiresAt();
+  if (!expiryText) return;
+  const auto expiresAt = core::fromISO8601String(*expiryText);
+  if (!expiresAt) return;
+  const auto* session = findSession(sessions_, *id);
+  if (!session) return;
+  setSessionRunning(std::make_shared<const core::RunningSession>(
+      core::RunningSession{session->id(), expiresAt, session->durationInSeconds}));
+}
+
+void DeepWorkSessionsSettingsViewModel::startSession(const core::Uuid& sessionId) {
+  runStart(sessionId);  // the task runs on by itself once dropped
+}
+
+QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) {
+  const auto* listed = findSession(sessions_, sessionId);
+  if (!listed) {
+    qCWarning(lcNorvApp) << "Not starting session" << QString::fromStdString(sessionId.toString())
+                         << ": it is no longer listed";
+    emit startFinished(sessionId);
+    co_return;
+  }
+  const core::DeepWorkSession session = *listed;
+  const auto alive = alive_;
+  std::optional<core::DeepWorkSessionError::Code> refusal;
+  bool failed = false;
+  try {
+    co_await sessionsManager_.start(session);
+  } catch (const core::DeepWorkSessionError& error) {
+    refusal = error.code();
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  if (!*alive) co_return;
+  if (refusal == core::DeepWorkSessionError::Code::sessionAlreadyActive) {
+    alerts_.showAlert(QStringLiteral("Unable to start this session."),
+                      QStringLiteral("This session is already active."));
+  } else if (refusal || failed) {
+    alerts_.showAlert(kErrorTitle, QStringLiteral("Norv is unable to start the session."));
+  } else {
+    const auto expiresAt = core::fromISO8601String(sessionsManager_.sessionExpiresAt().value_or(std::string()));
+    setSessionRunning(std::make_shared<const core::RunningSession>(
+        core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
+    appState_.setIsDeepWorkSessionActive(true);
+  }
+  emit startFinished(sessionId);
+}
+
+bool DeepWorkSessionsSettingsViewModel::saveSessionAndCloseWindow(const core::DeepWorkSession& session) {
+  const bool saved = saveSession(session);
+  if (saved) windowManager_.close(app::Windows::deepWorkSessionForm);
+  return saved;
+}
+
+bool DeepWorkSessionsSettingsViewModel::saveSession(const core::DeepWorkSession& session) {
+  try {
+    // Decided on the stored list, not the one shown: an edit of a session
+    // deleted meanwhile (elsewhere) is added back rather than dropped.
+    if (findSession(sessionsUseCase_.getSessions(), session.id()))
+      sessionsUseCase_.updateSession(session);
+    else
+      sessionsUseCase_.addSession(session);
+    setSessions(sessionsUseCase_.getSessions());
+    return true;
+  } catch (const std::exception&) {
+    alerts_.showAlert(QStringLiteral("Unable to save the session."),
+                      QStringLiteral("Norv couldn't save your session because an error occured."));
+    return false;
+  }
+}
+
+void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSession& session) {
+  if (sessionsManager_.sessionId() == session.id()) {
+    alerts_.showAlert(QStringLiteral("Unable to delete the session."),
+                      QStringLiteral("You can't delete an active session. Wait for the session to finish before "
+                                     "deleting it."));
+    return;
+  }
+  try {
+    sessionsUseCase_.deleteSession(session.id());
+    setSessions(sessionsUseCase_.getSessions());
+  } catch (const std::exception&) {
+    alerts_.showAlert(QStringLiteral("Unable to delete this session."),
+                      QStringLiteral("Norv couldn't delete this session because an error occured."));
+  }
+}
+
+void DeepWorkSessionsSettingsViewModel::deepWorkSessionDidEnd() {
+  setSessionRunning(placeholderRunningSession());
+  appState_.setIsDeepWorkSessionActive(false);
+}
+
+}  // namespace norv::screens

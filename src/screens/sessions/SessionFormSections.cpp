@@ -1,0 +1,418 @@
+#include "screens/sessions/SessionFormSections.h"
+
+#include "screens/ScreenPorts.h"
+#include "screens/common/PaneWidgets.h"
+#include "screens/sessions/ClockFace.h"
+#include "screens/sessions/SessionFormModel.h"
+#include "ui/AppKitControls.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+#include "ui/Form.h"
+#include "ui/MessageViews.h"
+#include "ui/SegmentedChoice.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+// Runs `refresh` now and after every change of the model, while `view` lives.
+template <typename Refresh>
+void follow(SessionFormModel& model, QWidget* view, Refresh refresh) {
+  refresh();
+  QObject::connect(&model, &SessionFormModel::changed, view, refresh);
+}
+
+void showIndex(QComboBox* box, int index) {
+  if (box->currentIndex() != index) box->setCurrentIndex(index);
+}
+
+QComboBox* pickerOf(const QStringList& items, const char* name) {
+  auto* box = new QComboBox;
+  box->addItems(items);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return box;
+}
+
+// A weekday: a 40 px disc with its letter, filled with the accent when chosen.
+class DayButton : public QAbstractButton {
+ public:
+  DayButton(const Weekday& day, QWidget* parent = nullptr) : QAbstractButton(parent) {
+    setText(day.letter);
+    setToolTip(plainToolTip(day.fullName));
+    setAccessibleName(day.fullName);
+    setCheckable(true);
+    setFixedSize(40, 40);
+    ui::pointingHandOnHover(this);
+    setObjectName(QStringLiteral("day-%1").arg(day.number));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = isChecked() ? ui::primaryColor() : QColor(142, 142, 147);
+    if (!isChecked()) fill.setAlphaF(0.15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (hasFocus()) {
+      p.setPen(QPen(ui::foregroundColor(), 1.5));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+    p.setFont(ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
+    p.setPen(isChecked() ? ui::readableOn(ui::primaryColor()) : ui::foregroundColor());
+    p.drawText(rect(), Qt::AlignCenter, text());
+  }
+};
+
+QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start) {
+  auto* box = new QWidget;
+  auto* stack = sectionColumn(box, int(ui::Padding::xxs) + 4);
+  stack->addWidget(textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
+  auto* face = new ClockFace;
+  face->setObjectName(start ? QStringLiteral("start-clock") : QStringLiteral("end-clock"));
+  auto* field = new QTimeEdit;
+  field->setObjectName(start ? QStringLiteral("start-time") : QStringLiteral("end-time"));
+  field->setDisplayFormat(QStringLiteral("HH:mm"));
+  field->setAccessibleName(caption);
+  stack->addWidget(face, 0, Qt::AlignHCenter);
+  stack->addWidget(field, 0, Qt::AlignHCenter);
+  const auto write = [&model, start](int hour, int minute) {
+    start ? model.setStartTime(hour, minute) : model.setEndTime(hour, minute);
+  };
+  QObject::connect(face, &ClockFace::timePicked, &model, write);
+  // Refreshes below are silent, so every change the field reports is the user's.
+  QObject::connect(field, &QTimeEdit::timeChanged, &model, [write](QTime time) { write(time.hour(), time.minute()); });
+  follow(model, box, [&model, face, field, start] {
+    const auto& s = model.state().scheduleSettings;
+    const int hour = int(start ? s.startHour : s.endHour), minute = int(start ? s.startMinute : s.endMinute);
+    face->setTime(hour, minute);
+    if (field->time() != QTime(hour, minute)) {
+      const QSignalBlocker quiet(field);  // showing the value is no edit
+      field->setTime(QTime(hour, minute));
+    }
+  });
+  return box;
+}
+
+}  // namespace
+
+QVBoxLayout* sectionColumn(QWidget* owner, int spacing) {
+  auto* stack = new QVBoxLayout(owner);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(spacing);
+  return stack;
+}
+
+QWidget* formSection(const QString& header, QWidget* content) {
+  return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
+}
+
+QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QString& description,
+                        const char* objectName, bool (*read)(const SessionFormModel&),
+                        void (*write)(SessionFormModel&, bool), QWidget* rest) {
+  auto* content = new QWidget;
+  auto* stack = sectionColumn(content, int(ui::Padding::l));
+  auto* toggle = new SwitchRow({}, title, description);
+  toggle->setObjectName(QString::fromLatin1(objectName));
+  toggle->bind([&model, read] { return read(model); }, [&model, write](bool on) { write(model, on); });
+  stack->addWidget(toggle);
+  if (rest) stack->addWidget(rest);
+  follow(model, content, [&model, read, toggle, rest] {
+    toggle->setChecked(read(model));
+    if (rest) rest->setVisible(read(model));
+  });
+  return content;
+}
+
+QWidget* basicSection(SessionFormModel& model) {
+  auto* content = new QWidget;
+  auto* stack = sectionColumn(content, int(ui::Padding::l));
+  auto* name =
+      new ui::FormField(QStringLiteral("Session Name"),
+                        ui::ValueBinding<QString>::of(
+                            &model, [&model] { return std::optional(QString::fromStdString(model.state().name)); },
+                            [&model](const std::optional<QString>& text) {
+                              const auto value = text.value_or(QString()).toStdString();
+                              if (value != model.state().name) model.edit([&](SessionFormState& s) { s.name = value; });
+                            },
+                            &SessionFormModel::changed));
+  name->setObjectName(QStringLiteral("session-name"));
+  stack->addWidget(name);
+
+  auto* duration = new QWidget;
+  auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
+  durationStack->addWidget(textLabel(QStringLiteral("Session Duration"), 13));
+  QStringList hours, minutes;
+  for (int h = 0; h <= 12; ++h) hours << QStringLiteral("%1h").arg(h);
+  for (int m = 0; m <= 59; ++m) minutes << QStringLiteral("%1m").arg(m);
+  auto* hoursBox = pickerOf(hours, "duration-hours");
+  auto* minutesBox = pickerOf(minutes, "duration-minutes");
+  auto* pickers = new QHBoxLayout;
+  pickers->setSpacing(int(ui::Padding::l));
+  for (auto [label, box] : {std::pair{QStringLiteral("Hours"), hoursBox}, {QStringLiteral("Minutes"), minutesBox}}) {
+    auto* caption = textLabel(label, 13);
+    caption->setBuddy(box);
+    pickers->addWidget(caption);
+    pickers->addWidget(box);
+  }
+  pickers->addStretch(1);
+  durationStack->addLayout(pickers);
+  stack->addWidget(duration);
+  QObject::connect(hoursBox, &QComboBox::activated, &model,
+                   [&model](int h) { model.edit([h](SessionFormState& s) { s.durationHours = h; }); });
+  QObject::connect(minutesBox, &QComboBox::activated, &model,
+                   [&model](int m) { model.edit([m](SessionFormState& s) { s.durationMinutes = m; }); });
+
+  struct Flag {
+    QString title, description;
+    const char* name;
+    bool SessionFormState::*field;
+  };
+  const Flag flags[] = {
+      {QStringLiteral("Repeat Session"),
+       QStringLiteral("If enabled, a new session will start right away when the current one finishes."), "repeat",
+       &SessionFormState::isRepeating},
+      {QStringLiteral("Show Dynamic Island"),
+       QStringLiteral("Show remaining session time in the Dynamic Island during your work session."), "island",
+       &SessionFormState::showDynamicIsland},
+      {QStringLiteral("Block Activity Monitor"),
+       QStringLiteral("When enabled, Activity Monitor will be blocked during the session to prevent terminating "
+                      "Norv."),
+       "activity-monitor", &SessionFormState::blockActivityMonitor},
+      {QStringLiteral("Shutdown Mac when session finishes"),
+       QStringLiteral("Automatically shutdown your Mac when the session (and break if enabled) is complete. This "
+                      "requires Norv to run in background."),
+       "shutdown", &SessionFormState::shutdownMacWhenFinished},
+  };
+  QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;
+  for (const auto& flag : flags) {
+    auto* row = new SwitchRow({}, flag.title, flag.description);
+    row->setObjectName(QString::fromLatin1(flag.name));
+    const auto field = flag.field;
+    row->bind([&model, field] { return model.state().*field; },
+              [&model, field](bool on) { model.edit([&](SessionFormState& s) { s.*field = on; }); });
+    stack->addWidget(row);
+    rows.append({row, field});
+  }
+  follow(model, content, [&model, hoursBox, minutesBox, rows] {
+    const auto& s = model.state();
+    showIndex(hoursBox, s.durationHours >= 0 && s.durationHours <= 12 ? int(s.durationHours) : -1);
+    showIndex(minutesBox, s.durationMinutes >= 0 && s.durationMinutes <= 59 ? int(s.durationMinutes) : -1);
+    for (const auto& [row, field] : rows) row->setChecked(s.*field);
+  });
+  return formSection(QStringLiteral("Basic Settings"), content);
+}
+
+QWidget* scheduleSection(SessionFormModel& model) {
+  auto* rest = new QWidget;
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
+  stack->addWidget(descriptionLabel(QStringLiteral("Automatically start this session at a specific day and time.")));
+
+  auto* days = new QWidget;
+  auto* daysStack = sectionColumn(days, int(ui::Padding::m));
+  daysStack->addWidget(textLabel(QStringLiteral("Days"), 12, QFont::Medium));
+  auto* dayRow = new QHBoxLayout;
+  dayRow->setSpacing(int(ui::Padding::s));
+  QList<std::pair<DayButton*, int>> buttons;
+  for (const auto& day : daysOfWeek()) {
+    auto* button = new DayButton(day);
+    const int number = day.number;
+    QObject::connect(button, &QAbstractButton::clicked, &model, [&model, number] { model.toggleDay(number); });
+    dayRow->addWidget(button);
+    buttons.append({button, number});
+  }
+  dayRow->addStretch(1);
+  daysStack->addLayout(dayRow);
+  stack->addWidget(days);
+
+  auto* times = new QHBoxLayout;
+  times->setSpacing(int(ui::Padding::xl));
+  times->addStretch(1);
+  times->addWidget(timeColumn(model, QStringLiteral("Start Time"), true));
+  times->addWidget(timeColumn(model, QStringLiteral("End Time"), false));
+  times->addStretch(1);
+  stack->addLayout(times);
+
+  auto* warningText = new QWidget;
+  auto* warningStack = sectionColumn(warningText, 2);
+  auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
+  setTextColor(warningTitle, [] { return QColor(0xB2, 0x7A, 0x00); });
+  warningStack->addWidget(warningTitle);
+  warningStack->addWidget(textLabel(QStringLiteral("End time must be after start time."), 13));
+  auto* warning = new ui::WarningView(warningText);
+  warning->setObjectName(QStringLiteral("schedule-warning"));
+  stack->addWidget(warning);
+
+  follow(model, rest, [&model, buttons, warning] {
+    const auto& s = model.state().scheduleSettings;
+    for (const auto& [button, number] : buttons) {
+      button->setChecked(s.scheduledDays.contains(number));
+      button->update();
+    }
+    warning->setVisible(!scheduleEndsAfterStart(s));
+  });
+  auto* content = switchWithRest(
+      model, QStringLiteral("Enable Schedule"), {}, "schedule",
+      [](const SessionFormModel& m) { return m.state().scheduleSettings.isEnabled; },
+      [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.scheduleSettings.isEnabled = on; }); },
+      rest);
+  return formSection(QStringLiteral("Schedule"), content);
+}
+
+namespace {
+
+// The break's background: the chosen picture with a remove button, else "Select Image".
+QWidget* backgroundImageSelector(SessionFormModel& model, IImageFilePicker& images) {
+  auto* box = new QWidget;
+  box->setObjectName(QStringLiteral("background-image"));
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(int(ui::Padding::s));
+  row->addWidget(new SymbolView(QStringLiteral("photo"), 16, [] { return ui::primaryColor(); }));
+  row->addWidget(textLabel(QStringLiteral("Custom Background Image"), 13));
+  row->addStretch(1);
+  auto* thumbnail = new QLabel;
+  thumbnail->setObjectName(QStringLiteral("background-thumbnail"));
+  thumbnail->setFixedSize(128, 72);
+  thumbnail->setScaledContents(false);
+  auto* remove = new SymbolButton(QStringLiteral("trash"), 14, [] { return systemRed(); });
+  remove->setAccessibleName(QStringLiteral("Remove image"));
+  auto* select = new ui::SecondaryButton(QStringLiteral("Select Image"), [&model, &images] {
+    if (const auto path = images.chooseImageFile())
+      model.edit([&](SessionFormState& s) { s.breakSettings.customImagePath = path->string(); });
+  });
+  QObject::connect(remove, &QAbstractButton::clicked, &model,
+                   [&model] { model.edit([](SessionFormState& s) { s.breakSettings.customImagePath.reset(); }); });
+  row->addWidget(thumbnail);
+  row->addWidget(remove, 0, Qt::AlignTop);
+  row->addWidget(select);
+  auto shown = std::make_shared<std::optional<std::optional<std::string>>>();  // none: nothing shown yet
+  follow(model, box, [&model, thumbnail, remove, select, shown] {
+    const auto& path = model.state().breakSettings.customImagePath;
+    if (*shown && **shown == path) return;  // reload the picture only when its path changes
+    *shown = path;
+    QImage image;
+    if (path) QImageReader(QString::fromStdString(*path)).read(&image);
+    const bool loaded = !image.isNull();
+    if (loaded)
+      thumbnail->setPixmap(QPixmap::fromImage(image.scaled(thumbnail->size() * thumbnail->devicePixelRatioF(),
+                                                           Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    thumbnail->setVisible(loaded);
+    remove->setVisible(loaded);
+    select->setVisible(!loaded);
+  });
+  return box;
+}
+
+QWidget* modeChoice(SessionFormModel& model, QStringList titles, const char* name,
+                    std::function<int(const SessionFormState&)> current, std::function<void(int)> pick,
+                    std::function<QString(const SessionFormState&)> describe) {
+  auto* box = new QWidget;
+  auto* stack = sectionColumn(box, int(ui::Padding::s));
+  auto* choice = new ui::SegmentedChoice(std::move(titles));
+  choice->setObjectName(QString::fromLatin1(name));
+  auto* text = descriptionLabel({});
+  stack->addWidget(choice, 0, Qt::AlignLeft);
+  stack->addWidget(text);
+  QObject::connect(choice, &ui::SegmentedChoice::currentChanged, &model, pick);
+  follow(model, box, [&model, choice, text, current, describe] {
+    choice->setCurrentIndex(current(model.state()));
+    const QString sentence = describe(model.state());
+    if (text->text() != sentence) text->setText(sentence);
+  });
+  return box;
+}
+
+}  // namespace
+
+QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images) {
+  auto* rest = new QWidget;
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
+  QStringList modes;
+  for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
+  stack->addWidget(modeChoice(
+      model, modes, "break-mode", [](const SessionFormState& s) { return int(s.breakSettings.mode); },
+      [&model](int index) {
+        model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
+      },
+      [](const SessionFormState& s) {
+        return QString::fromUtf8(core::description(s.breakSettings.mode).data(),
+                                 qsizetype(core::description(s.breakSettings.mode).size()));
+      }));
+  QStringList durations;
+  for (auto duration : core::kAllBreakDurations) durations << QString::fromStdString(core::title(duration));
+  auto* durationBox = pickerOf(durations, "break-duration");
+  QObject::connect(durationBox, &QComboBox::activated, &model,
+                   [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
+  auto* durationRow = new ui::FormRow(QStringLiteral("Break Duration"), durationBox);
+  stack->addWidget(durationRow);
+  auto* image = backgroundImageSelector(model, images);
+  stack->addWidget(image);
+  follow(model, rest, [&model, durationBox, image] {
+    const auto chosen = model.breakDuration();
+    showIndex(durationBox, chosen ? int(*chosen) : -1);
+    image->setVisible(model.showsBackgroundImage());
+  });
+  auto* content = switchWithRest(
+      model, QStringLiteral("Breaks"),
+      QStringLiteral("When enabled, Norv will force you to take a break at the end of your deep work session."),
+      "breaks", [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
+      [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.breakSettings.isEnabled = on; }); },
+      rest);
+  return formSection(QStringLiteral("Break Settings"), content);
+}
+
+QWidget* postureSection(SessionFormModel& model) {
+  auto* rest = new QWidget;
+  auto* stack = sectionColumn(rest, int(ui::Padding::l));
+  stack->addWidget(modeChoice(
+      model, {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
+      "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
+      [&model](int index) {
+        model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
+      },
+      [](const SessionFormState& s) {
+        const auto text = core::description(s.postureSettings.mode);
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+      }));
+  QStringList titles;
+  for (const auto& frequency : reminderFrequencies()) titles << frequency.title;
+  auto* frequencyBox = pickerOf(titles, "reminder-frequency");
+  QObject::connect(frequencyBox, &QComboBox::activated, &model, [&model](int index) {
+    model.edit([index](SessionFormState& s) {
+      s.postureSettings.reminderIntervalInSeconds = reminderFrequencies()[index].seconds;
+    });
+  });
+  auto* frequencyRow = new ui::FormRow(QStringLiteral("Reminder Frequency"), frequencyBox);
+  stack->addWidget(frequencyRow);
+  follow(model, rest, [&model, frequencyBox, frequencyRow] {
+    const auto& s = model.state().postureSettings;
+    frequencyRow->setVisible(s.mode == core::PostureMonitoringMode::reminder);
+    int index = -1;
+    for (int i = 0; i < int(reminderFrequencies().size()); ++i)
+      if (reminderFrequencies()[i].seconds == s.reminderIntervalInSeconds) index = i;
+    showIndex(frequencyBox, index);
+  });
+  auto* content = switchWithRest(
+      model, QStringLiteral("Posture Monitoring"),
+      QStringLiteral("When enabled, Norv will monitor your posture constantly and will remind you to adopt a good "
+                     "posture."),
+      "posture", [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
+      [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.postureSettings.isEnabled = on; }); },
+      rest);
+  return formSection(QStringLiteral("Posture Monitoring"), content);
+}
+
+}  // namespace norv::screens

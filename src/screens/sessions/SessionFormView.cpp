@@ -1,0 +1,96 @@
+#include "screens/sessions/SessionFormView.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "screens/sessions/SessionFormModel.h"
+#include "screens/sessions/SessionFormSections.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+#include "ui/MessageViews.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
+                                 std::function<void(const core::DeepWorkSession&)> onSave,
+                                 const SessionFormServices& services, QWidget* parent)
+    : QWidget(parent) {
+  model_ = new SessionFormModel(std::move(session), std::move(onSave), services.applications, services.alerts,
+                                services.searchPaths, this);
+  auto* layers = new QVBoxLayout(this);
+  layers->setContentsMargins(0, 0, 0, 0);
+  layers->setSpacing(0);
+
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl));
+  stack->setSpacing(int(ui::Padding::xl));
+  stack->addWidget(basicSection(*model_));
+  stack->addWidget(scheduleSection(*model_));
+  stack->addWidget(breakSection(*model_, services.images));
+  stack->addWidget(postureSection(*model_));
+  stack->addWidget(websiteBlockingSection(*model_));
+  stack->addWidget(appBlockingSection(*model_));
+
+  auto* bannerText = new QWidget;
+  auto* bannerStack = new QVBoxLayout(bannerText);
+  bannerStack->setContentsMargins(0, 0, 0, 0);
+  bannerStack->setSpacing(2);
+  auto* bannerTitle = textLabel(QStringLiteral("Session is incorrect"), 13, QFont::Medium);
+  setTextColor(bannerTitle, [] { return QColor(0xB2, 0x7A, 0x00); });
+  auto* bannerMessage = textLabel({}, 13);
+  bannerMessage->setWordWrap(true);
+  bannerMessage->setObjectName(QStringLiteral("error-message"));
+  bannerStack->addWidget(bannerTitle);
+  bannerStack->addWidget(bannerMessage);
+  banner_ = new ui::WarningView(bannerText);
+  banner_->setObjectName(QStringLiteral("error-banner"));
+  stack->addWidget(banner_);
+  save_ = new ui::SecondaryButton(QStringLiteral("Save session"), [this] { model_->submitSessionForm(); });
+  save_->setObjectName(QStringLiteral("save-session"));
+  stack->addWidget(save_, 0, Qt::AlignHCenter);
+  stack->addStretch(1);
+
+  scroll_ = new QScrollArea;
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setWidget(content);
+  content->setAutoFillBackground(false);
+  layers->addWidget(scroll_);
+
+  const auto refresh = [this, bannerMessage] {
+    const QString& error = model_->state().error;
+    banner_->setVisible(!error.isEmpty());
+    if (bannerMessage->text() != error) bannerMessage->setText(error);
+  };
+  refresh();
+  connect(model_, &SessionFormModel::changed, this, refresh);
+}
+
+SessionFormView::~SessionFormView() = default;
+
+SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
+                                   std::function<bool(const core::DeepWorkSession&)> save,
+                                   const SessionFormServices& services, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(session && !session->name.empty() ? QString::fromStdString(session->name)
+                                                   : QStringLiteral("Deep Work Session"));
+  setWindowModality(Qt::WindowModal);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  form_ = new SessionFormView(
+      std::move(session),
+      [this, save = std::move(save)](const core::DeepWorkSession& finished) {
+        if (save(finished)) accept();
+      },
+      services);
+  layout->addWidget(form_);
+  resize(600, 720);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,74 @@
+#pragma once
+
+// moc needs nothing from the plain C++ model (and trips over <concepts>).
+#ifndef Q_MOC_RUN
+#include "core/domain/DeepWorkSession.h"
+#endif
+#include "ui/AppIconLookup.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QScrollArea;
+
+namespace norv::app {
+class IAlertManager;
+}
+
+namespace norv::screens {
+
+class IApplicationPicker;
+class IImageFilePicker;
+class SessionFormModel;
+
+// What the session form needs besides its record.
+struct SessionFormServices {
+  IApplicationPicker& applications;
+  IImageFilePicker& images;
+  app::IAlertManager& alerts;
+  ui::appicon::SearchPaths searchPaths;
+};
+
+// The six sections over the form's state, the "Session is incorrect" banner
+// and "Save session". It never stores or closes anything: `onSave` gets the
+// finished record.
+class SessionFormView : public QWidget {
+  Q_OBJECT
+
+ public:
+  SessionFormView(std::optional<core::DeepWorkSession> session,
+                  std::function<void(const core::DeepWorkSession&)> onSave, const SessionFormServices& services,
+                  QWidget* parent = nullptr);
+  ~SessionFormView() override;
+
+  SessionFormModel& model() const { return *model_; }
+  QAbstractButton* saveButton() const { return save_; }
+  QWidget* banner() const { return banner_; }
+  QScrollArea* scrollArea() const { return scroll_; }
+
+ private:
+  SessionFormModel* model_;
+  QScrollArea* scroll_;
+  QWidget* banner_;
+  QAbstractButton* save_;
+};
+
+// The form as a sheet of `parent`'s window. It closes only after `save`
+// answered true (the record was stored); otherwise it stays with the input.
+class SessionFormSheet : public QDialog {
+  Q_OBJECT
+
+ public:
+  SessionFormSheet(std::optional<core::DeepWorkSession> session, std::function<bool(const core::DeepWorkSession&)> save,
+                   const SessionFormServices& services, QWidget* parent = nullptr);
+  SessionFormView* form() const { return form_; }
+
+ private:
+  SessionFormView* form_;
+};
+
+}  // namespace norv::screens

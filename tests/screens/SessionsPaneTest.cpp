@@ -1,0 +1,267 @@
+// The sessions page and the session form against the real settings file.
+#include "app/services/WindowManager.h"
+#include "core/domain/SettingsCodec.h"
+
+#include <nlohmann/json.hpp>
+#include "core/time/ManualClock.h"
+#include "screens/sessions/ClockFace.h"
+#include "screens/sessions/DeepWorkSessionsSettingsView.h"
+#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "screens/sessions/SessionCard.h"
+#include "screens/sessions/SessionFormModel.h"
+#include "screens/sessions/SessionFormView.h"
+#include "tests/screens/ScreenFakes.h"
+#include "tests/screens/SessionsFakes.h"
+#include "tests/screens/SettingsFile.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace norv::screens {
+namespace {
+
+using namespace std::chrono_literals;
+
+void click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+struct SessionsPage {
+  test::SettingsFile file;
+  core::ManageDeepWorkSessionsUseCase useCase{file.store};
+  test::ScriptedSessionsManager manager;
+  app::WindowManager windows;
+  test::FakeAlertManager alerts;
+  test::QueuedPicker picker;
+  core::ManualClock clock;
+  fs::path data = test::makeTempDir("data");
+  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
+  DeepWorkSessionsSettingsView pane{model, {picker, picker, alerts, {{data}, {}}}, clock, clock};
+
+  core::DeepWorkSession add(const std::string& name, std::int64_t seconds = 3600) {
+    auto session = test::namedSession(name, seconds);
+    useCase.addSession(session);
+    return session;
+  }
+  std::vector<std::string> storedNames() {
+    std::vector<std::string> names;
+    for (const auto& s : file.stored().deepWorkSessions) names.push_back(s.name);
+    return names;
+  }
+};
+
+struct SessionsFlow : ::testing::Test, SessionsPage {
+  test::KitAppearance kit{ui::Appearance::Light};
+  void SetUp() override {
+    pane.resize(600, 640);
+    pane.setAttribute(Qt::WA_DontShowOnScreen);
+  }
+  SessionFormView* form() { return pane.sheet() ? pane.sheet()->form() : nullptr; }
+  bool sheetClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pane.sheet() == nullptr;
+  }
+  QLineEdit* nameField() { return form()->findChild<QWidget*>("session-name")->findChild<QLineEdit*>(); }
+};
+
+TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
+  pane.show();
+  EXPECT_TRUE(pane.emptyState()->isVisible());
+  click(pane.addButton());
+  ASSERT_NE(form(), nullptr);
+  click(form()->saveButton());
+  EXPECT_TRUE(form()->banner()->isVisible());
+  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name your session.");
+  EXPECT_TRUE(pane.sheet()->isVisible());
+
+  QTest::keyClicks(nameField(), "  Writing  ");
+  form()->findChild<QComboBox*>("duration-minutes")->activated(30);
+  click(form()->saveButton());
+  EXPECT_TRUE(sheetClosed());
+  const auto stored = file.stored().deepWorkSessions;
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].name, "Writing");
+  EXPECT_EQ(stored[0].durationInSeconds, 5400);
+  ASSERT_EQ(pane.cards().size(), 1);
+  EXPECT_FALSE(pane.emptyState()->isVisible());
+}
+
+TEST_F(SessionsFlow, AFailedSaveKeepsTheSheetAndWhatWasTyped) {
+  pane.show();
+  click(pane.addButton());
+  QTest::keyClicks(nameField(), "   ");  // passes the form, refused by the store
+  click(form()->saveButton());
+  ASSERT_NE(pane.sheet(), nullptr);
+  EXPECT_TRUE(pane.sheet()->isVisible());
+  EXPECT_EQ(nameField()->text(), "   ");
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0].title, "Unable to save the session.");
+  EXPECT_TRUE(storedNames().empty());
+}
+
+TEST_F(SessionsFlow, EditKeepsTheIdAndRenamesTheCard) {
+  const auto session = add("Reading");
+  pane.show();
+  ASSERT_EQ(pane.cards().size(), 1);
+  auto* card = pane.cards()[0];
+  click(card->editButton());
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(nameField()->text(), "Reading");
+  nameField()->selectAll();
+  QTest::keyClicks(nameField(), "Deep reading");
+  click(form()->saveButton());
+  EXPECT_TRUE(sheetClosed());
+  const auto stored = file.stored().deepWorkSessions;
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].id(), session.id());
+  EXPECT_EQ(stored[0].name, "Deep reading");
+  EXPECT_EQ(pane.cards()[0], card);  // the card was kept, not rebuilt
+  EXPECT_EQ(card->accessibleName(), "Deep reading");
+}
+
+TEST_F(SessionsFlow, DeleteAsksFirstAndCancelKeepsTheSession) {
+  add("Keep");
+  const auto gone = add("Gone");
+  pane.show();
+  ASSERT_EQ(pane.cards().size(), 2);
+  click(pane.cards()[1]->deleteButton());
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0].title, "Delete Session");
+  EXPECT_EQ(alerts.shown()[0].message, "Are you sure you want to delete \"Gone\"? This action cannot be undone.");
+  EXPECT_EQ(alerts.shown()[0].buttons, (std::vector<QString>{"Cancel", "Delete"}));
+  alerts.press(0);
+  EXPECT_EQ(storedNames(), (std::vector<std::string>{"Keep", "Gone"}));
+  click(pane.cards()[1]->deleteButton());
+  alerts.press(1);
+  EXPECT_EQ(storedNames(), std::vector<std::string>{"Keep"});
+  EXPECT_EQ(pane.cards().size(), 1);
+}
+
+TEST_F(SessionsFlow, StartTurnsTheCardIntoTheRunningCardThatCountsDown) {
+  add("Other");
+  const auto session = add("Focus", 3600);
+  pane.show();
+  manager.expiryToRecord = core::iso8601String(clock.wallNow() + 30min);
+  click(pane.cards()[1]->startButton());
+  auto* running = pane.cards()[1];
+  ASSERT_TRUE(running->isRunningCard());
+  EXPECT_FALSE(running->startButton()->isVisible());
+  EXPECT_TRUE(running->remainingTime()->isVisible());
+  EXPECT_EQ(running->remainingTime()->timeText(), "00:30:00");
+  EXPECT_DOUBLE_EQ(running->progressBar()->progress(), 0.5);
+  EXPECT_TRUE(pane.cards()[0]->startButton()->isVisible());
+  clock.advance(1s);
+  EXPECT_EQ(running->remainingTime()->timeText(), "00:29:59");
+
+  manager.end();
+  EXPECT_FALSE(running->isRunningCard());
+  EXPECT_TRUE(running->startButton()->isVisible());
+  EXPECT_FALSE(file.state.isDeepWorkSessionActive());
+}
+
+TEST_F(SessionsFlow, LongNamesAreElidedInsideTheCard) {
+  add(std::string(300, 'W'));
+  pane.show();
+  QCoreApplication::processEvents();
+  auto* card = pane.cards()[0];
+  EXPECT_LE(card->width(), pane.width());
+  EXPECT_TRUE(card->nameLabel()->text().endsWith(QChar(0x2026)));
+  EXPECT_LE(card->nameLabel()->fontMetrics().horizontalAdvance(card->nameLabel()->text()), card->nameLabel()->width());
+}
+
+TEST_F(SessionsFlow, ClockFaceAndTimeFieldShowOneValue) {
+  pane.show();
+  click(pane.addButton());
+  form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
+  auto* face = form()->findChild<ClockFace*>("start-clock");
+  auto* field = form()->findChild<QTimeEdit*>("start-time");
+  ASSERT_TRUE(face && field);
+  emit face->timePicked(18, 30);
+  EXPECT_EQ(field->time(), QTime(18, 30));
+  field->setTime(QTime(7, 5));
+  EXPECT_EQ(face->hour(), 7);
+  EXPECT_EQ(face->minute(), 5);
+  EXPECT_EQ(form()->model().state().scheduleSettings.startHour, 7);
+  EXPECT_EQ(form()->model().state().scheduleSettings.startMinute, 5);
+}
+
+// Screenshots of the page and the form, light and dark, for review.
+struct SessionsScreens : ::testing::TestWithParam<ui::Appearance>, SessionsPage {
+  test::KitAppearance kit{GetParam()};
+  std::string name(const std::string& what) const {
+    return "sessions_" + what + (GetParam() == ui::Appearance::Dark ? "_dark" : "_light");
+  }
+  void shoot(QWidget& widget, const std::string& what, QSize size) {
+    widget.setAttribute(Qt::WA_DontShowOnScreen);
+    widget.resize(size);
+    widget.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::renderToPng(widget, name(what), size, ui::backgroundColor()).isNull());
+  }
+};
+
+TEST_P(SessionsScreens, Page) {
+  shoot(pane, "pane_empty", {600, 560});
+  auto all = add("Morning deep work with every option and a name long enough to be elided at the end", 5400);
+  all.breakSettings.isEnabled = all.postureMonitoringSettings.isEnabled = all.websiteBlockerSettings.isEnabled =
+      all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.shutdownMacWhenFinished = true;
+  useCase.updateSession(all);
+  auto plain = add("Reading", 2700);
+  plain.showDynamicIsland = false;
+  useCase.updateSession(plain);
+  const auto writing = add("Writing <b>draft</b>", 3600);
+  model.loadSessions();
+  shoot(pane, "pane_three", {600, 560});
+  manager.expiryToRecord = core::iso8601String(clock.wallNow() + 20min + 15s);
+  model.startSession(writing.id());
+  shoot(pane, "pane_running", {600, 560});
+}
+
+TEST_P(SessionsScreens, Form) {
+  const fs::path image = test::makeTempDir("bg") / "bg.png";
+  QImage gradient(256, 144, QImage::Format_RGB32);
+  for (int y = 0; y < 144; ++y)
+    for (int x = 0; x < 256; ++x) gradient.setPixelColor(x, y, QColor(40 + x / 4, 90 + y / 3, 160));
+  gradient.save(QString::fromStdString(image.string()));
+  auto session = core::DeepWorkSession::makeDefault();
+  session.breakSettings = {true, core::BreakMode::eyeReliever, 7200, 600, 50, image.string()};
+  session.postureMonitoringSettings = {true, core::PostureMonitoringMode::reminder, 1800};
+  auto& web = session.websiteBlockerSettings;
+  web.isEnabled = true;
+  web.selectedCategories = {"Social networks", "News websites"};
+  web.domainsToBlock = {{core::Uuid::random(), "youtube.com"}, {core::Uuid::random(), ""}};
+  web.domainsWhitelist = {{core::Uuid::random(), "docs.example.com"}};
+  session.blockedApplicationsSettings.isEnabled = true;
+  session.blockedApplicationsSettings.blockedApps = {{core::Uuid::random(), "Kate", "org.kde.kate"}};
+  session.scheduleSettings = {true, {1, 2, 3, 4, 5}, 9, 0, 8, 30};
+
+  SessionFormView form(session, [](const core::DeepWorkSession&) {}, {picker, picker, alerts, {{data}, {}}});
+  form.model().submitSessionForm();  // no name: the banner shows
+  form.resize(600, 800);
+  form.setAttribute(Qt::WA_DontShowOnScreen);
+  form.show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int height = form.scrollArea()->widget()->sizeHint().height();
+  shoot(form, "form_all_sections", {600, height});
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),
+                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+
+}  // namespace
+}  // namespace norv::screens
