@@ -86,6 +86,11 @@ const std::string& EnvironmentVariables::apiURL() {
   return value;
 }
 
+const std::string& EnvironmentVariables::troubleshootingCode() {
+  static const std::string value = requireOrStop(kTroubleshootingCodeKey);
+  return value;
+}
+
 const std::string& EnvironmentVariables::analyticsToken() {
   static const std::string value = requireOrStop(kAnalyticsTokenKey);
   return value;

@@ -13,6 +13,8 @@ inline constexpr const char* kNewApiUrlKey = "NEW_API_URL";
 inline constexpr const char* kApiUrlKey = "API_URL";
 inline constexpr const char* kAnalyticsTokenKey = "ANALYTICS_TOKEN";
 inline constexpr const char* kAnalyticsEndpointKey = "ANALYTICS_ENDPOINT";
+// The support team's code that stops every session and all blocking; never logged.
+inline constexpr const char* kTroubleshootingCodeKey = "TROUBLESHOOTING_CODE";
 // Names a JSON file that replaces the built-in configuration (tests, deployments).
 inline constexpr const char* kConfigFileVariable = "NORV_CONFIG_FILE";
 // The configuration compiled into the app.
@@ -56,6 +58,7 @@ class EnvironmentVariables {
   // Where analytics batches go; empty, or left out of the configuration, means
   // events are only logged.
   static const std::string& analyticsEndpoint();
+  static const std::string& troubleshootingCode();
 };
 
 }  // namespace norv::net

@@ -1,0 +1,136 @@
+#include "screens/breaks/BreaksSettingsView.h"
+
+#include "screens/breaks/BreakImageThumbnail.h"
+#include "screens/breaks/BreaksSettingsViewModel.h"
+#include "screens/common/PaneWidgets.h"
+#include "screens/settings/PaneLayout.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace norv::screens {
+namespace {
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+
+QPixmap rounded(const QPixmap& source, qreal radius) {
+  QPixmap out(source.size());
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath clip;
+  clip.addRoundedRect(QRectF(out.rect()), radius, radius);
+  painter.setClipPath(clip);
+  painter.drawPixmap(0, 0, source);
+  return out;
+}
+}  // namespace
+
+std::optional<std::string> chooseBreakImage(QWidget* parent) {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+  const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Select Custom Background Image"), QString(),
+                                                    QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
+BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails,
+                                       ImagePicker pickImage, QWidget* parent)
+    : QWidget(parent), model_(model), thumbnails_(thumbnails), pickImage_(std::move(pickImage)) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable breaks"), QString());
+  connect(enable_, &SwitchRow::toggled, this, [this] {
+    model_.toggleBreaks();
+    enable_->setChecked(model_.isEnabled());
+  });
+  column->addWidget(enable_);
+
+  duration_ = popUp();
+  for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
+  connect(duration_, &QComboBox::activated, this,
+          [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
+  column->addWidget(controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_));
+
+  interval_ = popUp();
+  for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(QString::fromStdString(core::title(i)), int(i));
+  connect(interval_, &QComboBox::activated, this, [this](int index) {
+    model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
+  });
+  column->addWidget(
+      controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Time between breaks"), interval_));
+
+  mode_ = popUp();
+  for (auto m : core::kAllBreakModes) mode_->addItem(QString::fromStdString(core::title(m)), int(m));
+  connect(mode_, &QComboBox::activated, this,
+          [this](int index) { model_.setMode(core::BreakMode(mode_->itemData(index).toInt())); });
+  auto* modeBlock = new QWidget;
+  auto* modeColumn = new QVBoxLayout(modeBlock);
+  modeColumn->setContentsMargins(0, 0, 0, 0);
+  modeColumn->setSpacing(int(ui::Padding::s));
+  modeColumn->addWidget(controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Mode"), mode_));
+  description_ = descriptionLabel(QString());
+  description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
+  modeColumn->addWidget(description_);
+  column->addWidget(modeBlock);
+
+  // The custom image: a thumbnail with its remove button, or "Select Image".
+  select_ = new ui::SecondaryButton(QStringLiteral("Select Image"), [this] {
+    if (!pickImage_) return;
+    if (auto path = pickImage_()) model_.setCustomImagePath(*path);
+  });
+  thumbnailBox_ = new QWidget;
+  thumbnailBox_->setFixedSize(BreakImageThumbnails::kSize + QSize(12, 12));
+  thumbnail_ = new QLabel(thumbnailBox_);
+  thumbnail_->setGeometry(QRect(QPoint(6, 6), BreakImageThumbnails::kSize));
+  auto* removeButton = new SymbolButton(
+      QStringLiteral("trash"), 16, [] { return systemRed(); }, thumbnailBox_);
+  removeButton->setAccessibleName(QStringLiteral("Remove image"));
+  removeButton->setCursor(Qt::PointingHandCursor);
+  removeButton->move(thumbnailBox_->width() - removeButton->sizeHint().width(), 0);
+  remove_ = removeButton;
+  connect(remove_, &QAbstractButton::clicked, this, [this] { model_.setCustomImagePath(std::nullopt); });
+  auto* trailing = new QWidget;
+  auto* stack = new QHBoxLayout(trailing);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->addWidget(thumbnailBox_);
+  stack->addWidget(select_);
+  imageRow_ = controlRow(QStringLiteral("photo"), QStringLiteral("Custom Background Image"), trailing);
+  column->addWidget(imageRow_);
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &BreaksSettingsViewModel::settingsChanged, this, &BreaksSettingsView::refresh);
+  refresh();
+}
+
+void BreaksSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+  showItem(duration_, int(model_.breakDuration()));
+  showItem(interval_, int(model_.intervalBetweenBreaks()));
+  showItem(mode_, int(model_.mode()));
+  description_->setText(text(core::description(model_.mode())));
+  imageRow_->setVisible(model_.showsImageRow());
+  std::optional<QPixmap> image;
+  if (model_.showsImageRow())
+    if (auto path = model_.customImagePath()) image = thumbnails_.thumbnail(QString::fromStdString(*path));
+  thumbnailBox_->setVisible(image.has_value());
+  select_->setVisible(!image);
+  if (image) thumbnail_->setPixmap(rounded(*image, 8));
+}
+
+}  // namespace norv::screens

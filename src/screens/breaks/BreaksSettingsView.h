@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+
+namespace norv::screens {
+
+class BreakImageThumbnails;
+class BreaksSettingsViewModel;
+class SwitchRow;
+
+// Asks the user for an image file; nothing when cancelled.
+using ImagePicker = std::function<std::optional<std::string>()>;
+
+// The "Breaks" pane: the switch, duration, interval, mode with its
+// description and, for the afk and eye-relief modes, the custom image.
+class BreaksSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails, ImagePicker pickImage,
+                     QWidget* parent = nullptr);
+
+  SwitchRow* enableRow() const { return enable_; }
+  QComboBox* durationPicker() const { return duration_; }
+  QComboBox* intervalPicker() const { return interval_; }
+  QComboBox* modePicker() const { return mode_; }
+  QLabel* modeDescription() const { return description_; }
+  QWidget* imageRow() const { return imageRow_; }
+  QLabel* thumbnail() const { return thumbnail_; }
+  QAbstractButton* selectImageButton() const { return select_; }
+  QAbstractButton* removeImageButton() const { return remove_; }
+
+ private:
+  void refresh();
+
+  BreaksSettingsViewModel& model_;
+  BreakImageThumbnails& thumbnails_;
+  ImagePicker pickImage_;
+  SwitchRow* enable_ = nullptr;
+  QComboBox* duration_ = nullptr;
+  QComboBox* interval_ = nullptr;
+  QComboBox* mode_ = nullptr;
+  QLabel* description_ = nullptr;
+  QWidget* imageRow_ = nullptr;
+  QWidget* thumbnailBox_ = nullptr;
+  QLabel* thumbnail_ = nullptr;
+  QAbstractButton* select_ = nullptr;
+  QAbstractButton* remove_ = nullptr;
+};
+
+// The stock file dialog for the image, free-standing.
+std::optional<std::string> chooseBreakImage(QWidget* parent);
+
+}  // namespace norv::screens

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/domain/Enumerations.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+namespace norv::core {
+class AppState;
+}
+namespace norv::app {
+class IAlertManager;
+class IGlobalTimer;
+}  // namespace norv::app
+
+namespace norv::screens {
+
+// The global break settings, read from and written to the shared settings.
+// Reads never write back: a stored value outside the lists keeps its value
+// until the user picks an item.
+class BreaksSettingsViewModel : public QObject {
+  Q_OBJECT
+ public:
+  BreaksSettingsViewModel(core::AppState& appState, app::IGlobalTimer& globalTimer, app::IAlertManager& alerts,
+                          QObject* parent = nullptr);
+
+  bool isEnabled() const;
+  core::BreakDuration breakDuration() const;
+  void setBreakDuration(core::BreakDuration duration);
+  core::IntervalBetweenBreaks intervalBetweenBreaks() const;
+  void setIntervalBetweenBreaks(core::IntervalBetweenBreaks interval);
+  core::BreakMode mode() const;
+  void setMode(core::BreakMode mode);
+  // Only the afk and eye-relief modes offer the custom image.
+  bool showsImageRow() const;
+  std::optional<std::string> customImagePath() const;
+  void setCustomImagePath(std::optional<std::string> path);
+
+  // Flips the switch; outside a session the shared timer follows it.
+  void toggleBreaks();
+
+  // The item a stored value shows as.
+  static core::BreakDuration durationShown(std::int64_t seconds);
+  static core::IntervalBetweenBreaks intervalShown(std::int64_t seconds);
+
+ signals:
+  void settingsChanged();
+
+ private:
+  core::AppState& appState_;
+  app::IGlobalTimer& globalTimer_;
+  app::IAlertManager& alerts_;
+};
+
+}  // namespace norv::screens

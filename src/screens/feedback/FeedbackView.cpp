@@ -1,0 +1,85 @@
+#include "screens/feedback/FeedbackView.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "screens/feedback/FeedbackViewModel.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+#include "ui/Form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+QColor green() { return QColor(0x28A745); }
+}  // namespace
+
+FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::l));
+  column->addWidget(textLabel(QStringLiteral("Give a feedback"), 22, QFont::Bold));
+  auto* intro = descriptionLabel(
+      QStringLiteral("Share your thoughts, suggestions, or report any issues you've encountered. If you wish to be "
+                     "contacted again, please contact support by email."));
+  intro->setFont(textLabel(QString(), 13)->font());
+  column->addWidget(intro);
+
+  editor_ = new QPlainTextEdit;
+  editor_->setMinimumHeight(200);
+  editor_->setFrameShape(QFrame::NoFrame);
+  editor_->setTabChangesFocus(true);
+  connect(editor_, &QPlainTextEdit::textChanged, this, [this] { model_.setFeedbackText(editor_->toPlainText()); });
+  column->addWidget(new ui::FormCard(editor_));
+  counter_ = textLabel(QString(), 11);
+  QFont mono = counter_->font();
+  mono.setFamily(QStringLiteral("monospace"));
+  mono.setStyleHint(QFont::Monospace);
+  counter_->setFont(mono);
+  setTextColor(counter_, secondaryTextColor);
+  counter_->setAlignment(Qt::AlignRight);
+  column->addWidget(counter_);
+
+  auto* sendArea = new QWidget;
+  sendArea->setFixedWidth(200);
+  auto* sendColumn = new QVBoxLayout(sendArea);
+  sendColumn->setContentsMargins(0, 0, 0, 0);
+  sendColumn->setSpacing(int(ui::Padding::s));
+  send_ = new ui::NorvButton(
+      QStringLiteral("Send"), [this] { model_.sendFeedback(); }, false, true);
+  sendColumn->addWidget(send_);
+  error_ = textLabel(QString(), 13);
+  error_->setWordWrap(true);
+  error_->setAlignment(Qt::AlignCenter);
+  setTextColor(error_, [] { return ui::errorTextColor(); });
+  sendColumn->addWidget(error_);
+  success_ = new QWidget;
+  auto* successRow = new QHBoxLayout(success_);
+  successRow->setContentsMargins(0, 0, 0, 0);
+  successRow->setSpacing(int(ui::Padding::s));
+  successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
+  auto* sent = textLabel(QStringLiteral("Feedback sent successfully!"), 13);
+  setTextColor(sent, green);
+  successRow->addWidget(sent);
+  successRow->addStretch(1);
+  sendColumn->addWidget(success_);
+  column->addWidget(sendArea, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+
+  connect(&model_, &FeedbackViewModel::changed, this, &FeedbackView::refresh);
+  refresh();
+}
+
+void FeedbackView::refresh() {
+  if (editor_->toPlainText() != model_.feedbackText()) editor_->setPlainText(model_.feedbackText());
+  counter_->setText(QStringLiteral("%1 / 10,000").arg(FeedbackViewModel::characterCount(model_.feedbackText())));
+  send_->setLoading(model_.isLoading());
+  send_->setEnabled(model_.canSend());
+  error_->setText(model_.errorMessage().value_or(QString()));
+  error_->setVisible(model_.errorMessage().has_value());
+  success_->setVisible(model_.isSuccessfullySent());
+}
+
+}  // namespace norv::screens

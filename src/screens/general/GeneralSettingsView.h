@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+
+namespace norv::screens {
+
+class GeneralSettingsViewModel;
+
+// The "General" pane: background daemon, login item, auto restart, reset and
+// camera, then the about block.
+class GeneralSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  // `confirmReset` asks the user and runs its argument on "Reset".
+  GeneralSettingsView(GeneralSettingsViewModel& model, QString version, std::function<void()> openSupportPage,
+                      std::function<void(std::function<void()>)> confirmReset, QWidget* parent = nullptr);
+
+  QAbstractButton* backgroundButton() const { return background_; }
+  QAbstractButton* launchAtLoginSwitch() const { return launch_; }
+  QAbstractButton* autoRestartSwitch() const { return restart_; }
+  QAbstractButton* resetButton() const { return reset_; }
+  QComboBox* cameraPicker() const { return camera_; }
+
+ private:
+  void refresh();
+
+  GeneralSettingsViewModel& model_;
+  QAbstractButton* background_ = nullptr;
+  QAbstractButton* launch_ = nullptr;
+  QAbstractButton* restart_ = nullptr;
+  QAbstractButton* reset_ = nullptr;
+  QComboBox* camera_ = nullptr;
+};
+
+}  // namespace norv::screens

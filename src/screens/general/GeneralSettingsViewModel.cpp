@@ -1,0 +1,115 @@
+#include "screens/general/GeneralSettingsViewModel.h"
+
+#include "app/services/AlertManager.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "platform/LoginItem.h"
+#include "screens/SettingsChange.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <exception>
+
+namespace norv::screens {
+namespace {
+Q_LOGGING_CATEGORY(lcGeneral, "com.brindlelabs.norv.app")
+}
+
+GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* parent)
+    : QObject(parent), s_(std::move(services)) {
+  connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
+  connect(&s_.appState, &core::AppState::isDeepWorkSessionActiveChanged, this, &GeneralSettingsViewModel::changed);
+}
+
+bool GeneralSettingsViewModel::launchAtLogin() const { return s_.appState.settings().launchAtLogin; }
+bool GeneralSettingsViewModel::autoRestartOnQuit() const { return s_.appState.settings().autoRestartOnQuit; }
+bool GeneralSettingsViewModel::isDaemonEnabled() const { return s_.daemon.isEnabled && s_.daemon.isEnabled(); }
+bool GeneralSettingsViewModel::canChangeAutoRestart() const { return !s_.appState.isDeepWorkSessionActive(); }
+bool GeneralSettingsViewModel::canReset() const { return !s_.appState.isDeepWorkSessionActive(); }
+
+std::string GeneralSettingsViewModel::selectedCameraId() const {
+  return s_.appState.settings().cameraSettings.selectedCameraId;
+}
+
+std::vector<CameraDevice> GeneralSettingsViewModel::cameraDevices() const { return s_.cameras.devices(); }
+
+void GeneralSettingsViewModel::toggleLaunchAtLogin(bool enabled) {
+  try {
+    // Registers the autostart entry, then records the choice; a failure records nothing.
+    s_.toggleLaunchAtLogin.execute(enabled);
+  } catch (const std::exception&) {
+    // The use case logged it; the switch shows the stored value again.
+  }
+  emit changed();
+}
+
+void GeneralSettingsViewModel::toggleAutoRestart(bool enabled) {
+  if (!canChangeAutoRestart()) {
+    emit changed();
+    return;
+  }
+  if (!changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = enabled; })) {
+    emit changed();
+    return;
+  }
+  registerAgent(enabled);
+}
+
+void GeneralSettingsViewModel::registerAgent(bool enabled) {
+  try {
+    if (enabled && isDaemonEnabled()) {
+      s_.agentRegistration.registerItem();
+      qCInfo(lcGeneral, "Agent registered successfully.");
+    } else if (enabled) {
+      // The agent is registered once the daemon runs and the switch is turned on again.
+      if (s_.daemon.installIfNeeded) s_.daemon.installIfNeeded();
+    } else {
+      s_.agentRegistration.unregisterItem();
+      qCInfo(lcGeneral, "Agent unregistered successfully.");
+    }
+  } catch (const std::exception& error) {
+    qCWarning(lcGeneral, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
+    s_.alerts.showAlert(QStringLiteral("An error occured."),
+                        QStringLiteral("An unknown error occured. Please retry again."));
+    // Show what is really registered: put the switch back once, without registering again.
+    changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = !enabled; });
+  }
+  emit changed();
+}
+
+void GeneralSettingsViewModel::installDaemon() {
+  if (s_.daemon.installIfNeeded) s_.daemon.installIfNeeded();
+}
+
+void GeneralSettingsViewModel::resetSettings() {
+  if (!canReset()) return;
+  const bool hadLogin = launchAtLogin();
+  const bool hadRestart = autoRestartOnQuit();
+  if (!changeSettings(s_.appState, s_.alerts, [](core::Settings& s) { s = core::Settings::defaults(); })) {
+    qCWarning(lcGeneral, "Failed to reset settings.");
+    emit changed();
+    return;
+  }
+  // The defaults turn both off: undo what was registered.
+  const auto& defaults = core::Settings::defaults();
+  if (hadLogin != defaults.launchAtLogin) toggleLaunchAtLogin(defaults.launchAtLogin);
+  if (hadRestart != defaults.autoRestartOnQuit) registerAgent(defaults.autoRestartOnQuit);
+  emit changed();
+}
+
+void GeneralSettingsViewModel::selectCamera(const std::string& id) {
+  if (id == selectedCameraId()) return;
+  changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.cameraSettings.selectedCameraId = id; });
+}
+
+void GeneralSettingsViewModel::selectDefaultCameraIfNeeded() {
+  const std::string stored = selectedCameraId();
+  if (!stored.empty()) {
+    const auto devices = s_.cameras.devices();
+    if (std::any_of(devices.begin(), devices.end(), [&](const CameraDevice& d) { return d.id == stored; })) return;
+  }
+  if (auto device = s_.cameras.defaultDevice()) selectCamera(device->id);
+}
+
+}  // namespace norv::screens

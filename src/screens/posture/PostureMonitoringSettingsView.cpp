@@ -1,0 +1,95 @@
+#include "screens/posture/PostureMonitoringSettingsView.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "screens/posture/PostureMonitoringSettingsViewModel.h"
+#include "screens/settings/PaneLayout.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+#include "ui/MessageViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace norv::screens {
+
+PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSettingsViewModel& model,
+                                                             NotificationAccess notifications, QWidget* parent)
+    : QWidget(parent), model_(model), notifications_(std::move(notifications)) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable posture monitoring"), QString());
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
+  column->addWidget(enable_);
+
+  auto* section = new QWidget;
+  auto* rows = new QVBoxLayout(section);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(int(ui::Padding::m));
+  mode_ = popUp();
+  for (auto m : core::kAllPostureMonitoringModes)
+    mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
+  connect(mode_, &QComboBox::activated, this,
+          [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
+  rows->addWidget(controlRow(QString(), QStringLiteral("Mode"), mode_));
+  description_ = descriptionLabel(QString());
+  rows->addWidget(description_);
+  frequency_ = popUp();
+  for (const auto& choice : kReminderChoices)
+    frequency_->addItem(QString::fromLatin1(choice.label), qlonglong(choice.seconds));
+  connect(frequency_, &QComboBox::activated, this,
+          [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
+  frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
+  rows->addWidget(frequencyRow_);
+
+  // The permission block, read once when the pane is built.
+  const auto status = notifications_.status ? notifications_.status() : NotificationPermission::notDetermined;
+  permission_ = new QWidget;
+  auto* block = new QVBoxLayout(permission_);
+  block->setContentsMargins(0, 0, 0, 0);
+  block->setSpacing(12);
+  if (status != NotificationPermission::authorized) {
+    auto* title = textLabel(QStringLiteral("Norv requires your permission"), 13, QFont::Medium);
+    setTextColor(title, [] { return QColor(0xE0A800); });
+    block->addWidget(title);
+    block->addWidget(descriptionLabel(
+        QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));
+    const bool denied = status == NotificationPermission::denied;
+    auto action = denied ? notifications_.openSystemSettings : notifications_.request;
+    auto* button = new ui::SecondaryButton(
+        denied ? QStringLiteral("Open system settings") : QStringLiteral("Allow Notifications"), [action] {
+          if (action) action();
+        });
+    permissionButton_ = button;
+    block->addWidget(button, 0, Qt::AlignLeft);
+  }
+  rows->addWidget(permission_);
+  column->addWidget(section);
+
+  auto* tip = descriptionLabel(
+      QStringLiteral("For more accurate monitoring, position your camera to capture a side view of yourself."));
+  column->addWidget(new ui::InfoView(QStringLiteral("Pro Tip"), tip));
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
+  refresh();
+}
+
+void PostureMonitoringSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+  showItem(mode_, int(model_.mode()));
+  const auto text = core::description(model_.mode());
+  description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  frequencyRow_->setVisible(model_.showsFrequency());
+  showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
+  permission_->setVisible(model_.showsPermissionBlock());
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/domain/Enumerations.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace norv::core {
+class AppState;
+}
+namespace norv::app {
+class IAlertManager;
+}
+
+namespace norv::screens {
+
+struct ReminderChoice {
+  const char* label;
+  std::int64_t seconds;
+};
+
+inline constexpr std::array<ReminderChoice, 8> kReminderChoices{{{"Every 5 minutes", 300},
+                                                                 {"Every 10 minutes", 600},
+                                                                 {"Every 15 minutes", 900},
+                                                                 {"Every 30 minutes", 1800},
+                                                                 {"Every 45 minutes", 2700},
+                                                                 {"Every hour", 3600},
+                                                                 {"Every 90 minutes", 5400},
+                                                                 {"Every 2 hours", 7200}}};
+
+// The global posture monitoring settings. What the section below the mode
+// picker shows follows the mode.
+class PostureMonitoringSettingsViewModel : public QObject {
+  Q_OBJECT
+ public:
+  PostureMonitoringSettingsViewModel(core::AppState& state, app::IAlertManager& alerts, QObject* parent = nullptr);
+
+  bool isEnabled() const;
+  void setIsEnabled(bool enabled);
+  core::PostureMonitoringMode mode() const;
+  void setMode(core::PostureMonitoringMode mode);
+  std::int64_t reminderIntervalInSeconds() const;
+  void setReminderIntervalInSeconds(std::int64_t seconds);
+
+  // The frequency row shows for the reminder mode only; the permission block for
+  // every mode that speaks through notifications.
+  bool showsFrequency() const;
+  bool showsPermissionBlock() const;
+  // The index of the stored interval among the choices; none when it is none of them.
+  std::optional<int> reminderChoiceIndex() const;
+  // The mode's label in the menu: its stored raw value, in lower case.
+  static QString modeLabel(core::PostureMonitoringMode mode);
+
+ signals:
+  void settingsChanged();
+
+ private:
+  core::AppState& state_;
+  app::IAlertManager& alerts_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,49 @@
+#include "screens/settings/PaneLayout.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+namespace norv::screens {
+
+QScrollArea* paneScroll(QWidget* content, QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // indicators hidden; the wheel still scrolls
+  scroll->setWidget(content);
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+  return scroll;
+}
+
+QWidget* controlRow(const QString& symbol, const QString& title, QWidget* control) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(int(ui::Padding::s));
+  if (!symbol.isEmpty())
+    layout->addWidget(new SymbolView(
+        symbol, 18, [] { return ui::primaryColor(); }, row));
+  layout->addWidget(textLabel(title, 13));
+  layout->addStretch(1);
+  if (control) layout->addWidget(control);
+  return row;
+}
+
+QComboBox* popUp() {
+  auto* box = new QComboBox;
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  box->setCursor(Qt::PointingHandCursor);
+  return box;
+}
+
+void showItem(QComboBox* box, const QVariant& value) {
+  const QSignalBlocker quiet(box);
+  box->setCurrentIndex(box->findData(value));
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "screens/breaks/BreaksSettingsView.h"
+#include "screens/general/GeneralSettingsViewModel.h"
+#include "screens/posture/PostureMonitoringSettingsView.h"
+#include "screens/settings/TabType.h"
+#include "ui/AppIconLookup.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace norv::core {
+class AppState;
+class ISendFeedbackUseCase;
+class IToggleLaunchAtLoginUseCase;
+}  // namespace norv::core
+namespace norv::platform {
+class IHardwareId;
+class ILoginItem;
+}  // namespace norv::platform
+namespace norv::app {
+class IAlertManager;
+class IGlobalTimer;
+class INotificationCenter;
+}  // namespace norv::app
+
+namespace norv::screens {
+
+class IApplicationPicker;
+class IHtmlFilePicker;
+class IStopEverything;
+class BreakImageThumbnails;
+
+// What the panes are built from: the long-lived services of the app.
+struct SettingsPaneServices {
+  core::AppState* appState = nullptr;
+  app::IAlertManager* alerts = nullptr;
+  app::INotificationCenter* notifications = nullptr;
+  app::IGlobalTimer* globalTimer = nullptr;
+  IHtmlFilePicker* htmlPicker = nullptr;
+  IApplicationPicker* applicationPicker = nullptr;
+  ui::appicon::SearchPaths applicationSearchPaths;
+  // General.
+  core::IToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
+  platform::ILoginItem* agentRegistration = nullptr;
+  BackgroundDaemon daemon;
+  ICameraDevices* cameras = nullptr;
+  QString version;
+  std::function<void()> openSupportPage;
+  std::function<void(std::function<void()>)> confirmReset;
+  // Breaks and posture.
+  ImagePicker pickBreakImage;
+  NotificationAccess notificationAccess;
+  // Troubleshooting and feedback.
+  std::string troubleshootingCode;
+  IStopEverything* stopEverything = nullptr;
+  core::ISendFeedbackUseCase* sendFeedback = nullptr;
+  platform::IHardwareId* hardwareId = nullptr;
+  // The panes other parts of the app build (sessions, account).
+  std::function<QWidget*()> makeSessionsPane;
+  std::function<QWidget*()> makeAccountPane;
+};
+
+// Builds each tab's pane over a new view model, owned by the pane.
+class SettingsPanes {
+ public:
+  explicit SettingsPanes(SettingsPaneServices services);
+  ~SettingsPanes();
+  QWidget* make(TabType tab);
+
+ private:
+  SettingsPaneServices s_;
+  std::unique_ptr<BreakImageThumbnails> thumbnails_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,143 @@
+#include "screens/settings/SettingsView.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+constexpr int kTile = 24;
+
+// The tab's gradient tile with its white symbol; the account tile is red and round.
+class TabTile : public QWidget {
+ public:
+  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) { setFixedSize(kTile, kTile); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto stops = gradient(tab_);
+    const bool account = stops.empty();
+    if (account) stops = {{0.5, QColor(0xDC5241)}, {1.0, QColor(0xE37162)}};
+    QLinearGradient fill(rect().bottomLeft(), rect().topRight());
+    for (const auto& [at, colour] : stops) fill.setColorAt(at, colour);
+    if (stops.front().first > 0) fill.setColorAt(0, stops.front().second);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), account ? kTile / 2.0 : 8, account ? kTile / 2.0 : 8);
+    painter.fillPath(shape, fill);
+    const int side = account ? 16 : 16;
+    if (auto symbol = ui::namedImage(icon(tab_), QSize(side, side))) {
+      QPixmap white(symbol->size());
+      white.setDevicePixelRatio(symbol->devicePixelRatio());
+      white.fill(Qt::transparent);
+      QPainter tint(&white);
+      tint.drawPixmap(0, 0, *symbol);
+      tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      tint.fillRect(white.rect(), Qt::white);
+      tint.end();
+      painter.drawPixmap(QRect((kTile - side) / 2, (kTile - side) / 2, side, side), white);
+    }
+  }
+
+ private:
+  TabType tab_;
+};
+
+}  // namespace
+
+SidebarRow::SidebarRow(TabType tab, QWidget* parent) : QWidget(parent), tab_(tab) {
+  setFixedHeight(kHeight);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(title(tab));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(int(ui::Padding::m), 0, int(ui::Padding::m), 0);
+  layout->setSpacing(int(ui::Padding::m));
+  layout->addWidget(new TabTile(tab, this));
+  auto* label = textLabel(title(tab), 13);
+  layout->addWidget(label, 1);
+}
+
+void SidebarRow::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
+}
+
+void SidebarRow::paintEvent(QPaintEvent*) {
+  if (!selected_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), 12, 12);
+  painter.fillPath(shape, ui::backgroundAccentColor());
+}
+
+void SidebarRow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(tab_);
+}
+
+SettingsView::SettingsView(PaneFactory makePane, QWidget* parent) : QWidget(parent), makePane_(std::move(makePane)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* sidebar = new QWidget(this);
+  sidebar->setObjectName(QStringLiteral("settingsSidebar"));
+  sidebar->setFixedWidth(kSidebarWidth);
+  auto* rows = new QVBoxLayout(sidebar);
+  // Room for the title strip above the first row.
+  rows->setContentsMargins(int(ui::Padding::m), 36, int(ui::Padding::m), int(ui::Padding::m));
+  rows->setSpacing(0);
+  auto add = [&](TabType tab) {
+    auto* row = new SidebarRow(tab, sidebar);
+    row->setSelected(tab == selected_);
+    connect(row, &SidebarRow::clicked, this, &SettingsView::select);
+    rows_[tab] = row;
+    rows->addWidget(row);
+  };
+  for (TabType tab : kAllTabs)
+    if (!isBottomTab(tab)) add(tab);
+  rows->addStretch(1);
+  for (TabType tab : {TabType::troubleshooting, TabType::feedback, TabType::account}) add(tab);
+  layout->addWidget(sidebar);
+  auto* line = new QWidget(this);
+  line->setFixedWidth(1);
+  line->setAutoFillBackground(true);
+  ui::followAppearance(line, [line] {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ui::borderColor());
+    line->setPalette(palette);
+  });
+  layout->addWidget(line);
+
+  auto* detail = new QWidget(this);
+  content_ = new QVBoxLayout(detail);
+  content_->setContentsMargins(int(ui::Padding::l), 36, int(ui::Padding::l), int(ui::Padding::l));
+  layout->addWidget(detail, 1);
+
+  pane_ = makePane_(selected_);
+  content_->addWidget(pane_);
+}
+
+void SettingsView::select(TabType tab) {
+  if (tab == selected_ && pane_) return;
+  selected_ = tab;
+  for (auto& [rowTab, row] : rows_) row->setSelected(rowTab == tab);
+  if (pane_) {
+    content_->removeWidget(pane_);
+    pane_->hide();
+    pane_->deleteLater();  // its button may be mid-click
+  }
+  pane_ = makePane_(tab);
+  content_->addWidget(pane_);
+}
+
+}  // namespace norv::screens

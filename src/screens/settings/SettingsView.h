@@ -1,0 +1,61 @@
+#pragma once
+
+#include "screens/settings/TabType.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QVBoxLayout;
+
+namespace norv::screens {
+
+// One row of the sidebar: the tab's tile and title, highlighted when selected.
+class SidebarRow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kHeight = 40;
+  SidebarRow(TabType tab, QWidget* parent = nullptr);
+  TabType tab() const { return tab_; }
+  void setSelected(bool selected);
+  bool isSelected() const { return selected_; }
+
+ signals:
+  void clicked(TabType tab);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TabType tab_;
+  bool selected_ = false;
+};
+
+// The settings window's content: the sidebar of panes on the left and the
+// selected pane on the right. A pane is built when its tab is selected and
+// dropped when another one is; the selection lives as long as the view.
+class SettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSidebarWidth = 250;
+  // Builds the pane of a tab; the pane owns whatever it needs.
+  using PaneFactory = std::function<QWidget*(TabType)>;
+
+  explicit SettingsView(PaneFactory makePane, QWidget* parent = nullptr);
+
+  TabType selectedTab() const { return selected_; }
+  void select(TabType tab);
+  QWidget* pane() const { return pane_; }
+  SidebarRow* row(TabType tab) const { return rows_.at(tab); }
+
+ private:
+  PaneFactory makePane_;
+  TabType selected_ = TabType::generalSettings;
+  std::map<TabType, SidebarRow*> rows_;
+  QVBoxLayout* content_ = nullptr;
+  QWidget* pane_ = nullptr;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,48 @@
+#include "screens/settings/SettingsWindowController.h"
+
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "ui/NorvWindow.h"
+
+#include <algorithm>
+
+namespace norv::screens {
+
+SettingsWindowController::SettingsWindowController(app::WindowManager& windowManager,
+                                                   SettingsView::PaneFactory makePane, QObject* parent)
+    : QObject(parent), windowManager_(windowManager), view_(new SettingsView(std::move(makePane))) {
+  connect(&windowManager_, &app::WindowManager::windowDidClose, this, [this](const QString& id) {
+    if (id == app::Windows::settings) windowClosed();
+  });
+}
+
+SettingsWindowController::~SettingsWindowController() {
+  if (view_ && !view_->parent()) delete view_.data();
+}
+
+void SettingsWindowController::showSettingsWindow() {
+  // Another settings window open, or this one: the registry shows at most one.
+  if (windowManager_.isOpen(app::Windows::settings) || !view_) return;
+  using ui::WindowStyle;
+  auto window = app::WindowManager::makeHostingWindow(
+      app::Windows::settings,
+      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::FullSizeContentView,
+      view_.data(), QSize(kWidth, kHeight));
+  window->setFixedSize(kWidth, kHeight);
+  window->setWindowTitle(QStringLiteral("Norv Settings"));
+  ui::NorvWindow* shown = window.get();
+  view_->show();
+  if (windowManager_.open(std::move(window), app::WindowManager::kNormalLevel, true)) window_ = shown;
+}
+
+void SettingsWindowController::windowClosed() {
+  if (!window_) return;
+  const auto kept = windowManager_.windows();
+  if (std::find(kept.begin(), kept.end(), window_.data()) != kept.end()) return;  // another one closed
+  // The window goes away later; take the view out of it first.
+  view_->hide();
+  view_->setParent(nullptr);
+  window_ = nullptr;
+}
+
+}  // namespace norv::screens

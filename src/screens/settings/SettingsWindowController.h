@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/services/ISettingsWindowPresenter.h"
+#include "screens/settings/SettingsView.h"
+#include "ui/NorvWindow.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace norv::app {
+class WindowManager;
+}
+
+namespace norv::screens {
+
+// Keeps one settings view for the life of the app and shows it in a window
+// through the window registry. Closing the window only puts the view away,
+// so the selected pane and its state are there again on the next showing.
+class SettingsWindowController : public QObject, public app::ISettingsWindowPresenter {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 900;
+  static constexpr int kHeight = 700;
+
+  SettingsWindowController(app::WindowManager& windowManager, SettingsView::PaneFactory makePane,
+                           QObject* parent = nullptr);
+  ~SettingsWindowController() override;
+
+  void showSettingsWindow() override;
+  SettingsView& view() const { return *view_; }
+  // The window on screen; null while closed.
+  ui::NorvWindow* window() const { return window_; }
+
+ private:
+  void windowClosed();
+
+  app::WindowManager& windowManager_;
+  // Ours while put away; the window's child while shown.
+  QPointer<SettingsView> view_;
+  QPointer<ui::NorvWindow> window_;
+};
+
+}  // namespace norv::screens

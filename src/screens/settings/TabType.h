@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace norv::screens {
+
+// The panes of the settings window, in sidebar order.
+enum class TabType {
+  generalSettings,
+  deepWorkSessions,
+  breaks,
+  postureMonitoring,
+  trafficMonitoring,
+  websiteAllowances,
+  blockedApplications,
+  curfew,
+  troubleshooting,
+  feedback,
+  account,
+};
+
+inline constexpr std::array kAllTabs{TabType::generalSettings,
+                                     TabType::deepWorkSessions,
+                                     TabType::breaks,
+                                     TabType::postureMonitoring,
+                                     TabType::trafficMonitoring,
+                                     TabType::websiteAllowances,
+                                     TabType::blockedApplications,
+                                     TabType::curfew,
+                                     TabType::troubleshooting,
+                                     TabType::feedback,
+                                     TabType::account};
+
+QString rawValue(TabType tab);
+// Exactly a raw value, case included; anything else is no tab.
+std::optional<TabType> tabFromRawValue(const QString& raw);
+QString title(TabType tab);
+// The symbol's name among the app's images.
+QString icon(TabType tab);
+// The tile's colour stops (location, colour), bottom-leading to top-trailing; none for the account tile.
+std::vector<std::pair<qreal, QColor>> gradient(TabType tab);
+// The three rows kept at the bottom of the sidebar.
+bool isBottomTab(TabType tab);
+
+}  // namespace norv::screens

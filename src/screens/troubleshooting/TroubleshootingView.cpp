@@ -1,0 +1,63 @@
+#include "screens/troubleshooting/TroubleshootingView.h"
+
+#include "screens/common/PaneWidgets.h"
+#include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::l));
+  column->addWidget(textLabel(QStringLiteral("Troubleshooting"), 22, QFont::Bold));
+  auto* explanation = descriptionLabel(QStringLiteral(
+      "If a session did not terminate correctly and websites or applications remain blocked when they shouldn't be, "
+      "you can force everything to stop by entering a code provided by our support team."));
+  explanation->setFont(textLabel(QString(), 13)->font());
+  column->addWidget(explanation);
+  column->addStretch(1);
+
+  field_ = new QLineEdit;
+  field_->setPlaceholderText(QStringLiteral("Enter code"));
+  QFont mono(QStringLiteral("monospace"));
+  mono.setStyleHint(QFont::Monospace);
+  mono.setPixelSize(18);
+  mono.setWeight(QFont::Medium);
+  field_->setFont(mono);
+  field_->setAlignment(Qt::AlignCenter);
+  field_->setFixedWidth(360);
+  field_->setMinimumHeight(48);
+  field_->setValidator(new NoControlCharacters(field_));
+  connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });
+  connect(field_, &QLineEdit::returnPressed, this, [this] {
+    if (model_.canExecute()) model_.executeTroubleshootingCode();
+  });
+  execute_ = new ui::NorvButton(QStringLiteral("Execute"), [this] { model_.executeTroubleshootingCode(); });
+  error_ = textLabel(QString(), 13);
+  error_->setAlignment(Qt::AlignCenter);
+  setTextColor(error_, [] { return ui::errorTextColor(); });
+  column->addWidget(field_, 0, Qt::AlignHCenter);
+  column->addWidget(execute_, 0, Qt::AlignHCenter);
+  column->addWidget(error_, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+
+  connect(&model_, &TroubleshootingViewModel::changed, this, &TroubleshootingView::refresh);
+  refresh();
+}
+
+void TroubleshootingView::refresh() {
+  refreshText(field_, model_.code());
+  execute_->setLoading(model_.isLoading());
+  execute_->setEnabled(model_.canExecute());
+  error_->setText(model_.errorMessage().value_or(QString()));
+  error_->setVisible(model_.errorMessage().has_value());
+}
+
+}  // namespace norv::screens

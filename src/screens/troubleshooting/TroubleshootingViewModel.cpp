@@ -1,0 +1,64 @@
+#include "screens/troubleshooting/TroubleshootingViewModel.h"
+
+#include "app/services/AlertManager.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace norv::screens {
+namespace {
+QCoro::Task<> runStop(IStopEverything& stopper, std::function<void(bool)> done) {
+  bool received = false;
+  try {
+    received = co_await stopper.stopEverything();
+  } catch (...) {
+    received = false;
+  }
+  done(received);
+}
+}  // namespace
+
+TroubleshootingViewModel::TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper,
+                                                   app::IAlertManager& alerts, QObject* parent)
+    : QObject(parent), accessCode_(QString::fromStdString(accessCode)), stopper_(stopper), alerts_(alerts) {}
+
+void TroubleshootingViewModel::setCode(const QString& code) {
+  if (code == code_) return;
+  code_ = code;
+  emit changed();
+}
+
+void TroubleshootingViewModel::executeTroubleshootingCode() {
+  if (isLoading_) return;  // one stop at a time
+  errorMessage_.reset();
+  // An empty configured code would accept nothing typed; never let "" through.
+  if (accessCode_.isEmpty() || code_.trimmed() != accessCode_) {
+    errorMessage_ = QStringLiteral("The code is invalid, you can obtain a valid code by contacting the support.");
+    emit changed();
+    return;
+  }
+  isLoading_ = true;
+  emit changed();
+  QPointer<TroubleshootingViewModel> self(this);
+  runStop(stopper_, [self](bool received) {
+    if (self) self->finish(received);
+  });
+}
+
+void TroubleshootingViewModel::finish(bool daemonReceived) {
+  isLoading_ = false;
+  code_.clear();
+  emit changed();
+  if (daemonReceived)
+    alerts_.showAlert(QStringLiteral("All blocking stopped"),
+                      QStringLiteral("All sessions and blocking have been successfully stopped at both application "
+                                     "and system level."));
+  else
+    alerts_.showAlert(QStringLiteral("Blocking stopped in Norv only"),
+                      QStringLiteral("Sessions and blocking were stopped in the application, but the background "
+                                     "service could not be reached, so blocking at system level may still be on. "
+                                     "Allow Norv to run in background in General settings, then try again."));
+}
+
+}  // namespace norv::screens

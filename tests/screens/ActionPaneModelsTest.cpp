@@ -1,0 +1,320 @@
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/storage/SettingsRepository.h"
+#include "platform/HardwareId.h"
+#include "platform/LoginItem.h"
+#include "screens/feedback/FeedbackViewModel.h"
+#include "screens/general/GeneralSettingsViewModel.h"
+#include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "tests/support/FakeAlertManager.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace norv::screens {
+namespace {
+
+struct Repository : core::ISettingsRepository {
+  core::Settings saved = core::Settings::defaults();
+  bool fail = false;
+  void save(const core::Settings& settings) override {
+    if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
+    saved = settings;
+  }
+  core::Settings load() override { return saved; }
+};
+
+struct LoginItem : platform::ILoginItem {
+  bool registered = false, fail = false;
+  int calls = 0;
+  void registerItem() override {
+    ++calls;
+    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied));
+    registered = true;
+  }
+  void unregisterItem() override {
+    ++calls;
+    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied));
+    registered = false;
+  }
+};
+
+struct Cameras : ICameraDevices {
+  std::vector<CameraDevice> list;
+  std::optional<CameraDevice> fallback;
+  std::vector<CameraDevice> devices() override { return list; }
+  std::optional<CameraDevice> defaultDevice() override { return fallback; }
+};
+
+struct General : ::testing::Test {
+  Repository repository;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
+  test::FakeAlertManager alerts;
+  LoginItem app, agent;
+  core::ToggleLaunchAtLoginUseCase launchUseCase{store, app};
+  bool daemonEnabled = true;
+  int installs = 0;
+  Cameras cameras;
+  GeneralSettingsViewModel model{{state, launchUseCase, agent,
+                                  BackgroundDaemon{[this] { return daemonEnabled; }, [this] { ++installs; }}, cameras,
+                                  alerts}};
+};
+
+TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
+  struct Case {
+    const char* name;
+    bool daemon, agentFails, expectedSetting, expectedRegistered;
+    int expectedCalls, expectedInstalls;
+    std::size_t alerts;
+  };
+  for (const Case& c : {Case{"registers", true, false, true, true, 1, 0, 0},
+                        Case{"daemon off: installs instead", false, false, true, false, 0, 1, 0},
+                        Case{"refused: back off once", true, true, false, false, 1, 0, 1}}) {
+    SCOPED_TRACE(c.name);
+    repository.saved = core::Settings::defaults();
+    store.replace(core::Settings::defaults());
+    agent = LoginItem{};
+    agent.fail = c.agentFails;
+    daemonEnabled = c.daemon;
+    installs = 0;
+    const auto before = alerts.shown().size();
+    model.toggleAutoRestart(true);
+    EXPECT_EQ(model.autoRestartOnQuit(), c.expectedSetting);
+    EXPECT_EQ(repository.saved.autoRestartOnQuit, c.expectedSetting);
+    EXPECT_EQ(agent.registered, c.expectedRegistered);
+    EXPECT_EQ(agent.calls, c.expectedCalls);
+    EXPECT_EQ(installs, c.expectedInstalls);
+    EXPECT_EQ(alerts.shown().size() - before, c.alerts);
+  }
+  EXPECT_EQ(alerts.last().message, "An unknown error occured. Please retry again.");
+
+  // Turning it off unregisters even without the daemon.
+  agent = LoginItem{};
+  agent.registered = true;
+  daemonEnabled = false;
+  model.toggleAutoRestart(false);
+  EXPECT_FALSE(agent.registered);
+
+  // A refused login item leaves the stored value, and it is tried once.
+  app.fail = true;
+  model.toggleLaunchAtLogin(true);
+  EXPECT_FALSE(model.launchAtLogin());
+  EXPECT_EQ(app.calls, 1);
+  app.fail = false;
+  model.toggleLaunchAtLogin(true);
+  EXPECT_TRUE(app.registered && repository.saved.launchAtLogin);
+}
+
+TEST_F(General, ResetIsRefusedDuringASessionAndUndoesRegistrations) {
+  model.toggleLaunchAtLogin(true);
+  model.toggleAutoRestart(true);
+  state.editSettings([](core::Settings& s) { s.curfewSettings.isEnabled = true; });
+  state.setIsDeepWorkSessionActive(true);
+  EXPECT_FALSE(model.canReset());
+  EXPECT_FALSE(model.canChangeAutoRestart());
+  model.resetSettings();
+  model.toggleAutoRestart(false);
+  EXPECT_TRUE(repository.saved.curfewSettings.isEnabled);
+  EXPECT_TRUE(agent.registered);
+
+  state.setIsDeepWorkSessionActive(false);
+  repository.fail = true;
+  model.resetSettings();
+  EXPECT_EQ(alerts.last().title, "An error occured.");
+  EXPECT_TRUE(state.settings().curfewSettings.isEnabled);
+
+  repository.fail = false;
+  model.resetSettings();
+  EXPECT_FALSE(repository.saved.curfewSettings.isEnabled);
+  EXPECT_FALSE(app.registered);
+  EXPECT_FALSE(agent.registered);
+}
+
+TEST_F(General, CameraChoiceKeepsAConnectedDeviceElseTakesTheDefault) {
+  cameras.list = {{"usb-1", "Webcam"}, {"int-0", "Built-in"}};
+  cameras.fallback = CameraDevice{"int-0", "Built-in"};
+  model.selectDefaultCameraIfNeeded();
+  EXPECT_EQ(repository.saved.cameraSettings.selectedCameraId, "int-0");
+  model.selectCamera("usb-1");
+  model.selectDefaultCameraIfNeeded();
+  EXPECT_EQ(model.selectedCameraId(), "usb-1");
+  cameras.list = {{"int-0", "Built-in"}};
+  model.selectDefaultCameraIfNeeded();
+  EXPECT_EQ(model.selectedCameraId(), "int-0");
+  cameras = Cameras{};
+  model.selectCamera("gone");
+  model.selectDefaultCameraIfNeeded();
+  EXPECT_EQ(model.selectedCameraId(), "gone");
+}
+
+void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A use case whose answer the test gives when it likes.
+struct PendingFeedback : core::ISendFeedbackUseCase {
+  struct Call {
+    std::string uuid, message;
+  };
+  std::vector<Call> calls;
+  QTimer* answer = nullptr;
+  std::optional<std::string> failure;
+  QCoro::Task<> execute(std::string hardwareUUID, std::string message) override {
+    calls.push_back({hardwareUUID, message});
+    QTimer timer;
+    timer.setSingleShot(true);
+    answer = &timer;
+    timer.start(std::chrono::hours(1));  // until the test answers
+    co_await qCoro(timer).waitForTimeout();
+    answer = nullptr;
+    if (failure) throw std::runtime_error(*failure);
+  }
+  void finish() {
+    ASSERT_TRUE(answer);
+    answer->start(0);
+    for (int i = 0; i < 20 && answer; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle();
+  }
+};
+
+struct HardwareId : platform::IHardwareId {
+  std::optional<std::string> id = "3f1c";
+  std::optional<std::string> uuid() override { return id; }
+};
+
+TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
+  PendingFeedback useCase;
+  HardwareId hardware;
+  FeedbackViewModel model(useCase, hardware);
+  const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+  const QString accented = QStringLiteral("e\u0301");
+  EXPECT_EQ(FeedbackViewModel::characterCount(family + accented + "x"), 3);
+
+  struct Case {
+    QString text;
+    std::optional<QString> error;
+  };
+  const QString tooLong = QStringLiteral("  \n") + QString(10001, 'a');
+  for (const Case& c : {Case{" \n\t ", QStringLiteral("Please enter your feedback before sending.")},
+                        Case{tooLong, QStringLiteral("Feedback must be 10,000 characters or less.")},
+                        Case{family.repeated(10001), QStringLiteral("Feedback must be 10,000 characters or less.")}}) {
+    model.setFeedbackText(c.text);
+    model.sendFeedback();
+    EXPECT_EQ(model.errorMessage(), c.error);
+    EXPECT_TRUE(useCase.calls.empty());
+  }
+  model.setFeedbackText(QStringLiteral("  ") + family.repeated(10000) + QStringLiteral("\n"));
+  model.sendFeedback();
+  ASSERT_EQ(useCase.calls.size(), 1u);
+  EXPECT_EQ(useCase.calls[0].message, family.repeated(10000).toStdString());
+  EXPECT_EQ(useCase.calls[0].uuid, "3f1c");
+  useCase.finish();
+}
+
+TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
+  PendingFeedback useCase;
+  HardwareId hardware;
+  FeedbackViewModel model(useCase, hardware);
+  model.setFeedbackText(QStringLiteral("The timer skipped a break."));
+  model.sendFeedback();
+  EXPECT_TRUE(model.isLoading());
+  EXPECT_FALSE(model.canSend());
+  model.sendFeedback();
+  EXPECT_EQ(useCase.calls.size(), 1u);
+  useCase.failure = "Host unreachable";
+  useCase.finish();
+  EXPECT_FALSE(model.isLoading());
+  EXPECT_EQ(model.errorMessage(), "Failed to send feedback: Host unreachable");
+  EXPECT_EQ(model.feedbackText(), "The timer skipped a break.");
+
+  useCase.failure.reset();
+  model.sendFeedback();
+  EXPECT_FALSE(model.errorMessage());
+  useCase.finish();
+  EXPECT_TRUE(model.isSuccessfullySent());
+  EXPECT_TRUE(model.feedbackText().isEmpty());
+
+  hardware.id.reset();
+  model.setFeedbackText(QStringLiteral("again"));
+  model.sendFeedback();
+  EXPECT_FALSE(model.isLoading());
+  EXPECT_EQ(model.errorMessage(), "An error occured. Please contact us at support@brindlelabs.com.");
+  EXPECT_EQ(useCase.calls.size(), 2u);
+}
+
+struct Stopper : IStopEverything {
+  int runs = 0;
+  bool received = true;
+  QTimer* pending = nullptr;
+  QCoro::Task<bool> stopEverything() override {
+    ++runs;
+    QTimer timer;
+    timer.setSingleShot(true);
+    pending = &timer;
+    timer.start(std::chrono::hours(1));
+    co_await qCoro(timer).waitForTimeout();
+    pending = nullptr;
+    co_return received;
+  }
+  void finish() {
+    ASSERT_TRUE(pending);
+    pending->start(0);
+    for (int i = 0; i < 20 && pending; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle();
+  }
+};
+
+TEST(Troubleshooting, OnlyTheExactTrimmedCodeStopsAndSuccessNeedsTheDaemon) {
+  Stopper stopper;
+  test::FakeAlertManager alerts;
+  TroubleshootingViewModel model("NORV#7150", stopper, alerts);
+  const QString invalid = QStringLiteral("The code is invalid, you can obtain a valid code by contacting the support.");
+  for (const char* wrong : {"norv#7150", "NORV#715", "NORV#71500", "NORV #7150"}) {
+    model.setCode(QString::fromLatin1(wrong));
+    model.executeTroubleshootingCode();
+    EXPECT_EQ(model.errorMessage(), invalid) << wrong;
+    EXPECT_EQ(model.code(), wrong);
+  }
+  EXPECT_EQ(stopper.runs, 0);
+
+  model.setCode(QStringLiteral("  NORV#7150\n"));
+  model.executeTroubleshootingCode();
+  EXPECT_FALSE(model.errorMessage());
+  EXPECT_TRUE(model.isLoading());
+  model.executeTroubleshootingCode();  // ignored while stopping
+  EXPECT_EQ(stopper.runs, 1);
+  stopper.finish();
+  EXPECT_FALSE(model.isLoading());
+  EXPECT_TRUE(model.code().isEmpty());
+  EXPECT_FALSE(model.canExecute());
+  EXPECT_EQ(alerts.last().title, "All blocking stopped");
+
+  stopper.received = false;
+  model.setCode(QStringLiteral("NORV#7150"));
+  model.executeTroubleshootingCode();
+  stopper.finish();
+  EXPECT_NE(alerts.last().title, "All blocking stopped");
+  EXPECT_EQ(alerts.shown().size(), 2u);
+}
+
+TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
+  Stopper stopper;
+  test::FakeAlertManager alerts;
+  TroubleshootingViewModel model("", stopper, alerts);
+  model.setCode(QStringLiteral(" "));
+  model.executeTroubleshootingCode();
+  EXPECT_EQ(stopper.runs, 0);
+  EXPECT_TRUE(model.errorMessage());
+}
+
+}  // namespace
+}  // namespace norv::screens

@@ -1,0 +1,172 @@
+#include "app/timers/GlobalTimer.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/storage/SettingsRepository.h"
+#include "screens/breaks/BreaksSettingsViewModel.h"
+#include "screens/curfew/CurfewSettingsViewModel.h"
+#include "screens/posture/PostureMonitoringSettingsViewModel.h"
+#include "tests/support/FakeAlertManager.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace norv::screens {
+namespace {
+
+using core::BreakDuration;
+using core::IntervalBetweenBreaks;
+
+// A settings file that refuses writes when asked to.
+struct Repository : core::ISettingsRepository {
+  core::Settings saved = core::Settings::defaults();
+  bool fail = false;
+  int saves = 0;
+  void save(const core::Settings& settings) override {
+    if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
+    saved = settings;
+    ++saves;
+  }
+  core::Settings load() override { return saved; }
+};
+
+struct CountingTimer : app::IGlobalTimer {
+  int starts = 0, stops = 0;
+  bool running = false;
+  void start() override { ++starts, running = true; }
+  void restart() override { start(); }
+  void stop() override { ++stops, running = false; }
+  void delay(std::chrono::milliseconds) override {}
+  bool isRunning() const override { return running; }
+};
+
+struct Panes : ::testing::Test {
+  Repository repository;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
+  test::FakeAlertManager alerts;
+  CountingTimer timer;
+
+  void edit(const std::function<void(core::Settings&)>& change) { state.editSettings(change); }
+};
+
+TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
+  struct Case {
+    std::int64_t seconds;
+    BreakDuration shown;
+  };
+  for (const Case& c : {Case{90, BreakDuration::oneMinute}, Case{120, BreakDuration::fifteenMinutes},
+                        Case{7200, BreakDuration::fifteenMinutes}, Case{1200, BreakDuration::twentyMinutes},
+                        Case{3600, BreakDuration::oneHour}, Case{-60, BreakDuration::fifteenMinutes}})
+    EXPECT_EQ(BreaksSettingsViewModel::durationShown(c.seconds), c.shown) << c.seconds;
+
+  struct Interval {
+    std::int64_t seconds;
+    IntervalBetweenBreaks shown;
+  };
+  for (const Interval& c :
+       {Interval{5400, IntervalBetweenBreaks::hour}, Interval{1800, IntervalBetweenBreaks::twoHours},
+        Interval{18000, IntervalBetweenBreaks::twoHours}, Interval{0, IntervalBetweenBreaks::twoHours},
+        Interval{-7200, IntervalBetweenBreaks::twoHours}, Interval{14400, IntervalBetweenBreaks::fourHours}})
+    EXPECT_EQ(BreaksSettingsViewModel::intervalShown(c.seconds), c.shown) << c.seconds;
+
+  edit([](core::Settings& s) { s.breakSettings.breakDurationInSeconds = 90; });
+  BreaksSettingsViewModel model(state, timer, alerts);
+  const int saves = repository.saves;
+  EXPECT_EQ(model.breakDuration(), BreakDuration::oneMinute);
+  EXPECT_EQ(repository.saves, saves);
+  model.setBreakDuration(BreakDuration::thirtyMinutes);
+  model.setIntervalBetweenBreaks(IntervalBetweenBreaks::threeHours);
+  EXPECT_EQ(repository.saved.breakSettings.breakDurationInSeconds, 1800);
+  EXPECT_EQ(repository.saved.breakSettings.intervalBetweenBreaksInSeconds, 10800);
+}
+
+TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
+  BreaksSettingsViewModel model(state, timer, alerts);
+  model.toggleBreaks();
+  EXPECT_TRUE(repository.saved.breakSettings.isEnabled);
+  EXPECT_EQ(timer.starts, 1);
+  model.toggleBreaks();
+  EXPECT_EQ(timer.stops, 1);
+
+  state.setIsDeepWorkSessionActive(true);
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(timer.starts, 1);
+
+  // A refused save leaves the switch and the timer alone.
+  state.setIsDeepWorkSessionActive(false);
+  repository.fail = true;
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(timer.stops, 1);
+  EXPECT_EQ(alerts.last().title, "An error occured.");
+}
+
+TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
+  BreaksSettingsViewModel model(state, timer, alerts);
+  model.setCustomImagePath("/pictures/lake.png");
+  for (auto [mode, shows] :
+       {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},
+        std::pair{core::BreakMode::exercise, false}, std::pair{core::BreakMode::eyeReliever, true}}) {
+    model.setMode(mode);
+    EXPECT_EQ(model.showsImageRow(), shows);
+    EXPECT_EQ(model.customImagePath(), "/pictures/lake.png");
+  }
+  model.setCustomImagePath(std::nullopt);
+  EXPECT_FALSE(repository.saved.breakSettings.customImagePath);
+}
+
+TEST_F(Panes, CurfewWritesEachFieldAsGiven) {
+  using F = CurfewSettingsViewModel::Field;
+  using T = CurfewSettingsViewModel::Time;
+  CurfewSettingsViewModel model(state, alerts);
+  EXPECT_EQ(model.time(T::startHour), 22);
+  EXPECT_EQ(model.time(T::endHour), 6);
+  EXPECT_TRUE(model.flag(F::showReminder));
+
+  edit([](core::Settings& s) { s.curfewSettings.startTime.second = 17; });
+  model.setTime(T::startHour, 21);
+  EXPECT_EQ(repository.saved.curfewSettings.startTime, (core::TimeOfDay{21, 0, 17}));
+  // Equal start and end are stored as they are.
+  model.setTime(T::startHour, 23);
+  model.setTime(T::endHour, 23);
+  model.setTime(T::endMinute, 0);
+  EXPECT_EQ(repository.saved.curfewSettings.endTime, (core::TimeOfDay{23, 0, 0}));
+
+  model.setFlag(F::allowPostpone, true);
+  model.setFlag(F::showReminder, false);
+  model.setFlag(F::isEnabled, true);
+  model.setFlag(F::allowCancel, true);
+  const auto& curfew = repository.saved.curfewSettings;
+  EXPECT_TRUE(curfew.isEnabled && curfew.allowPostpone && curfew.allowCancel && !curfew.showReminder);
+}
+
+TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
+  PostureMonitoringSettingsViewModel model(state, alerts);
+  struct Case {
+    core::PostureMonitoringMode mode;
+    const char* label;
+    bool frequency, permission;
+  };
+  for (const Case& c : {Case{core::PostureMonitoringMode::simple, "simple", false, true},
+                        Case{core::PostureMonitoringMode::medium, "medium", false, true},
+                        Case{core::PostureMonitoringMode::strict, "strict", false, false},
+                        Case{core::PostureMonitoringMode::reminder, "reminder", true, true}}) {
+    model.setMode(c.mode);
+    EXPECT_EQ(PostureMonitoringSettingsViewModel::modeLabel(c.mode), c.label);
+    EXPECT_EQ(model.showsFrequency(), c.frequency) << c.label;
+    EXPECT_EQ(model.showsPermissionBlock(), c.permission) << c.label;
+  }
+  EXPECT_EQ(model.reminderChoiceIndex(), 3);  // the default 1800 seconds
+  model.setReminderIntervalInSeconds(1234);
+  EXPECT_FALSE(model.reminderChoiceIndex());
+  model.setReminderIntervalInSeconds(kReminderChoices[6].seconds);
+  EXPECT_EQ(repository.saved.postureMonitoringSettings.reminderIntervalInSeconds, 5400);
+  // Monitoring off changes nothing about what can be edited.
+  EXPECT_FALSE(model.isEnabled());
+  EXPECT_EQ(repository.saved.postureMonitoringSettings.mode, core::PostureMonitoringMode::reminder);
+}
+
+}  // namespace
+}  // namespace norv::screens

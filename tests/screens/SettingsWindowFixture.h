@@ -1,0 +1,97 @@
+#pragma once
+
+// The settings window's panes over fakes of every service they use.
+#include "app/services/NotificationCenter.h"
+#include "app/timers/GlobalTimer.h"
+#include "core/services/UseCases.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "platform/HardwareId.h"
+#include "platform/LoginItem.h"
+#include "screens/settings/SettingsPanes.h"
+#include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "tests/screens/ScreenFakes.h"
+#include "tests/support/FakeAlertManager.h"
+
+#include <QCoro/QCoroTask>
+
+namespace norv::test {
+
+struct PaneFakes {
+  struct LoginItem : platform::ILoginItem {
+    bool registered = false;
+    void registerItem() override { registered = true; }
+    void unregisterItem() override { registered = false; }
+  };
+  struct Cameras : screens::ICameraDevices {
+    std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
+    std::vector<screens::CameraDevice> devices() override { return list; }
+    std::optional<screens::CameraDevice> defaultDevice() override { return list.back(); }
+  };
+  struct Timer : app::IGlobalTimer {
+    bool running = false;
+    void start() override { running = true; }
+    void restart() override { running = true; }
+    void stop() override { running = false; }
+    void delay(std::chrono::milliseconds) override {}
+    bool isRunning() const override { return running; }
+  };
+  struct Stopper : screens::IStopEverything {
+    int runs = 0;
+    QCoro::Task<bool> stopEverything() override {
+      ++runs;
+      co_return true;
+    }
+  };
+  struct Feedback : core::ISendFeedbackUseCase {
+    int sends = 0;
+    QCoro::Task<> execute(std::string, std::string) override {
+      ++sends;
+      co_return;
+    }
+  };
+  struct Hardware : platform::IHardwareId {
+    std::optional<std::string> uuid() override { return "2c5e"; }
+  };
+
+  core::SettingsStore store{nullptr};
+  core::AppState state{store};
+  FakeAlertManager alerts;
+  app::NotificationCenter notifications;
+  QueuedPicker picker;
+  LoginItem appItem, agentItem;
+  core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
+  Cameras cameras;
+  Timer timer;
+  Stopper stopper;
+  Feedback feedback;
+  Hardware hardware;
+  bool daemonEnabled = false;
+  int resetConfirmations = 0;
+
+  screens::SettingsPaneServices services() {
+    screens::SettingsPaneServices s;
+    s.appState = &state;
+    s.alerts = &alerts;
+    s.notifications = &notifications;
+    s.globalTimer = &timer;
+    s.htmlPicker = &picker;
+    s.applicationPicker = &picker;
+    s.toggleLaunchAtLogin = &toggle;
+    s.agentRegistration = &agentItem;
+    s.daemon = {[this] { return daemonEnabled; }, [] {}};
+    s.cameras = &cameras;
+    s.version = QStringLiteral("1.4.0");
+    s.confirmReset = [this](std::function<void()> reset) {
+      ++resetConfirmations;
+      reset();
+    };
+    s.troubleshootingCode = "NORV#7150";
+    s.stopEverything = &stopper;
+    s.sendFeedback = &feedback;
+    s.hardwareId = &hardware;
+    return s;
+  }
+};
+
+}  // namespace norv::test

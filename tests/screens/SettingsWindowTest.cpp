@@ -1,0 +1,213 @@
+// The settings window: sidebar, pane switch, showing and hiding through the
+// window registry, the panes bound to their models, and screenshots.
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "screens/breaks/BreakImageThumbnail.h"
+#include "screens/breaks/BreaksSettingsView.h"
+#include "screens/common/PaneWidgets.h"
+#include "screens/curfew/CurfewSettingsView.h"
+#include "screens/feedback/FeedbackView.h"
+#include "screens/general/GeneralSettingsView.h"
+#include "screens/posture/PostureMonitoringSettingsView.h"
+#include "screens/settings/SettingsView.h"
+#include "screens/settings/SettingsWindowController.h"
+#include "screens/troubleshooting/TroubleshootingView.h"
+#include "tests/screens/SettingsWindowFixture.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/Buttons.h"
+#include "ui/DesignTokens.h"
+#include "ui/NorvWindow.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+struct SettingsWindow : ::testing::Test {
+  test::PaneFakes fakes;
+  SettingsPanes panes{fakes.services()};
+  SettingsView::PaneFactory factory() {
+    return [this](TabType tab) { return panes.make(tab); };
+  }
+};
+
+TEST_F(SettingsWindow, TabsKeepTheirRawValuesExactly) {
+  EXPECT_EQ(tabFromRawValue(QStringLiteral("troubleshooting")), TabType::troubleshooting);
+  EXPECT_FALSE(tabFromRawValue(QStringLiteral("Troubleshooting")));
+  for (TabType tab : kAllTabs) EXPECT_EQ(tabFromRawValue(rawValue(tab)), tab);
+}
+
+TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
+  SettingsView view(factory());
+  view.resize(900, 700);
+  EXPECT_TRUE(view.row(TabType::generalSettings)->isSelected());
+  EXPECT_TRUE(qobject_cast<GeneralSettingsView*>(view.pane()));
+  // The three bottom rows sit below all the others.
+  const int lastTop = view.row(TabType::curfew)->y();
+  for (TabType tab : {TabType::troubleshooting, TabType::feedback, TabType::account}) view.row(tab);
+  view.show();
+  QCoreApplication::processEvents();
+  EXPECT_GT(view.row(TabType::troubleshooting)->y(), lastTop + SidebarRow::kHeight);
+  EXPECT_GT(view.row(TabType::account)->y(), view.row(TabType::feedback)->y());
+
+  const std::vector<std::pair<TabType, const char*>> expected = {
+      {TabType::breaks, "norv::screens::BreaksSettingsView"},
+      {TabType::postureMonitoring, "norv::screens::PostureMonitoringSettingsView"},
+      {TabType::trafficMonitoring, "norv::screens::WebsitesBlockerSettingsView"},
+      {TabType::websiteAllowances, "norv::screens::WebsiteAllowanceSettingsView"},
+      {TabType::blockedApplications, "norv::screens::BlockedApplicationsSettingsView"},
+      {TabType::curfew, "norv::screens::CurfewSettingsView"},
+      {TabType::troubleshooting, "norv::screens::TroubleshootingView"},
+      {TabType::feedback, "norv::screens::FeedbackView"},
+  };
+  for (const auto& [tab, className] : expected) {
+    QTest::mouseClick(view.row(tab), Qt::LeftButton);
+    EXPECT_EQ(view.selectedTab(), tab);
+    EXPECT_STREQ(view.pane()->metaObject()->className(), className);
+    for (TabType other : kAllTabs) EXPECT_EQ(view.row(other)->isSelected(), other == tab);
+  }
+
+  // Unsent feedback is gone after leaving the pane; clicking the selected row keeps it.
+  auto* feedback = qobject_cast<FeedbackView*>(view.pane());
+  feedback->editor()->setPlainText(QStringLiteral("draft"));
+  QTest::mouseClick(view.row(TabType::feedback), Qt::LeftButton);
+  EXPECT_EQ(view.pane(), feedback);
+  QTest::mouseClick(view.row(TabType::generalSettings), Qt::LeftButton);
+  QTest::mouseClick(view.row(TabType::feedback), Qt::LeftButton);
+  EXPECT_TRUE(qobject_cast<FeedbackView*>(view.pane())->editor()->toPlainText().isEmpty());
+}
+
+TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
+  app::WindowManager windows;
+  SettingsWindowController first(windows, factory());
+  SettingsWindowController second(windows, factory());
+  first.showSettingsWindow();
+  ASSERT_TRUE(first.window());
+  EXPECT_EQ(first.window()->size(), QSize(900, 700));
+  first.view().select(TabType::curfew);
+  // At most one settings window: the other controller's request does nothing.
+  second.showSettingsWindow();
+  EXPECT_FALSE(second.window());
+  EXPECT_EQ(windows.windows().size(), 1u);
+
+  QWidget* pane = first.view().pane();
+  first.window()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(first.window());
+  EXPECT_FALSE(windows.isOpen(app::Windows::settings));
+
+  first.showSettingsWindow();
+  ASSERT_TRUE(first.window());
+  EXPECT_EQ(first.view().selectedTab(), TabType::curfew);
+  EXPECT_EQ(first.view().pane(), pane);
+  windows.closeAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SettingsWindow, GeneralSwitchesStayPutDuringASession) {
+  fakes.state.setIsDeepWorkSessionActive(true);
+  SettingsView view(factory());
+  auto* general = qobject_cast<GeneralSettingsView*>(view.pane());
+  ASSERT_TRUE(general);
+  EXPECT_FALSE(general->autoRestartSwitch()->isEnabled());
+  EXPECT_FALSE(general->resetButton()->isEnabled());
+  EXPECT_TRUE(general->launchAtLoginSwitch()->isEnabled());
+  // The default camera was chosen when the pane was shown.
+  EXPECT_EQ(fakes.state.settings().cameraSettings.selectedCameraId, "video0");
+  EXPECT_EQ(general->cameraPicker()->currentText(), "Integrated Camera");
+  fakes.state.setIsDeepWorkSessionActive(false);
+  EXPECT_TRUE(general->resetButton()->isEnabled());
+  QTest::mouseClick(general->launchAtLoginSwitch(), Qt::LeftButton);
+  EXPECT_TRUE(fakes.appItem.registered);
+}
+
+TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) {
+  const auto folder = test::makeTempDir("break-image");
+  const QString file = QString::fromStdString((folder / "lake.png").string());
+  QImage big(1600, 900, QImage::Format_RGB32);
+  big.fill(QColor(0x3A7BD5));
+  ASSERT_TRUE(big.save(file));
+
+  BreakImageThumbnails thumbnails;
+  auto first = thumbnails.thumbnail(file);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size(), BreakImageThumbnails::kSize);
+  thumbnails.thumbnail(file);
+  EXPECT_EQ(thumbnails.decodes(), 1);
+
+  // Not an image, then gone: both offer "Select Image".
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.breakSettings.mode = core::BreakMode::eyeReliever;
+    s.breakSettings.customImagePath = file.toStdString();
+  });
+  SettingsView view(factory());
+  view.select(TabType::breaks);
+  auto* breaks = qobject_cast<BreaksSettingsView*>(view.pane());
+  ASSERT_TRUE(breaks);
+  EXPECT_TRUE(breaks->selectImageButton()->isHidden());
+  test::writeFile(folder / "lake.png", "not a picture at all");
+  std::filesystem::last_write_time(folder / "lake.png",
+                                   std::filesystem::last_write_time(folder / "lake.png") + std::chrono::seconds(5));
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::afk; });
+  EXPECT_FALSE(breaks->selectImageButton()->isHidden());
+  QFile::remove(file);
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::eyeReliever; });
+  EXPECT_FALSE(breaks->selectImageButton()->isHidden());
+  EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
+}
+
+struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {
+  test::KitAppearance kit{GetParam()};
+  test::PaneFakes fakes;
+  SettingsPanes panes{fakes.services()};
+};
+
+TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
+  const auto folder = test::makeTempDir("break-shot");
+  const QString image = QString::fromStdString((folder / "forest.png").string());
+  QImage picture(640, 360, QImage::Format_RGB32);
+  picture.fill(QColor(0x2E8B57));
+  ASSERT_TRUE(picture.save(image));
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.breakSettings.mode = core::BreakMode::eyeReliever;
+    s.breakSettings.customImagePath = image.toStdString();
+    s.curfewSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
+    s.launchAtLogin = true;
+  });
+  SettingsView view([this](TabType tab) { return panes.make(tab); });
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.resize(900, 700);
+  view.show();
+  const std::string suffix = GetParam() == ui::Appearance::Dark ? "_dark" : "_light";
+  for (TabType tab : kAllTabs) {
+    view.select(tab);
+    if (auto* feedback = qobject_cast<FeedbackView*>(view.pane()))
+      feedback->editor()->setPlainText(QStringLiteral("The break reminder came twice after I woke the laptop."));
+    if (auto* trouble = qobject_cast<TroubleshootingView*>(view.pane())) {
+      trouble->codeField()->setText(QStringLiteral("NORV#0000"));
+      emit trouble->codeField()->textEdited(trouble->codeField()->text());
+      trouble->executeButton()->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QImage shot = test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, QSize(900, 700),
+                                          ui::backgroundColor());
+    EXPECT_FALSE(shot.isNull());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SettingsScreenshots,
+                         ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark));
+
+}  // namespace
+}  // namespace norv::screens
