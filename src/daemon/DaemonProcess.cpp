@@ -95,11 +95,14 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   }
   const uid_t uid = files.user.uid;
 
+  const core::SystemClock clock;
+
   // The user's own files: never through a symlink, only when they own them.
   core::UserDefaultsOptions defaultsOptions;
   defaultsOptions.file = files.defaultsFile;
   defaultsOptions.requiredOwner = uid;
   defaultsOptions.maxFileBytes = kMaxDefaultsBytes;
+  defaultsOptions.clock = &clock;
   defaultsOptions.log = [](std::string_view line) {
     qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
   };
@@ -108,7 +111,6 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
 
-  const core::SystemClock clock;
   SerialWorker worker(clock,
                       [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
   platform::ProcessCommandRunner commands;

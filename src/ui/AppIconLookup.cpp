@@ -1,5 +1,7 @@
 #include "ui/AppIconLookup.h"
 
+#include "core/desktop/DesktopEntry.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -27,25 +28,6 @@ bool isValidIconName(std::string_view name) {
 bool isRegularFile(const fs::path& p) {
   std::error_code ec;
   return fs::is_regular_file(p, ec);
-}
-
-std::string trim(std::string_view s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(" \t\r");
-  return std::string(s.substr(b, e - b + 1));
-}
-
-// "a-b-c.desktop" may sit at a/b-c.desktop, a/b/c.desktop, a-b/c.desktop...
-std::optional<fs::path> findUnder(const fs::path& dir, const std::string& rest) {
-  if (isRegularFile(dir / rest)) return dir / rest;
-  for (std::size_t dash = rest.find('-'); dash != std::string::npos; dash = rest.find('-', dash + 1)) {
-    const fs::path sub = dir / rest.substr(0, dash);
-    std::error_code ec;
-    if (!fs::is_directory(sub, ec)) continue;
-    if (auto found = findUnder(sub, rest.substr(dash + 1))) return found;
-  }
-  return std::nullopt;
 }
 
 constexpr std::string_view kExtensions[] = {".svg", ".png", ".xpm"};
@@ -91,64 +73,22 @@ std::optional<fs::path> findInTheme(const fs::path& themeDir, std::string_view n
 
 }  // namespace
 
-bool isValidIdentifier(std::string_view id) {
-  if (id.empty() || id.size() > 255 || id.front() == '.' || id.front() == '-') return false;
-  return std::all_of(id.begin(), id.end(), isNameChar);
-}
+bool isValidIdentifier(std::string_view id) { return core::desktop::isValidDesktopId(id); }
 
 SearchPaths SearchPaths::fromEnvironment(std::string themeName) {
-  SearchPaths paths;
-  paths.themeName = std::move(themeName);
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  if (dataHome && *dataHome)
-    paths.dataDirs.emplace_back(dataHome);
-  else if (home && *home)
-    paths.dataDirs.push_back(fs::path(home) / ".local/share");
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  std::string_view dirs = (dataDirs && *dataDirs) ? dataDirs : "/usr/local/share:/usr/share";
-  while (!dirs.empty()) {
-    const auto colon = dirs.find(':');
-    const std::string_view one = dirs.substr(0, colon);
-    if (!one.empty() && one.front() == '/') paths.dataDirs.emplace_back(one);
-    if (colon == std::string_view::npos) break;
-    dirs.remove_prefix(colon + 1);
-  }
-  return paths;
+  return SearchPaths{core::desktop::xdgDataDirsFromEnvironment(), std::move(themeName)};
 }
 
 std::optional<fs::path> findDesktopFile(std::string_view id, const SearchPaths& paths) {
-  if (!isValidIdentifier(id)) return std::nullopt;
-  std::string file(id);
-  if (!file.ends_with(".desktop")) file += ".desktop";
-  for (const fs::path& dir : paths.dataDirs) {
-    if (auto found = findUnder(dir / "applications", file)) return found;
-  }
-  return std::nullopt;
+  return core::desktop::findDesktopFile(id, core::desktop::applicationFolders(paths.dataDirs));
 }
 
 std::optional<std::string> readIconKey(const fs::path& desktopFile) {
-  std::ifstream in(desktopFile);
-  if (!in) return std::nullopt;
-  std::string line;
-  bool inEntry = false;
-  while (std::getline(in, line)) {
-    const std::string t = trim(line);
-    if (t.empty() || t.front() == '#') continue;
-    if (t.front() == '[') {
-      inEntry = t == "[Desktop Entry]";
-      continue;
-    }
-    if (!inEntry) continue;
-    const auto eq = t.find('=');
-    if (eq == std::string::npos) continue;
-    if (trim(std::string_view(t).substr(0, eq)) == "Icon") {
-      std::string value = trim(std::string_view(t).substr(eq + 1));
-      if (value.empty()) return std::nullopt;
-      return value;
-    }
-  }
-  return std::nullopt;
+  const auto entry = core::desktop::readDesktopEntry(desktopFile);
+  if (!entry) return std::nullopt;
+  const auto icon = entry->find("Icon");
+  if (icon == entry->end() || icon->second.empty()) return std::nullopt;
+  return icon->second;
 }
 
 std::optional<fs::path> findIconFile(std::string_view icon, const SearchPaths& paths) {

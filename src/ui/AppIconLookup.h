@@ -10,9 +10,8 @@ class QImage;
 
 namespace norv::ui::appicon {
 
-// An application is named by its desktop-file ID ("org.mozilla.firefox").
-// Only IDs of letters, digits, ".", "-" and "_" are ever looked up, so no
-// path, query or command is built from other text.
+// An application is named by its desktop-file ID ("org.mozilla.firefox"):
+// core::desktop's rule, only such IDs are ever looked up.
 bool isValidIdentifier(std::string_view id);
 
 // Where to look: the XDG data folders in precedence order (data home first),

@@ -15,6 +15,7 @@
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -247,7 +248,8 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   ASSERT_TRUE(server.start());
   norv::test::runTask(manager().send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.messages.empty(); }, 5000));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !received.messages.empty(); },
+                                                     std::chrono::milliseconds(5000)));
   QTest::qWait(50);
   EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"trafficMonitoringSettingsDidUpdate":{}})"}));
 }

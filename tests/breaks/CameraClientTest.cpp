@@ -196,7 +196,8 @@ TEST_F(CameraClientTest, ThePreviewFillsItselfWithTheNewestFrame) {
   wide(cv::Rect(80, 0, 80, 90)).setTo(cv::Scalar(255, 128, 0));  // right half blue-ish
   source.capture({wide});
   camera.drain();
-  ASSERT_TRUE(test::waitUntil([&] { return !debug.preview()->currentImage().isNull(); }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !debug.preview()->currentImage().isNull(); },
+                                               std::chrono::milliseconds(10000)));
   const auto image = test::renderToPng(debug, "camera_preview_aspect_fill", QSize(300, 300));
   // 16:9 in a square: the height fills, the sides are cut, nothing is stretched.
   EXPECT_EQ(image.pixelColor(10, 150), QColor(255, 0, 0));

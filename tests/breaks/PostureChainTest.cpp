@@ -12,10 +12,10 @@ namespace norv::breaks {
 namespace {
 
 using namespace std::chrono_literals;
+using test::eventuallyProcessingEvents;
 using test::generatedModels;
 using test::paintKeypointFrame;
 using test::RecordingPostureDelegate;
-using test::waitUntil;
 
 // Eyes seen, shoulders apart, nose at `noseY`: the nose rule decides.
 VideoFrame upright(float noseY) {
@@ -63,7 +63,8 @@ TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
     const auto before = delegate.postures.size();
     camera.publish(c.frame);
     clock.advance(5s);
-    ASSERT_TRUE(waitUntil([&] { return delegate.postures.size() > before; }));
+    ASSERT_TRUE(eventuallyProcessingEvents([&] { return delegate.postures.size() > before; },
+                                           std::chrono::milliseconds(10000)));
     const auto& got = delegate.postures.back();
     EXPECT_NEAR(got.slouchingScore, c.expected.slouchingScore, 2.0 / 255);
     EXPECT_NEAR(got.headForwardScore, c.expected.headForwardScore, 2.0 / 255);
@@ -78,7 +79,7 @@ TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {
   clock.advance(5s);
   camera.publish(upright(0.4f));
   clock.advance(5s);
-  ASSERT_TRUE(waitUntil([&] { return !delegate.postures.empty(); }));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   // The frame with closed eyes gave nothing; the next one its good posture.
   QCoreApplication::processEvents();
   ASSERT_EQ(delegate.postures.size(), 1u);
@@ -92,9 +93,12 @@ TEST_F(PostureChainTest, ThirtyFramesASecondGiveOneScoreEveryFiveSeconds) {
     camera.publish(frames[i % 2]);
     clock.advance(std::chrono::milliseconds(1000 / 30));
     // Let the worker take the first tick's frame before the next tick offers a newer one.
-    if (i == 30 * 6) ASSERT_TRUE(waitUntil([&] { return delegate.postures.size() == 1; }));
+    if (i == 30 * 6)
+      ASSERT_TRUE(
+          eventuallyProcessingEvents([&] { return delegate.postures.size() == 1; }, std::chrono::milliseconds(10000)));
   }
-  ASSERT_TRUE(waitUntil([&] { return delegate.postures.size() >= 2; }));
+  ASSERT_TRUE(
+      eventuallyProcessingEvents([&] { return delegate.postures.size() >= 2; }, std::chrono::milliseconds(10000)));
   clock.advance(0ms);
   QCoreApplication::processEvents();
   EXPECT_EQ(delegate.postures.size(), 2u);  // ticks at 5 and 10 seconds
@@ -125,7 +129,7 @@ TEST_F(PostureChainTest, APredictionErrorEndsTheStreamAndIsReported) {
   auto chain = makeChain(generatedModels() / "short-output");
   camera.publish(sideways(0.8f));  // goes to the classifier, which gives two values
   clock.advance(5s);
-  ASSERT_TRUE(waitUntil([&] { return !delegate.failures.empty(); }));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.failures.empty(); }, std::chrono::milliseconds(10000)));
   EXPECT_NE(delegate.failures[0].find("fewer than three"), std::string::npos);
   EXPECT_FALSE(chain->isProcessing());
   EXPECT_EQ(camera.subscriberCount(), 0u);
@@ -140,7 +144,7 @@ TEST_F(PostureChainTest, DelegateMayDestroyTheChainWhileBeingCalled) {
   delegate.onPosture = [&] { chain.reset(); };
   camera.publish(upright(0.4f));
   clock.advance(5s);
-  ASSERT_TRUE(waitUntil([&] { return chain == nullptr; }));
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return chain == nullptr; }, std::chrono::milliseconds(10000)));
   QCoreApplication::processEvents();
   EXPECT_EQ(delegate.postures.size(), 1u);
 }

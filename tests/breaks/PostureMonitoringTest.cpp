@@ -75,18 +75,18 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
   EXPECT_TRUE(client.isRunning());
 
   capture(slouching());
-  ASSERT_TRUE(test::waitUntil([&] { return scored.size() == 1; }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
   EXPECT_EQ(scored[0][2].toFloat(), 0.0f);
   EXPECT_TRUE(postureAlerts.isBlockingWindowOpen());
 
   capture(sideways());  // the classifier: posture = 1 - nose y = 0.6
-  ASSERT_TRUE(test::waitUntil([&] { return scored.size() == 2; }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 2; }, std::chrono::milliseconds(10000)));
   EXPECT_NEAR(scored[1][2].toFloat(), 0.6f, 2.0 / 255);
   EXPECT_FALSE(postureAlerts.isBlockingWindowOpen());
 
   clock.advance(10s);
   capture(slouching());
-  ASSERT_TRUE(test::waitUntil([&] { return scored.size() == 3; }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 3; }, std::chrono::milliseconds(10000)));
   ASSERT_TRUE(postureAlerts.isBlockingWindowOpen());
   posture->stopMonitoring();
   EXPECT_FALSE(postureAlerts.isBlockingWindowOpen());
@@ -150,7 +150,8 @@ TEST_F(PostureMonitoringTest, APipelineFailureReleasesTheCameraAndTheWindow) {
   postureAlerts.showBlockingWindow();
   ASSERT_TRUE(postureAlerts.isBlockingWindowOpen());
   capture(sideways());  // the classifier gives two values: the frame fails
-  ASSERT_TRUE(test::waitUntil([&] { return !posture->isMonitoring(); }));
+  ASSERT_TRUE(
+      test::eventuallyProcessingEvents([&] { return !posture->isMonitoring(); }, std::chrono::milliseconds(10000)));
   EXPECT_FALSE(postureAlerts.isBlockingWindowOpen());
   EXPECT_FALSE(source.isRunning());
   EXPECT_TRUE(log.contains("Posture monitoring stopped"));
@@ -166,7 +167,7 @@ TEST_F(PostureMonitoringTest, TheSharedCameraOutlivesAnotherHoldersStop) {
     overlay.stop();
   }
   capture(slouching());
-  ASSERT_TRUE(test::waitUntil([&] { return scored.size() == 1; }));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
@@ -11,6 +9,7 @@
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/HeadlessChromium.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -52,7 +51,9 @@ TEST(AllowanceChromiumTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsS
   // One second per pass: each pass is answered before the clock moves on.
   std::uint64_t passes = 0;
   for (int second = 0; second < 4; ++second) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tracker.finishedPasses() > passes; }, 10000)) << "second " << second;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return tracker.finishedPasses() > passes; },
+                                                       std::chrono::milliseconds(10000)))
+        << "second " << second;
     passes = tracker.finishedPasses();
     EXPECT_EQ(usage(), second) << "second " << second;
     if (second < 3) {
@@ -62,7 +63,8 @@ TEST(AllowanceChromiumTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsS
   }
   EXPECT_TRUE(browserBlocker.isBlocking());
   const std::string target = page.fallbackURL();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return chromium.frontUrl() == target; }, 10000))
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return chromium.frontUrl() == target; },
+                                                     std::chrono::milliseconds(10000)))
       << "front tab still shows " << chromium.frontUrl();
   EXPECT_NE(
       defaults.string(norv::core::defaults_keys::kWebsitesAllowances).value_or("").find(R"("usageTodayInSeconds":3)"),

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DevToolsBrowserControl.h"
 #include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/HeadlessChromium.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -90,10 +89,12 @@ TEST(DevToolsBrowserControlTest, APortThatNeverAnswersEndsThePassAtItsTimeout) {
   DevToolsBrowserControl control(clock, {{silent.port()}, 800ms, 2000ms});
   std::optional<std::vector<BrowserTab>> answer;
   control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !silent.requests().isEmpty(); }, 10000));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !silent.requests().isEmpty(); },
+                                                     std::chrono::milliseconds(10000)));
   EXPECT_FALSE(answer.has_value());
   clock.advance(800ms);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000));
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000)));
   EXPECT_TRUE(answer->empty());
 }
 
@@ -132,7 +133,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
   const std::string target = page.fallbackURL();
 
   const auto passTo = [&](std::uint64_t passes) {
-    return QTest::qWaitFor([&] { return blocker.finishedPasses() >= passes; }, 10000);
+    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; },
+                                                  std::chrono::milliseconds(10000));
   };
   blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
   ASSERT_TRUE(passTo(1));
@@ -142,7 +144,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
 
   const auto requestsBefore = pages.requests().size();
   openTab(pageUrl("blocked.test", "/watch?v=1"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pages.requests().size() > requestsBefore; }, 10000));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return pages.requests().size() > requestsBefore; },
+                                                     std::chrono::milliseconds(10000)));
   ASSERT_NE(frontUrl().find("blocked.test"), std::string::npos);
 
   // Two seconds on the blocker's clock: at most two passes.
@@ -150,7 +153,8 @@ TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesA
   for (int second = 1; second <= 2 && !redirected; ++second) {
     clock.advance(1s);
     ASSERT_TRUE(passTo(2 + second));
-    redirected = QTest::qWaitFor([&] { return frontUrl() == target; }, 5000);
+    redirected =
+        norv::test::eventuallyProcessingEvents([&] { return frontUrl() == target; }, std::chrono::milliseconds(5000));
   }
   EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
 }

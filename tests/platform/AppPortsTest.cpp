@@ -53,6 +53,14 @@ TEST(FileSecretStoreTest, NarrowsAWidenedFileAndFolder) {
   EXPECT_EQ(modeOf(folder / "k"), 0600u);
   EXPECT_EQ(modeOf(folder), 0700u);
   EXPECT_EQ(store.read("k"), "new");
+
+  // Any other mode an existing token file was given, wider or narrower, ends as 0600 on the next save.
+  for (const mode_t mode : {0666u, 0640u, 0400u, 0700u}) {
+    ::chmod((folder / "k").c_str(), mode);
+    store.write("k", "again");
+    EXPECT_EQ(modeOf(folder / "k"), 0600u) << std::oct << mode;
+    EXPECT_EQ(store.read("k"), "again");
+  }
 }
 
 TEST(FileSecretStoreTest, NeverFollowsASymlinkNorLeavesTheFolder) {

@@ -76,33 +76,6 @@ TEST(AppIdentity, UnitNamesFollowingTheXdgConventionGiveTheApplicationId) {
   for (const auto& c : cases) EXPECT_EQ(applicationIdFromUnitName(c.unit), c.id) << c.unit;
 }
 
-TEST(AppIdentity, DesktopFileIdsComeFromThePathBelowTheApplicationsFolder) {
-  const std::vector<fs::path> folders{"/home/a/.local/share/applications", "/usr/share/applications"};
-  EXPECT_EQ(desktopFileId("/usr/share/applications/org.mozilla.firefox.desktop", folders), "org.mozilla.firefox");
-  EXPECT_EQ(desktopFileId("/usr/share/applications/kde/org.kde.foo.desktop", folders), "kde-org.kde.foo");
-  EXPECT_EQ(desktopFileId("/home/a/.local/share/applications/mine.desktop", folders), "mine");
-  EXPECT_EQ(desktopFileId("/opt/elsewhere/thing.desktop", folders), "thing");
-  EXPECT_EQ(desktopFileId("/usr/share/applications/readme.txt", folders), std::nullopt);
-  EXPECT_EQ(desktopFileId("/usr/share/applications/.desktop", folders), std::nullopt);
-}
-
-TEST(AppIdentity, ExecProgramIsTheFirstWordUnquoted) {
-  struct Case {
-    const char* exec;
-    std::optional<std::string> program;
-  } cases[] = {
-      {"firefox %u", "firefox"},
-      {"/usr/bin/firefox-esr --new-window %u", "/usr/bin/firefox-esr"},
-      {"  spaced  ", "spaced"},
-      {"\"/opt/My App/run\" --flag", "/opt/My App/run"},
-      {"\"/opt/q\\\"uote/run\"", "/opt/q\"uote/run"},
-      {"/opt/My\\sApp/run", "/opt/My"},  // an unquoted space still splits
-      {"\"/opt/unterminated", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& c : cases) EXPECT_EQ(execProgram(c.exec), c.program) << c.exec;
-}
-
 TEST(AppIdentity, ProcessesMapToIdsThroughScopeEnvironmentFlatpakAndExec) {
   FakeSystem sys;
   const std::string plainCgroup = "0::/user.slice/user-1000.slice/session-2.scope\n";

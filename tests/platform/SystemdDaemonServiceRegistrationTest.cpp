@@ -4,9 +4,9 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QTest>
 
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/PrivateDBus.h"
 
 using norv::platform::ServiceRegistrationFailure;
@@ -51,7 +51,7 @@ std::optional<ServiceRegistrationFailure> registerOnce(SystemdDaemonServiceRegis
     result = std::move(failure);
     finished = true;
   });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return finished; }, std::chrono::milliseconds(10000)));
   return result;
 }
 

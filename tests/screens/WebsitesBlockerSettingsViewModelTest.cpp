@@ -94,6 +94,7 @@ TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
   const auto dir = test::makeTempDir("pages");
   test::writeFile(dir / "My Page.html", "<p>Back to work</p>");
   test::writeFile(dir / "notes.txt", "");
+  test::writeFile(dir / "old.htm", "<p>Back to work</p>");
   std::filesystem::create_directory(dir / "folder.html");
   const std::string expected = "file://" + dir.string() + "/My%20Page.html";
 
@@ -103,8 +104,8 @@ TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
   EXPECT_FALSE(blocker().useCustomWebsiteShieldPage);  // the switch is the user's
 
   QSignalSpy changes(&state, &core::AppState::settingsChanged);
-  picker.choices = {std::nullopt, dir / "notes.txt", dir / "missing.html", dir / "folder.html"};
-  for (int i = 0; i < 4; ++i) model.selectCustomRedirectFile();
+  picker.choices = {std::nullopt, dir / "notes.txt", dir / "old.htm", dir / "missing.html", dir / "folder.html"};
+  for (int i = 0; i < 5; ++i) model.selectCustomRedirectFile();
   EXPECT_EQ(blocker().customRedirectURL, expected);
   EXPECT_EQ(changes.count(), 0);
 

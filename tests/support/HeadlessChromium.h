@@ -14,7 +14,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -23,6 +22,7 @@
 
 #include "core/time/Clock.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace norv::test {
@@ -37,7 +37,7 @@ inline std::uint16_t freeLoopbackPort() {
 inline std::vector<platform::BrowserTab> listFrontTabsOnce(platform::DevToolsBrowserControl& control) {
   std::optional<std::vector<platform::BrowserTab>> answer;
   control.frontTabs([&](std::vector<platform::BrowserTab> tabs) { answer = std::move(tabs); });
-  QTest::qWaitFor([&] { return answer.has_value(); }, 10000);
+  norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000));
   return answer.value_or(std::vector<platform::BrowserTab>{});
 }
 
@@ -84,12 +84,12 @@ class HeadlessChromium {
     control_ = std::make_unique<platform::DevToolsBrowserControl>(
         timers_, platform::DevToolsBrowserControl::Config{
                      {debugPort_}, std::chrono::milliseconds(800), std::chrono::milliseconds(2000)});
-    const bool ready = QTest::qWaitFor(
+    const bool ready = norv::test::eventuallyProcessingEvents(
         [&] {
           if (process_.state() != QProcess::Running) return true;
           return frontUrl().find(expectedInUrl) != std::string::npos;
         },
-        30000);
+        std::chrono::milliseconds(30000));
     if (!ready || process_.state() != QProcess::Running)
       return "Chromium started but never opened its debugging port " + std::to_string(debugPort_);
     return {};
@@ -110,7 +110,8 @@ class HeadlessChromium {
     network.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/json/new?%2").arg(debugPort_).arg(url)));
     QNetworkReply* reply = network.put(request, QByteArray());
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000)) return "no answer to /json/new";
+    if (!norv::test::eventuallyProcessingEvents([&] { return reply->isFinished(); }, std::chrono::milliseconds(10000)))
+      return "no answer to /json/new";
     const std::string error = reply->error() == QNetworkReply::NoError ? "" : reply->errorString().toStdString();
     reply->deleteLater();
     return error;

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "breaks/vision/PostureChain.h"
+#include "tests/support/Eventually.h"
 
 namespace norv::test {
-
-// Runs the Qt event loop until `done` holds (results are posted from worker threads).
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done()) {
-    if (elapsed.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
 
 struct RecordingPostureDelegate : breaks::PostureMonitoringVideoProcessingChainDelegate {
   std::vector<breaks::Posture> postures;

@@ -55,14 +55,15 @@ std::optional<std::string> FileSecretStore::read(std::string_view key) const {
 void FileSecretStore::write(std::string_view key, std::string_view secret) {
   const auto file = fileFor(key);
   ensurePrivateFolder(folder_);
-  // An existing file keeps its mode across an atomic write; one that was made
-  // readable by others is replaced by a fresh 0600 file instead.
+  // A file left by someone else would keep its owner across the write; it is
+  // replaced by one of our own instead.
   struct stat info {};
-  if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-      ((info.st_mode & 07777) != kSecretMode || info.st_uid != ::getuid())) {
+  if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid != ::getuid()) {
     if (::unlink(file.c_str()) != 0) throwErrno("unlink " + file.string());
   }
-  fs::writeFileAtomically(file, secret, fs::AtomicWriteOptions{kSecretMode, std::nullopt, std::nullopt});
+  // 0600 always, whatever mode the old file had been given.
+  fs::writeFileAtomically(file, secret,
+                          fs::AtomicWriteOptions{kSecretMode, std::nullopt, std::nullopt, /*forceMode=*/true});
 }
 
 void FileSecretStore::remove(std::string_view key) {

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAppIdentity.h"
 
+#include "core/desktop/DesktopEntry.h"
 #include "core/fs/SmallFile.h"
 
 #include <unistd.h>
@@ -11,18 +12,12 @@
 namespace norv::platform {
 
 using core::readSmallFile;
+using core::desktop::desktopFileId;
+using core::desktop::execProgram;
 namespace {
 
 constexpr std::size_t kMaxSmallFile = 256 * 1024;
 constexpr std::size_t kMaxEnvironment = 1024 * 1024;
-constexpr std::string_view kDesktopSuffix = ".desktop";
-
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -47,71 +42,6 @@ std::optional<std::string> unescapeUnitText(std::string_view text) {
     i += 3;
   }
   return out;
-}
-
-// Key/value pairs of one group of an ini-style file (desktop entry, .flatpak-info).
-std::map<std::string, std::string> readGroup(std::string_view text, std::string_view group) {
-  std::map<std::string, std::string> values;
-  bool inGroup = false;
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    auto end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = trim(text.substr(pos, end - pos));
-    pos = end + 1;
-    if (line.empty() || line.front() == '#') continue;
-    if (line.front() == '[') {
-      if (inGroup) break;
-      inGroup = line.size() >= 2 && line.back() == ']' && line.substr(1, line.size() - 2) == group;
-      continue;
-    }
-    if (!inGroup) continue;
-    const auto eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const std::string key(trim(line.substr(0, eq)));
-    if (!values.contains(key)) values.emplace(key, std::string(trim(line.substr(eq + 1))));
-  }
-  return values;
-}
-
-// The general escapes of desktop-entry string values.
-std::string unescapeDesktopValue(std::string_view value) {
-  std::string out;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    if (value[i] == '\\' && i + 1 < value.size()) {
-      const char next = value[++i];
-      switch (next) {
-        case 's':
-          out.push_back(' ');
-          break;
-        case 'n':
-          out.push_back('\n');
-          break;
-        case 't':
-          out.push_back('\t');
-          break;
-        case 'r':
-          out.push_back('\r');
-          break;
-        case '\\':
-          out.push_back('\\');
-          break;
-        default:
-          out.push_back('\\');
-          out.push_back(next);
-          break;
-      }
-    } else {
-      out.push_back(value[i]);
-    }
-  }
-  return out;
-}
-
-std::optional<std::string> idFromDesktopFileName(std::string name) {
-  if (!name.ends_with(kDesktopSuffix) || name.size() == kDesktopSuffix.size()) return std::nullopt;
-  name.resize(name.size() - kDesktopSuffix.size());
-  return name;
 }
 
 }  // namespace
@@ -141,36 +71,6 @@ std::optional<std::string> applicationIdFromUnitName(std::string_view unit) {
   auto id = unescapeUnitText(rest);
   if (!id || id->empty() || id->find('/') != std::string::npos) return std::nullopt;
   return id;
-}
-
-std::optional<std::string> desktopFileId(const std::filesystem::path& file,
-                                         const std::vector<std::filesystem::path>& folders) {
-  const std::filesystem::path normal = file.lexically_normal();
-  for (const auto& folder : folders) {
-    const std::filesystem::path rel = normal.lexically_relative(folder.lexically_normal());
-    if (rel.empty() || *rel.begin() == ".." || rel == ".") continue;
-    std::string id = rel.generic_string();
-    std::replace(id.begin(), id.end(), '/', '-');
-    return idFromDesktopFileName(std::move(id));
-  }
-  return idFromDesktopFileName(normal.filename().string());
-}
-
-std::optional<std::string> execProgram(std::string_view exec) {
-  const std::string value = unescapeDesktopValue(trim(exec));
-  std::string program;
-  std::size_t i = 0;
-  if (!value.empty() && value.front() == '"') {
-    for (i = 1; i < value.size() && value[i] != '"'; ++i) {
-      if (value[i] == '\\' && i + 1 < value.size()) ++i;
-      program.push_back(value[i]);
-    }
-    if (i >= value.size()) return std::nullopt;  // unterminated quote
-  } else {
-    while (i < value.size() && value[i] != ' ' && value[i] != '\t') program.push_back(value[i++]);
-  }
-  if (program.empty()) return std::nullopt;
-  return program;
 }
 
 LinuxAppIdentityResolver::LinuxAppIdentityResolver(Config config) : config_(std::move(config)) {}
@@ -243,9 +143,10 @@ std::optional<std::string> LinuxAppIdentityResolver::fromLaunchEnvironment(pid_t
 std::optional<std::string> LinuxAppIdentityResolver::fromFlatpakInfo(pid_t pid) const {
   const auto info = readSmallFile(config_.procRoot / std::to_string(pid) / "root" / ".flatpak-info", kMaxSmallFile);
   if (!info) return std::nullopt;
-  const auto values = readGroup(*info, "Application");
-  const auto name = values.find("name");
-  if (name == values.end() || name->second.empty()) return std::nullopt;
+  const auto values = core::desktop::readGroup(*info, "Application");
+  if (!values) return std::nullopt;
+  const auto name = values->find("name");
+  if (name == values->end() || name->second.empty()) return std::nullopt;
   return name->second;
 }
 
@@ -287,35 +188,21 @@ std::optional<std::filesystem::path> LinuxAppIdentityResolver::resolveProgram(co
 void LinuxAppIdentityResolver::buildExecutableMap() {
   executableMapBuilt_ = true;
   idByExecutable_.clear();
-  std::set<std::string> seenIds;
   std::map<std::string, std::set<std::string>> idsByExecutable;
-  for (const auto& folder : config_.applicationFolders) {
-    const std::filesystem::path resolved = config_.root.resolve(folder);
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (std::filesystem::recursive_directory_iterator
-             it(resolved, std::filesystem::directory_options::skip_permission_denied, ec),
-         end;
-         !ec && it != end; it.increment(ec)) {
-      if (it->path().extension() == kDesktopSuffix) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-      auto id = desktopFileId(file, {resolved});
-      if (!id || !seenIds.insert(*id).second) continue;  // a higher folder already has this ID
-      const auto text = readSmallFile(file, kMaxSmallFile);
-      if (!text) continue;
-      const auto entry = readGroup(*text, "Desktop Entry");
-      const auto type = entry.find("Type");
-      const auto hidden = entry.find("Hidden");
-      const auto exec = entry.find("Exec");
-      if (type == entry.end() || type->second != "Application") continue;
-      if (hidden != entry.end() && hidden->second == "true") continue;
-      if (exec == entry.end()) continue;
-      const auto program = execProgram(exec->second);
-      if (!program) continue;
-      if (const auto path = resolveProgram(*program)) idsByExecutable[path->lexically_normal().string()].insert(*id);
-    }
+  std::vector<std::filesystem::path> folders;
+  for (const auto& folder : config_.applicationFolders) folders.push_back(config_.root.resolve(folder));
+  for (const auto& [id, file] : core::desktop::desktopFiles(folders)) {
+    const auto entry = core::desktop::readDesktopEntry(file);
+    if (!entry) continue;
+    const auto type = entry->find("Type");
+    const auto hidden = entry->find("Hidden");
+    const auto exec = entry->find("Exec");
+    if (type == entry->end() || type->second != "Application") continue;
+    if (hidden != entry->end() && hidden->second == "true") continue;
+    if (exec == entry->end()) continue;
+    const auto program = execProgram(exec->second);
+    if (!program) continue;
+    if (const auto path = resolveProgram(*program)) idsByExecutable[path->lexically_normal().string()].insert(id);
   }
   // A program that several entries launch (a shell, an interpreter, a
   // launcher like flatpak) does not tell which application a process is.

@@ -55,13 +55,4 @@ class LinuxAppIdentityResolver final : public IAppIdentityResolver {
 // "app[-<launcher>]-<id>[@<random>].service", with "-" in <id> escaped.
 std::optional<std::string> applicationIdFromUnitName(std::string_view unit);
 
-// The desktop-file ID of `file` (without ".desktop") when it lies in one of
-// `folders`: "kde/org.kde.foo.desktop" becomes "kde-org.kde.foo". A file in
-// none of them gives its own name.
-std::optional<std::string> desktopFileId(const std::filesystem::path& file,
-                                         const std::vector<std::filesystem::path>& folders);
-
-// The program of a desktop entry's Exec value (its first word, unquoted).
-std::optional<std::string> execProgram(std::string_view exec);
-
 }  // namespace norv::platform

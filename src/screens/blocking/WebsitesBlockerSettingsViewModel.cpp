@@ -125,8 +125,7 @@ void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
   const auto chosen = filePicker_.chooseHtmlFile();
   if (!chosen) return;
   const QFileInfo file(QString::fromStdString(chosen->string()));
-  const QString suffix = file.suffix().toLower();
-  if (!file.isFile() || (suffix != QLatin1String("html") && suffix != QLatin1String("htm"))) return;
+  if (!file.isFile() || file.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0) return;
   const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
   changeSettings(appState_, alerts_,
                  [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });

@@ -13,9 +13,8 @@
 namespace norv::screens {
 
 std::optional<std::filesystem::path> HtmlFileDialogPicker::chooseHtmlFile() {
-  const QString file =
-      QFileDialog::getOpenFileName(parent_, QStringLiteral("Select HTML file for custom redirect page"), {},
-                                   QStringLiteral("HTML files (*.html *.htm)"));
+  const QString file = QFileDialog::getOpenFileName(
+      parent_, QStringLiteral("Select HTML file for custom redirect page"), {}, QStringLiteral("HTML files (*.html)"));
   if (file.isEmpty()) return std::nullopt;
   return std::filesystem::path(file.toStdString());
 }
