@@ -2,11 +2,18 @@
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
+#include "focus/website/WebsiteBlocker.h"
 #include "platform/HardwareId.h"
 #include "platform/LoginItem.h"
 #include "screens/feedback/FeedbackViewModel.h"
 #include "screens/general/GeneralSettingsViewModel.h"
+#include "screens/troubleshooting/StopEverything.h"
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 
 #include <QCoreApplication>
@@ -22,15 +29,7 @@
 namespace norv::screens {
 namespace {
 
-struct Repository : core::ISettingsRepository {
-  core::Settings saved = core::Settings::defaults();
-  bool fail = false;
-  void save(const core::Settings& settings) override {
-    if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
-    saved = settings;
-  }
-  core::Settings load() override { return saved; }
-};
+using Repository = test::RefusingSettingsRepository;
 
 struct LoginItem : platform::ILoginItem {
   bool registered = false, fail = false;
@@ -314,6 +313,73 @@ TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
   model.executeTroubleshootingCode();
   EXPECT_EQ(stopper.runs, 0);
   EXPECT_TRUE(model.errorMessage());
+}
+
+}  // namespace
+}  // namespace norv::screens
+
+namespace norv::screens {
+namespace {
+
+// Every manager the stop reaches, writing down when it was asked.
+struct StopSteps : focus::IDeepWorkSessionsManager, focus::IWebsiteBlocker {
+  std::vector<std::string> steps;
+  bool isSessionActive() const override { return false; }
+  std::optional<core::Uuid> sessionId() const override { return std::nullopt; }
+  std::optional<std::string> sessionExpiresAt() const override { return std::nullopt; }
+  QCoro::Task<> start(core::DeepWorkSession) override { co_return; }
+  QCoro::Task<> stop() override {
+    steps.push_back("session");
+    co_return;
+  }
+  QCoro::Task<> resume(core::DeepWorkSession, core::Date) override { co_return; }
+  focus::DeepWorkSessionsManagerDelegate* delegate() const override { return nullptr; }
+  void setDelegate(focus::DeepWorkSessionsManagerDelegate*) override {}
+  QCoro::Task<> block(core::WebsiteBlockerSettings) override { co_return; }
+  QCoro::Task<> unblock() override {
+    steps.push_back("websites");
+    co_return;
+  }
+};
+
+struct AppBlockerStep : focus::IApplicationBlocker {
+  std::vector<std::string>& steps;
+  explicit AppBlockerStep(std::vector<std::string>& s) : steps(s) {}
+  void start(const std::set<std::string>&) override {}
+  void stop() override { steps.push_back("applications"); }
+};
+struct CurfewStep : focus::ICurfewManager {
+  std::vector<std::string>& steps;
+  explicit CurfewStep(std::vector<std::string>& s) : steps(s) {}
+  bool isEnabled() const override { return true; }
+  void start() override {}
+  void stop() override { steps.push_back("curfew"); }
+};
+struct AllowancesStep : focus::IWebsiteAllowanceManager {
+  std::vector<std::string>& steps;
+  explicit AllowancesStep(std::vector<std::string>& s) : steps(s) {}
+  void start() override {}
+  void stop() override { steps.push_back("allowances"); }
+};
+
+TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
+  for (bool daemon : {true, false}) {
+    StopSteps sessions;
+    AppBlockerStep apps(sessions.steps);
+    CurfewStep curfew(sessions.steps);
+    AllowancesStep allowances(sessions.steps);
+    test::CountingGlobalTimer timer;
+    FocusStopEverything stop({sessions, sessions, apps, curfew, allowances, timer, [daemon] { return daemon; }});
+    std::optional<bool> received;
+    [](FocusStopEverything& s, std::optional<bool>& out) -> QCoro::Task<> { out = co_await s.stopEverything(); }(
+                                                             stop, received);
+    settle();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(*received, daemon);
+    EXPECT_EQ(sessions.steps,
+              (std::vector<std::string>{"session", "websites", "applications", "curfew", "allowances"}));
+    EXPECT_EQ(timer.stops, 1);
+  }
 }
 
 }  // namespace

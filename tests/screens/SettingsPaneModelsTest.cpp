@@ -5,6 +5,7 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/curfew/CurfewSettingsViewModel.h"
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
+#include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +18,8 @@ namespace {
 using core::BreakDuration;
 using core::IntervalBetweenBreaks;
 
-// A settings file that refuses writes when asked to.
-struct Repository : core::ISettingsRepository {
-  core::Settings saved = core::Settings::defaults();
-  bool fail = false;
-  int saves = 0;
-  void save(const core::Settings& settings) override {
-    if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
-    saved = settings;
-    ++saves;
-  }
-  core::Settings load() override { return saved; }
-};
-
-struct CountingTimer : app::IGlobalTimer {
-  int starts = 0, stops = 0;
-  bool running = false;
-  void start() override { ++starts, running = true; }
-  void restart() override { start(); }
-  void stop() override { ++stops, running = false; }
-  void delay(std::chrono::milliseconds) override {}
-  bool isRunning() const override { return running; }
-};
+using Repository = test::RefusingSettingsRepository;
+using CountingTimer = test::CountingGlobalTimer;
 
 struct Panes : ::testing::Test {
   Repository repository;

@@ -10,6 +10,7 @@
 #include "platform/LoginItem.h"
 #include "screens/settings/SettingsPanes.h"
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
 
@@ -28,14 +29,7 @@ struct PaneFakes {
     std::vector<screens::CameraDevice> devices() override { return list; }
     std::optional<screens::CameraDevice> defaultDevice() override { return list.back(); }
   };
-  struct Timer : app::IGlobalTimer {
-    bool running = false;
-    void start() override { running = true; }
-    void restart() override { running = true; }
-    void stop() override { running = false; }
-    void delay(std::chrono::milliseconds) override {}
-    bool isRunning() const override { return running; }
-  };
+  using Timer = CountingGlobalTimer;
   struct Stopper : screens::IStopEverything {
     int runs = 0;
     QCoro::Task<bool> stopEverything() override {

@@ -1,0 +1,35 @@
+#pragma once
+
+// Fakes shared by the settings panes' tests.
+#include "app/timers/GlobalTimer.h"
+#include "core/storage/SettingsRepository.h"
+
+#include <system_error>
+
+namespace norv::test {
+
+// A settings file that refuses writes when asked to.
+struct RefusingSettingsRepository : core::ISettingsRepository {
+  core::Settings saved = core::Settings::defaults();
+  bool fail = false;
+  int saves = 0;
+  void save(const core::Settings& settings) override {
+    if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
+    saved = settings;
+    ++saves;
+  }
+  core::Settings load() override { return saved; }
+};
+
+// The shared one-second timer, counting what was asked of it.
+struct CountingGlobalTimer : app::IGlobalTimer {
+  int starts = 0, stops = 0;
+  bool running = false;
+  void start() override { ++starts, running = true; }
+  void restart() override { start(); }
+  void stop() override { ++stops, running = false; }
+  void delay(std::chrono::milliseconds) override {}
+  bool isRunning() const override { return running; }
+};
+
+}  // namespace norv::test
