@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "core/domain/SettingsCodec.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
 #include "tests/support/FakeStatusNotifierHost.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/XvfbDisplay.h"
@@ -67,6 +69,13 @@ double residentMegabytes(qint64 pid) {
 
 std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus, int idleSeconds = 0) {
   QTemporaryDir home;
+  {
+    // A later launch: the onboarding is done, so the features start at once.
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::core::Constants::sharedDefaultsFile(home.path().toStdString());
+    norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
+        .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+  }
   if (idleSeconds > 0) {
     QDir(home.path()).mkpath(QStringLiteral(".local/share/com.brindlelabs.norv"));
     QFile settings(home.filePath(QStringLiteral(".local/share/com.brindlelabs.norv/.settings.json")));
