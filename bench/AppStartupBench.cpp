@@ -1,12 +1,16 @@
 // Start-up of the real Norv binary: time from process start to "Status item ready"
-// and the resident memory right after, over several launches in fresh homes, under
-// an Xvfb of its own with a status-area host on a private session bus.
+// and to the full status menu (the features started), and the resident memory then,
+// over several launches in fresh homes, under an Xvfb of its own with a status-area
+// host on a private session bus. Then one launch with breaks on left idle: the CPU
+// it uses over --idle seconds (default 60).
 //
-//   build/dev/bin/app_startup_bench [--runs N] [--app PATH]
+//   build/dev/bin/app_startup_bench [--runs N] [--idle SECONDS] [--app PATH]
 //
-// Goals on this machine: under 300 ms warm, under 60 MB resident. Printed, not asserted.
+// Goals on this machine: under 300 ms warm, under 60 MB resident, idle under 0.1 % of a core.
+// Printed, not asserted.
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -20,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/domain/SettingsCodec.h"
 #include "tests/support/FakeStatusNotifierHost.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/XvfbDisplay.h"
@@ -28,8 +33,28 @@ namespace {
 
 struct Launch {
   double readyMs = 0;
+  double fullMenuMs = 0;
   double rssMb = 0;
+  double idleCpuPercent = -1;
 };
+
+// User plus system CPU time of a process, in seconds.
+double cpuSeconds(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  // After the name: state is field 3, utime 14 and stime 15 (1-based over the whole line).
+  return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// Breaks on, every ten minutes: the one-second tick runs.
+QByteArray settingsWithBreaks() {
+  auto settings = norv::core::Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+  return QByteArray::fromStdString(norv::core::encodeSettings(settings));
+}
 
 double residentMegabytes(qint64 pid) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -40,8 +65,13 @@ double residentMegabytes(qint64 pid) {
   return 0;
 }
 
-std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus) {
+std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus, int idleSeconds = 0) {
   QTemporaryDir home;
+  if (idleSeconds > 0) {
+    QDir(home.path()).mkpath(QStringLiteral(".local/share/com.brindlelabs.norv"));
+    QFile settings(home.filePath(QStringLiteral(".local/share/com.brindlelabs.norv/.settings.json")));
+    if (settings.open(QIODevice::WriteOnly)) settings.write(settingsWithBreaks());
+  }
   QDir(home.path()).mkpath(QStringLiteral("run"));
   QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,11 +100,25 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
     // The status host answers the app's calls from this loop.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     output += process.readAll();
-    if (output.contains("Status item ready")) {
-      result = Launch{double(clock.nsecsElapsed()) / 1e6, residentMegabytes(process.processId())};
+    if (!result && output.contains("Status item ready")) result = Launch{double(clock.nsecsElapsed()) / 1e6};
+    if (result && output.contains("Status menu: full")) {
+      result->fullMenuMs = double(clock.nsecsElapsed()) / 1e6;
+      result->rssMb = residentMegabytes(process.processId());
       break;
     }
     if (process.state() == QProcess::NotRunning) break;
+  }
+  if (result && result->fullMenuMs == 0) result.reset();
+  if (result && idleSeconds > 0) {
+    const double before = cpuSeconds(process.processId());
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < idleSeconds * 1000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+      process.readAll();
+    }
+    result->idleCpuPercent = 100.0 * (cpuSeconds(process.processId()) - before) / (double(idle.elapsed()) / 1000.0);
+    if (!output.contains("Status menu: full")) result.reset();
   }
   if (process.state() != QProcess::NotRunning) {
     ::kill(pid_t(process.processId()), SIGTERM);
@@ -94,11 +138,13 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   int runs = 10;
+  int idleSeconds = 60;
   QString app = QStringLiteral(NORV_APP_BINARY);
   const QStringList args = application.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == "--runs") runs = std::max(2, args[i + 1].toInt());
     if (args[i] == "--app") app = args[i + 1];
+    if (args[i] == "--idle") idleSeconds = std::max(1, args[i + 1].toInt());
   }
 
   norv::test::XvfbDisplay display;
@@ -114,6 +160,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<double> ready;
+  std::vector<double> full;
   std::vector<double> rss;
   std::optional<Launch> cold;
   for (int run = 0; run < runs; ++run) {
@@ -124,13 +171,20 @@ int main(int argc, char** argv) {
       continue;
     }
     ready.push_back(launch->readyMs);
+    full.push_back(launch->fullMenuMs);
     rss.push_back(launch->rssMb);
   }
   std::printf("Norv start-up, %d warm launches (the first, cold, launch apart)\n", int(ready.size()));
   std::printf("  cold: status item ready after %.1f ms, %.1f MB resident\n", cold->readyMs, cold->rssMb);
   std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n", median(ready),
               *std::min_element(ready.begin(), ready.end()), *std::max_element(ready.begin(), ready.end()));
+  std::printf("  warm: full menu after %.1f ms median (min %.1f, max %.1f)\n", median(full),
+              *std::min_element(full.begin(), full.end()), *std::max_element(full.begin(), full.end()));
   std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", median(rss),
               *std::max_element(rss.begin(), rss.end()));
+  const auto idle = launchOnce(app, display.display(), bus.address(), idleSeconds);
+  if (!idle) return 1;
+  std::printf("  idle with breaks on, over %d s: %.3f %% of one core; goal under 0.1 %%\n", idleSeconds,
+              idle->idleCpuPercent);
   return 0;
 }

@@ -20,6 +20,8 @@
 #include "core/instance/AppInstanceLock.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeStatusNotifierHost.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XvfbDisplay.h"
@@ -132,6 +134,13 @@ class AppEndToEnd : public ::testing::Test {
 };
 
 TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
+  // A later launch: the onboarding is done, so the features start at once.
+  {
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::core::Constants::sharedDefaultsFile(home);
+    norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
+        .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+  }
   startHost();
   QProcess& app = launch();
   ASSERT_TRUE(waitForLog(app, "Status item ready")) << logs[&app].toStdString();
@@ -169,6 +178,11 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   const QString menuPath =
       menuReply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
   EXPECT_TRUE(menuItem(item, menuPath, "Check for updates"));
+  // The launch wrote the default settings and started the features: the menu is the full one.
+  ASSERT_TRUE(waitForLog(app, "Status menu: full")) << logs[&app].toStdString();
+  EXPECT_TRUE(std::filesystem::exists(home / ".local/share/com.brindlelabs.norv/.settings.json"));
+  for (const char* label : {"Start break", "Start session", "Settings"})
+    EXPECT_TRUE(eventually([&] { return menuItem(item, menuPath, label).has_value(); })) << label;
   const auto quit = menuItem(item, menuPath, "Quit");
   ASSERT_TRUE(quit);
   clickMenuItem(item, menuPath, *quit);

@@ -71,9 +71,6 @@ TEST(StatusBar, ShortMenuAndItsActions) {
   EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
   EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
   EXPECT_FALSE(bar.checkForUpdatesMenuItem()->icon().pixmap(16, 16).isNull());
-  center.post(norv::app::NotificationName::accessGranted);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
 
   bar.checkForUpdatesMenuItem()->trigger();
   EXPECT_EQ(checks, 1);
@@ -166,7 +163,11 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.sessionPostureMonitoring,
                                 (const void*)d.sessionPostureReminder,
                                 (const void*)d.exerciseClassifierStore,
-                                (const void*)d.openPostureSettings}) {
+                                (const void*)d.openPostureSettings,
+                                (const void*)d.tokenAuthenticationManager,
+                                (const void*)d.globalPosture,
+                                (const void*)d.websiteBlocker,
+                                (const void*)d.applicationBlocker}) {
       EXPECT_NE(service, nullptr);
     }
     // Each posture monitoring holds a camera client of its own (over the one shared camera).

@@ -4,16 +4,28 @@
 #include <QEvent>
 #include <QSessionManager>
 
+#include <QCoro/QCoroSignal>
+#include "app/coordinator/AppViewModel.h"
 #include "app/services/AppLog.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/StatusBarViewModel.h"
+
+#include "breaks/manager/IBreakManager.h"
+#include "breaks/reminder/BreakReminderView.h"
+#include "core/storage/Constants.h"
+#include "core/utils/Uuid.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/DeepWorkSessionScheduler.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
 #include "platform/CrashReporter.h"
 #include "platform/PresentationOptions.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 
 namespace norv::app {
 
 AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent)
-    : QObject(parent), dependencies_(Assembly::build(store_, environment)) {
+    : QObject(parent), environment_(environment), dependencies_(Assembly::build(store_, environment)) {
   if (qApp) {
     qApp->installEventFilter(this);
     // The desktop session is ending (log-out, shutdown): never stand in its way.
@@ -28,9 +40,10 @@ AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent
 
 AppDelegate::~AppDelegate() {
   if (qApp) qApp->removeEventFilter(this);
-  // The status item goes before the services it uses.
+  // The status item and the coordinator go before the services they use.
   statusBar_.reset();
   statusBarViewModel_.reset();
+  viewModel_.reset();
 }
 
 AppUpdater& AppDelegate::appUpdater() {
@@ -42,12 +55,80 @@ void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
   dependencies_.presentationOptions->request(platform::kLaunchPresentationOptions);
-  // The coordinator is built here, before the status item, once it exists.
+  // The coordinator first: it loads the settings the status menu reads.
+  AppViewModel& coordinator = viewModel();
+  const Dependencies& d = dependencies_;
+  StatusMenuServices menu;
+  menu.manageDeepWorkSessionsUseCase = d.manageDeepWorkSessionsUseCase;
+  menu.alertManager = d.alertManager;
+  focus::IDeepWorkSessionsManager* sessions = d.deepWorkSessionsManager;
+  menu.isSessionActive = [sessions] { return sessions->isSessionActive(); };
+  menu.startSession = [sessions](core::DeepWorkSession session) { return sessions->start(std::move(session)); };
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(
-      *dependencies_.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); });
+      *d.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); }, std::move(menu));
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   appUpdater().start();
+  // Runs on by itself; it never fails towards here.
+  [[maybe_unused]] auto started = coordinator.start();
+}
+
+AppViewModel& AppDelegate::viewModel() {
+  if (viewModel_) return *viewModel_;
+  const Dependencies& d = dependencies_;
+  AppViewModel::Services services{*d.appState,
+                                  *d.userDefaults,
+                                  *d.tokenAuthenticationManager,
+                                  d.daemonManager,
+                                  *d.daemonManager,
+                                  *d.globalTimer,
+                                  *d.systemStateManager,
+                                  *d.notificationCenter,
+                                  *d.alertManager,
+                                  *d.windowManager,
+                                  *d.crashReporter,
+                                  *d.websiteBlocker,
+                                  *d.applicationBlocker,
+                                  *d.globalPosture,
+                                  *d.timerFactory,
+                                  core::Constants::settingsFile(environment_.home),
+                                  *d.clock,
+                                  {}};
+  CoordinatedFeatures features;
+  screens::IOnboardingPresenter* onboarding = d.onboarding;
+  features.showOnboarding = [onboarding](std::function<void()> finished) { onboarding->show(std::move(finished)); };
+  focus::IDeepWorkSessionsManager* sessions = d.deepWorkSessionsManager;
+  features.isSessionActive = [sessions] { return sessions->isSessionActive(); };
+  features.sessionId = [sessions]() -> std::optional<std::string> {
+    const auto id = sessions->sessionId();
+    return id ? std::optional<std::string>(id->toString()) : std::nullopt;
+  };
+  features.sessionExpiresAt = [sessions] { return sessions->sessionExpiresAt(); };
+  features.resumeSession = [sessions](core::DeepWorkSession session, core::Date expiresAt) {
+    return sessions->resume(std::move(session), expiresAt);
+  };
+  features.stopSession = [sessions] { return sessions->stop(); };
+  focus::DeepWorkSessionScheduler* scheduler = d.deepWorkSessionScheduler;
+  features.startScheduler = [scheduler] { scheduler->start(); };
+  features.stopScheduler = [scheduler] { scheduler->stop(); };
+  focus::ICurfewManager* curfew = d.curfewManager;
+  features.isCurfewEnabled = [curfew] { return curfew->isEnabled(); };
+  features.startCurfew = [curfew] { curfew->start(); };
+  features.stopCurfew = [curfew] { curfew->stop(); };
+  focus::IWebsiteAllowanceManager* allowances = d.websiteAllowanceManager;
+  features.startAllowances = [allowances] { allowances->start(); };
+  features.stopAllowances = [allowances] { allowances->stop(); };
+  breaks::IBreakManager* breakManager = d.breakManager;
+  features.startBreak = [breakManager](core::BreakSettings settings) -> QCoro::Task<> {
+    co_await breakManager->startBreak(std::move(settings));
+    // The coordinator counts the next interval from the end of this break.
+    if (breakManager->isInBreak()) co_await qCoro(breakManager, &breaks::IBreakManager::breakDidEnd);
+  };
+  features.showBreakReminder = [d](std::int64_t interval) {
+    breaks::showBreakReminder({*d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory}, interval);
+  };
+  viewModel_ = std::make_unique<AppViewModel>(std::move(services), std::move(features));
+  return *viewModel_;
 }
 
 void AppDelegate::terminate() {

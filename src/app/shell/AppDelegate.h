@@ -18,6 +18,7 @@
 
 namespace norv::app {
 
+class AppViewModel;
 class StatusBar;
 class StatusBarViewModel;
 
@@ -39,14 +40,18 @@ class AppDelegate final : public QObject {
   const Dependencies& dependencies() const { return dependencies_; }
   AppUpdater& appUpdater();
   StatusBar* statusBar() const { return statusBar_.get(); }
+  // The coordinator, built on first use.
+  AppViewModel& viewModel();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  AssemblyEnvironment environment_;
   ObjectStore store_;
   Dependencies dependencies_;
   std::unique_ptr<AppUpdater> appUpdater_;
+  std::unique_ptr<AppViewModel> viewModel_;
   std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
   std::unique_ptr<StatusBar> statusBar_;
   bool allowsTermination_ = false;

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 
+#include "app/coordinator/GlobalPosture.h"
 #include "app/daemon/DaemonManager.h"
 #include "app/services/AlertManager.h"
 #include "app/services/AppLog.h"
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
 #include "app/services/SystemStateManager.h"
 #include "app/services/UserNotifications.h"
@@ -238,6 +240,16 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
+  auto& globalBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+  d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
+  d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
+      processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  d.globalPosture = &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
+                                               *d.postureAlertManager);
+  d.tokenAuthenticationManager = &store.make<AuthenticationManager>(
+      *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),

@@ -49,6 +49,8 @@ namespace norv::focus {
 class BlockingPage;
 class IWebsiteAllowanceManager;
 class ICurfewManager;
+class IWebsiteBlocker;
+class IApplicationBlocker;
 }  // namespace norv::focus
 namespace norv::platform {
 class IBrowserControl;
@@ -82,6 +84,8 @@ class WindowManager;
 class ISystemStateManager;
 class UserNotifications;
 class DaemonManager;
+class IAuthenticationManager;
+class IGlobalPosture;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -150,6 +154,12 @@ struct Dependencies {
   // and the weekly scheduler, whose loop the coordinator starts.
   focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
   focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
+  // The coordinator's global blocking (website blocker 2, application blocker 2) and posture.
+  focus::IWebsiteBlocker* websiteBlocker = nullptr;
+  focus::IApplicationBlocker* applicationBlocker = nullptr;
+  IGlobalPosture* globalPosture = nullptr;
+  // The start-up check of the stored account token.
+  IAuthenticationManager* tokenAuthenticationManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
 };

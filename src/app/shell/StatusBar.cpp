@@ -13,23 +13,33 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
     : QObject(parent),
       viewModel_(viewModel),
       exitMenuItem_(new QAction(QStringLiteral("Quit"), this)),
-      checkForUpdatesMenuItem_(new QAction(QStringLiteral("Check for updates"), this)) {
+      checkForUpdatesMenuItem_(new QAction(QStringLiteral("Check for updates"), this)),
+      startBreakMenuItem_(new QAction(QStringLiteral("Start break"), this)),
+      startSessionMenuItem_(new QAction(QStringLiteral("Start session"), this)),
+      settingsMenuItem_(new QAction(QStringLiteral("Settings"), this)) {
+  startSessionMenuItem_->setMenu(&sessionsMenu_);
   tintItemImages();
   connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, [this] { tintItemImages(); });
   connect(exitMenuItem_, &QAction::triggered, this, [this] { viewModel_.quit(); });
   connect(checkForUpdatesMenuItem_, &QAction::triggered, this, [this] { viewModel_.checkForUpdates(); });
+  connect(startBreakMenuItem_, &QAction::triggered, this, [this] { viewModel_.startBreak(); });
+  connect(settingsMenuItem_, &QAction::triggered, this, [this] { viewModel_.openSettings(); });
+  connect(&sessionsMenu_, &QMenu::aboutToShow, this, [this] { reloadSessionsMenu(); });
 }
 
 StatusBar::~StatusBar() = default;
 
 void StatusBar::tintItemImages() {
-  // Our own artwork for the two symbols, in the text colour of the current look.
+  // Our own artwork for the symbols, in the text colour of the current look.
   auto symbol = [](const QString& name) {
     const auto pixmap = ui::tintedImage(name, QSize(32, 32), ui::foregroundColor());
     return pixmap ? QIcon(*pixmap) : QIcon();
   };
   exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
   checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
+  startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
+  startSessionMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
+  settingsMenuItem_->setIcon(symbol(QStringLiteral("gearshape")));
 }
 
 void StatusBar::setup() {
@@ -46,11 +56,40 @@ void StatusBar::setup() {
   qCInfo(lcNorvApp) << "Status item ready";
 }
 
-void StatusBar::rebuildMenu(bool /*full*/) {
+void StatusBar::rebuildMenu(bool full) {
   menu_.clear();
+  if (full) {
+    menu_.addAction(startBreakMenuItem_);
+    menu_.addAction(startSessionMenuItem_);
+    menu_.addAction(settingsMenuItem_);
+    menu_.addSeparator();
+  }
   menu_.addAction(checkForUpdatesMenuItem_);
   menu_.addSeparator();
   menu_.addAction(exitMenuItem_);
+  if (full) qCInfo(lcNorvApp) << "Status menu: full";
+}
+
+void StatusBar::reloadSessionsMenu() {
+  sessionsMenu_.clear();
+  std::vector<core::DeepWorkSession> sessions;
+  try {
+    sessions = viewModel_.loadSessions();
+  } catch (...) {
+    sessionsMenu_.addAction(QStringLiteral("Error loading sessions"))->setEnabled(false);
+    return;
+  }
+  if (sessions.empty()) {
+    sessionsMenu_.addAction(QStringLiteral("No sessions available"))->setEnabled(false);
+    return;
+  }
+  for (const auto& session : sessions) {
+    QAction* item = sessionsMenu_.addAction(QString::fromStdString(session.name));
+    connect(item, &QAction::triggered, this, [this, session] {
+      // Runs on by itself: a dropped unfinished task completes and then frees itself.
+      [[maybe_unused]] auto started = viewModel_.startSession(session);
+    });
+  }
 }
 
 }  // namespace norv::app

@@ -3,6 +3,10 @@
 // The app's handle on the desktop: an icon in the status area (system tray)
 // with its menu. Where no status area exists the app still runs and says so
 // once in the log.
+//
+// Short menu until the features start: "Check for updates", separator, "Quit".
+// Full menu: "Start break", "Start session" (its submenu lists the stored
+// sessions, read anew each time it opens), "Settings", separator, then the short menu.
 
 #include <QMenu>
 #include <QObject>
@@ -24,21 +28,30 @@ class StatusBar final : public QObject {
 
   // Installs the status item with the short menu.
   void setup();
-  // Short: "Check for updates", separator, "Quit". The full menu's feature items come with the features.
   void rebuildMenu(bool full);
+  // Refills the "Start session" submenu from the stored sessions.
+  void reloadSessionsMenu();
 
   QMenu& menu() { return menu_; }
+  QMenu& sessionsMenu() { return sessionsMenu_; }
   QSystemTrayIcon* item() const { return item_.get(); }
   QAction* exitMenuItem() const { return exitMenuItem_; }
   QAction* checkForUpdatesMenuItem() const { return checkForUpdatesMenuItem_; }
+  QAction* startBreakMenuItem() const { return startBreakMenuItem_; }
+  QAction* startSessionMenuItem() const { return startSessionMenuItem_; }
+  QAction* settingsMenuItem() const { return settingsMenuItem_; }
 
  private:
   void tintItemImages();
 
   StatusBarViewModel& viewModel_;
   QMenu menu_;
+  QMenu sessionsMenu_;
   QAction* exitMenuItem_;
   QAction* checkForUpdatesMenuItem_;
+  QAction* startBreakMenuItem_;
+  QAction* startSessionMenuItem_;
+  QAction* settingsMenuItem_;
   std::unique_ptr<QSystemTrayIcon> item_;
 };
 

@@ -3,16 +3,22 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <exception>
+#include <stdexcept>
+
+#include "app/services/AlertManager.h"
 #include "app/services/NotificationCenter.h"
+#include "core/services/UseCases.h"
 
 namespace norv::app {
 
 StatusBarViewModel::StatusBarViewModel(INotificationCenter& notificationCenter, std::function<void()> checkForUpdates,
-                                       std::function<void()> terminate, QObject* parent)
+                                       std::function<void()> terminate, StatusMenuServices services, QObject* parent)
     : QObject(parent),
       notificationCenter_(notificationCenter),
       checkForUpdates_(std::move(checkForUpdates)),
-      terminate_(std::move(terminate)) {
+      terminate_(std::move(terminate)),
+      services_(std::move(services)) {
   notificationCenter_.observe(NotificationName::accessGranted, this, [this] {
     // Rebuilt from the event loop, not inside the poster's call.
     QTimer::singleShot(0, this, [this] {
@@ -30,5 +36,36 @@ void StatusBarViewModel::checkForUpdates() {
 }
 
 void StatusBarViewModel::startBreak() { notificationCenter_.post(NotificationName::startBreak); }
+
+void StatusBarViewModel::openSettings() {
+  if (services_.openSettings) services_.openSettings();
+}
+
+std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
+  if (!services_.manageDeepWorkSessionsUseCase) throw std::runtime_error("The sessions are not available");
+  return services_.manageDeepWorkSessionsUseCase->getSessions();
+}
+
+QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
+  IAlertManager* alerts = services_.alertManager;
+  const QString title = QStringLiteral("Unable to start the session.");
+  if (!services_.startSession) {
+    if (alerts) alerts->showAlert(title, QStringLiteral("Sessions are not available."), AlertStyle::critical);
+    co_return;
+  }
+  if (services_.isSessionActive && services_.isSessionActive()) {
+    if (alerts) alerts->showAlert(title, QStringLiteral("A session is already running."), AlertStyle::warning);
+    co_return;
+  }
+  QString failure;
+  try {
+    co_await services_.startSession(std::move(session));
+  } catch (const std::exception& error) {
+    failure = QString::fromStdString(error.what());
+  } catch (...) {
+    failure = QStringLiteral("Something went wrong.");
+  }
+  if (!failure.isEmpty() && alerts) alerts->showAlert(title, failure, AlertStyle::critical);
+}
 
 }  // namespace norv::app

@@ -1,0 +1,247 @@
+#include "app/coordinator/AppViewModel.h"
+
+#include <QDateTime>
+
+#include <cerrno>
+#include <system_error>
+
+#include "app/services/AlertManager.h"
+#include "app/services/AppLog.h"
+#include "app/services/AuthenticationManager.h"
+#include "app/services/NotificationCenter.h"
+#include "app/services/SystemStateManager.h"
+#include "app/services/UserDefaultsKeys.h"
+#include "app/timers/GlobalTimer.h"
+#include "core/ipc/XPCMessage.h"
+#include "core/services/AccountErrors.h"
+#include "core/state/AppState.h"
+#include "core/storage/UserDefaults.h"
+#include "core/utils/Iso8601.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
+#include "platform/CrashReporter.h"
+
+namespace norv::app {
+
+namespace {
+std::string describe(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+}  // namespace
+
+AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObject* parent)
+    : QObject(parent), s_(std::move(services)), f_(std::move(features)) {
+  subscribeToGlobalTimer();
+  registerObservers();
+  connect(&s_.posture, &IGlobalPosture::postureScored, this, [this](float score) { handlePosture(score); });
+  connect(&s_.systemStateManager, &ISystemStateManager::event, this, [this](SystemStateEvent event) {
+    const bool lockedOrAsleep = event == SystemStateEvent::systemDidLock || event == SystemStateEvent::systemWillSleep;
+    s_.state.setIsMacLockedOrAsleep(lockedOrAsleep);
+  });
+  loadSettings();
+  connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
+  if (s_.daemonManager) s_.daemonManager->setDelegate(this);
+}
+
+AppViewModel::~AppViewModel() {
+  if (s_.daemonManager && s_.daemonManager->delegate() == this) s_.daemonManager->setDelegate(nullptr);
+}
+
+void AppViewModel::loadSettings() {
+  try {
+    s_.state.store().reload();
+    previousSettings_ = s_.state.settings();
+    return;
+  } catch (const std::system_error& error) {
+    if (error.code() == std::errc::no_such_file_or_directory) {
+      // The first launch: the defaults become the file.
+      try {
+        s_.state.setSettings(core::Settings::defaults());
+      } catch (const std::exception& writeError) {
+        qCWarning(lcNorvApp, "Could not write the default settings: %s", writeError.what());
+        s_.crashReporter.report(std::string("Writing the default settings failed: ") + writeError.what());
+      }
+      return;
+    }
+    keepUnreadableSettingsFile(error.what());
+  } catch (const std::exception& error) {
+    keepUnreadableSettingsFile(error.what());
+  }
+}
+
+void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
+  // The next saved change writes the whole document: keep the user's file first.
+  qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
+  const auto stamp =
+      QDateTime::fromSecsSinceEpoch(
+          std::chrono::duration_cast<std::chrono::seconds>(s_.clock.wallNow().time_since_epoch()).count())
+          .toUTC()
+          .toString(QStringLiteral("yyyyMMdd-HHmmss"))
+          .toStdString();
+  const auto copy = s_.settingsFile.parent_path() / (s_.settingsFile.filename().string() + ".unreadable-" + stamp);
+  std::error_code failed;
+  std::filesystem::copy_file(s_.settingsFile, copy, std::filesystem::copy_options::overwrite_existing, failed);
+  QString message = QStringLiteral("Norv started with its default settings.");
+  if (failed) {
+    qCWarning(lcNorvApp, "Could not keep a copy of the settings file: %s", failed.message().c_str());
+    message += QStringLiteral(" The file could not be copied aside and will be replaced by your next change.");
+  } else {
+    message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(copy.string()));
+  }
+  s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, AlertStyle::warning);
+}
+
+void AppViewModel::installDaemon() {
+  if (s_.installDaemon)
+    s_.installDaemon();
+  else if (s_.daemonManager)
+    s_.daemonManager->installIfNeeded();
+}
+
+QCoro::Task<> AppViewModel::start() {
+  std::exception_ptr failure;
+  try {
+    if (s_.authenticationManager.isSignedIn()) {
+      try {
+        co_await s_.authenticationManager.signInWithAuthToken();
+      } catch (const core::AuthenticationError&) {
+        qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
+      }
+    }
+    // Without an onboarding in this build every launch goes on as a later one.
+    if (s_.userDefaults.boolean(rawValue(UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
+      if (!s_.userDefaults.boolean(rawValue(UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
+      co_await startFeatures();
+      co_return;
+    }
+    QPointer<AppViewModel> self(this);
+    auto afterOnboarding = [self]() {
+      if (!self) return;
+      self->installDaemon();
+      // A failure after the onboarding leaves running what started.
+      [](QPointer<AppViewModel> coordinator) -> QCoro::Task<> {
+        try {
+          if (coordinator) co_await coordinator->startFeatures();
+        } catch (...) {
+        }
+      }(self);
+    };
+    f_.showOnboarding(afterOnboarding);
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  co_await stopFeatures();
+  const std::string what = describe(failure);
+  qCWarning(lcNorvApp, "Starting the features failed: %s", what.c_str());
+  s_.crashReporter.report("Start-up failed: " + what);
+}
+
+QCoro::Task<> AppViewModel::startFeatures() {
+  s_.notificationCenter.post(NotificationName::accessGranted);
+  s_.systemStateManager.startMonitoring();
+  if (s_.state.settings().breakSettings.isEnabled) s_.globalTimer.start();
+  if (!(f_.isSessionActive && f_.isSessionActive())) {
+    co_await applyGlobalWebsiteBlocking();
+    applyGlobalApplicationBlocking();
+    applyAllowances();
+    co_await s_.daemonMessenger.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    applyGlobalPostureMonitoring();
+  } else {
+    // The session's own measures replace the global ones; its stop brings these back.
+    co_await restoreSession();
+  }
+  // The curfew and the schedule run whether or not a session was resumed.
+  if (f_.isCurfewEnabled && f_.isCurfewEnabled()) {
+    if (f_.startCurfew) f_.startCurfew();
+  } else if (f_.stopCurfew) {
+    f_.stopCurfew();
+  }
+  if (f_.startScheduler) f_.startScheduler();
+}
+
+QCoro::Task<> AppViewModel::stopFeatures() {
+  s_.globalTimer.stop();
+  co_await s_.websiteBlocker.unblock();
+  if (f_.stopAllowances) f_.stopAllowances();
+  s_.applicationBlocker.stop();
+  s_.posture.stopMonitoring();
+  s_.posture.stopReminder();
+  if (f_.stopCurfew) f_.stopCurfew();
+  if (f_.stopScheduler) f_.stopScheduler();
+}
+
+QCoro::Task<> AppViewModel::restoreSession() {
+  // The store's document is the file's: it is the file's one writer.
+  if (!f_.sessionExpiresAt || !f_.sessionId || !f_.resumeSession || !f_.stopSession) co_return;
+  const auto expiresText = f_.sessionExpiresAt();
+  if (!expiresText) co_return;
+  const auto expiresAt = core::fromISO8601String(*expiresText);
+  if (!expiresAt) co_return;
+  const auto idText = f_.sessionId();
+  const auto id = idText ? core::Uuid::fromString(*idText) : std::nullopt;
+  if (!id) co_return;
+  const core::DeepWorkSession* found = nullptr;
+  for (const auto& session : s_.state.settings().deepWorkSessions)
+    if (session.id() == *id) {
+      found = &session;
+      break;
+    }
+  if (!found) co_return;
+  const core::DeepWorkSession session = *found;
+  const bool running = s_.clock.wallNow() < *expiresAt;
+  if (running)
+    co_await f_.resumeSession(session, *expiresAt);
+  else
+    co_await f_.stopSession();
+  s_.state.setIsDeepWorkSessionActive(running);
+}
+
+QCoro::Task<> AppViewModel::applyGlobalWebsiteBlocking() {
+  const auto settings = s_.state.settings().websiteBlockerSettings;
+  if (settings.isEnabled)
+    co_await s_.websiteBlocker.block(settings);
+  else
+    co_await s_.websiteBlocker.unblock();
+}
+
+void AppViewModel::applyGlobalApplicationBlocking() {
+  const auto& settings = s_.state.settings().blockedApplicationsSettings;
+  if (!settings.isEnabled) {
+    s_.applicationBlocker.stop();
+    return;
+  }
+  std::set<std::string> ids;
+  for (const auto& app : settings.blockedApps) ids.insert(app.bundleIdentifier);
+  s_.applicationBlocker.start(ids);
+}
+
+void AppViewModel::applyAllowances() {
+  if (s_.state.settings().websiteAllowanceSettings.isEnabled) {
+    if (f_.startAllowances) f_.startAllowances();
+  } else if (f_.stopAllowances) {
+    f_.stopAllowances();
+  }
+}
+
+void AppViewModel::applyGlobalPostureMonitoring() {
+  const auto settings = s_.state.settings().postureMonitoringSettings;
+  if (!settings.isEnabled) {
+    s_.posture.stopReminder();
+    s_.posture.stopMonitoring();
+  } else if (settings.mode == core::PostureMonitoringMode::reminder) {
+    s_.posture.stopMonitoring();
+    s_.posture.startReminder(settings);
+  } else {
+    s_.posture.stopReminder();
+    if (!s_.posture.isMonitoring()) s_.posture.startMonitoring();
+  }
+}
+
+}  // namespace norv::app

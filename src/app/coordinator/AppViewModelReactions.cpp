@@ -1,0 +1,180 @@
+// The coordinator's reactions: settings changes, notifications, the tick, posture results.
+
+#include <QPointer>
+
+#include "app/coordinator/AppViewModel.h"
+#include "app/services/AlertManager.h"
+#include "app/services/AppLog.h"
+#include "app/services/NotificationCenter.h"
+#include "app/services/WindowManager.h"
+#include "app/services/Windows.h"
+#include "app/timers/GlobalTimer.h"
+#include "core/ipc/XPCMessage.h"
+#include "core/state/AppState.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
+
+namespace norv::app {
+
+namespace {
+constexpr std::int64_t kReminderCardLeadSeconds = 120;
+
+void showUnknownError(IAlertManager& alerts) {
+  alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."),
+                   AlertStyle::informational);
+}
+}  // namespace
+
+void AppViewModel::subscribeToGlobalTimer() {
+  disconnect(globalTimerConnection_);
+  globalTimerConnection_ =
+      connect(&s_.globalTimer, &IGlobalTimer::ticked, this, [this](qint64 elapsed) { handleGlobalTimerTick(elapsed); });
+}
+
+void AppViewModel::registerObservers() {
+  auto& center = s_.notificationCenter;
+  center.observe(NotificationName::startBreak, this, [this] { [[maybe_unused]] auto t = handleStartBreakRequest(); });
+  center.observe(NotificationName::trafficSettingsUpdated, this,
+                 [this] { [[maybe_unused]] auto t = applyGlobalWebsiteBlocking(); });
+  center.observe(NotificationName::deepWorkSessionsStart, this,
+                 [this] { [[maybe_unused]] auto t = pauseGlobalFeatures(); });
+  center.observe(NotificationName::deepWorkSessionsStop, this,
+                 [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
+}
+
+void AppViewModel::onSettingsChanged() {
+  // One handling at a time; changes that arrive meanwhile are taken by one more handling after it.
+  if (handling_) {
+    changedWhileHandling_ = true;
+    return;
+  }
+  if (settingsHandling_.isActive()) return;
+  settingsHandling_ = s_.timerFactory.singleShot(std::chrono::milliseconds(0),
+                                                 [this] { [[maybe_unused]] auto t = handleSettingsChange(); });
+}
+
+QCoro::Task<> AppViewModel::handleSettingsChange() {
+  QPointer<AppViewModel> self(this);
+  handling_ = true;
+  // The document is already saved: the settings store writes every change it accepts.
+  const std::optional<core::Settings> previous = previousSettings_;
+  const core::Settings current = s_.state.settings();
+  bool failed = false;
+  if (previous && !(previous->postureMonitoringSettings == current.postureMonitoringSettings)) {
+    try {
+      applyGlobalPostureMonitoring();
+    } catch (const std::exception& error) {
+      qCWarning(lcNorvApp, "Posture monitoring could not be applied: %s", error.what());
+      showUnknownError(s_.alertManager);
+      failed = true;
+    }
+  }
+  if (!failed) {
+    applyGlobalApplicationBlocking();
+    applyAllowances();
+  }
+  if (!failed) {
+    co_await s_.daemonMessenger.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    if (!self) co_return;
+    if (s_.state.settings().curfewSettings.isEnabled && f_.startCurfew) f_.startCurfew();
+  }
+  previousSettings_ = s_.state.settings();
+  handling_ = false;
+  if (changedWhileHandling_) {
+    changedWhileHandling_ = false;
+    onSettingsChanged();
+  }
+}
+
+void AppViewModel::handleGlobalTimerTick(qint64 elapsedSeconds) {
+  const auto& breaks = s_.state.settings().breakSettings;
+  if (!breaks.isEnabled || breakRunning_) return;
+  const std::int64_t remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
+  if (remaining == kReminderCardLeadSeconds) {
+    if (!s_.windowManager.isOpen(Windows::breakReminder) && f_.showBreakReminder)
+      f_.showBreakReminder(breaks.intervalBetweenBreaksInSeconds);
+    return;
+  }
+  if (remaining > 0) return;
+  s_.windowManager.close(Windows::breakReminder);
+  if (!f_.startBreak) return;
+  [[maybe_unused]] auto t = [](QPointer<AppViewModel> self, core::BreakSettings settings) -> QCoro::Task<> {
+    self->breakRunning_ = true;
+    try {
+      co_await self->f_.startBreak(settings);
+    } catch (const std::exception& error) {
+      qCInfo(lcNorvApp, "The break did not start: %s", error.what());
+    }
+    if (!self) co_return;
+    self->breakRunning_ = false;
+    // The next break counts from the end of this one.
+    if (self->s_.state.settings().breakSettings.isEnabled && !self->s_.state.isDeepWorkSessionActive())
+      self->s_.globalTimer.restart();
+  }(this, breaks);
+}
+
+QCoro::Task<> AppViewModel::handleStartBreakRequest() {
+  if (s_.state.isDeepWorkSessionActive() || (f_.isSessionActive && f_.isSessionActive())) {
+    s_.alertManager.showAlert(QStringLiteral("Unable to start a break."),
+                              QStringLiteral("Starting a break is disabled when a work session is active."),
+                              AlertStyle::informational);
+    co_return;
+  }
+  if (!f_.startBreak) co_return;
+  try {
+    co_await f_.startBreak(s_.state.settings().breakSettings);
+  } catch (const std::exception& error) {
+    qCInfo(lcNorvApp, "The break did not start: %s", error.what());
+  }
+}
+
+QCoro::Task<> AppViewModel::pauseGlobalFeatures() {
+  QPointer<AppViewModel> self(this);
+  s_.posture.stopReminder();
+  s_.posture.stopMonitoring();
+  co_await s_.websiteBlocker.unblock();
+  if (!self) co_return;
+  if (f_.stopAllowances) f_.stopAllowances();
+  s_.applicationBlocker.stop();
+  disconnect(globalTimerConnection_);
+}
+
+QCoro::Task<> AppViewModel::resumeGlobalFeatures() {
+  QPointer<AppViewModel> self(this);
+  try {
+    applyGlobalPostureMonitoring();
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp, "Posture monitoring could not be resumed: %s", error.what());
+    co_return;
+  }
+  co_await applyGlobalWebsiteBlocking();
+  if (!self) co_return;
+  applyAllowances();
+  applyGlobalApplicationBlocking();
+  subscribeToGlobalTimer();
+}
+
+void AppViewModel::handlePosture(float score) {
+  switch (s_.state.settings().postureMonitoringSettings.mode) {
+    case core::PostureMonitoringMode::simple:
+      if (score <= 0.2f) s_.posture.alert();
+      break;
+    case core::PostureMonitoringMode::medium:
+      if (score <= 0.5f) s_.posture.alert();
+      break;
+    case core::PostureMonitoringMode::strict:
+      if (score <= 0.5f)
+        s_.posture.showBlockingWindow();
+      else
+        s_.posture.closeBlockingWindow();
+      break;
+    case core::PostureMonitoringMode::reminder:
+      break;
+  }
+}
+
+void AppViewModel::daemonInstallationWindowDidClose() {
+  if (f_.openSettings) f_.openSettings();
+}
+
+}  // namespace norv::app

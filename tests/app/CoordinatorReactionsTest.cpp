@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "tests/app/CoordinatorWorld.h"
+
+namespace {
+
+using namespace norv::test::coordinator;
+using norv::app::NotificationName::deepWorkSessionsStart;
+using norv::app::NotificationName::deepWorkSessionsStop;
+
+// A later launch with breaks every ten minutes, started and with its log cleared.
+struct Running : ::testing::Test {
+  World w;
+  Running() {
+    w.settings.breakSettings.isEnabled = true;
+    w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+    w.writeSettings();
+    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+    w.start();
+    w.log.clear();
+  }
+  void seconds(int n) {
+    for (int i = 0; i < n; ++i) w.clock.advance(std::chrono::seconds(1));
+    QCoreApplication::processEvents();
+  }
+  long count(const std::string& entry) const { return std::count(w.log.begin(), w.log.end(), entry); }
+};
+
+TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
+  w.breaksLast = true;
+  seconds(479);
+  EXPECT_EQ(w.log, Log{});
+  seconds(1);
+  EXPECT_EQ(w.log, Log{"reminder card 600"});
+  seconds(120);
+  EXPECT_EQ(count("break"), 1);
+  // The break runs: the ticks that follow start no second one.
+  seconds(90);
+  EXPECT_EQ(count("break"), 1);
+  w.endBreak();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count("break ended"), 1);
+  // Counted from the end of the break: the next card comes 480 s later, not at once.
+  seconds(479);
+  EXPECT_EQ(count("reminder card 600"), 1);
+  seconds(1);
+  EXPECT_EQ(count("reminder card 600"), 2);
+}
+
+TEST_F(Running, NothingWhileBreaksAreOff) {
+  w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = false; });
+  seconds(700);
+  EXPECT_EQ(count("reminder card 600"), 0);
+  EXPECT_EQ(count("break"), 0);
+  // A break asked for from the menu still starts.
+  w.center.post(norv::app::NotificationName::startBreak);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count("break"), 1);
+}
+
+TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
+  w.state.editSettings([](norv::core::Settings& s) {
+    s.blockedApplicationsSettings.isEnabled = true;
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteAllowanceSettings.isEnabled = true;
+  });
+  w.clock.runDue();
+  w.log.clear();
+  w.center.post(deepWorkSessionsStart);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "websites unblocked", "apps stopped"}));
+  // No break and no card while the session runs, even if the timer kept ticking.
+  w.log.clear();
+  seconds(700);
+  EXPECT_EQ(w.log, Log{});
+  // A break asked for during the session is refused with the alert.
+  w.defaults->set(rawValue(UserDefaultsKey::sessionId), std::string("x"));
+  w.center.post(norv::app::NotificationName::startBreak);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(w.alerts.shown().size(), 1u);
+  EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");
+  EXPECT_EQ(w.alerts.last().message, "Starting a break is disabled when a work session is active.");
+  w.defaults->removeObject(rawValue(UserDefaultsKey::sessionId));
+  w.log.clear();
+
+  w.center.post(deepWorkSessionsStop);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.log,
+            (Log{"posted " + deepWorkSessionsStop.toStdString(), "websites blocked", "allowances", "apps blocked 0"}));
+  // The sessions manager restarts the timer; the coordinator listens again.
+  w.log.clear();
+  w.globalTimer.restart();
+  seconds(480);
+  EXPECT_EQ(w.log, Log{"reminder card 600"});
+}
+
+TEST_F(Running, PostureResultsAreActedOnByMode) {
+  using Mode = norv::core::PostureMonitoringMode;
+  struct Case {
+    Mode mode;
+    float score;
+    const char* expected;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {Mode::simple, 0.2f, "posture alert"},
+      {Mode::simple, 0.3f, nullptr},
+      {Mode::medium, 0.5f, "posture alert"},
+      {Mode::medium, 0.51f, nullptr},
+      {Mode::strict, 0.5f, "posture blocking window"},
+      {Mode::strict, 0.9f, "posture window closed"},
+      {Mode::reminder, 0.0f, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.score));
+    w.state.editSettings([&](norv::core::Settings& s) { s.postureMonitoringSettings.mode = c.mode; });
+    w.clock.runDue();
+    w.log.clear();
+    emit w.posture.postureScored(c.score);
+    EXPECT_EQ(w.log, c.expected ? Log{c.expected} : Log{});
+  }
+}
+
+TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged) {
+  for (int minutes : {11, 12, 13})
+    w.state.editSettings(
+        [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
+  const auto sentBefore = w.daemon.sent.size();
+  w.clock.runDue();
+  EXPECT_EQ(w.daemon.sent.size(), sentBefore + 1);
+  EXPECT_EQ(count("posture monitoring"), 0);
+  EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 13 * 60);
+
+  w.state.editSettings([](norv::core::Settings& s) {
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::medium;
+    s.curfewSettings.isEnabled = true;
+  });
+  w.clock.runDue();
+  EXPECT_EQ(count("posture monitoring"), 1);
+  EXPECT_EQ(count("curfew"), 1);
+  // Switching the curfew off here does not stop it (its manager watches its own settings).
+  w.state.editSettings([](norv::core::Settings& s) { s.curfewSettings.isEnabled = false; });
+  w.clock.runDue();
+  EXPECT_EQ(count("curfew off"), 0);
+}
+
+TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {
+  World w;
+  w.make();
+  using E = norv::platform::SystemEvent;
+  w.systemState.startMonitoring();
+  for (auto [event, locked] :
+       {std::pair{E::didLock, true}, {E::didUnlock, false}, {E::willSleep, true}, {E::didWake, false}}) {
+    w.systemEvents.send(event);
+    EXPECT_EQ(w.state.isMacLockedOrAsleep(), locked);
+  }
+}
+
+}  // namespace

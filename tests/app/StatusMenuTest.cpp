@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+#include "app/services/NotificationCenter.h"
+#include "app/shell/StatusBar.h"
+#include "core/services/UseCases.h"
+#include "core/state/SettingsStore.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
+
+namespace {
+
+using norv::app::NotificationName::accessGranted;
+
+QStringList texts(const QMenu& menu) {
+  QStringList list;
+  for (QAction* action : menu.actions())
+    list << (action->isSeparator() ? QStringLiteral("---")
+                                   : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+  return list;
+}
+
+norv::core::DeepWorkSession session(const std::string& name) {
+  auto value = norv::core::DeepWorkSession::makeDefault();
+  value.name = name;
+  return value;
+}
+
+// The sessions as the settings store holds them; starting one records it as running.
+struct MenuFixture : ::testing::Test {
+  norv::core::SettingsStore store{nullptr};
+  norv::core::ManageDeepWorkSessionsUseCase sessions{store};
+  norv::test::FakeAlertManager alerts;
+  norv::app::NotificationCenter center;
+  std::vector<std::string> started;
+  bool running = false;
+  std::string refusal;
+  QStringList posts;
+  norv::app::StatusBarViewModel viewModel{center, [] {}, [] {}, services()};
+  norv::app::StatusBar bar{viewModel};
+
+  norv::app::StatusMenuServices services() {
+    norv::app::StatusMenuServices s;
+    s.manageDeepWorkSessionsUseCase = &sessions;
+    s.alertManager = &alerts;
+    s.isSessionActive = [this] { return running; };
+    s.startSession = [this](norv::core::DeepWorkSession value) -> QCoro::Task<> {
+      if (!refusal.empty()) throw std::runtime_error(refusal);
+      started.push_back(value.name);
+      running = true;
+      co_return;
+    };
+    return s;
+  }
+  MenuFixture() {
+    QObject::connect(&center, &norv::app::NotificationCenter::posted, [this](const QString& name) { posts << name; });
+    bar.setup();
+  }
+  void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
+};
+
+TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
+  EXPECT_EQ(texts(bar.menu()), (QStringList{"Check for updates", "---", "Quit"}));
+  const QStringList full{"Start break", "Start session", "Settings", "---", "Check for updates", "---", "Quit"};
+  for (int i = 0; i < 2; ++i) {
+    center.post(accessGranted);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texts(bar.menu()), full);
+  }
+  for (QAction* action : bar.menu().actions())
+    if (!action->isSeparator()) EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+  EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
+
+  bar.startBreakMenuItem()->trigger();
+  EXPECT_EQ(posts.count(norv::app::NotificationName::startBreak), 1);
+}
+
+TEST_F(MenuFixture, TheSessionListIsReadAnewEachTimeItOpens) {
+  openSessions();
+  EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"No sessions available (disabled)"});
+  sessions.addSession(session("Writing"));
+  sessions.addSession(session("Reading"));
+  openSessions();
+  EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing", "Reading"}));
+
+  bar.sessionsMenu().actions().at(1)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(started, std::vector<std::string>{"Reading"});
+  EXPECT_TRUE(alerts.shown().empty());
+
+  // A second start while one runs is refused and starts nothing.
+  openSessions();
+  bar.sessionsMenu().actions().at(0)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(started.size(), 1u);
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "Unable to start the session.");
+  EXPECT_EQ(alerts.last().message, "A session is already running.");
+  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::warning);
+}
+
+TEST_F(MenuFixture, AFailedStartShowsItsReason) {
+  sessions.addSession(session("Writing"));
+  refusal = "The background service is not running.";
+  openSessions();
+  bar.sessionsMenu().actions().at(0)->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().message, QString::fromStdString(refusal));
+  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::critical);
+}
+
+TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
+  norv::app::NotificationCenter center;
+  norv::app::StatusBarViewModel viewModel(
+      center, [] {}, [] {});  // no sessions reachable
+  norv::app::StatusBar bar(viewModel);
+  emit bar.sessionsMenu().aboutToShow();
+  EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"Error loading sessions (disabled)"});
+}
+
+TEST_F(MenuFixture, TheFullMenuReadsInBothLooks) {
+  norv::ui::installKit(*qApp);
+  sessions.addSession(session("Deep writing"));
+  bar.rebuildMenu(true);
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    bar.menu().setPalette(QApplication::palette());
+    bar.menu().adjustSize();
+    const bool dark = appearance == norv::ui::Appearance::Dark;
+    norv::test::renderToPng(bar.menu(), dark ? "app-status-full-menu-dark" : "app-status-full-menu-light",
+                            bar.menu().size(), QApplication::palette().color(QPalette::Window));
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+}  // namespace
