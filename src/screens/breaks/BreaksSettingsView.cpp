@@ -105,6 +105,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   auto* trailing = new QWidget;
   auto* stack = new QHBoxLayout(trailing);
   stack->setContentsMargins(0, 0, 0, 0);
+  stack->addStretch(1);  // keeps the thumbnail at the trailing edge
   stack->addWidget(thumbnailBox_);
   stack->addWidget(select_);
   imageRow_ = controlRow(QStringLiteral("photo"), QStringLiteral("Custom Background Image"), trailing);
