@@ -66,12 +66,7 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   EXPECT_TRUE(std::filesystem::exists(home / ".local/share/com.brindlelabs.norv/.settings.json"));
   for (const char* label : {"Start break", "Start session", "Settings"})
     EXPECT_TRUE(eventually([&] { return menuItem(item, menuPath, label).has_value(); })) << label;
-  const auto quit = menuItem(item, menuPath, "Quit");
-  ASSERT_TRUE(quit);
-  clickMenuItem(item, menuPath, *quit);
-  ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
-  EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(app.exitCode(), 0);
+  quitThroughMenu(app, item, menuPath);
 }
 
 TEST_F(AppEndToEnd, WithoutAStatusAreaItRunsSaysSoOnceAndEndsCleanlyOnSigterm) {

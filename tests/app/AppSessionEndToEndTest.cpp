@@ -92,12 +92,7 @@ TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAn
   ::kill(pid_t(app.processId()), SIGINT);
   ASSERT_TRUE(waitForLog(app, "Quit refused")) << logs[&app].toStdString();
   EXPECT_EQ(app.state(), QProcess::Running);
-  const auto quit = menuItem(item, menuPath, "Quit");
-  ASSERT_TRUE(quit);
-  clickMenuItem(item, menuPath, *quit);
-  ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
-  EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(app.exitCode(), 0);
+  quitThroughMenu(app, item, menuPath);
   EXPECT_TRUE(root.running()) << root.log();
 }
 

@@ -142,6 +142,16 @@ class NorvAppUnderTest : public ::testing::Test {
     menuEvent(itemService, menuPath, id, QStringLiteral("clicked"));
   }
 
+  // Clicks the status menu's Quit; the app ends normally with status 0.
+  void quitThroughMenu(QProcess& app, const QString& itemService, const QString& menuPath) {
+    const auto quit = menuItem(itemService, menuPath, "Quit");
+    ASSERT_TRUE(quit);
+    clickMenuItem(itemService, menuPath, *quit);
+    ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+  }
+
   ~NorvAppUnderTest() override {
     for (auto& process : processes) {
       if (process->state() != QProcess::NotRunning) {
