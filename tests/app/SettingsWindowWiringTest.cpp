@@ -32,6 +32,8 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   environment.home = norv::test::makeTempDir("settings-wiring-home");
   environment.daemonSocket = QString::fromStdString((environment.home / "daemon.sock").string());
   environment.systemctl = environment.home / "no-systemctl";
+  if (QCoreApplication::applicationVersion().isEmpty())
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   norv::app::AppDelegate app(environment);
   app.applicationDidFinishLaunching();
   ASSERT_NE(app.statusBar(), nullptr);

@@ -39,7 +39,8 @@ constexpr const char* kAgentExecutable = "com.brindlelabs.norv.agent";
 screens::NotificationAccess notificationAccess(UserNotifications& notifications) {
   auto known = std::make_shared<screens::NotificationPermission>(screens::NotificationPermission::notDetermined);
   const auto refresh = [&notifications, known] {
-    [](UserNotifications& n, std::shared_ptr<screens::NotificationPermission> out) -> QCoro::Task<> {
+    [[maybe_unused]] auto asked = [](UserNotifications& n,
+                                     std::shared_ptr<screens::NotificationPermission> out) -> QCoro::Task<> {
       try {
         switch (co_await n.getNotificationAuthorizationStatus()) {
           case platform::NotificationAuthorizationStatus::notDetermined:
@@ -56,11 +57,17 @@ screens::NotificationAccess notificationAccess(UserNotifications& notifications)
       }
     }(notifications, known);
   };
-  refresh();
   screens::NotificationAccess access;
-  access.status = [known] { return *known; };
+  // Asked on the first reading, not at launch: the question goes to the desktop's notification server.
+  access.status = [known, refresh, asked = std::make_shared<bool>(false)] {
+    if (!*asked) {
+      *asked = true;
+      refresh();
+    }
+    return *known;
+  };
   access.request = [&notifications, refresh] {
-    [](UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
+    [[maybe_unused]] auto asked = [](UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
       try {
         co_await n.requestNotificationAuthorization();
       } catch (const std::exception&) {
@@ -94,6 +101,8 @@ class SettingsWindow final : public ISettingsWindowPresenter {
  private:
   screens::SettingsWindowController& controller() {
     if (!controller_) {
+      // Set by main() before the window can be asked for.
+      services_.version = appVersion();
       panes_ = std::make_unique<screens::SettingsPanes>(services_);
       controller_ = std::make_unique<screens::SettingsWindowController>(
           windows_, [panes = panes_.get()](screens::TabType tab) { return panes->make(tab); });
@@ -145,7 +154,6 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.agentRegistration = &agentLoginItem;
   s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installIfNeeded(); }};
   s.cameras = &cameras;
-  s.version = appVersion();
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
   };
