@@ -86,6 +86,7 @@ class UserNotifications;
 class DaemonManager;
 class IAuthenticationManager;
 class IGlobalPosture;
+class ISettingsWindowPresenter;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -162,6 +163,8 @@ struct Dependencies {
   IAuthenticationManager* tokenAuthenticationManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
+  // The one settings window (the status menu's "Settings", the coordinator).
+  ISettingsWindowPresenter* settingsWindow = nullptr;
 };
 
 }  // namespace norv::app
