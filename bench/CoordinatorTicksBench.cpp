@@ -5,7 +5,9 @@
 //   build/dev/bin/coordinator_ticks_bench [--hours N]
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -21,16 +23,7 @@ double residentMegabytes() {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  int hours = 1;
-  const QStringList args = application.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args[i] == "--hours") hours = std::max(1, args[i + 1].toInt());
-
+void run(int hours) {
   norv::test::coordinator::World w;
   w.settings.breakSettings.isEnabled = true;
   w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
@@ -51,5 +44,25 @@ int main(int argc, char** argv) {
                 long(breaks));
   }
   std::printf("  goal: flat, under 60 MB\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  int hours = 1;
+  const QStringList args = application.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args[i] == "--hours") hours = std::max(1, args[i + 1].toInt());
+
+  // The world's home is made under the current folder: a temporary one, removed on return,
+  // so a run leaves nothing where it was started.
+  QTemporaryDir scratch;
+  if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) {
+    std::fprintf(stderr, "cannot make a temporary folder: %s\n", qPrintable(scratch.errorString()));
+    return 1;
+  }
+  run(hours);
   return 0;
 }

@@ -164,6 +164,7 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.sessionPostureReminder,
                                 (const void*)d.exerciseClassifierStore,
                                 (const void*)d.openPostureSettings,
+                                (const void*)d.settingsWindow,
                                 (const void*)d.authenticationManager,
                                 (const void*)d.globalPosture,
                                 (const void*)d.websiteBlocker,

@@ -1,4 +1,5 @@
 #include "app/shell/Assembly.h"
+#include "app/shell/SettingsAssembly.h"
 
 #include <QDBusConnection>
 
@@ -258,6 +259,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                                                                tokensRepository, *d.hardwareId, *d.notificationCenter);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
+  // The settings window with every pane, over everything above.
+  buildSettingsWindow(store, d, environment);
 
   return d;
 }

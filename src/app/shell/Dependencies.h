@@ -85,6 +85,7 @@ class UserNotifications;
 class DaemonManager;
 class IAuthenticationManager;
 class IGlobalPosture;
+class ISettingsWindowPresenter;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -160,6 +161,8 @@ struct Dependencies {
   IGlobalPosture* globalPosture = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
+  // The one settings window (the status menu's "Settings", the coordinator).
+  ISettingsWindowPresenter* settingsWindow = nullptr;
 };
 
 }  // namespace norv::app

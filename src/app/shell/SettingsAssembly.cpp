@@ -1,0 +1,197 @@
+#include "app/shell/SettingsAssembly.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+#include "app/daemon/DaemonManager.h"
+#include "app/services/AlertManager.h"
+#include "app/services/AppLog.h"
+#include "app/services/AppVersion.h"
+#include "app/services/UserNotifications.h"
+#include "core/net/BackendRepositories.h"
+#include "core/net/EnvironmentVariables.h"
+#include "core/services/AccountRepositories.h"
+#include "core/services/UseCases.h"
+#include "core/state/SettingsStore.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+#include "screens/account/AccountView.h"
+#include "screens/common/ScreenDialogs.h"
+#include "screens/general/SystemCameraDevices.h"
+#include "screens/sessions/DeepWorkSessionsSettingsView.h"
+#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "screens/settings/SettingsPanes.h"
+#include "screens/settings/SettingsWindowController.h"
+#include "screens/troubleshooting/StopEverything.h"
+
+namespace norv::app {
+namespace {
+
+constexpr const char* kAgentExecutable = "com.brindlelabs.norv.agent";
+
+// The permission as the posture pane reads it: asked of the notifier in the
+// background and kept, since the pane reads it synchronously.
+screens::NotificationAccess notificationAccess(UserNotifications& notifications) {
+  auto known = std::make_shared<screens::NotificationPermission>(screens::NotificationPermission::notDetermined);
+  const auto refresh = [&notifications, known] {
+    [[maybe_unused]] auto asked = [](UserNotifications& n,
+                                     std::shared_ptr<screens::NotificationPermission> out) -> QCoro::Task<> {
+      try {
+        switch (co_await n.getNotificationAuthorizationStatus()) {
+          case platform::NotificationAuthorizationStatus::notDetermined:
+            *out = screens::NotificationPermission::notDetermined;
+            break;
+          case platform::NotificationAuthorizationStatus::denied:
+            *out = screens::NotificationPermission::denied;
+            break;
+          default:
+            *out = screens::NotificationPermission::authorized;
+        }
+      } catch (const std::exception& error) {
+        qCWarning(lcNorvApp) << "Notification permission unknown:" << error.what();
+      }
+    }(notifications, known);
+  };
+  screens::NotificationAccess access;
+  // Asked on the first reading, not at launch: the question goes to the desktop's notification server.
+  access.status = [known, refresh, asked = std::make_shared<bool>(false)] {
+    if (!*asked) {
+      *asked = true;
+      refresh();
+    }
+    return *known;
+  };
+  access.request = [&notifications, refresh] {
+    [[maybe_unused]] auto asked = [](UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
+      try {
+        co_await n.requestNotificationAuthorization();
+      } catch (const std::exception&) {
+        // Already reported by the notifications service.
+      }
+      then();
+    }(notifications, refresh);
+  };
+  // The desktop has no per-app notification settings to open: asking again is what it offers.
+  access.openSystemSettings = access.request;
+  return access;
+}
+
+// The window and its panes are built on first showing, so launching the app
+// costs nothing for a window the user may never open.
+class SettingsWindow final : public ISettingsWindowPresenter {
+ public:
+  SettingsWindow(WindowManager& windows, screens::SettingsPaneServices services)
+      : windows_(windows), services_(std::move(services)) {}
+  ~SettingsWindow() override {
+    controller_.reset();
+    panes_.reset();
+  }
+
+  void showSettingsWindow() override { controller().showSettingsWindow(); }
+  void showPane(screens::TabType tab) {
+    controller().view().select(tab);
+    controller().showSettingsWindow();
+  }
+
+ private:
+  screens::SettingsWindowController& controller() {
+    if (!controller_) {
+      // Set by main() before the window can be asked for.
+      services_.version = appVersion();
+      panes_ = std::make_unique<screens::SettingsPanes>(services_);
+      controller_ = std::make_unique<screens::SettingsWindowController>(
+          windows_, [panes = panes_.get()](screens::TabType tab) { return panes->make(tab); });
+    }
+    return *controller_;
+  }
+
+  WindowManager& windows_;
+  screens::SettingsPaneServices services_;
+  std::unique_ptr<screens::SettingsPanes> panes_;
+  std::unique_ptr<screens::SettingsWindowController> controller_;
+};
+
+}  // namespace
+
+void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment) {
+  const std::filesystem::path appPath = QCoreApplication::applicationFilePath().toStdString();
+  const auto autostart = platform::autostartFolder(environment.home);
+  auto& appLoginItem = store.make<platform::XdgAutostartLoginItem>(
+      autostart, platform::XdgAutostartLoginItem::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
+  auto& agentLoginItem = store.make<platform::XdgAutostartLoginItem>(
+      autostart, platform::XdgAutostartLoginItem::Entry{std::string(kAgentExecutable) + ".desktop",
+                                                        "Norv agent",
+                                                        appPath.parent_path() / kAgentExecutable,
+                                                        {"--app", appPath.string()}});
+  auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(*d.settingsStore, appLoginItem);
+  auto& feedbackSource = store.make<net::FeedbackDataSource>(*d.httpClient, net::EnvironmentVariables::newApiURL());
+  auto& feedbackRepository = store.make<core::FeedbackRepository>(feedbackSource);
+  auto& sendFeedback = store.make<core::SendFeedbackUseCase>(feedbackRepository);
+  auto& cameras = store.make<screens::SystemCameraDevices>();
+  const auto searchPaths = ui::appicon::SearchPaths::fromEnvironment();
+  auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
+  auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
+  auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
+  DaemonManager* daemon = d.daemonManager;
+  auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
+      *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
+      *d.websiteAllowanceManager, *d.globalTimer, [daemon] { return daemon->isDaemonEnabled(); }});
+
+  screens::SettingsPaneServices s;
+  s.appState = d.appState;
+  s.alerts = d.alertManager;
+  s.notifications = d.notificationCenter;
+  s.globalTimer = d.globalTimer;
+  s.htmlPicker = &htmlPicker;
+  s.applicationPicker = &applicationPicker;
+  s.applicationSearchPaths = searchPaths;
+  s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
+  s.agentRegistration = &agentLoginItem;
+  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installIfNeeded(); }};
+  s.cameras = &cameras;
+  s.openSupportPage = [] {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
+  };
+  IAlertManager* alerts = d.alertManager;
+  s.confirmReset = [alerts](std::function<void()> reset) {
+    alerts->showConfirmationAlert(
+        QStringLiteral("Reset Settings"),
+        QStringLiteral("This will reset all settings to their default values. This action cannot be undone."),
+        AlertStyle::warning, QStringLiteral("Cancel"), [] {}, QStringLiteral("Reset"), std::move(reset));
+  };
+  s.pickBreakImage = [&imagePicker]() -> std::optional<std::string> {
+    if (auto path = imagePicker.chooseImageFile()) return path->string();
+    return std::nullopt;
+  };
+  s.notificationAccess = notificationAccess(*d.userNotifications);
+  s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
+  s.stopEverything = &stopEverything;
+  s.sendFeedback = &sendFeedback;
+  s.hardwareId = d.hardwareId;
+  const Dependencies deps = d;
+  s.makeSessionsPane = [deps, &applicationPicker, &imagePicker, searchPaths]() -> QWidget* {
+    auto* model = new screens::DeepWorkSessionsSettingsViewModel(*deps.appState, *deps.manageDeepWorkSessionsUseCase,
+                                                                 *deps.deepWorkSessionsManager, *deps.windowManager,
+                                                                 *deps.alertManager);
+    auto* view = new screens::DeepWorkSessionsSettingsView(
+        *model, screens::SessionFormServices{applicationPicker, imagePicker, *deps.alertManager, searchPaths},
+        *deps.clock, *deps.timerFactory);
+    model->setParent(view);
+    return view;
+  };
+  s.makeAccountPane = [deps]() -> QWidget* {
+    return new screens::AccountView(*deps.authenticationManager, *deps.notificationCenter,
+                                    deps.tokensRepository->getToken().has_value());
+  };
+
+  auto& window = store.make<SettingsWindow>(*d.windowManager, std::move(s));
+  d.settingsWindow = &window;
+  *d.openPostureSettings = [&window] { window.showPane(screens::TabType::postureMonitoring); };
+}
+
+}  // namespace norv::app

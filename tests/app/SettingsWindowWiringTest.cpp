@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QtTest/QTest>
+
+#include "app/shell/AppDelegate.h"
+#include "app/shell/StatusBar.h"
+#include "screens/account/AccountView.h"
+#include "screens/sessions/DeepWorkSessionsSettingsView.h"
+#include "screens/settings/SettingsView.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using norv::screens::TabType;
+
+norv::screens::SettingsView* shownSettingsView() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (auto* view = top->findChild<norv::screens::SettingsView*>()) return view;
+  }
+  return nullptr;
+}
+
+// The app as launched, offscreen: the status menu's "Settings" opens the one
+// settings window, and every sidebar entry shows the pane the app really has.
+TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
+  norv::app::AssemblyEnvironment environment;
+  environment.home = norv::test::makeTempDir("settings-wiring-home");
+  environment.daemonSocket = QString::fromStdString((environment.home / "daemon.sock").string());
+  environment.systemctl = environment.home / "no-systemctl";
+  if (QCoreApplication::applicationVersion().isEmpty())
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  norv::app::AppDelegate app(environment);
+  app.applicationDidFinishLaunching();
+  ASSERT_NE(app.statusBar(), nullptr);
+  ASSERT_NE(app.dependencies().settingsWindow, nullptr);
+
+  app.statusBar()->settingsMenuItem()->trigger();
+  norv::screens::SettingsView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
+
+  for (TabType tab : norv::screens::kAllTabs) {
+    SCOPED_TRACE(norv::screens::title(tab).toStdString());
+    QTest::mouseClick(view->row(tab), Qt::LeftButton);
+    ASSERT_EQ(view->selectedTab(), tab);
+    ASSERT_NE(view->pane(), nullptr);
+    for (const QLabel* label : view->window()->findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains(QStringLiteral("is not available in this build")))
+          << label->text().toStdString();
+    if (tab == TabType::deepWorkSessions)
+      EXPECT_NE(qobject_cast<norv::screens::DeepWorkSessionsSettingsView*>(view->pane()), nullptr);
+    if (tab == TabType::account) EXPECT_NE(qobject_cast<norv::screens::AccountView*>(view->pane()), nullptr);
+  }
+
+  // Opening it again while it is open shows the same window; the posture link selects its pane.
+  app.statusBar()->settingsMenuItem()->trigger();
+  EXPECT_EQ(shownSettingsView(), view);
+  (*app.dependencies().openPostureSettings)();
+  EXPECT_EQ(view->selectedTab(), TabType::postureMonitoring);
+  view->window()->close();
+}
+
+}  // namespace
