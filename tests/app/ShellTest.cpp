@@ -165,7 +165,7 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
                                 (const void*)d.exerciseClassifierStore,
                                 (const void*)d.openPostureSettings,
                                 (const void*)d.settingsWindow,
-                                (const void*)d.tokenAuthenticationManager,
+                                (const void*)d.authenticationManager,
                                 (const void*)d.globalPosture,
                                 (const void*)d.websiteBlocker,
                                 (const void*)d.applicationBlocker}) {

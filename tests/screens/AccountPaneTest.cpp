@@ -1,8 +1,8 @@
 // The account pane follows the sign-in and sign-out notifications; the form
 // submits only through its button.
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
 #include "screens/account/AccountView.h"
-#include "screens/account/AuthenticationManager.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "ui/Buttons.h"
@@ -17,7 +17,7 @@ namespace norv::screens {
 namespace {
 
 // Signs in at once (or fails), posting what the real service posts.
-class FakeAuthentication final : public IAuthenticationManager {
+class FakeAuthentication final : public app::IAuthenticationManager {
  public:
   explicit FakeAuthentication(app::INotificationCenter& center) : center_(center) {}
   bool token = false;
@@ -31,6 +31,7 @@ class FakeAuthentication final : public IAuthenticationManager {
     center_.post(app::NotificationName::signIn);
     co_return;
   }
+  QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
   void signOut() override {
     token = false;
     center_.post(app::NotificationName::signOut);

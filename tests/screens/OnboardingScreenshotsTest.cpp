@@ -1,9 +1,9 @@
 // Every onboarding slide and the sign-in form (idle, loading, error), light
 // and dark, for review. The onboarding window is dark in both.
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
 #include "core/services/AccountErrors.h"
 #include "core/time/ManualClock.h"
-#include "screens/account/AuthenticationManager.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "screens/onboarding/OnboardingView.h"
@@ -59,7 +59,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
   }
 }
 
-class StalledAuthentication final : public QObject, public IAuthenticationManager {
+class StalledAuthentication final : public QObject, public app::IAuthenticationManager {
   Q_OBJECT
  public:
   bool isSignedIn() override { return false; }
@@ -67,6 +67,7 @@ class StalledAuthentication final : public QObject, public IAuthenticationManage
     co_await qCoro(this, &StalledAuthentication::answer);
     throw core::AuthenticationError(core::AuthenticationError::Case::userNotFound);
   }
+  QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
   void signOut() override {}
  signals:
   void answer();

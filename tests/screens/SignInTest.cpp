@@ -1,6 +1,7 @@
 // The sign-in form's model against a loopback back end: what each failure
 // shows, that the password never shows or logs, and that a discarded form
 // gets no call.
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/HttpClient.h"
@@ -9,8 +10,8 @@
 #include "core/services/UseCases.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
+#include "platform/HardwareId.h"
 #include "platform/linux/FileSecretStore.h"
-#include "screens/account/AuthenticationManager.h"
 #include "screens/account/LoginViewModel.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
@@ -18,11 +19,13 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoro/QCoroSignal>
-#include <QLoggingCategory>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace norv::screens {
 namespace {
@@ -47,12 +50,24 @@ struct SignInTest : ::testing::Test {
   core::TokensRepository tokens{tokenSource};
   app::NotificationCenter notifications;
 
+  // The form signs in with e-mail and password only; the token check is never reached.
+  struct NoTokenCheck final : core::ISignInWithAuthTokenUseCase {
+    QCoro::Task<> execute(std::string, std::string) override { throw std::logic_error("unexpected token check"); }
+  };
+  struct NoHardwareId final : platform::IHardwareId {
+    std::optional<std::string> uuid() override { return std::nullopt; }
+  };
+
   struct Service {
     net::AuthRepository auth;
     core::SignInUseCase useCase;
-    AuthenticationManager manager;
+    NoTokenCheck tokenCheck;
+    NoHardwareId hardwareId;
+    app::AuthenticationManager manager;
     Service(SignInTest& t, std::string base)
-        : auth(t.http, t.tokenSource, base), useCase(auth, t.tokens), manager(useCase, t.tokens, t.notifications) {}
+        : auth(t.http, t.tokenSource, base),
+          useCase(auth, t.tokens),
+          manager(useCase, tokenCheck, t.tokens, hardwareId, t.notifications) {}
   };
 };
 
@@ -102,7 +117,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
 }
 
 // Answers when told to.
-class GatedAuthentication final : public QObject, public IAuthenticationManager {
+class GatedAuthentication final : public QObject, public app::IAuthenticationManager {
   Q_OBJECT
  public:
   int calls = 0;
@@ -113,6 +128,7 @@ class GatedAuthentication final : public QObject, public IAuthenticationManager 
     co_await qCoro(this, &GatedAuthentication::opened);
     if (failure) std::rethrow_exception(failure);
   }
+  QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
   void signOut() override {}
  signals:
   void opened();

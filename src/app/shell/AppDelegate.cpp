@@ -81,7 +81,7 @@ AppViewModel& AppDelegate::viewModel() {
   const Dependencies& d = dependencies_;
   AppViewModel::Services services{*d.appState,
                                   *d.userDefaults,
-                                  *d.tokenAuthenticationManager,
+                                  *d.authenticationManager,
                                   d.daemonManager,
                                   *d.daemonManager,
                                   *d.globalTimer,

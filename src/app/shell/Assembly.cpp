@@ -66,7 +66,6 @@
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
-#include "screens/account/AuthenticationManager.h"
 #include "screens/onboarding/OnboardingWindowController.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
@@ -249,16 +248,15 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
   d.globalPosture = &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
                                                *d.postureAlertManager);
-  d.tokenAuthenticationManager = &store.make<AuthenticationManager>(
-      *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
                                        net::EnvironmentVariables::analyticsToken(), *d.clock, *d.timerFactory);
   d.eventTracker = &store.make<core::EventTracker>(analytics);
-  // 32. The account's sign-in service; the first-run onboarding window (hidden until shown).
-  d.authenticationManager =
-      &store.make<screens::AuthenticationManager>(*d.signInUseCase, tokensRepository, *d.notificationCenter);
+  // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
+  // onboarding window (hidden until shown).
+  d.authenticationManager = &store.make<AuthenticationManager>(*d.signInUseCase, *d.signInWithAuthTokenUseCase,
+                                                               tokensRepository, *d.hardwareId, *d.notificationCenter);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window with every pane, over everything above.

@@ -66,7 +66,6 @@ class IBreakManager;
 }  // namespace norv::breaks
 
 namespace norv::screens {
-class IAuthenticationManager;
 class IOnboardingPresenter;
 }  // namespace norv::screens
 
@@ -126,8 +125,9 @@ struct Dependencies {
   focus::BlockingPage* blockingPage = nullptr;
   focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
   core::IEventTracker* eventTracker = nullptr;
-  // Signing in and out (the account pane), and the first-run onboarding window (the coordinator).
-  screens::IAuthenticationManager* authenticationManager = nullptr;
+  // The account: start-up token check (the coordinator), signing in and out (the account pane and
+  // onboarding); and the first-run onboarding window (the coordinator).
+  IAuthenticationManager* authenticationManager = nullptr;
   screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
@@ -159,8 +159,6 @@ struct Dependencies {
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;
   IGlobalPosture* globalPosture = nullptr;
-  // The start-up check of the stored account token.
-  IAuthenticationManager* tokenAuthenticationManager = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
   // The one settings window (the status menu's "Settings", the coordinator).

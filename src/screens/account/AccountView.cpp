@@ -1,7 +1,7 @@
 #include "screens/account/AccountView.h"
 
+#include "app/services/AuthenticationManager.h"
 #include "app/services/NotificationCenter.h"
-#include "screens/account/AuthenticationManager.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "ui/Buttons.h"
@@ -12,8 +12,8 @@
 
 namespace norv::screens {
 
-AccountView::AccountView(IAuthenticationManager& authenticationManager, app::INotificationCenter& notificationCenter,
-                         bool isLoggedIn, QWidget* parent)
+AccountView::AccountView(app::IAuthenticationManager& authenticationManager,
+                         app::INotificationCenter& notificationCenter, bool isLoggedIn, QWidget* parent)
     : QWidget(parent),
       authenticationManager_(authenticationManager),
       notificationCenter_(notificationCenter),

@@ -7,18 +7,18 @@
 #include <QWidget>
 
 namespace norv::app {
+class IAuthenticationManager;
 class INotificationCenter;
 }
 
 namespace norv::screens {
 
-class IAuthenticationManager;
 class LoginView;
 
 class AccountView final : public QWidget {
   Q_OBJECT
  public:
-  AccountView(IAuthenticationManager& authenticationManager, app::INotificationCenter& notificationCenter,
+  AccountView(app::IAuthenticationManager& authenticationManager, app::INotificationCenter& notificationCenter,
               bool isLoggedIn = false, QWidget* parent = nullptr);
 
   bool isLoggedIn() const { return isLoggedIn_; }
@@ -33,7 +33,7 @@ class AccountView final : public QWidget {
  private:
   void setLoggedIn(bool loggedIn, bool force = false);
 
-  IAuthenticationManager& authenticationManager_;
+  app::IAuthenticationManager& authenticationManager_;
   app::INotificationCenter& notificationCenter_;
   bool isLoggedIn_;
   QWidget* content_ = nullptr;

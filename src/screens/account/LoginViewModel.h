@@ -12,9 +12,11 @@
 #include <exception>
 #include <optional>
 
-namespace norv::screens {
-
+namespace norv::app {
 class IAuthenticationManager;
+}
+
+namespace norv::screens {
 
 // The text of the error line for a failed sign-in. A message of the back end
 // is shown as plain, single-line text, at most kMaxServerMessage characters.
@@ -24,7 +26,7 @@ inline constexpr int kMaxServerMessage = 160;
 class LoginViewModel final : public QObject {
   Q_OBJECT
  public:
-  explicit LoginViewModel(IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
+  explicit LoginViewModel(app::IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
   ~LoginViewModel() override;
 
   const QString& email() const { return email_; }
@@ -49,7 +51,7 @@ class LoginViewModel final : public QObject {
   void setLoading(bool loading);
   void setErrorMessage(std::optional<QString> message);
 
-  IAuthenticationManager& authenticationManager_;
+  app::IAuthenticationManager& authenticationManager_;
   QString email_;
   QString password_;
   bool isLoading_ = false;
