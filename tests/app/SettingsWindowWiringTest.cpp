@@ -11,6 +11,7 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/InProcessApp.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -28,13 +29,7 @@ norv::screens::SettingsView* shownSettingsView() {
 // The app as launched, offscreen: the status menu's "Settings" opens the one
 // settings window, and every sidebar entry shows the pane the app really has.
 TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
-  norv::app::AssemblyEnvironment environment;
-  environment.home = norv::test::makeTempDir("settings-wiring-home");
-  environment.daemonSocket = QString::fromStdString((environment.home / "daemon.sock").string());
-  environment.systemctl = environment.home / "no-systemctl";
-  if (QCoreApplication::applicationVersion().isEmpty())
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-  norv::app::AppDelegate app(environment);
+  norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("settings-wiring-home")));
   app.applicationDidFinishLaunching();
   ASSERT_NE(app.statusBar(), nullptr);
   ASSERT_NE(app.dependencies().settingsWindow, nullptr);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include <memory>
+
+#include "app/shell/AppDelegate.h"
+#include "app/shell/StatusBar.h"
+#include "core/storage/UserDefaults.h"
+#include "screens/onboarding/OnboardingView.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/InProcessApp.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+using norv::screens::onboarding::OnboardingView;
+using norv::screens::onboarding::PagerButton;
+
+OnboardingView* shownOnboarding() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (auto* view = top->findChild<OnboardingView*>()) return view;
+  }
+  return nullptr;
+}
+
+PagerButton* pagerButton(OnboardingView* view, const QString& label) {
+  for (PagerButton* button : view->findChildren<PagerButton*>())
+    if (button->isVisible() && button->label() == label) return button;
+  return nullptr;
+}
+
+bool menuIsFull(const norv::app::AppDelegate& app) {
+  const auto actions = app.statusBar()->menu().actions();
+  return actions.contains(app.statusBar()->startBreakMenuItem()) &&
+         actions.contains(app.statusBar()->settingsMenuItem());
+}
+
+bool onboardingCompleted(const norv::app::AppDelegate& app) {
+  return app.dependencies().userDefaults->boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
+}
+
+// The app as launched, offscreen, in an empty home: the onboarding shows,
+// "Get Started" on its last slide stores the flag and starts the features,
+// and the next launch over the same home skips the onboarding.
+TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatures) {
+  const auto home = norv::test::makeTempDir("first-launch-home");
+
+  auto first = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
+  first->applicationDidFinishLaunching();
+  ASSERT_NE(first->statusBar(), nullptr);
+  OnboardingView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
+  EXPECT_FALSE(onboardingCompleted(*first));
+  EXPECT_FALSE(menuIsFull(*first));
+
+  // Walk the pager with its own Next button until it offers "Get Started".
+  PagerButton* getStarted = nullptr;
+  for (int step = 0; step < 10 && !(getStarted = pagerButton(view, QStringLiteral("Get Started"))); ++step) {
+    PagerButton* next = pagerButton(view, QStringLiteral("Next"));
+    ASSERT_NE(next, nullptr) << "no Next button on slide " << step;
+    QTest::mouseClick(next, Qt::LeftButton);
+  }
+  ASSERT_NE(getStarted, nullptr);
+  QTest::mouseClick(getStarted, Qt::LeftButton);
+
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return onboardingCompleted(*first) && menuIsFull(*first) && shownOnboarding() == nullptr; }));
+  first.reset();
+
+  auto second = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
+  second->applicationDidFinishLaunching();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*second); }));
+  // Give a late onboarding a chance to show before asserting none did.
+  norv::test::eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(shownOnboarding(), nullptr);
+  EXPECT_TRUE(onboardingCompleted(*second));
+}
+
+}  // namespace

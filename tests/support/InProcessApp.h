@@ -1,0 +1,24 @@
+#pragma once
+
+// The real app delegate run inside the test process, over a temporary home
+// with no daemon and no systemctl, so nothing reaches the real system.
+
+#include <QCoreApplication>
+
+#include <filesystem>
+
+#include "app/shell/Assembly.h"
+
+namespace norv::test {
+
+inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::path& home) {
+  app::AssemblyEnvironment environment;
+  environment.home = home;
+  environment.daemonSocket = QString::fromStdString((home / "daemon.sock").string());
+  environment.systemctl = home / "no-systemctl";
+  if (QCoreApplication::applicationVersion().isEmpty())
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+  return environment;
+}
+
+}  // namespace norv::test
