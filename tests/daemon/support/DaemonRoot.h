@@ -62,9 +62,9 @@ inline norv::core::WebsiteBlockerSettings websites(std::vector<std::string> doma
 }
 
 inline norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds,
-                                           std::vector<std::string> domains) {
+                                           std::vector<std::string> domains, const std::string& name = "Focus") {
   auto d = norv::core::DeepWorkSession::makeDefault();
-  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, websites(std::move(domains)), true,
+  return norv::core::DeepWorkSession(*Uuid::fromString(id), name, seconds, false, websites(std::move(domains)), true,
                                      false, d.breakSettings, d.postureMonitoringSettings, d.blockedApplicationsSettings,
                                      d.scheduleSettings, false);
 }

@@ -1,0 +1,173 @@
+#pragma once
+
+// The real Norv binary under Xvfb, on private session and system buses, with its
+// home, daemon socket and systemctl given by the test. The test plays the desktop's
+// status-area host and reads and clicks the status menu over D-Bus
+// (com.canonical.dbusmenu). Targets using this also list FakeStatusNotifierHost.h
+// in their sources and define NORV_APP_BINARY.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcess>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeStatusNotifierHost.h"
+#include "tests/support/PrivateDBus.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/XvfbDisplay.h"
+
+namespace norv::test {
+
+// A stand-in for systemctl that records its calls beside itself and answers
+// `is-enabled` with `state` (systemctl's exit code: 0 for "enabled", else 1).
+inline void writeFakeSystemctl(const std::filesystem::path& path, const std::string& state) {
+  writeFile(path, "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/systemctl-calls\"\necho " + state + "\nexit " +
+                      (state == "enabled" ? "0" : "1") + "\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+class NorvAppUnderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(display.isRunning()); }
+
+  // Bus traffic and child processes are real I/O: wait for them, with a generous limit.
+  static bool eventually(const std::function<bool()>& done,
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
+    return eventuallyProcessingEvents(done, limit);
+  }
+
+  void startHost() {
+    host = sessionBus.connect("status-host");
+    ASSERT_TRUE(watcher.serveOn(host));
+  }
+
+  // Starts the real app with HOME `home`; its output (both channels) is kept in `logs`.
+  QProcess& launch(const std::filesystem::path& home, const std::filesystem::path& daemonSocket,
+                   const std::filesystem::path& systemctl) {
+    std::filesystem::create_directories(home / "run");
+    std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(home.string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((home / "run").string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((home / ".config").string()));
+    env.insert("XDG_DATA_HOME", QString::fromStdString((home / ".local/share").string()));
+    env.insert("XDG_STATE_HOME", QString::fromStdString((home / ".local/state").string()));
+    env.insert("DISPLAY", display.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus.address());
+    env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address());
+    env.insert("NORV_DAEMON_SOCKET", QString::fromStdString(daemonSocket.string()));
+    env.insert("NORV_SYSTEMCTL", QString::fromStdString(systemctl.string()));
+    env.remove("XDG_CURRENT_DESKTOP");
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    QProcess* raw = process.get();
+    QObject::connect(raw, &QProcess::readyRead, [this, raw] { logs[raw] += QString::fromUtf8(raw->readAll()); });
+    process->start(QStringLiteral(NORV_APP_BINARY), {});
+    processes.push_back(std::move(process));
+    return *raw;
+  }
+
+  bool waitForLog(QProcess& app, const QString& text) {
+    return eventually([&] { return logs[&app].contains(text); });
+  }
+  bool waitForExit(QProcess& app) {
+    return eventually([&] { return app.state() == QProcess::NotRunning; });
+  }
+
+  // The object path of the menu of status item `itemService`, empty when it has none.
+  QString statusMenuPath(const QString& itemService) {
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(itemService, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get");
+    get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
+    const QDBusMessage reply = host.call(get, QDBus::BlockWithGui, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
+  }
+
+  // The id of the status menu's item labelled `label`, read over the menu's D-Bus interface.
+  std::optional<int> menuItem(const QString& itemService, const QString& menuPath, const QString& label) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "GetGroupProperties");
+    QList<int> ids;
+    for (int id = 0; id < 500; ++id) ids.append(id);
+    call << QVariant::fromValue(ids) << QStringList{QStringLiteral("label")};
+    const QDBusMessage reply = host.call(call, QDBus::BlockWithGui, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+    // a(ia{sv}): each item's id and the properties asked for.
+    const QDBusArgument items = reply.arguments().first().value<QDBusArgument>();
+    std::optional<int> found;
+    items.beginArray();
+    while (!items.atEnd()) {
+      int id = 0;
+      QVariantMap properties;
+      items.beginStructure();
+      items >> id >> properties;
+      items.endStructure();
+      if (properties.value("label").toString() == label) found = id;
+    }
+    items.endArray();
+    return found;
+  }
+
+  // Sends the host's `eventId` ("clicked", "opened", ...) for menu item `id`.
+  void menuEvent(const QString& itemService, const QString& menuPath, int id, const QString& eventId) {
+    QDBusMessage event = QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "Event");
+    event << id << eventId << QVariant::fromValue(QDBusVariant(QVariant(0))) << uint(0);
+    host.call(event, QDBus::BlockWithGui, 5000);
+  }
+  // Opens the submenu of item `id` as a host does before showing it (the app may fill it then).
+  void openSubmenu(const QString& itemService, const QString& menuPath, int id) {
+    QDBusMessage aboutToShow =
+        QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "AboutToShow");
+    aboutToShow << id;
+    host.call(aboutToShow, QDBus::BlockWithGui, 5000);
+    menuEvent(itemService, menuPath, id, QStringLiteral("opened"));
+  }
+  void clickMenuItem(const QString& itemService, const QString& menuPath, int id) {
+    menuEvent(itemService, menuPath, id, QStringLiteral("clicked"));
+  }
+
+  // Clicks the status menu's Quit; the app ends normally with status 0.
+  void quitThroughMenu(QProcess& app, const QString& itemService, const QString& menuPath) {
+    const auto quit = menuItem(itemService, menuPath, "Quit");
+    ASSERT_TRUE(quit);
+    clickMenuItem(itemService, menuPath, *quit);
+    ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0);
+  }
+
+  ~NorvAppUnderTest() override {
+    for (auto& process : processes) {
+      if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(5000);
+      }
+    }
+  }
+
+  XvfbDisplay display;
+  PrivateDBus sessionBus;
+  PrivateDBus systemBus;
+  QDBusConnection host{QStringLiteral("no-host")};
+  FakeStatusNotifierWatcher watcher;
+  std::vector<std::unique_ptr<QProcess>> processes;
+  std::map<QProcess*, QString> logs;
+};
+
+}  // namespace norv::test
