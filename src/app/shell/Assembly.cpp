@@ -126,7 +126,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& settingsRepository = store.make<core::SettingsRepository>(diskStorage, core::Constants::settingsFile(home));
   d.settingsRepository = &settingsRepository;
   // The settings document's one owner, and the app state over it.
-  auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository);
+  auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository, *d.timerFactory);
   d.settingsStore = &settingsStore;
   d.appState = &store.make<core::AppState>(settingsStore);
   // 9.-10. Tokens and account repositories.
@@ -143,6 +143,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 13. The window registry, and the alerts shown over its windows.
   d.windowManager = &store.make<WindowManager>();
   d.alertManager = &store.make<AlertManager>();
+  // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
+  settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
+    alerts->showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+  });
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
   d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);

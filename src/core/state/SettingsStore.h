@@ -3,7 +3,10 @@
 #include "core/domain/Settings.h"
 #include "core/utils/Observers.h"
 
+#include <exception>
 #include <functional>
+
+#include "core/time/Clock.h"
 
 namespace norv::core {
 
@@ -28,6 +31,9 @@ class ISettingsRepository;
 //
 // Failures: a change that throws, or a save that fails (std::system_error), leaves
 // the document and the file as they were, tells no one, and reaches the caller.
+// A store with coalesced saves (SettingsStore over a timer factory) writes later:
+// a change that throws still reaches the caller, a failed write goes to its
+// save-failure handler.
 // Main thread only.
 class ISettingsStore {
  public:
@@ -52,6 +58,19 @@ class SettingsStore final : public ISettingsStore {
   // Starts from `initial` (the defaults) until `reload` or a change. Without a
   // repository nothing is saved: the document lives in memory only (previews, tests).
   explicit SettingsStore(ISettingsRepository* repository, Settings initial = Settings::defaults());
+  // Coalesced saves: a change is the document and told to the observers at once; the
+  // file is written once on the next event-loop turn, however many changes came in
+  // that turn. A change that throws still reaches the caller; a write that fails then
+  // goes to the save-failure handler, and is tried again with the next write.
+  SettingsStore(ISettingsRepository* repository, ITimerFactory& timers, Settings initial = Settings::defaults());
+  // Writes a pending change (quit): no change is lost.
+  ~SettingsStore() override;
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // Writes a pending change now; throws std::system_error when it cannot be written.
+  void flush();
+  void setSaveFailureHandler(std::function<void(const std::exception&)> handler) { saveFailed_ = std::move(handler); }
 
   const Settings& settings() const override { return settings_; }
   void update(const Change& change) override;
@@ -61,8 +80,14 @@ class SettingsStore final : public ISettingsStore {
 
  private:
   void commit(Settings settings);
+  void writePending();
 
   ISettingsRepository* repository_;
+  ITimerFactory* timers_ = nullptr;
+  Timer pendingWrite_;
+  bool scheduled_ = false;
+  bool dirty_ = false;
+  std::function<void(const std::exception&)> saveFailed_;
   Settings settings_;
   ObserverList<Settings> observers_;
 };

@@ -7,6 +7,7 @@
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
+#include "core/time/ManualClock.h"
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -155,4 +156,83 @@ TEST(AppStateOverAStore, ReportsChangesMadeThroughTheStoreByOthers) {
   EXPECT_THROW(state.setSettings(Settings::defaults()), std::system_error);
   EXPECT_EQ(state.settings().deepWorkSessions.size(), 1u);
   EXPECT_EQ(spy.count(), 1);
+}
+
+namespace {
+
+// Counts the writes that reach the real repository.
+struct CountingRepository final : ISettingsRepository {
+  explicit CountingRepository(ISettingsRepository& real) : real(real) {}
+  void save(const Settings& settings) override {
+    ++saves;
+    real.save(settings);
+  }
+  Settings load() override { return real.load(); }
+  ISettingsRepository& real;
+  int saves = 0;
+};
+
+// The app's store: saves coalesced on the event loop (here a manual clock).
+class CoalescingStoreTest : public SettingsStoreTest {
+ protected:
+  ManualClock clock;
+  CountingRepository counting{repository};
+};
+
+}  // namespace
+
+TEST_F(CoalescingStoreTest, ABurstOfChangesIsWrittenOnceAndHoldsEveryChange) {
+  SettingsStore coalescing(&counting, clock);
+  int told = 0;
+  Subscription observer = coalescing.observe([&](const Settings&) { ++told; });
+  coalescing.update([](Settings& s) { s.launchAtLogin = true; });
+  coalescing.update([](Settings& s) { s.breakSettings.isEnabled = true; });
+  coalescing.update([](Settings& s) { s.autoRestartOnQuit = true; });
+  // The document and the observers at once; the file on the next turn.
+  EXPECT_TRUE(coalescing.settings().autoRestartOnQuit);
+  EXPECT_EQ(told, 3);
+  EXPECT_EQ(counting.saves, 0);
+  clock.advance(std::chrono::milliseconds(0));
+  EXPECT_EQ(counting.saves, 1);
+  const Settings saved = onDisk();
+  EXPECT_TRUE(saved.launchAtLogin);
+  EXPECT_TRUE(saved.breakSettings.isEnabled);
+  EXPECT_TRUE(saved.autoRestartOnQuit);
+  clock.advance(std::chrono::seconds(1));
+  EXPECT_EQ(counting.saves, 1);
+}
+
+TEST_F(CoalescingStoreTest, AQuitRightAfterAChangeLeavesItInTheFile) {
+  {
+    SettingsStore coalescing(&counting, clock);
+    coalescing.update([](Settings& s) { s.launchAtLogin = true; });
+  }
+  EXPECT_EQ(counting.saves, 1);
+  EXPECT_TRUE(onDisk().launchAtLogin);
+  clock.advance(std::chrono::seconds(1));  // the cancelled write never runs on a gone store
+  EXPECT_EQ(counting.saves, 1);
+}
+
+TEST_F(CoalescingStoreTest, AWriteThatFailsLaterIsReportedAndTriedAgain) {
+  SettingsStore coalescing(&counting, clock);
+  int failures = 0;
+  coalescing.setSaveFailureHandler([&](const std::exception&) { ++failures; });
+  // A change that throws still reaches the caller and changes nothing.
+  EXPECT_THROW(coalescing.update([](Settings&) { throw std::runtime_error("half done"); }), std::runtime_error);
+  EXPECT_EQ(counting.saves, 0);
+
+  fs::remove_all(file.parent_path());
+  norv::test::writeFile(file.parent_path(), "not a folder");
+  coalescing.update([](Settings& s) { s.launchAtLogin = true; });
+  clock.advance(std::chrono::milliseconds(0));
+  EXPECT_EQ(failures, 1);
+
+  // The folder is back: the next write carries the change that failed.
+  fs::remove(file.parent_path());
+  fs::create_directories(file.parent_path());
+  coalescing.update([](Settings& s) { s.breakSettings.isEnabled = true; });
+  clock.advance(std::chrono::milliseconds(0));
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(onDisk().launchAtLogin);
+  EXPECT_TRUE(onDisk().breakSettings.isEnabled);
 }
