@@ -28,7 +28,7 @@ void run(int hours) {
   w.settings.breakSettings.isEnabled = true;
   w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
   w.writeSettings();
-  w.setDefault(norv::app::UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(norv::shell::UserDefaultsKey::hasCompletedOnboarding, true);
   w.start();
   std::printf("Coordinator, %d h of one-second ticks with breaks every 10 min\n", hours);
   std::printf("  start: %.1f MB resident\n", residentMegabytes());

@@ -7,11 +7,11 @@
 
 #include <csignal>
 
-#include "app/services/AppLog.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/InstanceLock.h"
 #include "app/shell/SignalBridge.h"
 #include "core/instance/AppInstanceLock.h"
+#include "shell/services/AppLog.h"
 #include "ui/KitStyle.h"
 
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "screens/SettingsChange.h"
 
-#include "app/services/AlertManager.h"
 #include "core/state/AppState.h"
+#include "shell/services/AlertManager.h"
 
 #include <QLoggingCategory>
 
@@ -13,7 +13,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcScreens, "com.brindlelabs.norv.app.screens")
 }
 
-bool changeSettings(core::AppState& state, app::IAlertManager& alerts,
+bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change) {
   try {
     state.editSettings(change);

@@ -6,7 +6,7 @@ namespace norv::core {
 class AppState;
 struct Settings;
 }  // namespace norv::core
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -16,7 +16,7 @@ namespace norv::screens {
 // not be saved leaves the settings as they were, is shown with the app's standard
 // alert ("An error occured." / "An unknown error has occured.") and answers false,
 // so a sheet stays open with what the user typed.
-bool changeSettings(core::AppState& state, app::IAlertManager& alerts,
+bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change);
 
 }  // namespace norv::screens

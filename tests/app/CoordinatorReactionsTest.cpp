@@ -7,8 +7,8 @@
 namespace {
 
 using namespace norv::test::coordinator;
-using norv::app::NotificationName::deepWorkSessionsStart;
-using norv::app::NotificationName::deepWorkSessionsStop;
+using norv::shell::NotificationName::deepWorkSessionsStart;
+using norv::shell::NotificationName::deepWorkSessionsStop;
 
 // A later launch with breaks every ten minutes, started and with its log cleared.
 struct Running : ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(Running, NothingWhileBreaksAreOff) {
   EXPECT_EQ(count("reminder card 600"), 0);
   EXPECT_EQ(count("break"), 0);
   // A break asked for from the menu still starts.
-  w.center.post(norv::app::NotificationName::startBreak);
+  w.center.post(norv::shell::NotificationName::startBreak);
   QCoreApplication::processEvents();
   EXPECT_EQ(count("break"), 1);
 }
@@ -77,7 +77,7 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   EXPECT_EQ(w.log, Log{});
   // A break asked for during the session is refused with the alert.
   w.defaults->set(rawValue(UserDefaultsKey::sessionId), std::string("x"));
-  w.center.post(norv::app::NotificationName::startBreak);
+  w.center.post(norv::shell::NotificationName::startBreak);
   QCoreApplication::processEvents();
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");

@@ -8,7 +8,7 @@ namespace {
 
 using namespace norv::test::coordinator;
 using namespace std::chrono_literals;
-using norv::app::UserDefaultsKey;
+using norv::shell::UserDefaultsKey;
 
 const std::string kAccessGranted = "posted com.brindlelabs.norv.access_granted";
 

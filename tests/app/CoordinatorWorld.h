@@ -9,12 +9,6 @@
 #include <stdexcept>
 
 #include "app/coordinator/AppViewModel.h"
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserDefaultsKeys.h"
-#include "app/services/WindowManager.h"
-#include "app/timers/GlobalTimer.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
 #include "core/storage/DiskStorage.h"
@@ -24,6 +18,12 @@
 #include "core/utils/Iso8601.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserDefaultsKeys.h"
+#include "shell/services/WindowManager.h"
+#include "shell/timers/GlobalTimer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -34,10 +34,10 @@
 namespace norv::test::coordinator {
 
 using namespace std::chrono_literals;
-using norv::app::UserDefaultsKey;
+using norv::shell::UserDefaultsKey;
 using Log = std::vector<std::string>;
 
-struct FakeAuth final : norv::app::IAuthenticationManager {
+struct FakeAuth final : norv::shell::IAuthenticationManager {
   Log& log;
   bool signedIn = false;
   bool offline = false;
@@ -107,12 +107,12 @@ struct World {
   std::unique_ptr<norv::core::UserDefaults> defaults;
   FakeAuth auth{log};
   norv::test::FakeDaemonMessenger daemon;
-  norv::app::GlobalTimer globalTimer{clock, clock};
+  norv::shell::GlobalTimer globalTimer{clock, clock};
   norv::test::FakeSystemEventSource systemEvents;
-  norv::app::SystemStateManager systemState{systemEvents};
-  norv::app::NotificationCenter center;
+  norv::shell::SystemStateManager systemState{systemEvents};
+  norv::shell::NotificationCenter center;
   norv::test::FakeAlertManager alerts;
-  norv::app::WindowManager windows;
+  norv::shell::WindowManager windows;
   norv::test::RecordingCrashReporter crashes;
   FakeWebsiteBlocker websites{log};
   FakeAppBlocker apps{log};
@@ -130,7 +130,7 @@ struct World {
     norv::core::UserDefaultsOptions options;
     options.file = home / "defaults.json";
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
-    QObject::connect(&center, &norv::app::NotificationCenter::posted,
+    QObject::connect(&center, &norv::shell::NotificationCenter::posted,
                      [this](const QString& name) { log.push_back("posted " + name.toStdString()); });
   }
   void writeSettings() { repository.save(settings); }

@@ -6,7 +6,6 @@
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
 #include "app/daemon/DaemonManager.h"
-#include "app/services/WindowManager.h"
 #include "core/ipc/XPCClient.h"
 #include "core/ipc/XPCServer.h"
 #include "core/storage/UserDefaults.h"
@@ -14,6 +13,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
+#include "shell/services/WindowManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
@@ -95,7 +95,7 @@ class DaemonManagerTest : public ::testing::Test {
   ScriptedStatus status;
   ScriptedRegistration registration;
   norv::core::UserDefaults defaults;
-  norv::app::WindowManager windows;
+  norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   RecordingCrashReporter crashes;
   CountingDelegate delegate;
@@ -151,7 +151,7 @@ TEST_F(DaemonManagerTest, InstallIfNeededFollowsTheStatus) {
     ASSERT_EQ(alerts.shown().size(), 1u);
     EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
     EXPECT_EQ(alerts.last().message, "An error occured while enabling the daemon.");
-    EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::critical);
+    EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
   }
   status.value = DaemonServiceStatus::enabled;
   alerts.clear();

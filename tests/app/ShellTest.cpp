@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/services/NotificationCenter.h"
 #include "app/shell/AppUpdater.h"
 #include "app/shell/Assembly.h"
 #include "app/shell/InstanceLock.h"
 #include "app/shell/StatusBar.h"
 #include "core/instance/AppInstanceLock.h"
 #include "platform/linux/PackageManagerUpdater.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
@@ -56,7 +56,7 @@ TEST(InstanceLock, NeverLocksThroughSomethingPlantedInItsPlace) {
 }
 
 TEST(StatusBar, ShortMenuAndItsActions) {
-  norv::app::NotificationCenter center;
+  norv::shell::NotificationCenter center;
   int checks = 0;
   int terminations = 0;
   norv::app::StatusBarViewModel viewModel(
@@ -81,7 +81,7 @@ TEST(StatusBar, ShortMenuAndItsActions) {
 
 TEST(StatusBar, TheMenuReadsInBothLooks) {
   norv::ui::installKit(*qApp);
-  norv::app::NotificationCenter center;
+  norv::shell::NotificationCenter center;
   norv::app::StatusBarViewModel viewModel(
       center, [] {}, [] {});
   norv::app::StatusBar bar(viewModel);

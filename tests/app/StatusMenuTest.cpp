@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-#include "app/services/NotificationCenter.h"
 #include "app/shell/StatusBar.h"
 #include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using norv::app::NotificationName::accessGranted;
+using norv::shell::NotificationName::accessGranted;
 
 QStringList texts(const QMenu& menu) {
   QStringList list;
@@ -39,7 +39,7 @@ struct MenuFixture : ::testing::Test {
   norv::core::SettingsStore store{nullptr};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
   norv::test::FakeAlertManager alerts;
-  norv::app::NotificationCenter center;
+  norv::shell::NotificationCenter center;
   std::vector<std::string> started;
   bool running = false;
   std::string refusal;
@@ -61,7 +61,7 @@ struct MenuFixture : ::testing::Test {
     return s;
   }
   MenuFixture() {
-    QObject::connect(&center, &norv::app::NotificationCenter::posted, [this](const QString& name) { posts << name; });
+    QObject::connect(&center, &norv::shell::NotificationCenter::posted, [this](const QString& name) { posts << name; });
     bar.setup();
   }
   void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
@@ -80,7 +80,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
 
   bar.startBreakMenuItem()->trigger();
-  EXPECT_EQ(posts.count(norv::app::NotificationName::startBreak), 1);
+  EXPECT_EQ(posts.count(norv::shell::NotificationName::startBreak), 1);
 }
 
 TEST_F(MenuFixture, TheSessionListIsReadAnewEachTimeItOpens) {
@@ -104,7 +104,7 @@ TEST_F(MenuFixture, TheSessionListIsReadAnewEachTimeItOpens) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, "Unable to start the session.");
   EXPECT_EQ(alerts.last().message, "A session is already running.");
-  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::warning);
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::warning);
 }
 
 TEST_F(MenuFixture, AFailedStartShowsItsReason) {
@@ -115,11 +115,11 @@ TEST_F(MenuFixture, AFailedStartShowsItsReason) {
   QCoreApplication::processEvents();
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().message, QString::fromStdString(refusal));
-  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::critical);
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 }
 
 TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
-  norv::app::NotificationCenter center;
+  norv::shell::NotificationCenter center;
   norv::app::StatusBarViewModel viewModel(
       center, [] {}, [] {});  // no sessions reachable
   norv::app::StatusBar bar(viewModel);

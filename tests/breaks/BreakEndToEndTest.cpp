@@ -9,18 +9,18 @@
 #include <QDBusConnection>
 #include <QLabel>
 
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
-#include "app/timers/GlobalTimer.h"
-#include "app/views/RemainingTimeDynamicIslandView.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
 #include "platform/linux/DBusUserNotifier.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
+#include "shell/timers/GlobalTimer.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -45,13 +45,13 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   core::ManualClock clock;
   platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
   test::RecordingCrashReporter crashes;
-  app::UserNotifications notifications(notifier, crashes);
+  shell::UserNotifications notifications(notifier, crashes);
   test::FakeCameraRig rig;
-  app::WindowManager windows;
-  app::NotificationCenter center;
+  shell::WindowManager windows;
+  shell::NotificationCenter center;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island(screens);
-  app::GlobalTimer globalTimer(clock, clock);
+  shell::GlobalTimer globalTimer(clock, clock);
   BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   // What the coordinator does with the ticks (interval 10 minutes, breaks of 5).
@@ -62,12 +62,12 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   QObject coordinator;
   std::vector<QCoro::Task<>> starts;
   qint64 elapsed = -1;
-  QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &coordinator, [&](qint64 e) {
+  QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &coordinator, [&](qint64 e) {
     elapsed = e;
     const qint64 r = settings.intervalBetweenBreaksInSeconds - e;
     if (r == 120) showBreakReminder({windows, globalTimer, center, clock}, settings.intervalBetweenBreaksInSeconds);
     if (r <= 0) {
-      windows.close(app::Windows::breakReminder);
+      windows.close(shell::Windows::breakReminder);
       starts.push_back(manager.startBreak(settings));
     }
   });
@@ -79,7 +79,7 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
     QCoreApplication::processEvents();
   };
   const auto card = [&]() -> BreakReminderView* {
-    auto* w = windows.getWindow(app::Windows::breakReminder);
+    auto* w = windows.getWindow(shell::Windows::breakReminder);
     return w ? w->findChild<BreakReminderView*>() : nullptr;
   };
 
@@ -97,18 +97,18 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   while (elapsed < 600) second();
   EXPECT_TRUE(manager.isInBreak());
   ASSERT_NE(island.panel(), nullptr);
-  auto* countdown = island.panel()->findChild<app::RemainingTimeDynamicIslandView*>();
+  auto* countdown = island.panel()->findChild<shell::RemainingTimeDynamicIslandView*>();
   ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(countdown->countdownText(), "05:00");
   ASSERT_TRUE(test::eventually([&] {
     QCoreApplication::processEvents();
-    return !server.shown.empty() && !windows.isOpen(app::Windows::breakReminder);
+    return !server.shown.empty() && !windows.isOpen(shell::Windows::breakReminder);
   }));
   EXPECT_EQ(server.shown[0].summary, "It's time to take a break");
   EXPECT_EQ(server.shown[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
 
   for (int i = 0; i < 60; ++i) second();
-  countdown = island.panel()->findChild<app::RemainingTimeDynamicIslandView*>();
+  countdown = island.panel()->findChild<shell::RemainingTimeDynamicIslandView*>();
   EXPECT_EQ(countdown->countdownText(), "04:00");
   for (int i = 0; i < 240; ++i) second();
   QCoreApplication::processEvents();

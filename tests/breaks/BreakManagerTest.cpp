@@ -7,15 +7,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -62,7 +62,7 @@ class BreakManagerTest : public ::testing::Test {
   QCoro::Task<> startLater(core::BreakSettings s) { co_await manager.startBreak(std::move(s)); }
   int overlayCount() const {
     int n = 0;
-    for (auto* w : windows.windows()) n += w->id() == app::Windows::breakOverlay && w->isVisible();
+    for (auto* w : windows.windows()) n += w->id() == shell::Windows::breakOverlay && w->isVisible();
     return n;
   }
 
@@ -70,8 +70,8 @@ class BreakManagerTest : public ::testing::Test {
   test::FakeCameraRig rig;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter crashes;
-  app::UserNotifications notifications{notifier, crashes};
-  app::WindowManager windows;
+  shell::UserNotifications notifications{notifier, crashes};
+  shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island{screens};
   bool chainsAvailable = true;
@@ -221,7 +221,7 @@ TEST_F(BreakManagerTest, OverlaysHideWhileLockedAndComeBackAfter) {
 TEST_F(BreakManagerTest, TheReminderCardAndTheOverlaysNeverShareAnId) {
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
   settle();
-  windows.close(app::Windows::breakReminder);
+  windows.close(shell::Windows::breakReminder);
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
 }
 

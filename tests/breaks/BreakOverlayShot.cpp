@@ -12,13 +12,13 @@
 
 #include <cstdio>
 
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/BreakManager.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   test::FakeCameraRig rig;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter crashes;
-  app::UserNotifications notifications(notifier, crashes);
-  app::WindowManager windows;
+  shell::UserNotifications notifications(notifier, crashes);
+  shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island(screens);
   breaks::BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   const auto overlays = [&] {
     std::vector<QWidget*> list;
     for (auto* w : windows.windows())
-      if (w->id() == app::Windows::breakOverlay && w->isVisible()) list.push_back(w);
+      if (w->id() == shell::Windows::breakOverlay && w->isVisible()) list.push_back(w);
     return list;
   };
   for (QWidget* w : overlays()) QTest::qWaitForWindowExposed(w, 5000);

@@ -7,10 +7,10 @@
 
 #include <thread>
 
-#include "app/services/SystemStateManager.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/SystemStateManager.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
 

@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/services/NotificationCenter.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
-#include "app/timers/GlobalTimer.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::breaks {
 namespace {
@@ -38,12 +38,12 @@ class BreakReminderCard : public ::testing::Test {
   }
   void TearDown() override { windows.closeAll(); }
   void connect() {
-    QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &context, [this](qint64 e) {
+    QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &context, [this](qint64 e) {
       last = e;
       // What the coordinator does two minutes before the break.
       if (kInterval - e == 120) showBreakReminder(services(), kInterval);
     });
-    center.observe(app::NotificationName::startBreak, &context, [this] { ++startRequests; });
+    center.observe(shell::NotificationName::startBreak, &context, [this] { ++startRequests; });
   }
   BreakReminderViewModel::Services services() { return {windows, globalTimer, center, clock}; }
   void seconds(int n) {
@@ -56,7 +56,7 @@ class BreakReminderCard : public ::testing::Test {
     while (last < e) seconds(1);
   }
   BreakReminderView* card() const {
-    auto* window = windows.getWindow(app::Windows::breakReminder);
+    auto* window = windows.getWindow(shell::Windows::breakReminder);
     return window ? window->findChild<BreakReminderView*>() : nullptr;
   }
   QAbstractButton* button(const QString& title) const {
@@ -66,9 +66,9 @@ class BreakReminderCard : public ::testing::Test {
   }
 
   core::ManualClock clock;
-  app::GlobalTimer globalTimer{clock, clock};
-  app::WindowManager windows;
-  app::NotificationCenter center;
+  shell::GlobalTimer globalTimer{clock, clock};
+  shell::WindowManager windows;
+  shell::NotificationCenter center;
   QObject context;
   qint64 last = -1;
   int startRequests = 0;
@@ -81,7 +81,7 @@ TEST_F(BreakReminderCard, OpensTwoMinutesAheadAtTheTopRightAndCountsDown) {
   ASSERT_NE(card(), nullptr);
   EXPECT_EQ(card()->sentence(), "The break will start in 2 minutes.");
   clock.advance(500ms);  // the slide-in
-  auto* window = windows.getWindow(app::Windows::breakReminder);
+  auto* window = windows.getWindow(shell::Windows::breakReminder);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(window->geometry().right(), screen.right() - 12);
   EXPECT_EQ(window->geometry().bottom() + 1, screen.top() + 172);
@@ -116,7 +116,7 @@ TEST_F(BreakReminderCard, EachChoiceActsOnTheTimerAndClosesTheCard) {
     button(c.title)->click();
     clock.advance(400ms);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(windows.isOpen(app::Windows::breakReminder)) << c.title.toStdString();
+    EXPECT_FALSE(windows.isOpen(shell::Windows::breakReminder)) << c.title.toStdString();
     seconds(1);
     EXPECT_EQ(last, c.elapsedAfterClose) << c.title.toStdString();
     EXPECT_EQ(startRequests, c.startRequests) << c.title.toStdString();
@@ -141,19 +141,19 @@ TEST_F(BreakReminderCard, TheCloseButtonClosesTheCardAndLeavesTheTimerAlone) {
   card()->closeButton()->click();
   clock.advance(400ms);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(windows.isOpen(app::Windows::breakReminder));
+  EXPECT_FALSE(windows.isOpen(shell::Windows::breakReminder));
   seconds(1);
   EXPECT_EQ(last, 1101);
 }
 
 TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheTimer) {
   core::ManualClock clock;
-  app::GlobalTimer globalTimer(clock, clock);
-  app::WindowManager windows;
-  app::NotificationCenter center;
+  shell::GlobalTimer globalTimer(clock, clock);
+  shell::WindowManager windows;
+  shell::NotificationCenter center;
   int posted = 0;
   QObject context;
-  center.observe(app::NotificationName::startBreak, &context, [&] { ++posted; });
+  center.observe(shell::NotificationName::startBreak, &context, [&] { ++posted; });
   globalTimer.start();
   clock.advance(100s);
   BreakReminderViewModel model({windows, globalTimer, center, clock}, 1200);
@@ -161,7 +161,7 @@ TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheTimer) {
   model.skipBreak();
   EXPECT_EQ(posted, 1);
   qint64 next = -1;
-  QObject::connect(&globalTimer, &app::IGlobalTimer::ticked, &context, [&](qint64 e) { next = e; });
+  QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &context, [&](qint64 e) { next = e; });
   clock.advance(1s);
   EXPECT_EQ(next, 1) << "skipped: counting from zero again";
 }

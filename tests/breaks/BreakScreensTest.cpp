@@ -13,11 +13,6 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/services/WindowManager.h"
-#include "app/timers/GlobalTimer.h"
-#include "app/views/RemainingTimeDynamicIslandView.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/overlay/BreakOverlayContents.h"
 #include "breaks/overlay/BreakOverlayView.h"
@@ -25,6 +20,11 @@
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/WindowManager.h"
+#include "shell/timers/GlobalTimer.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
@@ -214,7 +214,7 @@ TEST_P(BreakScreens, NotchCountdown) {
   QPalette palette = notch.palette();
   palette.setColor(QPalette::Window, Qt::black);
   notch.setPalette(palette);
-  auto* view = new app::RemainingTimeDynamicIslandView(1200, 1200, clock, &notch);
+  auto* view = new shell::RemainingTimeDynamicIslandView(1200, 1200, clock, &notch);
   ui::setTextColor(view, Qt::white);
   for (auto* label : view->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   view->setGeometry(16, 8, 260, 22);
@@ -225,9 +225,9 @@ TEST_P(BreakScreens, NotchCountdown) {
 }
 
 TEST_P(BreakScreens, ReminderCard) {
-  app::GlobalTimer globalTimer(clock, clock);
-  app::WindowManager windows;
-  app::NotificationCenter center;
+  shell::GlobalTimer globalTimer(clock, clock);
+  shell::WindowManager windows;
+  shell::NotificationCenter center;
   BreakReminderViewModel reminder({windows, globalTimer, center, clock}, 1200);
   BreakReminderView card(reminder);
   card.setAttribute(Qt::WA_TranslucentBackground);

@@ -42,8 +42,8 @@ struct PostureAlertsTest : ::testing::Test {
   core::ManualClock clock;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter reports;
-  app::UserNotifications notifications{notifier, reports};
-  app::WindowManager windows;
+  shell::UserNotifications notifications{notifier, reports};
+  shell::WindowManager windows;
   QScreen* screen = QGuiApplication::primaryScreen();
   PostureAlertManager alerts{windows, notifications, clock, clock, [this] { return screen; }};
 

@@ -39,8 +39,8 @@ struct PostureMonitoringTest : ::testing::Test {
   core::ManualClock clock;
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter reports;
-  app::UserNotifications notifications{notifier, reports};
-  app::WindowManager windows;
+  shell::UserNotifications notifications{notifier, reports};
+  shell::WindowManager windows;
   test::FakeAlertManager alerts;
   VisionProblemReporter problems{alerts};
   PostureAlertManager postureAlerts{windows, notifications, clock, clock};
@@ -121,7 +121,7 @@ TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
   const auto& alert = alerts.last();
   EXPECT_EQ(alert.title, "Camera Access Required");
   EXPECT_EQ(alert.message, "Norv needs access to your camera. Please grant camera permission in System Settings.");
-  EXPECT_EQ(alert.style, app::AlertStyle::warning);
+  EXPECT_EQ(alert.style, shell::AlertStyle::warning);
   EXPECT_EQ(alert.buttons, (std::vector<QString>{"Go to Settings", "Cancel"}));
   alerts.press(0);
   EXPECT_EQ(settingsOpened, 1);

@@ -7,19 +7,19 @@
 
 #include <cstdio>
 
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "core/ipc/XPCServer.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
 #include "focus/curfew/CurfewManager.h"
 #include "focus/curfew/ShutdownReminderNotificationView.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "tests/core/services/ServicesFakes.h"
-#include "tests/support/LocalTime.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeDaemonServiceStatus.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/KitTesting.h"
 
@@ -60,7 +60,7 @@ class CurfewTest : public ::testing::Test {
   }
 
   ShutdownReminderNotificationView* card() const {
-    auto* window = windows.getWindow(norv::app::Windows::shutdownReminder);
+    auto* window = windows.getWindow(norv::shell::Windows::shutdownReminder);
     return window ? window->findChild<ShutdownReminderNotificationView*>() : nullptr;
   }
   QAbstractButton* button(const QString& title) const {
@@ -81,7 +81,7 @@ class CurfewTest : public ::testing::Test {
   // Notes what changed since the last look: the card opening (with its count) or
   // closing, and each shutdown request.
   void observe() {
-    const bool open = windows.isOpen(norv::app::Windows::shutdownReminder);
+    const bool open = windows.isOpen(norv::shell::Windows::shutdownReminder);
     if (open && !cardWasOpen)
       events.push_back(localClock() + " card " + std::to_string(card()->remainingTimeInSeconds()));
     if (!open && cardWasOpen) events.push_back(localClock() + " card closed");
@@ -105,7 +105,7 @@ class CurfewTest : public ::testing::Test {
 
   norv::core::ManualClock clock{localTime(2027, 1, 15, 12, 0, 0)};
   norv::core::AppState state;
-  norv::app::WindowManager windows;
+  norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::FakeDaemonClient daemon;
   norv::core::EnforceCurfewUseCase useCase{daemon};
@@ -247,7 +247,7 @@ TEST_F(CurfewTest, TheCardOffersOnlyTheActionsTheSettingsAllow) {
     for (auto* b : card()->card()->actionButtons()) titles.push_back(b->text());
     EXPECT_EQ(titles, c.titles) << c.postpone << c.cancel;
     // In the top right corner, sliding the last 12 px in from the edge.
-    const QRect frame = windows.getWindow(norv::app::Windows::shutdownReminder)->geometry();
+    const QRect frame = windows.getWindow(norv::shell::Windows::shutdownReminder)->geometry();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_GE(frame.right(), area.right() - 12);
     EXPECT_LE(frame.right(), area.right());
@@ -264,7 +264,7 @@ TEST_F(CurfewTest, AFailedShutdownIsShownOncePerEvening) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shutdown your Mac."));
   EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your Mac."));
-  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::informational);
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::informational);
 
   clock.setWallTime(localTime(2027, 1, 16, 21, 58, 0));  // the next evening
   runUntil(localTime(2027, 1, 16, 22, 0, 10));

@@ -201,7 +201,7 @@ TEST_F(SchedulerTest, ARefusedStartShowsOneCriticalAlertForItsMinute) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, QStringLiteral("An error occured."));
   EXPECT_EQ(alerts.last().message, QStringLiteral("Norv was unable to start your work session"));
-  EXPECT_EQ(alerts.last().style, norv::app::AlertStyle::critical);
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 }
 
 TEST_F(SchedulerTest, TheLoopRunsOnTheTimerFactoryOnceASecond) {

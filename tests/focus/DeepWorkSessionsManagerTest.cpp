@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "app/services/NotificationCenter.h"
-#include "app/views/RemainingTimeDynamicIslandView.h"
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
@@ -48,9 +48,9 @@ struct Delegate final : norv::focus::DeepWorkSessionsManagerDelegate {
 class SessionsManagerTest : public ::testing::Test {
  protected:
   SessionsManagerTest() {
-    notifications.observe(norv::app::NotificationName::deepWorkSessionsStart, &context,
+    notifications.observe(norv::shell::NotificationName::deepWorkSessionsStart, &context,
                           [this] { journal.push_back("notice start"); });
-    notifications.observe(norv::app::NotificationName::deepWorkSessionsStop, &context,
+    notifications.observe(norv::shell::NotificationName::deepWorkSessionsStop, &context,
                           [this] { journal.push_back("notice stop"); });
     manager.setDelegate(&delegate);
   }
@@ -76,7 +76,7 @@ class SessionsManagerTest : public ::testing::Test {
   // The countdown the panel shows now: remaining and total seconds; -1 when none.
   std::pair<int, int> countdown() {
     std::unique_ptr<QWidget> view(island.buildCompactContent());
-    auto* shown = dynamic_cast<norv::app::RemainingTimeDynamicIslandView*>(view.get());
+    auto* shown = dynamic_cast<norv::shell::RemainingTimeDynamicIslandView*>(view.get());
     if (!shown) return {-1, -1};
     return {shown->countdown().remainingTimeInSeconds(), shown->countdown().durationInSeconds()};
   }
@@ -93,7 +93,7 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::JournalDaemon daemon{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
   norv::test::JournalDefaults defaults{journal};
-  norv::app::NotificationCenter notifications;
+  norv::shell::NotificationCenter notifications;
   norv::test::FakeAlertManager alerts;
   QObject context;
   Delegate delegate{journal};
@@ -277,9 +277,9 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   start(session);
   EXPECT_TRUE(posture.reminding);
   EXPECT_FALSE(contains("posture startMonitoring"));
-  systemState.send(norv::app::SystemStateEvent::systemDidLock);
-  systemState.send(norv::app::SystemStateEvent::systemDidUnlock);
-  systemState.send(norv::app::SystemStateEvent::systemDidWake);
+  systemState.send(norv::shell::SystemStateEvent::systemDidLock);
+  systemState.send(norv::shell::SystemStateEvent::systemDidUnlock);
+  systemState.send(norv::shell::SystemStateEvent::systemDidWake);
   EXPECT_FALSE(contains("posture startMonitoring"));
   EXPECT_TRUE(posture.reminding);  // reminders run on through lock and sleep
   runTask(manager.stop());
@@ -287,14 +287,14 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   session.postureMonitoringSettings = {true, PostureMonitoringMode::medium, 600};
   start(session);
   EXPECT_TRUE(posture.monitoring);
-  systemState.send(norv::app::SystemStateEvent::systemWillSleep);
+  systemState.send(norv::shell::SystemStateEvent::systemWillSleep);
   EXPECT_FALSE(posture.monitoring);
-  systemState.send(norv::app::SystemStateEvent::systemDidWake);
+  systemState.send(norv::shell::SystemStateEvent::systemDidWake);
   EXPECT_TRUE(posture.monitoring);
   // A failure of the restart on unlock is dropped.
-  systemState.send(norv::app::SystemStateEvent::systemDidLock);
+  systemState.send(norv::shell::SystemStateEvent::systemDidLock);
   posture.failStart = true;
-  systemState.send(norv::app::SystemStateEvent::systemDidUnlock);
+  systemState.send(norv::shell::SystemStateEvent::systemDidUnlock);
   EXPECT_TRUE(manager.isSessionActive());
 }
 

@@ -22,8 +22,8 @@ TEST(SessionPostureTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::core::ManualClock clock;
   norv::test::FakeUserNotifier notifier;
   norv::test::RecordingCrashReporter reports;
-  norv::app::UserNotifications notifications{notifier, reports};
-  norv::app::WindowManager windows;
+  norv::shell::UserNotifications notifications{notifier, reports};
+  norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::breaks::VisionProblemReporter problems{alerts};
   norv::breaks::PostureAlertManager postureAlerts{windows, notifications, clock, clock};

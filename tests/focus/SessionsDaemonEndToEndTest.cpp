@@ -5,8 +5,6 @@
 #include "tests/daemon/support/DaemonRoot.h"
 
 #include "app/daemon/DaemonManager.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/WindowManager.h"
 #include "core/ipc/XPCClient.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
@@ -14,6 +12,8 @@
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -47,7 +47,7 @@ struct App {
   norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
   EnabledService status;
   NoRegistration registration;
-  norv::app::WindowManager windows;
+  norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;
   norv::app::DaemonManager daemon{
@@ -61,7 +61,7 @@ struct App {
   norv::test::FakeSystemStateManager systemState;
   norv::test::JournalApplicationBlocker apps{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
-  norv::app::NotificationCenter notifications;
+  norv::shell::NotificationCenter notifications;
   norv::focus::DeepWorkSessionsManager manager{
       norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,
                                                      globalTimer, defaults, notifications, alerts, clock, clock}};

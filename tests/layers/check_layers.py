@@ -24,6 +24,14 @@ FORBIDDEN = [
     ("platform/common/", "platform/linux/", "shared form code belongs to no system"),
     ("platform/common/", "platform/macos/", "shared form code belongs to no system"),
     ("daemon/blocking/", "daemon/", "website blocking stands below the daemon"),
+    ("ui/", "shell/", "the UI kit stands below the shell"),
+    ("shell/", "app/", "the shell's services stand below the features and the app"),
+    ("shell/", "focus/", "the shell's services stand below the features"),
+    ("shell/", "breaks/", "the shell's services stand below the features"),
+    ("shell/", "screens/", "the shell's services stand below the features"),
+    ("focus/", "app/", "features stand below the composition root"),
+    ("breaks/", "app/", "features stand below the composition root"),
+    ("screens/", "app/", "features stand below the composition root"),
 ]
 # Headers a rule above lets through.
 ALLOWED = [

@@ -1,10 +1,10 @@
 // The account pane follows the sign-in and sign-out notifications; the form
 // submits only through its button.
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
 #include "screens/account/AccountView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
 #include "ui/Buttons.h"
 
 #include <QAbstractButton>
@@ -17,9 +17,9 @@ namespace norv::screens {
 namespace {
 
 // Signs in at once (or fails), posting what the real service posts.
-class FakeAuthentication final : public app::IAuthenticationManager {
+class FakeAuthentication final : public shell::IAuthenticationManager {
  public:
-  explicit FakeAuthentication(app::INotificationCenter& center) : center_(center) {}
+  explicit FakeAuthentication(shell::INotificationCenter& center) : center_(center) {}
   bool token = false;
   int signIns = 0;
   std::string lastEmail;
@@ -28,21 +28,21 @@ class FakeAuthentication final : public app::IAuthenticationManager {
     ++signIns;
     lastEmail = email;
     token = true;
-    center_.post(app::NotificationName::signIn);
+    center_.post(shell::NotificationName::signIn);
     co_return;
   }
   QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
   void signOut() override {
     token = false;
-    center_.post(app::NotificationName::signOut);
+    center_.post(shell::NotificationName::signOut);
   }
 
  private:
-  app::INotificationCenter& center_;
+  shell::INotificationCenter& center_;
 };
 
 struct AccountPaneTest : ::testing::Test {
-  app::NotificationCenter center;
+  shell::NotificationCenter center;
   FakeAuthentication auth{center};
   void showPane(AccountView& pane) {
     pane.setAttribute(Qt::WA_DontShowOnScreen);
@@ -58,12 +58,12 @@ TEST_F(AccountPaneTest, SwitchesOnTheNotificationsWhileShown) {
   showPane(pane);
   ASSERT_NE(pane.loginView(), nullptr);
 
-  center.post(app::NotificationName::signIn);  // posted elsewhere (a stored token checked at start)
+  center.post(shell::NotificationName::signIn);  // posted elsewhere (a stored token checked at start)
   EXPECT_TRUE(pane.isLoggedIn());
   EXPECT_EQ(pane.loginView(), nullptr);
   QWidget* signOut = pane.signOutButton();
   ASSERT_NE(signOut, nullptr);
-  center.post(app::NotificationName::signIn);
+  center.post(shell::NotificationName::signIn);
   EXPECT_EQ(pane.signOutButton(), signOut) << "a second sign-in changes nothing";
 
   QTest::mouseClick(signOut, Qt::LeftButton);
@@ -82,7 +82,7 @@ TEST_F(AccountPaneTest, AsksOnEveryShowingAndIgnoresNotificationsWhileHidden) {
   showPane(pane);
   EXPECT_TRUE(pane.isLoggedIn()) << "a stored token shows \"Sign out\" once on screen";
   pane.hide();
-  center.post(app::NotificationName::signOut);
+  center.post(shell::NotificationName::signOut);
   EXPECT_TRUE(pane.isLoggedIn());
   auth.token = false;
   pane.show();

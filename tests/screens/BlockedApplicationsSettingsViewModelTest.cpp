@@ -119,7 +119,7 @@ TEST_F(AppsPane, RefusesUnreadableEntriesAndNorvsOwnWithAnAlert) {
   EXPECT_EQ(alerts.shown()[0].message, "Norv couldn't retrieve the bundle identifier of this application.");
   EXPECT_EQ(alerts.shown()[1].title, "Unable to block this application.");
   EXPECT_EQ(alerts.shown()[2].message, alerts.shown()[1].message);
-  for (const auto& alert : alerts.shown()) EXPECT_EQ(alert.style, app::AlertStyle::informational);
+  for (const auto& alert : alerts.shown()) EXPECT_EQ(alert.style, shell::AlertStyle::informational);
 }
 
 TEST_F(AppsPane, RemovingKeepsTheOthersAndTheSwitchesAreIndependent) {

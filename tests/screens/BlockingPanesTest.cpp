@@ -1,4 +1,3 @@
-#include "app/services/NotificationCenter.h"
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 #include "screens/blocking/DomainListView.h"
@@ -6,6 +5,7 @@
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
@@ -28,7 +28,7 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widg
 
 struct WebsitesPaneFlow : ::testing::Test {
   test::SettingsFile file;
-  app::NotificationCenter notifications;
+  shell::NotificationCenter notifications;
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model{file.state, notifications, picker, alerts};
@@ -36,7 +36,7 @@ struct WebsitesPaneFlow : ::testing::Test {
   int posts = 0;
 
   void SetUp() override {
-    notifications.observe(app::NotificationName::trafficSettingsUpdated, &pane, [this] { ++posts; });
+    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &pane, [this] { ++posts; });
     pane.resize(560, 900);
     pane.show();
   }

@@ -8,7 +8,7 @@
 #include "screens/onboarding/OnboardingWindowController.h"
 #include "tests/screens/OnboardingFakes.h"
 
-#include "app/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

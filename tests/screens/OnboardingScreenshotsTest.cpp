@@ -1,13 +1,13 @@
 // Every onboarding slide and the sign-in form (idle, loading, error), light
 // and dark, for review. The onboarding window is dark in both.
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
 #include "core/services/AccountErrors.h"
 #include "core/time/ManualClock.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -59,7 +59,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
   }
 }
 
-class StalledAuthentication final : public QObject, public app::IAuthenticationManager {
+class StalledAuthentication final : public QObject, public shell::IAuthenticationManager {
   Q_OBJECT
  public:
   bool isSignedIn() override { return false; }

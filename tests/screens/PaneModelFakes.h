@@ -1,8 +1,8 @@
 #pragma once
 
 // Fakes shared by the settings panes' tests.
-#include "app/timers/GlobalTimer.h"
 #include "core/storage/SettingsRepository.h"
+#include "shell/timers/GlobalTimer.h"
 
 #include <system_error>
 
@@ -22,7 +22,7 @@ struct RefusingSettingsRepository : core::ISettingsRepository {
 };
 
 // The shared one-second timer, counting what was asked of it.
-struct CountingGlobalTimer : app::IGlobalTimer {
+struct CountingGlobalTimer : shell::IGlobalTimer {
   int starts = 0, stops = 0;
   bool running = false;
   void start() override { ++starts, running = true; }

@@ -1,5 +1,4 @@
 // Renders the panes and sheets with content, light and dark, for review.
-#include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/allowances/AddAllowanceListViewModel.h"
 #include "screens/allowances/AddWebsiteAllowanceViewModel.h"
@@ -11,6 +10,7 @@
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/KitTesting.h"
@@ -50,7 +50,7 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
 };
 
 TEST_P(Screenshots, WebsitesBlockerPane) {
-  app::NotificationCenter notifications;
+  shell::NotificationCenter notifications;
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model(state, notifications, picker, alerts);

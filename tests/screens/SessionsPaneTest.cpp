@@ -1,6 +1,6 @@
 // The sessions page and the session form against the real settings file.
-#include "app/services/WindowManager.h"
 #include "core/domain/SettingsCodec.h"
+#include "shell/services/WindowManager.h"
 
 #include <nlohmann/json.hpp>
 #include "core/time/ManualClock.h"
@@ -44,7 +44,7 @@ struct SessionsPage {
   test::SettingsFile file;
   core::ManageDeepWorkSessionsUseCase useCase{file.store};
   test::ScriptedSessionsManager manager;
-  app::WindowManager windows;
+  shell::WindowManager windows;
   test::FakeAlertManager alerts;
   test::QueuedPicker picker;
   core::ManualClock clock;

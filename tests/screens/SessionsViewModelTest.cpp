@@ -1,6 +1,6 @@
-#include "app/services/WindowManager.h"
 #include "core/state/AppState.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "shell/services/WindowManager.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
@@ -19,7 +19,7 @@ struct SessionsModel : ::testing::Test {
   core::ManageDeepWorkSessionsUseCase realUseCase{file.store};
   test::FailingSessionsUseCase useCase{realUseCase};
   test::ScriptedSessionsManager manager;
-  app::WindowManager windows;
+  shell::WindowManager windows;
   test::FakeAlertManager alerts;
   DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
 

@@ -1,10 +1,10 @@
-#include "app/timers/GlobalTimer.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/curfew/CurfewSettingsViewModel.h"
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
+#include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 

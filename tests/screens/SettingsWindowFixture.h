@@ -1,8 +1,6 @@
 #pragma once
 
 // The settings window's panes over fakes of every service they use.
-#include "app/services/NotificationCenter.h"
-#include "app/timers/GlobalTimer.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
@@ -10,6 +8,8 @@
 #include "platform/LoginItem.h"
 #include "screens/settings/SettingsPanes.h"
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
@@ -51,7 +51,7 @@ struct PaneFakes {
   core::SettingsStore store{nullptr};
   core::AppState state{store};
   FakeAlertManager alerts;
-  app::NotificationCenter notifications;
+  shell::NotificationCenter notifications;
   QueuedPicker picker;
   LoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};

@@ -1,7 +1,5 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/breaks/BreaksSettingsView.h"
 #include "screens/common/PaneWidgets.h"
@@ -12,6 +10,8 @@
 #include "screens/settings/SettingsView.h"
 #include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/TroubleshootingView.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "tests/screens/SettingsWindowFixture.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -86,7 +86,7 @@ TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
 }
 
 TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
-  app::WindowManager windows;
+  shell::WindowManager windows;
   SettingsWindowController first(windows, factory());
   SettingsWindowController second(windows, factory());
   first.showSettingsWindow();
@@ -102,7 +102,7 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   first.window()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(first.window());
-  EXPECT_FALSE(windows.isOpen(app::Windows::settings));
+  EXPECT_FALSE(windows.isOpen(shell::Windows::settings));
 
   first.showSettingsWindow();
   ASSERT_TRUE(first.window());

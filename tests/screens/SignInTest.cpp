@@ -1,8 +1,6 @@
 // The sign-in form's model against a loopback back end: what each failure
 // shows, that the password never shows or logs, and that a discarded form
 // gets no call.
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/HttpClient.h"
 #include "core/services/AccountErrors.h"
@@ -13,6 +11,8 @@
 #include "platform/HardwareId.h"
 #include "platform/linux/FileSecretStore.h"
 #include "screens/account/LoginViewModel.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
@@ -48,7 +48,7 @@ struct SignInTest : ::testing::Test {
   platform::FileSecretStore secrets{platform::secretStoreFolder(home)};
   core::TokensDataSource tokenSource{defaults, secrets};
   core::TokensRepository tokens{tokenSource};
-  app::NotificationCenter notifications;
+  shell::NotificationCenter notifications;
 
   // The form signs in with e-mail and password only; the token check is never reached.
   struct NoTokenCheck final : core::ISignInWithAuthTokenUseCase {
@@ -63,7 +63,7 @@ struct SignInTest : ::testing::Test {
     core::SignInUseCase useCase;
     NoTokenCheck tokenCheck;
     NoHardwareId hardwareId;
-    app::AuthenticationManager manager;
+    shell::AuthenticationManager manager;
     Service(SignInTest& t, std::string base)
         : auth(t.http, t.tokenSource, base),
           useCase(auth, t.tokens),
@@ -98,7 +98,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
     if (c.reply) server.enqueue(*c.reply);
     int signIns = 0;
     QObject context;
-    notifications.observe(app::NotificationName::signIn, &context, [&] { ++signIns; });
+    notifications.observe(shell::NotificationName::signIn, &context, [&] { ++signIns; });
     LoginViewModel model(service.manager);
     model.setEmail(QStringLiteral("  me@example.com \n"));
     model.setPassword(QString::fromLatin1(kPassword));
@@ -117,7 +117,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
 }
 
 // Answers when told to.
-class GatedAuthentication final : public QObject, public app::IAuthenticationManager {
+class GatedAuthentication final : public QObject, public shell::IAuthenticationManager {
   Q_OBJECT
  public:
   int calls = 0;

@@ -1,7 +1,7 @@
-#include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
@@ -18,14 +18,14 @@ using List = WebsitesBlockerSettingsViewModel::DomainList;
 
 struct WebsitesPane : ::testing::Test {
   core::AppState state;
-  app::NotificationCenter notifications;
+  shell::NotificationCenter notifications;
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model{state, notifications, picker, alerts};
   int posts = 0;
 
   void SetUp() override {
-    notifications.observe(app::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
+    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
   }
 
   const auto& blocker() const { return state.settings().websiteBlockerSettings; }

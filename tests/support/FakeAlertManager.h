@@ -17,27 +17,27 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/services/AlertManager.h"
+#include "shell/services/AlertManager.h"
 
 namespace norv::test {
 
-class FakeAlertManager final : public app::IAlertManager {
+class FakeAlertManager final : public shell::IAlertManager {
  public:
   struct Alert {
     QString title;
     QString message;
-    app::AlertStyle style = app::AlertStyle::informational;
+    shell::AlertStyle style = shell::AlertStyle::informational;
     std::vector<QString> buttons;  // {"OK"} for a plain alert
     std::vector<std::function<void()>> actions;
     bool answered = false;
   };
 
   void showAlert(const QString& title, const QString& message,
-                 app::AlertStyle style = app::AlertStyle::informational) override {
+                 shell::AlertStyle style = shell::AlertStyle::informational) override {
     alerts_.push_back({title, message, style, {QStringLiteral("OK")}, {nullptr}, false});
   }
 
-  void showConfirmationAlert(const QString& title, const QString& message, app::AlertStyle style,
+  void showConfirmationAlert(const QString& title, const QString& message, shell::AlertStyle style,
                              const QString& firstButtonTitle, std::function<void()> firstButtonAction,
                              const QString& secondButtonTitle, std::function<void()> secondButtonAction) override {
     alerts_.push_back({title,

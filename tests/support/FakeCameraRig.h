@@ -7,8 +7,8 @@
 //   norv::test::FakeCameraRig rig;
 //   rig.events.send(norv::platform::SystemEvent::didLock);
 
-#include "app/services/SystemStateManager.h"
 #include "breaks/camera/CameraClient.h"
+#include "shell/services/SystemStateManager.h"
 #include "tests/support/FakeLoadSettings.h"
 #include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/FakeVideoFrameSource.h"
@@ -23,7 +23,7 @@ struct FakeCameraRig {
   breaks::SharedCamera camera{source, loadSettings};
   breaks::CameraClient client{camera};
   FakeSystemEventSource events;
-  app::SystemStateManager systemState{events};
+  shell::SystemStateManager systemState{events};
 };
 
 }  // namespace norv::test

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "app/daemon/IDaemonManager.h"
+#include "shell/daemon/IDaemonManager.h"
 
 namespace norv::test {
 
-class FakeDaemonMessenger final : public norv::app::IDaemonMessenger {
+class FakeDaemonMessenger final : public norv::shell::IDaemonMessenger {
  public:
   std::vector<norv::ipc::XPCMessage> sent;
   QCoro::Task<> send(norv::ipc::XPCMessage message) override {

@@ -4,7 +4,7 @@
 // wakes, locks or unlocks.
 //
 //   norv::test::FakeSystemEventSource events;
-//   norv::app::SystemStateManager manager(events);
+//   norv::shell::SystemStateManager manager(events);
 //   manager.startMonitoring();
 //   events.send(norv::platform::SystemEvent::didLock);
 

@@ -5,13 +5,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app/services/AlertManager.h"
-#include "app/services/AppLog.h"
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserDefaultsKeys.h"
-#include "app/timers/GlobalTimer.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
@@ -20,6 +13,13 @@
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/CrashReporter.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserDefaultsKeys.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::app {
 
@@ -40,8 +40,9 @@ AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObj
   subscribeToGlobalTimer();
   registerObservers();
   connect(&s_.posture, &IGlobalPosture::postureScored, this, [this](float score) { handlePosture(score); });
-  connect(&s_.systemStateManager, &ISystemStateManager::event, this, [this](SystemStateEvent event) {
-    const bool lockedOrAsleep = event == SystemStateEvent::systemDidLock || event == SystemStateEvent::systemWillSleep;
+  connect(&s_.systemStateManager, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
+    const bool lockedOrAsleep =
+        event == shell::SystemStateEvent::systemDidLock || event == shell::SystemStateEvent::systemWillSleep;
     s_.state.setIsMacLockedOrAsleep(lockedOrAsleep);
   });
   loadSettings();
@@ -94,7 +95,7 @@ void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
   } else {
     message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(copy.string()));
   }
-  s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, AlertStyle::warning);
+  s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
 }
 
 void AppViewModel::installDaemon() {
@@ -115,8 +116,8 @@ QCoro::Task<> AppViewModel::start() {
       }
     }
     // Without an onboarding in this build every launch goes on as a later one.
-    if (s_.userDefaults.boolean(rawValue(UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
-      if (!s_.userDefaults.boolean(rawValue(UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
+    if (s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
+      if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
       co_await startFeatures();
       co_return;
     }
@@ -144,7 +145,7 @@ QCoro::Task<> AppViewModel::start() {
 }
 
 QCoro::Task<> AppViewModel::startFeatures() {
-  s_.notificationCenter.post(NotificationName::accessGranted);
+  s_.notificationCenter.post(shell::NotificationName::accessGranted);
   s_.systemStateManager.startMonitoring();
   if (s_.state.settings().breakSettings.isEnabled) s_.globalTimer.start();
   if (!(f_.isSessionActive && f_.isSessionActive())) {

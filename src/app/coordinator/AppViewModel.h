@@ -34,8 +34,7 @@ class IWebsiteBlocker;
 class IApplicationBlocker;
 }  // namespace norv::focus
 
-namespace norv::app {
-
+namespace norv::shell {
 class IAuthenticationManager;
 class IAlertManager;
 class IDaemonMessenger;
@@ -43,6 +42,8 @@ class IGlobalTimer;
 class INotificationCenter;
 class ISystemStateManager;
 class WindowManager;
+}  // namespace norv::shell
+namespace norv::app {
 
 // The global posture monitoring and posture reminder, as the coordinator drives them.
 class IGlobalPosture : public QObject {
@@ -92,14 +93,14 @@ class AppViewModel final : public QObject, public DaemonManagerDelegate {
   struct Services {
     core::AppState& state;
     core::IUserDefaults& userDefaults;
-    IAuthenticationManager& authenticationManager;
+    shell::IAuthenticationManager& authenticationManager;
     DaemonManager* daemonManager;  // none in tests: installation is then `installDaemon`
-    IDaemonMessenger& daemonMessenger;
-    IGlobalTimer& globalTimer;
-    ISystemStateManager& systemStateManager;
-    INotificationCenter& notificationCenter;
-    IAlertManager& alertManager;
-    WindowManager& windowManager;
+    shell::IDaemonMessenger& daemonMessenger;
+    shell::IGlobalTimer& globalTimer;
+    shell::ISystemStateManager& systemStateManager;
+    shell::INotificationCenter& notificationCenter;
+    shell::IAlertManager& alertManager;
+    shell::WindowManager& windowManager;
     platform::ICrashReporter& crashReporter;
     focus::IWebsiteBlocker& websiteBlocker;
     focus::IApplicationBlocker& applicationBlocker;

@@ -3,42 +3,43 @@
 #include <QPointer>
 
 #include "app/coordinator/AppViewModel.h"
-#include "app/services/AlertManager.h"
-#include "app/services/AppLog.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
-#include "app/timers/GlobalTimer.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/state/AppState.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::app {
 
 namespace {
 constexpr std::int64_t kReminderCardLeadSeconds = 120;
 
-void showUnknownError(IAlertManager& alerts) {
+void showUnknownError(shell::IAlertManager& alerts) {
   alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."),
-                   AlertStyle::informational);
+                   shell::AlertStyle::informational);
 }
 }  // namespace
 
 void AppViewModel::subscribeToGlobalTimer() {
   disconnect(globalTimerConnection_);
-  globalTimerConnection_ =
-      connect(&s_.globalTimer, &IGlobalTimer::ticked, this, [this](qint64 elapsed) { handleGlobalTimerTick(elapsed); });
+  globalTimerConnection_ = connect(&s_.globalTimer, &shell::IGlobalTimer::ticked, this,
+                                   [this](qint64 elapsed) { handleGlobalTimerTick(elapsed); });
 }
 
 void AppViewModel::registerObservers() {
   auto& center = s_.notificationCenter;
-  center.observe(NotificationName::startBreak, this, [this] { [[maybe_unused]] auto t = handleStartBreakRequest(); });
-  center.observe(NotificationName::trafficSettingsUpdated, this,
+  center.observe(shell::NotificationName::startBreak, this,
+                 [this] { [[maybe_unused]] auto t = handleStartBreakRequest(); });
+  center.observe(shell::NotificationName::trafficSettingsUpdated, this,
                  [this] { [[maybe_unused]] auto t = applyGlobalWebsiteBlocking(); });
-  center.observe(NotificationName::deepWorkSessionsStart, this,
+  center.observe(shell::NotificationName::deepWorkSessionsStart, this,
                  [this] { [[maybe_unused]] auto t = pauseGlobalFeatures(); });
-  center.observe(NotificationName::deepWorkSessionsStop, this,
+  center.observe(shell::NotificationName::deepWorkSessionsStop, this,
                  [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
 }
 
@@ -91,12 +92,12 @@ void AppViewModel::handleGlobalTimerTick(qint64 elapsedSeconds) {
   if (!breaks.isEnabled || breakRunning_) return;
   const std::int64_t remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
   if (remaining == kReminderCardLeadSeconds) {
-    if (!s_.windowManager.isOpen(Windows::breakReminder) && f_.showBreakReminder)
+    if (!s_.windowManager.isOpen(shell::Windows::breakReminder) && f_.showBreakReminder)
       f_.showBreakReminder(breaks.intervalBetweenBreaksInSeconds);
     return;
   }
   if (remaining > 0) return;
-  s_.windowManager.close(Windows::breakReminder);
+  s_.windowManager.close(shell::Windows::breakReminder);
   if (!f_.startBreak) return;
   [[maybe_unused]] auto t = [](QPointer<AppViewModel> self, core::BreakSettings settings) -> QCoro::Task<> {
     self->breakRunning_ = true;
@@ -117,7 +118,7 @@ QCoro::Task<> AppViewModel::handleStartBreakRequest() {
   if (s_.state.isDeepWorkSessionActive() || (f_.isSessionActive && f_.isSessionActive())) {
     s_.alertManager.showAlert(QStringLiteral("Unable to start a break."),
                               QStringLiteral("Starting a break is disabled when a work session is active."),
-                              AlertStyle::informational);
+                              shell::AlertStyle::informational);
     co_return;
   }
   if (!f_.startBreak) co_return;

@@ -1,15 +1,15 @@
 #include "app/daemon/DaemonManager.h"
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
-#include "app/services/AlertManager.h"
-#include "app/services/AppLog.h"
-#include "app/services/UserDefaultsKeys.h"
-#include "app/services/WindowManager.h"
 #include "core/ipc/XPCClient.h"
 #include "core/storage/UserDefaults.h"
 #include "platform/CrashReporter.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/UserDefaultsKeys.h"
+#include "shell/services/WindowManager.h"
 #include "ui/NorvWindow.h"
 
 #include <QDesktopServices>
@@ -87,7 +87,7 @@ void DaemonManager::installIfNeeded() {
           QStringLiteral("Norv needs to install a background service to block websites and applications when "
                          "requested. You'll see a system dialog asking for permission - this is required for blocking "
                          "functionality."),
-          AlertStyle::informational, QStringLiteral("Continue"),
+          shell::AlertStyle::informational, QStringLiteral("Continue"),
           [self] {
             if (self) self->install();
           },
@@ -109,7 +109,8 @@ void DaemonManager::install() {
       return;
     }
     services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                               QStringLiteral("An error occured while enabling the daemon."), AlertStyle::critical);
+                               QStringLiteral("An error occured while enabling the daemon."),
+                               shell::AlertStyle::critical);
   });
 }
 
@@ -125,7 +126,7 @@ void DaemonManager::showInstallationApprovalWindow() {
                                                             [this] { confirmInstallationApproval(); },
                                                             [this] { showDeclineConfirmation(); }, services_.openURL);
   auto window = ui::WindowFactory::makeWindow(id, frame, false, view);
-  services_.windowManager.open(std::move(window), WindowManager::kNormalLevel, false);
+  services_.windowManager.open(std::move(window), shell::WindowManager::kNormalLevel, false);
 }
 
 void DaemonManager::openSystemSettingsStep() {
@@ -148,7 +149,7 @@ void DaemonManager::confirmInstallationApproval() {
                                QStringLiteral("It seems that you did not correctly enable Norv to run in background. "
                                               "Enable Norv to run in background in your system settings before "
                                               "continuing."),
-                               AlertStyle::critical);
+                               shell::AlertStyle::critical);
     qCCritical(lcNorvApp, "An error occured when installing the daemon: %s", qUtf8Printable(description));
   });
 }
@@ -163,12 +164,12 @@ void DaemonManager::showDeclineConfirmation() {
       QStringLiteral("Are you sure?"),
       QStringLiteral("By disabling Norv to run in background, Norv will lose some of its capabilities. Don't worry, "
                      "you can still enable it later in Norv's general settings."),
-      AlertStyle::informational, QStringLiteral("Let Norv run in background"), [] {},
+      shell::AlertStyle::informational, QStringLiteral("Let Norv run in background"), [] {},
       QStringLiteral("Don't let Norv run in background"), [this] { postponeInstallation(); });
 }
 
 void DaemonManager::postponeInstallation() {
-  services_.userDefaults.set(rawValue(UserDefaultsKey::postponeDaemonInstallation), core::DefaultsValue(true));
+  services_.userDefaults.set(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation), core::DefaultsValue(true));
   services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
   if (delegate_) delegate_->daemonInstallationWindowDidClose();
 }

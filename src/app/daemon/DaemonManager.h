@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/daemon/IDaemonManager.h"
+#include "shell/daemon/IDaemonManager.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,10 +23,11 @@ class IDaemonServiceRegistration;
 struct ServiceRegistrationFailure;
 }  // namespace norv::platform
 
-namespace norv::app {
-
+namespace norv::shell {
 class IAlertManager;
 class WindowManager;
+}  // namespace norv::shell
+namespace norv::app {
 
 enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 
@@ -40,7 +41,7 @@ class DaemonManagerDelegate {
 // The app's only link to the root daemon: whether its service is on, switching it
 // on with the user's approval (or remembering that the user postponed it), and
 // the messages, sent only while the service is enabled.
-class DaemonManager final : public QObject, public IDaemonMessenger {
+class DaemonManager final : public QObject, public shell::IDaemonMessenger {
   Q_OBJECT
   Q_PROPERTY(bool isDaemonEnabled READ isDaemonEnabled NOTIFY isDaemonEnabledChanged)
  public:
@@ -57,8 +58,8 @@ class DaemonManager final : public QObject, public IDaemonMessenger {
     platform::IDaemonServiceStatus& serviceStatus;
     platform::IDaemonServiceRegistration& registration;
     core::IUserDefaults& userDefaults;
-    WindowManager& windowManager;
-    IAlertManager& alerts;
+    shell::WindowManager& windowManager;
+    shell::IAlertManager& alerts;
     platform::ICrashReporter& crashReporter;
     // The main screen's frame; nothing when there is no screen. Defaults to the primary screen.
     std::function<std::optional<QRect>()> mainScreenFrame = {};

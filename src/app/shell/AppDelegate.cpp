@@ -6,10 +6,10 @@
 
 #include <QCoro/QCoroSignal>
 #include "app/coordinator/AppViewModel.h"
-#include "app/services/AppLog.h"
-#include "app/services/ISettingsWindowPresenter.h"
 #include "app/shell/StatusBar.h"
 #include "app/shell/StatusBarViewModel.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/reminder/BreakReminderView.h"
@@ -65,7 +65,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   focus::IDeepWorkSessionsManager* sessions = d.deepWorkSessionsManager;
   menu.isSessionActive = [sessions] { return sessions->isSessionActive(); };
   menu.startSession = [sessions](core::DeepWorkSession session) { return sessions->start(std::move(session)); };
-  ISettingsWindowPresenter* settings = d.settingsWindow;
+  shell::ISettingsWindowPresenter* settings = d.settingsWindow;
   menu.openSettings = [settings] { settings->showSettingsWindow(); };
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(
       *d.notificationCenter, [this] { appUpdater().checkForUpdates(); }, [this] { terminate(); }, std::move(menu));
@@ -130,7 +130,7 @@ AppViewModel& AppDelegate::viewModel() {
   features.showBreakReminder = [d](std::int64_t interval) {
     breaks::showBreakReminder({*d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory}, interval);
   };
-  ISettingsWindowPresenter* settings = d.settingsWindow;
+  shell::ISettingsWindowPresenter* settings = d.settingsWindow;
   features.openSettings = [settings] { settings->showSettingsWindow(); };
   viewModel_ = std::make_unique<AppViewModel>(std::move(services), std::move(features));
   return *viewModel_;

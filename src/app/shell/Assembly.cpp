@@ -9,14 +9,6 @@
 
 #include "app/coordinator/GlobalPosture.h"
 #include "app/daemon/DaemonManager.h"
-#include "app/services/AlertManager.h"
-#include "app/services/AppLog.h"
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
-#include "app/timers/GlobalTimer.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
@@ -67,6 +59,14 @@
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
 #include "screens/onboarding/OnboardingWindowController.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
+#include "shell/timers/GlobalTimer.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -97,12 +97,12 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   Dependencies d;
   const auto& home = environment.home;
   if (home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
-  const platform::LogSink log = appLogSink();
+  const platform::LogSink log = shell::appLogSink();
 
   // Time: the one clock and timer factory; the app's one-second ticker.
   d.clock = &store.make<core::SystemClock>();
   d.timerFactory = &store.make<core::QtTimerFactory>();
-  d.globalTimer = &store.make<GlobalTimer>(*d.clock, *d.timerFactory);
+  d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
@@ -113,7 +113,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
   d.userDefaults = &userDefaults;
   // 2. Internal notifications. 3. The logger is the app's category (lcNorvApp).
-  d.notificationCenter = &store.make<NotificationCenter>();
+  d.notificationCenter = &store.make<shell::NotificationCenter>();
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
@@ -141,8 +141,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
   d.signInUseCase = &store.make<core::SignInUseCase>(authRepository, tokensRepository);
   // 13. The window registry, and the alerts shown over its windows.
-  d.windowManager = &store.make<WindowManager>();
-  d.alertManager = &store.make<AlertManager>();
+  d.windowManager = &store.make<shell::WindowManager>();
+  d.alertManager = &store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
     alerts->showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
@@ -150,9 +150,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
   d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);
-  d.userNotifications = &store.make<UserNotifications>(*d.userNotifier, *d.crashReporter);
+  d.userNotifications = &store.make<shell::UserNotifications>(*d.userNotifier, *d.crashReporter);
   d.hardwareId = &store.make<platform::MachineIdHardwareId>(environment.machineIdFile);
-  IAlertManager* alerts = d.alertManager;
+  shell::IAlertManager* alerts = d.alertManager;
   d.updater = &store.make<platform::PackageManagerUpdater>(
       [alerts](const std::string& title, const std::string& message) {
         alerts->showAlert(QString::fromStdString(title), QString::fromStdString(message));
@@ -194,7 +194,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
-  d.systemStateManager = &store.make<SystemStateManager>(systemEvents);
+  d.systemStateManager = &store.make<shell::SystemStateManager>(systemEvents);
   // 19. The break manager, over camera client 1.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
@@ -259,8 +259,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.eventTracker = &store.make<core::EventTracker>(analytics);
   // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
   // onboarding window (hidden until shown).
-  d.authenticationManager = &store.make<AuthenticationManager>(*d.signInUseCase, *d.signInWithAuthTokenUseCase,
-                                                               tokensRepository, *d.hardwareId, *d.notificationCenter);
+  d.authenticationManager = &store.make<shell::AuthenticationManager>(
+      *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window with every pane, over everything above.

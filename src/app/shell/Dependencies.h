@@ -74,30 +74,32 @@ class DeepWorkSessionsManager;
 class DeepWorkSessionScheduler;
 }  // namespace norv::focus
 
-namespace norv::app {
-
+namespace norv::shell {
 class IGlobalTimer;
 class INotificationCenter;
 class IAlertManager;
 class WindowManager;
 class ISystemStateManager;
 class UserNotifications;
-class DaemonManager;
 class IAuthenticationManager;
-class IGlobalPosture;
 class ISettingsWindowPresenter;
+}  // namespace norv::shell
+namespace norv::app {
+
+class DaemonManager;
+class IGlobalPosture;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
   core::IClock* clock = nullptr;
   core::ITimerFactory* timerFactory = nullptr;
-  IGlobalTimer* globalTimer = nullptr;
+  shell::IGlobalTimer* globalTimer = nullptr;
   // The live settings document and the two global conditions, over the document's one owner.
   core::AppState* appState = nullptr;
   core::ISettingsStore* settingsStore = nullptr;
 
   core::IUserDefaults* userDefaults = nullptr;
-  INotificationCenter* notificationCenter = nullptr;
+  shell::INotificationCenter* notificationCenter = nullptr;
   net::HttpClient* httpClient = nullptr;
   core::IDiskStorage* diskStorage = nullptr;
   core::ISettingsRepository* settingsRepository = nullptr;
@@ -108,14 +110,14 @@ struct Dependencies {
   core::ISignInUseCase* signInUseCase = nullptr;
   core::ISignInWithAuthTokenUseCase* signInWithAuthTokenUseCase = nullptr;
 
-  WindowManager* windowManager = nullptr;
-  IAlertManager* alertManager = nullptr;
+  shell::WindowManager* windowManager = nullptr;
+  shell::IAlertManager* alertManager = nullptr;
   // The daemon link: the one way features message the daemon, over the first of the two
   // connections (the curfew's daemon client has its own).
   ipc::IXPCClient* daemonConnection = nullptr;
   DaemonManager* daemonManager = nullptr;
   ui::DynamicIsland* dynamicIsland = nullptr;
-  ISystemStateManager* systemStateManager = nullptr;
+  shell::ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
   core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
   focus::ICurfewManager* curfewManager = nullptr;
@@ -127,11 +129,11 @@ struct Dependencies {
   core::IEventTracker* eventTracker = nullptr;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).
-  IAuthenticationManager* authenticationManager = nullptr;
+  shell::IAuthenticationManager* authenticationManager = nullptr;
   screens::IOnboardingPresenter* onboarding = nullptr;
 
   platform::IUserNotifier* userNotifier = nullptr;
-  UserNotifications* userNotifications = nullptr;
+  shell::UserNotifications* userNotifications = nullptr;
   platform::ICrashReporter* crashReporter = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   platform::IUpdater* updater = nullptr;
@@ -162,7 +164,7 @@ struct Dependencies {
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
   // The one settings window (the status menu's "Settings", the coordinator).
-  ISettingsWindowPresenter* settingsWindow = nullptr;
+  shell::ISettingsWindowPresenter* settingsWindow = nullptr;
 };
 
 }  // namespace norv::app

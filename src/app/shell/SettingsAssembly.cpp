@@ -9,10 +9,6 @@
 #include <memory>
 
 #include "app/daemon/DaemonManager.h"
-#include "app/services/AlertManager.h"
-#include "app/services/AppLog.h"
-#include "app/services/AppVersion.h"
-#include "app/services/UserNotifications.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/services/AccountRepositories.h"
@@ -28,6 +24,10 @@
 #include "screens/settings/SettingsPanes.h"
 #include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/StopEverything.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/AppVersion.h"
+#include "shell/services/UserNotifications.h"
 
 namespace norv::app {
 namespace {
@@ -36,10 +36,10 @@ constexpr const char* kAgentExecutable = "com.brindlelabs.norv.agent";
 
 // The permission as the posture pane reads it: asked of the notifier in the
 // background and kept, since the pane reads it synchronously.
-screens::NotificationAccess notificationAccess(UserNotifications& notifications) {
+screens::NotificationAccess notificationAccess(shell::UserNotifications& notifications) {
   auto known = std::make_shared<screens::NotificationPermission>(screens::NotificationPermission::notDetermined);
   const auto refresh = [&notifications, known] {
-    [[maybe_unused]] auto asked = [](UserNotifications& n,
+    [[maybe_unused]] auto asked = [](shell::UserNotifications& n,
                                      std::shared_ptr<screens::NotificationPermission> out) -> QCoro::Task<> {
       try {
         switch (co_await n.getNotificationAuthorizationStatus()) {
@@ -67,7 +67,7 @@ screens::NotificationAccess notificationAccess(UserNotifications& notifications)
     return *known;
   };
   access.request = [&notifications, refresh] {
-    [[maybe_unused]] auto asked = [](UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
+    [[maybe_unused]] auto asked = [](shell::UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
       try {
         co_await n.requestNotificationAuthorization();
       } catch (const std::exception&) {
@@ -83,9 +83,9 @@ screens::NotificationAccess notificationAccess(UserNotifications& notifications)
 
 // The window and its panes are built on first showing, so launching the app
 // costs nothing for a window the user may never open.
-class SettingsWindow final : public ISettingsWindowPresenter {
+class SettingsWindow final : public shell::ISettingsWindowPresenter {
  public:
-  SettingsWindow(WindowManager& windows, screens::SettingsPaneServices services)
+  SettingsWindow(shell::WindowManager& windows, screens::SettingsPaneServices services)
       : windows_(windows), services_(std::move(services)) {}
   ~SettingsWindow() override {
     controller_.reset();
@@ -102,7 +102,7 @@ class SettingsWindow final : public ISettingsWindowPresenter {
   screens::SettingsWindowController& controller() {
     if (!controller_) {
       // Set by main() before the window can be asked for.
-      services_.version = appVersion();
+      services_.version = shell::appVersion();
       panes_ = std::make_unique<screens::SettingsPanes>(services_);
       controller_ = std::make_unique<screens::SettingsWindowController>(
           windows_, [panes = panes_.get()](screens::TabType tab) { return panes->make(tab); });
@@ -110,7 +110,7 @@ class SettingsWindow final : public ISettingsWindowPresenter {
     return *controller_;
   }
 
-  WindowManager& windows_;
+  shell::WindowManager& windows_;
   screens::SettingsPaneServices services_;
   std::unique_ptr<screens::SettingsPanes> panes_;
   std::unique_ptr<screens::SettingsWindowController> controller_;
@@ -157,12 +157,12 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
   };
-  IAlertManager* alerts = d.alertManager;
+  shell::IAlertManager* alerts = d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
     alerts->showConfirmationAlert(
         QStringLiteral("Reset Settings"),
         QStringLiteral("This will reset all settings to their default values. This action cannot be undone."),
-        AlertStyle::warning, QStringLiteral("Cancel"), [] {}, QStringLiteral("Reset"), std::move(reset));
+        shell::AlertStyle::warning, QStringLiteral("Cancel"), [] {}, QStringLiteral("Reset"), std::move(reset));
   };
   s.pickBreakImage = [&imagePicker]() -> std::optional<std::string> {
     if (auto path = imagePicker.chooseImageFile()) return path->string();

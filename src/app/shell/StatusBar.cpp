@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QPointer>
 
-#include "app/assets/Assets.h"
-#include "app/services/AppLog.h"
+#include "shell/assets/Assets.h"
+#include "shell/services/AppLog.h"
 #include "ui/DesignTokens.h"
 
 namespace norv::app {
@@ -46,7 +46,7 @@ void StatusBar::setup() {
   viewModel_.onMenuNeedsRebuild = [self = QPointer<StatusBar>(this)](bool full) {
     if (self) self->rebuildMenu(full);
   };
-  item_ = std::make_unique<QSystemTrayIcon>(NorvAsset::Images::menuBarIcon.icon());
+  item_ = std::make_unique<QSystemTrayIcon>(shell::NorvAsset::Images::menuBarIcon.icon());
   item_->setToolTip(QStringLiteral("Norv"));
   rebuildMenu(false);
   item_->setContextMenu(&menu_);

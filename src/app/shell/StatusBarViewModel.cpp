@@ -6,20 +6,21 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/services/AlertManager.h"
-#include "app/services/NotificationCenter.h"
 #include "core/services/UseCases.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/NotificationCenter.h"
 
 namespace norv::app {
 
-StatusBarViewModel::StatusBarViewModel(INotificationCenter& notificationCenter, std::function<void()> checkForUpdates,
-                                       std::function<void()> terminate, StatusMenuServices services, QObject* parent)
+StatusBarViewModel::StatusBarViewModel(shell::INotificationCenter& notificationCenter,
+                                       std::function<void()> checkForUpdates, std::function<void()> terminate,
+                                       StatusMenuServices services, QObject* parent)
     : QObject(parent),
       notificationCenter_(notificationCenter),
       checkForUpdates_(std::move(checkForUpdates)),
       terminate_(std::move(terminate)),
       services_(std::move(services)) {
-  notificationCenter_.observe(NotificationName::accessGranted, this, [this] {
+  notificationCenter_.observe(shell::NotificationName::accessGranted, this, [this] {
     // Rebuilt from the event loop, not inside the poster's call.
     QTimer::singleShot(0, this, [this] {
       if (onMenuNeedsRebuild) onMenuNeedsRebuild(true);
@@ -35,7 +36,7 @@ void StatusBarViewModel::checkForUpdates() {
   if (checkForUpdates_) checkForUpdates_();
 }
 
-void StatusBarViewModel::startBreak() { notificationCenter_.post(NotificationName::startBreak); }
+void StatusBarViewModel::startBreak() { notificationCenter_.post(shell::NotificationName::startBreak); }
 
 void StatusBarViewModel::openSettings() {
   if (services_.openSettings) services_.openSettings();
@@ -47,14 +48,14 @@ std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
 }
 
 QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
-  IAlertManager* alerts = services_.alertManager;
+  shell::IAlertManager* alerts = services_.alertManager;
   const QString title = QStringLiteral("Unable to start the session.");
   if (!services_.startSession) {
-    if (alerts) alerts->showAlert(title, QStringLiteral("Sessions are not available."), AlertStyle::critical);
+    if (alerts) alerts->showAlert(title, QStringLiteral("Sessions are not available."), shell::AlertStyle::critical);
     co_return;
   }
   if (services_.isSessionActive && services_.isSessionActive()) {
-    if (alerts) alerts->showAlert(title, QStringLiteral("A session is already running."), AlertStyle::warning);
+    if (alerts) alerts->showAlert(title, QStringLiteral("A session is already running."), shell::AlertStyle::warning);
     co_return;
   }
   QString failure;
@@ -65,7 +66,7 @@ QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
   } catch (...) {
     failure = QStringLiteral("Something went wrong.");
   }
-  if (!failure.isEmpty() && alerts) alerts->showAlert(title, failure, AlertStyle::critical);
+  if (!failure.isEmpty() && alerts) alerts->showAlert(title, failure, shell::AlertStyle::critical);
 }
 
 }  // namespace norv::app

@@ -16,15 +16,16 @@ namespace norv::core {
 class IManageDeepWorkSessionsUseCase;
 }
 
-namespace norv::app {
-
+namespace norv::shell {
 class INotificationCenter;
 class IAlertManager;
+}  // namespace norv::shell
+namespace norv::app {
 
 // What the full menu reaches beyond the shell, filled by the composition root as the features exist.
 struct StatusMenuServices {
   core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
-  IAlertManager* alertManager = nullptr;
+  shell::IAlertManager* alertManager = nullptr;
   // The running session: whether one runs, and starting one (throws the refusal).
   std::function<bool()> isSessionActive;
   std::function<QCoro::Task<>(core::DeepWorkSession)> startSession;
@@ -36,7 +37,7 @@ class StatusBarViewModel final : public QObject {
   Q_OBJECT
  public:
   // `checkForUpdates` runs the updater's check; `terminate` allows termination and quits (the delegate's).
-  StatusBarViewModel(INotificationCenter& notificationCenter, std::function<void()> checkForUpdates,
+  StatusBarViewModel(shell::INotificationCenter& notificationCenter, std::function<void()> checkForUpdates,
                      std::function<void()> terminate, StatusMenuServices services = {}, QObject* parent = nullptr);
 
   // The only way the app quits on the user's request.
@@ -54,7 +55,7 @@ class StatusBarViewModel final : public QObject {
   std::function<void(bool full)> onMenuNeedsRebuild;
 
  private:
-  INotificationCenter& notificationCenter_;
+  shell::INotificationCenter& notificationCenter_;
   std::function<void()> checkForUpdates_;
   std::function<void()> terminate_;
   StatusMenuServices services_;

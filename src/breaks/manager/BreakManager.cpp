@@ -4,12 +4,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/services/AppLog.h"
-#include "app/services/Windows.h"
 #include "breaks/overlay/BreakOverlayView.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/VisionLogging.h"
+#include "shell/services/AppLog.h"
+#include "shell/services/Windows.h"
 
 namespace norv::breaks {
 
@@ -109,7 +109,7 @@ void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique
 
 void BreakManager::openOverlay(QScreen* screen) {
   if (!overlayModel_ || overlays_.contains(screen)) return;
-  auto window = app::WindowManager::makeOverlayWindow(app::Windows::breakOverlay, screen);
+  auto window = shell::WindowManager::makeOverlayWindow(shell::Windows::breakOverlay, screen);
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, window.get()));
@@ -117,7 +117,7 @@ void BreakManager::openOverlay(QScreen* screen) {
   screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
     if (kept) kept->setGeometry(geometry);
   });
-  if (!services_.windowManager.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) return;
+  if (!services_.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
   overlays_.insert(screen, kept);
   if (lockState_.isAway()) kept->hide();
 }
@@ -153,7 +153,7 @@ void BreakManager::endBreak() {
   if (!isInBreak_) return;
   for (const auto& connection : screenConnections_) disconnect(connection);
   screenConnections_.clear();
-  services_.windowManager.close(app::Windows::breakOverlay);
+  services_.windowManager.close(shell::Windows::breakOverlay);
   overlays_.clear();
   if (overlayModel_) overlayModel_.release()->deleteLater();
   isInBreak_ = false;

@@ -15,14 +15,14 @@
 #include <memory>
 #include <optional>
 
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/manager/NormalBreakManager.h"
 #include "breaks/manager/ScreenLockState.h"
 #include "breaks/vision/ExerciseChain.h"
 #include "breaks/vision/ExerciseClassifier.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
 
 class QScreen;
 
@@ -41,11 +41,11 @@ class BreakManager final : public IBreakManager {
   using ChainFactory = std::function<std::unique_ptr<IExerciseChain>()>;
 
   struct Services {
-    app::WindowManager& windowManager;
+    shell::WindowManager& windowManager;
     ui::DynamicIsland& dynamicIsland;
     ICameraClient& camera;
-    app::ISystemStateManager& systemState;
-    app::UserNotifications& notifications;
+    shell::ISystemStateManager& systemState;
+    shell::UserNotifications& notifications;
     const core::IClock& clock;
     core::ITimerFactory& timers;
     ChainFactory makeChain;

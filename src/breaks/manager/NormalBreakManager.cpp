@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 
 namespace norv::breaks {
 
@@ -16,7 +16,7 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::DynamicI
   const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
   auto* timers = &timers_;
   const auto countdown = [timers, duration]() -> QWidget* {
-    return new app::RemainingTimeDynamicIslandView(duration, duration, *timers);
+    return new shell::RemainingTimeDynamicIslandView(duration, duration, *timers);
   };
   island.setCompactContent(countdown);
   island.setExpandedContent(countdown);
@@ -24,7 +24,7 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::DynamicI
 
   disconnect(connection_);
   const std::int64_t breakDuration = settings.breakDurationInSeconds;
-  connection_ = connect(&breakTimer_, &app::BreakTimer::elapsed, this,
+  connection_ = connect(&breakTimer_, &shell::BreakTimer::elapsed, this,
                         [this, breakDuration, completion = std::move(completion)](int elapsed) {
                           if (elapsed < breakDuration) return;
                           breakTimer_.stop();

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "app/timers/BreakTimer.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
+#include "shell/timers/BreakTimer.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::breaks {
@@ -25,7 +25,7 @@ class NormalBreakManager final : public QObject {
 
  private:
   core::ITimerFactory& timers_;
-  app::BreakTimer breakTimer_;
+  shell::BreakTimer breakTimer_;
   QMetaObject::Connection connection_;
   ui::DynamicIsland* island_ = nullptr;
 };

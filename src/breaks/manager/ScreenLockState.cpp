@@ -2,19 +2,19 @@
 
 namespace norv::breaks {
 
-ScreenLockState::ScreenLockState(app::ISystemStateManager& systemState, QObject* parent) : QObject(parent) {
-  connect(&systemState, &app::ISystemStateManager::event, this, [this](app::SystemStateEvent event) {
+ScreenLockState::ScreenLockState(shell::ISystemStateManager& systemState, QObject* parent) : QObject(parent) {
+  connect(&systemState, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
     switch (event) {
-      case app::SystemStateEvent::systemWillSleep:
+      case shell::SystemStateEvent::systemWillSleep:
         asleep_ = true;
         break;
-      case app::SystemStateEvent::systemDidWake:
+      case shell::SystemStateEvent::systemDidWake:
         asleep_ = false;
         break;
-      case app::SystemStateEvent::systemDidLock:
+      case shell::SystemStateEvent::systemDidLock:
         locked_ = true;
         break;
-      case app::SystemStateEvent::systemDidUnlock:
+      case shell::SystemStateEvent::systemDidUnlock:
         locked_ = false;
         break;
     }

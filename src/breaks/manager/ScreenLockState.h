@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "app/services/SystemStateManager.h"
+#include "shell/services/SystemStateManager.h"
 
 namespace norv::breaks {
 
@@ -12,7 +12,7 @@ namespace norv::breaks {
 class ScreenLockState final : public QObject {
   Q_OBJECT
  public:
-  explicit ScreenLockState(app::ISystemStateManager& systemState, QObject* parent = nullptr);
+  explicit ScreenLockState(shell::ISystemStateManager& systemState, QObject* parent = nullptr);
 
   bool isLocked() const { return locked_; }
   bool isAsleep() const { return asleep_; }
@@ -20,7 +20,7 @@ class ScreenLockState final : public QObject {
 
  signals:
   // After every event, once the state above follows it.
-  void eventApplied(norv::app::SystemStateEvent event);
+  void eventApplied(norv::shell::SystemStateEvent event);
 
  private:
   bool locked_ = false;

@@ -55,7 +55,7 @@ BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Servi
     chain_->setUpstreamFramePublisher(&camera_.framePublisher());
     chain_->multicastDelegate().add(listener_);
   }
-  connect(&breakTimer_, &app::BreakTimer::elapsed, this, &BreakOverlayViewModel::tick);
+  connect(&breakTimer_, &shell::BreakTimer::elapsed, this, &BreakOverlayViewModel::tick);
   connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakOverlayViewModel::handleSystemEvent);
 }
 

@@ -16,12 +16,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/timers/BreakTimer.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/ScreenLockState.h"
 #include "breaks/vision/ExerciseChain.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
+#include "shell/timers/BreakTimer.h"
 
 namespace norv::breaks {
 
@@ -85,7 +85,7 @@ class BreakOverlayViewModel final : public QObject {
   core::ITimerFactory& timers_;
   std::unique_ptr<IExerciseChain> chain_;
   std::shared_ptr<ChainListener> listener_;
-  app::BreakTimer breakTimer_;
+  shell::BreakTimer breakTimer_;
   std::function<void()> onBreakComplete_;
   qint64 numberOfRepetitionDone_ = 0;
   qint64 currentBreakDurationInSeconds_ = 0;

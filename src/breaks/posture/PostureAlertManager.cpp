@@ -9,7 +9,7 @@
 
 namespace norv::breaks {
 
-PostureAlertManager::PostureAlertManager(app::WindowManager& windowManager, app::UserNotifications& notifications,
+PostureAlertManager::PostureAlertManager(shell::WindowManager& windowManager, shell::UserNotifications& notifications,
                                          const core::IClock& clock, core::ITimerFactory& timers,
                                          std::function<QScreen*()> mainScreen)
     : windowManager_(windowManager),
@@ -17,7 +17,7 @@ PostureAlertManager::PostureAlertManager(app::WindowManager& windowManager, app:
       clock_(clock),
       timers_(timers),
       mainScreen_(mainScreen ? std::move(mainScreen) : [] { return QGuiApplication::primaryScreen(); }) {
-  connect(&windowManager_, &app::WindowManager::windowDidClose, this, [this](const QString& id) {
+  connect(&windowManager_, &shell::WindowManager::windowDidClose, this, [this](const QString& id) {
     if (id == kPostureMonitoringBlockingWindowId) noScoreTimeout_.cancel();
   });
 }
@@ -46,7 +46,7 @@ void PostureAlertManager::showBlockingWindow() {
   if (!screen) return;
   if (!takeCooldown()) return;
 
-  auto window = app::WindowManager::makeOverlayWindow(kPostureMonitoringBlockingWindowId, screen);
+  auto window = shell::WindowManager::makeOverlayWindow(kPostureMonitoringBlockingWindowId, screen);
   // The view paints its own black, over every edge of the screen.
   window->setBackgroundFill(Qt::transparent);
   auto* layout = new QVBoxLayout(window.get());
@@ -55,7 +55,7 @@ void PostureAlertManager::showBlockingWindow() {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
   escape->setContext(Qt::WindowShortcut);
   connect(escape, &QShortcut::activated, this, [this] { closeBlockingWindow(); });
-  if (windowManager_.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) restartTimeout();
+  if (windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) restartTimeout();
 }
 
 void PostureAlertManager::closeBlockingWindow() {

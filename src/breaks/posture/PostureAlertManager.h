@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/services/UserNotifications.h"
-#include "app/services/WindowManager.h"
 #include "core/time/Clock.h"
+#include "shell/services/UserNotifications.h"
+#include "shell/services/WindowManager.h"
 
 class QScreen;
 
@@ -29,7 +29,7 @@ class PostureAlertManager : public QObject {
   static inline const QString kAlertBody = QStringLiteral("Sit up straight and adjust your posture.");
 
   // `mainScreen` gives the screen to cover (none: no window); the primary screen by default.
-  PostureAlertManager(app::WindowManager& windowManager, app::UserNotifications& notifications,
+  PostureAlertManager(shell::WindowManager& windowManager, shell::UserNotifications& notifications,
                       const core::IClock& clock, core::ITimerFactory& timers,
                       std::function<QScreen*()> mainScreen = {});
 
@@ -43,8 +43,8 @@ class PostureAlertManager : public QObject {
   // Whether an alert may go out now; if so the cooldown starts.
   bool takeCooldown();
 
-  app::WindowManager& windowManager_;
-  app::UserNotifications& notifications_;
+  shell::WindowManager& windowManager_;
+  shell::UserNotifications& notifications_;
   const core::IClock& clock_;
   core::ITimerFactory& timers_;
   std::function<QScreen*()> mainScreen_;

@@ -31,7 +31,7 @@ void PostureMonitoringVideoProcessing::startMonitoring() {
     deps_.camera.start();
   } catch (const CameraClientError& error) {
     deps_.alerts.showConfirmationAlert(
-        QString::fromStdString(error.title()), QString::fromStdString(error.message()), app::AlertStyle::warning,
+        QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
         QStringLiteral("Go to Settings"),
         [open = deps_.openPostureSettings] {
           if (open) open();

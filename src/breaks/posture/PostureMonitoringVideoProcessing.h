@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/services/AlertManager.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/vision/PostureChain.h"
+#include "shell/services/AlertManager.h"
 
 namespace norv::breaks {
 
@@ -21,7 +21,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   struct Dependencies {
     ICameraClient& camera;
     core::ITimerFactory& timers;
-    app::IAlertManager& alerts;
+    shell::IAlertManager& alerts;
     VisionProblemReporter& problems;
     PostureAlertManager& postureAlerts;
     std::filesystem::path modelsFolder;

@@ -5,7 +5,7 @@ namespace norv::breaks {
 namespace {
 
 // A reminder that cannot be shown is dropped.
-QCoro::Task<> remind(app::UserNotifications& notifications) {
+QCoro::Task<> remind(shell::UserNotifications& notifications) {
   try {
     co_await notifications.sendUserNotification(PostureReminderManager::kTitle, PostureReminderManager::kBody);
   } catch (const std::exception&) {

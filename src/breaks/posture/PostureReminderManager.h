@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "app/services/UserNotifications.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
+#include "shell/services/UserNotifications.h"
 
 namespace norv::breaks {
 
@@ -15,7 +15,7 @@ class PostureReminderManager {
   static inline const QString kTitle = QStringLiteral("Mind your posture");
   static inline const QString kBody = QStringLiteral("Sit up straight and adjust your posture.");
 
-  PostureReminderManager(core::ITimerFactory& timers, app::UserNotifications& notifications)
+  PostureReminderManager(core::ITimerFactory& timers, shell::UserNotifications& notifications)
       : timers_(timers), notifications_(notifications) {}
 
   void start(const core::PostureMonitoringSettings& settings);
@@ -28,7 +28,7 @@ class PostureReminderManager {
   void tick();
 
   core::ITimerFactory& timers_;
-  app::UserNotifications& notifications_;
+  shell::UserNotifications& notifications_;
   std::int64_t elapsedSeconds_ = 0;
   std::int64_t interval_ = 0;
   core::Timer ticker_;

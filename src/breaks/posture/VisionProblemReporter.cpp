@@ -8,7 +8,7 @@ void VisionProblemReporter::report(const std::string& key, const QString& title,
                                    const std::string& details) {
   if (!reported_.insert(key).second) return;
   qCCritical(lcNorvPosture, "%s %s", qPrintable(message), details.c_str());
-  alerts_.showAlert(title, message, app::AlertStyle::warning);
+  alerts_.showAlert(title, message, shell::AlertStyle::warning);
 }
 
 void VisionProblemReporter::reportPostureModels(const std::string& details) {

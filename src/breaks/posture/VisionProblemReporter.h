@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/services/AlertManager.h"
+#include "shell/services/AlertManager.h"
 
 namespace norv::breaks {
 
@@ -13,7 +13,7 @@ namespace norv::breaks {
 // often the feature is started again. Built once and shared.
 class VisionProblemReporter {
  public:
-  explicit VisionProblemReporter(app::IAlertManager& alerts) : alerts_(alerts) {}
+  explicit VisionProblemReporter(shell::IAlertManager& alerts) : alerts_(alerts) {}
 
   // `key` names the problem; `details` (file and reason) go to the log only.
   void report(const std::string& key, const QString& title, const QString& message, const std::string& details);
@@ -21,7 +21,7 @@ class VisionProblemReporter {
   void reportExerciseModel(const std::string& details);
 
  private:
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   std::set<std::string> reported_;
 };
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QTextDocumentFragment>
 
-#include "app/services/Windows.h"
+#include "shell/services/Windows.h"
 #include "ui/DesignTokens.h"
 
 namespace norv::breaks {
@@ -46,7 +46,7 @@ void BreakReminderView::showEvent(QShowEvent* event) {
 }
 
 bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBetweenBreaks) {
-  if (services.windowManager.isOpen(app::Windows::breakReminder)) return false;
+  if (services.windowManager.isOpen(shell::Windows::breakReminder)) return false;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return false;
   auto* model = new BreakReminderViewModel(services, delayBetweenBreaks);
@@ -56,13 +56,13 @@ bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBe
   const QSize size = view->sizeHint();
   const QRect main = screen->geometry();
   const int y = main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
-  auto window = app::WindowManager::makeHostingWindow(app::Windows::breakReminder, ui::WindowStyle::Borderless, view,
-                                                      size, QPoint(main.right() + 1 - size.width(), y));
+  auto window = shell::WindowManager::makeHostingWindow(shell::Windows::breakReminder, ui::WindowStyle::Borderless,
+                                                        view, size, QPoint(main.right() + 1 - size.width(), y));
   window->setBackgroundFill(Qt::transparent);
   window->setAttribute(Qt::WA_TranslucentBackground);
   window->setWindowOpacity(0);
   QWidget* kept = window.get();
-  if (!services.windowManager.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) return false;
+  if (!services.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return false;
   WindowSlide::run(kept, QPoint(main.right() + 1 - size.width() - int(ui::Padding::m), y), 1,
                    BreakReminderViewModel::kSlideDuration, services.timers);
   return true;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/services/Windows.h"
+#include "shell/services/Windows.h"
 #include "ui/Animation.h"
 
 namespace norv::breaks {
@@ -16,7 +16,7 @@ BreakReminderViewModel::BreakReminderViewModel(Services services, qint64 delayBe
 
 void BreakReminderViewModel::startCountdown() {
   disconnect(countdown_);
-  countdown_ = connect(&services_.globalTimer, &app::IGlobalTimer::ticked, this, [this](qint64 elapsed) {
+  countdown_ = connect(&services_.globalTimer, &shell::IGlobalTimer::ticked, this, [this](qint64 elapsed) {
     const qint64 left = delayBetweenBreaks_ - elapsed;
     if (left == delayBeforeBreakInSeconds_) return;
     delayBeforeBreakInSeconds_ = left;
@@ -32,7 +32,7 @@ QString BreakReminderViewModel::remainingTimeText(qint64 n) {
 }
 
 void BreakReminderViewModel::startBreakNow() {
-  services_.notificationCenter.post(app::NotificationName::startBreak);
+  services_.notificationCenter.post(shell::NotificationName::startBreak);
   closeWindow();
 }
 
@@ -49,7 +49,7 @@ void BreakReminderViewModel::skipBreak() {
 void BreakReminderViewModel::dismiss() { closeWindow(); }
 
 void BreakReminderViewModel::closeWindow() {
-  QWidget* window = services_.windowManager.getWindow(app::Windows::breakReminder);
+  QWidget* window = services_.windowManager.getWindow(shell::Windows::breakReminder);
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!window || !screen) return;
   disconnect(countdown_);

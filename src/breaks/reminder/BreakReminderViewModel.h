@@ -7,10 +7,10 @@
 #include <QObject>
 #include <QPointer>
 
-#include "app/services/NotificationCenter.h"
-#include "app/services/WindowManager.h"
-#include "app/timers/GlobalTimer.h"
 #include "core/time/Clock.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::breaks {
 
@@ -24,9 +24,9 @@ class BreakReminderViewModel final : public QObject {
   static constexpr std::chrono::milliseconds kSlideDuration{400};
 
   struct Services {
-    app::WindowManager& windowManager;
-    app::IGlobalTimer& globalTimer;
-    app::INotificationCenter& notificationCenter;
+    shell::WindowManager& windowManager;
+    shell::IGlobalTimer& globalTimer;
+    shell::INotificationCenter& notificationCenter;
     core::ITimerFactory& timers;
   };
 

@@ -1,9 +1,9 @@
 #include "focus/apps/ProcessApplicationBlocker.h"
 
-#include "app/services/AppLog.h"
 #include "core/storage/Constants.h"
 #include "platform/AppIdentity.h"
 #include "platform/Processes.h"
+#include "shell/services/AppLog.h"
 
 #include <csignal>
 

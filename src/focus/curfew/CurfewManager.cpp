@@ -8,12 +8,12 @@
 
 #include <ctime>
 
-#include "app/services/AlertManager.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "focus/curfew/ShutdownReminderNotificationView.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "ui/DesignTokens.h"
 #include "ui/NorvWindow.h"
 
@@ -114,7 +114,7 @@ void CurfewManager::requestShutdown(core::TimeOfDay now) {
     // Once per evening: the next requests keep failing the same way.
     if (failureShown_) return;
     failureShown_ = true;
-    s_.alertManager.showAlert(kFailureTitle, kFailureMessage, app::AlertStyle::informational);
+    s_.alertManager.showAlert(kFailureTitle, kFailureMessage, shell::AlertStyle::informational);
   });
 }
 
@@ -130,11 +130,11 @@ void CurfewManager::cancel() {
   endEpisode();
 }
 
-void CurfewManager::closeReminder() { s_.windowManager.close(app::Windows::shutdownReminder); }
+void CurfewManager::closeReminder() { s_.windowManager.close(shell::Windows::shutdownReminder); }
 
 void CurfewManager::showReminder(int remainingSeconds) {
   // A card still open from earlier counts down to another deadline.
-  if (s_.windowManager.isOpen(app::Windows::shutdownReminder)) closeReminder();
+  if (s_.windowManager.isOpen(shell::Windows::shutdownReminder)) closeReminder();
   QScreen* screen = s_.mainScreen();
   if (!screen) return;
 
@@ -161,7 +161,7 @@ void CurfewManager::showReminder(int remainingSeconds) {
   const int finalX = area.right() + 1 - size.width() - kSlide;
   const int y = std::max(screen->geometry().top() + kReminderTopOffset - size.height(), area.top());
 
-  auto window = app::WindowManager::makeWindow(app::Windows::shutdownReminder, size, QPoint(finalX, y));
+  auto window = shell::WindowManager::makeWindow(shell::Windows::shutdownReminder, size, QPoint(finalX, y));
   if (ui::platformCompositesWindows()) window->setAttribute(Qt::WA_TranslucentBackground);
   window->setWindowFlag(Qt::Tool, true);
   auto* layout = new QVBoxLayout(window.get());
@@ -170,7 +170,7 @@ void CurfewManager::showReminder(int remainingSeconds) {
   window->setScreen(screen);
   window->setWindowOpacity(0.0);
   ui::NorvWindow* shown = window.get();
-  if (!s_.windowManager.open(std::move(window), app::WindowManager::kScreenSaverLevel, false)) return;
+  if (!s_.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
   shown->move(finalX + kSlide, y);
 
   // Slides 12 px in from the edge while it fades in.

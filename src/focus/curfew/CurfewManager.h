@@ -18,10 +18,10 @@ namespace norv::core {
 class AppState;
 class IEnforceCurfewUseCase;
 }  // namespace norv::core
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class WindowManager;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::focus {
 
@@ -59,8 +59,8 @@ class CurfewManager final : public QObject, public ICurfewManager {
 
   struct Services {
     core::AppState& appState;
-    app::WindowManager& windowManager;
-    app::IAlertManager& alertManager;
+    shell::WindowManager& windowManager;
+    shell::IAlertManager& alertManager;
     core::IEnforceCurfewUseCase& enforceCurfewUseCase;
     const core::IClock& clock;
     core::ITimerFactory& timers;

@@ -4,10 +4,10 @@
 
 #include <ctime>
 
-#include "app/services/AlertManager.h"
 #include "core/logging/Logging.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
+#include "shell/services/AlertManager.h"
 
 namespace norv::focus {
 
@@ -40,9 +40,9 @@ LocalMinute localMinuteOf(core::WallTime time) {
 }
 
 DeepWorkSessionScheduler::DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings,
-                                                   IDeepWorkSessionsManager& sessionManager, app::IAlertManager& alerts,
-                                                   const core::IClock& clock, core::ITimerFactory& timers,
-                                                   LocalTime localTime, QObject* parent)
+                                                   IDeepWorkSessionsManager& sessionManager,
+                                                   shell::IAlertManager& alerts, const core::IClock& clock,
+                                                   core::ITimerFactory& timers, LocalTime localTime, QObject* parent)
     : QObject(parent),
       loadSettings_(loadSettings),
       sessionManager_(sessionManager),
@@ -83,7 +83,7 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
   for (const auto& session : settings.deepWorkSessions) {
     if (!covers(session.scheduleSettings, now)) continue;
     QPointer<DeepWorkSessionScheduler> self(this);
-    app::IAlertManager& alerts = alerts_;
+    shell::IAlertManager& alerts = alerts_;
     bool failed = false;
     try {
       co_await sessionManager_.start(session);
@@ -93,7 +93,7 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
     }
     if (failed && self) {
       alerts.showAlert(QStringLiteral("An error occured."),
-                       QStringLiteral("Norv was unable to start your work session"), app::AlertStyle::critical);
+                       QStringLiteral("Norv was unable to start your work session"), shell::AlertStyle::critical);
     }
     co_return;
   }

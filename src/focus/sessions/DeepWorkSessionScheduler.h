@@ -23,7 +23,7 @@
 namespace norv::core {
 class ILoadSettingsUseCase;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -52,7 +52,7 @@ class DeepWorkSessionScheduler final : public QObject {
   using LocalTime = std::function<LocalMinute(core::WallTime)>;
 
   DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings, IDeepWorkSessionsManager& sessionManager,
-                           app::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
+                           shell::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
                            LocalTime localTime = localMinuteOf, QObject* parent = nullptr);
 
   // Evaluates at once, then every second while the scheduler lives; again is harmless.
@@ -70,7 +70,7 @@ class DeepWorkSessionScheduler final : public QObject {
 
   core::ILoadSettingsUseCase& loadSettings_;
   IDeepWorkSessionsManager& sessionManager_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   const core::IClock& clock_;
   core::ITimerFactory& timers_;
   LocalTime localTime_;

@@ -4,18 +4,18 @@
 #include <climits>
 #include <exception>
 
-#include "app/daemon/IDaemonManager.h"
-#include "app/services/AlertManager.h"
-#include "app/services/NotificationCenter.h"
-#include "app/services/SystemStateManager.h"
-#include "app/timers/GlobalTimer.h"
-#include "app/views/RemainingTimeDynamicIslandView.h"
 #include "breaks/posture/PostureDecision.h"
 #include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/sessions/SessionPosture.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "shell/daemon/IDaemonManager.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/timers/GlobalTimer.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::focus {
@@ -35,8 +35,8 @@ bool usesCamera(const core::PostureMonitoringSettings& settings) {
 DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
     : QObject(parent), services_(services) {
   services_.breakManager.setDelegate(this);
-  connect(&services_.systemStateManager, &app::ISystemStateManager::event, this,
-          [this](app::SystemStateEvent event) { handleSystemEvent(event); });
+  connect(&services_.systemStateManager, &shell::ISystemStateManager::event, this,
+          [this](shell::SystemStateEvent event) { handleSystemEvent(event); });
 }
 
 DeepWorkSessionsManager::~DeepWorkSessionsManager() { services_.breakManager.setDelegate(nullptr); }
@@ -109,7 +109,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   }
   scheduleSessionTimer(*duration);
   if (session.showDynamicIsland) showCountdown(*duration);
-  services_.notifications.post(app::NotificationName::deepWorkSessionsStart);
+  services_.notifications.post(shell::NotificationName::deepWorkSessionsStart);
   qCInfo(lcNorvApp) << "Deep work session has started.";
 }
 
@@ -131,7 +131,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   if (session.showDynamicIsland) showCountdown(seconds);
   co_await applyMeasures(session, run);
   if (!self || run != run_) co_return;
-  services_.notifications.post(app::NotificationName::deepWorkSessionsStart);
+  services_.notifications.post(shell::NotificationName::deepWorkSessionsStart);
 }
 
 QCoro::Task<> DeepWorkSessionsManager::applyMeasures(const core::DeepWorkSession& session, std::uint64_t run) {
@@ -201,8 +201,8 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   // Built again whenever the panel needs it: each view counts from what is left then.
   const auto build = [&timers, &clock, end, total]() -> QWidget* {
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - clock.steadyNow()).count();
-    return new app::RemainingTimeDynamicIslandView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
-                                                   timers);
+    return new shell::RemainingTimeDynamicIslandView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
+                                                     timers);
   };
   island.setCompactContent(build);
   island.setExpandedContent(build);
@@ -263,7 +263,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
   QPointer<DeepWorkSessionsManager> self(this);
   services_.alerts.showConfirmationAlert(
       QStringLiteral("Do you want to start the next session?"),
-      QStringLiteral("The next session will start immediately."), app::AlertStyle::informational,
+      QStringLiteral("The next session will start immediately."), shell::AlertStyle::informational,
       QStringLiteral("Continue"),
       [self, session] {
         if (!self) return;
@@ -297,7 +297,7 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
   services_.globalTimer.restart();
   qCDebug(lcNorvApp) << "Global features restored";
   services_.dynamicIsland.hide();
-  services_.notifications.post(app::NotificationName::deepWorkSessionsStop);
+  services_.notifications.post(shell::NotificationName::deepWorkSessionsStop);
   qCInfo(lcNorvApp) << "Deep work session has stopped.";
 }
 
@@ -324,14 +324,14 @@ void DeepWorkSessionsManager::handlePosture(float postureScore) {
   }
 }
 
-void DeepWorkSessionsManager::handleSystemEvent(app::SystemStateEvent event) {
+void DeepWorkSessionsManager::handleSystemEvent(shell::SystemStateEvent event) {
   switch (event) {
-    case app::SystemStateEvent::systemDidLock:
-    case app::SystemStateEvent::systemWillSleep:
+    case shell::SystemStateEvent::systemDidLock:
+    case shell::SystemStateEvent::systemWillSleep:
       services_.posture.stopMonitoring();
       return;
-    case app::SystemStateEvent::systemDidWake:
-    case app::SystemStateEvent::systemDidUnlock:
+    case shell::SystemStateEvent::systemDidWake:
+    case shell::SystemStateEvent::systemDidUnlock:
       if (!session_ || !usesCamera(session_->postureMonitoringSettings)) return;
       try {
         services_.posture.startMonitoring();

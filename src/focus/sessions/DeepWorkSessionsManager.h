@@ -26,14 +26,14 @@ class IUserDefaults;
 namespace norv::ui {
 class DynamicIsland;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class IDaemonMessenger;
 class IGlobalTimer;
 class INotificationCenter;
 class ISystemStateManager;
 enum class SystemStateEvent;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::focus {
 
@@ -53,14 +53,14 @@ class DeepWorkSessionsManager final : public QObject,
     ui::DynamicIsland& dynamicIsland;
     breaks::IBreakManager& breakManager;
     ISessionPosture& posture;
-    app::ISystemStateManager& systemStateManager;
+    shell::ISystemStateManager& systemStateManager;
     IWebsiteBlocker& websiteBlocker;
     IApplicationBlocker& applicationBlocker;
-    app::IDaemonMessenger& daemon;
-    app::IGlobalTimer& globalTimer;
+    shell::IDaemonMessenger& daemon;
+    shell::IGlobalTimer& globalTimer;
     core::IUserDefaults& userDefaults;
-    app::INotificationCenter& notifications;
-    app::IAlertManager& alerts;
+    shell::INotificationCenter& notifications;
+    shell::IAlertManager& alerts;
     const core::IClock& clock;
     core::ITimerFactory& timers;
   };
@@ -106,7 +106,7 @@ class DeepWorkSessionsManager final : public QObject,
   QCoro::Task<> stopAndClose();
   void close(const core::DeepWorkSession& session);
   void handlePosture(float postureScore);
-  void handleSystemEvent(app::SystemStateEvent event);
+  void handleSystemEvent(shell::SystemStateEvent event);
 
   Services services_;
   DeepWorkSessionsManagerDelegate* delegate_ = nullptr;

@@ -1,7 +1,7 @@
 #include "focus/website/BlockingPage.h"
 
-#include "app/services/AppLog.h"
 #include "core/fs/AtomicFile.h"
+#include "shell/services/AppLog.h"
 
 #include <QFile>
 #include <QUrl>

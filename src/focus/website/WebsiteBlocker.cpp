@@ -1,8 +1,8 @@
 #include "focus/website/WebsiteBlocker.h"
 
-#include "app/daemon/IDaemonManager.h"
 #include "core/domain/WebsiteUsage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "shell/daemon/IDaemonManager.h"
 
 #include <set>
 
@@ -21,7 +21,7 @@ std::vector<std::string> withVariants(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-WebsiteBlocker::WebsiteBlocker(app::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker)
+WebsiteBlocker::WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker)
     : daemon_(daemon), browserBlocker_(browserBlocker) {}
 
 std::vector<std::string> WebsiteBlocker::domainsToBlock(const core::WebsiteBlockerSettings& settings) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::app {
+namespace norv::shell {
 class IDaemonMessenger;
 }
 
@@ -30,7 +30,7 @@ class IWebsiteBlocker {
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
-  WebsiteBlocker(app::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker);
+  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker);
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
@@ -40,7 +40,7 @@ class WebsiteBlocker final : public IWebsiteBlocker {
   static std::vector<std::string> domainsToBlock(const core::WebsiteBlockerSettings& settings);
 
  private:
-  app::IDaemonMessenger& daemon_;
+  shell::IDaemonMessenger& daemon_;
   IBrowserWebsiteBlocker& browserBlocker_;
 };
 

@@ -1,9 +1,9 @@
 #include "screens/account/AccountView.h"
 
-#include "app/services/AuthenticationManager.h"
-#include "app/services/NotificationCenter.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
+#include "shell/services/AuthenticationManager.h"
+#include "shell/services/NotificationCenter.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
@@ -12,8 +12,8 @@
 
 namespace norv::screens {
 
-AccountView::AccountView(app::IAuthenticationManager& authenticationManager,
-                         app::INotificationCenter& notificationCenter, bool isLoggedIn, QWidget* parent)
+AccountView::AccountView(shell::IAuthenticationManager& authenticationManager,
+                         shell::INotificationCenter& notificationCenter, bool isLoggedIn, QWidget* parent)
     : QWidget(parent),
       authenticationManager_(authenticationManager),
       notificationCenter_(notificationCenter),
@@ -27,9 +27,10 @@ AccountView::AccountView(app::IAuthenticationManager& authenticationManager,
 void AccountView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (listeners_.isEmpty()) {
-    listeners_.append(notificationCenter_.observe(app::NotificationName::signIn, this, [this] { setLoggedIn(true); }));
     listeners_.append(
-        notificationCenter_.observe(app::NotificationName::signOut, this, [this] { setLoggedIn(false); }));
+        notificationCenter_.observe(shell::NotificationName::signIn, this, [this] { setLoggedIn(true); }));
+    listeners_.append(
+        notificationCenter_.observe(shell::NotificationName::signOut, this, [this] { setLoggedIn(false); }));
   }
   setLoggedIn(authenticationManager_.isSignedIn());
 }

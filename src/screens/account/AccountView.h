@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
-namespace norv::app {
+namespace norv::shell {
 class IAuthenticationManager;
 class INotificationCenter;
-}
+}  // namespace norv::shell
 
 namespace norv::screens {
 
@@ -18,7 +18,7 @@ class LoginView;
 class AccountView final : public QWidget {
   Q_OBJECT
  public:
-  AccountView(app::IAuthenticationManager& authenticationManager, app::INotificationCenter& notificationCenter,
+  AccountView(shell::IAuthenticationManager& authenticationManager, shell::INotificationCenter& notificationCenter,
               bool isLoggedIn = false, QWidget* parent = nullptr);
 
   bool isLoggedIn() const { return isLoggedIn_; }
@@ -33,8 +33,8 @@ class AccountView final : public QWidget {
  private:
   void setLoggedIn(bool loggedIn, bool force = false);
 
-  app::IAuthenticationManager& authenticationManager_;
-  app::INotificationCenter& notificationCenter_;
+  shell::IAuthenticationManager& authenticationManager_;
+  shell::INotificationCenter& notificationCenter_;
   bool isLoggedIn_;
   QWidget* content_ = nullptr;
   LoginView* login_ = nullptr;

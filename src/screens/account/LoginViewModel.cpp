@@ -1,7 +1,7 @@
 #include "screens/account/LoginViewModel.h"
 
-#include "app/services/AuthenticationManager.h"
 #include "core/services/AccountErrors.h"
+#include "shell/services/AuthenticationManager.h"
 
 #include <QPointer>
 
@@ -45,7 +45,7 @@ QString signInErrorText(std::exception_ptr failure) {
   return generic;
 }
 
-LoginViewModel::LoginViewModel(app::IAuthenticationManager& authenticationManager, QObject* parent)
+LoginViewModel::LoginViewModel(shell::IAuthenticationManager& authenticationManager, QObject* parent)
     : QObject(parent), authenticationManager_(authenticationManager) {}
 
 LoginViewModel::~LoginViewModel() { wipe(password_); }

@@ -12,7 +12,7 @@
 #include <exception>
 #include <optional>
 
-namespace norv::app {
+namespace norv::shell {
 class IAuthenticationManager;
 }
 
@@ -26,7 +26,7 @@ inline constexpr int kMaxServerMessage = 160;
 class LoginViewModel final : public QObject {
   Q_OBJECT
  public:
-  explicit LoginViewModel(app::IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
+  explicit LoginViewModel(shell::IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
   ~LoginViewModel() override;
 
   const QString& email() const { return email_; }
@@ -51,7 +51,7 @@ class LoginViewModel final : public QObject {
   void setLoading(bool loading);
   void setErrorMessage(std::optional<QString> message);
 
-  app::IAuthenticationManager& authenticationManager_;
+  shell::IAuthenticationManager& authenticationManager_;
   QString email_;
   QString password_;
   bool isLoading_ = false;

@@ -5,7 +5,7 @@
 
 namespace norv::screens {
 
-AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, app::IAlertManager& alerts,
+AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                      std::optional<AllowanceList> editingList, UpdateAction onUpdate,
                                                      QObject* parent)
     : AllowanceSheetForm(parent),

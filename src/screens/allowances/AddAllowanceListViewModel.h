@@ -14,7 +14,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -30,7 +30,7 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
   // Answers whether the changed list was stored.
   using UpdateAction = std::function<bool(const AllowanceList&)>;
 
-  AddAllowanceListViewModel(core::AppState& appState, app::IAlertManager& alerts,
+  AddAllowanceListViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                             std::optional<AllowanceList> editingList = std::nullopt, UpdateAction onUpdate = {},
                             QObject* parent = nullptr);
 
@@ -55,7 +55,7 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
 
  private:
   core::AppState& appState_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   std::optional<AllowanceList> editingList_;
   UpdateAction onUpdate_;
   QString listName_;

@@ -5,7 +5,7 @@
 
 namespace norv::screens {
 
-AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, app::IAlertManager& alerts,
+AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                            QObject* parent)
     : AllowanceSheetForm(parent), appState_(appState), alerts_(alerts) {}
 

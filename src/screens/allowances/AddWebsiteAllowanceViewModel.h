@@ -5,7 +5,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -16,7 +16,7 @@ namespace norv::screens {
 class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
   Q_OBJECT
  public:
-  AddWebsiteAllowanceViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent = nullptr);
+  AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   // "Add" is offered once the domain holds a non-blank character.
   bool canAdd() const;
@@ -27,7 +27,7 @@ class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
 
  private:
   core::AppState& appState_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::screens

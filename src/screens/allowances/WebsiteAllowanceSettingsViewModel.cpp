@@ -8,7 +8,7 @@
 namespace norv::screens {
 
 WebsiteAllowanceSettingsViewModel::WebsiteAllowanceSettingsViewModel(core::AppState& appState,
-                                                                     app::IAlertManager& alerts, QObject* parent)
+                                                                     shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), appState_(appState), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &WebsiteAllowanceSettingsViewModel::settingsChanged);
 }

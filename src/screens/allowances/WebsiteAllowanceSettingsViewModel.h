@@ -13,7 +13,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -27,10 +27,10 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
   using WebsiteAllowance = core::WebsiteAllowanceSettings::WebsiteAllowance;
   using AllowanceList = core::WebsiteAllowanceSettings::AllowanceList;
 
-  WebsiteAllowanceSettingsViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent = nullptr);
+  WebsiteAllowanceSettingsViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
-  app::IAlertManager& alerts() const { return alerts_; }
+  shell::IAlertManager& alerts() const { return alerts_; }
 
   bool isEnabled() const;
   void setIsEnabled(bool enabled);
@@ -53,7 +53,7 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   std::optional<AllowanceList> editingList_;
 };
 

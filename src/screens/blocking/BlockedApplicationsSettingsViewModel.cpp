@@ -1,18 +1,18 @@
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 
-#include "app/services/AlertManager.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "screens/ScreenPorts.h"
 #include "screens/SettingsChange.h"
 #include "screens/blocking/InstalledApplications.h"
+#include "shell/services/AlertManager.h"
 
 #include <algorithm>
 
 namespace norv::screens {
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
                                                                            IApplicationPicker& picker,
-                                                                           app::IAlertManager& alerts,
+                                                                           shell::IAlertManager& alerts,
                                                                            ui::appicon::SearchPaths searchPaths,
                                                                            QObject* parent)
     : QObject(parent), appState_(appState), picker_(picker), alerts_(alerts), searchPaths_(std::move(searchPaths)) {
@@ -42,7 +42,7 @@ const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedAppl
 }
 
 std::optional<InstalledApplication> chooseApplicationToBlock(
-    IApplicationPicker& picker, app::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed) {
   const auto chosen = picker.chooseApplication();
   if (!chosen) return std::nullopt;

@@ -14,7 +14,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -26,7 +26,7 @@ class IApplicationPicker;
 // none when cancelled, unreadable (an alert says so), Norv's own (an alert
 // says so) or already in `listed`.
 std::optional<InstalledApplication> chooseApplicationToBlock(
-    IApplicationPicker& picker, app::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed);
 
 // The applications-blocker pane's view of the settings; every read and
@@ -36,8 +36,9 @@ class BlockedApplicationsSettingsViewModel : public QObject {
  public:
   using BlockedApp = core::BlockedApplicationsSettings::BlockedApp;
 
-  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker, app::IAlertManager& alerts,
-                                       ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
+  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker,
+                                       shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths,
+                                       QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
 
@@ -57,7 +58,7 @@ class BlockedApplicationsSettingsViewModel : public QObject {
  private:
   core::AppState& appState_;
   IApplicationPicker& picker_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;
 };
 

@@ -1,10 +1,10 @@
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 
-#include "app/services/NotificationCenter.h"
 #include "core/state/AppState.h"
 #include "screens/ScreenPorts.h"
 #include "screens/SettingsChange.h"
 #include "screens/blocking/CategorySelection.h"
+#include "shell/services/NotificationCenter.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -26,9 +26,9 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
-                                                                   app::INotificationCenter& notifications,
+                                                                   shell::INotificationCenter& notifications,
                                                                    IHtmlFilePicker& filePicker,
-                                                                   app::IAlertManager& alerts, QObject* parent)
+                                                                   shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker), alerts_(alerts) {
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
@@ -118,7 +118,7 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
 
 void WebsitesBlockerSettingsViewModel::applyConfiguration() {
   setShowSaveSettingsButton(false);
-  notifications_.post(app::NotificationName::trafficSettingsUpdated);
+  notifications_.post(shell::NotificationName::trafficSettingsUpdated);
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {

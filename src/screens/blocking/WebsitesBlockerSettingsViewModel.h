@@ -12,10 +12,10 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class INotificationCenter;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::screens {
 
@@ -30,8 +30,9 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   using Domain = core::WebsiteBlockerSettings::Domain;
   enum class DomainList { toBlock, whitelist };
 
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, app::INotificationCenter& notifications,
-                                   IHtmlFilePicker& filePicker, app::IAlertManager& alerts, QObject* parent = nullptr);
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, shell::INotificationCenter& notifications,
+                                   IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
+                                   QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
   const core::WebsiteBlockerSettings& settings() const;
@@ -69,9 +70,9 @@ class WebsitesBlockerSettingsViewModel : public QObject {
  private:
   void setShowSaveSettingsButton(bool shown);
   core::AppState& appState_;
-  app::INotificationCenter& notifications_;
+  shell::INotificationCenter& notifications_;
   IHtmlFilePicker& filePicker_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
 };
 

@@ -1,13 +1,13 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 
-#include "app/timers/GlobalTimer.h"
 #include "core/state/AppState.h"
 #include "screens/SettingsChange.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {
 
-BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, app::IGlobalTimer& globalTimer,
-                                                 app::IAlertManager& alerts, QObject* parent)
+BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, shell::IGlobalTimer& globalTimer,
+                                                 shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), appState_(appState), globalTimer_(globalTimer), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &BreaksSettingsViewModel::settingsChanged);
 }

@@ -10,10 +10,10 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class IGlobalTimer;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::screens {
 
@@ -23,7 +23,7 @@ namespace norv::screens {
 class BreaksSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  BreaksSettingsViewModel(core::AppState& appState, app::IGlobalTimer& globalTimer, app::IAlertManager& alerts,
+  BreaksSettingsViewModel(core::AppState& appState, shell::IGlobalTimer& globalTimer, shell::IAlertManager& alerts,
                           QObject* parent = nullptr);
 
   bool isEnabled() const;
@@ -50,8 +50,8 @@ class BreaksSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  app::IGlobalTimer& globalTimer_;
-  app::IAlertManager& alerts_;
+  shell::IGlobalTimer& globalTimer_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::screens

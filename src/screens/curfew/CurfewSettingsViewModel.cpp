@@ -40,7 +40,8 @@ auto& timeOf(Settings& curfew, CurfewSettingsViewModel::Time part) {
 
 }  // namespace
 
-CurfewSettingsViewModel::CurfewSettingsViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent)
+CurfewSettingsViewModel::CurfewSettingsViewModel(core::AppState& appState, shell::IAlertManager& alerts,
+                                                 QObject* parent)
     : QObject(parent), appState_(appState), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &CurfewSettingsViewModel::settingsChanged);
 }

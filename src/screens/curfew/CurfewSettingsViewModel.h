@@ -7,7 +7,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -22,7 +22,7 @@ class CurfewSettingsViewModel : public QObject {
   enum class Field { isEnabled, showReminder, allowPostpone, allowCancel };
   enum class Time { startHour, startMinute, endHour, endMinute };
 
-  CurfewSettingsViewModel(core::AppState& appState, app::IAlertManager& alerts, QObject* parent = nullptr);
+  CurfewSettingsViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   bool flag(Field field) const;
   void setFlag(Field field, bool value);
@@ -34,7 +34,7 @@ class CurfewSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::screens

@@ -1,10 +1,10 @@
 #include "screens/general/GeneralSettingsViewModel.h"
 
-#include "app/services/AlertManager.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "platform/LoginItem.h"
 #include "screens/SettingsChange.h"
+#include "shell/services/AlertManager.h"
 
 #include <QLoggingCategory>
 

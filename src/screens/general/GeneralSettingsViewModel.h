@@ -15,7 +15,7 @@ class IToggleLaunchAtLoginUseCase;
 namespace norv::platform {
 class ILoginItem;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -53,7 +53,7 @@ class GeneralSettingsViewModel : public QObject {
     platform::ILoginItem& agentRegistration;
     BackgroundDaemon daemon;
     ICameraDevices& cameras;
-    app::IAlertManager& alerts;
+    shell::IAlertManager& alerts;
   };
 
   explicit GeneralSettingsViewModel(Services services, QObject* parent = nullptr);

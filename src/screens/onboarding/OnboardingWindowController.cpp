@@ -1,9 +1,9 @@
 #include "screens/onboarding/OnboardingWindowController.h"
 
-#include "app/services/Windows.h"
 #include "screens/onboarding/OnboardingGeometry.h"
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
+#include "shell/services/Windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,7 +20,7 @@ OnboardingWindowController::OnboardingWindowController(core::IUserDefaults& user
     : QObject(parent), userDefaults_(userDefaults), eventTracker_(eventTracker), clocks_(clocks) {
   // Titled, without close, minimise or resize controls; the screen is looked up when shown.
   window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  window_->setObjectName(app::Windows::onboarding);
+  window_->setObjectName(shell::Windows::onboarding);
   window_->setWindowTitle(QStringLiteral("Welcome to Norv"));
   window_->setFixedSize(kWindowWidth, kWindowHeight);
   QPalette palette = window_->palette();

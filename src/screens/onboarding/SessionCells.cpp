@@ -1,8 +1,8 @@
 #include "screens/onboarding/SessionCells.h"
 
-#include "app/views/RemainingTimeDynamicIslandView.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/onboarding/OnboardingGeometry.h"
+#include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 #include "ui/NotchView.h"
@@ -163,7 +163,7 @@ DynamicIslandCell::DynamicIslandCell(Clocks clocks, QWidget* parent) : Card(pare
   pill_->setFixedSize(180, 32);
   auto* pillLayout = new QHBoxLayout(pill_);
   pillLayout->setContentsMargins(12 + 5, 4, 12 + 5, 4);
-  remaining_ = new app::RemainingTimeDynamicIslandView(2700, 2700, clocks.timers);
+  remaining_ = new shell::RemainingTimeDynamicIslandView(2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
   description_ = makeLabel(QStringLiteral("See the remaining time with Dynamic Island at a glance."), 12, QFont::Normal,

@@ -13,7 +13,7 @@
 
 class QLabel;
 
-namespace norv::app {
+namespace norv::shell {
 class RemainingTimeDynamicIslandView;
 }
 
@@ -88,7 +88,7 @@ class DynamicIslandCell final : public Card {
   Q_OBJECT
  public:
   DynamicIslandCell(Clocks clocks, QWidget* parent = nullptr);
-  app::RemainingTimeDynamicIslandView* remainingTime() const { return remaining_; }
+  shell::RemainingTimeDynamicIslandView* remainingTime() const { return remaining_; }
   QWidget* pill() const { return pill_; }
 
  protected:
@@ -96,7 +96,7 @@ class DynamicIslandCell final : public Card {
 
  private:
   QWidget* pill_;
-  app::RemainingTimeDynamicIslandView* remaining_;
+  shell::RemainingTimeDynamicIslandView* remaining_;
   QLabel* description_;
   PictureView* arrow_;
 };

@@ -6,7 +6,7 @@
 namespace norv::screens {
 
 PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::AppState& state,
-                                                                       app::IAlertManager& alerts, QObject* parent)
+                                                                       shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), state_(state), alerts_(alerts) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
 }

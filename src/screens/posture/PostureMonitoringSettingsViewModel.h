@@ -12,7 +12,7 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -37,7 +37,7 @@ inline constexpr std::array<ReminderChoice, 8> kReminderChoices{{{"Every 5 minut
 class PostureMonitoringSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  PostureMonitoringSettingsViewModel(core::AppState& state, app::IAlertManager& alerts, QObject* parent = nullptr);
+  PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   bool isEnabled() const;
   void setIsEnabled(bool enabled);
@@ -60,7 +60,7 @@ class PostureMonitoringSettingsViewModel : public QObject {
 
  private:
   core::AppState& state_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::screens

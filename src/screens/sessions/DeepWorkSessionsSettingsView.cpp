@@ -1,11 +1,11 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 
-#include "app/services/AlertManager.h"
 #include "core/time/Clock.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormats.h"
+#include "shell/services/AlertManager.h"
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 
@@ -175,7 +175,7 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
   if (found == sessions.end()) return;
   const core::DeepWorkSession session = *found;
   services_.alerts.showConfirmationAlert(
-      QStringLiteral("Delete Session"), deleteConfirmationMessage(session.name), app::AlertStyle::warning,
+      QStringLiteral("Delete Session"), deleteConfirmationMessage(session.name), shell::AlertStyle::warning,
       QStringLiteral("Cancel"), [] {}, QStringLiteral("Delete"),
       [this, session, guard = QPointer<QWidget>(this)] {
         if (guard) model_.deleteSession(session);

@@ -1,12 +1,12 @@
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 
-#include "app/services/AlertManager.h"
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
 #include "core/logging/Logging.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/utils/Iso8601.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::shared_ptr<const core::RunningSession> placeholderRunningSession() {
 
 DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
     core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-    focus::IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager, app::IAlertManager& alerts,
+    focus::IDeepWorkSessionsManager& sessionsManager, shell::WindowManager& windowManager, shell::IAlertManager& alerts,
     QObject* parent)
     : QObject(parent),
       appState_(appState),
@@ -117,7 +117,7 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
 
 bool DeepWorkSessionsSettingsViewModel::saveSessionAndCloseWindow(const core::DeepWorkSession& session) {
   const bool saved = saveSession(session);
-  if (saved) windowManager_.close(app::Windows::deepWorkSessionForm);
+  if (saved) windowManager_.close(shell::Windows::deepWorkSessionForm);
   return saved;
 }
 

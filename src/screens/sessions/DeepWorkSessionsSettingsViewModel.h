@@ -15,10 +15,10 @@ namespace norv::core {
 class AppState;
 class IManageDeepWorkSessionsUseCase;
 }  // namespace norv::core
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class WindowManager;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::screens {
 
@@ -29,8 +29,9 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
 
  public:
   DeepWorkSessionsSettingsViewModel(core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-                                    focus::IDeepWorkSessionsManager& sessionsManager, app::WindowManager& windowManager,
-                                    app::IAlertManager& alerts, QObject* parent = nullptr);
+                                    focus::IDeepWorkSessionsManager& sessionsManager,
+                                    shell::WindowManager& windowManager, shell::IAlertManager& alerts,
+                                    QObject* parent = nullptr);
   ~DeepWorkSessionsSettingsViewModel() override;
 
   const std::vector<core::DeepWorkSession>& sessions() const { return sessions_; }
@@ -63,8 +64,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
   focus::IDeepWorkSessionsManager& sessionsManager_;
-  app::WindowManager& windowManager_;
-  app::IAlertManager& alerts_;
+  shell::WindowManager& windowManager_;
+  shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
   std::shared_ptr<const core::RunningSession> sessionRunning_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

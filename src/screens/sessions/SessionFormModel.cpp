@@ -1,9 +1,9 @@
 #include "screens/sessions/SessionFormModel.h"
 
-#include "app/services/AlertManager.h"
 #include "core/domain/BlockingSettings.h"
 #include "screens/ScreenPorts.h"
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
+#include "shell/services/AlertManager.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ const std::vector<ReminderFrequency>& reminderFrequencies() {
 }
 
 SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session, OnSave onSave,
-                                   IApplicationPicker& picker, app::IAlertManager& alerts,
+                                   IApplicationPicker& picker, shell::IAlertManager& alerts,
                                    ui::appicon::SearchPaths searchPaths, QObject* parent)
     : QObject(parent),
       session_(std::move(session)),

@@ -18,7 +18,7 @@
 #include <optional>
 #include <variant>
 
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -76,7 +76,7 @@ class SessionFormModel : public QObject {
   using OnSave = std::function<void(const core::DeepWorkSession&)>;
 
   SessionFormModel(std::optional<core::DeepWorkSession> session, OnSave onSave, IApplicationPicker& picker,
-                   app::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
+                   shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
 
   const SessionFormState& state() const { return state_; }
   // Applies `edit` to the state and tells the widgets.
@@ -116,7 +116,7 @@ class SessionFormModel : public QObject {
   std::optional<core::DeepWorkSession> session_;
   OnSave onSave_;
   IApplicationPicker& picker_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;
   SessionFormState state_;
 };

@@ -11,7 +11,7 @@
 
 class QVBoxLayout;
 
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 

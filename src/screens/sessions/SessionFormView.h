@@ -15,7 +15,7 @@
 class QAbstractButton;
 class QScrollArea;
 
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -29,7 +29,7 @@ class SessionFormModel;
 struct SessionFormServices {
   IApplicationPicker& applications;
   IImageFilePicker& images;
-  app::IAlertManager& alerts;
+  shell::IAlertManager& alerts;
   ui::appicon::SearchPaths searchPaths;
 };
 

@@ -22,11 +22,11 @@ namespace norv::platform {
 class IHardwareId;
 class ILoginItem;
 }  // namespace norv::platform
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 class IGlobalTimer;
 class INotificationCenter;
-}  // namespace norv::app
+}  // namespace norv::shell
 
 namespace norv::screens {
 
@@ -38,9 +38,9 @@ class BreakImageThumbnails;
 // What the panes are built from: the long-lived services of the app.
 struct SettingsPaneServices {
   core::AppState* appState = nullptr;
-  app::IAlertManager* alerts = nullptr;
-  app::INotificationCenter* notifications = nullptr;
-  app::IGlobalTimer* globalTimer = nullptr;
+  shell::IAlertManager* alerts = nullptr;
+  shell::INotificationCenter* notifications = nullptr;
+  shell::IGlobalTimer* globalTimer = nullptr;
   IHtmlFilePicker* htmlPicker = nullptr;
   IApplicationPicker* applicationPicker = nullptr;
   ui::appicon::SearchPaths applicationSearchPaths;

@@ -1,18 +1,18 @@
 #include "screens/settings/SettingsWindowController.h"
 
-#include "app/services/WindowManager.h"
-#include "app/services/Windows.h"
+#include "shell/services/WindowManager.h"
+#include "shell/services/Windows.h"
 #include "ui/NorvWindow.h"
 
 #include <algorithm>
 
 namespace norv::screens {
 
-SettingsWindowController::SettingsWindowController(app::WindowManager& windowManager,
+SettingsWindowController::SettingsWindowController(shell::WindowManager& windowManager,
                                                    SettingsView::PaneFactory makePane, QObject* parent)
     : QObject(parent), windowManager_(windowManager), view_(new SettingsView(std::move(makePane))) {
-  connect(&windowManager_, &app::WindowManager::windowDidClose, this, [this](const QString& id) {
-    if (id == app::Windows::settings) windowClosed();
+  connect(&windowManager_, &shell::WindowManager::windowDidClose, this, [this](const QString& id) {
+    if (id == shell::Windows::settings) windowClosed();
   });
 }
 
@@ -22,17 +22,17 @@ SettingsWindowController::~SettingsWindowController() {
 
 void SettingsWindowController::showSettingsWindow() {
   // Another settings window open, or this one: the registry shows at most one.
-  if (windowManager_.isOpen(app::Windows::settings) || !view_) return;
+  if (windowManager_.isOpen(shell::Windows::settings) || !view_) return;
   using ui::WindowStyle;
-  auto window = app::WindowManager::makeHostingWindow(
-      app::Windows::settings,
+  auto window = shell::WindowManager::makeHostingWindow(
+      shell::Windows::settings,
       WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::FullSizeContentView,
       view_.data(), QSize(kWidth, kHeight));
   window->setFixedSize(kWidth, kHeight);
   window->setWindowTitle(QStringLiteral("Norv Settings"));
   ui::NorvWindow* shown = window.get();
   view_->show();
-  if (windowManager_.open(std::move(window), app::WindowManager::kNormalLevel, true)) window_ = shown;
+  if (windowManager_.open(std::move(window), shell::WindowManager::kNormalLevel, true)) window_ = shown;
 }
 
 void SettingsWindowController::windowClosed() {

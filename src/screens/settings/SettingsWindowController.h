@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/services/ISettingsWindowPresenter.h"
 #include "screens/settings/SettingsView.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 #include "ui/NorvWindow.h"
 
 #include <QObject>
 #include <QPointer>
 
-namespace norv::app {
+namespace norv::shell {
 class WindowManager;
 }
 
@@ -16,13 +16,13 @@ namespace norv::screens {
 // Keeps one settings view for the life of the app and shows it in a window
 // through the window registry. Closing the window only puts the view away,
 // so the selected pane and its state are there again on the next showing.
-class SettingsWindowController : public QObject, public app::ISettingsWindowPresenter {
+class SettingsWindowController : public QObject, public shell::ISettingsWindowPresenter {
   Q_OBJECT
  public:
   static constexpr int kWidth = 900;
   static constexpr int kHeight = 700;
 
-  SettingsWindowController(app::WindowManager& windowManager, SettingsView::PaneFactory makePane,
+  SettingsWindowController(shell::WindowManager& windowManager, SettingsView::PaneFactory makePane,
                            QObject* parent = nullptr);
   ~SettingsWindowController() override;
 
@@ -34,7 +34,7 @@ class SettingsWindowController : public QObject, public app::ISettingsWindowPres
  private:
   void windowClosed();
 
-  app::WindowManager& windowManager_;
+  shell::WindowManager& windowManager_;
   // Ours while put away; the window's child while shown.
   QPointer<SettingsView> view_;
   QPointer<ui::NorvWindow> window_;

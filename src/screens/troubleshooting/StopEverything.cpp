@@ -1,11 +1,11 @@
 #include "screens/troubleshooting/StopEverything.h"
 
-#include "app/timers/GlobalTimer.h"
 #include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/curfew/CurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {
 

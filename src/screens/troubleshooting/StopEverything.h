@@ -11,7 +11,7 @@ class IApplicationBlocker;
 class ICurfewManager;
 class IWebsiteAllowanceManager;
 }  // namespace norv::focus
-namespace norv::app {
+namespace norv::shell {
 class IGlobalTimer;
 }
 
@@ -29,7 +29,7 @@ class FocusStopEverything final : public IStopEverything {
     focus::IApplicationBlocker& applications;
     focus::ICurfewManager& curfew;
     focus::IWebsiteAllowanceManager& allowances;
-    app::IGlobalTimer& globalTimer;
+    shell::IGlobalTimer& globalTimer;
     std::function<bool()> daemonEnabled;
   };
   explicit FocusStopEverything(Managers managers) : m_(std::move(managers)) {}

@@ -1,6 +1,6 @@
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 
-#include "app/services/AlertManager.h"
+#include "shell/services/AlertManager.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ QCoro::Task<> runStop(IStopEverything& stopper, std::function<void(bool)> done) 
 }  // namespace
 
 TroubleshootingViewModel::TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper,
-                                                   app::IAlertManager& alerts, QObject* parent)
+                                                   shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), accessCode_(QString::fromStdString(accessCode)), stopper_(stopper), alerts_(alerts) {}
 
 void TroubleshootingViewModel::setCode(const QString& code) {

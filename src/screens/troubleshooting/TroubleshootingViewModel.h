@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::app {
+namespace norv::shell {
 class IAlertManager;
 }
 
@@ -29,7 +29,7 @@ class IStopEverything {
 class TroubleshootingViewModel : public QObject {
   Q_OBJECT
  public:
-  TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper, app::IAlertManager& alerts,
+  TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper, shell::IAlertManager& alerts,
                            QObject* parent = nullptr);
 
   const QString& code() const { return code_; }
@@ -48,7 +48,7 @@ class TroubleshootingViewModel : public QObject {
 
   QString accessCode_;
   IStopEverything& stopper_;
-  app::IAlertManager& alerts_;
+  shell::IAlertManager& alerts_;
   QString code_;
   bool isLoading_ = false;
   std::optional<QString> errorMessage_;

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "app/daemon/IDaemonManager.h"
-#include "app/services/SystemStateManager.h"
-#include "app/timers/GlobalTimer.h"
 #include "breaks/manager/IBreakManager.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
 #include "focus/sessions/SessionPosture.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "shell/daemon/IDaemonManager.h"
+#include "shell/services/SystemStateManager.h"
+#include "shell/timers/GlobalTimer.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
@@ -71,7 +71,7 @@ class Gate final : public QObject {
   void opened();
 };
 
-class JournalDaemon final : public app::IDaemonMessenger {
+class JournalDaemon final : public shell::IDaemonMessenger {
  public:
   explicit JournalDaemon(Journal& journal) : journal_(journal) {}
   QCoro::Task<> send(ipc::XPCMessage message) override {
@@ -159,7 +159,7 @@ class JournalPosture final : public focus::ISessionPosture {
   Journal& journal_;
 };
 
-class JournalGlobalTimer final : public app::IGlobalTimer {
+class JournalGlobalTimer final : public shell::IGlobalTimer {
  public:
   explicit JournalGlobalTimer(Journal& journal) : journal_(journal) {}
   void start() override { restart(); }
@@ -207,10 +207,10 @@ class JournalBreakManager final : public breaks::IBreakManager {
   bool inBreak_ = false;
 };
 
-class FakeSystemStateManager final : public app::ISystemStateManager {
+class FakeSystemStateManager final : public shell::ISystemStateManager {
  public:
   void startMonitoring() override {}
-  void send(app::SystemStateEvent value) { emit event(value); }
+  void send(shell::SystemStateEvent value) { emit event(value); }
 };
 
 // One 1440 x 900 screen without a notch; the panel is a plain widget never shown on screen.

@@ -1,0 +1,43 @@
+#include "shell/services/AuthenticationManager.h"
+
+#include "core/services/AccountRepositories.h"
+#include "core/services/UseCases.h"
+#include "platform/HardwareId.h"
+#include "shell/services/NotificationCenter.h"
+
+namespace norv::shell {
+
+AuthenticationManager::AuthenticationManager(core::ISignInUseCase& signInUseCase,
+                                             core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
+                                             core::ITokensRepository& tokensRepository,
+                                             platform::IHardwareId& hardwareId, INotificationCenter& notificationCenter)
+    : signInUseCase_(signInUseCase),
+      signInWithAuthTokenUseCase_(signInWithAuthToken),
+      tokensRepository_(tokensRepository),
+      hardwareId_(hardwareId),
+      notificationCenter_(notificationCenter) {}
+
+QCoro::Task<> AuthenticationManager::signIn(std::string email, std::string password) {
+  co_await signInUseCase_.execute(std::move(email), std::move(password));
+  notificationCenter_.post(NotificationName::signIn);
+}
+
+QCoro::Task<bool> AuthenticationManager::signInWithAuthToken() {
+  const auto token = tokensRepository_.getToken();
+  if (!token) co_return false;
+  const auto uuid = hardwareId_.uuid();
+  if (!uuid) co_return false;
+  // The check either accepts the token (returns) or throws; only an accepted token is a sign-in.
+  co_await signInWithAuthTokenUseCase_.execute(*token, *uuid);
+  notificationCenter_.post(NotificationName::signIn);
+  co_return true;
+}
+
+void AuthenticationManager::signOut() {
+  tokensRepository_.deleteToken();
+  notificationCenter_.post(NotificationName::signOut);
+}
+
+bool AuthenticationManager::isSignedIn() { return tokensRepository_.getToken().has_value(); }
+
+}  // namespace norv::shell

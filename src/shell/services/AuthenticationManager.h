@@ -1,0 +1,55 @@
+#pragma once
+
+// The user's account: sign-in with e-mail and password, the start-up check of
+// the stored token, sign-out. Being signed in means a token is stored. Every
+// change is announced with the signIn / signOut notifications.
+
+#include <QCoro/QCoroTask>
+
+#include <string>
+
+namespace norv::core {
+class ISignInUseCase;
+class ISignInWithAuthTokenUseCase;
+class ITokensRepository;
+}  // namespace norv::core
+namespace norv::platform {
+class IHardwareId;
+}
+
+namespace norv::shell {
+
+class INotificationCenter;
+
+class IAuthenticationManager {
+ public:
+  virtual ~IAuthenticationManager() = default;
+  // Throws the sign-in's error; signIn is posted only on success.
+  virtual QCoro::Task<> signIn(std::string email, std::string password) = 0;
+  // False, without a request, when no token is stored or the machine has no id. True when the
+  // back end accepted the token; a rejection or a failed connection throws (the token is gone).
+  virtual QCoro::Task<bool> signInWithAuthToken() = 0;
+  virtual void signOut() = 0;
+  virtual bool isSignedIn() = 0;
+};
+
+class AuthenticationManager final : public IAuthenticationManager {
+ public:
+  AuthenticationManager(core::ISignInUseCase& signInUseCase, core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
+                        core::ITokensRepository& tokensRepository, platform::IHardwareId& hardwareId,
+                        INotificationCenter& notificationCenter);
+
+  QCoro::Task<> signIn(std::string email, std::string password) override;
+  QCoro::Task<bool> signInWithAuthToken() override;
+  void signOut() override;
+  bool isSignedIn() override;
+
+ private:
+  core::ISignInUseCase& signInUseCase_;
+  core::ISignInWithAuthTokenUseCase& signInWithAuthTokenUseCase_;
+  core::ITokensRepository& tokensRepository_;
+  platform::IHardwareId& hardwareId_;
+  INotificationCenter& notificationCenter_;
+};
+
+}  // namespace norv::shell

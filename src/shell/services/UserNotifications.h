@@ -1,0 +1,33 @@
+#pragma once
+
+// What the app's features call to show banners (the break, posture alerts and
+// reminders) and to ask for the permission, over the user-notifier port.
+// Failed permission requests are also sent to the failure reports.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include "platform/CrashReporter.h"
+#include "platform/UserNotifier.h"
+
+namespace norv::shell {
+
+class UserNotifications {
+ public:
+  UserNotifications(platform::IUserNotifier& notifier, platform::ICrashReporter& crashReporter)
+      : notifier_(notifier), crashReporter_(crashReporter) {}
+
+  // Throws platform::UserNotificationError unchanged; logs and reports nothing.
+  QCoro::Task<> sendUserNotification(QString title, QString body);
+  // Whether permission was granted; an error is reported, then thrown.
+  QCoro::Task<bool> requestNotificationAuthorization();
+  // Asks only while the permission is not determined.
+  QCoro::Task<> requestNotificationAuthorizationIfNeeded();
+  QCoro::Task<platform::NotificationAuthorizationStatus> getNotificationAuthorizationStatus();
+
+ private:
+  platform::IUserNotifier& notifier_;
+  platform::ICrashReporter& crashReporter_;
+};
+
+}  // namespace norv::shell

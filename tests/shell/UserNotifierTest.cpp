@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QObject>
+#include <QVariantMap>
+
+#include "platform/linux/DBusUserNotifier.h"
+#include "shell/services/UserNotifications.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeNotificationServer.h"
+#include "tests/support/FakeUserNotifier.h"
+#include "tests/support/PrivateDBus.h"
+
+using norv::platform::DBusUserNotifier;
+using norv::platform::NotificationAuthorizationStatus;
+using norv::test::FakeNotificationServer;
+using norv::test::runTask;
+
+namespace {
+
+class UserNotifierOnPrivateBus : public ::testing::Test {
+ protected:
+  void startServer() {
+    QDBusConnection serverConnection = bus.connect(QStringLiteral("server"));
+    ASSERT_TRUE(serverConnection.registerObject(QString::fromLatin1(DBusUserNotifier::kPath), &server,
+                                                QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serverConnection.registerService(QString::fromLatin1(DBusUserNotifier::kService)));
+  }
+
+  norv::test::PrivateDBus bus;
+  FakeNotificationServer server;
+};
+
+TEST_F(UserNotifierOnPrivateBus, EachSendShowsItsOwnBannerWithTheTextShownAsItIs) {
+  startServer();
+  DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::authorized);
+  EXPECT_TRUE(runTask(notifier.requestAuthorization()));
+
+  runTask(notifier.send(QStringLiteral("It's time to take a break"), QStringLiteral("Sit <straight> & breathe")));
+  runTask(notifier.send(QStringLiteral("It's time to take a break"), QStringLiteral("Sit <straight> & breathe")));
+  ASSERT_EQ(server.shown.size(), 2u);
+  for (const auto& banner : server.shown) {
+    EXPECT_EQ(banner.appName, "Norv");
+    EXPECT_EQ(banner.replacesId, 0u);  // never replaces an earlier banner
+    EXPECT_EQ(banner.summary, "It's time to take a break");
+    // The server reads markup: the text is escaped so it shows literally.
+    EXPECT_EQ(banner.body, "Sit &lt;straight&gt; &amp; breathe");
+    EXPECT_EQ(banner.hints.value("desktop-entry").toString(), "com.brindlelabs.norv");
+  }
+}
+
+TEST_F(UserNotifierOnPrivateBus, AServerWithoutMarkupGetsTheBodyUnchanged) {
+  server.capabilities = {QStringLiteral("body")};
+  startServer();
+  DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  runTask(notifier.send(QStringLiteral("Posture"), QStringLiteral("a < b")));
+  ASSERT_EQ(server.shown.size(), 1u);
+  EXPECT_EQ(server.shown[0].body, "a < b");
+}
+
+TEST_F(UserNotifierOnPrivateBus, WithoutAServerNotificationsAreDeniedAndSendingFails) {
+  DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::denied);
+  EXPECT_FALSE(runTask(notifier.requestAuthorization()));
+  EXPECT_THROW(runTask(notifier.send(QStringLiteral("t"), QStringLiteral("b"))), norv::platform::UserNotificationError);
+}
+
+TEST(UserNotifier, WithoutAnyBusNotificationsAreDenied) {
+  DBusUserNotifier notifier(QDBusConnection(QStringLiteral("never-connected")));
+  EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::denied);
+}
+
+class RecordingCrashReporter : public norv::platform::ICrashReporter {
+ public:
+  void start() override {}
+  void report(const std::string& description) override { reports.push_back(description); }
+  std::vector<std::string> reports;
+};
+
+TEST(UserNotifications, AsksForPermissionOnlyWhileItIsNotDetermined) {
+  for (auto status : {NotificationAuthorizationStatus::notDetermined, NotificationAuthorizationStatus::denied,
+                      NotificationAuthorizationStatus::authorized}) {
+    norv::test::FakeUserNotifier notifier;
+    RecordingCrashReporter reports;
+    notifier.status = status;
+    norv::shell::UserNotifications notifications(notifier, reports);
+    runTask(notifications.requestNotificationAuthorizationIfNeeded());
+    EXPECT_EQ(notifier.authorizationRequests, status == NotificationAuthorizationStatus::notDetermined ? 1 : 0);
+  }
+}
+
+TEST(UserNotifications, AFailedPermissionRequestIsReportedThenThrown) {
+  struct Throwing : norv::platform::IUserNotifier {
+    QCoro::Task<> send(QString, QString) override { co_return; }
+    QCoro::Task<bool> requestAuthorization() override {
+      throw norv::platform::UserNotificationError("no server");
+      co_return false;
+    }
+    QCoro::Task<NotificationAuthorizationStatus> authorizationStatus() override {
+      co_return NotificationAuthorizationStatus::notDetermined;
+    }
+  } notifier;
+  RecordingCrashReporter reports;
+  norv::shell::UserNotifications notifications(notifier, reports);
+  EXPECT_THROW(runTask(notifications.requestNotificationAuthorization()), norv::platform::UserNotificationError);
+  ASSERT_EQ(reports.reports.size(), 1u);
+  EXPECT_NE(reports.reports[0].find("no server"), std::string::npos);
+}
+
+}  // namespace
