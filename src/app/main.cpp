@@ -7,9 +7,9 @@
 
 #include <csignal>
 
-#include "app/shell/AppDelegate.h"
-#include "app/shell/InstanceLock.h"
-#include "app/shell/SignalBridge.h"
+#include "app/root/AppDelegate.h"
+#include "app/root/InstanceLock.h"
+#include "app/root/SignalBridge.h"
 #include "core/instance/AppInstanceLock.h"
 #include "shell/services/AppLog.h"
 #include "ui/KitStyle.h"

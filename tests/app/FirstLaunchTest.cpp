@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/shell/AppDelegate.h"
-#include "app/shell/StatusBar.h"
+#include "app/root/AppDelegate.h"
+#include "app/statusbar/StatusBar.h"
 #include "core/storage/UserDefaults.h"
 #include "screens/onboarding/OnboardingView.h"
 #include "tests/support/Eventually.h"

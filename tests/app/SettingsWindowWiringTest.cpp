@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QtTest/QTest>
 
-#include "app/shell/AppDelegate.h"
-#include "app/shell/StatusBar.h"
+#include "app/root/AppDelegate.h"
+#include "app/statusbar/StatusBar.h"
 #include "screens/account/AccountView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/shell/AppUpdater.h"
-#include "app/shell/Assembly.h"
-#include "app/shell/InstanceLock.h"
-#include "app/shell/StatusBar.h"
+#include "app/root/AppUpdater.h"
+#include "app/root/Assembly.h"
+#include "app/root/InstanceLock.h"
+#include "app/statusbar/StatusBar.h"
 #include "core/instance/AppInstanceLock.h"
 #include "platform/linux/PackageManagerUpdater.h"
 #include "shell/services/NotificationCenter.h"

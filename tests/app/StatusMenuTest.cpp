@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "app/shell/StatusBar.h"
+#include "app/statusbar/StatusBar.h"
 #include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
 #include "shell/services/NotificationCenter.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/shell/Assembly.h"
+#include "app/root/Assembly.h"
 
 namespace norv::test {
 

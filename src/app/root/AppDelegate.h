@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "app/shell/AppUpdater.h"
-#include "app/shell/Assembly.h"
+#include "app/root/AppUpdater.h"
+#include "app/root/Assembly.h"
 
 namespace norv::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/StatusBar.h"
+#include "app/statusbar/StatusBar.h"
 
 #include <QAction>
 #include <QPointer>

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "app/shell/StatusBarViewModel.h"
+#include "app/statusbar/StatusBarViewModel.h"
 
 class QAction;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/Assembly.h"
+#include "app/root/Assembly.h"
 
 namespace norv::app {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/Dependencies.h"
+#include "app/root/Dependencies.h"
 
 namespace norv::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/AppDelegate.h"
+#include "app/root/AppDelegate.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,8 +6,8 @@
 
 #include <QCoro/QCoroSignal>
 #include "app/coordinator/AppViewModel.h"
-#include "app/shell/StatusBar.h"
-#include "app/shell/StatusBarViewModel.h"
+#include "app/statusbar/StatusBar.h"
+#include "app/statusbar/StatusBarViewModel.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/ISettingsWindowPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/SignalBridge.h"
+#include "app/root/SignalBridge.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

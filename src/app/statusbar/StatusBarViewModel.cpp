@@ -1,4 +1,4 @@
-#include "app/shell/StatusBarViewModel.h"
+#include "app/statusbar/StatusBarViewModel.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "app/shell/InstanceLock.h"
+#include "app/root/InstanceLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

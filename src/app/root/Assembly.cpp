@@ -1,5 +1,5 @@
-#include "app/shell/Assembly.h"
-#include "app/shell/SettingsAssembly.h"
+#include "app/root/Assembly.h"
+#include "app/root/SettingsAssembly.h"
 
 #include <QDBusConnection>
 

@@ -1,4 +1,4 @@
-#include "app/shell/AppUpdater.h"
+#include "app/root/AppUpdater.h"
 
 #include <QtGlobal>
 

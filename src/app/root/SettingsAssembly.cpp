@@ -1,4 +1,4 @@
-#include "app/shell/SettingsAssembly.h"
+#include "app/root/SettingsAssembly.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
