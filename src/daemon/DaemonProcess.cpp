@@ -8,6 +8,7 @@
 #include "core/time/Clock.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
+#include "daemon/ClearMode.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/Daemon.h"
 #include "daemon/Finder.h"
@@ -39,7 +40,10 @@ constexpr const char* kShutdownProgram = "/sbin/shutdown";
 constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxDefaultsBytes = 1024 * 1024;
 
-const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
+const char* usage() {
+  return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]\n"
+         "       com.brindlelabs.norv.daemon --clear [--root DIR]   (with the daemon stopped)";
+}
 
 }  // namespace
 
@@ -47,6 +51,10 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
   DaemonOptions options;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString name = arguments[i];
+    if (name == "--clear") {
+      options.clear = true;
+      continue;
+    }
     QString value;
     bool hasValue = false;
     if (const auto eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
@@ -68,6 +76,7 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
       options.consoleUser = value.toStdString();
     }
   }
+  if (options.clear && options.consoleUser) return "--clear takes no console user";
   return options;
 }
 
@@ -78,6 +87,10 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
     return 2;
   }
   const auto& options = std::get<DaemonOptions>(parsed);
+  if (options.clear) {
+    platform::ProcessCommandRunner commands;
+    return clearEverything(RootPaths(options.root), commands);
+  }
   // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
   raiseOpenFileLimit();
   const RootPaths root(options.root);
