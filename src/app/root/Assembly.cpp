@@ -181,7 +181,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder = breaks::modelsDirectory();
+  const auto modelsFolder =
+      breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home), NORV_PACKAGE_MODELS_DIR);
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   d.openPostureSettings = &store.make<std::function<void()>>();

@@ -43,6 +43,8 @@ class ObjectStore {
 // and private buses.
 struct AssemblyEnvironment {
   std::filesystem::path home;
+  // The app's own program, named in the autostart entries; empty: this process's.
+  std::filesystem::path appPath;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
   // Asked whether the daemon's service is enabled.
