@@ -31,7 +31,7 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   explicit ExtensionBrowserControl(std::filesystem::path socketPath, QObject* parent = nullptr);
   ~ExtensionBrowserControl() override;
 
-  // Replaces a socket left by an earlier run and listens (mode 0600). False, logged, when
+  // Replaces a socket left by an earlier run and listens (this user only). False, logged, when
   // it cannot: then no browser is ever read.
   bool listen();
 
