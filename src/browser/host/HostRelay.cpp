@@ -57,8 +57,10 @@ class Relay {
       }
       if (fds[0].revents != 0)
         if (const auto status = readBrowser()) return *status;
-      if (fds[1].revents != 0 && socketChanged() && app_ < 0) connectToApp();
       if (count == 3 && fds[2].revents != 0) readApp();
+      // A socket made while the old connection was still open (the app restarted) counts too.
+      if (fds[1].revents != 0 && socketChanged()) socketRenewed_ = true;
+      if (socketRenewed_ && app_ < 0) connectToApp();
     }
   }
 
@@ -115,6 +117,7 @@ class Relay {
   }
 
   void connectToApp() {
+    socketRenewed_ = false;
     const std::string path = options_.socketPath.string();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -182,6 +185,8 @@ class Relay {
   FrameDecoder frames_;
   LineDecoder fromApp_;
   std::optional<std::string> hello_;
+  // The socket appeared or changed since the last try: worth another one.
+  bool socketRenewed_ = false;
 };
 
 }  // namespace
