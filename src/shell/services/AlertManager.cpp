@@ -29,6 +29,8 @@ bool AlertManager::Request::repeats(const Request& other) const {
 
 AlertManager::AlertManager() = default;
 
+ui::AlertDialog* AlertManager::showing() const { return qobject_cast<ui::AlertDialog*>(dialog_.data()); }
+
 AlertManager::~AlertManager() {
   queue_.clear();
   current_.reset();

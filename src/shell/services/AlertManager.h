@@ -56,7 +56,7 @@ class AlertManager final : public IAlertManager {
   static constexpr const char* kObjectName = "norv_alert";
 
   // The alert on screen (null when none) and how many wait behind it.
-  ui::AlertDialog* showing() const { return dialog_; }
+  ui::AlertDialog* showing() const;
   std::size_t waiting() const { return queue_.size(); }
 
  private:
@@ -75,7 +75,7 @@ class AlertManager final : public IAlertManager {
   QObject context_;  // the connections live as long as the manager
   std::deque<Request> queue_;
   std::optional<Request> current_;
-  QPointer<ui::AlertDialog> dialog_;
+  QPointer<QObject> dialog_;
   const ui::AlertDialog* answering_ = nullptr;  // identity only: which window the current alert is in
 };
 
