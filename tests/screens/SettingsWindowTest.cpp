@@ -164,6 +164,39 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
 }
 
+TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {
+  test::PaneFakes fakes;
+  std::vector<NotificationAccess::Answer> asked;  // answers still to come
+  int requests = 0;
+  auto services = fakes.services();
+  services.notificationAccess.status = [&](NotificationAccess::Answer answer) { asked.push_back(std::move(answer)); };
+  services.notificationAccess.request = [&](std::function<void()> done) {
+    ++requests;
+    done();
+  };
+  services.notificationAccess.openSystemSettings = services.notificationAccess.request;
+  SettingsPanes panes(services);
+
+  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(panes.make(TabType::postureMonitoring));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_EQ(pane->permissionButton()->text(), "Allow Notifications");
+  asked.back()(NotificationPermission::denied);
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  pane->permissionButton()->click();
+  EXPECT_EQ(requests, 1);
+  ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for
+  asked.back()(NotificationPermission::authorized);
+  EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
+
+  // The pane goes before its answer comes: the answer touches nothing.
+  delete pane;
+  auto* again = panes.make(TabType::postureMonitoring);
+  delete again;
+  asked.back()(NotificationPermission::authorized);
+}
+
 struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {
   test::KitAppearance kit{GetParam()};
   test::PaneFakes fakes;
