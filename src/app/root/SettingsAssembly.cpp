@@ -166,12 +166,14 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.sendFeedback = &sendFeedback;
   s.hardwareId = d.hardwareId;
   const Dependencies deps = d;
-  s.makeSessionsPane = [deps, &applicationPicker, &imagePicker, searchPaths]() -> QWidget* {
+  s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,
+                        searchPaths](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
     auto* model = new screens::DeepWorkSessionsSettingsViewModel(*deps.appState, *deps.manageDeepWorkSessionsUseCase,
                                                                  *deps.deepWorkSessionsManager, *deps.windowManager,
                                                                  *deps.alertManager);
     auto* view = new screens::DeepWorkSessionsSettingsView(
-        *model, screens::SessionFormServices{applicationPicker, imagePicker, *deps.alertManager, searchPaths},
+        *model,
+        screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, *deps.alertManager, searchPaths},
         *deps.clock, *deps.timerFactory);
     model->setParent(view);
     return view;
