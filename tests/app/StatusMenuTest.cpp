@@ -145,7 +145,7 @@ TEST_F(MenuFixture, NamesWithAmpersandsShowAsTyped) {
     EXPECT_EQ(shownByQt(bar.sessionsMenu().actions().at(qsizetype(i))->text()), QString::fromStdString(names[i]));
   bar.sessionsMenu().actions().at(0)->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(started, std::vector<std::string>{"Tom & Jerry"});
+  EXPECT_EQ(journal, norv::test::Journal{"session start Tom & Jerry"});
 
   norv::ui::installKit(*qApp);
   bar.sessionsMenu().adjustSize();
