@@ -59,7 +59,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter")
 # Without it the emoji in break texts show as boxes.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${_staged}/debian/postinst;${_staged}/debian/prerm;${_staged}/debian/postrm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    "${_staged}/debian/postinst;${_staged}/debian/prerm;${_staged}/debian/postrm;${_staged}/debian/conffiles")
+set(NORV_CONFFILES ${_staged}/debian/conffiles)
+file(WRITE ${NORV_CONFFILES} "")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # Stripped programs; their debug information goes to a separate norv-dbgsym .ddeb.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

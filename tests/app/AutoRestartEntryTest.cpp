@@ -3,17 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtTest/QTest>
 
 #include <unistd.h>
 #include <filesystem>
 
-#include "app/daemon/DaemonManager.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "screens/general/GeneralSettingsView.h"
 #include "screens/settings/SettingsView.h"
+#include "shell/daemon/IDaemonManager.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/TestEnvironment.h"
@@ -38,12 +39,15 @@ fs::path programOf(const std::string& entry) {
   return entry.substr(start, entry.find_first_of(std::string(1, end) + "\n", start) - start);
 }
 
-// What the install rules put under `prefix`, as `cmake --install` lays it out.
-bool installInto(const fs::path& prefix) {
+// What the install rules put in place, staged under `stage` (DESTDIR: files the rules place by an
+// absolute path land there too, never on this system).
+bool installInto(const fs::path& stage) {
   QProcess install;
   install.setProcessChannelMode(QProcess::ForwardedChannels);
-  install.start(QStringLiteral(NORV_CMAKE_COMMAND),
-                {"--install", NORV_BUILD_DIR, "--prefix", QString::fromStdString(prefix.string())});
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DESTDIR"), QString::fromStdString(stage.string()));
+  install.setProcessEnvironment(environment);
+  install.start(QStringLiteral(NORV_CMAKE_COMMAND), {"--install", NORV_BUILD_DIR});
   return install.waitForFinished(120000) && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
 }
 
@@ -51,8 +55,9 @@ bool installInto(const fs::path& prefix) {
 // autostart entry for the login agent that goes with the app: beside it in the build tree, in
 // libexec once installed.
 TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled) {
-  const fs::path prefix = norv::test::makeTempDir("installed");
-  ASSERT_TRUE(installInto(prefix));
+  const fs::path stage = norv::test::makeTempDir("installed");
+  ASSERT_TRUE(installInto(stage));
+  const fs::path prefix = stage / fs::path(NORV_INSTALL_PREFIX).relative_path();
   const fs::path buildTreeApp = QCoreApplication::applicationFilePath().toStdString();
   struct Case {
     const char* name;

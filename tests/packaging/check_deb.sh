@@ -18,7 +18,20 @@ fail() {
 
 # Files: what the install rules install, the programs where the units name them.
 dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/listed"
+# The browser extension's id, fixed by its packing key, names Chromium's external extension entry.
+extension_id=$(dpkg -c "$deb" | sed -n 's|.*/usr/lib/chromium/extensions/\([a-p]*\)\.json$|\1|p')
+[ -n "$extension_id" ] || fail "no external extension entry for Chromium"
 sort >"$work/expected" <<LIST
+/etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
+/etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
+/usr/lib/chromium/extensions/$extension_id.json
+/usr/lib/mozilla/native-messaging-hosts/com.brindlelabs.norv.browser.json
+$prefix/libexec/com.brindlelabs.norv.browser
+$prefix/share/com.brindlelabs.norv/browser/extension/background.js
+$prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
+$prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
+$prefix/share/com.brindlelabs.norv/browser/norv.crx
+$prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/bin/Norv
 $prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
@@ -39,9 +52,16 @@ grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/
   fail "the daemon's unit does not name the installed daemon"
 grep -q "^Exec=\"$prefix/bin/Norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
   fail "the desktop entry does not name the installed app"
+# The host manifests name the installed host; Chromium's entry names the installed extension.
+for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
+  grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
+    "$root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json" || fail "$manifest's host manifest"
+done
+grep -q "\"external_crx\": \"$prefix/share/com.brindlelabs.norv/browser/norv.crx\"" \
+  "$root/usr/lib/chromium/extensions/$extension_id.json" || fail "Chromium's external extension entry"
 
 # Programs: stripped, hardened, their debug information in the -dbgsym package.
-for program in bin/Norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon; do
+for program in bin/Norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser; do
   sections=$(readelf -S --wide "$root$prefix/$program")
   case $sections in *.debug_info* | *" .symtab "*) fail "$program is not stripped" ;; esac
   readelf -d "$root$prefix/$program" | grep -q BIND_NOW || fail "$program is not linked with -z now"
