@@ -23,6 +23,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/change
               ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${NORV_DOC_DIR})
 
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME norv)
+
 # Maintainer scripts: the units are never enabled or started here; removal stops the daemon and
 # lifts its blocks; purge forgets the enable links.
 set(NORV_DAEMON_EXECUTABLE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/com.brindlelabs.norv.daemon)
@@ -61,8 +64,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${_staged}/debian/postinst;${_staged}/debian/prerm;${_staged}/debian/postrm;${_staged}/debian/conffiles")
-set(NORV_CONFFILES ${_staged}/debian/conffiles)
-file(WRITE ${NORV_CONFFILES} "")
+set(CPACK_NORV_CONFFILES ${_staged}/debian/conffiles)
+file(WRITE ${CPACK_NORV_CONFFILES} "")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # Stripped programs; their debug information goes to a separate norv-dbgsym .ddeb.

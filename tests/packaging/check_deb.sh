@@ -44,6 +44,7 @@ $prefix/share/doc/norv/README.md
 $prefix/share/doc/norv/changelog.gz
 $prefix/share/doc/norv/copyright
 $prefix/share/icons/hicolor/scalable/apps/com.brindlelabs.norv.svg
+$prefix/share/lintian/overrides/norv
 LIST
 diff -u "$work/expected" "$work/listed" || fail "the package's files differ from the install rules' (- expected, + in the package)"
 root=$work/root
@@ -85,6 +86,7 @@ if grep -Eq 'deb-systemd-invoke (start|restart)|systemctl( --[a-z]+)* (enable|st
   fail "postinst enables or starts a unit"
 fi
 grep -q "$prefix/libexec/com.brindlelabs.norv.daemon' --clear" "$work/control/prerm" || fail "prerm does not lift the blocks"
+grep '^/etc/' "$work/listed" | cmp -s - "$work/control/conffiles" || fail "the files under /etc are not exactly the conffiles"
 gzip -t "$root$prefix/share/doc/norv/changelog.gz" || fail "the changelog is not gzip"
 
 # The daemon's unit: systemd accepts it, and its sandbox scores 4.0 or better ("OK").
