@@ -120,7 +120,7 @@ TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   const auto& alert = alerts.last();
   EXPECT_EQ(alert.title, "Camera Access Required");
-  EXPECT_EQ(alert.message, "Norv needs access to your camera. Please grant camera permission in System Settings.");
+  EXPECT_EQ(alert.message, "Norv needs access to your camera. Please allow camera access in your system's settings.");
   EXPECT_EQ(alert.style, shell::AlertStyle::warning);
   EXPECT_EQ(alert.buttons, (std::vector<QString>{"Go to Settings", "Cancel"}));
   alerts.press(0);

@@ -187,9 +187,9 @@ TEST_F(CurfewTest, TheCardCountsDownToTheShutdownAndStopsAtZero) {
   startAt(localTime(2027, 1, 15, 21, 58, 59));
   runUntil(localTime(2027, 1, 15, 21, 59, 0));
   ASSERT_NE(card(), nullptr);
-  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 60 seconds."));
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 60 seconds."));
   runUntil(localTime(2027, 1, 15, 21, 59, 45));
-  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 15 seconds."));
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 15 seconds."));
   runUntil(localTime(2027, 1, 15, 22, 0, 30));
   EXPECT_EQ(card()->remainingTimeInSeconds(), 0);
 }
@@ -262,8 +262,8 @@ TEST_F(CurfewTest, AFailedShutdownIsShownOncePerEvening) {
   runUntil(localTime(2027, 1, 15, 22, 5, 0));
   EXPECT_EQ(daemon.shutdownRequests, 6);
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shutdown your Mac."));
-  EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your Mac."));
+  EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shut down your computer."));
+  EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your computer."));
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::informational);
 
   clock.setWallTime(localTime(2027, 1, 16, 21, 58, 0));  // the next evening
@@ -327,7 +327,7 @@ TEST(ShutdownReminderCardTest, ShowsTitleCountdownAndActionsInBothAppearances) {
     ShutdownReminderNotificationView view(
         60, {{CurfewManager::kDelayTitle, [] {}}, {CurfewManager::kCancelTitle, [] {}}}, [] {}, clock);
     clock.advance(3s);
-    EXPECT_EQ(view.card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 57 seconds."));
+    EXPECT_EQ(view.card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 57 seconds."));
     norv::test::hover(view.card(), true);  // the close button shows under the pointer
     const QColor desktop =
         appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);

@@ -20,7 +20,7 @@ namespace {
 constexpr std::int64_t kReminderCardLeadSeconds = 120;
 
 void showUnknownError(shell::IAlertManager& alerts) {
-  alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."),
+  alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."),
                    shell::AlertStyle::informational);
 }
 }  // namespace

@@ -145,7 +145,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.alertManager = &store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
-    alerts->showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+    alerts->showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
   });
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);

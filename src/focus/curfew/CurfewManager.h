@@ -53,9 +53,9 @@ class CurfewManager final : public QObject, public ICurfewManager {
   static constexpr int kReminderTopOffset = 142;
   static inline const QString kDelayTitle = QStringLiteral("Delay by 10 minutes");
   static inline const QString kCancelTitle = QStringLiteral("Cancel");
-  static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shutdown your Mac.");
+  static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shut down your computer.");
   static inline const QString kFailureMessage =
-      QStringLiteral("Norv encountered an error while trying to turn off your Mac.");
+      QStringLiteral("Norv encountered an error while trying to turn off your computer.");
 
   struct Services {
     core::AppState& appState;
