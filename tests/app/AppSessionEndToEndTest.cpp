@@ -80,8 +80,9 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAndQuitsOnlyThroughQuit) {
   // Two sessions; the one started is short so that it ends within the test.
   Settings settings = Settings::defaults();
-  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Long read"),
-                               session(kSecondSessionId, 15, {"session.example"}, "Short sprint")};
+  // Names with "&": the desktop's menu shows them as typed.
+  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Reading & notes"),
+                               session(kSecondSessionId, 15, {"session.example"}, "Sprint & review")};
   startDaemonForALaterLaunch(settings);
 
   startHost();
@@ -93,8 +94,8 @@ TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAn
   EXPECT_FALSE(blocks("session.example")) << root.hosts();
 
   // The app lists the sessions of its settings; the short one is started.
-  startSessionFromMenu(item, "Short sprint");
-  EXPECT_TRUE(menuItem(item.service, item.menuPath, "Long read").has_value());
+  startSessionFromMenu(item, "Sprint & review");
+  EXPECT_TRUE(menuItem(item.service, item.menuPath, "Reading & notes").has_value());
 
   // The daemon blocks the session's site in the root's hosts file, and only that one.
   ASSERT_TRUE(eventually([&] { return blocks("session.example"); })) << everything(app);
