@@ -40,7 +40,9 @@
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/ExtensionBrowserControl.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
@@ -198,7 +200,9 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   EXPECT_EQ(deps.clock, &clock);
   EXPECT_EQ(deps.browserControl, &browsers);
   const auto& objects = app->objects();
+  EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
   EXPECT_EQ(objects.count<norv::platform::DevToolsBrowserControl>(), 0u);
+  EXPECT_EQ(objects.count<norv::platform::CombinedBrowserControl>(), 0u);
   EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 

@@ -62,19 +62,22 @@ struct AssemblyEnvironment {
   std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
-  // Where Chromium-family browsers answer the DevTools protocol on loopback.
-  std::vector<std::uint16_t> browserDebugPorts = {9222};
+  // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
+  std::filesystem::path browserSocket;
+  // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).
+  std::vector<std::uint16_t> browserDebugPorts;
   // Where the pose models are; empty for the app's own (NORV_MODELS_DIR, else beside the program).
   std::filesystem::path modelsFolder;
   // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
-  // system clock and event-loop timers, the Qt camera, the DevTools browser control.
+  // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's
+  // socket and the DevTools ports above).
   core::IClock* clock = nullptr;
   core::ITimerFactory* timers = nullptr;
   breaks::IVideoFrameSource* camera = nullptr;
   platform::IBrowserControl* browserControl = nullptr;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
-  // /usr/bin/systemctl; tests name a fake), NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
+  // /usr/bin/systemctl; tests name a fake), XDG_RUNTIME_DIR, NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };
