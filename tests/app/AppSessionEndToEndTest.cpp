@@ -145,7 +145,8 @@ TEST_F(AppSessionEndToEnd, ASessionKilledAndRelaunchedTwiceEndsAtItsFirstEnd) {
   const auto liftedAt = std::chrono::system_clock::now();
   EXPECT_GE(liftedAt, *end - std::chrono::seconds(1));
   EXPECT_LE(liftedAt, *end + std::chrono::seconds(1)) << everything(*app);
-  EXPECT_FALSE(sharedDefaults().string("sessionId"));
+  // The app removes the keys once the daemon has been told.
+  EXPECT_TRUE(eventually([&] { return !sharedDefaults().string("sessionId"); })) << everything(*app);
 }
 
 }  // namespace
