@@ -25,19 +25,12 @@
 
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeStatusNotifierHost.h"
+#include "tests/support/FakeSystemctl.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XvfbDisplay.h"
 
 namespace norv::test {
-
-// A stand-in for systemctl that records its calls beside itself and answers
-// `is-enabled` with `state` (systemctl's exit code: 0 for "enabled", else 1).
-inline void writeFakeSystemctl(const std::filesystem::path& path, const std::string& state) {
-  writeFile(path, "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/systemctl-calls\"\necho " + state + "\nexit " +
-                      (state == "enabled" ? "0" : "1") + "\n");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-}
 
 class NorvAppUnderTest : public ::testing::Test {
  protected:
@@ -99,7 +92,18 @@ class NorvAppUnderTest : public ::testing::Test {
     return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
   }
 
-  // The id of the status menu's item labelled `label`, read over the menu's D-Bus interface.
+  // A dbusmenu label as the desktop's menu shows it: "_" marks the next character
+  // as the mnemonic and is not drawn, "__" is one "_".
+  static QString shownByHost(const QString& wire) {
+    QString shown;
+    for (qsizetype i = 0; i < wire.size(); ++i) {
+      if (wire[i] == u'_' && i + 1 < wire.size()) ++i;
+      shown += wire[i];
+    }
+    return shown;
+  }
+
+  // The id of the status menu's item shown as `label`, read over the menu's D-Bus interface.
   std::optional<int> menuItem(const QString& itemService, const QString& menuPath, const QString& label) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "GetGroupProperties");
@@ -118,7 +122,7 @@ class NorvAppUnderTest : public ::testing::Test {
       items.beginStructure();
       items >> id >> properties;
       items.endStructure();
-      if (properties.value("label").toString() == label) found = id;
+      if (shownByHost(properties.value("label").toString()) == label) found = id;
     }
     items.endArray();
     return found;
