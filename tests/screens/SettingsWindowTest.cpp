@@ -21,12 +21,14 @@
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/NorvWindow.h"
+#include "ui/ProfilePicture.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,7 @@ struct SettingsWindow : ::testing::Test {
   SettingsView::PaneFactory factory() {
     return [this](TabType tab) { return panes.make(tab); };
   }
+  ui::AccountPictureSource noPicture = test::PaneFakes::accountPicture();
 };
 
 TEST_F(SettingsWindow, TabsKeepTheirRawValuesExactly) {
@@ -51,7 +54,7 @@ TEST_F(SettingsWindow, TabsKeepTheirRawValuesExactly) {
 }
 
 TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   view.resize(900, 700);
   EXPECT_TRUE(view.row(TabType::generalSettings)->isSelected());
   EXPECT_TRUE(qobject_cast<GeneralSettingsView*>(view.pane()));
@@ -92,8 +95,8 @@ TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
 
 TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   shell::WindowManager windows;
-  SettingsWindowController first(windows, factory());
-  SettingsWindowController second(windows, factory());
+  SettingsWindowController first(windows, factory(), noPicture);
+  SettingsWindowController second(windows, factory(), noPicture);
   first.showSettingsWindow();
   ASSERT_TRUE(first.window());
   EXPECT_EQ(first.window()->size(), QSize(900, 700));
@@ -119,7 +122,7 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
 
 TEST_F(SettingsWindow, GeneralSwitchesStayPutDuringASession) {
   fakes.state.setIsDeepWorkSessionActive(true);
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   auto* general = qobject_cast<GeneralSettingsView*>(view.pane());
   ASSERT_TRUE(general);
   EXPECT_FALSE(general->autoRestartSwitch()->isEnabled());
@@ -153,7 +156,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
     s.breakSettings.mode = core::BreakMode::eyeReliever;
     s.breakSettings.customImagePath = file.toStdString();
   });
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   view.select(TabType::breaks);
   auto* breaks = qobject_cast<BreaksSettingsView*>(view.pane());
   ASSERT_TRUE(breaks);
@@ -227,7 +230,7 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
     s.breakSettings.customImagePath = picture;
   });
   SettingsPanes panes(services);
-  SettingsView view([&](TabType tab) { return panes.make(tab); });
+  SettingsView view([&](TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   view.select(TabType::deepWorkSessions);
   ASSERT_NE(form, nullptr);
   auto* selector = form->findChild<BreakImageSelector*>();
@@ -246,6 +249,28 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
   EXPECT_TRUE(selector->thumbnail()->isHidden());
   EXPECT_FALSE(selector->selectButton()->isHidden());
   EXPECT_EQ(form->model().state().breakSettings.customImagePath, fifo);
+}
+
+TEST_F(SettingsWindow, TheAccountRowShowsTheAccountsPictureRoundOnceOneIsFound) {
+  for (const bool found : {true, false}) {
+    SCOPED_TRACE(found ? "picture" : "none");
+    SettingsView view(factory(),
+                      test::PaneFakes::accountPicture(found ? std::optional(QColor(Qt::red)) : std::nullopt));
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* picture = view.row(TabType::account)->findChild<ui::ProfilePicture*>(QStringLiteral("account-picture"));
+    ASSERT_NE(picture, nullptr);
+    QSignalSpy finished(picture, &ui::ProfilePicture::lookupFinished);
+    view.show();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(picture->picture().isNull(), !found);
+    EXPECT_EQ(picture->placeholder()->isVisibleTo(picture), !found);
+    SidebarRow* row = view.row(TabType::account);
+    const QImage image = test::renderWidget(*row);  // as the sidebar paints it
+    const QPoint corner = picture->mapTo(row, QPoint(0, 0));
+    const QColor centre = image.pixelColor(corner + QPoint(picture->width() / 2, picture->height() / 2));
+    EXPECT_EQ(test::near(centre, Qt::red, 8), found);
+    EXPECT_FALSE(test::near(image.pixelColor(corner + QPoint(1, 1)), Qt::red, 60)) << "round: the corner stays clear";
+  }
 }
 
 struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {
@@ -268,10 +293,25 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     s.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
     s.launchAtLogin = true;
   });
-  SettingsView view([this](TabType tab) { return panes.make(tab); });
+  auto writing = core::DeepWorkSession::makeDefault();
+  writing.name = "Writing & research";
+  writing.breakSettings.isEnabled = true;
+  writing.websiteBlockerSettings.isEnabled = true;
+  fakes.sessions.addSession(writing);
+  auto morning = core::DeepWorkSession::makeDefault();
+  morning.name = "Morning focus";
+  morning.durationInSeconds = 5400;
+  morning.isRepeating = true;
+  fakes.sessions.addSession(morning);
+  SettingsView view([this](TabType tab) { return panes.make(tab); },
+                    test::PaneFakes::accountPicture(QColor(0x6A, 0x8C, 0xAF)));
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.resize(900, 700);
+  auto* account = view.row(TabType::account)->findChild<ui::ProfilePicture*>(QStringLiteral("account-picture"));
+  ASSERT_NE(account, nullptr);
+  QSignalSpy pictureFound(account, &ui::ProfilePicture::lookupFinished);
   view.show();
+  ASSERT_TRUE(pictureFound.wait(5000));
   const std::string suffix = GetParam() == ui::Appearance::Dark ? "_dark" : "_light";
   for (TabType tab : kAllTabs) {
     view.select(tab);
@@ -287,6 +327,8 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     const QImage shot = test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, QSize(900, 700),
                                           ui::backgroundColor());
     EXPECT_FALSE(shot.isNull());
+    for (const QLabel* label : view.findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains(QStringLiteral("not available"))) << label->text().toStdString();
   }
 }
 

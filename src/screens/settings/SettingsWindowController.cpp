@@ -9,8 +9,11 @@
 namespace norv::screens {
 
 SettingsWindowController::SettingsWindowController(shell::WindowManager& windowManager,
-                                                   SettingsView::PaneFactory makePane, QObject* parent)
-    : QObject(parent), windowManager_(windowManager), view_(new SettingsView(std::move(makePane))) {
+                                                   SettingsView::PaneFactory makePane,
+                                                   ui::AccountPictureSource accountPicture, QObject* parent)
+    : QObject(parent),
+      windowManager_(windowManager),
+      view_(new SettingsView(std::move(makePane), std::move(accountPicture))) {
   connect(&windowManager_, &shell::WindowManager::windowDidClose, this, [this](const QString& id) {
     if (id == shell::Windows::settings) windowClosed();
   });
