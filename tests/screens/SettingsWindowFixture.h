@@ -35,7 +35,9 @@ struct PaneFakes {
   struct Cameras : screens::ICameraDevices {
     std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
     std::vector<screens::CameraDevice> devices() override { return list; }
-    std::optional<screens::CameraDevice> defaultDevice() override { return list.back(); }
+    std::optional<screens::CameraDevice> defaultDevice() override {
+      return list.empty() ? std::nullopt : std::optional(list.back());
+    }
   };
   using Timer = CountingGlobalTimer;
   struct Stopper : screens::IStopEverything {

@@ -35,6 +35,8 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+
 namespace norv::screens {
 namespace {
 
@@ -100,6 +102,13 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   first.showSettingsWindow();
   ASSERT_TRUE(first.window());
   EXPECT_EQ(first.window()->size(), QSize(900, 700));
+  // A normal window: the desktop's title bar and controls, no close dot of our own.
+  const Qt::WindowFlags flags = first.window()->windowFlags();
+  EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(first.window()->closeButton(), nullptr);
+  EXPECT_FALSE(first.window()->windowTitle().isEmpty());
   first.view().select(TabType::curfew);
   // At most one settings window: the other controller's request does nothing.
   second.showSettingsWindow();
@@ -135,6 +144,55 @@ TEST_F(SettingsWindow, GeneralSwitchesStayPutDuringASession) {
   EXPECT_TRUE(general->resetButton()->isEnabled());
   QTest::mouseClick(general->launchAtLoginSwitch(), Qt::LeftButton);
   EXPECT_TRUE(fakes.appItem.registered);
+}
+
+// Switching panes never moves the content: every pane sits at the one inset,
+// its first row at the pane's leading and top edges (the account form is centred).
+TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
+  SettingsView view(factory(), noPicture);
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.resize(900, 700);
+  view.show();
+  std::optional<QRect> paneArea;
+  for (TabType tab : kAllTabs) {
+    SCOPED_TRACE(rawValue(tab).toStdString());
+    view.select(tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QWidget* pane = view.pane();
+    const QRect area(pane->mapTo(&view, QPoint(0, 0)), pane->size());
+    if (!paneArea) paneArea = area;
+    EXPECT_EQ(area, *paneArea);
+    EXPECT_EQ(area.left(), SettingsView::kSidebarWidth + 1 + SettingsView::kPaneInset);
+    if (tab == TabType::account) continue;
+    int left = INT_MAX, top = INT_MAX;
+    for (QWidget* w : pane->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+      const QPoint at = w->mapTo(pane, QPoint(0, 0));
+      left = std::min(left, at.x());
+      top = std::min(top, at.y());
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+  }
+}
+
+TEST_F(SettingsWindow, WithoutACameraThePickerSaysSoAndKeepsTheStoredChoice) {
+  fakes.cameras.list.clear();
+  fakes.state.editSettings([](core::Settings& s) { s.cameraSettings.selectedCameraId = "usb-046d"; });
+  SettingsView view(factory(), noPicture);
+  auto* general = qobject_cast<GeneralSettingsView*>(view.pane());
+  ASSERT_TRUE(general);
+  EXPECT_EQ(general->cameraPicker()->count(), 1);
+  EXPECT_EQ(general->cameraPicker()->currentText(), "No camera found");
+  EXPECT_FALSE(general->cameraPicker()->isEnabled());
+  EXPECT_EQ(fakes.state.settings().cameraSettings.selectedCameraId, "usb-046d");
+  // A camera plugged in shows up the next time the pane refreshes.
+  fakes.cameras.list = {{"video0", "Integrated Camera"}};
+  fakes.state.editSettings([](core::Settings& s) { s.launchAtLogin = true; });
+  EXPECT_TRUE(general->cameraPicker()->isEnabled());
+  EXPECT_EQ(general->cameraPicker()->itemText(0), "Integrated Camera");
 }
 
 TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) {
@@ -322,6 +380,8 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
       emit trouble->codeField()->textEdited(trouble->codeField()->text());
       trouble->executeButton()->click();
     }
+    // The pane is shown on the next turn (then it loads its content), and laid out on the one after.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     const QImage shot = test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, QSize(900, 700),
@@ -329,6 +389,17 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     EXPECT_FALSE(shot.isNull());
     for (const QLabel* label : view.findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains(QStringLiteral("not available"))) << label->text().toStdString();
+    // The panes' secondary text (descriptions, hints) reads at 4.5:1 on what lies behind it.
+    for (QLabel* label : view.pane()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(&view) ||
+          label->palette().color(QPalette::WindowText) != secondaryTextColor())
+        continue;
+      const QRect area(label->mapTo(&view, QPoint(0, 0)), label->size());
+      if (!QRect(QPoint(0, 0), shot.size()).contains(area)) continue;  // scrolled out of the window
+      const QColor behind = shot.pixelColor(area.topLeft());
+      EXPECT_GE(test::inkContrast(shot, area, behind), 4.5)
+          << rawValue(tab).toStdString() << ": " << label->text().toStdString();
+    }
   }
 }
 

@@ -105,8 +105,7 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   sidebar->setObjectName(QStringLiteral("settingsSidebar"));
   sidebar->setFixedWidth(kSidebarWidth);
   auto* rows = new QVBoxLayout(sidebar);
-  // Room for the title strip above the first row.
-  rows->setContentsMargins(int(ui::Padding::m), 36, int(ui::Padding::m), int(ui::Padding::m));
+  rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
   rows->setSpacing(0);
   auto add = [&](TabType tab) {
     auto* row = new SidebarRow(tab, accountPicture, sidebar);
@@ -132,7 +131,8 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
 
   auto* detail = new QWidget(this);
   content_ = new QVBoxLayout(detail);
-  content_->setContentsMargins(int(ui::Padding::l), 36, int(ui::Padding::l), int(ui::Padding::l));
+  // Every pane starts at this one inset; the panes add none of their own.
+  content_->setContentsMargins(kPaneInset, kPaneInset, kPaneInset, int(ui::Padding::l));
   layout->addWidget(detail, 1);
 
   pane_ = makePane_(selected_);

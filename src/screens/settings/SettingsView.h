@@ -42,6 +42,7 @@ class SettingsView : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kSidebarWidth = 250;
+  static constexpr int kPaneInset = 24;
   // Builds the pane of a tab; the pane owns whatever it needs.
   using PaneFactory = std::function<QWidget*(TabType)>;
 

@@ -27,10 +27,10 @@ void SettingsWindowController::showSettingsWindow() {
   // Another settings window open, or this one: the registry shows at most one.
   if (windowManager_.isOpen(shell::Windows::settings) || !view_) return;
   using ui::WindowStyle;
+  // A normal window: the desktop draws its title bar and its controls.
   auto window = shell::WindowManager::makeHostingWindow(
-      shell::Windows::settings,
-      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::FullSizeContentView,
-      view_.data(), QSize(kWidth, kHeight));
+      shell::Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable, view_.data(),
+      QSize(kWidth, kHeight));
   window->setFixedSize(kWidth, kHeight);
   window->setWindowTitle(QStringLiteral("Norv Settings"));
   ui::NorvWindow* shown = window.get();
