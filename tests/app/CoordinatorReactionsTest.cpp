@@ -10,12 +10,12 @@ using namespace norv::test::coordinator;
 using norv::shell::NotificationName::deepWorkSessionsStart;
 using norv::shell::NotificationName::deepWorkSessionsStop;
 
-// A later launch with breaks every ten minutes, started and with its log cleared.
+// A later launch with breaks every hour (the shortest time between breaks), started and with its log cleared.
 struct Running : ::testing::Test {
   World w;
   Running() {
     w.settings.breakSettings.isEnabled = true;
-    w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+    w.settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
     w.writeSettings();
     w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
     w.start();
@@ -30,10 +30,10 @@ struct Running : ::testing::Test {
 
 TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
   w.breaksLast = true;
-  seconds(479);
+  seconds(3479);
   EXPECT_EQ(w.log, Log{});
   seconds(1);
-  EXPECT_EQ(w.log, Log{"reminder card 600"});
+  EXPECT_EQ(w.log, Log{"reminder card 3600"});
   seconds(120);
   EXPECT_EQ(count("break"), 1);
   // The break runs: the ticks that follow start no second one.
@@ -42,17 +42,17 @@ TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
   w.endBreak();
   QCoreApplication::processEvents();
   EXPECT_EQ(count("break ended"), 1);
-  // Counted from the end of the break: the next card comes 480 s later, not at once.
-  seconds(479);
-  EXPECT_EQ(count("reminder card 600"), 1);
+  // Counted from the end of the break: the next card comes 3480 s later, not at once.
+  seconds(3479);
+  EXPECT_EQ(count("reminder card 3600"), 1);
   seconds(1);
-  EXPECT_EQ(count("reminder card 600"), 2);
+  EXPECT_EQ(count("reminder card 3600"), 2);
 }
 
 TEST_F(Running, NothingWhileBreaksAreOff) {
   w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = false; });
-  seconds(700);
-  EXPECT_EQ(count("reminder card 600"), 0);
+  seconds(3700);
+  EXPECT_EQ(count("reminder card 3600"), 0);
   EXPECT_EQ(count("break"), 0);
   // A break asked for from the menu still starts.
   w.center.post(norv::shell::NotificationName::startBreak);
@@ -73,7 +73,7 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "websites unblocked", "apps stopped"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
-  seconds(700);
+  seconds(3700);
   EXPECT_EQ(w.log, Log{});
   // A break asked for during the session is refused with the alert.
   w.defaults->set(rawValue(UserDefaultsKey::sessionId), std::string("x"));
@@ -92,8 +92,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   // The sessions manager restarts the timer; the coordinator listens again.
   w.log.clear();
   w.globalTimer.restart();
-  seconds(480);
-  EXPECT_EQ(w.log, Log{"reminder card 600"});
+  seconds(3480);
+  EXPECT_EQ(w.log, Log{"reminder card 3600"});
 }
 
 TEST_F(Running, PostureResultsAreActedOnByMode) {

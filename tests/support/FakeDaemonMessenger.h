@@ -15,6 +15,13 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonMessenger {
     sent.push_back(std::move(message));
     co_return;
   }
+  // The service is enabled but the daemon does not answer.
+  bool silent = false;
+  int answerChecks = 0;
+  QCoro::Task<bool> isEnabledButNotAnswering() override {
+    ++answerChecks;
+    co_return silent;
+  }
 };
 
 }  // namespace norv::test

@@ -21,6 +21,7 @@
 #include "app/daemon/DaemonManager.h"
 #include "core/domain/Settings.h"
 #include "core/time/Clock.h"
+#include "focus/sessions/RecordedSession.h"
 
 namespace norv::core {
 class AppState;
@@ -136,8 +137,12 @@ class AppViewModel final : public QObject, public DaemonManagerDelegate {
   bool isHandlingSettings() const { return handling_; }
 
  private:
+  void removeLeftoverTemporaryFiles();
+  void keepUnreadableDefaultsFile();
   void loadSettings();
   void keepUnreadableSettingsFile(const std::string& reason);
+  focus::RecordedSession recordedSession() const;
+  QCoro::Task<> warnWhenTheDaemonDoesNotAnswer();
   void subscribeToGlobalTimer();
   void registerObservers();
   void onSettingsChanged();
@@ -153,6 +158,7 @@ class AppViewModel final : public QObject, public DaemonManagerDelegate {
   bool handling_ = false;
   bool breakRunning_ = false;
   bool changedWhileHandling_ = false;
+  bool warnedOfSilentDaemon_ = false;
 };
 
 }  // namespace norv::app

@@ -107,6 +107,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
   defaultsOptions.file = core::Constants::sharedDefaultsFile(home);
+  // The daemon's limit: what the app keeps there, the daemon can read.
+  defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
+  defaultsOptions.clock = d.clock;
   defaultsOptions.log = [log](std::string_view line) {
     platform::logTo(log, platform::LogLevel::error, std::string(line));
   };
@@ -117,7 +120,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
-  auto& diskStorage = store.make<core::DiskStorage>();
+  // The daemon's limit too: a settings document it would refuse is never read or written.
+  auto& diskStorage =
+      store.make<core::DiskStorage>(core::DiskStorageOptions{.maxFileBytes = core::kMaxSettingsFileBytes});
   d.diskStorage = &diskStorage;
   // 6. The token's data source (the token itself lives in the user's secret store).
   auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(home));
@@ -135,7 +140,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& authRepository =
       store.make<net::AuthRepository>(http, tokensDataSource, net::EnvironmentVariables::newApiURL());
   // 11.-12. Use cases.
-  d.loadSettingsUseCase = &store.make<core::LoadSettingsUseCase>(settingsRepository);
+  // In the app the settings are read from their one owner, never from the file.
+  d.loadSettingsUseCase = &store.make<core::SettingsStoreReader>(settingsStore);
   d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsStore);
   d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsStore);
   d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
@@ -239,8 +245,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
       *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
-  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(
-      *d.loadSettingsUseCase, *d.deepWorkSessionsManager, *d.alertManager, *d.clock, *d.timerFactory);
+  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
+                                                                            *d.alertManager, *d.clock, *d.timerFactory);
   // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);

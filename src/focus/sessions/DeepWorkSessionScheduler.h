@@ -21,7 +21,7 @@
 #include "core/time/Clock.h"
 
 namespace norv::core {
-class ILoadSettingsUseCase;
+class ISettingsStore;
 }
 namespace norv::shell {
 class IAlertManager;
@@ -51,7 +51,8 @@ class DeepWorkSessionScheduler final : public QObject {
   static constexpr std::chrono::seconds kInterval{1};
   using LocalTime = std::function<LocalMinute(core::WallTime)>;
 
-  DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings, IDeepWorkSessionsManager& sessionManager,
+  // Reads the sessions from the settings store's document at each new minute.
+  DeepWorkSessionScheduler(const core::ISettingsStore& settings, IDeepWorkSessionsManager& sessionManager,
                            shell::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
                            LocalTime localTime = localMinuteOf, QObject* parent = nullptr);
 
@@ -68,7 +69,7 @@ class DeepWorkSessionScheduler final : public QObject {
  private:
   void tick();
 
-  core::ILoadSettingsUseCase& loadSettings_;
+  const core::ISettingsStore& settings_;
   IDeepWorkSessionsManager& sessionManager_;
   shell::IAlertManager& alerts_;
   const core::IClock& clock_;

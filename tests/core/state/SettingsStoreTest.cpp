@@ -167,6 +167,11 @@ struct CountingRepository final : ISettingsRepository {
     ++saves;
     real.save(settings);
   }
+  std::string encode(const Settings& settings) const override { return real.encode(settings); }
+  void saveEncoded(std::string_view text) override {
+    ++saves;
+    real.saveEncoded(text);
+  }
   Settings load() override { return real.load(); }
   ISettingsRepository& real;
   int saves = 0;

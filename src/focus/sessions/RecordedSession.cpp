@@ -1,0 +1,58 @@
+#include "focus/sessions/RecordedSession.h"
+
+#include <algorithm>
+
+#include "core/storage/UserDefaults.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
+
+namespace norv::focus {
+
+namespace keys = core::defaults_keys;
+
+namespace {
+
+RecordedSession unusable(std::string problem) {
+  RecordedSession recorded;
+  recorded.state = RecordedSession::State::unusable;
+  recorded.problem = std::move(problem);
+  return recorded;
+}
+
+}  // namespace
+
+RecordedSession readRecordedSession(const core::IUserDefaults& defaults,
+                                    const std::vector<core::DeepWorkSession>& sessions, core::WallTime now) {
+  const auto idValue = defaults.value(keys::kSessionId);
+  const auto endValue = defaults.value(keys::kSessionExpiresAt);
+  if (!idValue && !endValue) return {};
+  if (!idValue) return unusable("a session end is stored without a session id");
+  const auto* idText = std::get_if<std::string>(&*idValue);
+  if (!idText) return unusable("the stored session id is not a text");
+  const auto id = core::Uuid::fromString(*idText);
+  if (!id) return unusable("the stored session id \"" + *idText + "\" is not a UUID");
+  const auto found =
+      std::find_if(sessions.begin(), sessions.end(), [&](const core::DeepWorkSession& s) { return s.id() == *id; });
+  if (found == sessions.end()) return unusable("no session has the stored id " + id->toString());
+  if (!endValue) return unusable("the session " + id->toString() + " has no stored end");
+  const auto* endText = std::get_if<std::string>(&*endValue);
+  const auto expiresAt = endText ? core::fromISO8601String(*endText) : std::nullopt;
+  if (!expiresAt) return unusable("the stored end of the session " + id->toString() + " cannot be read");
+
+  RecordedSession recorded;
+  recorded.session = *found;
+  recorded.expiresAt = *expiresAt;
+  if (!(now < *expiresAt)) {
+    recorded.state = RecordedSession::State::expired;
+    return recorded;
+  }
+  // Started at the latest now, it cannot end later than now plus its length.
+  const auto duration = DeepWorkSessionsManager::durationOf(*found);
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(*expiresAt - now).count();
+  if (!duration || *duration <= 0 || left > *duration)
+    return unusable("the stored end of the session " + id->toString() + " (" + *endText +
+                    ") lies later than the session could last");
+  recorded.state = RecordedSession::State::running;
+  return recorded;
+}
+
+}  // namespace norv::focus
