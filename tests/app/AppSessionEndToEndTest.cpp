@@ -96,4 +96,50 @@ TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAn
   EXPECT_TRUE(root.running()) << root.log();
 }
 
+// Keys a crash or a careless hand left (an id with an end in the year 9999) once
+// refused every start for good. The app clears them at launch and tells the
+// daemon; a start from the menu then works and the daemon blocks for it.
+TEST_F(AppSessionEndToEnd, KeysOfNoResumableSessionAreClearedAtLaunchAndANewStartIsBlocked) {
+  Settings settings = Settings::defaults();
+  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Long read"),
+                               session(kSecondSessionId, 3600, {"session.example"}, "Short sprint")};
+  norv::test::writeFile(settingsFile(), norv::core::encodeSettings(settings));
+  norv::core::UserDefaultsOptions options;
+  options.file = norv::core::Constants::sharedDefaultsFile(home);
+  norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
+  defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+  defaults.setAll({{std::string(norv::core::defaults_keys::kSessionId), kSessionId},
+                   {std::string(norv::core::defaults_keys::kSessionExpiresAt), std::string("9999-12-31T23:59:59Z")}});
+  root.start("tester");
+  ASSERT_TRUE(root.waitForLog("Norv daemon has started.")) << root.log();
+
+  startHost();
+  QProcess& app = launch(home, root.socket(), root.root() / "systemctl");
+  ASSERT_TRUE(waitForLog(app, "Removing the stored session keys")) << logs[&app].toStdString();
+  ASSERT_TRUE(eventually([&] {
+    return !defaults.value(norv::core::defaults_keys::kSessionId) &&
+           !defaults.value(norv::core::defaults_keys::kSessionExpiresAt);
+  })) << logs[&app].toStdString();
+  // The daemon was told: whatever it held for those keys is lifted.
+  ASSERT_TRUE(root.waitForLog("Deep work session stop has been handled.")) << root.log();
+  EXPECT_FALSE(blocks("long.example")) << root.hosts();
+
+  ASSERT_TRUE(waitForLog(app, "Status menu: full")) << logs[&app].toStdString();
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); }));
+  const QString item = watcher.items.first();
+  const QString menuPath = statusMenuPath(item);
+  std::optional<int> startSession;
+  ASSERT_TRUE(eventually([&] { return (startSession = menuItem(item, menuPath, "Start session")).has_value(); }));
+  openSubmenu(item, menuPath, *startSession);
+  std::optional<int> sprint;
+  ASSERT_TRUE(eventually([&] { return (sprint = menuItem(item, menuPath, "Short sprint")).has_value(); }));
+  clickMenuItem(item, menuPath, *sprint);
+  ASSERT_TRUE(eventually([&] { return blocks("session.example"); })) << root.hosts() << "\n--- app:\n"
+                                                                     << logs[&app].toStdString() << "\n--- daemon:\n"
+                                                                     << root.log();
+  EXPECT_EQ(defaults.string(norv::core::defaults_keys::kSessionId), kSecondSessionId);
+  EXPECT_FALSE(logs[&app].contains("Unable to start the session")) << logs[&app].toStdString();
+  quitThroughMenu(app, item, menuPath);
+}
+
 }  // namespace

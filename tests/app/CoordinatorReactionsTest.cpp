@@ -159,3 +159,48 @@ TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A session that asks the daemon to block websites system-wide, recorded as running.
+norv::core::DeepWorkSession recordSystemLevelSession(World& w, bool systemLevel) {
+  auto session = norv::core::DeepWorkSession::makeDefault();
+  session.websiteBlockerSettings.isEnabled = true;
+  session.websiteBlockerSettings.blockAtSystemLevel = systemLevel;
+  w.state.editSettings([&](norv::core::Settings& s) { s.deepWorkSessions = {session}; });
+  w.clock.runDue();
+  w.defaults->set(rawValue(UserDefaultsKey::sessionId), session.id().toString());
+  return session;
+}
+
+}  // namespace
+
+// The user approved the daemon, but it does not answer: the session still runs its
+// own blocking, and the user learns, once per run, that nothing blocks system-wide.
+TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun) {
+  recordSystemLevelSession(w, true);
+  w.daemon.silent = true;
+  for (int start = 0; start < 3; ++start) {
+    w.center.post(deepWorkSessionsStart);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(w.alerts.shown().size(), 1u);
+  EXPECT_EQ(w.alerts.last().title, "System-level blocking is not active.");
+  EXPECT_EQ(w.alerts.last().style, norv::shell::AlertStyle::warning);
+  EXPECT_TRUE(w.has("websites unblocked")) << "the global features still make way for the session";
+}
+
+TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {
+  recordSystemLevelSession(w, true);
+  // Answering, or not enabled at all (the approval flow covers that): both read as "not silent".
+  w.center.post(deepWorkSessionsStart);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.daemon.answerChecks, 1);
+  // A session that blocks only in the browser asks nothing of the daemon.
+  recordSystemLevelSession(w, false);
+  w.daemon.silent = true;
+  w.center.post(deepWorkSessionsStart);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.daemon.answerChecks, 1);
+  EXPECT_TRUE(w.alerts.shown().empty());
+}
