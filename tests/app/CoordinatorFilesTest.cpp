@@ -56,7 +56,7 @@ TEST(CoordinatorFiles, AnUnreadableSharedDefaultsFileIsKeptAsideWholeAndTheUserT
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(norv::test::readFile(kept[0]), damaged);
   EXPECT_TRUE(w.alerts.last().message.contains(QString::fromStdString(kept[0].string())));
-  EXPECT_EQ(w.onboardingShown, 1);
+  EXPECT_TRUE(w.has("onboarding shown"));
 
   // The next launch finds a sound file and says nothing more.
   w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
@@ -80,7 +80,7 @@ TEST(CoordinatorFiles, ASettingsFileOneByteOverTheLimitIsKeptAsideUnreadAndTheUs
   const auto kept = filesStartingWith(w.home, ".settings.json.unreadable-");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(fs::file_size(kept[0]), norv::core::kMaxSettingsFileBytes + 1);
-  EXPECT_TRUE(w.has("scheduler")) << "the features start, on the defaults";
+  EXPECT_TRUE(w.has("scheduler start")) << "the features start, on the defaults";
 }
 
 TEST(CoordinatorFiles, WhatTheSettingsFileNeededMendingIsLoggedAndSaved) {

@@ -151,7 +151,7 @@ TEST_F(DaemonManagerTest, InstallIfNeededFollowsTheStatus) {
     registration.answer(Failure{Failure::Kind::notFound, "no unit"});
     ASSERT_EQ(alerts.shown().size(), 1u);
     EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
-    EXPECT_EQ(alerts.last().message, "An error occured while enabling the daemon.");
+    EXPECT_EQ(alerts.last().message, "An error occurred while enabling the daemon.");
     EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
   }
   status.value = DaemonServiceStatus::enabled;

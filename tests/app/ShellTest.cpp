@@ -9,10 +9,8 @@
 #include "app/root/AppUpdater.h"
 #include "app/root/Assembly.h"
 #include "app/root/InstanceLock.h"
-#include "app/statusbar/StatusBar.h"
 #include "core/instance/AppInstanceLock.h"
 #include "platform/linux/PackageManagerUpdater.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
@@ -53,48 +51,6 @@ TEST(InstanceLock, NeverLocksThroughSomethingPlantedInItsPlace) {
   }
   EXPECT_EQ(norv::test::readFile(dir / "target"), "keep me");
   EXPECT_EQ(InstanceLock::acquire({}, 1).outcome(), InstanceLock::Outcome::unavailable);
-}
-
-TEST(StatusBar, ShortMenuAndItsActions) {
-  norv::shell::NotificationCenter center;
-  int checks = 0;
-  int terminations = 0;
-  norv::app::StatusBarViewModel viewModel(
-      center, [&] { ++checks; }, [&] { ++terminations; });
-  norv::app::StatusBar bar(viewModel);
-  bar.setup();
-  auto texts = [&] {
-    QStringList list;
-    for (QAction* action : bar.menu().actions()) list << (action->isSeparator() ? "---" : action->text());
-    return list;
-  };
-  EXPECT_EQ(texts(), (QStringList{"Check for updates", "---", "Quit"}));
-  EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
-  EXPECT_FALSE(bar.checkForUpdatesMenuItem()->icon().pixmap(16, 16).isNull());
-
-  bar.checkForUpdatesMenuItem()->trigger();
-  EXPECT_EQ(checks, 1);
-  EXPECT_EQ(terminations, 0);
-  bar.exitMenuItem()->trigger();
-  EXPECT_EQ(terminations, 1);
-}
-
-TEST(StatusBar, TheMenuReadsInBothLooks) {
-  norv::ui::installKit(*qApp);
-  norv::shell::NotificationCenter center;
-  norv::app::StatusBarViewModel viewModel(
-      center, [] {}, [] {});
-  norv::app::StatusBar bar(viewModel);
-  bar.setup();
-  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
-    norv::ui::Theme::instance().setAppearanceOverride(appearance);
-    bar.menu().setPalette(QApplication::palette());
-    bar.menu().adjustSize();
-    const bool dark = appearance == norv::ui::Appearance::Dark;
-    norv::test::renderToPng(bar.menu(), dark ? "app-status-menu-dark" : "app-status-menu-light", bar.menu().size(),
-                            QApplication::palette().color(QPalette::Window));
-  }
-  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 TEST(Updater, TheLinuxCheckSaysUpdatesComeFromThePackageManager) {

@@ -85,7 +85,7 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   ASSERT_NE(form(), nullptr);
   click(form()->saveButton());
   EXPECT_TRUE(form()->banner()->isVisible());
-  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name your session.");
+  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name to your session.");
   EXPECT_TRUE(pane.sheet()->isVisible());
 
   QTest::keyClicks(nameField(), "  Writing  ");

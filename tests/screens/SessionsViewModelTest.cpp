@@ -49,7 +49,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          useCase.failRead = true;
          model.loadSessions();
        },
-       "An error occured.", "Norv was unable to load your sessions."},
+       "An error occurred.", "Norv was unable to load your sessions."},
       {"start refused",
        [&] {
          manager.id = core::Uuid::random();
@@ -61,17 +61,17 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          manager.failStart = [] { throw std::runtime_error("no daemon"); };
          model.startSession(listed.id());
        },
-       "An error occured.", "Norv is unable to start the session."},
+       "An error occurred.", "Norv is unable to start the session."},
       {"save of a blank name", [&] { model.saveSession(namedSession(" \n ")); }, "Unable to save the session.",
-       "Norv couldn't save your session because an error occured."},
+       "Norv couldn't save your session because an error occurred."},
       {"save of no duration", [&] { model.saveSession(namedSession("Zero", 0)); }, "Unable to save the session.",
-       "Norv couldn't save your session because an error occured."},
+       "Norv couldn't save your session because an error occurred."},
       {"save fails",
        [&] {
          useCase.failWrite = true;
          model.saveSession(namedSession("New"));
        },
-       "Unable to save the session.", "Norv couldn't save your session because an error occured."},
+       "Unable to save the session.", "Norv couldn't save your session because an error occurred."},
       {"delete the running one",
        [&] {
          manager.id = listed.id();
@@ -84,7 +84,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          useCase.failWrite = true;
          model.deleteSession(listed);
        },
-       "Unable to delete this session.", "Norv couldn't delete this session because an error occured."},
+       "Unable to delete this session.", "Norv couldn't delete this session because an error occurred."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,9 +10,14 @@
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "core/utils/Iso8601.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/IDeepWorkSessionScheduler.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/CrashReporter.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
@@ -35,8 +40,7 @@ std::string describe(std::exception_ptr error) {
 }
 }  // namespace
 
-AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObject* parent)
-    : QObject(parent), s_(std::move(services)), f_(std::move(features)) {
+AppViewModel::AppViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
   subscribeToGlobalTimer();
   registerObservers();
   connect(&s_.posture, &IGlobalPosture::postureScored, this, [this](float score) { handlePosture(score); });
@@ -51,11 +55,11 @@ AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObj
   keepUnreadableDefaultsFile();
   loadSettings();
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
-  if (s_.daemonManager) s_.daemonManager->setDelegate(this);
+  s_.daemonManager.setDelegate(this);
 }
 
 AppViewModel::~AppViewModel() {
-  if (s_.daemonManager && s_.daemonManager->delegate() == this) s_.daemonManager->setDelegate(nullptr);
+  if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
 }
 
 void AppViewModel::removeLeftoverTemporaryFiles() {
@@ -113,13 +117,6 @@ void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
   s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
 }
 
-void AppViewModel::installDaemon() {
-  if (s_.installDaemon)
-    s_.installDaemon();
-  else if (s_.daemonManager)
-    s_.daemonManager->installIfNeeded();
-}
-
 QCoro::Task<> AppViewModel::start() {
   std::exception_ptr failure;
   try {
@@ -130,16 +127,16 @@ QCoro::Task<> AppViewModel::start() {
         qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
       }
     }
-    // Without an onboarding in this build every launch goes on as a later one.
-    if (s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
-      if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
+    if (s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding))) {
+      if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation)))
+        s_.daemonManager.installIfNeeded();
       co_await startFeatures();
       co_return;
     }
     QPointer<AppViewModel> self(this);
     auto afterOnboarding = [self]() {
       if (!self) return;
-      self->installDaemon();
+      self->s_.daemonManager.installIfNeeded();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppViewModel> coordinator) -> QCoro::Task<> {
         try {
@@ -148,7 +145,7 @@ QCoro::Task<> AppViewModel::start() {
         }
       }(self);
     };
-    f_.showOnboarding(afterOnboarding);
+    s_.onboarding.show(afterOnboarding);
     co_return;
   } catch (...) {
     failure = std::current_exception();
@@ -167,46 +164,42 @@ QCoro::Task<> AppViewModel::startFeatures() {
     co_await applyGlobalWebsiteBlocking();
     applyGlobalApplicationBlocking();
     applyAllowances();
-    co_await s_.daemonMessenger.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await s_.daemonManager.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
     applyGlobalPostureMonitoring();
   } else {
     // The session's own measures replace the global ones; its stop brings these back.
     co_await restoreSession();
   }
   // The curfew and the schedule run whether or not a session was resumed.
-  if (f_.isCurfewEnabled && f_.isCurfewEnabled()) {
-    if (f_.startCurfew) f_.startCurfew();
-  } else if (f_.stopCurfew) {
-    f_.stopCurfew();
-  }
-  if (f_.startScheduler) f_.startScheduler();
+  applyCurfew();
+  s_.deepWorkSessionScheduler.start();
 }
 
 QCoro::Task<> AppViewModel::stopFeatures() {
   s_.globalTimer.stop();
   co_await s_.websiteBlocker.unblock();
-  if (f_.stopAllowances) f_.stopAllowances();
+  s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
   s_.posture.stopMonitoring();
   s_.posture.stopReminder();
-  if (f_.stopCurfew) f_.stopCurfew();
-  if (f_.stopScheduler) f_.stopScheduler();
+  s_.curfewManager.stop();
+  s_.deepWorkSessionScheduler.stop();
 }
 
 focus::RecordedSession AppViewModel::recordedSession() const {
-  return focus::readRecordedSession(s_.userDefaults, s_.state.settings().deepWorkSessions, s_.clock.wallNow());
+  return focus::readRecordedSession(s_.deepWorkSessionsManager, s_.state.settings().deepWorkSessions,
+                                    s_.clock.wallNow());
 }
 
 QCoro::Task<> AppViewModel::restoreSession() {
   // The store's document is the file's: it is the file's one writer.
-  if (!f_.resumeSession || !f_.stopSession) co_return;
   const focus::RecordedSession recorded = recordedSession();
   using State = focus::RecordedSession::State;
   switch (recorded.state) {
     case State::none:
       co_return;
     case State::running:
-      co_await f_.resumeSession(*recorded.session, recorded.expiresAt);
+      co_await s_.deepWorkSessionsManager.resume(*recorded.session, recorded.expiresAt);
       break;
     case State::unusable:
       // Left alone, such keys would refuse every start for good while nothing runs.
@@ -214,7 +207,7 @@ QCoro::Task<> AppViewModel::restoreSession() {
       [[fallthrough]];
     case State::expired:
       // Removes the keys, tells the daemon, and brings the global features back.
-      co_await f_.stopSession();
+      co_await s_.deepWorkSessionsManager.stop();
       break;
   }
   s_.state.setIsDeepWorkSessionActive(recorded.state == State::running);
@@ -240,11 +233,17 @@ void AppViewModel::applyGlobalApplicationBlocking() {
 }
 
 void AppViewModel::applyAllowances() {
-  if (s_.state.settings().websiteAllowanceSettings.isEnabled) {
-    if (f_.startAllowances) f_.startAllowances();
-  } else if (f_.stopAllowances) {
-    f_.stopAllowances();
-  }
+  if (s_.state.settings().websiteAllowanceSettings.isEnabled)
+    s_.websiteAllowanceManager.start();
+  else
+    s_.websiteAllowanceManager.stop();
+}
+
+void AppViewModel::applyCurfew() {
+  if (s_.curfewManager.isEnabled())
+    s_.curfewManager.start();
+  else
+    s_.curfewManager.stop();
 }
 
 void AppViewModel::applyGlobalPostureMonitoring() {

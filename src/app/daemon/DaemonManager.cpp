@@ -111,7 +111,7 @@ void DaemonManager::install() {
       return;
     }
     services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                               QStringLiteral("An error occured while enabling the daemon."),
+                               QStringLiteral("An error occurred while enabling the daemon."),
                                shell::AlertStyle::critical);
   });
 }

@@ -31,17 +31,12 @@ namespace norv::app {
 
 enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 
-// Told after the manager itself closed the approval window (approved or postponed).
-class DaemonManagerDelegate {
- public:
-  virtual ~DaemonManagerDelegate() = default;
-  virtual void daemonInstallationWindowDidClose() = 0;
-};
+using DaemonManagerDelegate = shell::DaemonManagerDelegate;
 
 // The app's only link to the root daemon: whether its service is on, switching it
 // on with the user's approval (or remembering that the user postponed it), and
 // the messages, sent only while the service is enabled.
-class DaemonManager final : public QObject, public shell::IDaemonMessenger {
+class DaemonManager final : public QObject, public shell::IDaemonManager {
   Q_OBJECT
   Q_PROPERTY(bool isDaemonEnabled READ isDaemonEnabled NOTIFY isDaemonEnabledChanged)
  public:
@@ -73,13 +68,13 @@ class DaemonManager final : public QObject, public shell::IDaemonMessenger {
   explicit DaemonManager(Services services, QObject* parent = nullptr);
   ~DaemonManager() override;
 
-  bool isDaemonEnabled() const { return isDaemonEnabled_; }
-  DaemonManagerDelegate* delegate() const { return delegate_; }
-  void setDelegate(DaemonManagerDelegate* delegate) { delegate_ = delegate; }
+  bool isDaemonEnabled() const override { return isDaemonEnabled_; }
+  DaemonManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
 
   void refreshStatus();
   // Asks for, or goes on with, the installation as the service's status requires.
-  void installIfNeeded();
+  void installIfNeeded() override;
   // One registration attempt; `done` gets the failure, if any, from the event loop.
   void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
   void install();

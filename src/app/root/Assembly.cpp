@@ -16,6 +16,7 @@
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
+#include "breaks/reminder/BreakReminderPresenter.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
@@ -151,7 +152,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.alertManager = &store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
-    alerts->showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+    alerts->showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
   });
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
@@ -205,6 +206,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
+  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
+      *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   platform::DevToolsBrowserControl::Config browserConfig;
   browserConfig.ports = environment.browserDebugPorts;

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "app/daemon/DaemonManager.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/services/AccountRepositories.h"
@@ -24,6 +23,7 @@
 #include "screens/settings/SettingsPanes.h"
 #include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/StopEverything.h"
+#include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AppVersion.h"
@@ -137,7 +137,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
-  DaemonManager* daemon = d.daemonManager;
+  shell::IDaemonManager* daemon = d.daemonManager;
   auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
       *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
       *d.websiteAllowanceManager, *d.globalTimer, [daemon] { return daemon->isDaemonEnabled(); }});

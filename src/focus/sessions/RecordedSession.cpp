@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "core/storage/UserDefaults.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
 
 namespace norv::focus {
-
-namespace keys = core::defaults_keys;
 
 namespace {
 
@@ -20,22 +17,20 @@ RecordedSession unusable(std::string problem) {
 
 }  // namespace
 
-RecordedSession readRecordedSession(const core::IUserDefaults& defaults,
+RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
                                     const std::vector<core::DeepWorkSession>& sessions, core::WallTime now) {
-  const auto idValue = defaults.value(keys::kSessionId);
-  const auto endValue = defaults.value(keys::kSessionExpiresAt);
-  if (!idValue && !endValue) return {};
-  if (!idValue) return unusable("a session end is stored without a session id");
-  const auto* idText = std::get_if<std::string>(&*idValue);
-  if (!idText) return unusable("the stored session id is not a text");
-  const auto id = core::Uuid::fromString(*idText);
-  if (!id) return unusable("the stored session id \"" + *idText + "\" is not a UUID");
+  const auto endText = manager.sessionExpiresAt();
+  if (!manager.isSessionActive()) {
+    if (endText) return unusable("a session end is stored without a session id");
+    return {};
+  }
+  const auto id = manager.sessionId();
+  if (!id) return unusable("the stored session id is not a UUID");
   const auto found =
       std::find_if(sessions.begin(), sessions.end(), [&](const core::DeepWorkSession& s) { return s.id() == *id; });
   if (found == sessions.end()) return unusable("no session has the stored id " + id->toString());
-  if (!endValue) return unusable("the session " + id->toString() + " has no stored end");
-  const auto* endText = std::get_if<std::string>(&*endValue);
-  const auto expiresAt = endText ? core::fromISO8601String(*endText) : std::nullopt;
+  if (!endText) return unusable("the session " + id->toString() + " has no stored end");
+  const auto expiresAt = core::fromISO8601String(*endText);
   if (!expiresAt) return unusable("the stored end of the session " + id->toString() + " cannot be read");
 
   RecordedSession recorded;

@@ -12,11 +12,9 @@
 #include "core/domain/DeepWorkSession.h"
 #include "core/time/Clock.h"
 
-namespace norv::core {
-class IUserDefaults;
-}
-
 namespace norv::focus {
+
+class IDeepWorkSessionsManager;
 
 struct RecordedSession {
   enum class State {
@@ -31,11 +29,11 @@ struct RecordedSession {
   std::string problem;
 };
 
-// Reads "sessionId" and "sessionExpiresAt" against the stored sessions at `now`.
-// Unusable: an id that is not a UUID text, or that no session has; an end that is
-// missing or cannot be read; an end later than the session could last from now;
-// an end without an id.
-RecordedSession readRecordedSession(const core::IUserDefaults& defaults,
+// Reads the keys, as the sessions manager gives them, against the stored sessions at
+// `now`. Unusable: an id that is not a UUID, or that no session has; an end that is
+// missing or cannot be read; an end later than the session could last from now; an
+// end without an id.
+RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
                                     const std::vector<core::DeepWorkSession>& sessions, core::WallTime now);
 
 }  // namespace norv::focus

@@ -12,7 +12,7 @@
 
 namespace norv::screens {
 namespace {
-const QString kErrorTitle = QStringLiteral("An error occured.");
+const QString kErrorTitle = QStringLiteral("An error occurred.");
 
 const core::DeepWorkSession* findSession(const std::vector<core::DeepWorkSession>& sessions, const core::Uuid& id) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == id; });
@@ -133,7 +133,7 @@ bool DeepWorkSessionsSettingsViewModel::saveSession(const core::DeepWorkSession&
     return true;
   } catch (const std::exception&) {
     alerts_.showAlert(QStringLiteral("Unable to save the session."),
-                      QStringLiteral("Norv couldn't save your session because an error occured."));
+                      QStringLiteral("Norv couldn't save your session because an error occurred."));
     return false;
   }
 }
@@ -150,7 +150,7 @@ void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSessio
     setSessions(sessionsUseCase_.getSessions());
   } catch (const std::exception&) {
     alerts_.showAlert(QStringLiteral("Unable to delete this session."),
-                      QStringLiteral("Norv couldn't delete this session because an error occured."));
+                      QStringLiteral("Norv couldn't delete this session because an error occurred."));
   }
 }
 

@@ -184,16 +184,17 @@ QWidget* basicSection(SessionFormModel& model) {
       {QStringLiteral("Repeat Session"),
        QStringLiteral("If enabled, a new session will start right away when the current one finishes."), "repeat",
        &SessionFormState::isRepeating},
-      {QStringLiteral("Show Dynamic Island"),
-       QStringLiteral("Show remaining session time in the Dynamic Island during your work session."), "island",
-       &SessionFormState::showDynamicIsland},
-      {QStringLiteral("Block Activity Monitor"),
-       QStringLiteral("When enabled, Activity Monitor will be blocked during the session to prevent terminating "
+      {QStringLiteral("Show Countdown Panel"),
+       QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
+                      "work session."),
+       "island", &SessionFormState::showDynamicIsland},
+      {QStringLiteral("Block System Monitor"),
+       QStringLiteral("When enabled, System Monitor will be blocked during the session to prevent terminating "
                       "Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
-      {QStringLiteral("Shutdown Mac when session finishes"),
-       QStringLiteral("Automatically shutdown your Mac when the session (and break if enabled) is complete. This "
-                      "requires Norv to run in background."),
+      {QStringLiteral("Shut down the computer when the session finishes"),
+       QStringLiteral("Automatically shut down your computer when the session (and break if enabled) is complete. "
+                      "This requires Norv to run in background."),
        "shutdown", &SessionFormState::shutdownMacWhenFinished},
   };
   QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;

@@ -34,7 +34,7 @@ void TroubleshootingViewModel::executeTroubleshootingCode() {
   errorMessage_.reset();
   // An empty configured code would accept nothing typed; never let "" through.
   if (accessCode_.isEmpty() || code_.trimmed() != accessCode_) {
-    errorMessage_ = QStringLiteral("The code is invalid, you can obtain a valid code by contacting the support.");
+    errorMessage_ = QStringLiteral("The code is invalid. You can obtain a valid code by contacting support.");
     emit changed();
     return;
   }
