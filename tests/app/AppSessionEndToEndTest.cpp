@@ -40,8 +40,9 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAndQuitsOnlyThroughQuit) {
   // Two sessions; the one started is short so that it ends within the test.
   Settings settings = Settings::defaults();
-  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Long read"),
-                               session(kSecondSessionId, 15, {"session.example"}, "Short sprint")};
+  // Names with "&": the desktop's menu shows them as typed.
+  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Reading & notes"),
+                               session(kSecondSessionId, 15, {"session.example"}, "Sprint & review")};
   norv::test::writeFile(settingsFile(), norv::core::encodeSettings(settings));
   {
     // A later launch: the onboarding is done, so the features start at once.
@@ -69,9 +70,9 @@ TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAn
   // The host opens the session submenu: the app lists the sessions of its settings.
   openSubmenu(item, menuPath, *startSession);
   std::optional<int> sprint;
-  ASSERT_TRUE(eventually([&] { return (sprint = menuItem(item, menuPath, "Short sprint")).has_value(); }))
+  ASSERT_TRUE(eventually([&] { return (sprint = menuItem(item, menuPath, "Sprint & review")).has_value(); }))
       << logs[&app].toStdString();
-  EXPECT_TRUE(menuItem(item, menuPath, "Long read").has_value());
+  EXPECT_TRUE(menuItem(item, menuPath, "Reading & notes").has_value());
   clickMenuItem(item, menuPath, *sprint);
 
   // The daemon blocks the session's site in the root's hosts file, and only that one.

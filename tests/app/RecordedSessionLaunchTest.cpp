@@ -16,7 +16,7 @@
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
@@ -87,15 +87,15 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*app); }));
 
     if (c.outcome == Outcome::resumed) {
-      ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return sessions.session().has_value(); }));
-      EXPECT_EQ(sessions.session()->id(), session.id());
+      ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+          [&] { return app->dependencies().appState->isDeepWorkSessionActive(); }));
+      EXPECT_EQ(sessions.sessionId(), session.id());
       EXPECT_EQ(defaults.string(keys::kSessionExpiresAt), endText) << "resumed with its stored end";
-      EXPECT_TRUE(app->dependencies().appState->isDeepWorkSessionActive());
       continue;
     }
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
         [&] { return !defaults.value(keys::kSessionId) && !defaults.value(keys::kSessionExpiresAt); }));
-    EXPECT_FALSE(sessions.session());
+    EXPECT_FALSE(sessions.isSessionActive());
     if (c.end != "behind") EXPECT_TRUE(log.contains(QStringLiteral("Removing the stored session keys:")));
     // The keys no longer stand in the way: a new start succeeds, and records itself.
     norv::test::runTask(sessions.start(session));

@@ -126,6 +126,33 @@ TEST_F(MenuFixture, AFailedStartShowsItsReason) {
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 }
 
+// What Qt's menu draws for an item text: "&&" is one "&", a single "&" marks the next character.
+QString shownByQt(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+TEST_F(MenuFixture, NamesWithAmpersandsShowAsTyped) {
+  const std::vector<std::string> names = {"Tom & Jerry", "R&D", "A & B & C", "&Co", "Ends with &"};
+  for (const auto& name : names) sessions.addSession(session(name));
+  openSessions();
+  ASSERT_EQ(bar.sessionsMenu().actions().size(), qsizetype(names.size()));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(shownByQt(bar.sessionsMenu().actions().at(qsizetype(i))->text()), QString::fromStdString(names[i]));
+  bar.sessionsMenu().actions().at(0)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(journal, norv::test::Journal{"session start Tom & Jerry"});
+
+  norv::ui::installKit(*qApp);
+  bar.sessionsMenu().adjustSize();
+  norv::test::renderToPng(bar.sessionsMenu(), "app-status-sessions-menu-light", bar.sessionsMenu().size(),
+                          QApplication::palette().color(QPalette::Window));
+}
+
 TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   struct Unreadable final : norv::core::IManageDeepWorkSessionsUseCase {
     std::vector<norv::core::DeepWorkSession> getSessions() override { throw std::runtime_error("disk gone"); }

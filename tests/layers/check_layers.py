@@ -75,6 +75,8 @@ def violations(src):
                 found.append(f"{name} includes {header}: a port includes other ports only")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
                 found.append(f"{name} includes {header}: the agent stands on its own")
+            if name.startswith("browser/") and not header.startswith("browser/"):
+                found.append(f"{name} includes {header}: the browser host links nothing of the app")
     return found
 
 

@@ -305,6 +305,18 @@ TEST(Troubleshooting, OnlyTheExactTrimmedCodeStopsAndSuccessNeedsTheDaemon) {
   EXPECT_EQ(alerts.shown().size(), 2u);
 }
 
+TEST(Troubleshooting, AStopThatEndsAfterItsPaneIsGoneStillShowsItsClosingAlert) {
+  Stopper stopper;
+  test::FakeAlertManager alerts;
+  auto model = std::make_unique<TroubleshootingViewModel>("NORV#7150", stopper, alerts);
+  model->setCode(QStringLiteral("NORV#7150"));
+  model->executeTroubleshootingCode();
+  model.reset();  // the user left the pane while the stop runs
+  stopper.finish();
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "All blocking stopped");
+}
+
 TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
   Stopper stopper;
   test::FakeAlertManager alerts;

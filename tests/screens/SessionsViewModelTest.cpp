@@ -182,6 +182,27 @@ TEST_F(SessionsModel, StartRunsTheListedSessionAndTheEndClearsIt) {
   EXPECT_TRUE(file.state.isDeepWorkSessionActive());
 }
 
+TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActiveOrShowsItsAlert) {
+  const auto session = namedSession("Writing");
+  ASSERT_TRUE(model.saveSession(session));
+  manager.holdStart = true;
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "fails" : "starts");
+    file.state.setIsDeepWorkSessionActive(false);
+    manager.id.reset();
+    manager.failStart = fails ? std::function<void()>([] { throw std::runtime_error("no daemon"); }) : nullptr;
+    auto pane = std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, windows, alerts);
+    pane->loadSessions();
+    pane->startSession(session.id());
+    pane.reset();  // the user left the pane while the session starts
+    manager.release();
+    EXPECT_EQ(file.state.isDeepWorkSessionActive(), !fails);  // so "Reset Settings" follows the session
+    EXPECT_EQ(alerts.shown().size(), fails ? 1u : 0u);
+  }
+  EXPECT_EQ(shown().back(),
+            std::pair(QStringLiteral("An error occurred."), QStringLiteral("Norv is unable to start the session.")));
+}
+
 TEST_F(SessionsModel, StartingASessionNoLongerListedDoesNothingAndLogs) {
   test::QtLogCapture log;
   model.startSession(core::Uuid::random());

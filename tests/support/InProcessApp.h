@@ -16,6 +16,7 @@ inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::p
   environment.home = home;
   environment.daemonSocket = QString::fromStdString((home / "daemon.sock").string());
   environment.systemctl = home / "no-systemctl";
+  environment.browserSocket = home / "browser.sock";
   if (QCoreApplication::applicationVersion().isEmpty())
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   return environment;

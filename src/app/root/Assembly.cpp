@@ -46,9 +46,11 @@
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/ExtensionBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
 #include "platform/linux/LinuxProcessTable.h"
@@ -89,10 +91,26 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
     environment.systemctl = systemctl;
   environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
+  environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   return environment;
 }
+
+namespace {
+
+// The browsers where the Norv extension runs; with them, the DevTools protocol only on ports the user listed.
+platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment,
+                                          core::ITimerFactory& timers) {
+  auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
+  extension.listen();
+  if (environment.browserDebugPorts.empty()) return extension;
+  auto& devTools = store.make<platform::DevToolsBrowserControl>(
+      timers, platform::DevToolsBrowserControl::Config{.ports = environment.browserDebugPorts});
+  return store.make<platform::CombinedBrowserControl>(std::vector<platform::IBrowserControl*>{&extension, &devTools});
+}
+
+}  // namespace
 
 Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& environment) {
   Dependencies d;
@@ -209,9 +227,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  platform::DevToolsBrowserControl::Config browserConfig;
-  browserConfig.ports = environment.browserDebugPorts;
-  d.browserControl = &store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  d.browserControl = &browserControl(store, environment, *d.timerFactory);
   d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   auto& allowanceBrowserBlocker =

@@ -49,11 +49,13 @@ struct AssemblyEnvironment {
   std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
-  // Where Chromium-family browsers answer the DevTools protocol on loopback.
-  std::vector<std::uint16_t> browserDebugPorts = {9222};
+  // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
+  std::filesystem::path browserSocket;
+  // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).
+  std::vector<std::uint16_t> browserDebugPorts;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
-  // /usr/bin/systemctl; tests name a fake), NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
+  // /usr/bin/systemctl; tests name a fake), XDG_RUNTIME_DIR, NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };
