@@ -8,6 +8,7 @@
 
 #include "app/coordinator/AppViewModel.h"
 #include "breaks/manager/IBreakManager.h"
+#include "breaks/posture/PostureDecision.h"
 #include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/state/AppState.h"
@@ -192,20 +193,17 @@ QCoro::Task<> AppViewModel::warnWhenTheDaemonDoesNotAnswer() {
 }
 
 void AppViewModel::handlePosture(float score) {
-  switch (s_.state.settings().postureMonitoringSettings.mode) {
-    case core::PostureMonitoringMode::simple:
-      if (score <= 0.2f) s_.posture.alert();
+  switch (breaks::postureDecision(s_.state.settings().postureMonitoringSettings.mode, score)) {
+    case breaks::PostureAction::alert:
+      s_.posture.alert();
       break;
-    case core::PostureMonitoringMode::medium:
-      if (score <= 0.5f) s_.posture.alert();
+    case breaks::PostureAction::showBlockingWindow:
+      s_.posture.showBlockingWindow();
       break;
-    case core::PostureMonitoringMode::strict:
-      if (score <= 0.5f)
-        s_.posture.showBlockingWindow();
-      else
-        s_.posture.closeBlockingWindow();
+    case breaks::PostureAction::closeBlockingWindow:
+      s_.posture.closeBlockingWindow();
       break;
-    case core::PostureMonitoringMode::reminder:
+    case breaks::PostureAction::none:
       break;
   }
 }

@@ -119,8 +119,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   const platform::LogSink log = shell::appLogSink();
 
   // Time: the one clock and timer factory; the app's one-second ticker.
-  d.clock = &store.make<core::SystemClock>();
-  d.timerFactory = &store.make<core::QtTimerFactory>();
+  d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
+  d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
   d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
@@ -201,12 +201,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
-  // 17. Camera client 1, over the one camera; model problems are told once.
-  auto& cameraSource = store.make<breaks::QtCameraFrameSource>();
+  // 17. The one camera, and camera client 1 (the breaks'); model problems are told once.
+  breaks::IVideoFrameSource& cameraSource =
+      environment.camera ? *environment.camera : store.make<breaks::QtCameraFrameSource>();
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder = breaks::modelsDirectory();
+  const auto modelsFolder = environment.modelsFolder.empty() ? breaks::modelsDirectory() : environment.modelsFolder;
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   d.openPostureSettings = &store.make<std::function<void()>>();
@@ -227,7 +228,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  d.browserControl = &browserControl(store, environment, *d.timerFactory);
+  d.browserControl =
+      environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
   d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   auto& allowanceBrowserBlocker =
@@ -266,8 +268,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 28. The weekly scheduler; the coordinator runs its loop.
   d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
                                                                             *d.alertManager, *d.clock, *d.timerFactory);
-  // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
-  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
+  // 30. Posture monitoring 2 and posture reminder 2 (the coordinator's). Its camera client is its
+  // own: a camera break that ends stops the breaks' client, never the global posture's frames.
+  d.postureCameraClient = &store.make<breaks::CameraClient>(camera);
+  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.postureCameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
   auto& globalBrowserBlocker =

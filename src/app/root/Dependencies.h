@@ -140,9 +140,11 @@ struct Dependencies {
   platform::IUpdater* updater = nullptr;
   platform::IPresentationOptions* presentationOptions = nullptr;
 
-  // Camera and posture. One camera shared by count: camera client 1 (breaks and the
-  // global posture monitoring) and camera client 2 (the sessions' posture monitoring).
+  // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
+  // so one user's stop never ends another's frames: the breaks and their overlays, the global
+  // posture monitoring, the sessions' posture monitoring.
   breaks::ICameraClient* cameraClient = nullptr;
+  breaks::ICameraClient* postureCameraClient = nullptr;
   breaks::ICameraClient* sessionCameraClient = nullptr;
   breaks::PostureAlertManager* postureAlertManager = nullptr;
   // The coordinator's posture monitoring and reminder, and the sessions' ones.
