@@ -130,10 +130,10 @@ void Daemon::applyApplicationBlockingSettings() {
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  startSessionEnforcement(sessionId, std::nullopt);
+  startSessionEnforcement(sessionId);
 }
 
-void Daemon::startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry) {
+void Daemon::startSessionEnforcement(const std::string& sessionId) {
   core::Settings settings;
   try {
     settings = services_.loadSettingsUseCase.execute();
@@ -155,13 +155,12 @@ void Daemon::startSessionEnforcement(const std::string& sessionId, const std::op
     return;
   }
 
-  // A resumed session keeps the end it had; a new one ends a full duration from now.
-  const std::string expiry =
-      storedExpiry ? *storedExpiry
-                   : core::iso8601String(sessionEnd(services_.clock.wallNow(), session->durationInSeconds));
-  const auto restored = services_.userDefaultsMonitor.start(id->toString(), expiry);
+  // The end stored by the app stands; one reckoned from now serves only when none is known.
+  const std::string endFromNow =
+      core::iso8601String(sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0)));
+  const auto restored = services_.userDefaultsMonitor.adopt(id->toString(), endFromNow);
   if (restored.sessionId)
-    keysWrittenBackFor_ = id->toString();
+    keysWrittenBackFor_ = services_.userDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
 
@@ -206,9 +205,8 @@ void Daemon::restoreSession() {
     deleteSession();
     return;
   }
-  // Resumed with the end it was given, not a full duration from now.
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  startSessionEnforcement(id->toString(), *storedExpiry);
+  startSessionEnforcement(id->toString());
 }
 
 void Daemon::deleteSession() {

@@ -72,7 +72,7 @@ class Daemon final : public ipc::IXPCServerDelegate {
   void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
   void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
-  void startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry);
+  void startSessionEnforcement(const std::string& sessionId);
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;

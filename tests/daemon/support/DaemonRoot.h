@@ -182,6 +182,7 @@ class DaemonRoot {
   }
 
   void start(const std::string& consoleUser = "alice") {
+    consoleUser_ = consoleUser;
     const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -203,6 +204,15 @@ class DaemonRoot {
   bool startAndWait() {
     start();
     return waitForLog("Norv daemon has started.");
+  }
+  // Ends the daemon with `signo` and starts it again, as systemd does after a
+  // crash or an upgrade; true once the new one says it has started.
+  bool restart(int signo = SIGTERM) {
+    const int started = countOf(log(), "Norv daemon has started.");
+    signal(signo);
+    if (waitForExit() < 0) return false;
+    start(consoleUser_);
+    return waitForLog("Norv daemon has started.", started + 1);
   }
   // The exit status, or -1 when the daemon is still running at the deadline.
   int waitForExit(std::chrono::milliseconds limit = kDeadline) {
@@ -247,6 +257,7 @@ class DaemonRoot {
   uid_t uid_;
   gid_t gid_;
   pid_t pid_ = -1;
+  std::string consoleUser_;
 };
 
 constexpr const char* kBlockStart = "# Norv Block Start";
