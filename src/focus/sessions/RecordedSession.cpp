@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 
 namespace norv::focus {
 
@@ -41,7 +41,7 @@ RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
     return recorded;
   }
   // Started at the latest now, it cannot end later than now plus its length.
-  const auto duration = DeepWorkSessionsManager::durationOf(*found);
+  const auto duration = found->runLengthInSeconds();
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(*expiresAt - now).count();
   if (!duration || *duration <= 0 || left > *duration)
     return unusable("the stored end of the session " + id->toString() + " (" + *endText +
