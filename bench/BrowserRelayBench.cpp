@@ -38,11 +38,11 @@ std::optional<norv::core::SteadyTime> whenHolds(const std::function<bool()>& con
 
 void print(const char* label, std::vector<double> times) {
   if (times.empty()) {
-    std::printf("  %-44s no figure\n", label);
+    std::printf("  %-48s no figure\n", label);
     return;
   }
   std::sort(times.begin(), times.end());
-  std::printf("  %-44s min %6.1f ms  median %6.1f ms  max %6.1f ms  (%zu rounds)\n", label, times.front(),
+  std::printf("  %-48s min %6.1f ms  median %6.1f ms  max %6.1f ms  (%zu rounds)\n", label, times.front(),
               times[times.size() / 2], times.back(), times.size());
 }
 

@@ -37,6 +37,14 @@ TEST(DevToolsPortsTest, ReadsACommaSeparatedListAndDropsWhatIsNoPort) {
   EXPECT_TRUE(norv::platform::parseDebuggingPorts("").empty());
 }
 
+TEST(DevToolsPortsTest, NoPortIsTriedUnlessTheUserListsOne) {
+  ::unsetenv(DevToolsBrowserControl::kPortsVariable);
+  EXPECT_TRUE(DevToolsBrowserControl::portsFromEnvironment().empty());
+  ::setenv(DevToolsBrowserControl::kPortsVariable, "9333,9444", 1);
+  EXPECT_EQ(DevToolsBrowserControl::portsFromEnvironment(), (std::vector<std::uint16_t>{9333, 9444}));
+  ::unsetenv(DevToolsBrowserControl::kPortsVariable);
+}
+
 TEST(DevToolsListTest, TakesTheFirstPageAndOnlyALoopbackDebuggerOnTheAskedPort) {
   const auto page = [](const char* debugger) {
     return std::string(

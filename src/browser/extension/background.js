@@ -5,10 +5,11 @@
 
 const api = globalThis.browser ?? globalThis.chrome;
 const HOST = "com.brindlelabs.norv.browser";
-// The host refuses longer messages; a longer address is reported as none.
-const MAX_URL_LENGTH = 32 * 1024;
+// The host takes no longer address (in UTF-8 bytes); a longer one is reported as none.
+const MAX_URL_BYTES = 32 * 1024;
 const PAGE_SCHEMES = new Set(["http:", "https:", "file:"]);
 const OWN_PAGE = api.runtime.getURL("blocking-page.html");
+const utf8 = new TextEncoder();
 
 let port = null;
 
@@ -54,7 +55,7 @@ async function report() {
   } catch {
     tab = undefined;
   }
-  const url = tab && typeof tab.url === "string" && tab.url.length <= MAX_URL_LENGTH ? tab.url : "";
+  const url = typeof tab?.url === "string" && utf8.encode(tab.url).length <= MAX_URL_BYTES ? tab.url : "";
   send({ front: url && Number.isInteger(tab.id) ? { tab: tab.id, url } : {} });
 }
 
