@@ -26,6 +26,7 @@
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "tests/ui/KitTesting.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -92,6 +93,7 @@ TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow)
   runTask(manager.startBreak(settings(BreakMode::normal, 300)));
   EXPECT_TRUE(manager.isInBreak());
   ASSERT_NE(island.panel(), nullptr) << "the countdown shows at once";
+  EXPECT_EQ(test::widgetsOutsideKitFont(*island.panel()), "");
   ASSERT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(notifier.banners[0].title, "It's time to take a break");
   EXPECT_EQ(notifier.banners[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
@@ -133,7 +135,10 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
     runTask(manager.startBreak(settings(c.mode, 5)));
     settle();
     EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size())) << int(c.mode);
-    for (auto* w : windows.windows()) EXPECT_EQ(w->geometry(), w->screen()->geometry());
+    for (auto* w : windows.windows()) {
+      EXPECT_EQ(w->geometry(), w->screen()->geometry());
+      EXPECT_EQ(test::widgetsOutsideKitFont(*w), "");
+    }
     EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
     EXPECT_TRUE(island.panel() == nullptr);
     seconds(5);

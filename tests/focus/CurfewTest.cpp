@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <cstdio>
@@ -355,23 +356,42 @@ TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
 
 namespace {
 
-// The card as it shows over a desktop, in both appearances, for review.
-TEST(ShutdownReminderCardTest, ShowsTitleCountdownAndActionsInBothAppearances) {
+// The card as its window shows it over a desktop, in both looks: the whole card
+// fits the window, its texts read on it, in the kit's font. The card's colours are
+// its own: the test leaves the process's palette as it is.
+TEST_F(CurfewTest, TheCardsWindowShowsAllOfItInBothLooks) {
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
-    norv::test::KitAppearance kit(appearance);
-    norv::core::ManualClock clock;
-    ShutdownReminderNotificationView view(
-        60, {{CurfewManager::kDelayTitle, [] {}}, {CurfewManager::kCancelTitle, [] {}}}, [] {}, clock);
+    SCOPED_TRACE(norv::test::appearanceName(appearance));
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    manager = makeManager(useCase);
+    windows.closeAll();
+    configure({});
+    startAt(localTime(2027, 1, 15, 21, 59, 0));
     clock.advance(3s);
-    EXPECT_EQ(view.card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 57 seconds."));
-    norv::test::hover(view.card(), true);  // the close button shows under the pointer
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->card()->descriptionLabel()->text(),
+              QStringLiteral("Your computer will shut down in 57 seconds."));
+    auto* window = windows.getWindow(norv::shell::Windows::shutdownReminder);
+    window->resize(window->size());  // as laid out on screen
     const QColor desktop =
         appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
-    const QImage image = norv::test::renderToPng(
-        view, std::string("curfew_reminder_card_") + norv::test::appearanceName(appearance), {}, desktop);
-    EXPECT_EQ(image.width(), ShutdownReminderNotificationView::kWidth);
-    EXPECT_GT(norv::test::inkContrast(image, norv::ui::backgroundAccentColor()), 4.5);
+    norv::test::hover(card()->card(), true);  // the close button shows under the pointer
+    const QImage image = norv::test::renderWindowToPng(
+        *window, std::string("curfew_reminder_window_") + norv::test::appearanceName(appearance), desktop);
+    const QRect shown(card()->mapTo(window, QPoint(0, 0)), card()->size());
+    EXPECT_TRUE(window->rect().contains(shown)) << "window " << window->width() << " wide, card " << shown.width();
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{card()->card()->descriptionLabel(), card()->card()->actionRow()})
+      EXPECT_TRUE(window->rect().contains(QRect(part->mapTo(window, QPoint(0, 0)), part->size())));
+    for (QLabel* label : card()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+      EXPECT_GE(norv::test::inkContrast(image, area, norv::ui::backgroundAccentColor()), 4.5)
+          << label->text().toStdString();
+    }
+    EXPECT_EQ(norv::test::widgetsOutsideKitFont(*window), "");
   }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 }  // namespace

@@ -164,8 +164,8 @@ void CurfewManager::showReminder(int remainingSeconds) {
         if (!alive.expired()) closeReminder();
       },
       s_.timers);
-  view->ensurePolished();
-  const QSize size = view->sizeHint();
+  // The window is made to the card's whole size: nothing of it runs past the edge.
+  const QSize size = ui::fittingSize(*view);
   const QRect area = screen->availableGeometry();
   const int finalX = area.right() + 1 - size.width() - kSlide;
   const int y = std::max(screen->geometry().top() + kReminderTopOffset - size.height(), area.top());
