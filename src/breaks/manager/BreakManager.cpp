@@ -74,7 +74,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
     case BreakMode::afk:
     case BreakMode::exercise:
       // The camera serves only a chain that reads its frames, and never a locked
-      // screen: the overlay starts it after the unlock. Without either the break
+      // screen: the overlay starts it after the unlock. Without a chain the break
       // counts down by time alone.
       if (chain && !lockState_.isAway()) {
         try {
