@@ -2,6 +2,7 @@
 
 #include "core/ipc/XPCServer.h"
 #include "core/logging/Logging.h"
+#include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
@@ -36,9 +37,6 @@ namespace norv::daemon {
 namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
-// The user's files are read as root: a sparse file of any size costs its owner nothing.
-constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
-constexpr std::size_t kMaxDefaultsBytes = 1024 * 1024;
 
 const char* usage() {
   return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]\n"
@@ -114,13 +112,15 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   core::UserDefaultsOptions defaultsOptions;
   defaultsOptions.file = files.defaultsFile;
   defaultsOptions.requiredOwner = uid;
-  defaultsOptions.maxFileBytes = kMaxDefaultsBytes;
+  // Read as root: a sparse file of any size costs its owner nothing.
+  defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
   defaultsOptions.clock = &clock;
   defaultsOptions.log = [](std::string_view line) {
     qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
   };
   core::UserDefaults userDefaults(defaultsOptions);
-  core::DiskStorage diskStorage(core::DiskStorageOptions{.requiredOwner = uid, .maxFileBytes = kMaxSettingsBytes});
+  core::DiskStorage diskStorage(
+      core::DiskStorageOptions{.requiredOwner = uid, .maxFileBytes = core::kMaxSettingsFileBytes});
   core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
   core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
 

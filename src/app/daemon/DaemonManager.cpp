@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <coroutine>
+
 namespace norv::app {
 
 namespace {
@@ -191,6 +193,32 @@ QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
   }
   services_.xpcClient.send(message);
   qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
+}
+
+namespace {
+
+// Waits for the answer to one ping; the client calls back from the event loop, never from within pingServer.
+struct PingAnswer {
+  ipc::IXPCClient& client;
+  bool answered = false;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> waiting) {
+    client.pingServer([this, waiting](std::optional<ipc::InterProcessCommunicationError> failure) {
+      answered = !failure;
+      waiting.resume();
+    });
+  }
+  bool await_resume() const noexcept { return answered; }
+};
+
+}  // namespace
+
+QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
+  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  services_.xpcClient.getServer();
+  if (!services_.xpcClient.isConnected()) co_return true;
+  const bool answered = co_await PingAnswer{services_.xpcClient};
+  co_return !answered;
 }
 
 }  // namespace norv::app

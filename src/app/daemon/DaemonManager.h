@@ -85,6 +85,7 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   void postponeInstallation();
 
   QCoro::Task<> send(ipc::XPCMessage message) override;
+  QCoro::Task<bool> isEnabledButNotAnswering() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 

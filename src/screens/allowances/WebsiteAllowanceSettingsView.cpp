@@ -191,7 +191,8 @@ void WebsiteAllowanceSettingsView::hideEvent(QHideEvent* event) {
 void WebsiteAllowanceSettingsView::placeFloatingButtons() {
   floating_->adjustSize();
   // In the pane's bottom-trailing corner, where the sessions pane has its plus button.
-  floating_->move(width() - floating_->width(), height() - floating_->height());
+  const QRect area = contentsRect();
+  floating_->move(area.right() + 1 - floating_->width(), area.bottom() + 1 - floating_->height());
   floating_->raise();
 }
 
