@@ -120,7 +120,6 @@ TEST(Assembly, BuildsEveryServiceOnceUnderTheGivenHome) {
   norv::app::AssemblyEnvironment environment;
   environment.home = norv::test::makeTempDir("assembly-home");
   environment.daemonSocket = QString::fromStdString((environment.home / "daemon.sock").string());
-  environment.systemctl = environment.home / "no-systemctl";
   {
     norv::app::ObjectStore store;
     const norv::app::Dependencies d = norv::app::Assembly::build(store, environment);

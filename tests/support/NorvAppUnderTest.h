@@ -1,10 +1,11 @@
 #pragma once
 
 // The real Norv binary under Xvfb, on private session and system buses, with its
-// home, daemon socket and systemctl given by the test. The test plays the desktop's
+// home and daemon socket given by the test. The test plays the desktop's
 // status-area host and reads and clicks the status menu over D-Bus
-// (com.canonical.dbusmenu). Targets using this also list FakeStatusNotifierHost.h
-// in their sources and define NORV_APP_BINARY.
+// (com.canonical.dbusmenu), and may serve a fake systemd on the system bus.
+// Targets using this also list FakeStatusNotifierHost.h in their sources and
+// define NORV_APP_BINARY.
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,6 @@
 
 namespace norv::test {
 
-// A stand-in for systemctl that records its calls beside itself and answers
-// `is-enabled` with `state` (systemctl's exit code: 0 for "enabled", else 1).
-inline void writeFakeSystemctl(const std::filesystem::path& path, const std::string& state) {
-  writeFile(path, "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/systemctl-calls\"\necho " + state + "\nexit " +
-                      (state == "enabled" ? "0" : "1") + "\n");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-}
-
 class NorvAppUnderTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(display.isRunning()); }
@@ -55,8 +48,7 @@ class NorvAppUnderTest : public ::testing::Test {
   }
 
   // Starts the real app with HOME `home`; its output (both channels) is kept in `logs`.
-  QProcess& launch(const std::filesystem::path& home, const std::filesystem::path& daemonSocket,
-                   const std::filesystem::path& systemctl) {
+  QProcess& launch(const std::filesystem::path& home, const std::filesystem::path& daemonSocket) {
     std::filesystem::create_directories(home / "run");
     std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
     auto process = std::make_unique<QProcess>();
@@ -71,7 +63,6 @@ class NorvAppUnderTest : public ::testing::Test {
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus.address());
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address());
     env.insert("NORV_DAEMON_SOCKET", QString::fromStdString(daemonSocket.string()));
-    env.insert("NORV_SYSTEMCTL", QString::fromStdString(systemctl.string()));
     env.remove("XDG_CURRENT_DESKTOP");
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);

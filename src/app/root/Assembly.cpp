@@ -54,7 +54,6 @@
 #include "platform/linux/LocalCrashReporter.h"
 #include "platform/linux/MachineIdHardwareId.h"
 #include "platform/linux/PackageManagerUpdater.h"
-#include "platform/linux/ProcessCommandRunner.h"
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
@@ -85,8 +84,6 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
-    environment.systemctl = systemctl;
   environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
@@ -163,9 +160,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.postureAlertManager =
       &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);
   // 15. The daemon link and its connection.
-  auto& commandRunner = store.make<platform::ProcessCommandRunner>();
-  auto& daemonStatus =
-      store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName, environment.systemctl);
+  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(
+      environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName), log);
   auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);

@@ -45,15 +45,13 @@ struct AssemblyEnvironment {
   std::filesystem::path home;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
-  // Asked whether the daemon's service is enabled.
-  std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
   // Where Chromium-family browsers answer the DevTools protocol on loopback.
   std::vector<std::uint16_t> browserDebugPorts = {9222};
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
-  // /usr/bin/systemctl; tests name a fake), NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_BROWSER_DEBUG_PORTS
+  // and the desktop's buses (systemd's manager on the system bus tells the daemon's service state).
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

@@ -138,9 +138,11 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
   DaemonManager* daemon = d.daemonManager;
-  auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
-      *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
-      *d.websiteAllowanceManager, *d.globalTimer, [daemon] { return daemon->isDaemonEnabled(); }});
+  auto& stopEverything = store.make<screens::FocusStopEverything>(
+      screens::FocusStopEverything::Managers{*d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker,
+                                             *d.curfewManager, *d.websiteAllowanceManager, *d.globalTimer,
+                                             screens::DaemonDelivery{[daemon] { return daemon->droppedMessages(); },
+                                                                     [daemon] { return daemon->confirmDelivery(); }}});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;
@@ -152,7 +154,11 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.applicationSearchPaths = searchPaths;
   s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
   s.agentRegistration = &agentLoginItem;
-  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installIfNeeded(); }};
+  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installOnRequest(); },
+              [daemon](QObject* context, std::function<void()> changed) {
+                QObject::connect(daemon, &DaemonManager::isDaemonEnabledChanged, context,
+                                 [changed = std::move(changed)] { changed(); });
+              }};
   s.cameras = &cameras;
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
