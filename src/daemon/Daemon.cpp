@@ -134,12 +134,10 @@ void Daemon::applyApplicationBlockingSettings() {
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  startSessionEnforcement(sessionId, std::nullopt);
+  startSessionEnforcement(sessionId, false);
 }
 
-Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId,
-                                                    const std::optional<std::string>& storedExpiry) {
-  const bool atStartUp = storedExpiry.has_value();
+Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId, bool atStartUp) {
   core::Settings settings;
   try {
     settings = services_.loadSettingsUseCase.execute();
@@ -161,13 +159,12 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
     return Enforcement::sessionNotFound;
   }
 
-  // A resumed session keeps the end it had; a new one ends a full duration from now.
-  const std::string expiry =
-      storedExpiry ? *storedExpiry
-                   : core::iso8601String(sessionEnd(services_.clock.wallNow(), session->durationInSeconds));
-  const auto restored = services_.userDefaultsMonitor.start(id->toString(), expiry);
+  // The end stored by the app stands; one reckoned from now serves only when none is known.
+  const std::string endFromNow =
+      core::iso8601String(sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0)));
+  const auto restored = services_.userDefaultsMonitor.adopt(id->toString(), endFromNow);
   if (restored.sessionId)
-    keysWrittenBackFor_ = id->toString();
+    keysWrittenBackFor_ = services_.userDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
 
@@ -220,9 +217,8 @@ bool Daemon::restoreSession() {
     deleteSession();
     return false;
   }
-  // Resumed with the end it was given, not a full duration from now.
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  return startSessionEnforcement(id->toString(), *storedExpiry) != Enforcement::sessionNotFound;
+  return startSessionEnforcement(id->toString(), true) != Enforcement::sessionNotFound;
 }
 
 void Daemon::deleteSession() {

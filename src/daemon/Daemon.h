@@ -77,8 +77,8 @@ class Daemon final : public ipc::IXPCServerDelegate {
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
   void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
   enum class Enforcement { enforced, settingsUnreadable, sessionNotFound };
-  // A stored expiry is a resumption at start-up: nothing else has been applied yet.
-  Enforcement startSessionEnforcement(const std::string& sessionId, const std::optional<std::string>& storedExpiry);
+  // At start-up nothing else has been applied yet: the session's blocking replaces whatever an earlier run left.
+  Enforcement startSessionEnforcement(const std::string& sessionId, bool atStartUp);
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;

@@ -1,6 +1,8 @@
 #include "daemon/UserDefaultsMonitor.h"
 
 #include "core/storage/UserDefaults.h"
+#include "core/utils/Iso8601.h"
+#include "core/utils/Uuid.h"
 
 namespace norv::daemon {
 
@@ -12,6 +14,19 @@ UserDefaultsMonitor::Restored UserDefaultsMonitor::start(std::string sessionId, 
   sessionId_ = std::move(sessionId);
   sessionExpiresAt_ = std::move(sessionExpiresAt);
   return restoreSessionKeys();
+}
+
+UserDefaultsMonitor::Restored UserDefaultsMonitor::adopt(const std::string& sessionId,
+                                                         const std::string& endIfNoneKnown) {
+  const auto storedId = userDefaults_.string(keys::kSessionId);
+  const auto storedEnd = userDefaults_.string(keys::kSessionExpiresAt);
+  const auto id = storedId ? core::Uuid::fromString(*storedId) : std::nullopt;
+  const bool endParses = storedEnd && core::fromISO8601String(*storedEnd);
+  // Written as one pair by the app; the text of the end stays as it is, so nothing is written.
+  if (id && endParses) return start(id->toString(), *storedEnd);
+  if (endParses) return start(sessionId, *storedEnd);
+  if (sessionId_ == sessionId && sessionExpiresAt_) return start(sessionId, *sessionExpiresAt_);
+  return start(sessionId, endIfNoneKnown);
 }
 
 void UserDefaultsMonitor::stop() {

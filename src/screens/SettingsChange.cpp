@@ -20,7 +20,7 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
     return true;
   } catch (const std::exception& error) {
     qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
-    alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+    alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
     return false;
   }
 }

@@ -2,11 +2,11 @@
 
 #include "ui/Animation.h"
 #include "ui/FocusRing.h"
+#include "ui/KitStyle.h"
 #include "ui/ViewModifiers.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -285,7 +285,7 @@ void TextButtonStyle::paint(QPainter& painter, const StyledButton& button) const
 
 namespace {
 QFont destructiveFont() {
-  QFont font = QGuiApplication::font();
+  QFont font = kitFont();
   font.setPixelSize(DestructiveButtonStyle::kFontPixels);
   font.setWeight(QFont::DemiBold);
   return font;

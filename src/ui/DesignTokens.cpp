@@ -1,4 +1,5 @@
 #include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,7 +26,7 @@ std::optional<FontSize> fontSizeFromRawValue(double points) {
 }
 
 QFont systemFont(FontSize size, QFont::Weight weight) {
-  QFont font = QGuiApplication::font();
+  QFont font = kitFont();
   font.setPixelSize(static_cast<int>(size));
   font.setWeight(weight);
   return font;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,6 +30,12 @@ QFont applicationFont(const QStringList& installedFamilies, const QFont& desktop
   font.setPixelSize(kApplicationFontPixels);
   font.setWeight(QFont::Normal);
   return font;
+}
+
+QFont kitFont() {
+  // Looked up once: fonts are installed before the app starts.
+  static const QStringList families = QFontDatabase::families();
+  return applicationFont(families, QGuiApplication::font());
 }
 
 void installKit(QApplication& app) {

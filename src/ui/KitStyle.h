@@ -23,6 +23,10 @@ inline constexpr int kApplicationFontPixels = 14;
 // Inter when installed, else the desktop's own family; always 14 px.
 QFont applicationFont(const QStringList& installedFamilies, const QFont& desktopFont);
 
+// The kit's font on this machine, whether or not installKit() ran: every window the
+// app opens and every kit size starts from it.
+QFont kitFont();
+
 // Sets the font, the style and the palette, and keeps the palette in step
 // with the appearance. Call once, after the QApplication exists.
 void installKit(QApplication& app);

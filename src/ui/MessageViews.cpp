@@ -154,10 +154,17 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   message->addWidget(icon, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
-  texts->addWidget(plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold)));
+  auto* titleLabel = plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold));
+  texts->addWidget(titleLabel);
   description_ = plainTextLabel(description, font());
   description_->setWordWrap(true);
   texts->addWidget(description_);
+  // The card paints its own fill in the kit's colours: its text follows the same
+  // look, whatever the palette of the window it sits in.
+  followAppearance(this, [titleLabel, description = description_] {
+    setTextColor(titleLabel, foregroundColor());
+    setTextColor(description, foregroundColor());
+  });
   message->addLayout(texts, 1);
   card->addLayout(message);
 

@@ -2,6 +2,7 @@
 
 #include "ui/DesignTokens.h"
 #include "ui/FocusRing.h"
+#include "ui/KitStyle.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #ifdef NORV_HAVE_XCB
@@ -67,6 +69,8 @@ NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles
       style_(style),
       systemMove_([](QWindow* window) { return window && window->startSystemMove(); }) {
   setObjectName(id);
+  // The kit's font in every window, also where the desktop's would be inherited.
+  setFont(kitFont());
   // Closing only hides: the owner keeps the same object and may show it again.
   setAttribute(Qt::WA_DeleteOnClose, false);
   // No visible title.
@@ -168,6 +172,15 @@ void NorvWindow::mouseReleaseEvent(QMouseEvent* event) {
 void NorvWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (closeButton_) closeButton_->raise();
+}
+
+QSize fittingSize(QWidget& view) {
+  view.ensurePolished();
+  if (view.layout()) view.layout()->activate();
+  QSize size = view.sizeHint().expandedTo(view.minimumSizeHint()).expandedTo(view.minimumSize());
+  size = size.boundedTo(view.maximumSize());
+  if (view.hasHeightForWidth()) size.setHeight(std::max(view.heightForWidth(size.width()), view.minimumHeight()));
+  return size;
 }
 
 bool platformCompositesWindows() {

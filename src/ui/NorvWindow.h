@@ -82,6 +82,12 @@ class NorvWindow : public QWidget {
   std::optional<QPoint> dragOffset_;
 };
 
+// The size a view asks for as the whole content of a window: its size hint kept
+// within its minimum and maximum sizes and, for a view whose height follows its
+// width (wrapped text), the height at that width. A window of this size shows
+// all of the view.
+QSize fittingSize(QWidget& view);
+
 // True when the windowing system blends translucent windows with what lies
 // beneath (a compositor runs); false where translucent pixels turn black.
 bool platformCompositesWindows();

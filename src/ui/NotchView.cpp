@@ -2,6 +2,7 @@
 
 #include "ui/ImageEffects.h"
 #include "ui/IslandTransition.h"
+#include "ui/KitStyle.h"
 #include "ui/NorvWindow.h"
 
 #include <QEnterEvent>
@@ -295,6 +296,8 @@ DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island, bool composited)
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
+  // A window of its own: the kit's font, not the desktop's.
+  setFont(kitFont());
   connect(view_, &NotchView::islandChanged, this, &DynamicIslandPanel::applyShape);
   applyShape();
 }

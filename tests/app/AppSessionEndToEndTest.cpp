@@ -36,6 +36,46 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 
   std::filesystem::path settingsFile() const { return norv::core::Constants::settingsFile(home); }
   bool blocks(const std::string& domain) const { return root.hosts().find("0.0.0.0\t" + domain) != std::string::npos; }
+  norv::core::UserDefaults sharedDefaults() const {
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::core::Constants::sharedDefaultsFile(home);
+    return norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName));
+  }
+  std::string everything(QProcess& app) {
+    return root.hosts() + "\n--- app:\n" + logs[&app].toStdString() + "\n--- daemon:\n" + root.log();
+  }
+
+  // A later launch: the onboarding is done, so the features start at once.
+  void startDaemonForALaterLaunch(const Settings& settings) {
+    norv::test::writeFile(settingsFile(), norv::core::encodeSettings(settings));
+    sharedDefaults().set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+    root.start("tester");
+    ASSERT_TRUE(root.waitForLog("Norv daemon has started.")) << root.log();
+  }
+  QProcess& launchApp() { return launch(home, root.socket()); }
+
+  // The status item of the app launched last, with its menu.
+  struct StatusItem {
+    QString service;
+    QString menuPath;
+  };
+  StatusItem statusItem(QProcess& app) {
+    if (!waitForLog(app, "Status menu: full")) ADD_FAILURE() << logs[&app].toStdString();
+    if (!eventually([&] { return !watcher.items.isEmpty(); })) ADD_FAILURE() << logs[&app].toStdString();
+    if (watcher.items.isEmpty()) return {};
+    const QString service = watcher.items.last();
+    return {service, statusMenuPath(service)};
+  }
+  // As a user does: the host opens the session submenu, and the session is clicked.
+  void startSessionFromMenu(const StatusItem& item, const QString& name) {
+    std::optional<int> startSession;
+    ASSERT_TRUE(eventually(
+        [&] { return (startSession = menuItem(item.service, item.menuPath, "Start session")).has_value(); }));
+    openSubmenu(item.service, item.menuPath, *startSession);
+    std::optional<int> entry;
+    ASSERT_TRUE(eventually([&] { return (entry = menuItem(item.service, item.menuPath, name)).has_value(); }));
+    clickMenuItem(item.service, item.menuPath, *entry);
+  }
 
   DaemonRoot root;
   const std::filesystem::path home = root.root() / "home/tester";
@@ -45,51 +85,29 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAndQuitsOnlyThroughQuit) {
   // Two sessions; the one started is short so that it ends within the test.
   Settings settings = Settings::defaults();
-  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Long read"),
-                               session(kSecondSessionId, 15, {"session.example"}, "Short sprint")};
-  norv::test::writeFile(settingsFile(), norv::core::encodeSettings(settings));
-  {
-    // A later launch: the onboarding is done, so the features start at once.
-    norv::core::UserDefaultsOptions options;
-    options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
-        .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
-  }
-  root.start("tester");
-  ASSERT_TRUE(root.waitForLog("Norv daemon has started.")) << root.log();
+  // Names with "&": the desktop's menu shows them as typed.
+  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Reading & notes"),
+                               session(kSecondSessionId, 15, {"session.example"}, "Sprint & review")};
+  startDaemonForALaterLaunch(settings);
 
   startHost();
-  QProcess& app = launch(home, root.socket());
-  ASSERT_TRUE(waitForLog(app, "Status menu: full")) << logs[&app].toStdString();
-  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
-  const QString item = watcher.items.first();
-  const QString menuPath = statusMenuPath(item);
-  ASSERT_FALSE(menuPath.isEmpty());
+  QProcess& app = launchApp();
+  const StatusItem item = statusItem(app);
+  ASSERT_FALSE(item.menuPath.isEmpty());
   for (const char* label : {"Start break", "Settings", "Check for updates", "Quit"})
-    EXPECT_TRUE(eventually([&] { return menuItem(item, menuPath, label).has_value(); })) << label;
-  std::optional<int> startSession;
-  ASSERT_TRUE(eventually([&] { return (startSession = menuItem(item, menuPath, "Start session")).has_value(); }));
+    EXPECT_TRUE(eventually([&] { return menuItem(item.service, item.menuPath, label).has_value(); })) << label;
   EXPECT_FALSE(blocks("session.example")) << root.hosts();
 
-  // The host opens the session submenu: the app lists the sessions of its settings.
-  openSubmenu(item, menuPath, *startSession);
-  std::optional<int> sprint;
-  ASSERT_TRUE(eventually([&] { return (sprint = menuItem(item, menuPath, "Short sprint")).has_value(); }))
-      << logs[&app].toStdString();
-  EXPECT_TRUE(menuItem(item, menuPath, "Long read").has_value());
-  clickMenuItem(item, menuPath, *sprint);
+  // The app lists the sessions of its settings; the short one is started.
+  startSessionFromMenu(item, "Sprint & review");
+  EXPECT_TRUE(menuItem(item.service, item.menuPath, "Reading & notes").has_value());
 
   // The daemon blocks the session's site in the root's hosts file, and only that one.
-  ASSERT_TRUE(eventually([&] { return blocks("session.example"); })) << root.hosts() << "\n--- app:\n"
-                                                                     << logs[&app].toStdString() << "\n--- daemon:\n"
-                                                                     << root.log();
+  ASSERT_TRUE(eventually([&] { return blocks("session.example"); })) << everything(app);
   EXPECT_FALSE(blocks("long.example")) << root.hosts();
 
   // The session ends by itself and the block is lifted.
-  ASSERT_TRUE(eventually([&] { return !blocks("session.example"); }, std::chrono::seconds(60)))
-      << root.hosts() << "\n--- app:\n"
-      << logs[&app].toStdString() << "\n--- daemon:\n"
-      << root.log();
+  ASSERT_TRUE(eventually([&] { return !blocks("session.example"); }, std::chrono::seconds(60))) << everything(app);
   EXPECT_EQ(root.hosts().find(kBlockStart), std::string::npos) << root.hosts();
 
   // A plain quit request is refused; Quit ends the app.
@@ -97,8 +115,43 @@ TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAn
   ::kill(pid_t(app.processId()), SIGINT);
   ASSERT_TRUE(waitForLog(app, "Quit refused")) << logs[&app].toStdString();
   EXPECT_EQ(app.state(), QProcess::Running);
-  quitThroughMenu(app, item, menuPath);
+  quitThroughMenu(app, item.service, item.menuPath);
   EXPECT_TRUE(root.running()) << root.log();
+}
+
+TEST_F(AppSessionEndToEnd, ASessionKilledAndRelaunchedTwiceEndsAtItsFirstEnd) {
+  Settings settings = Settings::defaults();
+  settings.deepWorkSessions = {session(kSecondSessionId, 30, {"session.example"}, "Short sprint")};
+  startDaemonForALaterLaunch(settings);
+  startHost();
+  QProcess* app = &launchApp();
+  startSessionFromMenu(statusItem(*app), "Short sprint");
+  const auto handled = [&] { return countOf(root.log(), "Deep work session start has been handled."); };
+  ASSERT_TRUE(eventually([&] { return handled() == 1; })) << everything(*app);
+  EXPECT_TRUE(blocks("session.example")) << everything(*app);
+  const std::string endText = sharedDefaults().string("sessionExpiresAt").value_or("");
+  const auto end = norv::core::fromISO8601String(endText);
+  ASSERT_TRUE(end) << endText;
+
+  // Killed, as by a crash, and relaunched (as the login agent does) twice. Each
+  // launch takes up the session and tells the daemon so before it is killed.
+  for (int relaunch = 1; relaunch <= 2; ++relaunch) {
+    ::kill(pid_t(app->processId()), SIGKILL);
+    ASSERT_TRUE(waitForExit(*app));
+    const int handledBefore = handled();
+    app = &launchApp();
+    ASSERT_TRUE(eventually([&] { return handled() > handledBefore; })) << everything(*app);
+    EXPECT_EQ(sharedDefaults().string("sessionExpiresAt"), endText) << "relaunch " << relaunch;
+    EXPECT_TRUE(blocks("session.example")) << "relaunch " << relaunch;
+  }
+
+  // The block goes at the first end, within a second.
+  ASSERT_TRUE(eventually([&] { return !blocks("session.example"); }, std::chrono::seconds(60))) << everything(*app);
+  const auto liftedAt = std::chrono::system_clock::now();
+  EXPECT_GE(liftedAt, *end - std::chrono::seconds(1));
+  EXPECT_LE(liftedAt, *end + std::chrono::seconds(1)) << everything(*app);
+  // The app removes the keys once the daemon has been told.
+  EXPECT_TRUE(eventually([&] { return !sharedDefaults().string("sessionId"); })) << everything(*app);
 }
 
 }  // namespace

@@ -29,19 +29,19 @@ struct Running : ::testing::Test {
 };
 
 TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
-  w.breaksLast = true;
+  w.breaks.breaksLast = true;
   seconds(479);
   EXPECT_EQ(w.log, Log{});
   seconds(1);
   EXPECT_EQ(w.log, Log{"reminder card 600"});
   seconds(120);
-  EXPECT_EQ(count("break"), 1);
+  EXPECT_EQ(w.log, (Log{"reminder card 600", "break start"}));
   // The break runs: the ticks that follow start no second one.
   seconds(90);
-  EXPECT_EQ(count("break"), 1);
-  w.endBreak();
+  EXPECT_EQ(count("break start"), 1);
+  w.breaks.end();
   QCoreApplication::processEvents();
-  EXPECT_EQ(count("break ended"), 1);
+  EXPECT_EQ(count("break end"), 1);
   // Counted from the end of the break: the next card comes 480 s later, not at once.
   seconds(479);
   EXPECT_EQ(count("reminder card 600"), 1);
@@ -53,11 +53,11 @@ TEST_F(Running, NothingWhileBreaksAreOff) {
   w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = false; });
   seconds(700);
   EXPECT_EQ(count("reminder card 600"), 0);
-  EXPECT_EQ(count("break"), 0);
+  EXPECT_EQ(count("break start"), 0);
   // A break asked for from the menu still starts.
   w.center.post(norv::shell::NotificationName::startBreak);
   QCoreApplication::processEvents();
-  EXPECT_EQ(count("break"), 1);
+  EXPECT_EQ(count("break start"), 1);
 }
 
 TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
@@ -70,25 +70,27 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.log.clear();
   w.center.post(deepWorkSessionsStart);
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "websites unblocked", "apps stopped"}));
+  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "websites unblocked", "allowances stop",
+                        "apps stopped"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
   seconds(700);
   EXPECT_EQ(w.log, Log{});
   // A break asked for during the session is refused with the alert.
-  w.defaults->set(rawValue(UserDefaultsKey::sessionId), std::string("x"));
+  w.sessions.storedId = "x";
   w.center.post(norv::shell::NotificationName::startBreak);
   QCoreApplication::processEvents();
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");
   EXPECT_EQ(w.alerts.last().message, "Starting a break is disabled when a work session is active.");
-  w.defaults->removeObject(rawValue(UserDefaultsKey::sessionId));
+  EXPECT_EQ(count("break start"), 0);
+  w.sessions.storedId.reset();
   w.log.clear();
 
   w.center.post(deepWorkSessionsStop);
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log,
-            (Log{"posted " + deepWorkSessionsStop.toStdString(), "websites blocked", "allowances", "apps blocked 0"}));
+  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStop.toStdString(), "websites blocked", "allowances start",
+                        "apps blocked 0"}));
   // The sessions manager restarts the timer; the coordinator listens again.
   w.log.clear();
   w.globalTimer.restart();
@@ -126,10 +128,9 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
   for (int minutes : {11, 12, 13})
     w.state.editSettings(
         [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
-  const auto sentBefore = w.daemon.sent.size();
   w.clock.runDue();
-  EXPECT_EQ(w.daemon.sent.size(), sentBefore + 1);
-  EXPECT_EQ(count("posture monitoring"), 0);
+  // One handling: the blockers and allowances re-applied, then the daemon told; posture untouched.
+  EXPECT_EQ(w.log, (Log{"apps stopped", "allowances stop", "send applicationBlockingSettingsDidUpdate"}));
   EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 13 * 60);
 
   w.state.editSettings([](norv::core::Settings& s) {
@@ -139,11 +140,19 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
   });
   w.clock.runDue();
   EXPECT_EQ(count("posture monitoring"), 1);
-  EXPECT_EQ(count("curfew"), 1);
+  EXPECT_EQ(count("curfew start"), 1);
   // Switching the curfew off here does not stop it (its manager watches its own settings).
   w.state.editSettings([](norv::core::Settings& s) { s.curfewSettings.isEnabled = false; });
   w.clock.runDue();
-  EXPECT_EQ(count("curfew off"), 0);
+  EXPECT_EQ(count("curfew stop"), 0);
+}
+
+TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
+  ASSERT_EQ(w.daemon.delegate(), w.coordinator.get());
+  w.daemon.delegate()->daemonInstallationWindowDidClose();
+  EXPECT_EQ(w.log, Log{"settings window shown"});
+  w.coordinator.reset();
+  EXPECT_EQ(w.daemon.delegate(), nullptr);
 }
 
 TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {

@@ -16,28 +16,16 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   World w;
   w.start();
   EXPECT_TRUE(std::filesystem::exists(w.settingsFile));
-  EXPECT_EQ(w.onboardingShown, 1);
-  EXPECT_EQ(w.log, Log{});
-  ASSERT_TRUE(w.finishOnboarding);
+  EXPECT_EQ(w.log, Log{"onboarding shown"});
+  ASSERT_TRUE(w.onboarding.isShown());
+  w.log.clear();
   w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
-  w.finishOnboarding();
+  w.onboarding.finish();
   QCoreApplication::processEvents();
-  // The onboarding's end asks for the daemon whatever the postpone flag says.
-  EXPECT_EQ(w.log.front(), "daemon install asked");
-  EXPECT_TRUE(w.has(kAccessGranted));
-  EXPECT_TRUE(w.has("scheduler"));
+  // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
+  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "websites unblocked", "apps stopped", "allowances stop",
+                        "send applicationBlockingSettingsDidUpdate", "curfew stop", "scheduler start"}));
   EXPECT_TRUE(w.alerts.shown().empty());
-}
-
-TEST(CoordinatorStartUp, WithoutAnOnboardingAFirstLaunchGoesOnAsALaterOne) {
-  World w;
-  w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
-  w.featuresOverride = [](norv::app::CoordinatedFeatures& f) { f.showOnboarding = nullptr; };
-  w.start();
-  EXPECT_TRUE(std::filesystem::exists(w.settingsFile));
-  EXPECT_FALSE(w.has("daemon install asked"));
-  EXPECT_TRUE(w.has(kAccessGranted));
-  EXPECT_TRUE(w.has("scheduler"));
 }
 
 TEST(CoordinatorStartUp, ScenarioTable) {
@@ -50,64 +38,58 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     std::optional<std::string> expiresAt;  // "future" / "past" / raw text
     Log expected;
   };
+  // Without a session the global features are applied, and the daemon told to re-read its
+  // application-blocking settings after the blockers, before posture, the curfew and the schedule.
+  const Log globals{kAccessGranted,
+                    "websites unblocked",
+                    "apps stopped",
+                    "allowances stop",
+                    "send applicationBlockingSettingsDidUpdate",
+                    "curfew stop",
+                    "scheduler start"};
+  const auto launch = [&](Log before) {
+    before.insert(before.end(), globals.begin(), globals.end());
+    return before;
+  };
   const Case cases[] = {
-      {"later launch",
-       false,
-       false,
-       false,
-       std::nullopt,
-       std::nullopt,
-       {"daemon install asked", kAccessGranted, "websites unblocked", "apps stopped", "curfew off", "scheduler"}},
-      {"offline token",
-       true,
-       true,
-       false,
-       std::nullopt,
-       std::nullopt,
-       {"token check", "daemon install asked", kAccessGranted, "websites unblocked", "apps stopped", "curfew off",
-        "scheduler"}},
-      {"postponed daemon",
-       false,
-       false,
-       true,
-       std::nullopt,
-       std::nullopt,
-       {kAccessGranted, "websites unblocked", "apps stopped", "curfew off", "scheduler"}},
+      {"later launch", false, false, false, std::nullopt, std::nullopt, launch({"install daemon"})},
+      {"offline token", true, true, false, std::nullopt, std::nullopt, launch({"token check", "install daemon"})},
+      {"postponed daemon", false, false, true, std::nullopt, std::nullopt, launch({})},
       {"unexpired session",
        false,
        false,
        false,
        "known",
        "future",
-       {"daemon install asked", kAccessGranted, "session resumed Writing", "curfew off", "scheduler"}},
+       {"install daemon", kAccessGranted, "session resume Writing", "curfew stop", "scheduler start"}},
       {"expired session",
        false,
        false,
        false,
        "known",
        "past",
-       {"daemon install asked", kAccessGranted, "session stopped", "curfew off", "scheduler"}},
+       {"install daemon", kAccessGranted, "session stop", "curfew stop", "scheduler start"}},
       {"broken keys: id without expiry",
        false,
        false,
        false,
        "known",
        std::nullopt,
-       {"daemon install asked", kAccessGranted, "curfew off", "scheduler"}},
+       {"install daemon", kAccessGranted, "curfew stop", "scheduler start"}},
       {"broken keys: unreadable expiry",
        false,
        false,
        false,
        "known",
        "tomorrow",
-       {"daemon install asked", kAccessGranted, "curfew off", "scheduler"}},
+       {"install daemon", kAccessGranted, "curfew stop", "scheduler start"}},
       {"broken keys: deleted session",
        false,
        false,
        false,
        "0b5e5a47-2c4a-4a0e-9a51-4b8e7f0f0d11",
        "future",
-       {"daemon install asked", kAccessGranted, "curfew off", "scheduler"}},
+       {"install daemon", kAccessGranted, "curfew stop", "scheduler start"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,22 +103,18 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     if (c.postponed) w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
     w.auth.signedIn = c.signedIn;
     w.auth.offline = c.offline;
-    if (c.sessionId)
-      w.setDefault(UserDefaultsKey::sessionId, *c.sessionId == "known" ? session.id().toString() : *c.sessionId);
+    if (c.sessionId) w.sessions.storedId = *c.sessionId == "known" ? session.id().toString() : *c.sessionId;
     if (c.expiresAt) {
       std::string text = *c.expiresAt;
       if (text == "future") text = norv::core::iso8601String(w.clock.wallNow() + 10min);
       if (text == "past") text = norv::core::iso8601String(w.clock.wallNow() - 10min);
-      w.setDefault(UserDefaultsKey::sessionExpiresAt, text);
+      w.sessions.storedExpiry = text;
     }
     w.start();
     EXPECT_EQ(w.log, c.expected);
-    EXPECT_EQ(w.onboardingShown, 0);
     EXPECT_TRUE(w.crashes.reports.empty());
     EXPECT_EQ(w.systemEvents.starts, 1);
     EXPECT_EQ(w.state.isDeepWorkSessionActive(), std::string(c.name) == "unexpired session");
-    const bool globalsApplied = !c.sessionId;
-    EXPECT_EQ(w.daemon.sent.size(), globalsApplied ? 1u : 0u);
     EXPECT_TRUE(w.globalTimer.isRunning());
   }
 }
@@ -155,7 +133,7 @@ TEST(CoordinatorStartUp, AnUnreadableSettingsFileIsKeptAsideAndTheUserToldOnce) 
   EXPECT_EQ(norv::test::readFile(*kept), "{ not json");
   EXPECT_TRUE(w.alerts.last().message.contains(QString::fromStdString(kept->filename().string())));
   // The features still start, on the defaults; the first change writes a good file and tells no one again.
-  EXPECT_TRUE(w.has("scheduler"));
+  EXPECT_TRUE(w.has("scheduler start"));
   w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = 900; });
   w.clock.runDue();
   EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 900);
@@ -173,7 +151,10 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   ASSERT_EQ(w.crashes.reports.size(), 1u);
   EXPECT_NE(w.crashes.reports[0].find("camera busy"), std::string::npos);
   EXPECT_FALSE(w.globalTimer.isRunning());
-  EXPECT_FALSE(w.has("scheduler"));
+  EXPECT_FALSE(w.has("scheduler start"));
+  // Stopped again: what had started before the failure, and what comes after it.
+  EXPECT_TRUE(w.has("curfew stop"));
+  EXPECT_TRUE(w.has("scheduler stop"));
   EXPECT_TRUE(w.alerts.shown().empty());
 }
 

@@ -3,7 +3,6 @@
 // The coordinator over a temporary home with fakes around it; shared by the coordinator tests.
 
 #include <QCoreApplication>
-#include <QCoro/QCoroSignal>
 
 #include <memory>
 #include <stdexcept>
@@ -28,6 +27,7 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeFeatures.h"
 #include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -35,7 +35,7 @@ namespace norv::test::coordinator {
 
 using namespace std::chrono_literals;
 using norv::shell::UserDefaultsKey;
-using Log = std::vector<std::string>;
+using Log = norv::test::Journal;
 
 struct FakeAuth final : norv::shell::IAuthenticationManager {
   Log& log;
@@ -94,7 +94,8 @@ struct FakePosture final : norv::app::IGlobalPosture {
   void closeBlockingWindow() override { log.push_back("posture window closed"); }
 };
 
-// The coordinator over a temporary home: real settings file, shared defaults, timer and notifications.
+// The coordinator over a temporary home: real settings file, shared defaults, timer and
+// notifications; every feature a fake writing into `log`.
 struct World {
   std::filesystem::path home = norv::test::makeTempDir("coordinator");
   std::filesystem::path settingsFile = home / ".settings.json";
@@ -117,69 +118,55 @@ struct World {
   FakeWebsiteBlocker websites{log};
   FakeAppBlocker apps{log};
   FakePosture posture{log};
+  norv::test::FakeDeepWorkSessionsManager sessions{log};
+  norv::test::FakeDeepWorkSessionScheduler scheduler{log};
+  norv::test::FakeCurfewManager curfew{log};
+  norv::test::FakeWebsiteAllowanceManager allowances{log};
+  norv::test::FakeBreakManager breaks{log};
+  norv::test::FakeBreakReminderPresenter breakReminder{log};
+  norv::test::FakeOnboardingPresenter onboarding{log};
+  norv::test::FakeSettingsWindowPresenter settingsWindow{log};
   norv::core::Settings settings = norv::core::Settings::defaults();
-  bool breaksLast = false;
-  QObject breakEnd;
-  void endBreak() { breakEnd.setObjectName(breakEnd.objectName() + "x"); }
-  int onboardingShown = 0;
-  std::function<void()> finishOnboarding;
-  std::function<void(norv::app::CoordinatedFeatures&)> featuresOverride;
   std::unique_ptr<norv::app::AppViewModel> coordinator;
 
   World() {
     norv::core::UserDefaultsOptions options;
     options.file = home / "defaults.json";
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
+    daemon.journal = &log;
     QObject::connect(&center, &norv::shell::NotificationCenter::posted,
                      [this](const QString& name) { log.push_back("posted " + name.toStdString()); });
   }
   void writeSettings() { repository.save(settings); }
   void setDefault(UserDefaultsKey key, norv::core::DefaultsValue value) { defaults->set(rawValue(key), value); }
 
-  norv::app::CoordinatedFeatures features() {
-    norv::app::CoordinatedFeatures f;
-    f.showOnboarding = [this](std::function<void()> done) {
-      ++onboardingShown;
-      finishOnboarding = std::move(done);
-    };
-    f.isSessionActive = [this] { return defaults->string(rawValue(UserDefaultsKey::sessionId)).has_value(); };
-    f.sessionId = [this] { return defaults->string(rawValue(UserDefaultsKey::sessionId)); };
-    f.sessionExpiresAt = [this] { return defaults->string(rawValue(UserDefaultsKey::sessionExpiresAt)); };
-    f.resumeSession = [this](norv::core::DeepWorkSession session, norv::core::Date) -> QCoro::Task<> {
-      log.push_back("session resumed " + session.name);
-      co_return;
-    };
-    f.stopSession = [this]() -> QCoro::Task<> {
-      log.push_back("session stopped");
-      defaults->removeObject(rawValue(UserDefaultsKey::sessionId));
-      co_return;
-    };
-    f.startScheduler = [this] { log.push_back("scheduler"); };
-    f.stopScheduler = [] {};
-    f.isCurfewEnabled = [this] { return state.settings().curfewSettings.isEnabled; };
-    f.startCurfew = [this] { log.push_back("curfew"); };
-    f.stopCurfew = [this] { log.push_back("curfew off"); };
-    f.startAllowances = [this] { log.push_back("allowances"); };
-    f.stopAllowances = [] {};
-    f.showBreakReminder = [this](std::int64_t interval) { log.push_back("reminder card " + std::to_string(interval)); };
-    f.startBreak = [this](norv::core::BreakSettings) -> QCoro::Task<> {
-      log.push_back("break");
-      // The break lasts until the test ends it (endBreak()).
-      if (breaksLast) co_await qCoro(&breakEnd, &QObject::objectNameChanged);
-      log.push_back("break ended");
-    };
-    return f;
-  }
-
   norv::app::AppViewModel& make() {
-    norv::app::AppViewModel::Services s{
-        state,       *defaults, auth,   nullptr,      daemon,  globalTimer,
-        systemState, center,    alerts, windows,      crashes, websites,
-        apps,        posture,   clock,  settingsFile, clock,   [this] {
-                                          log.push_back("daemon install asked"); }};
-    auto f = features();
-    if (featuresOverride) featuresOverride(f);
-    coordinator = std::make_unique<norv::app::AppViewModel>(s, std::move(f));
+    coordinator = std::make_unique<norv::app::AppViewModel>(norv::app::AppViewModel::Services{
+        .state = state,
+        .userDefaults = *defaults,
+        .authenticationManager = auth,
+        .daemonManager = daemon,
+        .globalTimer = globalTimer,
+        .systemStateManager = systemState,
+        .notificationCenter = center,
+        .alertManager = alerts,
+        .windowManager = windows,
+        .crashReporter = crashes,
+        .clock = clock,
+        .timerFactory = clock,
+        .deepWorkSessionsManager = sessions,
+        .deepWorkSessionScheduler = scheduler,
+        .curfewManager = curfew,
+        .websiteAllowanceManager = allowances,
+        .websiteBlocker = websites,
+        .applicationBlocker = apps,
+        .posture = posture,
+        .breakManager = breaks,
+        .breakReminder = breakReminder,
+        .onboarding = onboarding,
+        .settingsWindow = settingsWindow,
+        .settingsFile = settingsFile,
+    });
     return *coordinator;
   }
   void start() {

@@ -9,7 +9,7 @@
 #include "app/daemon/DaemonManager.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/ui/Render.h"
+#include "tests/ui/KitTesting.h"
 #include "ui/DesignTokens.h"
 #include "ui/FadeIn.h"
 #include "ui/NorvWindow.h"
@@ -126,6 +126,7 @@ TEST(DaemonApprovalView, ScreenshotsInLightAndDark) {
     const QImage image = norv::test::renderToPng(
         *window, dark ? "daemon-approval-window-dark" : "daemon-approval-window-light", QSize(900, 700), desktop);
     EXPECT_EQ(image.size(), QSize(900, 700));
+    EXPECT_EQ(norv::test::widgetsOutsideKitFont(*window), "");
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -26,6 +26,7 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
+#include "ui/AlertDialog.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
 
@@ -33,16 +34,21 @@ namespace {
 
 using norv::app::AppDelegate;
 
+std::vector<norv::ui::AlertDialog*> visibleAlerts() {
+  std::vector<norv::ui::AlertDialog*> alerts;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* alert = qobject_cast<norv::ui::AlertDialog*>(top); alert && alert->isVisible()) alerts.push_back(alert);
+  return alerts;
+}
+
 std::vector<QString> shownAlerts() {
   std::vector<QString> titles;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) titles.push_back(box->text());
+  for (auto* alert : visibleAlerts()) titles.push_back(alert->titleLabel()->text());
   return titles;
 }
 
 void closeAlerts() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) box->done(0);
+  for (auto* alert : visibleAlerts()) alert->buttons().first()->click();
 }
 
 bool approvalWindowShown() {
@@ -76,9 +82,8 @@ class DaemonLifecycle : public ::testing::Test {
     app->applicationDidFinishLaunching();
     return app;
   }
-  static bool daemonStateKnown(const AppDelegate& app) {
-    return app.dependencies().daemonManager->isDaemonEnabled() || !app.dependencies().daemonManager->isDaemonRunning();
-  }
+  // How often the launches asked systemd for the unit file's state.
+  qsizetype stateReads() const { return systemd.calls.filter(QStringLiteral("GetUnitFileState")).size(); }
   bool postponed() {
     norv::core::UserDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
@@ -144,8 +149,9 @@ TEST_F(DaemonLifecycle, AMissingUnitIsToldOnceAndThenOnlyWhenTheUserAsks) {
     EXPECT_TRUE(changes().isEmpty());
     closeAlerts();
   }
+  const auto readsBefore = stateReads();
   auto second = launch();
-  ASSERT_TRUE(eventually([&] { return daemonStateKnown(*second); }));
+  ASSERT_TRUE(eventually([&] { return stateReads() > readsBefore; }));
   settle();
   EXPECT_EQ(shownAlerts(), std::vector<QString>{}) << "a later launch leaves it to the user";
 

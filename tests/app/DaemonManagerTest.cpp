@@ -212,7 +212,7 @@ TEST_F(DaemonManagerTest, TheUsersAskRunsTheApprovalEveryTimeAndRecordsNothing) 
   alerts.press(0);
   registration.answer(Failure{Failure::Kind::unknown, "org.freedesktop.DBus.Error.NoReply"});
   EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
-  EXPECT_EQ(alerts.last().message, "An error occured while enabling the daemon.");
+  EXPECT_EQ(alerts.last().message, "An error occurred while enabling the daemon.");
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 
   // Approved: nothing more to do; an enabled service asks nothing.

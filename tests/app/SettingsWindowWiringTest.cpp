@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -7,11 +8,15 @@
 
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
+#include "platform/linux/DBusUserNotifier.h"
 #include "screens/account/AccountView.h"
+#include "screens/posture/PostureMonitoringSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeNotificationServer.h"
 #include "tests/support/InProcessApp.h"
+#include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -56,6 +61,52 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   EXPECT_EQ(shownSettingsView(), view);
   (*app.dependencies().openPostureSettings)();
   EXPECT_EQ(view->selectedTab(), TabType::postureMonitoring);
+  view->window()->close();
+}
+
+// The notification service answers over the session bus, later than the pane
+// is built: the permission block follows its answer, also after its button.
+TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhenItComes) {
+  using norv::screens::NotificationPermission;
+  using norv::screens::PostureMonitoringSettingsView;
+  norv::test::PrivateDBus bus;
+  auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("posture-permission-home"));
+  environment.sessionBus = bus.connect("app");
+  norv::app::AppDelegate app(environment);
+  app.applicationDidFinishLaunching();
+  app.statusBar()->settingsMenuItem()->trigger();
+  norv::screens::SettingsView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
+  const auto posture = [&] {
+    view->select(TabType::postureMonitoring);
+    return qobject_cast<PostureMonitoringSettingsView*>(view->pane());
+  };
+
+  // No notification service runs yet: once that is known, the block offers to ask again.
+  PostureMonitoringSettingsView* pane = posture();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return pane->permission() == NotificationPermission::denied; }));
+  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+
+  // The desktop's notification service comes up; asking again finds it and the block goes.
+  norv::test::FakeNotificationServer server;
+  QDBusConnection desktop = bus.connect("notifications");
+  ASSERT_TRUE(
+      desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots));
+  ASSERT_TRUE(desktop.registerService(norv::platform::DBusUserNotifier::kService));
+  pane->permissionButton()->click();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
+  EXPECT_EQ(pane->permission(), NotificationPermission::authorized);
+
+  // Shown again: the answer is on its way when the pane appears, and the pane follows it.
+  view->select(TabType::generalSettings);
+  pane = posture();
+  EXPECT_EQ(pane->permission(), NotificationPermission::notDetermined);
+  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
+
   view->window()->close();
 }
 

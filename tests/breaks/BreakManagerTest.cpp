@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
@@ -17,10 +21,12 @@
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "tests/ui/KitTesting.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -58,8 +64,6 @@ class BreakManagerTest : public ::testing::Test {
       settle();
     }
   }
-  // Starts without waiting: a start deferred by a lock is still running.
-  QCoro::Task<> startLater(core::BreakSettings s) { co_await manager.startBreak(std::move(s)); }
   int overlayCount() const {
     int n = 0;
     for (auto* w : windows.windows()) n += w->id() == shell::Windows::breakOverlay && w->isVisible();
@@ -89,6 +93,7 @@ TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow)
   runTask(manager.startBreak(settings(BreakMode::normal, 300)));
   EXPECT_TRUE(manager.isInBreak());
   ASSERT_NE(island.panel(), nullptr) << "the countdown shows at once";
+  EXPECT_EQ(test::widgetsOutsideKitFont(*island.panel()), "");
   ASSERT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(notifier.banners[0].title, "It's time to take a break");
   EXPECT_EQ(notifier.banners[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
@@ -130,7 +135,10 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
     runTask(manager.startBreak(settings(c.mode, 5)));
     settle();
     EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size())) << int(c.mode);
-    for (auto* w : windows.windows()) EXPECT_EQ(w->geometry(), w->screen()->geometry());
+    for (auto* w : windows.windows()) {
+      EXPECT_EQ(w->geometry(), w->screen()->geometry());
+      EXPECT_EQ(test::widgetsOutsideKitFont(*w), "");
+    }
     EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
     EXPECT_TRUE(island.panel() == nullptr);
     seconds(5);
@@ -188,24 +196,87 @@ TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
   EXPECT_TRUE(rig.source.startedWith.empty());
 }
 
-TEST_F(BreakManagerTest, ABreakDueWhileLockedStartsAfterTheUnlock) {
+// Nobody at the screen: the break counts down all the same, without the camera, and
+// ends on time; the camera starts only once the user is back.
+TEST_F(BreakManagerTest, ABreakDueWhileLockedCountsDownAndEndsWhileLocked) {
+  for (const BreakMode mode : {BreakMode::afk, BreakMode::exercise, BreakMode::eyeReliever, BreakMode::normal}) {
+    SCOPED_TRACE(int(mode));
+    delegate.heard.clear();
+    rig.events.send(SystemEvent::didLock);
+    runTask(manager.startBreak(settings(mode, 30)));
+    settle();
+    EXPECT_TRUE(manager.isInBreak());
+    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+    EXPECT_EQ(overlayCount(), 0) << "nothing shows on a locked screen";
+    EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera while locked";
+    seconds(29);
+    EXPECT_TRUE(manager.isInBreak());
+    seconds(1);
+    EXPECT_FALSE(manager.isInBreak());
+    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+    rig.events.send(SystemEvent::didUnlock);
+    settle();
+    EXPECT_EQ(overlayCount(), 0) << "the break is over: nothing comes back";
+    EXPECT_TRUE(rig.source.startedWith.empty());
+  }
+}
+
+TEST_F(BreakManagerTest, AnAwayBreakBegunWhileLockedTakesTheCameraAfterTheUnlock) {
   rig.events.send(SystemEvent::didLock);
-  auto pending = startLater(settings(BreakMode::afk, 30));
-  settle();
-  EXPECT_TRUE(manager.isInBreak());
-  EXPECT_EQ(overlayCount(), 0);
-  EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera while locked";
-  runTask(manager.startBreak(settings(BreakMode::normal, 30)));  // the next tick's start: ignored
-  EXPECT_TRUE(notifier.banners.empty());
+  runTask(manager.startBreak(settings(BreakMode::afk, 60)));
   rig.events.send(SystemEvent::willSleep);
   rig.events.send(SystemEvent::didWake);  // awake, still locked
   settle();
+  EXPECT_TRUE(rig.source.startedWith.empty());
   EXPECT_EQ(overlayCount(), 0);
+  seconds(20);
   rig.events.send(SystemEvent::didUnlock);
   settle();
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
   EXPECT_EQ(rig.source.startedWith.size(), 1u);
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+  ASSERT_NE(manager.overlayModel(), nullptr);
+  EXPECT_EQ(manager.overlayModel()->breakTimeLeftInSeconds(), 40) << "the locked time counted";
+}
+
+// No model to read the frames: the camera stays off and the break runs by time.
+TEST_F(BreakManagerTest, WithoutModelsAnAwayBreakNeverOpensTheCamera) {
+  chainsAvailable = false;
+  runTask(manager.startBreak(settings(BreakMode::afk, 30)));
+  settle();
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+  EXPECT_TRUE(rig.source.startedWith.empty());
+  rig.events.send(SystemEvent::didLock);
+  rig.events.send(SystemEvent::didUnlock);
+  settle();
+  EXPECT_TRUE(rig.source.startedWith.empty()) << "nor after an unlock";
+  seconds(30);
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_TRUE(rig.source.startedWith.empty());
+}
+
+// The exercise chain (its models) is built on a worker: the interface goes on meanwhile.
+TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
+  std::atomic<bool> built{false};
+  BreakManager slow{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,
+                                           [&built]() -> std::unique_ptr<IExerciseChain> {
+                                             std::this_thread::sleep_for(1s);  // models as slow as large ones
+                                             built = true;
+                                             return std::make_unique<test::FakeExerciseChain>();
+                                           }}};
+  bool started = false;
+  auto starting = [&]() -> QCoro::Task<> {
+    co_await slow.startBreak(settings(BreakMode::afk, 30));
+    started = true;
+  }();
+  EXPECT_FALSE(built) << "the start did not wait for the models";
+  int turns = 0;
+  QTimer turning;
+  QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+  turning.start(0);
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return started; }));
+  EXPECT_GT(turns, 1) << "the event loop turned while the models loaded";
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+  EXPECT_EQ(rig.source.startedWith.size(), 1u);
 }
 
 TEST_F(BreakManagerTest, OverlaysHideWhileLockedAndComeBackAfter) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include "breaks/reminder/BreakReminderView.h"
@@ -13,6 +14,7 @@
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
 #include "shell/timers/GlobalTimer.h"
+#include "tests/ui/KitTesting.h"
 
 namespace norv::breaks {
 namespace {
@@ -36,7 +38,10 @@ class BreakReminderCard : public ::testing::Test {
     clock.runDue();
     connect();
   }
-  void TearDown() override { windows.closeAll(); }
+  void TearDown() override {
+    windows.closeAll();
+    ui::Theme::instance().setAppearanceOverride(std::nullopt);
+  }
   void connect() {
     QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &context, [this](qint64 e) {
       last = e;
@@ -144,6 +149,35 @@ TEST_F(BreakReminderCard, TheCloseButtonClosesTheCardAndLeavesTheTimerAlone) {
   EXPECT_FALSE(windows.isOpen(shell::Windows::breakReminder));
   seconds(1);
   EXPECT_EQ(last, 1101);
+}
+
+// The card as its window shows it on the desktop, in both looks: every text of it
+// reads on the card, in the kit's font, and the whole card fits its window. The
+// card's colours are its own: the test leaves the process's palette as it is.
+TEST_F(BreakReminderCard, ItsWindowReadsInBothLooks) {
+  for (const auto appearance : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    SCOPED_TRACE(test::appearanceName(appearance));
+    ui::Theme::instance().setAppearanceOverride(appearance);
+    windows.closeAll();
+    globalTimer.restart();
+    clock.runDue();
+    last = -1;
+    untilElapsed(1080);
+    clock.advance(500ms);  // slid in
+    auto* window = windows.getWindow(shell::Windows::breakReminder);
+    ASSERT_NE(window, nullptr);
+    const QColor desktop = appearance == ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
+    const QImage image = test::renderWindowToPng(
+        *window, std::string("break_reminder_window_") + test::appearanceName(appearance), desktop);
+    EXPECT_TRUE(window->rect().contains(card()->card()->geometry().translated(card()->pos())))
+        << "the card fits its window";
+    for (QLabel* label : card()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || label->pixmap().cacheKey() != 0) continue;
+      const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+      EXPECT_GE(test::inkContrast(image, area, ui::backgroundAccentColor()), 4.5) << label->text().toStdString();
+    }
+    EXPECT_EQ(test::widgetsOutsideKitFont(*window), "");
+  }
 }
 
 TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheTimer) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include "breaks/camera/CameraClient.h"
@@ -68,6 +69,37 @@ TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
       std::chrono::seconds(10)));
   EXPECT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
   EXPECT_GT(player->duration(), 1000) << "our two-second clip";
+  // The view paints the clip's frames itself.
+  EXPECT_TRUE(test::eventually(
+      [&] {
+        QCoreApplication::processEvents();
+        return !demo.currentFrame().isNull();
+      },
+      std::chrono::seconds(10)));
+}
+
+// Nothing to show: the view steps out of the layout instead of leaving a blank slot.
+TEST(WorkoutDemo, AClipThatCannotPlayLeavesNoEmptySlot) {
+  const auto folder = test::makeTempDir("clip");
+  const auto broken = folder / "broken.mp4";
+  test::writeFile(broken, "not a video");
+  QWidget column;
+  auto* stack = new QVBoxLayout(&column);
+  auto* demo = new WorkoutDemoView(&column, QUrl::fromLocalFile(QString::fromStdString(broken.string())));
+  stack->addWidget(demo);
+  auto* text = new QLabel(QStringLiteral("Do 12 jumping jacks"), &column);
+  stack->addWidget(text);
+  column.setAttribute(Qt::WA_DontShowOnScreen);
+  column.show();
+  ASSERT_TRUE(test::eventually(
+      [&] {
+        QCoreApplication::processEvents();
+        return !demo->canPlay();
+      },
+      std::chrono::seconds(10)));
+  EXPECT_FALSE(demo->isVisible());
+  column.adjustSize();
+  EXPECT_LT(column.sizeHint().height(), 100) << "no 360 px slot above the text";
 }
 
 class BreakScreens : public ::testing::TestWithParam<Appearance> {
@@ -156,7 +188,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->values().isCameraOn);
-    EXPECT_EQ(content->instructionText(), "Time left: 300");
+    EXPECT_EQ(content->instructionText(), "Time left: 05:00");
     EXPECT_TRUE(v.findChildren<WorkoutDemoView*>().isEmpty());
   });
 
@@ -176,6 +208,19 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     ASSERT_EQ(v.findChildren<WorkoutDemoView*>().size(), 1);
     auto* demo = v.findChildren<WorkoutDemoView*>().front();
     EXPECT_EQ(demo->size(), QSize(640, 360));
+    EXPECT_TRUE(test::eventually(
+        [&] {
+          QCoreApplication::processEvents();
+          return !demo->currentFrame().isNull();
+        },
+        std::chrono::seconds(10)))
+        << "the demonstration shows in the picture";
+    // The warning reads whole: its card is as tall as its wrapped text.
+    auto* warningText = v.findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+    for (auto* label : v.findChildren<QLabel*>())
+      if (label->text() == ExerciseBreakModeOverlayView::kFullBody) warningText = label;
+    ASSERT_NE(warningText, nullptr);
+    EXPECT_GE(warningText->height(), warningText->heightForWidth(warningText->width()));
   });
 }
 

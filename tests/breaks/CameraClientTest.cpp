@@ -23,7 +23,7 @@ using test::FakeLoadSettings;
 using test::FakeVideoFrameSource;
 
 VideoFrame frameOfValue(int value) { return {cv::Mat(4, 4, CV_8UC3, cv::Scalar(value, value, value))}; }
-int valueOf(const VideoFrame& frame) { return frame.image.at<cv::Vec3b>(0, 0)[0]; }
+int valueOf(const VideoFrame& frame) { return frame.image().at<cv::Vec3b>(0, 0)[0]; }
 
 // This machine has no camera: the real adapter says so instead of pretending.
 TEST(QtCameraFrameSourceTest, NoCameraGivesDeviceNotAvailable) {
@@ -58,11 +58,11 @@ TEST(QtCameraFrameSourceTest, FramesBecomeMirroredBgrPictures) {
     }
   }
   frame.unmap();
-  const auto picture = QtCameraFrameSource::toVideoFrame(frame);
-  ASSERT_EQ(picture.image.type(), CV_8UC3);
-  ASSERT_EQ(picture.image.size(), cv::Size(4, 2));
-  EXPECT_EQ(picture.image.at<cv::Vec3b>(0, 3), cv::Vec3b(0, 50, 200));  // mirrored: red now at the right, as BGR
-  EXPECT_EQ(picture.image.at<cv::Vec3b>(1, 0), cv::Vec3b(100, 50, 0));
+  const cv::Mat picture = QtCameraFrameSource::toPicture(frame);
+  ASSERT_EQ(picture.type(), CV_8UC3);
+  ASSERT_EQ(picture.size(), cv::Size(4, 2));
+  EXPECT_EQ(picture.at<cv::Vec3b>(0, 3), cv::Vec3b(0, 50, 200));  // mirrored: red now at the right, as BGR
+  EXPECT_EQ(picture.at<cv::Vec3b>(1, 0), cv::Vec3b(100, 50, 0));
 }
 
 struct CameraClientTest : ::testing::Test {

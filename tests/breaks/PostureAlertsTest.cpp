@@ -5,13 +5,12 @@
 
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureDecision.h"
-#include "breaks/posture/PostureMonitoringBlockingView.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "tests/ui/Render.h"
+#include "tests/ui/KitTesting.h"
 
 namespace norv::breaks {
 namespace {
@@ -106,13 +105,16 @@ TEST_F(PostureAlertsTest, TheWindowClosesAfterThirtySecondsWithoutAScore) {
   EXPECT_EQ(clock.pendingTimers(), 0u);
 }
 
-TEST_F(PostureAlertsTest, EscapeClosesTheWindow) {
+// The window has no controls: only better posture (or the safety close) ends it.
+TEST_F(PostureAlertsTest, EscapeDoesNotCloseTheWindow) {
   score(PostureMonitoringMode::strict, 0.1f);
   auto* window = windows.getWindow(PostureAlertManager::kPostureMonitoringBlockingWindowId);
   ASSERT_NE(window, nullptr);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_TRUE(windowOpen());
+  score(PostureMonitoringMode::strict, 0.9f);
   EXPECT_FALSE(windowOpen());
   EXPECT_EQ(clock.pendingTimers(), 0u);  // nor does its deadline linger
 }
@@ -126,13 +128,25 @@ TEST_F(PostureAlertsTest, NoScreenNoWindow) {
   EXPECT_TRUE(windowOpen());
 }
 
-TEST_F(PostureAlertsTest, BlockingViewScreenshots) {
-  for (const char* scheme : {"light", "dark"}) {
-    PostureMonitoringBlockingView view;
-    const auto image = test::renderToPng(view, std::string("posture_blocking_view_") + scheme, QSize(1280, 800));
+// The window as strict mode opens it over the screen, in both looks: black to every
+// edge, white text in the kit's font.
+TEST_F(PostureAlertsTest, TheBlockingWindowInBothLooks) {
+  for (const auto appearance : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    ui::Theme::instance().setAppearanceOverride(appearance);
+    score(PostureMonitoringMode::strict, 0.1f);
+    auto* window = windows.getWindow(PostureAlertManager::kPostureMonitoringBlockingWindowId);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry(), screen->geometry());
+    const auto image = test::renderWindowToPng(
+        *window, std::string("posture_blocking_window_") + test::appearanceName(appearance), Qt::magenta);
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(1275, 795), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(image.width() - 5, image.height() - 5), QColor(Qt::black));
+    EXPECT_GE(test::inkContrast(image, Qt::black), 15.0) << "white text";
+    EXPECT_EQ(test::widgetsOutsideKitFont(*window), "");
+    score(PostureMonitoringMode::strict, 0.9f);
+    clock.advance(PostureAlertManager::kCooldownBetweenAlerts);
   }
+  ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 struct PostureReminderTest : PostureAlertsTest {

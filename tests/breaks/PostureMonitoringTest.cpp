@@ -3,6 +3,11 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/camera/QtCameraFrameSource.h"
@@ -56,6 +61,11 @@ struct PostureMonitoringTest : ::testing::Test {
         PostureMonitoringVideoProcessing::Dependencies{camera ? *camera : client, clock, alerts, problems,
                                                        postureAlerts, std::move(models), [this] { ++settingsOpened; }});
   }
+  // Starts monitoring and waits while its models load on a worker.
+  static void start(PostureMonitoringVideoProcessing& posture) {
+    posture.startMonitoring();
+    ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture.isStarting(); }));
+  }
   // One frame from the camera, then the five seconds the pipeline waits.
   void capture(const VideoFrame& frame) {
     source.capture(frame);
@@ -70,7 +80,7 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
   posture->connect(posture.get(), &PostureMonitoringVideoProcessing::postureScored, [this](float, float, float score) {
     test::runTask(applyPostureDecisionRule(core::PostureMonitoringMode::strict, score, postureAlerts));
   });
-  posture->startMonitoring();
+  start(*posture);
   ASSERT_TRUE(posture->isMonitoring());
   EXPECT_TRUE(client.isRunning());
 
@@ -102,7 +112,9 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
     auto posture = std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         client, clock, alerts, reporter, postureAlerts, test::generatedModels() / folder, {}});
     posture->startMonitoring();
-    posture->startMonitoring();  // re-applied settings: no second alert
+    posture->startMonitoring();  // re-applied while loading: one load
+    ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture->isStarting(); }));
+    start(*posture);  // a later start: no second alert
     EXPECT_FALSE(posture->isMonitoring());
     EXPECT_FALSE(source.isRunning());
     ASSERT_EQ(alerts.shown().size(), before + 1) << folder;
@@ -115,30 +127,27 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
 TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
   auto posture = monitoring(test::generatedModels());
   source.failNextStart = [] { throw CameraClientError(CameraClientError::Code::cameraNotAuthorized); };
-  EXPECT_NO_THROW(posture->startMonitoring());
+  start(*posture);
   EXPECT_FALSE(posture->isMonitoring());
   ASSERT_EQ(alerts.shown().size(), 1u);
   const auto& alert = alerts.last();
   EXPECT_EQ(alert.title, "Camera Access Required");
-  EXPECT_EQ(alert.message, "Norv needs access to your camera. Please grant camera permission in System Settings.");
+  EXPECT_EQ(alert.message, "Norv needs access to your camera. Please allow camera access in your system's settings.");
   EXPECT_EQ(alert.style, shell::AlertStyle::warning);
   EXPECT_EQ(alert.buttons, (std::vector<QString>{"Go to Settings", "Cancel"}));
   alerts.press(0);
   EXPECT_EQ(settingsOpened, 1);
 }
 
-TEST_F(PostureMonitoringTest, WithoutACameraTheStartFailsHonestly) {
+TEST_F(PostureMonitoringTest, WithoutACameraMonitoringStaysOffAndSaysWhy) {
   if (!QMediaDevices::videoInputs().isEmpty()) GTEST_SKIP() << "this machine has a camera";
   QtCameraFrameSource real;
   SharedCamera realCamera(real, settings);
   CameraClient realClient(realCamera);
   auto posture = monitoring(test::generatedModels(), &realClient);
-  try {
-    posture->startMonitoring();
-    ADD_FAILURE() << "monitoring started without a camera";
-  } catch (const CameraError& error) {
-    EXPECT_EQ(error.code(), CameraError::Code::deviceNotAvailable);
-  }
+  test::QtLogCapture log;
+  start(*posture);
+  EXPECT_TRUE(log.contains("Posture monitoring could not start the camera: deviceNotAvailable"));
   EXPECT_FALSE(posture->isMonitoring());
   posture->stopMonitoring();  // stops the camera holder even so
 }
@@ -146,7 +155,7 @@ TEST_F(PostureMonitoringTest, WithoutACameraTheStartFailsHonestly) {
 TEST_F(PostureMonitoringTest, APipelineFailureReleasesTheCameraAndTheWindow) {
   test::QtLogCapture log;
   auto posture = monitoring(test::generatedModels() / "short-output");
-  posture->startMonitoring();
+  start(*posture);
   postureAlerts.showBlockingWindow();
   ASSERT_TRUE(postureAlerts.isBlockingWindowOpen());
   capture(sideways());  // the classifier gives two values: the frame fails
@@ -160,7 +169,7 @@ TEST_F(PostureMonitoringTest, APipelineFailureReleasesTheCameraAndTheWindow) {
 TEST_F(PostureMonitoringTest, TheSharedCameraOutlivesAnotherHoldersStop) {
   auto posture = monitoring(test::generatedModels());
   QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
-  posture->startMonitoring();
+  start(*posture);
   {
     CameraClient overlay(camera);  // an exercise break uses the same camera, then ends
     overlay.start();
@@ -168,6 +177,75 @@ TEST_F(PostureMonitoringTest, TheSharedCameraOutlivesAnotherHoldersStop) {
   }
   capture(slouching());
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
+}
+
+// The models load on a worker: a slow load never holds the event loop, and a stop
+// meanwhile leaves the camera off.
+struct SlowLoadTest : PostureMonitoringTest {
+  std::atomic<bool> loaded{false};
+  std::unique_ptr<PostureMonitoringVideoProcessing> slowMonitoring() {
+    return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
+        client,
+        clock,
+        alerts,
+        problems,
+        postureAlerts,
+        test::generatedModels(),
+        {},
+        [this](const std::filesystem::path& folder, core::ITimerFactory& timers) {
+          std::this_thread::sleep_for(1s);  // a model as slow as a large one
+          auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
+          loaded = true;
+          return chain;
+        }});
+  }
+};
+
+TEST_F(SlowLoadTest, ASecondLongLoadDoesNotHoldTheInterface) {
+  auto posture = slowMonitoring();
+  int turns = 0;
+  QTimer turning;
+  QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+  turning.start(0);
+  posture->startMonitoring();
+  EXPECT_FALSE(loaded) << "the start returned before the models were loaded";
+  EXPECT_TRUE(posture->isStarting());
+  EXPECT_FALSE(posture->isMonitoring());
+  EXPECT_FALSE(source.isRunning()) << "no camera before there is a pipeline for its frames";
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return posture->isMonitoring(); }));
+  EXPECT_GT(turns, 1) << "the event loop turned while the models loaded";
+  EXPECT_TRUE(source.isRunning());
+}
+
+TEST_F(SlowLoadTest, AStopWhileLoadingLeavesTheCameraOff) {
+  auto posture = slowMonitoring();
+  posture->startMonitoring();
+  posture->stopMonitoring();
+  QThreadPool::globalInstance()->waitForDone();  // the load ends on its worker
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(loaded);
+  EXPECT_FALSE(posture->isStarting());
+  EXPECT_FALSE(posture->isMonitoring());
+  EXPECT_TRUE(source.startedWith.empty());
+}
+
+// Posture reads one frame in five seconds: the others are never converted.
+TEST_F(PostureMonitoringTest, OnlyTheFramesItScoresAreConverted) {
+  auto posture = monitoring(test::generatedModels());
+  QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
+  start(*posture);
+  std::atomic<int> conversions{0};
+  const cv::Mat picture = slouching().image();
+  for (int i = 0; i < 30; ++i) {
+    source.capture(VideoFrame::deferred([&] {
+      ++conversions;
+      return picture;
+    }));
+    camera.drain();
+  }
+  clock.advance(5s);
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
+  EXPECT_EQ(conversions, 1);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct BusyCamera {
     client.start();
     capturer = std::thread([this] {
       const auto frame = someone();
-      while (running) source.capture({frame.image.clone()});
+      while (running) source.capture({frame.image().clone()});
     });
   }
   ~BusyCamera() {

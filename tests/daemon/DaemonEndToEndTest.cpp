@@ -1,6 +1,7 @@
 // Runs the real daemon binary in a temporary root with fake tools and talks to
 // it over its socket the way the app does.
 #include "tests/daemon/support/DaemonRoot.h"
+#include "tests/daemon/support/ScheduledSession.h"
 #include "tests/support/SleeperChild.h"
 
 #include <sstream>
@@ -257,4 +258,49 @@ TEST(DaemonEndToEnd, EveryLineIsUnderTheDaemonsOwnSubsystemAndCategory) {
   for (std::string line; std::getline(lines, line); ++count)
     EXPECT_TRUE(line.starts_with("com.brindlelabs.norv.daemon.daemon: ")) << line;
   EXPECT_GT(count, 10) << d.log();
+}
+
+TEST(DaemonEndToEnd, TheEndTheAppStoredOutlastsARestartAndAResume) {
+  using norv::core::iso8601String;
+  struct Case {
+    const char* name;
+    norv::core::DeepWorkSession session;
+    std::chrono::seconds left;  // of the session when the app stores the keys and tells the daemon
+  } cases[] = {
+      // Started 20 s ago: a daemon reckoning from its own clock would end it 20 s late.
+      {"a 60-second session, 20 seconds in", session(kSessionId, 60, {"session.example"}), 40s},
+      {"a 6-minute window with a duration of 7,200 seconds",
+       norv::test::withWindow(session(kSessionId, 7200, {"session.example"}), 6), 360s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DaemonRoot d;
+    Settings settings = standaloneAndOneSession({"standalone.example"}, {});
+    settings.deepWorkSessions = {c.session};
+    d.writeSettings(settings);
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    const std::string end = iso8601String(std::chrono::system_clock::now() + c.left);
+    d.storeKeys(kSessionId, end);
+    {
+      LinkClient app(d.socket());
+      ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    }
+    ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.")) << d.log();
+    EXPECT_EQ(d.defaults().string("sessionExpiresAt"), end);
+
+    // A crash: systemd starts it again and it takes the session up from the keys.
+    ASSERT_TRUE(d.restart(SIGKILL)) << d.log();
+    ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.", 2)) << d.log();
+    EXPECT_EQ(d.defaults().string("sessionExpiresAt"), end);
+
+    // The app, relaunched, resumes the session and says so again.
+    {
+      LinkClient app(d.socket());
+      ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+    }
+    ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.", 3)) << d.log();
+    EXPECT_EQ(d.defaults().string("sessionExpiresAt"), end);
+    EXPECT_EQ(d.defaults().string("sessionId"), kSessionId);
+    EXPECT_NE(d.hosts().find("0.0.0.0\tsession.example"), std::string::npos) << d.hosts();
+  }
 }

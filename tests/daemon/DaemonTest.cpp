@@ -1,137 +1,13 @@
-#include "core/domain/Settings.h"
-#include "core/time/ManualClock.h"
-#include "core/usecases/SettingsUseCases.h"
 #include "core/utils/Iso8601.h"
-#include "core/utils/Uuid.h"
-#include "daemon/ApplicationBlocker.h"
-#include "daemon/Daemon.h"
 #include "daemon/DaemonProcess.h"
-#include "daemon/UserDefaultsMonitor.h"
-#include "platform/AppIdentity.h"
-#include "platform/Processes.h"
 
-#include "tests/daemon/support/FakeUserDefaults.h"
-#include "tests/daemon/support/ManualWorker.h"
-#include "tests/support/FakeCommandRunner.h"
-#include "tests/support/QtLogCapture.h"
+#include "tests/daemon/support/DaemonFixture.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
-#include <stdexcept>
 
-using namespace std::chrono_literals;
 using namespace norv::daemon;
-using norv::core::Settings;
-using norv::core::Uuid;
-using norv::platform::IAppIdentityResolver;
-using norv::platform::IProcessHandle;
-using norv::platform::IProcessTable;
-
-namespace {
-
-const std::string kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
-const std::string kOtherId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";
-const auto kNow = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 9h + 30min;
-
-struct Call {
-  std::string what;
-  std::vector<std::string> blocked;
-  std::vector<std::string> whitelist;
-  bool blockAll = false;
-  bool operator==(const Call&) const = default;
-};
-
-// Records the settings it is started with: entries, whitelist and block-all.
-struct FakeWebsites final : IWebsiteBlocking {
-  std::vector<Call> calls;
-  void start(const norv::core::WebsiteBlockerSettings& s) override {
-    Call call{"start", {}, {}, s.blockAllWebsites};
-    for (const auto& d : s.domainsToBlock) call.blocked.push_back(d.value);
-    for (const auto& d : s.domainsWhitelist) call.whitelist.push_back(d.value);
-    calls.push_back(std::move(call));
-  }
-  void stop() override { calls.push_back({"stop"}); }
-};
-
-struct NoProcesses final : IProcessTable {
-  std::vector<pid_t> processIds() override { return {}; }
-  std::unique_ptr<IProcessHandle> open(pid_t) override { return nullptr; }
-  bool isOwnedBy(pid_t, uid_t) override { return false; }
-};
-struct NoIdentities final : IAppIdentityResolver {
-  std::optional<std::string> applicationId(pid_t) override { return std::nullopt; }
-};
-
-norv::core::WebsiteBlockerSettings websites(bool enabled, bool systemLevel, std::vector<std::string> blocked,
-                                            std::vector<std::string> whitelist = {}, bool blockAll = false) {
-  norv::core::WebsiteBlockerSettings s;
-  s.isEnabled = enabled;
-  s.blockAtSystemLevel = systemLevel;
-  for (auto& d : blocked) s.domainsToBlock.emplace_back(Uuid::random(), d);
-  for (auto& d : whitelist) s.domainsWhitelist.emplace_back(Uuid::random(), d);
-  s.blockAllWebsites = blockAll;
-  return s;
-}
-
-norv::core::BlockedApplicationsSettings apps(bool enabled, bool systemLevel, std::vector<std::string> ids) {
-  norv::core::BlockedApplicationsSettings s;
-  s.isEnabled = enabled;
-  s.blockAtSystemLevel = systemLevel;
-  for (auto& id : ids) s.blockedApps.emplace_back(Uuid::random(), id, id);
-  return s;
-}
-
-norv::core::DeepWorkSession session(const std::string& id, std::int64_t seconds, norv::core::WebsiteBlockerSettings web,
-                                    norv::core::BlockedApplicationsSettings blockedApps) {
-  auto s = norv::core::DeepWorkSession::makeDefault();
-  return norv::core::DeepWorkSession(*Uuid::fromString(id), "Focus", seconds, false, std::move(web), true, false,
-                                     s.breakSettings, s.postureMonitoringSettings, std::move(blockedApps),
-                                     s.scheduleSettings, false);
-}
-
-struct FakeLoadSettings final : norv::core::ILoadSettingsUseCase {
-  Settings settings = Settings::defaults();
-  bool readable = true;
-  Settings execute() override {
-    if (!readable) throw std::runtime_error("unreadable settings");
-    return settings;
-  }
-};
-
-struct DaemonFixture : ::testing::Test {
-  norv::test::ManualWorker worker;
-  norv::test::FakeUserDefaults defaults;
-  norv::test::FakeCommandRunner commands;
-  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
-  FakeWebsites web;
-  NoProcesses procs;
-  NoIdentities ids;
-  ApplicationBlocker blocker{worker, procs, ids, 1000, 1, {}};
-  UserDefaultsMonitor keeper{defaults};
-  FakeLoadSettings load;
-  Settings& settings = load.settings;
-  bool& settingsReadable = load.readable;
-  norv::core::ManualClock clock{kNow};
-  Daemon daemon{DaemonServices{defaults, load, keeper, web, blocker, worker, commands, clock, "/root/sbin/shutdown"}};
-
-  void send(const std::string& text) {
-    daemon.didReceiveMessage(text);
-    worker.runReady();
-  }
-  void storeKeys(const std::string& id, const std::string& expiry) {
-    defaults.put("sessionId", id);
-    defaults.put("sessionExpiresAt", expiry);
-  }
-  void clearRecords() {
-    web.calls.clear();
-    defaults.clearRecords();
-    log.clear();
-  }
-};
-
-}  // namespace
+using namespace norv::daemon_test;
 
 TEST_F(DaemonFixture, StartUpAppliesTheStandaloneSettingsThenSaysItHasStarted) {
   settings.websiteBlockerSettings = websites(true, true, {"a.com"}, {"ok.com"});
@@ -230,9 +106,9 @@ TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys)
   EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"s.com"}, {"w.com"}, false}}));
   EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"org.s.S"});
   EXPECT_TRUE(blocker.isRunning());
-  // Same id: only the expiry is written, a full duration from now.
-  EXPECT_EQ(defaults.writes(), std::vector<std::string>{"sessionExpiresAt"});
-  EXPECT_EQ(defaults.string("sessionExpiresAt"), "2026-03-14T09:55:00Z");
+  // The keys are the app's, as it wrote them: nothing is written back.
+  EXPECT_TRUE(defaults.writes().empty());
+  EXPECT_EQ(defaults.string("sessionExpiresAt"), "2026-03-14T09:54:59Z");
   EXPECT_EQ(keeper.sessionId(), kSessionId);
   EXPECT_TRUE(log.contains(QString::fromStdString("Handling session " + kSessionId + " start...")));
   EXPECT_TRUE(log.contains("Deep work session start has been handled."));
@@ -280,31 +156,6 @@ TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
     EXPECT_EQ(web.calls, c.calls) << c.name;
     EXPECT_EQ(blocker.isRunning(), c.appBlocking) << c.name;
     EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps) << c.name;
-  }
-}
-
-TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsAtItsLastDateInsteadOfWrapping) {
-  // The settings file is the user's to edit: any 64-bit duration can come in.
-  using Clock = std::chrono::system_clock;
-  const Clock::time_point last = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
-  const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
-  struct Case {
-    const char* name;
-    std::int64_t seconds;
-    Clock::time_point end;
-  } cases[] = {
-      {"sum beyond the clock", 7'500'000'000, last},
-      {"seconds beyond the clock", 10'000'000'000, last},
-      {"largest", std::numeric_limits<std::int64_t>::max(), last},
-      {"most negative", std::numeric_limits<std::int64_t>::min(), first},
-  };
-  for (const auto& c : cases) {
-    settings.deepWorkSessions = {session(kSessionId, c.seconds, {}, {})};
-    storeKeys(kSessionId, "2026-03-14T09:55:00Z");
-    send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-    const auto stored = defaults.string("sessionExpiresAt");
-    ASSERT_TRUE(stored) << c.name;
-    EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << c.name << ": " << *stored;
   }
 }
 
@@ -493,39 +344,6 @@ TEST_F(DaemonFixture, ShutdownRunsTheToolWithoutWaitingAndLogsAFailure) {
   send(R"({"shutdownSystem":{}})");
   ASSERT_EQ(log.lines().size(), 3);
   EXPECT_TRUE(log.lines()[2].startsWith("Failed to execute shutdown command: "));
-}
-
-TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
-  struct Case {
-    const char* name;
-    std::optional<std::string> storedId, storedExpiry;
-    std::vector<std::string> writes;
-  } cases[] = {
-      {"both missing", std::nullopt, std::nullopt, {"sessionId", "sessionExpiresAt"}},
-      {"same id, other expiry", "ID", "E0", {"sessionExpiresAt"}},
-      {"both the same", "ID", "E1", {}},
-      {"other id", "OTHER", "E1", {"sessionId"}},
-  };
-  for (auto& c : cases) {
-    norv::test::FakeUserDefaults defaults;
-    if (c.storedId) defaults.put("sessionId", *c.storedId);
-    if (c.storedExpiry) defaults.put("sessionExpiresAt", *c.storedExpiry);
-    UserDefaultsMonitor keeper(defaults);
-    const auto restored = keeper.start("ID", "E1");
-    EXPECT_EQ(defaults.writes(), c.writes) << c.name;
-    EXPECT_EQ(restored.sessionId, std::count(c.writes.begin(), c.writes.end(), "sessionId") == 1) << c.name;
-    EXPECT_EQ(defaults.string("sessionId"), "ID");
-    EXPECT_EQ(defaults.string("sessionExpiresAt"), "E1");
-
-    // A stop forgets the values and leaves the suite alone.
-    keeper.stop();
-    EXPECT_FALSE(keeper.sessionId());
-    defaults.clearRecords();
-    keeper.restoreSessionKeys();
-    EXPECT_TRUE(defaults.writes().empty());
-    EXPECT_TRUE(defaults.removals().empty());
-    EXPECT_EQ(defaults.string("sessionId"), "ID");
-  }
 }
 
 TEST(DaemonProcess, Options) {

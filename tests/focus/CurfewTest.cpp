@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <cstdio>
@@ -163,11 +164,11 @@ TEST_F(CurfewTest, TheCardComesAMinuteBeforeTheFirstShutdownWhichIsAskedForOnceA
        night(5, 59, 30),
        night(6, 3, 0),
        {"05:59:30 shutdown", "06:00:30 shutdown"}},
-      {"daytime curfew, end included",
+      {"daytime curfew, end included; the card goes with the curfew",
        daytime,
        day(19, 59, 30),
        day(20, 3, 0),
-       {"19:59:30 card 60", "20:00:30 shutdown"}},
+       {"19:59:30 card 60", "20:00:30 shutdown", "20:01:00 card closed"}},
   };
   for (const auto& c : cases) {
     manager = makeManager(useCase);
@@ -187,14 +188,14 @@ TEST_F(CurfewTest, TheCardCountsDownToTheShutdownAndStopsAtZero) {
   startAt(localTime(2027, 1, 15, 21, 58, 59));
   runUntil(localTime(2027, 1, 15, 21, 59, 0));
   ASSERT_NE(card(), nullptr);
-  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 60 seconds."));
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 60 seconds."));
   runUntil(localTime(2027, 1, 15, 21, 59, 45));
-  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 15 seconds."));
+  EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 15 seconds."));
   runUntil(localTime(2027, 1, 15, 22, 0, 30));
   EXPECT_EQ(card()->remainingTimeInSeconds(), 0);
 }
 
-TEST_F(CurfewTest, ADelayHoldsTheShutdownTenMinutesAndBringsTheCardBackForTheLastOne) {
+TEST_F(CurfewTest, OneDelayHoldsTheShutdownTenMinutesAndTheCardComesBackWithoutIt) {
   configure({});
   startAt(localTime(2027, 1, 15, 21, 58, 30));
   runUntil(localTime(2027, 1, 15, 21, 59, 10));
@@ -202,8 +203,44 @@ TEST_F(CurfewTest, ADelayHoldsTheShutdownTenMinutesAndBringsTheCardBackForTheLas
   observe();
   EXPECT_EQ(std::exchange(events, {}), Events{"21:59:10 card closed"});
   manager->start();  // a settings change meanwhile changes nothing
-  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 10, 30)),
-            (Events{"22:08:10 card 60", "22:09:10 shutdown", "22:10:10 shutdown"}));
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 8, 10)), (Events{"22:08:10 card 60"}));
+  // The last minute counts down, and the curfew cannot be put off again.
+  EXPECT_EQ(button(CurfewManager::kDelayTitle), nullptr);
+  EXPECT_NE(button(CurfewManager::kCancelTitle), nullptr);
+  EXPECT_EQ(runUntil(localTime(2027, 1, 15, 22, 12, 30)),
+            (Events{"22:09:10 shutdown", "22:10:10 shutdown", "22:11:10 shutdown", "22:12:10 shutdown"}));
+
+  // The next evening offers the delay again.
+  manager->stop();
+  startAt(localTime(2027, 1, 16, 21, 58, 30));
+  runUntil(localTime(2027, 1, 16, 21, 59, 0));
+  EXPECT_NE(button(CurfewManager::kDelayTitle), nullptr);
+}
+
+// A card whose shutdown is no longer due closes.
+TEST_F(CurfewTest, TheCardClosesWhenItsShutdownIsNoLongerDue) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"the clock moves back out of the evening", [this] { clock.setWallTime(localTime(2027, 1, 15, 20, 30, 0)); }},
+      {"the curfew is switched off", [this] { configure({}, false); }},
+      {"the curfew is stopped", [this] { manager->stop(); }},
+  };
+  for (const auto& c : cases) {
+    manager = makeManager(useCase);
+    windows.closeAll();
+    cardWasOpen = false;
+    configure({});
+    startAt(localTime(2027, 1, 15, 21, 59, 0));
+    runUntil(localTime(2027, 1, 15, 21, 59, 30));
+    ASSERT_NE(card(), nullptr) << c.name;
+    c.change();
+    clock.advance(1s);
+    EXPECT_EQ(card(), nullptr) << c.name;
+    EXPECT_EQ(daemon.shutdownRequests, 0) << c.name;
+  }
 }
 
 TEST_F(CurfewTest, CancelStopsTheChecksUntilTheNextStartAndCloseOnlyClosesTheCard) {
@@ -262,8 +299,8 @@ TEST_F(CurfewTest, AFailedShutdownIsShownOncePerEvening) {
   runUntil(localTime(2027, 1, 15, 22, 5, 0));
   EXPECT_EQ(daemon.shutdownRequests, 6);
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shutdown your Mac."));
-  EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your Mac."));
+  EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shut down your computer."));
+  EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your computer."));
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::informational);
 
   clock.setWallTime(localTime(2027, 1, 16, 21, 58, 0));  // the next evening
@@ -319,23 +356,42 @@ TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
 
 namespace {
 
-// The card as it shows over a desktop, in both appearances, for review.
-TEST(ShutdownReminderCardTest, ShowsTitleCountdownAndActionsInBothAppearances) {
+// The card as its window shows it over a desktop, in both looks: the whole card
+// fits the window, its texts read on it, in the kit's font. The card's colours are
+// its own: the test leaves the process's palette as it is.
+TEST_F(CurfewTest, TheCardsWindowShowsAllOfItInBothLooks) {
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
-    norv::test::KitAppearance kit(appearance);
-    norv::core::ManualClock clock;
-    ShutdownReminderNotificationView view(
-        60, {{CurfewManager::kDelayTitle, [] {}}, {CurfewManager::kCancelTitle, [] {}}}, [] {}, clock);
+    SCOPED_TRACE(norv::test::appearanceName(appearance));
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    manager = makeManager(useCase);
+    windows.closeAll();
+    configure({});
+    startAt(localTime(2027, 1, 15, 21, 59, 0));
     clock.advance(3s);
-    EXPECT_EQ(view.card()->descriptionLabel()->text(), QStringLiteral("Your Mac will shutdown in 57 seconds."));
-    norv::test::hover(view.card(), true);  // the close button shows under the pointer
+    ASSERT_NE(card(), nullptr);
+    EXPECT_EQ(card()->card()->descriptionLabel()->text(),
+              QStringLiteral("Your computer will shut down in 57 seconds."));
+    auto* window = windows.getWindow(norv::shell::Windows::shutdownReminder);
+    window->resize(window->size());  // as laid out on screen
     const QColor desktop =
         appearance == norv::ui::Appearance::Dark ? QColor(0x30, 0x34, 0x3A) : QColor(0xD8, 0xDC, 0xE2);
-    const QImage image = norv::test::renderToPng(
-        view, std::string("curfew_reminder_card_") + norv::test::appearanceName(appearance), {}, desktop);
-    EXPECT_EQ(image.width(), ShutdownReminderNotificationView::kWidth);
-    EXPECT_GT(norv::test::inkContrast(image, norv::ui::backgroundAccentColor()), 4.5);
+    norv::test::hover(card()->card(), true);  // the close button shows under the pointer
+    const QImage image = norv::test::renderWindowToPng(
+        *window, std::string("curfew_reminder_window_") + norv::test::appearanceName(appearance), desktop);
+    const QRect shown(card()->mapTo(window, QPoint(0, 0)), card()->size());
+    EXPECT_TRUE(window->rect().contains(shown)) << "window " << window->width() << " wide, card " << shown.width();
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{card()->card()->descriptionLabel(), card()->card()->actionRow()})
+      EXPECT_TRUE(window->rect().contains(QRect(part->mapTo(window, QPoint(0, 0)), part->size())));
+    for (QLabel* label : card()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+      EXPECT_GE(norv::test::inkContrast(image, area, norv::ui::backgroundAccentColor()), 4.5)
+          << label->text().toStdString();
+    }
+    EXPECT_EQ(norv::test::widgetsOutsideKitFont(*window), "");
   }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 }  // namespace

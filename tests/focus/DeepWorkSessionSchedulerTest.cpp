@@ -199,7 +199,7 @@ TEST_F(SchedulerTest, ARefusedStartShowsOneCriticalAlertForItsMinute) {
   tick(1s);
   tick(1s);
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, QStringLiteral("An error occured."));
+  EXPECT_EQ(alerts.last().title, QStringLiteral("An error occurred."));
   EXPECT_EQ(alerts.last().message, QStringLiteral("Norv was unable to start your work session"));
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 }

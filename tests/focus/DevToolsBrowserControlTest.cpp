@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/time/ManualClock.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+
+#include <QTcpServer>
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/Eventually.h"
-#include "tests/support/HeadlessChromium.h"
 #include "tests/support/QtLogCapture.h"
-#include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
 using norv::platform::BrowserTab;
@@ -18,9 +15,19 @@ using norv::platform::frontPageOf;
 
 namespace {
 
-std::uint16_t freePort() { return norv::test::freeLoopbackPort(); }
+std::uint16_t freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
 
-std::vector<BrowserTab> listOnce(DevToolsBrowserControl& control) { return norv::test::listFrontTabsOnce(control); }
+// One pass of the control's front tabs, waited for on the event loop.
+std::vector<BrowserTab> listOnce(DevToolsBrowserControl& control) {
+  std::optional<std::vector<BrowserTab>> answer;
+  control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
+  norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000));
+  return answer.value_or(std::vector<BrowserTab>{});
+}
 
 }  // namespace
 
@@ -28,6 +35,14 @@ TEST(DevToolsPortsTest, ReadsACommaSeparatedListAndDropsWhatIsNoPort) {
   EXPECT_EQ(norv::platform::parseDebuggingPorts("9222, 9223,9222"), (std::vector<std::uint16_t>{9222, 9223}));
   EXPECT_EQ(norv::platform::parseDebuggingPorts("0,70000,abc,12x, 9229 "), (std::vector<std::uint16_t>{9229}));
   EXPECT_TRUE(norv::platform::parseDebuggingPorts("").empty());
+}
+
+TEST(DevToolsPortsTest, NoPortIsTriedUnlessTheUserListsOne) {
+  ::unsetenv(DevToolsBrowserControl::kPortsVariable);
+  EXPECT_TRUE(DevToolsBrowserControl::portsFromEnvironment().empty());
+  ::setenv(DevToolsBrowserControl::kPortsVariable, "9333,9444", 1);
+  EXPECT_EQ(DevToolsBrowserControl::portsFromEnvironment(), (std::vector<std::uint16_t>{9333, 9444}));
+  ::unsetenv(DevToolsBrowserControl::kPortsVariable);
 }
 
 TEST(DevToolsListTest, TakesTheFirstPageAndOnlyALoopbackDebuggerOnTheAskedPort) {
@@ -96,65 +111,4 @@ TEST(DevToolsBrowserControlTest, APortThatNeverAnswersEndsThePassAtItsTimeout) {
   ASSERT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000)));
   EXPECT_TRUE(answer->empty());
-}
-
-// A real browser: Debian's Chromium, headless, with a debugging port and its own profile.
-class ChromiumBlockingTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pages.enqueue(200, "<html><body>first</body></html>");
-    for (int i = 0; i < 20; ++i)
-      pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
-    if (const auto why = chromium.start(pageUrl("allowed.test", "/"), "allowed.test"); !why.empty())
-      GTEST_SKIP() << why;
-    control = &chromium.control();
-  }
-
-  QString pageUrl(const char* host, const char* path) const {
-    return QStringLiteral("http://%1:%2%3").arg(QLatin1String(host)).arg(pages.port()).arg(QLatin1String(path));
-  }
-
-  std::string frontUrl() { return chromium.frontUrl(); }
-  void openTab(const QString& url) { ASSERT_EQ(chromium.openTab(url), ""); }
-
-  norv::test::LoopbackHttpServer pages;
-  norv::core::ManualClock clock;
-  norv::test::HeadlessChromium chromium{clock};
-  DevToolsBrowserControl* control = nullptr;
-};
-
-TEST_F(ChromiumBlockingTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhitelistedOne) {
-  norv::core::WebsiteBlockerSettings settings;
-  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
-  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
-  settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker blocker(*control, clock, page);
-  const std::string target = page.fallbackURL();
-
-  const auto passTo = [&](std::uint64_t passes) {
-    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; },
-                                                  std::chrono::milliseconds(10000));
-  };
-  blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
-  ASSERT_TRUE(passTo(1));
-  clock.advance(1s);
-  ASSERT_TRUE(passTo(2));
-  EXPECT_NE(frontUrl().find("allowed.test"), std::string::npos) << "the whitelisted host stays";
-
-  const auto requestsBefore = pages.requests().size();
-  openTab(pageUrl("blocked.test", "/watch?v=1"));
-  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return pages.requests().size() > requestsBefore; },
-                                                     std::chrono::milliseconds(10000)));
-  ASSERT_NE(frontUrl().find("blocked.test"), std::string::npos);
-
-  // Two seconds on the blocker's clock: at most two passes.
-  bool redirected = false;
-  for (int second = 1; second <= 2 && !redirected; ++second) {
-    clock.advance(1s);
-    ASSERT_TRUE(passTo(2 + second));
-    redirected =
-        norv::test::eventuallyProcessingEvents([&] { return frontUrl() == target; }, std::chrono::milliseconds(5000));
-  }
-  EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
 }

@@ -7,6 +7,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
 #include "focus/sessions/SessionPosture.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
@@ -37,9 +38,10 @@ TEST(SessionPostureTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::breaks::PostureReminderManager reminders{clock, notifications};
   norv::focus::SessionPosture posture{monitoring, reminders, postureAlerts};
 
-  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  norv::test::QtLogCapture log;
   source.failNextStart = [] { throw norv::breaks::CameraError(norv::breaks::CameraError::Code::deviceNotAvailable); };
   EXPECT_NO_THROW(posture.startMonitoring());
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !monitoring.isStarting(); }));
   EXPECT_FALSE(monitoring.isMonitoring());
   EXPECT_TRUE(log.contains(QStringLiteral("could not start the camera")));
 

@@ -3,6 +3,7 @@
 // at run time. The session's own timer runs on a manual clock that starts at the
 // real time, so the expiry the daemon reads is a real one.
 #include "tests/daemon/support/DaemonRoot.h"
+#include "tests/daemon/support/ScheduledSession.h"
 
 #include "app/daemon/DaemonManager.h"
 #include "core/ipc/XPCClient.h"
@@ -19,15 +20,13 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeDaemonServiceStatus.h"
 
 using namespace norv::daemon_test;
 using norv::test::runTask;
 
 namespace {
 
-struct EnabledService final : norv::platform::IDaemonServiceStatus {
-  norv::platform::DaemonServiceStatus status() override { return norv::platform::DaemonServiceStatus::enabled; }
-};
 struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion done) override { done(std::nullopt); }
 };
@@ -36,16 +35,18 @@ struct NoBrowsers final : norv::focus::IBrowserWebsiteBlocker {
   void stop() override {}
 };
 
-// One run of the app: its link to the daemon and its sessions manager.
+// One run of the app: its link to the daemon and its sessions manager. Its
+// clock starts at the real time, or `behind` it.
 struct App {
-  explicit App(DaemonRoot& root) : defaults(root.defaults()) {}
+  explicit App(DaemonRoot& root, std::chrono::seconds behind = {})
+      : clock(std::chrono::system_clock::now() - behind), defaults(root.defaults()) {}
 
   norv::test::Journal journal;
-  norv::core::ManualClock clock{std::chrono::system_clock::now()};
+  norv::core::ManualClock clock;
   norv::core::QtTimerFactory linkTimers;
   norv::core::UserDefaults defaults;
   norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
-  EnabledService status;
+  norv::test::FixedDaemonServiceStatus status;  // enabled and running
   NoRegistration registration;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
@@ -134,6 +135,68 @@ TEST_F(SessionsAgainstTheDaemon, ASessionResumedAfterARestartOfTheAppKeepsItsSto
   ASSERT_TRUE(eventually([&] { return blocks(root, "standalone.example"); })) << root.hosts() << root.log();
   EXPECT_FALSE(blocks(root, "session.example"));
   EXPECT_FALSE(second.manager.isSessionActive());
+}
+
+TEST_F(SessionsAgainstTheDaemon, ASessionEndsAtItsFirstEndThroughADaemonRestartAndTwoRelaunches) {
+  struct Case {
+    const char* name;
+    norv::core::DeepWorkSession session;
+    std::chrono::seconds length;  // what the app gives it at the start
+  } cases[] = {
+      {"a 60-second session", norv::daemon_test::session(kSessionId, 60, {"session.example"}), 60s},
+      {"a 6-minute window with a duration of 7,200 seconds",
+       norv::test::withWindow(norv::daemon_test::session(kSessionId, 7200, {"session.example"}), 6), 360s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings settings = standaloneAndOneSession({"standalone.example"}, {});
+    settings.deepWorkSessions = {c.session};
+    root.writeSettings(settings);
+    const auto handled = [&] { return countOf(root.log(), "Deep work session start has been handled."); };
+    const auto storedEnd = [&] { return root.defaults().string("sessionExpiresAt").value_or(""); };
+
+    // The session started 20 s ago by the app's clock, the daemon's is the real one:
+    // a daemon that reckons the end from its own clock moves it 20 s later.
+    const int before = handled();
+    std::string end;
+    norv::core::Date endDate;
+    {
+      App first(root, 20s);
+      runTask(first.manager.start(c.session));
+      ASSERT_TRUE(eventually([&] { return handled() > before; })) << root.log();
+      end = storedEnd();
+      endDate = first.clock.wallNow() + c.length;
+      EXPECT_EQ(end, norv::core::iso8601String(endDate));
+    }  // killed
+
+    ASSERT_TRUE(root.restart(SIGKILL)) << root.log();
+    EXPECT_EQ(storedEnd(), end);
+    EXPECT_TRUE(blocks(root, "session.example")) << root.hosts();
+
+    // Relaunched twice; each launch resumes the session from the stored keys, as the coordinator does.
+    for (int launch = 1; launch <= 2; ++launch) {
+      App again(root, 20s);
+      ASSERT_TRUE(again.manager.isSessionActive());
+      const auto stored = norv::core::fromISO8601String(*again.manager.sessionExpiresAt());
+      ASSERT_TRUE(stored);
+      const int handledBefore = handled();
+      runTask(again.manager.resume(c.session, *stored));
+      ASSERT_TRUE(eventually([&] { return handled() > handledBefore; })) << root.log();
+      EXPECT_EQ(storedEnd(), end) << "launch " << launch;
+      if (launch == 1) continue;  // killed
+
+      // The last launch lives to the end: the block stays until the first end, then goes.
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*stored - again.clock.wallNow());
+      again.clock.advance(left - 1s);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(again.manager.isSessionActive());
+      EXPECT_TRUE(blocks(root, "session.example"));
+      again.clock.advance(1s);
+      ASSERT_TRUE(eventually([&] { return blocks(root, "standalone.example"); })) << root.hosts() << root.log();
+      EXPECT_FALSE(blocks(root, "session.example"));
+      EXPECT_FALSE(again.manager.isSessionActive());
+    }
+  }
 }
 
 }  // namespace

@@ -25,10 +25,25 @@ FORBIDDEN = [
     ("platform/common/", "platform/macos/", "shared form code belongs to no system"),
     ("daemon/blocking/", "daemon/", "website blocking stands below the daemon"),
     ("ui/", "shell/", "the UI kit stands below the shell"),
+    ("core/", "shell/", "the core stands below the shell"),
+    ("platform/", "shell/", "the ports stand below the shell"),
+    ("platform/", "ui/", "the ports have no widgets"),
     ("shell/", "app/", "the shell's services stand below the features and the app"),
     ("shell/", "focus/", "the shell's services stand below the features"),
     ("shell/", "breaks/", "the shell's services stand below the features"),
     ("shell/", "screens/", "the shell's services stand below the features"),
+    ("core/", "focus/", "the core stands below the features"),
+    ("core/", "breaks/", "the core stands below the features"),
+    ("core/", "screens/", "the core stands below the features"),
+    ("core/", "app/", "the core stands below the composition root"),
+    ("platform/", "focus/", "the ports stand below the features"),
+    ("platform/", "breaks/", "the ports stand below the features"),
+    ("platform/", "screens/", "the ports stand below the features"),
+    ("platform/", "app/", "the ports stand below the composition root"),
+    ("ui/", "focus/", "the UI kit stands below the features"),
+    ("ui/", "breaks/", "the UI kit stands below the features"),
+    ("ui/", "screens/", "the UI kit stands below the features"),
+    ("ui/", "app/", "the UI kit stands below the composition root"),
     ("focus/", "app/", "features stand below the composition root"),
     ("breaks/", "app/", "features stand below the composition root"),
     ("screens/", "app/", "features stand below the composition root"),
@@ -60,6 +75,8 @@ def violations(src):
                 found.append(f"{name} includes {header}: a port includes other ports only")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
                 found.append(f"{name} includes {header}: the agent stands on its own")
+            if name.startswith("browser/") and not header.startswith("browser/"):
+                found.append(f"{name} includes {header}: the browser host links nothing of the app")
     return found
 
 

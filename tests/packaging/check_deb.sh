@@ -12,7 +12,19 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" -D CPACK_DEBIAN_PACKA
   { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/*.deb)
 dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$out/listed"
+# The browser extension's id, fixed by its packing key, names Chromium's external extension entry.
+extension_id=$(basename "$(ls "$build"/src/browser/packaging-install/*.json)" .json)
 cat >"$out/expected" <<LIST
+/etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
+/etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
+/usr/lib/chromium/extensions/$extension_id.json
+/usr/lib/mozilla/native-messaging-hosts/com.brindlelabs.norv.browser.json
+$prefix/libexec/com.brindlelabs.norv.browser
+$prefix/share/com.brindlelabs.norv/browser/extension/background.js
+$prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
+$prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
+$prefix/share/com.brindlelabs.norv/browser/norv.crx
+$prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/bin/Norv
 $prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
@@ -31,6 +43,13 @@ fi
 dpkg-deb -x "$deb" "$out/root"
 grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon" "$out/root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service"
 grep -q "^Exec=\"$prefix/bin/Norv\"" "$out/root$prefix/share/applications/com.brindlelabs.norv.desktop"
+# The host manifests name the installed host; Chromium's entry names the installed extension.
+for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
+  grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
+    "$out/root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json"
+done
+grep -q "\"external_crx\": \"$prefix/share/com.brindlelabs.norv/browser/norv.crx\"" \
+  "$out/root/usr/lib/chromium/extensions/$extension_id.json"
 if dpkg-deb -e "$deb" "$out/control" && ls "$out/control" | grep -q 'inst\|rm'; then
   echo "the package has maintainer scripts: it must not enable or start anything"
   exit 1

@@ -94,7 +94,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
     EXPECT_EQ(installs, c.expectedInstalls);
     EXPECT_EQ(alerts.shown().size() - before, c.alerts);
   }
-  EXPECT_EQ(alerts.last().message, "An unknown error occured. Please retry again.");
+  EXPECT_EQ(alerts.last().message, "An unknown error occurred. Please try again.");
 
   // Turning it off unregisters even without the daemon.
   agent = LoginItem{};
@@ -128,7 +128,7 @@ TEST_F(General, ResetIsRefusedDuringASessionAndUndoesRegistrations) {
   state.setIsDeepWorkSessionActive(false);
   repository.fail = true;
   model.resetSettings();
-  EXPECT_EQ(alerts.last().title, "An error occured.");
+  EXPECT_EQ(alerts.last().title, "An error occurred.");
   EXPECT_TRUE(state.settings().curfewSettings.isEnabled);
 
   repository.fail = false;
@@ -246,7 +246,7 @@ TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
   model.setFeedbackText(QStringLiteral("again"));
   model.sendFeedback();
   EXPECT_FALSE(model.isLoading());
-  EXPECT_EQ(model.errorMessage(), "An error occured. Please contact us at support@brindlelabs.com.");
+  EXPECT_EQ(model.errorMessage(), "An error occurred. Please contact us at support@brindlelabs.com.");
   EXPECT_EQ(useCase.calls.size(), 2u);
 }
 
@@ -276,7 +276,7 @@ TEST(Troubleshooting, OnlyTheExactTrimmedCodeStopsAndSuccessNeedsTheDaemon) {
   Stopper stopper;
   test::FakeAlertManager alerts;
   TroubleshootingViewModel model("NORV#7150", stopper, alerts);
-  const QString invalid = QStringLiteral("The code is invalid, you can obtain a valid code by contacting the support.");
+  const QString invalid = QStringLiteral("The code is invalid. You can obtain a valid code by contacting support.");
   for (const char* wrong : {"norv#7150", "NORV#715", "NORV#71500", "NORV #7150"}) {
     model.setCode(QString::fromLatin1(wrong));
     model.executeTroubleshootingCode();
@@ -303,6 +303,18 @@ TEST(Troubleshooting, OnlyTheExactTrimmedCodeStopsAndSuccessNeedsTheDaemon) {
   stopper.finish();
   EXPECT_NE(alerts.last().title, "All blocking stopped");
   EXPECT_EQ(alerts.shown().size(), 2u);
+}
+
+TEST(Troubleshooting, AStopThatEndsAfterItsPaneIsGoneStillShowsItsClosingAlert) {
+  Stopper stopper;
+  test::FakeAlertManager alerts;
+  auto model = std::make_unique<TroubleshootingViewModel>("NORV#7150", stopper, alerts);
+  model->setCode(QStringLiteral("NORV#7150"));
+  model->executeTroubleshootingCode();
+  model.reset();  // the user left the pane while the stop runs
+  stopper.finish();
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "All blocking stopped");
 }
 
 TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
@@ -379,12 +391,10 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
     CurfewStep curfew(sessions.steps);
     AllowancesStep allowances(sessions.steps);
     test::CountingGlobalTimer timer;
-    std::uint64_t dropped = 7;
     std::vector<std::string> stepsAtConfirm;
-    DaemonDelivery delivery{[&] {
-                              // The link drops the session's stop notice.
-                              if (c.dropsAMessage && sessions.steps.size() == 1) dropped = 8;
-                              return dropped;
+    DaemonDelivery delivery{[&]() -> std::uint64_t {
+                              // The link drops the session's stop notice, once it was sent.
+                              return 7 + (c.dropsAMessage && !sessions.steps.empty() ? 1 : 0);
                             },
                             [&]() -> QCoro::Task<bool> {
                               stepsAtConfirm = sessions.steps;

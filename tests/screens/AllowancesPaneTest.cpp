@@ -231,8 +231,8 @@ TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
   click(pane.enableRow()->control());
   EXPECT_FALSE(pane.enableRow()->isChecked());
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, "An error occured.");
-  EXPECT_EQ(alerts.last().message, "An unknown error has occured.");
+  EXPECT_EQ(alerts.last().title, "An error occurred.");
+  EXPECT_EQ(alerts.last().message, "An unknown error has occurred.");
 
   pane.showAddWebsiteSheet();
   auto* sheet = qobject_cast<AddWebsiteAllowanceView*>(pane.sheet());

@@ -82,8 +82,8 @@ TEST_F(Form, ValidationStopsAtTheFirstFailureInOrder) {
     std::optional<QString> error;
   };
   const Case cases[] = {
-      {"", false, {}, QStringLiteral("Please assign a name your session.")},
-      {"", true, {}, QStringLiteral("Please assign a name your session.")},
+      {"", false, {}, QStringLiteral("Please assign a name to your session.")},
+      {"", true, {}, QStringLiteral("Please assign a name to your session.")},
       {"Work", true, {}, QStringLiteral("Please select at least one day to schedule a session.")},
       {"Work", true, {2}, std::nullopt},
       {"Work", false, {}, std::nullopt},
@@ -128,10 +128,10 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
   std::vector<QString> texts;
   for (const auto& pill : featurePills(all)) texts.push_back(pill.text);
   EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website Blocking", "App Blocking", "Repeating",
-                                         "Dynamic Island", "Shutdown Mac"}));
+                                         "Countdown Panel", "Shut Down"}));
   auto some = none;
   some.shutdownMacWhenFinished = some.postureMonitoringSettings.isEnabled = true;
-  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shutdown Mac"}}));
+  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shut Down"}}));
 }
 
 TEST_F(Form, CountdownAndProgressFormats) {

@@ -4,6 +4,11 @@
 #include "core/utils/Iso8601.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
 #include <functional>
 #include <stdexcept>
 
@@ -19,6 +24,9 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   std::string expiryToRecord = "2030-01-01T10:00:00Z";
   std::vector<core::DeepWorkSession> started;
   focus::DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
+  // While set, a start waits for release() before it records anything.
+  bool holdStart = false;
+  QTimer* held = nullptr;
 
   bool isSessionActive() const override { return id.has_value(); }
 
@@ -26,6 +34,14 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   std::optional<std::string> sessionExpiresAt() const override { return expiresAt; }
   QCoro::Task<> start(core::DeepWorkSession session) override {
     if (id) throw core::DeepWorkSessionError(core::DeepWorkSessionError::Code::sessionAlreadyActive);
+    if (holdStart) {
+      QTimer timer;
+      timer.setSingleShot(true);
+      held = &timer;
+      timer.start(std::chrono::hours(1));
+      co_await qCoro(timer).waitForTimeout();
+      held = nullptr;
+    }
     if (failStart) failStart();
     id = session.id();
     // Two hours ahead, whatever the session's own length (as a scheduled one).
@@ -41,6 +57,12 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   QCoro::Task<> resume(core::DeepWorkSession, core::Date) override { co_return; }
   focus::DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(focus::DeepWorkSessionsManagerDelegate* d) override { delegate_ = d; }
+  // Lets a held start go on, and waits until it has.
+  void release() {
+    if (!held) throw std::logic_error("no start is held");
+    held->start(0);
+    for (int i = 0; i < 100 && held; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   void end() {
     id.reset();
     expiresAt.reset();

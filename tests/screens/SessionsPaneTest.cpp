@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include "core/time/ManualClock.h"
+#include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/sessions/ClockFace.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
@@ -50,7 +51,8 @@ struct SessionsPage {
   core::ManualClock clock;
   fs::path data = test::makeTempDir("data");
   DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
-  DeepWorkSessionsSettingsView pane{model, {picker, picker, alerts, {{data}, {}}}, clock, clock};
+  BreakImageThumbnails thumbnails;
+  DeepWorkSessionsSettingsView pane{model, {picker, picker, thumbnails, alerts, {{data}, {}}}, clock, clock};
 
   core::DeepWorkSession add(const std::string& name, std::int64_t seconds = 3600) {
     auto session = test::namedSession(name, seconds);
@@ -85,7 +87,7 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   ASSERT_NE(form(), nullptr);
   click(form()->saveButton());
   EXPECT_TRUE(form()->banner()->isVisible());
-  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name your session.");
+  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name to your session.");
   EXPECT_TRUE(pane.sheet()->isVisible());
 
   QTest::keyClicks(nameField(), "  Writing  ");
@@ -98,6 +100,25 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   EXPECT_EQ(stored[0].durationInSeconds, 5400);
   ASSERT_EQ(pane.cards().size(), 1);
   EXPECT_FALSE(pane.emptyState()->isVisible());
+}
+
+TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels) {
+  auto session = core::DeepWorkSession::makeDefault();
+  session.breakSettings.isEnabled = true;
+  session.postureMonitoringSettings.isEnabled = true;
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  for (const auto& [label, picker] : {std::pair{"Break Mode", "break-mode"}, {"Monitoring Mode", "posture-mode"}}) {
+    QLabel* shown = nullptr;
+    for (QLabel* candidate : form()->findChildren<QLabel*>())
+      if (candidate->text() == QLatin1String(label)) shown = candidate;
+    ASSERT_NE(shown, nullptr) << label;
+    EXPECT_TRUE(shown->isVisibleTo(form())) << label;
+    // Beside its picker, on the same line.
+    auto* control = form()->findChild<QWidget*>(QLatin1String(picker));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(shown->parentWidget(), control->parentWidget()) << label;
+  }
 }
 
 TEST_F(SessionsFlow, AFailedSaveKeepsTheSheetAndWhatWasTyped) {
@@ -250,7 +271,9 @@ TEST_P(SessionsScreens, Form) {
   session.blockedApplicationsSettings.blockedApps = {{core::Uuid::random(), "Kate", "org.kde.kate"}};
   session.scheduleSettings = {true, {1, 2, 3, 4, 5}, 9, 0, 8, 30};
 
-  SessionFormView form(session, [](const core::DeepWorkSession&) {}, {picker, picker, alerts, {{data}, {}}});
+  BreakImageThumbnails thumbnails;
+  SessionFormView form(session, [](const core::DeepWorkSession&) {},
+                       {picker, picker, thumbnails, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the banner shows
   form.resize(600, 800);
   form.setAttribute(Qt::WA_DontShowOnScreen);

@@ -49,7 +49,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          useCase.failRead = true;
          model.loadSessions();
        },
-       "An error occured.", "Norv was unable to load your sessions."},
+       "An error occurred.", "Norv was unable to load your sessions."},
       {"start refused",
        [&] {
          manager.id = core::Uuid::random();
@@ -61,17 +61,17 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          manager.failStart = [] { throw std::runtime_error("no daemon"); };
          model.startSession(listed.id());
        },
-       "An error occured.", "Norv is unable to start the session."},
+       "An error occurred.", "Norv is unable to start the session."},
       {"save of a blank name", [&] { model.saveSession(namedSession(" \n ")); }, "Unable to save the session.",
-       "Norv couldn't save your session because an error occured."},
+       "Norv couldn't save your session because an error occurred."},
       {"save of no duration", [&] { model.saveSession(namedSession("Zero", 0)); }, "Unable to save the session.",
-       "Norv couldn't save your session because an error occured."},
+       "Norv couldn't save your session because an error occurred."},
       {"save fails",
        [&] {
          useCase.failWrite = true;
          model.saveSession(namedSession("New"));
        },
-       "Unable to save the session.", "Norv couldn't save your session because an error occured."},
+       "Unable to save the session.", "Norv couldn't save your session because an error occurred."},
       {"delete the running one",
        [&] {
          manager.id = listed.id();
@@ -84,7 +84,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
          useCase.failWrite = true;
          model.deleteSession(listed);
        },
-       "Unable to delete this session.", "Norv couldn't delete this session because an error occured."},
+       "Unable to delete this session.", "Norv couldn't delete this session because an error occurred."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,6 +180,27 @@ TEST_F(SessionsModel, StartRunsTheListedSessionAndTheEndClearsIt) {
   EXPECT_TRUE(model.isRunning(scheduled.id()));
   EXPECT_FALSE(model.sessionRunning()->expiresAt.has_value());
   EXPECT_TRUE(file.state.isDeepWorkSessionActive());
+}
+
+TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActiveOrShowsItsAlert) {
+  const auto session = namedSession("Writing");
+  ASSERT_TRUE(model.saveSession(session));
+  manager.holdStart = true;
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "fails" : "starts");
+    file.state.setIsDeepWorkSessionActive(false);
+    manager.id.reset();
+    manager.failStart = fails ? std::function<void()>([] { throw std::runtime_error("no daemon"); }) : nullptr;
+    auto pane = std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, windows, alerts);
+    pane->loadSessions();
+    pane->startSession(session.id());
+    pane.reset();  // the user left the pane while the session starts
+    manager.release();
+    EXPECT_EQ(file.state.isDeepWorkSessionActive(), !fails);  // so "Reset Settings" follows the session
+    EXPECT_EQ(alerts.shown().size(), fails ? 1u : 0u);
+  }
+  EXPECT_EQ(shown().back(),
+            std::pair(QStringLiteral("An error occurred."), QStringLiteral("Norv is unable to start the session.")));
 }
 
 TEST_F(SessionsModel, StartingASessionNoLongerListedDoesNothingAndLogs) {

@@ -81,7 +81,7 @@ TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
   model.toggleBreaks();
   EXPECT_TRUE(model.isEnabled());
   EXPECT_EQ(timer.stops, 1);
-  EXPECT_EQ(alerts.last().title, "An error occured.");
+  EXPECT_EQ(alerts.last().title, "An error occurred.");
 }
 
 TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {

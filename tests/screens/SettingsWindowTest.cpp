@@ -1,5 +1,6 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
+#include "screens/breaks/BreakImageSelector.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/breaks/BreaksSettingsView.h"
 #include "screens/common/PaneWidgets.h"
@@ -7,6 +8,8 @@
 #include "screens/feedback/FeedbackView.h"
 #include "screens/general/GeneralSettingsView.h"
 #include "screens/posture/PostureMonitoringSettingsView.h"
+#include "screens/sessions/SessionFormModel.h"
+#include "screens/sessions/SessionFormView.h"
 #include "screens/settings/SettingsView.h"
 #include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/TroubleshootingView.h"
@@ -27,6 +30,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace norv::screens {
 namespace {
@@ -152,16 +157,95 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   view.select(TabType::breaks);
   auto* breaks = qobject_cast<BreaksSettingsView*>(view.pane());
   ASSERT_TRUE(breaks);
-  EXPECT_TRUE(breaks->selectImageButton()->isHidden());
+  EXPECT_TRUE(breaks->imageRow()->selectButton()->isHidden());
   test::writeFile(folder / "lake.png", "not a picture at all");
   std::filesystem::last_write_time(folder / "lake.png",
                                    std::filesystem::last_write_time(folder / "lake.png") + std::chrono::seconds(5));
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::afk; });
-  EXPECT_FALSE(breaks->selectImageButton()->isHidden());
+  EXPECT_FALSE(breaks->imageRow()->selectButton()->isHidden());
   QFile::remove(file);
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::eyeReliever; });
-  EXPECT_FALSE(breaks->selectImageButton()->isHidden());
+  EXPECT_FALSE(breaks->imageRow()->selectButton()->isHidden());
   EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
+}
+
+TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {
+  test::PaneFakes fakes;
+  std::vector<NotificationAccess::Answer> asked;  // answers still to come
+  int requests = 0;
+  auto services = fakes.services();
+  services.notificationAccess.status = [&](NotificationAccess::Answer answer) { asked.push_back(std::move(answer)); };
+  services.notificationAccess.request = [&](std::function<void()> done) {
+    ++requests;
+    done();
+  };
+  services.notificationAccess.openSystemSettings = services.notificationAccess.request;
+  SettingsPanes panes(services);
+
+  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(panes.make(TabType::postureMonitoring));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_EQ(pane->permissionButton()->text(), "Allow Notifications");
+  asked.back()(NotificationPermission::denied);
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  pane->permissionButton()->click();
+  EXPECT_EQ(requests, 1);
+  ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for
+  asked.back()(NotificationPermission::authorized);
+  EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
+
+  // The pane goes before its answer comes: the answer touches nothing.
+  delete pane;
+  auto* again = panes.make(TabType::postureMonitoring);
+  delete again;
+  asked.back()(NotificationPermission::authorized);
+}
+
+TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNeverBlocks) {
+  const auto folder = test::makeTempDir("break-image-form");
+  const std::string picture = (folder / "lake.png").string();
+  QImage big(2400, 1600, QImage::Format_RGB32);
+  big.fill(QColor(0x3A7BD5));
+  ASSERT_TRUE(big.save(QString::fromStdString(picture)));
+  const std::string fifo = (folder / "pipe.png").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  // The session form as the sessions pane builds it: over the panes' one set of thumbnails.
+  test::PaneFakes fakes;
+  auto services = fakes.services();
+  SessionFormView* form = nullptr;
+  services.makeSessionsPane = [&](BreakImageThumbnails& thumbnails) -> QWidget* {
+    auto session = core::DeepWorkSession::makeDefault();
+    session.breakSettings = {true, core::BreakMode::eyeReliever, 600, 7200, 50, picture};
+    form = new SessionFormView(session, [](const core::DeepWorkSession&) {},
+                               {fakes.picker, fakes.picker, thumbnails, fakes.alerts, {}});
+    return form;
+  };
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.breakSettings.mode = core::BreakMode::eyeReliever;
+    s.breakSettings.customImagePath = picture;
+  });
+  SettingsPanes panes(services);
+  SettingsView view([&](TabType tab) { return panes.make(tab); });
+  view.select(TabType::deepWorkSessions);
+  ASSERT_NE(form, nullptr);
+  auto* selector = form->findChild<BreakImageSelector*>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_FALSE(selector->thumbnail()->isHidden());
+  // Edits elsewhere in the form and the breaks pane showing the same file decode it no more.
+  for (const char* name : {"D", "De", "Dee"}) form->model().edit([&](SessionFormState& s) { s.name = name; });
+  view.select(TabType::breaks);
+  EXPECT_FALSE(qobject_cast<BreaksSettingsView*>(view.pane())->imageRow()->thumbnail()->isHidden());
+  EXPECT_EQ(panes.thumbnails().decodes(), 1);
+
+  // A FIFO as the path: refused at once, never read (reading would wait for a writer).
+  view.select(TabType::deepWorkSessions);
+  selector = form->findChild<BreakImageSelector*>();
+  form->model().edit([&](SessionFormState& s) { s.breakSettings.customImagePath = fifo; });
+  EXPECT_TRUE(selector->thumbnail()->isHidden());
+  EXPECT_FALSE(selector->selectButton()->isHidden());
+  EXPECT_EQ(form->model().state().breakSettings.customImagePath, fifo);
 }
 
 struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {

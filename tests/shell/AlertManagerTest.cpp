@@ -1,33 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 
 #include "shell/services/AlertManager.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/Render.h"
+#include "ui/AlertDialog.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
 
 using norv::shell::AlertManager;
 using norv::shell::AlertStyle;
+using norv::ui::AlertDialog;
 
 namespace {
 
-QMessageBox* openAlert() {
+// The alert windows on screen.
+QList<AlertDialog*> openAlerts() {
+  QList<AlertDialog*> open;
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (widget->objectName() == QLatin1String(AlertManager::kObjectName) && widget->isVisible())
-      return qobject_cast<QMessageBox*>(widget);
-  return nullptr;
+      if (auto* dialog = qobject_cast<AlertDialog*>(widget)) open << dialog;
+  return open;
 }
+AlertDialog* openAlert() { return openAlerts().size() == 1 ? openAlerts().first() : nullptr; }
 
-QPushButton* buttonTitled(QMessageBox* box, const QString& title) {
-  for (QAbstractButton* button : box->buttons())
-    if (button->text() == title) return qobject_cast<QPushButton*>(button);
-  return nullptr;
+// Lets a dismissed alert go and the next one come up.
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
 }
 
 TEST(AlertManager, ShowsWithoutBlockingAndRunsOnlyThePressedButtonsAction) {
@@ -36,7 +43,7 @@ TEST(AlertManager, ShowsWithoutBlockingAndRunsOnlyThePressedButtonsAction) {
     int firstRuns;
     int secondRuns;
   };
-  for (const Case& c : {Case{"Continue", 1, 0}, Case{"Cancel", 0, 1}}) {
+  for (const Case& c : {Case{"Continue", 1, 0}, Case{"Cancel", 0, 1}, Case{"", 0, 0}}) {
     AlertManager alerts;
     int first = 0;
     int second = 0;
@@ -44,58 +51,179 @@ TEST(AlertManager, ShowsWithoutBlockingAndRunsOnlyThePressedButtonsAction) {
         "Do you want to start the next session?", "The session has ended.", AlertStyle::informational, "Continue",
         [&] { ++first; }, "Cancel", [&] { ++second; });
     // Returned at once: the alert is up and nothing ran yet.
-    QMessageBox* box = openAlert();
+    AlertDialog* box = openAlert();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(first + second, 0);
-    EXPECT_EQ(box->defaultButton(), buttonTitled(box, "Continue"));
-    QTest::mouseClick(buttonTitled(box, c.press), Qt::LeftButton);
+    ASSERT_EQ(box->buttons().size(), 2);
+    EXPECT_EQ(box->buttons().first()->text(), "Continue");  // the default one
+    if (c.press.isEmpty())
+      QTest::keyClick(box, Qt::Key_Escape);  // dismissed: nothing runs
+    else
+      QTest::mouseClick(box->button(c.press), Qt::LeftButton);
     EXPECT_EQ(first, c.firstRuns) << c.press.toStdString();
     EXPECT_EQ(second, c.secondRuns) << c.press.toStdString();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_EQ(openAlert(), nullptr);
   }
+}
+
+TEST(AlertManager, ReturnAnswersWithTheDefaultButton) {
+  AlertManager alerts;
+  int first = 0;
+  alerts.showConfirmationAlert(
+      "Reset Settings", "This cannot be undone.", AlertStyle::warning, "Cancel", [&] { ++first; }, "Reset", [] {});
+  AlertDialog* box = openAlert();
+  ASSERT_NE(box, nullptr);
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(first, 1);
+  settle();
 }
 
 TEST(AlertManager, ShowsTitleAndMessageAsPlainTextWithOneOkButton) {
   AlertManager alerts;
   alerts.showAlert("Unable to start the session.", "<b>not bold</b>", AlertStyle::warning);
-  QMessageBox* box = openAlert();
+  AlertDialog* box = openAlert();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->textFormat(), Qt::PlainText);
-  EXPECT_EQ(box->icon(), QMessageBox::Warning);
-  EXPECT_EQ(box->text(), "Unable to start the session.");
-  bool messageShownAsText = false;
-  for (QLabel* label : box->findChildren<QLabel*>())
-    if (label->text() == "<b>not bold</b>") messageShownAsText = label->textFormat() == Qt::PlainText;
-  EXPECT_TRUE(messageShownAsText);
+  EXPECT_EQ(box->titleLabel()->text(), "Unable to start the session.");
+  EXPECT_EQ(box->titleLabel()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->messageLabel()->text(), "<b>not bold</b>");
+  EXPECT_EQ(box->messageLabel()->textFormat(), Qt::PlainText);
   ASSERT_EQ(box->buttons().size(), 1);
   EXPECT_EQ(box->buttons().first()->text(), "OK");
   // No window to sit on: the alert blocks the whole app, without a nested loop.
   EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
   box->buttons().first()->click();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  settle();
   EXPECT_EQ(openAlert(), nullptr);
 }
 
+TEST(AlertManager, OneAtATimeInOrderAndAnExactRepeatIsDropped) {
+  AlertManager alerts;
+  std::vector<QString> ran;
+  alerts.showAlert("Unable to save the session.", "Disk full.");
+  alerts.showConfirmationAlert(
+      "Do you want to start the next session?", "Deep work has ended.", AlertStyle::informational, "Continue",
+      [&] { ran.push_back("continue"); }, "Cancel", [&] { ran.push_back("cancel"); });
+  alerts.showAlert("Unable to save the session.", "Disk full.");                        // repeats the one showing
+  alerts.showAlert("Unable to save the session.", "Disk full.", AlertStyle::critical);  // another style: shown
+  alerts.showConfirmationAlert(
+      "Do you want to start the next session?", "Deep work has ended.", AlertStyle::informational, "Continue",
+      [&] { ran.push_back("again"); }, "Cancel", [] {});  // repeats one waiting
+  EXPECT_EQ(alerts.waiting(), 2u);
+
+  const std::vector<std::pair<QString, QString>> expected = {{"Unable to save the session.", "OK"},
+                                                             {"Do you want to start the next session?", "Continue"},
+                                                             {"Unable to save the session.", "OK"}};
+  for (const auto& [title, press] : expected) {
+    ASSERT_EQ(openAlerts().size(), 1) << title.toStdString();  // never two on top of each other
+    AlertDialog* box = openAlert();
+    EXPECT_EQ(box, alerts.showing());
+    EXPECT_EQ(box->titleLabel()->text(), title);
+    box->button(press)->click();
+    settle();
+  }
+  EXPECT_EQ(openAlert(), nullptr);
+  EXPECT_EQ(ran, std::vector<QString>{"continue"});
+
+  // Once dismissed, the same alert may come again.
+  alerts.showAlert("Unable to save the session.", "Disk full.");
+  EXPECT_NE(openAlert(), nullptr);
+  openAlert()->reject();
+  settle();
+}
+
+TEST(AlertManager, TheNextAlertComesWhenTheWindowUnderTheAlertIsGone) {
+  AlertManager alerts;
+  auto* window = new QWidget;
+  window->setAttribute(Qt::WA_DontShowOnScreen);
+  window->show();
+  QApplication::setActiveWindow(window);
+  alerts.showAlert("First", "Over the window.");
+  alerts.showAlert("Second", "After it.");
+  ASSERT_NE(alerts.showing(), nullptr);
+  EXPECT_EQ(alerts.showing()->parentWidget(), window);
+  EXPECT_EQ(alerts.showing()->windowModality(), Qt::WindowModal);
+  delete window;  // takes the alert with it, unanswered
+  settle();
+  ASSERT_NE(alerts.showing(), nullptr);
+  EXPECT_EQ(alerts.showing()->titleLabel()->text(), "Second");
+  alerts.showing()->reject();
+  settle();
+}
+
+TEST(AlertDialog, TakesTheDesktopsIconForItsKindAndOurOwnWhereTheThemeHasNone) {
+  // A small icon theme of the desktop's kind, with a warning icon only.
+  const auto themes = norv::test::makeTempDir("icons");
+  norv::test::writeFile(themes / "desk/index.theme",
+                        "[Icon Theme]\nName=desk\nDirectories=48x48/status\n\n"
+                        "[48x48/status]\nSize=48\nContext=Status\nType=Fixed\n");
+  std::filesystem::create_directories(themes / "desk/48x48/status");
+  QImage warning(48, 48, QImage::Format_ARGB32);
+  warning.fill(QColor(0xF5, 0xC2, 0x11));
+  ASSERT_TRUE(warning.save(QString::fromStdString((themes / "desk/48x48/status/dialog-warning.png").string())));
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString name = QIcon::themeName();
+  QIcon::setThemeSearchPaths({QString::fromStdString(themes.string())});
+  QIcon::setThemeName(QStringLiteral("desk"));
+
+  AlertDialog fromTheme("Title", "Message", norv::ui::AlertIcon::warning, {"OK"});
+  EXPECT_TRUE(fromTheme.iconFromTheme());
+  EXPECT_EQ(fromTheme.icon().pixmap(48).toImage().pixelColor(24, 24), QColor(0xF5, 0xC2, 0x11));
+  AlertDialog ownIcon("Title", "Message", norv::ui::AlertIcon::error, {"OK"});
+  EXPECT_FALSE(ownIcon.iconFromTheme());
+  EXPECT_FALSE(ownIcon.icon().isNull());
+
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(name);
+}
+
 TEST(AlertManager, ReadsInBothLooks) {
-  // As the app draws it: the kit's font, style and palette.
+  // As the app draws it: the kit's font, style and palette, the desktop's icons where installed.
   norv::ui::installKit(*qApp);
+  const QString themeName = QIcon::themeName();
+  const QStringList themePaths = QIcon::themeSearchPaths();
+  if (QDir(QStringLiteral("/usr/share/icons/Adwaita")).exists()) {
+    QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+  }
+  struct Shot {
+    const char* name;
+    AlertStyle style;
+    bool confirmation;
+    QString title, message;
+  };
+  const Shot shots[] = {
+      {"confirmation", AlertStyle::informational, true, "Do you want to start the next session?",
+       "Your session \"Deep work\" has ended. The next one starts now if you continue."},
+      {"warning", AlertStyle::warning, false, "Unable to start the session.", "A session is already running."},
+      {"critical", AlertStyle::critical, false, "Norv was unable to shut down your computer.",
+       "Norv encountered an error while trying to turn off your computer."},
+      {"information", AlertStyle::informational, false, "All blocking stopped",
+       "All sessions and blocking have been successfully stopped at both application and system level."},
+  };
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
-    AlertManager alerts;
-    alerts.showConfirmationAlert(
-        "Do you want to start the next session?",
-        "Your session \"Deep work\" has ended. The next one starts now if you continue.", AlertStyle::informational,
-        "Continue", [] {}, "Cancel", [] {});
-    QMessageBox* box = openAlert();
-    ASSERT_NE(box, nullptr);
-    const bool dark = appearance == norv::ui::Appearance::Dark;
-    norv::test::renderToPng(*box, dark ? "app-alert-dark" : "app-alert-light", {},
-                            box->palette().color(QPalette::Window));
-    box->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const Shot& shot : shots) {
+      AlertManager alerts;
+      if (shot.confirmation)
+        alerts.showConfirmationAlert(
+            shot.title, shot.message, shot.style, "Continue", [] {}, "Cancel", [] {});
+      else
+        alerts.showAlert(shot.title, shot.message, shot.style);
+      AlertDialog* box = openAlert();
+      ASSERT_NE(box, nullptr);
+      const bool dark = appearance == norv::ui::Appearance::Dark;
+      const QImage image = norv::test::renderToPng(
+          *box, std::string("app-alert-") + shot.name + (dark ? "-dark" : "-light"), {}, norv::ui::backgroundColor());
+      // The window follows the look: its corner is the kit's background, not a stock light grey.
+      EXPECT_TRUE(norv::test::near(image.pixelColor(2, 2), norv::ui::backgroundColor())) << shot.name;
+      box->reject();
+      settle();
+    }
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
+  QIcon::setThemeSearchPaths(themePaths);
+  QIcon::setThemeName(themeName);
 }
 
 TEST(FakeAlertManager, PressRunsTheChosenActionOfTheLastUnansweredAlert) {

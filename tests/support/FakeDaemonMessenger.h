@@ -1,20 +1,54 @@
 #pragma once
 
-// Records what the app hands to the daemon link. Header-only.
+// The daemon link for tests: records every message the app hands it, in order,
+// and the installation requests. Header-only.
+//
+//   std::vector<std::string> journal;
+//   FakeDaemonMessenger daemon;
+//   daemon.journal = &journal;   // lines such as "send deepWorkSessionHasStarted <ID>"
 
+#include <string>
 #include <vector>
 
 #include "shell/daemon/IDaemonManager.h"
 
 namespace norv::test {
 
-class FakeDaemonMessenger final : public norv::shell::IDaemonMessenger {
+class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
  public:
   std::vector<norv::ipc::XPCMessage> sent;
+  int installRequests = 0;
+  bool enabled = true;
+  // When set, each message and installation request is also written here as a line.
+  std::vector<std::string>* journal = nullptr;
+
+  // "send <case name>", with the session id of a started session after it.
+  static std::string line(const norv::ipc::XPCMessage& message) {
+    std::string text = "send " + std::string(norv::ipc::caseName(message.kind));
+    if (!message.sessionId.empty()) text += " " + message.sessionId;
+    return text;
+  }
+  std::vector<std::string> sentLines() const {
+    std::vector<std::string> lines;
+    for (const auto& message : sent) lines.push_back(line(message));
+    return lines;
+  }
+
   QCoro::Task<> send(norv::ipc::XPCMessage message) override {
+    if (journal) journal->push_back(line(message));
     sent.push_back(std::move(message));
     co_return;
   }
+  bool isDaemonEnabled() const override { return enabled; }
+  void installIfNeeded() override {
+    ++installRequests;
+    if (journal) journal->push_back("install daemon");
+  }
+  norv::shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(norv::shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
+
+ private:
+  norv::shell::DaemonManagerDelegate* delegate_ = nullptr;
 };
 
 }  // namespace norv::test

@@ -1,127 +1,86 @@
 #pragma once
 
-// A real browser for tests: Debian's Chromium, headless, with a debugging port on
-// loopback, a profile of its own, no buses of the machine's, and every *.test host
-// resolved to 127.0.0.1 (so a LoopbackHttpServer serves any test site). Read and
-// steered through the app's DevTools form. Header-only; needs Qt6::Test.
+// Debian's Chromium, headless. See TestBrowser.h.
 //
-//   HeadlessChromium chromium(clock);
+//   norv::platform::ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
+//   app.listen();
+//   HeadlessChromium chromium(app);
 //   if (auto why = chromium.start(url, "allowed.test"); !why.empty()) GTEST_SKIP() << why;
-//   chromium.frontUrl();
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QProcess>
-#include <QTcpServer>
-
-#include <memory>
+#include <filesystem>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "core/time/Clock.h"
-#include "platform/linux/DevToolsBrowserControl.h"
-#include "tests/support/Eventually.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestBrowser.h"
 
 namespace norv::test {
 
-inline std::uint16_t freeLoopbackPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-// One pass of the control's front tabs, waited for on the event loop.
-inline std::vector<platform::BrowserTab> listFrontTabsOnce(platform::DevToolsBrowserControl& control) {
-  std::optional<std::vector<platform::BrowserTab>> answer;
-  control.frontTabs([&](std::vector<platform::BrowserTab> tabs) { answer = std::move(tabs); });
-  norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); }, std::chrono::milliseconds(10000));
-  return answer.value_or(std::vector<platform::BrowserTab>{});
-}
-
-class HeadlessChromium {
+class HeadlessChromium final : public TestBrowser {
  public:
   static constexpr const char* kProgram = "/usr/bin/chromium";
+  // What the package installs, staged under `root` by a build installing to `prefix`.
+  struct Installed {
+    std::filesystem::path root;
+    std::filesystem::path prefix;
+  };
 
-  // The control's timeouts run on `timers`.
-  explicit HeadlessChromium(core::ITimerFactory& timers) : timers_(timers) {}
-  ~HeadlessChromium() {
-    control_.reset();
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(10000)) {
-      process_.kill();
-      process_.waitForFinished(5000);
+  // The extension loaded unpacked from the build, the host's manifest in the profile.
+  explicit HeadlessChromium(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
+  // The extension and the host only where the package puts them for Chromium: the staged files
+  // are laid over the system's folders in a private mount namespace (root only).
+  HeadlessChromium(platform::ExtensionBrowserControl& app, Installed installed)
+      : TestBrowser(app), installed_(std::move(installed)) {}
+  std::string name() const override { return "chromium"; }
+
+ protected:
+  std::string launch(const QString& startUrl) override {
+    if (!std::filesystem::exists(kProgram)) return std::string("Chromium is not installed (") + kProgram + ")";
+    const auto profile = makeTempDir("chromium-profile");
+    QStringList arguments = {QStringLiteral("--headless=new"),
+                             QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.string()),
+                             QStringLiteral("--no-first-run"),
+                             QStringLiteral("--disable-background-networking"),
+                             QStringLiteral("--disable-component-update"),
+                             QStringLiteral("--disable-sync"),
+                             QStringLiteral("--no-proxy-server"),
+                             QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1")};
+    if (::geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    if (installed_) {
+      if (::geteuid() != 0) return "a private mount namespace needs root";
+      arguments.append(startUrl);
+      const QStringList overlay = {QStringLiteral("-m"),
+                                   QStringLiteral("sh"),
+                                   QStringLiteral("-ec"),
+                                   QString::fromLatin1(kOverlayInstalled),
+                                   QStringLiteral("sh"),
+                                   QString::fromStdString(installed_->root.string()),
+                                   QString::fromStdString(installed_->prefix.string()),
+                                   QString::fromLatin1(kProgram)};
+      run(QStringLiteral("/usr/bin/unshare"), overlay + arguments, environment(profile));
+      return {};
     }
-  }
-  HeadlessChromium(const HeadlessChromium&) = delete;
-  HeadlessChromium& operator=(const HeadlessChromium&) = delete;
-
-  // Opens `startUrl` and waits until the front tab's address holds `expectedInUrl`.
-  // Empty on success, else why the browser is not usable here (for a skip message).
-  std::string start(const QString& startUrl, const std::string& expectedInUrl) {
-    debugPort_ = freeLoopbackPort();
-    const QString profile = QString::fromStdString(makeTempDir("chromium-profile").string());
-    process_.setProgram(QString::fromLatin1(kProgram));
-    process_.setArguments(
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-         QStringLiteral("--remote-debugging-port=%1").arg(debugPort_), QStringLiteral("--user-data-dir=") + profile,
-         QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-         QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-         QStringLiteral("--no-proxy-server"), QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1"), startUrl});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString noBus = QStringLiteral("unix:path=") + profile + QStringLiteral("/no-bus");
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
-    process_.setProcessEnvironment(environment);
-    process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.setStandardErrorFile(QProcess::nullDevice());
-    process_.start();
-    if (!process_.waitForStarted(10000))
-      return std::string("Chromium cannot start here (") + kProgram + "): " + process_.errorString().toStdString();
-    control_ = std::make_unique<platform::DevToolsBrowserControl>(
-        timers_, platform::DevToolsBrowserControl::Config{
-                     {debugPort_}, std::chrono::milliseconds(800), std::chrono::milliseconds(2000)});
-    const bool ready = norv::test::eventuallyProcessingEvents(
-        [&] {
-          if (process_.state() != QProcess::Running) return true;
-          return frontUrl().find(expectedInUrl) != std::string::npos;
-        },
-        std::chrono::milliseconds(30000));
-    if (!ready || process_.state() != QProcess::Running)
-      return "Chromium started but never opened its debugging port " + std::to_string(debugPort_);
+    // The headless browser looks for host manifests in its profile.
+    std::filesystem::create_directories(profile / "NativeMessagingHosts");
+    std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "chromium" / kHostManifest,
+                               profile / "NativeMessagingHosts" / kHostManifest);
+    const QString extension = QStringLiteral(NORV_EXTENSION_DIR);
+    arguments << QStringLiteral("--load-extension=") + extension
+              << QStringLiteral("--disable-extensions-except=") + extension << startUrl;
+    run(QString::fromLatin1(kProgram), arguments, environment(profile));
     return {};
   }
 
-  platform::DevToolsBrowserControl& control() { return *control_; }
-  std::uint16_t debugPort() const { return debugPort_; }
-
-  // The address of the front tab, empty when none answered.
-  std::string frontUrl() {
-    const auto tabs = listFrontTabsOnce(*control_);
-    return tabs.empty() ? std::string() : tabs[0].url;
-  }
-
-  // Opens a new tab in front; empty on success, else the failure.
-  std::string openTab(const QString& url) {
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/json/new?%2").arg(debugPort_).arg(url)));
-    QNetworkReply* reply = network.put(request, QByteArray());
-    if (!norv::test::eventuallyProcessingEvents([&] { return reply->isFinished(); }, std::chrono::milliseconds(10000)))
-      return "no answer to /json/new";
-    const std::string error = reply->error() == QNetworkReply::NoError ? "" : reply->errorString().toStdString();
-    reply->deleteLater();
-    return error;
-  }
-
  private:
-  core::ITimerFactory& timers_;
-  QProcess process_;
-  std::uint16_t debugPort_ = 0;
-  std::unique_ptr<platform::DevToolsBrowserControl> control_;
+  static constexpr const char* kHostManifest = "com.brindlelabs.norv.browser.json";
+  // $1 the staged root, $2 the prefix, then the browser's command: each folder the package
+  // writes to is seen with the staged files over the system's own, read only.
+  static constexpr const char* kOverlayInstalled = R"(root=$1 prefix=$2; shift 2
+for folder in /usr/lib/chromium /etc/chromium "$prefix"; do
+  mount -t overlay norv-test -o "lowerdir=$root$folder:$folder" "$folder"
+done
+exec "$@")";
+
+  std::optional<Installed> installed_;
 };
 
 }  // namespace norv::test

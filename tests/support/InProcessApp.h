@@ -15,6 +15,7 @@ inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::p
   app::AssemblyEnvironment environment;
   environment.home = home;
   environment.daemonSocket = QString::fromStdString((home / "daemon.sock").string());
+  environment.browserSocket = home / "browser.sock";
   if (QCoreApplication::applicationVersion().isEmpty())
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   return environment;

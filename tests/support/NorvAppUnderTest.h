@@ -90,7 +90,18 @@ class NorvAppUnderTest : public ::testing::Test {
     return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
   }
 
-  // The id of the status menu's item labelled `label`, read over the menu's D-Bus interface.
+  // A dbusmenu label as the desktop's menu shows it: "_" marks the next character
+  // as the mnemonic and is not drawn, "__" is one "_".
+  static QString shownByHost(const QString& wire) {
+    QString shown;
+    for (qsizetype i = 0; i < wire.size(); ++i) {
+      if (wire[i] == u'_' && i + 1 < wire.size()) ++i;
+      shown += wire[i];
+    }
+    return shown;
+  }
+
+  // The id of the status menu's item shown as `label`, read over the menu's D-Bus interface.
   std::optional<int> menuItem(const QString& itemService, const QString& menuPath, const QString& label) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "GetGroupProperties");
@@ -109,7 +120,7 @@ class NorvAppUnderTest : public ::testing::Test {
       items.beginStructure();
       items >> id >> properties;
       items.endStructure();
-      if (properties.value("label").toString() == label) found = id;
+      if (shownByHost(properties.value("label").toString()) == label) found = id;
     }
     items.endArray();
     return found;

@@ -8,6 +8,7 @@
 #include "ui/KitStyle.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QRect>
 #include <QTest>
@@ -53,6 +54,20 @@ inline QSize realSize(QWidget& widget, int width = -1) {
   const int w = width > 0 ? width : widget.sizeHint().width();
   const int h = widget.hasHeightForWidth() ? widget.heightForWidth(w) : widget.sizeHint().height();
   return {w, std::max(h, widget.minimumSizeHint().height())};
+}
+
+// The widgets of `window` (itself included) whose text would not be drawn in the
+// kit's font: their object names and classes, for a failure message.
+inline std::string widgetsOutsideKitFont(QWidget& window) {
+  const QString kit = QFontInfo(ui::kitFont()).family();
+  std::string outside;
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (QWidget* widget : widgets)
+    if (QFontInfo(widget->font()).family() != kit)
+      outside += std::string(widget->metaObject()->className()) + " '" + widget->objectName().toStdString() + "' (" +
+                 QFontInfo(widget->font()).family().toStdString() + ") ";
+  return outside;
 }
 
 // Shows the window as the one the keys go to.

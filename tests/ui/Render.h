@@ -50,6 +50,17 @@ inline QImage renderToPng(QWidget& widget, const std::string& name, QSize size =
   return image;
 }
 
+// A top-level window as it shows on the desktop: at its own size, over the
+// desktop's colour (what a translucent window lets through); saved as <name>.png.
+inline QImage renderWindowToPng(QWidget& window, const std::string& name, QColor desktop) {
+  if (window.layout()) window.layout()->activate();
+  QImage image(window.size(), QImage::Format_ARGB32);
+  image.fill(desktop);
+  window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  saveForReview(image, QString::fromStdString(name));
+  return image;
+}
+
 // Straight (non-premultiplied) colour of one pixel.
 inline QColor pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 

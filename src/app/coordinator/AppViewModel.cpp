@@ -10,9 +10,14 @@
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "core/utils/Iso8601.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/IDeepWorkSessionScheduler.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/CrashReporter.h"
+#include "screens/onboarding/OnboardingWindowController.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
@@ -35,8 +40,7 @@ std::string describe(std::exception_ptr error) {
 }
 }  // namespace
 
-AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObject* parent)
-    : QObject(parent), s_(std::move(services)), f_(std::move(features)) {
+AppViewModel::AppViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
   subscribeToGlobalTimer();
   registerObservers();
   connect(&s_.posture, &IGlobalPosture::postureScored, this, [this](float score) { handlePosture(score); });
@@ -47,11 +51,11 @@ AppViewModel::AppViewModel(Services services, CoordinatedFeatures features, QObj
   });
   loadSettings();
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
-  if (s_.daemonManager) s_.daemonManager->setDelegate(this);
+  s_.daemonManager.setDelegate(this);
 }
 
 AppViewModel::~AppViewModel() {
-  if (s_.daemonManager && s_.daemonManager->delegate() == this) s_.daemonManager->setDelegate(nullptr);
+  if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
 }
 
 void AppViewModel::loadSettings() {
@@ -98,13 +102,6 @@ void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
   s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
 }
 
-void AppViewModel::installDaemon() {
-  if (s_.installDaemon)
-    s_.installDaemon();
-  else if (s_.daemonManager)
-    s_.daemonManager->installIfNeeded();
-}
-
 QCoro::Task<> AppViewModel::start() {
   std::exception_ptr failure;
   try {
@@ -115,16 +112,16 @@ QCoro::Task<> AppViewModel::start() {
         qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
       }
     }
-    // Without an onboarding in this build every launch goes on as a later one.
-    if (s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding)) || !f_.showOnboarding) {
-      if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation))) installDaemon();
+    if (s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding))) {
+      if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation)))
+        s_.daemonManager.installIfNeeded();
       co_await startFeatures();
       co_return;
     }
     QPointer<AppViewModel> self(this);
     auto afterOnboarding = [self]() {
       if (!self) return;
-      self->installDaemon();
+      self->s_.daemonManager.installIfNeeded();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppViewModel> coordinator) -> QCoro::Task<> {
         try {
@@ -133,7 +130,7 @@ QCoro::Task<> AppViewModel::start() {
         }
       }(self);
     };
-    f_.showOnboarding(afterOnboarding);
+    s_.onboarding.show(afterOnboarding);
     co_return;
   } catch (...) {
     failure = std::current_exception();
@@ -148,45 +145,40 @@ QCoro::Task<> AppViewModel::startFeatures() {
   s_.notificationCenter.post(shell::NotificationName::accessGranted);
   s_.systemStateManager.startMonitoring();
   if (s_.state.settings().breakSettings.isEnabled) s_.globalTimer.start();
-  if (!(f_.isSessionActive && f_.isSessionActive())) {
+  if (!s_.deepWorkSessionsManager.isSessionActive()) {
     co_await applyGlobalWebsiteBlocking();
     applyGlobalApplicationBlocking();
     applyAllowances();
-    co_await s_.daemonMessenger.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await s_.daemonManager.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
     applyGlobalPostureMonitoring();
   } else {
     // The session's own measures replace the global ones; its stop brings these back.
     co_await restoreSession();
   }
   // The curfew and the schedule run whether or not a session was resumed.
-  if (f_.isCurfewEnabled && f_.isCurfewEnabled()) {
-    if (f_.startCurfew) f_.startCurfew();
-  } else if (f_.stopCurfew) {
-    f_.stopCurfew();
-  }
-  if (f_.startScheduler) f_.startScheduler();
+  applyCurfew();
+  s_.deepWorkSessionScheduler.start();
 }
 
 QCoro::Task<> AppViewModel::stopFeatures() {
   s_.globalTimer.stop();
   co_await s_.websiteBlocker.unblock();
-  if (f_.stopAllowances) f_.stopAllowances();
+  s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
   s_.posture.stopMonitoring();
   s_.posture.stopReminder();
-  if (f_.stopCurfew) f_.stopCurfew();
-  if (f_.stopScheduler) f_.stopScheduler();
+  s_.curfewManager.stop();
+  s_.deepWorkSessionScheduler.stop();
 }
 
 QCoro::Task<> AppViewModel::restoreSession() {
   // The store's document is the file's: it is the file's one writer.
-  if (!f_.sessionExpiresAt || !f_.sessionId || !f_.resumeSession || !f_.stopSession) co_return;
-  const auto expiresText = f_.sessionExpiresAt();
+  auto& sessions = s_.deepWorkSessionsManager;
+  const auto expiresText = sessions.sessionExpiresAt();
   if (!expiresText) co_return;
   const auto expiresAt = core::fromISO8601String(*expiresText);
   if (!expiresAt) co_return;
-  const auto idText = f_.sessionId();
-  const auto id = idText ? core::Uuid::fromString(*idText) : std::nullopt;
+  const auto id = sessions.sessionId();
   if (!id) co_return;
   const core::DeepWorkSession* found = nullptr;
   for (const auto& session : s_.state.settings().deepWorkSessions)
@@ -198,9 +190,9 @@ QCoro::Task<> AppViewModel::restoreSession() {
   const core::DeepWorkSession session = *found;
   const bool running = s_.clock.wallNow() < *expiresAt;
   if (running)
-    co_await f_.resumeSession(session, *expiresAt);
+    co_await sessions.resume(session, *expiresAt);
   else
-    co_await f_.stopSession();
+    co_await sessions.stop();
   s_.state.setIsDeepWorkSessionActive(running);
 }
 
@@ -224,11 +216,17 @@ void AppViewModel::applyGlobalApplicationBlocking() {
 }
 
 void AppViewModel::applyAllowances() {
-  if (s_.state.settings().websiteAllowanceSettings.isEnabled) {
-    if (f_.startAllowances) f_.startAllowances();
-  } else if (f_.stopAllowances) {
-    f_.stopAllowances();
-  }
+  if (s_.state.settings().websiteAllowanceSettings.isEnabled)
+    s_.websiteAllowanceManager.start();
+  else
+    s_.websiteAllowanceManager.stop();
+}
+
+void AppViewModel::applyCurfew() {
+  if (s_.curfewManager.isEnabled())
+    s_.curfewManager.start();
+  else
+    s_.curfewManager.stop();
 }
 
 void AppViewModel::applyGlobalPostureMonitoring() {

@@ -6,21 +6,18 @@
 // it reacts: settings changes, session start and stop, the one-second tick,
 // sleep and lock, posture results, break requests.
 //
-// Features that come with their own components are reached through
-// CoordinatedFeatures; one left empty is a feature this build does not have,
-// and its steps are skipped (never imitated).
+// Every collaborator is a feature's or the shell's own interface, given once at
+// creation; the composition root passes the app's instances, tests their fakes.
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <string>
 
-#include "app/daemon/DaemonManager.h"
 #include "core/domain/Settings.h"
 #include "core/time/Clock.h"
+#include "shell/daemon/IDaemonManager.h"
 
 namespace norv::core {
 class AppState;
@@ -30,16 +27,27 @@ namespace norv::platform {
 class ICrashReporter;
 }
 namespace norv::focus {
+class IDeepWorkSessionsManager;
+class IDeepWorkSessionScheduler;
+class ICurfewManager;
+class IWebsiteAllowanceManager;
 class IWebsiteBlocker;
 class IApplicationBlocker;
 }  // namespace norv::focus
+namespace norv::breaks {
+class IBreakManager;
+class IBreakReminderPresenter;
+}  // namespace norv::breaks
+namespace norv::screens {
+class IOnboardingPresenter;
+}
 
 namespace norv::shell {
 class IAuthenticationManager;
 class IAlertManager;
-class IDaemonMessenger;
 class IGlobalTimer;
 class INotificationCenter;
+class ISettingsWindowPresenter;
 class ISystemStateManager;
 class WindowManager;
 }  // namespace norv::shell
@@ -61,58 +69,41 @@ class IGlobalPosture : public QObject {
   void postureScored(float postureScore);
 };
 
-// What the coordinator starts and stops beyond the shell.
-struct CoordinatedFeatures {
-  // The first-launch onboarding; calls its argument once the user finishes.
-  std::function<void(std::function<void()> finished)> showOnboarding;
-  // The running session (recorded in the shared defaults).
-  std::function<bool()> isSessionActive;
-  std::function<std::optional<std::string>()> sessionId;
-  std::function<std::optional<std::string>()> sessionExpiresAt;
-  std::function<QCoro::Task<>(core::DeepWorkSession, core::Date)> resumeSession;
-  std::function<QCoro::Task<>()> stopSession;
-  // The weekly session scheduler's loop (start returns at once; it runs on its timer).
-  std::function<void()> startScheduler;
-  std::function<void()> stopScheduler;
-  // The curfew and the website allowances.
-  std::function<bool()> isCurfewEnabled;
-  std::function<void()> startCurfew;
-  std::function<void()> stopCurfew;
-  std::function<void()> startAllowances;
-  std::function<void()> stopAllowances;
-  // Breaks: the pre-break card (given the interval in seconds) and the break itself.
-  std::function<void(std::int64_t intervalInSeconds)> showBreakReminder;
-  std::function<QCoro::Task<>(core::BreakSettings)> startBreak;
-  // Opens the settings window.
-  std::function<void()> openSettings;
-};
-
-class AppViewModel final : public QObject, public DaemonManagerDelegate {
+class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   Q_OBJECT
  public:
   struct Services {
     core::AppState& state;
     core::IUserDefaults& userDefaults;
     shell::IAuthenticationManager& authenticationManager;
-    DaemonManager* daemonManager;  // none in tests: installation is then `installDaemon`
-    shell::IDaemonMessenger& daemonMessenger;
+    shell::IDaemonManager& daemonManager;
     shell::IGlobalTimer& globalTimer;
     shell::ISystemStateManager& systemStateManager;
     shell::INotificationCenter& notificationCenter;
     shell::IAlertManager& alertManager;
     shell::WindowManager& windowManager;
     platform::ICrashReporter& crashReporter;
+    const core::IClock& clock;
+    core::ITimerFactory& timerFactory;
+    // The features: the running session, the weekly schedule, the curfew, the
+    // allowances, the global blocking, posture and breaks.
+    focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
+    focus::ICurfewManager& curfewManager;
+    focus::IWebsiteAllowanceManager& websiteAllowanceManager;
     focus::IWebsiteBlocker& websiteBlocker;
     focus::IApplicationBlocker& applicationBlocker;
     IGlobalPosture& posture;
-    core::ITimerFactory& timerFactory;
+    breaks::IBreakManager& breakManager;
+    breaks::IBreakReminderPresenter& breakReminder;
+    // The first-launch onboarding and the settings window.
+    screens::IOnboardingPresenter& onboarding;
+    shell::ISettingsWindowPresenter& settingsWindow;
     // The settings file, copied aside when it cannot be read.
     std::filesystem::path settingsFile;
-    const core::IClock& clock;
-    std::function<void()> installDaemon;  // defaults to the daemon manager's
   };
 
-  AppViewModel(Services services, CoordinatedFeatures features, QObject* parent = nullptr);
+  explicit AppViewModel(Services services, QObject* parent = nullptr);
   ~AppViewModel() override;
 
   // The start-up sequence; never fails towards its caller (failures stop the features and are reported).
@@ -143,10 +134,10 @@ class AppViewModel final : public QObject, public DaemonManagerDelegate {
   void onSettingsChanged();
   QCoro::Task<> handleSettingsChange();
   void applyAllowances();
-  void installDaemon();
+  void applyCurfew();
+  QCoro::Task<> runScheduledBreak(core::BreakSettings settings);
 
   Services s_;
-  CoordinatedFeatures f_;
   std::optional<core::Settings> previousSettings_;
   QMetaObject::Connection globalTimerConnection_;
   core::Timer settingsHandling_;

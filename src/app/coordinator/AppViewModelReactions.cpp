@@ -2,13 +2,22 @@
 
 #include <QPointer>
 
+#include <QCoro/QCoroSignal>
+
 #include "app/coordinator/AppViewModel.h"
+#include "breaks/manager/IBreakManager.h"
+#include "breaks/posture/PostureDecision.h"
+#include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/state/AppState.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 #include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
@@ -20,7 +29,7 @@ namespace {
 constexpr std::int64_t kReminderCardLeadSeconds = 120;
 
 void showUnknownError(shell::IAlertManager& alerts) {
-  alerts.showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."),
+  alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."),
                    shell::AlertStyle::informational);
 }
 }  // namespace
@@ -75,9 +84,9 @@ QCoro::Task<> AppViewModel::handleSettingsChange() {
     applyAllowances();
   }
   if (!failed) {
-    co_await s_.daemonMessenger.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await s_.daemonManager.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
     if (!self) co_return;
-    if (s_.state.settings().curfewSettings.isEnabled && f_.startCurfew) f_.startCurfew();
+    if (s_.state.settings().curfewSettings.isEnabled) s_.curfewManager.start();
   }
   previousSettings_ = s_.state.settings();
   handling_ = false;
@@ -92,38 +101,39 @@ void AppViewModel::handleGlobalTimerTick(qint64 elapsedSeconds) {
   if (!breaks.isEnabled || breakRunning_) return;
   const std::int64_t remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
   if (remaining == kReminderCardLeadSeconds) {
-    if (!s_.windowManager.isOpen(shell::Windows::breakReminder) && f_.showBreakReminder)
-      f_.showBreakReminder(breaks.intervalBetweenBreaksInSeconds);
+    if (!s_.windowManager.isOpen(shell::Windows::breakReminder))
+      s_.breakReminder.showBreakReminder(breaks.intervalBetweenBreaksInSeconds);
     return;
   }
   if (remaining > 0) return;
   s_.windowManager.close(shell::Windows::breakReminder);
-  if (!f_.startBreak) return;
-  [[maybe_unused]] auto t = [](QPointer<AppViewModel> self, core::BreakSettings settings) -> QCoro::Task<> {
-    self->breakRunning_ = true;
-    try {
-      co_await self->f_.startBreak(settings);
-    } catch (const std::exception& error) {
-      qCInfo(lcNorvApp, "The break did not start: %s", error.what());
-    }
-    if (!self) co_return;
-    self->breakRunning_ = false;
-    // The next break counts from the end of this one.
-    if (self->s_.state.settings().breakSettings.isEnabled && !self->s_.state.isDeepWorkSessionActive())
-      self->s_.globalTimer.restart();
-  }(this, breaks);
+  [[maybe_unused]] auto t = runScheduledBreak(breaks);
+}
+
+QCoro::Task<> AppViewModel::runScheduledBreak(core::BreakSettings settings) {
+  QPointer<AppViewModel> self(this);
+  breakRunning_ = true;
+  try {
+    co_await s_.breakManager.startBreak(std::move(settings));
+    if (self && s_.breakManager.isInBreak()) co_await qCoro(&s_.breakManager, &breaks::IBreakManager::breakDidEnd);
+  } catch (const std::exception& error) {
+    qCInfo(lcNorvApp, "The break did not start: %s", error.what());
+  }
+  if (!self) co_return;
+  breakRunning_ = false;
+  // The next break counts from the end of this one.
+  if (s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) s_.globalTimer.restart();
 }
 
 QCoro::Task<> AppViewModel::handleStartBreakRequest() {
-  if (s_.state.isDeepWorkSessionActive() || (f_.isSessionActive && f_.isSessionActive())) {
+  if (s_.state.isDeepWorkSessionActive() || s_.deepWorkSessionsManager.isSessionActive()) {
     s_.alertManager.showAlert(QStringLiteral("Unable to start a break."),
                               QStringLiteral("Starting a break is disabled when a work session is active."),
                               shell::AlertStyle::informational);
     co_return;
   }
-  if (!f_.startBreak) co_return;
   try {
-    co_await f_.startBreak(s_.state.settings().breakSettings);
+    co_await s_.breakManager.startBreak(s_.state.settings().breakSettings);
   } catch (const std::exception& error) {
     qCInfo(lcNorvApp, "The break did not start: %s", error.what());
   }
@@ -135,7 +145,7 @@ QCoro::Task<> AppViewModel::pauseGlobalFeatures() {
   s_.posture.stopMonitoring();
   co_await s_.websiteBlocker.unblock();
   if (!self) co_return;
-  if (f_.stopAllowances) f_.stopAllowances();
+  s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
   disconnect(globalTimerConnection_);
 }
@@ -156,26 +166,21 @@ QCoro::Task<> AppViewModel::resumeGlobalFeatures() {
 }
 
 void AppViewModel::handlePosture(float score) {
-  switch (s_.state.settings().postureMonitoringSettings.mode) {
-    case core::PostureMonitoringMode::simple:
-      if (score <= 0.2f) s_.posture.alert();
+  switch (breaks::postureDecision(s_.state.settings().postureMonitoringSettings.mode, score)) {
+    case breaks::PostureAction::alert:
+      s_.posture.alert();
       break;
-    case core::PostureMonitoringMode::medium:
-      if (score <= 0.5f) s_.posture.alert();
+    case breaks::PostureAction::showBlockingWindow:
+      s_.posture.showBlockingWindow();
       break;
-    case core::PostureMonitoringMode::strict:
-      if (score <= 0.5f)
-        s_.posture.showBlockingWindow();
-      else
-        s_.posture.closeBlockingWindow();
+    case breaks::PostureAction::closeBlockingWindow:
+      s_.posture.closeBlockingWindow();
       break;
-    case core::PostureMonitoringMode::reminder:
+    case breaks::PostureAction::none:
       break;
   }
 }
 
-void AppViewModel::daemonInstallationWindowDidClose() {
-  if (f_.openSettings) f_.openSettings();
-}
+void AppViewModel::daemonInstallationWindowDidClose() { s_.settingsWindow.showSettingsWindow(); }
 
 }  // namespace norv::app

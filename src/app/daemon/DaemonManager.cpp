@@ -142,9 +142,7 @@ void DaemonManager::runApproval() {
       // Enabling a unit that is not there would ask for the password only to fail.
       qCCritical(lcNorvApp, "An error occured when installing the daemon: %s was not found.",
                  platform::kDaemonUnitName);
-      services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                                 QStringLiteral("An error occured while enabling the daemon."),
-                                 shell::AlertStyle::critical);
+      showInstallationFailed();
       return;
     case platform::DaemonServiceStatus::enabled:
       return;
@@ -158,10 +156,14 @@ void DaemonManager::install() {
       showInstallationApprovalWindow();
       return;
     }
-    services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                               QStringLiteral("An error occured while enabling the daemon."),
-                               shell::AlertStyle::critical);
+    showInstallationFailed();
   });
+}
+
+void DaemonManager::showInstallationFailed() {
+  services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
+                             QStringLiteral("An error occurred while enabling the daemon."),
+                             shell::AlertStyle::critical);
 }
 
 void DaemonManager::showInstallationApprovalWindow() {

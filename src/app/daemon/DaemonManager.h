@@ -32,19 +32,14 @@ namespace norv::app {
 
 enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 
-// Told after the manager itself closed the approval window (approved or postponed).
-class DaemonManagerDelegate {
- public:
-  virtual ~DaemonManagerDelegate() = default;
-  virtual void daemonInstallationWindowDidClose() = 0;
-};
+using DaemonManagerDelegate = shell::DaemonManagerDelegate;
 
 // The app's only link to the root daemon: whether its service is on, as systemd
 // says and as it changes, switching it on with the user's approval (or
 // remembering that the user postponed it), and the messages, sent only while the
 // service is enabled. Nothing here starts a process, and only a step the user
 // takes (a button of the approval) can bring up the system's password prompt.
-class DaemonManager final : public QObject, public shell::IDaemonMessenger {
+class DaemonManager final : public QObject, public shell::IDaemonManager {
   Q_OBJECT
   Q_PROPERTY(bool isDaemonEnabled READ isDaemonEnabled NOTIFY isDaemonEnabledChanged)
  public:
@@ -76,18 +71,18 @@ class DaemonManager final : public QObject, public shell::IDaemonMessenger {
   explicit DaemonManager(Services services, QObject* parent = nullptr);
   ~DaemonManager() override;
 
-  bool isDaemonEnabled() const { return isDaemonEnabled_; }
+  bool isDaemonEnabled() const override { return isDaemonEnabled_; }
   // Whether the daemon's service runs now.
   bool isDaemonRunning() const;
-  DaemonManagerDelegate* delegate() const { return delegate_; }
-  void setDelegate(DaemonManagerDelegate* delegate) { delegate_ = delegate; }
+  DaemonManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
 
   void refreshStatus();
   // The app's own ask, at a launch and after the onboarding, once systemd has
   // answered: an enabled service needs nothing (one not running is left to
   // systemd and logged once); any other goes through the approval, and later
   // launches leave it to the user (the postponement is recorded).
-  void installIfNeeded();
+  void installIfNeeded() override;
   // The user's ask (the General pane): the approval unless the service is enabled.
   void installOnRequest();
   // One registration attempt; `done` gets the failure, if any, from the event loop.
@@ -118,6 +113,7 @@ class DaemonManager final : public QObject, public shell::IDaemonMessenger {
   void serviceStateDidChange();
   void ask(Ask who);
   void runApproval();
+  void showInstallationFailed();
   void setDaemonEnabled(bool enabled);
   void openSystemSettingsStep();
 

@@ -38,6 +38,8 @@ class AppDelegate final : public QObject {
   void terminate();
 
   const Dependencies& dependencies() const { return dependencies_; }
+  // Everything the composition root built.
+  const ObjectStore& objects() const { return store_; }
   AppUpdater& appUpdater();
   StatusBar* statusBar() const { return statusBar_.get(); }
   // The coordinator, built on first use.

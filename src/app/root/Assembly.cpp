@@ -16,6 +16,7 @@
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
+#include "breaks/reminder/BreakReminderPresenter.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
@@ -45,9 +46,11 @@
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/ExtensionBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
 #include "platform/linux/LinuxProcessTable.h"
@@ -85,10 +88,26 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
   environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
+  environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   return environment;
 }
+
+namespace {
+
+// The browsers where the Norv extension runs; with them, the DevTools protocol only on ports the user listed.
+platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment,
+                                          core::ITimerFactory& timers) {
+  auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
+  extension.listen();
+  if (environment.browserDebugPorts.empty()) return extension;
+  auto& devTools = store.make<platform::DevToolsBrowserControl>(
+      timers, platform::DevToolsBrowserControl::Config{.ports = environment.browserDebugPorts});
+  return store.make<platform::CombinedBrowserControl>(std::vector<platform::IBrowserControl*>{&extension, &devTools});
+}
+
+}  // namespace
 
 Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& environment) {
   Dependencies d;
@@ -97,8 +116,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   const platform::LogSink log = shell::appLogSink();
 
   // Time: the one clock and timer factory; the app's one-second ticker.
-  d.clock = &store.make<core::SystemClock>();
-  d.timerFactory = &store.make<core::QtTimerFactory>();
+  d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
+  d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
   d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
@@ -142,7 +161,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.alertManager = &store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
-    alerts->showAlert(QStringLiteral("An error occured."), QStringLiteral("An unknown error has occured."));
+    alerts->showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
   });
   // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
@@ -166,18 +185,20 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   d.daemonConnection = &daemonConnection;
-  d.daemonManager = &store.make<DaemonManager>(
+  auto& daemonManager = store.make<DaemonManager>(
       DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
                               *d.alertManager, *d.crashReporter});
+  d.daemonManager = &daemonManager;
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
-  // 17. Camera client 1, over the one camera; model problems are told once.
-  auto& cameraSource = store.make<breaks::QtCameraFrameSource>();
+  // 17. The one camera, and camera client 1 (the breaks'); model problems are told once.
+  breaks::IVideoFrameSource& cameraSource =
+      environment.camera ? *environment.camera : store.make<breaks::QtCameraFrameSource>();
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder = breaks::modelsDirectory();
+  const auto modelsFolder = environment.modelsFolder.empty() ? breaks::modelsDirectory() : environment.modelsFolder;
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   d.openPostureSettings = &store.make<std::function<void()>>();
@@ -195,10 +216,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
+  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
+      *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  platform::DevToolsBrowserControl::Config browserConfig;
-  browserConfig.ports = environment.browserDebugPorts;
-  d.browserControl = &store.make<platform::DevToolsBrowserControl>(*d.timerFactory, browserConfig);
+  d.browserControl =
+      environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
   d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   auto& allowanceBrowserBlocker =
@@ -237,8 +259,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 28. The weekly scheduler; the coordinator runs its loop.
   d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(
       *d.loadSettingsUseCase, *d.deepWorkSessionsManager, *d.alertManager, *d.clock, *d.timerFactory);
-  // 30. Posture monitoring 2 over camera client 1, and posture reminder 2 (the coordinator's).
-  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.cameraClient);
+  // 30. Posture monitoring 2 and posture reminder 2 (the coordinator's). Its camera client is its
+  // own: a camera break that ends stops the breaks' client, never the global posture's frames.
+  d.postureCameraClient = &store.make<breaks::CameraClient>(camera);
+  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.postureCameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
   auto& globalBrowserBlocker =
@@ -260,7 +284,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window with every pane, over everything above.
-  buildSettingsWindow(store, d, environment);
+  buildSettingsWindow(store, d, environment, daemonManager);
 
   return d;
 }

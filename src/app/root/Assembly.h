@@ -7,12 +7,18 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "app/root/Dependencies.h"
+
+namespace norv::breaks {
+class IVideoFrameSource;
+}
 
 namespace norv::app {
 
@@ -31,12 +37,19 @@ class ObjectStore {
     auto object = std::make_shared<T>(std::forward<Args>(args)...);
     T& reference = *object;
     objects_.push_back(std::move(object));
+    types_.emplace_back(typeid(T));
     return reference;
   }
   std::size_t size() const { return objects_.size(); }
+  // How many objects of exactly this type were built: what must be one is one.
+  template <class T>
+  std::size_t count() const {
+    return static_cast<std::size_t>(std::count(types_.begin(), types_.end(), std::type_index(typeid(T))));
+  }
 
  private:
   std::vector<std::shared_ptr<void>> objects_;
+  std::vector<std::type_index> types_;
 };
 
 // Where the app finds its files, its daemon and its buses. Tests point these at temporary folders
@@ -47,11 +60,23 @@ struct AssemblyEnvironment {
   std::filesystem::path machineIdFile = "/etc/machine-id";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
-  // Where Chromium-family browsers answer the DevTools protocol on loopback.
-  std::vector<std::uint16_t> browserDebugPorts = {9222};
+  // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
+  std::filesystem::path browserSocket;
+  // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).
+  std::vector<std::uint16_t> browserDebugPorts;
+  // Where the pose models are; empty for the app's own (NORV_MODELS_DIR, else beside the program).
+  std::filesystem::path modelsFolder;
+  // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
+  // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's
+  // socket and the DevTools ports above).
+  core::IClock* clock = nullptr;
+  core::ITimerFactory* timers = nullptr;
+  breaks::IVideoFrameSource* camera = nullptr;
+  platform::IBrowserControl* browserControl = nullptr;
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_BROWSER_DEBUG_PORTS
-  // and the desktop's buses (systemd's manager on the system bus tells the daemon's service state).
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR,
+  // NORV_BROWSER_DEBUG_PORTS and the desktop's buses (systemd's manager on the system bus tells the
+  // daemon's service state).
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

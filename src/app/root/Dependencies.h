@@ -63,6 +63,7 @@ class PostureReminderManager;
 class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
 class IBreakManager;
+class IBreakReminderPresenter;
 }  // namespace norv::breaks
 
 namespace norv::screens {
@@ -70,11 +71,12 @@ class IOnboardingPresenter;
 }  // namespace norv::screens
 
 namespace norv::focus {
-class DeepWorkSessionsManager;
-class DeepWorkSessionScheduler;
+class IDeepWorkSessionsManager;
+class IDeepWorkSessionScheduler;
 }  // namespace norv::focus
 
 namespace norv::shell {
+class IDaemonManager;
 class IGlobalTimer;
 class INotificationCenter;
 class IAlertManager;
@@ -86,7 +88,6 @@ class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
 
-class DaemonManager;
 class IGlobalPosture;
 
 struct Dependencies {
@@ -115,7 +116,7 @@ struct Dependencies {
   // The daemon link: the one way features message the daemon, over the first of the two
   // connections (the curfew's daemon client has its own).
   ipc::IXPCClient* daemonConnection = nullptr;
-  DaemonManager* daemonManager = nullptr;
+  shell::IDaemonManager* daemonManager = nullptr;
   ui::DynamicIsland* dynamicIsland = nullptr;
   shell::ISystemStateManager* systemStateManager = nullptr;
   core::IDaemonClient* daemonClient = nullptr;
@@ -139,9 +140,11 @@ struct Dependencies {
   platform::IUpdater* updater = nullptr;
   platform::IPresentationOptions* presentationOptions = nullptr;
 
-  // Camera and posture. One camera shared by count: camera client 1 (breaks and the
-  // global posture monitoring) and camera client 2 (the sessions' posture monitoring).
+  // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
+  // so one user's stop never ends another's frames: the breaks and their overlays, the global
+  // posture monitoring, the sessions' posture monitoring.
   breaks::ICameraClient* cameraClient = nullptr;
+  breaks::ICameraClient* postureCameraClient = nullptr;
   breaks::ICameraClient* sessionCameraClient = nullptr;
   breaks::PostureAlertManager* postureAlertManager = nullptr;
   // The coordinator's posture monitoring and reminder, and the sessions' ones.
@@ -151,12 +154,13 @@ struct Dependencies {
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
-  // The one break manager: the coordinator's breaks and the sessions' closing breaks.
+  // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
+  // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;
-  // The one sessions manager (the session list needs the concrete type: it is its delegate)
-  // and the weekly scheduler, whose loop the coordinator starts.
-  focus::DeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
-  focus::DeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
+  breaks::IBreakReminderPresenter* breakReminder = nullptr;
+  // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
+  focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
+  focus::IDeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
   // The coordinator's global blocking (website blocker 2, application blocker 2) and posture.
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;

@@ -24,6 +24,7 @@
 #include "screens/settings/SettingsPanes.h"
 #include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/StopEverything.h"
+#include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AppVersion.h"
@@ -34,47 +35,39 @@ namespace {
 
 constexpr const char* kAgentExecutable = "com.brindlelabs.norv.agent";
 
-// The permission as the posture pane reads it: asked of the notifier in the
-// background and kept, since the pane reads it synchronously.
+// The permission as the posture pane asks for it: the notification service
+// answers over D-Bus, and the pane hears the answer when it comes.
 screens::NotificationAccess notificationAccess(shell::UserNotifications& notifications) {
-  auto known = std::make_shared<screens::NotificationPermission>(screens::NotificationPermission::notDetermined);
-  const auto refresh = [&notifications, known] {
+  screens::NotificationAccess access;
+  access.status = [&notifications](screens::NotificationAccess::Answer answer) {
     [[maybe_unused]] auto asked = [](shell::UserNotifications& n,
-                                     std::shared_ptr<screens::NotificationPermission> out) -> QCoro::Task<> {
+                                     screens::NotificationAccess::Answer answer) -> QCoro::Task<> {
+      auto permission = screens::NotificationPermission::notDetermined;
       try {
         switch (co_await n.getNotificationAuthorizationStatus()) {
           case platform::NotificationAuthorizationStatus::notDetermined:
-            *out = screens::NotificationPermission::notDetermined;
             break;
           case platform::NotificationAuthorizationStatus::denied:
-            *out = screens::NotificationPermission::denied;
+            permission = screens::NotificationPermission::denied;
             break;
           default:
-            *out = screens::NotificationPermission::authorized;
+            permission = screens::NotificationPermission::authorized;
         }
       } catch (const std::exception& error) {
         qCWarning(lcNorvApp) << "Notification permission unknown:" << error.what();
       }
-    }(notifications, known);
+      answer(permission);
+    }(notifications, std::move(answer));
   };
-  screens::NotificationAccess access;
-  // Asked on the first reading, not at launch: the question goes to the desktop's notification server.
-  access.status = [known, refresh, asked = std::make_shared<bool>(false)] {
-    if (!*asked) {
-      *asked = true;
-      refresh();
-    }
-    return *known;
-  };
-  access.request = [&notifications, refresh] {
-    [[maybe_unused]] auto asked = [](shell::UserNotifications& n, std::function<void()> then) -> QCoro::Task<> {
+  access.request = [&notifications](std::function<void()> done) {
+    [[maybe_unused]] auto asked = [](shell::UserNotifications& n, std::function<void()> done) -> QCoro::Task<> {
       try {
         co_await n.requestNotificationAuthorization();
       } catch (const std::exception&) {
         // Already reported by the notifications service.
       }
-      then();
-    }(notifications, refresh);
+      done();
+    }(notifications, std::move(done));
   };
   // The desktop has no per-app notification settings to open: asking again is what it offers.
   access.openSystemSettings = access.request;
@@ -118,7 +111,8 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 
 }  // namespace
 
-void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment) {
+void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment,
+                         DaemonManager& daemonManager) {
   const std::filesystem::path appPath = QCoreApplication::applicationFilePath().toStdString();
   const auto autostart = platform::autostartFolder(environment.home);
   auto& appLoginItem = store.make<platform::XdgAutostartLoginItem>(
@@ -137,7 +131,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
-  DaemonManager* daemon = d.daemonManager;
+  DaemonManager* daemon = &daemonManager;
   auto& stopEverything = store.make<screens::FocusStopEverything>(
       screens::FocusStopEverything::Managers{*d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker,
                                              *d.curfewManager, *d.websiteAllowanceManager, *d.globalTimer,
@@ -180,12 +174,14 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.sendFeedback = &sendFeedback;
   s.hardwareId = d.hardwareId;
   const Dependencies deps = d;
-  s.makeSessionsPane = [deps, &applicationPicker, &imagePicker, searchPaths]() -> QWidget* {
+  s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,
+                        searchPaths](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
     auto* model = new screens::DeepWorkSessionsSettingsViewModel(*deps.appState, *deps.manageDeepWorkSessionsUseCase,
                                                                  *deps.deepWorkSessionsManager, *deps.windowManager,
                                                                  *deps.alertManager);
     auto* view = new screens::DeepWorkSessionsSettingsView(
-        *model, screens::SessionFormServices{applicationPicker, imagePicker, *deps.alertManager, searchPaths},
+        *model,
+        screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, *deps.alertManager, searchPaths},
         *deps.clock, *deps.timerFactory);
     model->setParent(view);
     return view;

@@ -70,6 +70,14 @@ void StatusBar::rebuildMenu(bool full) {
   if (full) qCInfo(lcNorvApp) << "Status menu: full";
 }
 
+QString StatusBar::sessionItemTitle(const QString& name) const {
+  // The desktop's menu (dbusmenu) gets the first "&" as its mnemonic mark "_" and every
+  // other character as it is: a leading mark of our own keeps the name's "&"s literal.
+  if (const_cast<QMenu&>(sessionsMenu_).platformMenu()) return QLatin1Char('&') + name;
+  // Qt's own menu reads "&" as a mnemonic mark and "&&" as one "&".
+  return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void StatusBar::reloadSessionsMenu() {
   sessionsMenu_.clear();
   std::vector<core::DeepWorkSession> sessions;
@@ -84,7 +92,7 @@ void StatusBar::reloadSessionsMenu() {
     return;
   }
   for (const auto& session : sessions) {
-    QAction* item = sessionsMenu_.addAction(QString::fromStdString(session.name));
+    QAction* item = sessionsMenu_.addAction(sessionItemTitle(QString::fromStdString(session.name)));
     connect(item, &QAction::triggered, this, [this, session] {
       // Runs on by itself: a dropped unfinished task completes and then frees itself.
       [[maybe_unused]] auto started = viewModel_.startSession(session);

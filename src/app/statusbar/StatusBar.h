@@ -31,6 +31,8 @@ class StatusBar final : public QObject {
   void rebuildMenu(bool full);
   // Refills the "Start session" submenu from the stored sessions.
   void reloadSessionsMenu();
+  // The item text that shows a session's name as typed, "&" included.
+  QString sessionItemTitle(const QString& name) const;
 
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }

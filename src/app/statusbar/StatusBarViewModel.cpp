@@ -4,23 +4,17 @@
 #include <QTimer>
 
 #include <exception>
-#include <stdexcept>
 
 #include "core/services/UseCases.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "shell/services/AlertManager.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 #include "shell/services/NotificationCenter.h"
 
 namespace norv::app {
 
-StatusBarViewModel::StatusBarViewModel(shell::INotificationCenter& notificationCenter,
-                                       std::function<void()> checkForUpdates, std::function<void()> terminate,
-                                       StatusMenuServices services, QObject* parent)
-    : QObject(parent),
-      notificationCenter_(notificationCenter),
-      checkForUpdates_(std::move(checkForUpdates)),
-      terminate_(std::move(terminate)),
-      services_(std::move(services)) {
-  notificationCenter_.observe(shell::NotificationName::accessGranted, this, [this] {
+StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
+  s_.notificationCenter.observe(shell::NotificationName::accessGranted, this, [this] {
     // Rebuilt from the event loop, not inside the poster's call.
     QTimer::singleShot(0, this, [this] {
       if (onMenuNeedsRebuild) onMenuNeedsRebuild(true);
@@ -29,44 +23,37 @@ StatusBarViewModel::StatusBarViewModel(shell::INotificationCenter& notificationC
 }
 
 void StatusBarViewModel::quit() {
-  if (terminate_) terminate_();
+  if (s_.terminate) s_.terminate();
 }
 
 void StatusBarViewModel::checkForUpdates() {
-  if (checkForUpdates_) checkForUpdates_();
+  if (s_.checkForUpdates) s_.checkForUpdates();
 }
 
-void StatusBarViewModel::startBreak() { notificationCenter_.post(shell::NotificationName::startBreak); }
+void StatusBarViewModel::startBreak() { s_.notificationCenter.post(shell::NotificationName::startBreak); }
 
-void StatusBarViewModel::openSettings() {
-  if (services_.openSettings) services_.openSettings();
-}
+void StatusBarViewModel::openSettings() { s_.settingsWindow.showSettingsWindow(); }
 
 std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
-  if (!services_.manageDeepWorkSessionsUseCase) throw std::runtime_error("The sessions are not available");
-  return services_.manageDeepWorkSessionsUseCase->getSessions();
+  return s_.manageDeepWorkSessionsUseCase.getSessions();
 }
 
 QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
-  shell::IAlertManager* alerts = services_.alertManager;
   const QString title = QStringLiteral("Unable to start the session.");
-  if (!services_.startSession) {
-    if (alerts) alerts->showAlert(title, QStringLiteral("Sessions are not available."), shell::AlertStyle::critical);
+  if (s_.deepWorkSessionsManager.isSessionActive()) {
+    s_.alertManager.showAlert(title, QStringLiteral("A session is already running."), shell::AlertStyle::warning);
     co_return;
   }
-  if (services_.isSessionActive && services_.isSessionActive()) {
-    if (alerts) alerts->showAlert(title, QStringLiteral("A session is already running."), shell::AlertStyle::warning);
-    co_return;
-  }
+  QPointer<StatusBarViewModel> self(this);
   QString failure;
   try {
-    co_await services_.startSession(std::move(session));
+    co_await s_.deepWorkSessionsManager.start(std::move(session));
   } catch (const std::exception& error) {
     failure = QString::fromStdString(error.what());
   } catch (...) {
     failure = QStringLiteral("Something went wrong.");
   }
-  if (!failure.isEmpty() && alerts) alerts->showAlert(title, failure, shell::AlertStyle::critical);
+  if (!failure.isEmpty() && self) s_.alertManager.showAlert(title, failure, shell::AlertStyle::critical);
 }
 
 }  // namespace norv::app

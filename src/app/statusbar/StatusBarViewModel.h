@@ -15,30 +15,33 @@
 namespace norv::core {
 class IManageDeepWorkSessionsUseCase;
 }
-
+namespace norv::focus {
+class IDeepWorkSessionsManager;
+}
 namespace norv::shell {
 class INotificationCenter;
 class IAlertManager;
+class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
-
-// What the full menu reaches beyond the shell, filled by the composition root as the features exist.
-struct StatusMenuServices {
-  core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
-  shell::IAlertManager* alertManager = nullptr;
-  // The running session: whether one runs, and starting one (throws the refusal).
-  std::function<bool()> isSessionActive;
-  std::function<QCoro::Task<>(core::DeepWorkSession)> startSession;
-  // Opens the settings window.
-  std::function<void()> openSettings;
-};
 
 class StatusBarViewModel final : public QObject {
   Q_OBJECT
  public:
-  // `checkForUpdates` runs the updater's check; `terminate` allows termination and quits (the delegate's).
-  StatusBarViewModel(shell::INotificationCenter& notificationCenter, std::function<void()> checkForUpdates,
-                     std::function<void()> terminate, StatusMenuServices services = {}, QObject* parent = nullptr);
+  struct Services {
+    shell::INotificationCenter& notificationCenter;
+    shell::IAlertManager& alertManager;
+    // Lists the stored sessions.
+    core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
+    // Tells whether a session runs, and starts one.
+    focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    shell::ISettingsWindowPresenter& settingsWindow;
+    // The delegate's: runs the updater's check; allows termination and quits.
+    std::function<void()> checkForUpdates;
+    std::function<void()> terminate;
+  };
+
+  explicit StatusBarViewModel(Services services, QObject* parent = nullptr);
 
   // The only way the app quits on the user's request.
   void quit();
@@ -55,10 +58,7 @@ class StatusBarViewModel final : public QObject {
   std::function<void(bool full)> onMenuNeedsRebuild;
 
  private:
-  shell::INotificationCenter& notificationCenter_;
-  std::function<void()> checkForUpdates_;
-  std::function<void()> terminate_;
-  StatusMenuServices services_;
+  Services s_;
 };
 
 }  // namespace norv::app

@@ -11,19 +11,19 @@ std::string CameraClientError::title() const {
     case Code::unknown:
       break;
   }
-  return "An unknown error occured";
+  return "An unknown error occurred";
 }
 
 std::string CameraClientError::message() const {
   switch (code_) {
     case Code::cameraNotAuthorized:
-      return "Norv needs access to your camera. Please grant camera permission in System Settings.";
+      return "Norv needs access to your camera. Please allow camera access in your system's settings.";
     case Code::restrictedAccess:
       return "Norv can't access your camera because your camera is restricted.";
     case Code::unknown:
       break;
   }
-  return "Norv couldn't retrieve the authorization status for you camera.";
+  return "Norv couldn't retrieve the authorization status for your camera.";
 }
 
 const char* CameraClientError::what() const noexcept {

@@ -16,9 +16,10 @@ CameraPreviewView::CameraPreviewView(FramePublisher& frames, QWidget* parent) : 
 CameraPreviewView::~CameraPreviewView() { subscription_.cancel(); }
 
 void CameraPreviewView::takeFrame(const VideoFrame& frame) {
-  if (frame.image.empty() || frame.image.type() != CV_8UC3) return;
+  const cv::Mat& picture = frame.image();
+  if (picture.empty() || picture.type() != CV_8UC3) return;
   cv::Mat rgb;
-  cv::cvtColor(frame.image, rgb, cv::COLOR_BGR2RGB);
+  cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
   QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
   {
     std::lock_guard lock(mutex_);

@@ -54,7 +54,7 @@ void QtCameraFrameSource::start(const std::string& deviceId, FrameSink sink) {
     std::lock_guard lock(sinkMutex_);
     sink_ = std::move(sink);
   }
-  // The back end may deliver on its own thread: convert there, off the GUI thread.
+  // The back end may deliver on its own thread; nothing is converted there.
   connect(
       videoSink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { takeFrame(frame); },
       Qt::DirectConnection);
@@ -87,10 +87,11 @@ bool QtCameraFrameSource::isRunning() const { return capturing_; }
 void QtCameraFrameSource::takeFrame(const QVideoFrame& frame) {
   std::lock_guard lock(sinkMutex_);
   if (!sink_) return;
-  sink_(toVideoFrame(frame));
+  // The frame shares the back end's buffer; its picture is made only if a user asks.
+  sink_(VideoFrame::deferred([frame] { return toPicture(frame); }));
 }
 
-VideoFrame QtCameraFrameSource::toVideoFrame(const QVideoFrame& frame) {
+cv::Mat QtCameraFrameSource::toPicture(const QVideoFrame& frame) {
   const QImage image = frame.toImage().convertToFormat(QImage::Format_RGB888);
   if (image.isNull()) return {};
   const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
@@ -98,7 +99,7 @@ VideoFrame QtCameraFrameSource::toVideoFrame(const QVideoFrame& frame) {
   cv::Mat bgr;
   cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
   cv::flip(bgr, bgr, 1);  // mirrored, as a preview shows the user
-  return {bgr};
+  return bgr;
 }
 
 }  // namespace norv::breaks

@@ -14,8 +14,8 @@ class QVideoFrame;
 namespace norv::breaks {
 
 // The camera through QtMultimedia: devices from QMediaDevices, chosen by the id Qt
-// gives them; a capture session feeding a video sink whose frames are converted to
-// mirrored BGR pictures. Camera permission has no Linux counterpart: a device that
+// gives them; a capture session feeding a video sink whose frames become mirrored
+// BGR pictures when a user of the frame asks for one. Camera permission has no Linux counterpart: a device that
 // can be opened is authorised. Built and used on the GUI thread.
 class QtCameraFrameSource final : public QObject, public IVideoFrameSource {
   Q_OBJECT
@@ -27,7 +27,8 @@ class QtCameraFrameSource final : public QObject, public IVideoFrameSource {
   void stop() override;
   bool isRunning() const override;
 
-  static VideoFrame toVideoFrame(const QVideoFrame& frame);
+  // The frame's picture, mirrored BGR; empty when the frame cannot be read.
+  static cv::Mat toPicture(const QVideoFrame& frame);
 
  private:
   void takeFrame(const QVideoFrame& frame);

@@ -1,8 +1,10 @@
 #include "breaks/manager/BreakManager.h"
 
+#include <QCoro/QCoroFuture>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "breaks/overlay/BreakOverlayView.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
@@ -44,36 +46,25 @@ BreakManager::~BreakManager() {
 QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   if (isInBreak_) co_return;
   isInBreak_ = true;
-  // Nothing on a locked screen: the break starts once the user is back.
-  if (lockState_.isAway()) {
-    qCInfo(lcNorvApp, "Break due while the screen is locked: it starts after the unlock");
-    deferred_ = std::move(settings);
-    co_return;
-  }
-  co_await beginBreak(std::move(settings));
-}
-
-QCoro::Task<> BreakManager::beginDeferredBreak(core::BreakSettings settings) {
-  try {
-    co_await beginBreak(std::move(settings));
-  } catch (const std::exception& error) {
-    // Its caller has long gone: only the log can tell.
-    qCWarning(lcNorvApp, "The break could not start after the unlock: %s", error.what());
-  }
-}
-
-QCoro::Task<> BreakManager::beginBreak(core::BreakSettings settings) {
+  QPointer<BreakManager> self(this);
   std::unique_ptr<IExerciseChain> chain;
-  if (settings.mode == BreakMode::afk || settings.mode == BreakMode::exercise) {
-    if (services_.makeChain) chain = services_.makeChain();
-    // Without the exercise model nothing can count repetitions: a normal break instead.
-    if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
+  if ((settings.mode == BreakMode::afk || settings.mode == BreakMode::exercise) && services_.makeChain) {
+    // Models load on a worker; the interface goes on meanwhile.
+    auto made = std::make_shared<std::unique_ptr<IExerciseChain>>();
+    // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
+    auto loading = QtConcurrent::run([made, make = services_.makeChain] { *made = make(); });
+    co_await loading;
+    if (!self) co_return;
+    chain = std::move(*made);
   }
+  // Without the exercise model nothing can count repetitions: a normal break instead.
+  if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
 
   switch (settings.mode) {
     case BreakMode::normal:
       normalBreakManager_.start(settings, services_.dynamicIsland, [this] { scheduleEnd(); });
       co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+      if (!self) co_return;
       tellStarted();
       co_return;
     case BreakMode::eyeReliever:
@@ -82,13 +73,18 @@ QCoro::Task<> BreakManager::beginBreak(core::BreakSettings settings) {
       co_return;
     case BreakMode::afk:
     case BreakMode::exercise:
-      try {
-        services_.camera.start();
-      } catch (...) {
-        // The break is over before it began; a session waiting for it ends.
-        isInBreak_ = false;
-        tellEnded();
-        throw;
+      // The camera serves only a chain that reads its frames, and never a locked
+      // screen: the overlay starts it after the unlock. Without a chain the break
+      // counts down by time alone.
+      if (chain && !lockState_.isAway()) {
+        try {
+          services_.camera.start();
+        } catch (...) {
+          // The break is over before it began; a session waiting for it ends.
+          isInBreak_ = false;
+          tellEnded();
+          throw;
+        }
       }
       showOverlays(settings, std::move(chain));
       tellStarted();
@@ -128,11 +124,6 @@ void BreakManager::closeOverlay(QScreen* screen) {
 }
 
 void BreakManager::followLockState() {
-  if (!lockState_.isAway() && deferred_) {
-    auto settings = std::move(*deferred_);
-    deferred_.reset();
-    beginDeferredBreak(std::move(settings));
-  }
   for (const QPointer<QWidget>& window : std::as_const(overlays_)) {
     if (!window) continue;
     if (lockState_.isAway()) {

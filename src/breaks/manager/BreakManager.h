@@ -4,16 +4,16 @@
 // countdown in the notch panel with a banner; away, exercise and eye-relief breaks
 // cover every screen with an overlay window (all under Windows::breakOverlay, one
 // per screen, following screens added or removed during the break); away and
-// exercise breaks also use the camera. Nothing shows and the camera stays off while
-// the screen is locked or the machine asleep: a break due then starts after the
-// unlock, and the overlays of a running break hide until it. GUI thread only.
+// exercise breaks also use the camera when their models can be used (built on a
+// worker). A break counts down whether or not anyone is at the screen: one due while
+// the screen is locked or the machine asleep starts then and may end then. Its
+// overlays stay hidden and the camera off until the user is back. GUI thread only.
 
 #include <QHash>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/IBreakManager.h"
@@ -37,7 +37,8 @@ class BreakManager final : public IBreakManager {
   static inline const QString kNotificationBody =
       QStringLiteral("Take the opportunity to go for a walk or get a bit of fresh air");
 
-  // A new exercise chain for one break; null when the exercise model cannot be used.
+  // A new exercise chain for one break; null when the models cannot be used. Called
+  // on a worker thread.
   using ChainFactory = std::function<std::unique_ptr<IExerciseChain>()>;
 
   struct Services {
@@ -66,8 +67,6 @@ class BreakManager final : public IBreakManager {
   BreakOverlayViewModel* overlayModel() const { return overlayModel_.get(); }
 
  private:
-  QCoro::Task<> beginBreak(core::BreakSettings settings);
-  QCoro::Task<> beginDeferredBreak(core::BreakSettings settings);
   void showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain);
   void openOverlay(QScreen* screen);
   void closeOverlay(QScreen* screen);
@@ -82,8 +81,6 @@ class BreakManager final : public IBreakManager {
   NormalBreakManager normalBreakManager_;
   BreakManagerDelegate* delegate_ = nullptr;
   bool isInBreak_ = false;
-  // A break that came due while the screen was locked.
-  std::optional<core::BreakSettings> deferred_;
   std::unique_ptr<BreakOverlayViewModel> overlayModel_;
   QHash<QScreen*, QPointer<QWidget>> overlays_;
   QList<QMetaObject::Connection> screenConnections_;

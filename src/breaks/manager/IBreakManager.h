@@ -6,7 +6,7 @@
 //
 //   co_await breakManager.startBreak(settings.breakSettings);   // throws a camera error
 //
-// A start while a break runs (or waits for the screen to be unlocked) is ignored.
+// A start while a break runs is ignored.
 // The sessions manager is the delegate: it ends its session on breakDidEnd(). Other
 // listeners (the coordinator, which restarts its reminders after a break) connect to
 // the signals, emitted at the same moments.
@@ -33,10 +33,9 @@ class IBreakManager : public QObject {
   using QObject::QObject;
   ~IBreakManager() override = default;
 
-  // Returns once the break has started; the break ends later by itself. While the
-  // screen is locked it returns at once and the break starts after the unlock (a
-  // failure then is only logged). Throws CameraClientError/CameraError when the
-  // camera of an away or exercise break cannot start (the break is then over), and
+  // Returns once the break has started; the break ends later by itself, also while
+  // the screen is locked. Throws CameraClientError/CameraError when the camera of an
+  // away or exercise break cannot start (the break is then over), and
   // platform::UserNotificationError when a normal break's banner cannot be shown
   // (its countdown runs on).
   virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 #include "breaks/camera/CameraPreviewView.h"
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "ui/DesignTokens.h"
@@ -273,6 +275,8 @@ void ExerciseBreakModeOverlayView::rebuild() {
     right_ = new QWidget(this);
     auto* leftStack = new QVBoxLayout(left_);
     auto* rightStack = new QVBoxLayout(right_);
+    leftStack->setContentsMargins(0, 0, 0, 0);
+    rightStack->setContentsMargins(0, 0, 0, 0);
     rightStack->setSpacing(int(ui::Padding::xxl));
     leftStack->addStretch(1);
     rightStack->addStretch(1);
@@ -303,6 +307,11 @@ void ExerciseBreakModeOverlayView::rebuild() {
       ui::fullHeight(warningText);
       ui::setTextColor(warningText, QColor(0xD7, 0x1E, 0x1E));
       warningStack->addWidget(warningText);
+      // A size of its own, so the wrapped text keeps the height it needs: one line
+      // where it fits, else two.
+      const int textWidth =
+          std::min(warningText->fontMetrics().horizontalAdvance(kFullBody) + 8, kWarningMaxWidth - 2 * padding);
+      warningText->setFixedSize(textWidth, warningText->heightForWidth(textWidth));
       fullBodyWarning_ = warning;
       rightStack->addWidget(warning, 0, Qt::AlignHCenter);
       rightStack->addSpacing(int(ui::Padding::xxl));
@@ -338,7 +347,9 @@ void ExerciseBreakModeOverlayView::rebuild() {
                      exerciseInstructionHtml(values_.numberOfRepetitionNeeded, values_.breakTimeLeftInSeconds));
     fullBodyWarning_->setVisible(!values_.isBodyFullyVisible);
   } else {
-    setTextIfChanged(instruction_, QStringLiteral("Time left: %1").arg(values_.breakTimeLeftInSeconds));
+    // Minutes and seconds, as every other countdown of the app shows them.
+    setTextIfChanged(instruction_,
+                     QStringLiteral("Time left: %1").arg(formattedBreakTime(values_.breakTimeLeftInSeconds)));
   }
 }
 

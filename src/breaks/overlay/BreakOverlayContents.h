@@ -102,6 +102,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   static inline const QString kNoCamera = QStringLiteral(
       "⚠️ You don't seem to have any camera available. This window will dismiss when the time is up.");
   static inline const QString kFullBody = QStringLiteral("⚠️ Make sure your full body is visible in the camera.");
+  static constexpr int kWarningMaxWidth = 520;
 
   struct Values {
     bool isCameraOn = false;

@@ -50,7 +50,7 @@ BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Servi
       chain_(std::move(chain)),
       breakTimer_(services.timers),
       onBreakComplete_(std::move(onBreakComplete)) {
-  if (usesCamera() && chain_) {
+  if (usesCamera()) {
     listener_ = std::make_shared<ChainListener>(this);
     chain_->setUpstreamFramePublisher(&camera_.framePublisher());
     chain_->multicastDelegate().add(listener_);
@@ -65,7 +65,8 @@ BreakOverlayViewModel::~BreakOverlayViewModel() {
 }
 
 bool BreakOverlayViewModel::usesCamera() const {
-  return settings_.mode == BreakMode::afk || settings_.mode == BreakMode::exercise;
+  // Without a chain nothing would read the frames: the camera stays off.
+  return (settings_.mode == BreakMode::afk || settings_.mode == BreakMode::exercise) && chain_;
 }
 
 bool BreakOverlayViewModel::isCameraOn() const {
@@ -73,7 +74,7 @@ bool BreakOverlayViewModel::isCameraOn() const {
 }
 
 void BreakOverlayViewModel::startBreak() {
-  if (usesCamera() && chain_) {
+  if (usesCamera()) {
     chain_->start();
     lastFrameAt_ = clock_.steadyNow();
     frameWatch_ = timers_.repeating(std::chrono::seconds(1), [this] { watchFrames(); });
@@ -95,7 +96,7 @@ void BreakOverlayViewModel::completeBreak() {
   pendingResumes_.clear();
   breakTimer_.stop();
   if (usesCamera()) {
-    if (chain_) chain_->stop();
+    chain_->stop();
     camera_.stop();
   }
   if (onBreakComplete_) onBreakComplete_();

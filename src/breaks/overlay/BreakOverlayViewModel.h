@@ -39,7 +39,8 @@ class BreakOverlayViewModel final : public QObject {
     core::ITimerFactory& timers;
   };
 
-  // `chain` may be null (no usable model): the camera modes then end by time only.
+  // `chain` may be null (no usable model): the camera modes then end by time only
+  // and never touch the camera.
   BreakOverlayViewModel(core::BreakSettings settings, Services services, std::unique_ptr<IExerciseChain> chain,
                         std::function<void()> onBreakComplete, QObject* parent = nullptr);
   ~BreakOverlayViewModel() override;
@@ -47,6 +48,7 @@ class BreakOverlayViewModel final : public QObject {
   void startBreak();
 
   const core::BreakSettings& settings() const { return settings_; }
+  // An away or exercise break with a chain to read the frames.
   bool usesCamera() const;
   qint64 breakTimeLeftInSeconds() const { return settings_.breakDurationInSeconds - currentBreakDurationInSeconds_; }
   qint64 numberOfRepetitionsLeft() const { return settings_.numberOfRepetitionsNeeded - numberOfRepetitionDone_; }

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
-#include "ui/ViewModifiers.h"
+#include "breaks/vision/VisionLogging.h"
 
 namespace norv::breaks {
 
@@ -28,23 +30,34 @@ QString WorkoutDemoView::clipFile() {
   return path;
 }
 
-WorkoutDemoView::WorkoutDemoView(QWidget* parent) : QWidget(parent) {
+WorkoutDemoView::WorkoutDemoView(QWidget* parent, const QUrl& clip) : QWidget(parent) {
   setFixedSize(640, 360);
   player_ = new QMediaPlayer(this);
   audio_ = new QAudioOutput(this);
   audio_->setMuted(true);
   player_->setAudioOutput(audio_);
   player_->setLoops(QMediaPlayer::Infinite);
-  video_ = new QVideoWidget;
-  video_->setAspectRatioMode(Qt::KeepAspectRatio);
-  player_->setVideoOutput(video_);
-  player_->setSource(QUrl::fromLocalFile(clipFile()));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(ui::roundedCorner(video_, 12));
+  sink_ = new QVideoSink(this);
+  player_->setVideoOutput(sink_);
+  // A small clip (320 x 180, 12 frames a second): converting it here costs nothing.
+  connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    frame_ = frame.toImage();
+    update();
+  });
+  connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString& text) {
+    if (error == QMediaPlayer::NoError) return;
+    qCWarning(lcNorvExercise, "The demonstration clip cannot be played: %s", qPrintable(text));
+    canPlay_ = false;
+    hide();
+  });
+  player_->setSource(clip.isEmpty() ? QUrl::fromLocalFile(clipFile()) : clip);
 }
 
-WorkoutDemoView::~WorkoutDemoView() { player_->stop(); }
+WorkoutDemoView::~WorkoutDemoView() {
+  // The player goes with the children, after this view's members: it must not reach them.
+  sink_->disconnect(this);
+  player_->stop();
+}
 
 void WorkoutDemoView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -54,6 +67,20 @@ void WorkoutDemoView::showEvent(QShowEvent* event) {
 void WorkoutDemoView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   player_->pause();
+}
+
+void WorkoutDemoView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath corners;
+  corners.addRoundedRect(QRectF(rect()), 12, 12);
+  painter.setClipPath(corners);
+  painter.fillRect(rect(), Qt::black);
+  if (frame_.isNull()) return;
+  // Fitted to 16:9, centred.
+  const QSizeF fitted = QSizeF(frame_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+  painter.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), frame_);
 }
 
 }  // namespace norv::breaks

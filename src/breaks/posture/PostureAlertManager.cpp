@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "breaks/posture/PostureMonitoringBlockingView.h"
@@ -52,9 +51,6 @@ void PostureAlertManager::showBlockingWindow() {
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new PostureMonitoringBlockingView(window.get()));
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-  escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, this, [this] { closeBlockingWindow(); });
   if (windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) restartTimeout();
 }
 

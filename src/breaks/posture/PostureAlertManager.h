@@ -17,8 +17,9 @@ namespace norv::breaks {
 
 // Answers poor posture: a notification, or a window over the main screen until the
 // posture improves. Notifications and windows share one 10-second cooldown. The
-// window also closes on Escape and after 30 seconds without a score (monitoring
-// stopped, the user walked away): it must never lock the screen for good. GUI thread.
+// window has no controls; it also closes 30 seconds after the last poor score
+// (monitoring stopped, the user walked away): it must never lock the screen for
+// good. GUI thread.
 class PostureAlertManager : public QObject {
   Q_OBJECT
  public:

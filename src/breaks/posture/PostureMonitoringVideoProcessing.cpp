@@ -1,13 +1,32 @@
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/VisionLogging.h"
 
 namespace norv::breaks {
 
+namespace {
+
+// What a load on the worker hands back: a pipeline, or why there is none.
+struct LoadedChain {
+  std::shared_ptr<PostureMonitoringVideoProcessingChain> chain;
+  std::string error;
+};
+
+}  // namespace
+
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
-    : deps_(std::move(dependencies)) {}
+    : deps_(std::move(dependencies)) {
+  if (!deps_.loadChain)
+    deps_.loadChain = [](const std::filesystem::path& folder, core::ITimerFactory& timers) {
+      return std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
+    };
+}
 
 PostureMonitoringVideoProcessing::~PostureMonitoringVideoProcessing() {
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
@@ -15,14 +34,34 @@ PostureMonitoringVideoProcessing::~PostureMonitoringVideoProcessing() {
 }
 
 void PostureMonitoringVideoProcessing::startMonitoring() {
-  std::unique_ptr<PostureMonitoringVideoProcessingChain> chain;
-  try {
-    chain = std::make_unique<PostureMonitoringVideoProcessingChain>(deps_.modelsFolder, deps_.timers);
-  } catch (const ModelLoadError& error) {
+  if (starting_) return;
+  starting_ = true;
+  load(++start_);
+}
+
+QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
+  QPointer<PostureMonitoringVideoProcessing> self(this);
+  // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
+  auto loading = QtConcurrent::run([load = deps_.loadChain, folder = deps_.modelsFolder, timers = &deps_.timers] {
+    try {
+      return LoadedChain{std::shared_ptr(load(folder, *timers)), {}};
+    } catch (const std::exception& error) {
+      return LoadedChain{nullptr, error.what()};
+    }
+  });
+  const LoadedChain loaded = co_await loading;
+  // Stopped (or gone) while the models loaded: the pipeline is not wanted any more.
+  if (!self || start != start_) co_return;
+  starting_ = false;
+  if (!loaded.chain) {
     // Without models the app goes on without posture monitoring.
-    deps_.problems.reportPostureModels(error.what());
-    return;
+    deps_.problems.reportPostureModels(loaded.error);
+    co_return;
   }
+  begin(loaded.chain);
+}
+
+void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVideoProcessingChain> chain) {
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
   videoProcessingChain_ = std::move(chain);
   videoProcessingChain_->setDelegate(this);
@@ -38,12 +77,18 @@ void PostureMonitoringVideoProcessing::startMonitoring() {
         },
         QStringLiteral("Cancel"), [] {});
     return;
+  } catch (const std::exception& error) {
+    // No camera to watch: monitoring stays off until the next start.
+    qCWarning(lcNorvPosture, "Posture monitoring could not start the camera: %s", error.what());
+    return;
   }
   videoProcessingChain_->startProcessing();
   isMonitoring_ = true;
 }
 
 void PostureMonitoringVideoProcessing::stopMonitoring() {
+  ++start_;
+  starting_ = false;
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
   videoProcessingChain_.reset();
   deps_.camera.stop();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,10 +16,15 @@
 namespace norv::breaks {
 
 // The camera plus the posture pipeline: while monitoring, every scored frame is
-// published as a `Posture` on the GUI thread. A new pipeline is built at every start.
+// published as a `Posture` on the GUI thread. A new pipeline is built at every start,
+// on a worker: loading its models never holds the interface up.
 class PostureMonitoringVideoProcessing : public QObject, public PostureMonitoringVideoProcessingChainDelegate {
   Q_OBJECT
  public:
+  // Builds a pipeline over the models of a folder; throws ModelLoadError. Runs on a worker.
+  using ChainLoader = std::function<std::unique_ptr<PostureMonitoringVideoProcessingChain>(
+      const std::filesystem::path& modelsFolder, core::ITimerFactory& timers)>;
+
   struct Dependencies {
     ICameraClient& camera;
     core::ITimerFactory& timers;
@@ -27,17 +34,23 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     std::filesystem::path modelsFolder;
     // Opens the app's posture settings (the "Go to Settings" of the camera alert).
     std::function<void()> openPostureSettings;
+    // The real models' loader when not given.
+    ChainLoader loadChain = {};
   };
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;
 
-  // Builds a pipeline and starts the camera. Models that cannot be loaded turn
-  // monitoring off with one alert (not thrown); a camera permission problem becomes
-  // an alert offering the settings (not thrown); other camera errors are thrown.
+  // Returns at once: the pipeline is built on a worker, then the camera starts and
+  // monitoring is on. Models that cannot be loaded turn monitoring off with one
+  // alert; a camera permission problem becomes an alert offering the settings; other
+  // camera errors are logged, and monitoring stays off. A start while one is under
+  // way changes nothing.
   void startMonitoring();
-  // Stops the pipeline and this holder's camera, and closes the blocking window.
+  // Stops the pipeline and this holder's camera, drops a start under way, and closes
+  // the blocking window.
   void stopMonitoring();
   bool isMonitoring() const { return isMonitoring_; }
+  bool isStarting() const { return starting_; }
 
  signals:
   void postureScored(float slouchingScore, float headForwardScore, float postureScore);
@@ -45,10 +58,15 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
  private:
   void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
   void didFail(const std::string& reason) override;
+  QCoro::Task<> load(std::uint64_t start);
+  void begin(std::shared_ptr<PostureMonitoringVideoProcessingChain> chain);
 
   Dependencies deps_;
-  std::unique_ptr<PostureMonitoringVideoProcessingChain> videoProcessingChain_;
+  std::shared_ptr<PostureMonitoringVideoProcessingChain> videoProcessingChain_;
   bool isMonitoring_ = false;
+  bool starting_ = false;
+  // Counts starts and stops: a load finishing for an older one is dropped.
+  std::uint64_t start_ = 0;
 };
 
 }  // namespace norv::breaks

@@ -1,11 +1,20 @@
 #include "breaks/posture/VisionProblemReporter.h"
 
+#include <QMetaObject>
+
 #include "breaks/vision/VisionLogging.h"
 
 namespace norv::breaks {
 
 void VisionProblemReporter::report(const std::string& key, const QString& title, const QString& message,
                                    const std::string& details) {
+  // Directly on the reporter's own thread, else queued to it (dropped if it is gone by then).
+  QMetaObject::invokeMethod(
+      this, [=, this] { tell(key, title, message, details); }, Qt::AutoConnection);
+}
+
+void VisionProblemReporter::tell(const std::string& key, const QString& title, const QString& message,
+                                 const std::string& details) {
   if (!reported_.insert(key).second) return;
   qCCritical(lcNorvPosture, "%s %s", qPrintable(message), details.c_str());
   alerts_.showAlert(title, message, shell::AlertStyle::warning);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <set>
 #include <string>
@@ -10,8 +11,10 @@ namespace norv::breaks {
 
 // Tells the user once that a camera feature is off because its model files cannot
 // be used: one alert and one log line per problem for the life of the app, however
-// often the feature is started again. Built once and shared.
-class VisionProblemReporter {
+// often the feature is started again. Built once and shared. Models load on workers:
+// a report from any thread is told on the thread that built the reporter.
+class VisionProblemReporter final : public QObject {
+  Q_OBJECT
  public:
   explicit VisionProblemReporter(shell::IAlertManager& alerts) : alerts_(alerts) {}
 
@@ -21,6 +24,8 @@ class VisionProblemReporter {
   void reportExerciseModel(const std::string& details);
 
  private:
+  void tell(const std::string& key, const QString& title, const QString& message, const std::string& details);
+
   shell::IAlertManager& alerts_;
   std::set<std::string> reported_;
 };

@@ -7,6 +7,7 @@
 
 #include "shell/services/Windows.h"
 #include "ui/DesignTokens.h"
+#include "ui/NorvWindow.h"
 
 namespace norv::breaks {
 
@@ -52,8 +53,7 @@ bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBe
   auto* model = new BreakReminderViewModel(services, delayBetweenBreaks);
   auto* view = new BreakReminderView(*model);
   model->setParent(view);
-  view->adjustSize();
-  const QSize size = view->sizeHint();
+  const QSize size = ui::fittingSize(*view);
   const QRect main = screen->geometry();
   const int y = main.top() + BreakReminderViewModel::kBottomFromTop - size.height();
   auto window = shell::WindowManager::makeHostingWindow(shell::Windows::breakReminder, ui::WindowStyle::Borderless,

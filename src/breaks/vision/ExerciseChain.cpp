@@ -28,19 +28,20 @@ void VideoProcessingChain::tellListeners(Call&& call) {
 }
 
 void VideoProcessingChain::processFrame(const VideoFrame& frame) {
-  if (frame.image.empty()) return;
+  const cv::Mat& image = frame.image();
+  if (image.empty()) return;
   std::vector<BodyObservation> bodies;
   try {
-    bodies.push_back(bodyFromKeypoints(keypointModel_.predict(frame.image)));
+    bodies.push_back(bodyFromKeypoints(keypointModel_.predict(image)));
   } catch (const PredictionError& error) {
     // A frame the detector cannot read counts as one without a body.
     qCDebug(lcNorvExercise, "No body read from a frame: %s", error.what());
   }
-  const bool hasFace = isFacePresent(faceDetector_.detect(frame.image));
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame.image); });
+  const bool hasFace = isFacePresent(faceDetector_.detect(image));
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, image); });
 
   const auto poses = Pose::posesFromObservations(bodies);
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame.image); });
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, image); });
 
   const Pose* largest = selectLargestPose(poses);
   accumulateWindow(window_, largest ? largest->multiArray : std::nullopt, predictionWindowSize_);

@@ -57,7 +57,7 @@ void PostureMonitoringVideoProcessingChain::stopWorker() {
 }
 
 void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
-  if (frame.image.empty()) return;
+  // Kept as it came: only the frame a tick takes is ever converted.
   std::lock_guard lock(frameMutex_);
   newestFrame_ = frame;
 }
@@ -88,8 +88,8 @@ void PostureMonitoringVideoProcessingChain::work() {
     std::optional<Posture> posture;
     std::string failure;
     try {
-      const auto keypoints = keypointModel_.predict(frame.image);
-      posture = scorePosture(keypoints, classifier_);
+      const cv::Mat& image = frame.image();
+      if (!image.empty()) posture = scorePosture(keypointModel_.predict(image), classifier_);
     } catch (const PredictionError& error) {
       failure = error.what();
     }

@@ -61,6 +61,10 @@ class DeepWorkSession {
   bool hasBreaks() const { return breakSettings.isEnabled; }
   bool hasPostureMonitoring() const { return postureMonitoringSettings.isEnabled; }
   bool hasAppBlocking() const { return blockedApplicationsSettings.isEnabled; }
+  // How long a start runs, in seconds: the whole schedule window when the
+  // schedule is on (whatever the moment of the start), else `durationInSeconds`;
+  // none when that does not fit in 64 bits.
+  std::optional<std::int64_t> runLengthInSeconds() const;
 
  private:
   Uuid id_;

@@ -116,9 +116,9 @@ std::string_view description(BreakMode value) {
     case BreakMode::afk:
       return "When AFK mode is active, Norv will pause the countdown if it detects you at your computer during the "
              "break. The only way to dismiss the window is to stay away until the timer completes. This mode is made "
-             "if you want to take a real break, away from your Mac.";
+             "if you want to take a real break, away from your computer.";
     case BreakMode::normal:
-      return "In normal mode, Norv unblocks websites and applications and lets you free to do whatever you want "
+      return "In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want "
              "during your break.";
     case BreakMode::exercise:
       return "In exercise mode, Norv displays a full screen window. The only way to close this window is to perform "

@@ -76,6 +76,19 @@ std::string formattedDuration(std::int64_t s) {
   return std::to_string(hours) + "h " + std::to_string(minutes) + "min";
 }
 
+std::optional<std::int64_t> DeepWorkSession::runLengthInSeconds() const {
+  const auto& schedule = scheduleSettings;
+  if (!schedule.isEnabled) return durationInSeconds;
+  std::int64_t start = 0, end = 0, minutes = 0, seconds = 0;
+  if (__builtin_mul_overflow(schedule.startHour, 60, &start) ||
+      __builtin_add_overflow(start, schedule.startMinute, &start) ||
+      __builtin_mul_overflow(schedule.endHour, 60, &end) || __builtin_add_overflow(end, schedule.endMinute, &end) ||
+      __builtin_sub_overflow(end, start, &minutes) || __builtin_mul_overflow(minutes, 60, &seconds)) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
 std::string DeepWorkSession::formattedDuration() const { return core::formattedDuration(durationInSeconds); }
 
 DeepWorkSessionError::DeepWorkSessionError(Code code) : std::runtime_error(messageOf(code)), code_(code) {}

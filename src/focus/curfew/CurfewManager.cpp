@@ -77,17 +77,23 @@ void CurfewManager::stop() {
 void CurfewManager::endEpisode() {
   holdUntil_.reset();
   reminderShown_ = false;
+  delayed_ = false;
   lastRequest_.reset();
   failureShown_ = false;
+  // A card counting down to a shutdown that is no longer due would only mislead.
+  if (s_.windowManager.isOpen(shell::Windows::shutdownReminder)) closeReminder();
 }
 
 void CurfewManager::check() {
   const auto& curfew = s_.appState.settings().curfewSettings;
-  if (!curfew.isEnabled) return;
+  if (!curfew.isEnabled) {
+    endEpisode();
+    return;
+  }
   const core::TimeOfDay now = localTimeOfDay(s_.clock.wallNow());
   const bool inside = core::EnforceCurfewUseCase::isWithinCurfew(now, curfew.startTime, curfew.endTime);
   if (!inside && secondsUntilStart(now, curfew.startTime) > kReminderLead.count()) {
-    endEpisode();  // the evening is over, or still more than a minute away
+    endEpisode();  // the evening is over, or still more than a minute away (the clock may have moved back)
     return;
   }
   const core::SteadyTime steady = s_.clock.steadyNow();
@@ -119,9 +125,11 @@ void CurfewManager::requestShutdown(core::TimeOfDay now) {
 }
 
 void CurfewManager::delay() {
+  if (delayed_) return;  // one delay per evening
   closeReminder();
   holdUntil_ = s_.clock.steadyNow() + kDelay;
   reminderShown_ = false;
+  delayed_ = true;
 }
 
 void CurfewManager::cancel() {
@@ -141,7 +149,8 @@ void CurfewManager::showReminder(int remainingSeconds) {
   const auto& curfew = s_.appState.settings().curfewSettings;
   std::weak_ptr<bool> alive = alive_;
   QList<ui::NotificationAction> actions;
-  if (curfew.allowPostpone)
+  // The delay is offered once: after it the shutdown follows.
+  if (curfew.allowPostpone && !delayed_)
     actions.append({kDelayTitle, [this, alive] {
                       if (!alive.expired()) delay();
                     }});
@@ -155,8 +164,8 @@ void CurfewManager::showReminder(int remainingSeconds) {
         if (!alive.expired()) closeReminder();
       },
       s_.timers);
-  view->ensurePolished();
-  const QSize size = view->sizeHint();
+  // The window is made to the card's whole size: nothing of it runs past the edge.
+  const QSize size = ui::fittingSize(*view);
   const QRect area = screen->availableGeometry();
   const int finalX = area.right() + 1 - size.width() - kSlide;
   const int y = std::max(screen->geometry().top() + kReminderTopOffset - size.height(), area.top());

@@ -40,8 +40,10 @@ class ICurfewManager {
 // once when the curfew is found already running (switched on or launched inside
 // it). Inside the curfew a shutdown is asked for at most once a minute, and a
 // failed request is shown once per evening. "Delay by 10 minutes" holds the
-// shutdown for ten minutes (the card comes back for the last one); "Cancel"
-// stops the checks until the next start.
+// shutdown for ten minutes, once per evening (the card comes back for the last
+// minute, without the delay); "Cancel" stops the checks until the next start.
+// The card closes once its shutdown is no longer due: the curfew switched off or
+// stopped, or the clock moved back out of the evening.
 class CurfewManager final : public QObject, public ICurfewManager {
   Q_OBJECT
  public:
@@ -53,9 +55,9 @@ class CurfewManager final : public QObject, public ICurfewManager {
   static constexpr int kReminderTopOffset = 142;
   static inline const QString kDelayTitle = QStringLiteral("Delay by 10 minutes");
   static inline const QString kCancelTitle = QStringLiteral("Cancel");
-  static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shutdown your Mac.");
+  static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shut down your computer.");
   static inline const QString kFailureMessage =
-      QStringLiteral("Norv encountered an error while trying to turn off your Mac.");
+      QStringLiteral("Norv encountered an error while trying to turn off your computer.");
 
   struct Services {
     core::AppState& appState;
@@ -75,7 +77,7 @@ class CurfewManager final : public QObject, public ICurfewManager {
   bool isEnabled() const override;
   // With the curfew on and not yet watched: checks now and then every second.
   void start() override;
-  // Ends the checks and any hold; an open card stays open.
+  // Ends the checks, any hold and the card.
   void stop() override;
 
   bool isMonitoring() const { return monitoringTimer_.isActive(); }
@@ -87,7 +89,8 @@ class CurfewManager final : public QObject, public ICurfewManager {
   void delay();
   void cancel();
   void closeReminder();
-  // Forgets the current evening: its hold, its last request and its alert.
+  // Forgets the current evening: its hold, its delay, its last request, its alert
+  // and its card.
   void endEpisode();
 
   Services s_;
@@ -95,6 +98,7 @@ class CurfewManager final : public QObject, public ICurfewManager {
   // No shutdown is asked for before this instant (steady time).
   std::optional<core::SteadyTime> holdUntil_;
   bool reminderShown_ = false;
+  bool delayed_ = false;
   std::optional<core::SteadyTime> lastRequest_;
   bool failureShown_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -20,7 +20,7 @@ ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remaining
 }
 
 QString ShutdownReminderNotificationView::description(int remainingTimeInSeconds) {
-  return QStringLiteral("Your Mac will shutdown in %1 seconds.").arg(remainingTimeInSeconds);
+  return QStringLiteral("Your computer will shut down in %1 seconds.").arg(remainingTimeInSeconds);
 }
 
 void ShutdownReminderNotificationView::tick() {

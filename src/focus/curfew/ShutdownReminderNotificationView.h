@@ -16,8 +16,9 @@ class ShutdownReminderNotificationView : public QWidget {
   Q_OBJECT
  public:
   static inline const QString kTitle = QStringLiteral("It's time to disconnect");
-  // Wide enough for the countdown on one line, so the card keeps its size as it counts.
-  static constexpr int kWidth = 360;
+  // Wide enough for the countdown on one line in the kit's font, so the card keeps
+  // its size as it counts.
+  static constexpr int kWidth = 400;
 
   ShutdownReminderNotificationView(int remainingTimeInSeconds, QList<ui::NotificationAction> actions,
                                    std::function<void()> onCloseButtonClick, core::ITimerFactory& timers,

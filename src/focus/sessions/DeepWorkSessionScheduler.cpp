@@ -92,7 +92,7 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
       failed = true;
     }
     if (failed && self) {
-      alerts.showAlert(QStringLiteral("An error occured."),
+      alerts.showAlert(QStringLiteral("An error occurred."),
                        QStringLiteral("Norv was unable to start your work session"), shell::AlertStyle::critical);
     }
     co_return;

@@ -7,9 +7,6 @@
 // holds the minute. A minute passed while the machine slept is simply not seen;
 // the first tick after the wake evaluates the minute of the wake.
 //
-//   scheduler.start();   // the coordinator, once its features run
-//   scheduler.stop();    // evaluate the current minute again (a session stopped by hand)
-//
 // GUI thread only.
 
 #include <QCoro/QCoroTask>
@@ -19,6 +16,7 @@
 #include <optional>
 
 #include "core/time/Clock.h"
+#include "focus/sessions/IDeepWorkSessionScheduler.h"
 
 namespace norv::core {
 class ILoadSettingsUseCase;
@@ -45,7 +43,7 @@ struct LocalMinute {
 // The machine's local time zone.
 LocalMinute localMinuteOf(core::WallTime time);
 
-class DeepWorkSessionScheduler final : public QObject {
+class DeepWorkSessionScheduler final : public QObject, public IDeepWorkSessionScheduler {
   Q_OBJECT
  public:
   static constexpr std::chrono::seconds kInterval{1};
@@ -55,13 +53,11 @@ class DeepWorkSessionScheduler final : public QObject {
                            shell::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
                            LocalTime localTime = localMinuteOf, QObject* parent = nullptr);
 
-  // Evaluates at once, then every second while the scheduler lives; again is harmless.
-  void start();
+  void start() override;
   bool isRunning() const { return ticker_.isActive(); }
   // One evaluation; the loop runs them one after the other, never two at once.
   QCoro::Task<> checkSchedules();
-  // Forgets the last evaluated minute, so the current one is evaluated again.
-  void stop() { lastCheckedMinute_.reset(); }
+  void stop() override { lastCheckedMinute_.reset(); }
 
   const std::optional<LocalMinute>& lastCheckedMinute() const { return lastCheckedMinute_; }
 

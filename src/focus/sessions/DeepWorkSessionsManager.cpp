@@ -54,24 +54,11 @@ std::optional<std::string> DeepWorkSessionsManager::sessionExpiresAt() const {
   return services_.userDefaults.string(keys::kSessionExpiresAt);
 }
 
-std::optional<std::int64_t> DeepWorkSessionsManager::durationOf(const core::DeepWorkSession& session) {
-  const auto& schedule = session.scheduleSettings;
-  if (!schedule.isEnabled) return session.durationInSeconds;
-  std::int64_t start = 0, end = 0, minutes = 0, seconds = 0;
-  if (__builtin_mul_overflow(schedule.startHour, 60, &start) ||
-      __builtin_add_overflow(start, schedule.startMinute, &start) ||
-      __builtin_mul_overflow(schedule.endHour, 60, &end) || __builtin_add_overflow(end, schedule.endMinute, &end) ||
-      __builtin_sub_overflow(end, start, &minutes) || __builtin_mul_overflow(minutes, 60, &seconds)) {
-    return std::nullopt;
-  }
-  return seconds;
-}
-
 QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   // Up to the keys nothing suspends: two starts never both pass the test.
   if (isSessionActive()) throw DeepWorkSessionError(DeepWorkSessionError::Code::sessionAlreadyActive);
   qCInfo(lcNorvApp) << "Starting deep work session...";
-  const auto duration = durationOf(session);
+  const auto duration = session.runLengthInSeconds();
   if (!duration || *duration <= 0) {
     // A window whose end is not after its start would end before it began.
     qCCritical(lcNorvApp) << "Refusing to start a deep work session that would last" << duration.value_or(0)

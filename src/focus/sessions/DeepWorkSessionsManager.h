@@ -82,10 +82,6 @@ class DeepWorkSessionsManager final : public QObject,
   DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(DeepWorkSessionsManagerDelegate* delegate) override { delegate_ = delegate; }
 
-  // How long a session runs, in seconds: its whole schedule window when the
-  // schedule is on, else its duration; none when that does not fit in 64 bits.
-  static std::optional<std::int64_t> durationOf(const core::DeepWorkSession& session);
-
   // The running session's copy; none when idle.
   const std::optional<core::DeepWorkSession>& session() const { return session_; }
   // Whether the session's end is still ahead (not yet reached, nor in its closing break).

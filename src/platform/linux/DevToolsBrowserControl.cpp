@@ -71,9 +71,7 @@ std::optional<BrowserTab> frontPageOf(std::string_view jsonList, std::uint16_t p
 
 std::vector<std::uint16_t> DevToolsBrowserControl::portsFromEnvironment() {
   const char* text = std::getenv(kPortsVariable);
-  auto ports = text ? parseDebuggingPorts(text) : std::vector<std::uint16_t>{};
-  if (ports.empty()) ports.push_back(kDefaultPort);
-  return ports;
+  return text ? parseDebuggingPorts(text) : std::vector<std::uint16_t>{};
 }
 
 struct DevToolsBrowserControl::Pass {

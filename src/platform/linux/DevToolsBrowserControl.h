@@ -37,7 +37,7 @@ class DevToolsBrowserControl final : public QObject, public IBrowserControl {
   Q_OBJECT
  public:
   static constexpr std::uint16_t kDefaultPort = 9222;
-  // Names the ports to try, comma separated; the default port otherwise.
+  // Names the ports to try, comma separated; unset, no port is tried.
   static constexpr const char* kPortsVariable = "NORV_BROWSER_DEBUG_PORTS";
 
   struct Config {
@@ -46,7 +46,7 @@ class DevToolsBrowserControl final : public QObject, public IBrowserControl {
     std::chrono::milliseconds navigateTimeout{2000};
   };
 
-  // The ports named by NORV_BROWSER_DEBUG_PORTS, else the default one.
+  // The ports named by NORV_BROWSER_DEBUG_PORTS; none when it is unset or names no valid port.
   static std::vector<std::uint16_t> portsFromEnvironment();
 
   DevToolsBrowserControl(core::ITimerFactory& timers, Config config, QObject* parent = nullptr);

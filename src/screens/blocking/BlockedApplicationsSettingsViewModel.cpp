@@ -48,7 +48,7 @@ std::optional<InstalledApplication> chooseApplicationToBlock(
   if (!chosen) return std::nullopt;
   const auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
-    alerts.showAlert(QStringLiteral("An error occured."),
+    alerts.showAlert(QStringLiteral("An error occurred."),
                      QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
     return std::nullopt;
   }

@@ -12,7 +12,8 @@ namespace norv::screens {
 
 // Thumbnails of break images: each file is decoded once, straight at
 // thumbnail size and under an allocation limit, and kept by path and
-// modification time, so a replaced file is read again.
+// modification time, so a replaced file is read again. Only a regular file is
+// read, so a FIFO or a device at the path never blocks the interface.
 class BreakImageThumbnails {
  public:
   static constexpr QSize kSize{128, 72};

@@ -1,6 +1,6 @@
 #include "screens/breaks/BreaksSettingsView.h"
 
-#include "screens/breaks/BreakImageThumbnail.h"
+#include "screens/breaks/BreakImageSelector.h"
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/settings/PaneLayout.h"
@@ -8,11 +8,7 @@
 #include "ui/DesignTokens.h"
 
 #include <QComboBox>
-#include <QFileDialog>
-#include <QImageReader>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -20,28 +16,7 @@ namespace norv::screens {
 namespace {
 QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
 
-QPixmap rounded(const QPixmap& source, qreal radius) {
-  QPixmap out(source.size());
-  out.fill(Qt::transparent);
-  QPainter painter(&out);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath clip;
-  clip.addRoundedRect(QRectF(out.rect()), radius, radius);
-  painter.setClipPath(clip);
-  painter.drawPixmap(0, 0, source);
-  return out;
-}
 }  // namespace
-
-std::optional<std::string> chooseBreakImage(QWidget* parent) {
-  QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats())
-    patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-  const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Select Custom Background Image"), QString(),
-                                                    QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
-  if (file.isEmpty()) return std::nullopt;
-  return file.toStdString();
-}
 
 BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails,
                                        ImagePicker pickImage, QWidget* parent)
@@ -86,29 +61,12 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   modeColumn->addWidget(description_);
   column->addWidget(modeBlock);
 
-  // The custom image: a thumbnail with its remove button, or "Select Image".
-  select_ = new ui::SecondaryButton(QStringLiteral("Select Image"), [this] {
+  imageRow_ = new BreakImageSelector(thumbnails_);
+  connect(imageRow_, &BreakImageSelector::selectRequested, this, [this] {
     if (!pickImage_) return;
     if (auto path = pickImage_()) model_.setCustomImagePath(*path);
   });
-  thumbnailBox_ = new QWidget;
-  thumbnailBox_->setFixedSize(BreakImageThumbnails::kSize + QSize(12, 12));
-  thumbnail_ = new QLabel(thumbnailBox_);
-  thumbnail_->setGeometry(QRect(QPoint(6, 6), BreakImageThumbnails::kSize));
-  auto* removeButton = new SymbolButton(
-      QStringLiteral("trash"), 16, [] { return systemRed(); }, thumbnailBox_);
-  removeButton->setAccessibleName(QStringLiteral("Remove image"));
-  removeButton->setCursor(Qt::PointingHandCursor);
-  removeButton->move(thumbnailBox_->width() - removeButton->sizeHint().width(), 0);
-  remove_ = removeButton;
-  connect(remove_, &QAbstractButton::clicked, this, [this] { model_.setCustomImagePath(std::nullopt); });
-  auto* trailing = new QWidget;
-  auto* stack = new QHBoxLayout(trailing);
-  stack->setContentsMargins(0, 0, 0, 0);
-  stack->addStretch(1);  // keeps the thumbnail at the trailing edge
-  stack->addWidget(thumbnailBox_);
-  stack->addWidget(select_);
-  imageRow_ = controlRow(QStringLiteral("photo"), QStringLiteral("Custom Background Image"), trailing);
+  connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
   column->addWidget(imageRow_);
   column->addStretch(1);
 
@@ -126,12 +84,7 @@ void BreaksSettingsView::refresh() {
   showItem(mode_, int(model_.mode()));
   description_->setText(text(core::description(model_.mode())));
   imageRow_->setVisible(model_.showsImageRow());
-  std::optional<QPixmap> image;
-  if (model_.showsImageRow())
-    if (auto path = model_.customImagePath()) image = thumbnails_.thumbnail(QString::fromStdString(*path));
-  thumbnailBox_->setVisible(image.has_value());
-  select_->setVisible(!image);
-  if (image) thumbnail_->setPixmap(rounded(*image, 8));
+  if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
 }
 
 }  // namespace norv::screens

@@ -12,6 +12,7 @@ class QLabel;
 
 namespace norv::screens {
 
+class BreakImageSelector;
 class BreakImageThumbnails;
 class BreaksSettingsViewModel;
 class SwitchRow;
@@ -32,10 +33,7 @@ class BreaksSettingsView : public QWidget {
   QComboBox* intervalPicker() const { return interval_; }
   QComboBox* modePicker() const { return mode_; }
   QLabel* modeDescription() const { return description_; }
-  QWidget* imageRow() const { return imageRow_; }
-  QLabel* thumbnail() const { return thumbnail_; }
-  QAbstractButton* selectImageButton() const { return select_; }
-  QAbstractButton* removeImageButton() const { return remove_; }
+  BreakImageSelector* imageRow() const { return imageRow_; }
 
  private:
   void refresh();
@@ -48,14 +46,7 @@ class BreaksSettingsView : public QWidget {
   QComboBox* interval_ = nullptr;
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
-  QWidget* imageRow_ = nullptr;
-  QWidget* thumbnailBox_ = nullptr;
-  QLabel* thumbnail_ = nullptr;
-  QAbstractButton* select_ = nullptr;
-  QAbstractButton* remove_ = nullptr;
+  BreakImageSelector* imageRow_ = nullptr;
 };
-
-// The stock file dialog for the image, free-standing.
-std::optional<std::string> chooseBreakImage(QWidget* parent);
 
 }  // namespace norv::screens

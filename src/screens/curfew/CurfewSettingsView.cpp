@@ -61,7 +61,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   options->setSpacing(int(ui::Padding::l));
   for (auto [field, title, text] :
        {std::tuple{Field::showReminder, "Show Reminder",
-                   "Norv will display a reminder 60 seconds before the Mac turns off."},
+                   "Norv will display a reminder 60 seconds before the computer turns off."},
         std::tuple{Field::allowPostpone, "Allow Postpone", "Norv will let you postpone the shutdown by 10 minutes."},
         std::tuple{Field::allowCancel, "Allow cancel", "Norv will let you cancel the shutdown."}}) {
     auto* row = new SwitchRow(QString(), QString::fromLatin1(title), QString::fromLatin1(text));
@@ -76,7 +76,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, [] { return QColor(0xE0A800); });
   auto* warningText = descriptionLabel(QStringLiteral(
-      "Your Mac will automatically shut down during the specified time period. Make sure to save your work before the "
+      "Your computer will automatically shut down during the specified time period. Make sure to save your work before the "
       "shutdown time. This feature is designed to help you disconnect and maintain a healthy work-life balance."));
   auto* warning = new QWidget;
   auto* warningColumn = new QVBoxLayout(warning);

@@ -63,7 +63,7 @@ void FeedbackViewModel::sendFeedback() {
   isSuccessfullySent_ = false;
   const auto uuid = hardwareId_.uuid();
   if (!uuid) {
-    errorMessage_ = QStringLiteral("An error occured. Please contact us at %1.").arg(QLatin1String(kSupportEmail));
+    errorMessage_ = QStringLiteral("An error occurred. Please contact us at %1.").arg(QLatin1String(kSupportEmail));
     isLoading_ = false;
     emit changed();
     return;

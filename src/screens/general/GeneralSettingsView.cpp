@@ -48,7 +48,7 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
   stack->addWidget(
       settingRow(QStringLiteral("Start Norv at login"), launch_,
-                 QStringLiteral("If enabled, Norv will automatically start when you log in to your Mac.")));
+                 QStringLiteral("If enabled, Norv will automatically start when you log in to your computer.")));
   stack->addWidget(divider());
 
   restart_ = new ui::Switch;

@@ -72,8 +72,8 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
     }
   } catch (const std::exception& error) {
     qCWarning(lcGeneral, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
-    s_.alerts.showAlert(QStringLiteral("An error occured."),
-                        QStringLiteral("An unknown error occured. Please retry again."));
+    s_.alerts.showAlert(QStringLiteral("An error occurred."),
+                        QStringLiteral("An unknown error occurred. Please try again."));
     // Show what is really registered: put the switch back once, without registering again.
     changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = !enabled; });
   }

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -46,27 +47,26 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
   rows->addWidget(frequencyRow_);
 
-  // The permission block, read once when the pane is built.
-  const auto status = notifications_.status ? notifications_.status() : NotificationPermission::notDetermined;
+  // The permission block: the undetermined form until the answer comes, then the answer.
   permission_ = new QWidget;
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  if (status != NotificationPermission::authorized) {
-    auto* title = textLabel(QStringLiteral("Norv requires your permission"), 13, QFont::Medium);
-    setTextColor(title, [] { return QColor(0xE0A800); });
-    block->addWidget(title);
-    block->addWidget(descriptionLabel(
-        QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));
-    const bool denied = status == NotificationPermission::denied;
-    auto action = denied ? notifications_.openSystemSettings : notifications_.request;
-    auto* button = new ui::SecondaryButton(
-        denied ? QStringLiteral("Open system settings") : QStringLiteral("Allow Notifications"), [action] {
-          if (action) action();
-        });
-    permissionButton_ = button;
-    block->addWidget(button, 0, Qt::AlignLeft);
-  }
+  auto* title = textLabel(QStringLiteral("Norv requires your permission"), 13, QFont::Medium);
+  setTextColor(title, [] { return QColor(0xE0, 0xA8, 0x00); });
+  block->addWidget(title);
+  block->addWidget(descriptionLabel(
+      QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));
+  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Allow Notifications"), [this] {
+    const auto& ask = permissionStatus_ == NotificationPermission::denied ? notifications_.openSystemSettings
+                                                                          : notifications_.request;
+    if (!ask) return;
+    QPointer<PostureMonitoringSettingsView> self(this);
+    ask([self] {
+      if (self) self->askPermission();
+    });
+  });
+  block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
   column->addWidget(section);
 
@@ -79,6 +79,24 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(paneScroll(content, this));
   connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
+  showPermission(NotificationPermission::notDetermined);
+  refresh();
+  askPermission();
+}
+
+void PostureMonitoringSettingsView::askPermission() {
+  if (!notifications_.status) return;
+  QPointer<PostureMonitoringSettingsView> self(this);
+  notifications_.status([self](NotificationPermission status) {
+    if (self) self->showPermission(status);
+  });
+}
+
+void PostureMonitoringSettingsView::showPermission(NotificationPermission status) {
+  permissionStatus_ = status;
+  // On this system "denied" means no notification service answered: the button asks again.
+  permissionButton_->setText(status == NotificationPermission::denied ? QStringLiteral("Ask Again")
+                                                                      : QStringLiteral("Allow Notifications"));
   refresh();
 }
 
@@ -89,7 +107,7 @@ void PostureMonitoringSettingsView::refresh() {
   description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
   frequencyRow_->setVisible(model_.showsFrequency());
   showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
-  permission_->setVisible(model_.showsPermissionBlock());
+  permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ != NotificationPermission::authorized);
 }
 
 }  // namespace norv::screens

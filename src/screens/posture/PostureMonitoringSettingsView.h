@@ -16,9 +16,12 @@ class SwitchRow;
 // Whether the app may post notifications, as the permission block needs it.
 enum class NotificationPermission { notDetermined, denied, authorized };
 struct NotificationAccess {
-  std::function<NotificationPermission()> status;
-  std::function<void()> request;
-  std::function<void()> openSystemSettings;
+  using Answer = std::function<void(NotificationPermission)>;
+  // Asks for the permission and calls `answer` once, now or when the answer comes.
+  std::function<void(Answer)> status;
+  // Ask for the permission, or take the user where it is given; `done` runs once that is over.
+  std::function<void(std::function<void()> done)> request;
+  std::function<void(std::function<void()> done)> openSystemSettings;
 };
 
 // The "Posture Monitoring" pane.
@@ -34,9 +37,13 @@ class PostureMonitoringSettingsView : public QWidget {
   QWidget* frequencyRow() const { return frequencyRow_; }
   QWidget* permissionBlock() const { return permission_; }
   QAbstractButton* permissionButton() const { return permissionButton_; }
+  NotificationPermission permission() const { return permissionStatus_; }
 
  private:
   void refresh();
+  // Asks for the permission; the block follows the answer whenever it comes.
+  void askPermission();
+  void showPermission(NotificationPermission status);
 
   PostureMonitoringSettingsViewModel& model_;
   NotificationAccess notifications_;
@@ -47,6 +54,7 @@ class PostureMonitoringSettingsView : public QWidget {
   QComboBox* frequency_ = nullptr;
   QWidget* permission_ = nullptr;
   QAbstractButton* permissionButton_ = nullptr;
+  NotificationPermission permissionStatus_ = NotificationPermission::notDetermined;
 };
 
 }  // namespace norv::screens

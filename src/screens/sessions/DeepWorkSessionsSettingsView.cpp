@@ -77,7 +77,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   page->setSpacing(int(ui::Padding::xl));
   page->addWidget(textLabel(QStringLiteral("Deep Work Sessions"), 17, QFont::DemiBold));
   auto* info =
-      textLabel(QStringLiteral("When a session is active, every other standalone functionalities are disabled."), 13);
+      textLabel(QStringLiteral("When a session is active, every other standalone feature is disabled."), 13);
   info->setWordWrap(true);
   page->addWidget(new ui::InfoView(QStringLiteral("Good To Know"), info));
 

@@ -12,7 +12,7 @@
 
 namespace norv::screens {
 namespace {
-const QString kErrorTitle = QStringLiteral("An error occured.");
+const QString kErrorTitle = QStringLiteral("An error occurred.");
 
 const core::DeepWorkSession* findSession(const std::vector<core::DeepWorkSession>& sessions, const core::Uuid& id) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == id; });
@@ -90,29 +90,35 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
     co_return;
   }
   const core::DeepWorkSession session = *listed;
+  // The start runs to its end also once the pane is gone: the alert and the
+  // app's "session active" flag outlive it; only the snapshot needs the pane.
   const auto alive = alive_;
+  shell::IAlertManager& alerts = alerts_;
+  core::AppState& appState = appState_;
+  focus::IDeepWorkSessionsManager& manager = sessionsManager_;
   std::optional<core::DeepWorkSessionError::Code> refusal;
   bool failed = false;
   try {
-    co_await sessionsManager_.start(session);
+    co_await manager.start(session);
   } catch (const core::DeepWorkSessionError& error) {
     refusal = error.code();
   } catch (const std::exception&) {
     failed = true;
   }
-  if (!*alive) co_return;
   if (refusal == core::DeepWorkSessionError::Code::sessionAlreadyActive) {
-    alerts_.showAlert(QStringLiteral("Unable to start this session."),
-                      QStringLiteral("This session is already active."));
+    alerts.showAlert(QStringLiteral("Unable to start this session."),
+                     QStringLiteral("This session is already active."));
   } else if (refusal || failed) {
-    alerts_.showAlert(kErrorTitle, QStringLiteral("Norv is unable to start the session."));
+    alerts.showAlert(kErrorTitle, QStringLiteral("Norv is unable to start the session."));
   } else {
-    const auto expiresAt = core::fromISO8601String(sessionsManager_.sessionExpiresAt().value_or(std::string()));
-    setSessionRunning(std::make_shared<const core::RunningSession>(
-        core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
-    appState_.setIsDeepWorkSessionActive(true);
+    if (*alive) {
+      const auto expiresAt = core::fromISO8601String(manager.sessionExpiresAt().value_or(std::string()));
+      setSessionRunning(std::make_shared<const core::RunningSession>(
+          core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
+    }
+    appState.setIsDeepWorkSessionActive(true);
   }
-  emit startFinished(sessionId);
+  if (*alive) emit startFinished(sessionId);
 }
 
 bool DeepWorkSessionsSettingsViewModel::saveSessionAndCloseWindow(const core::DeepWorkSession& session) {
@@ -133,7 +139,7 @@ bool DeepWorkSessionsSettingsViewModel::saveSession(const core::DeepWorkSession&
     return true;
   } catch (const std::exception&) {
     alerts_.showAlert(QStringLiteral("Unable to save the session."),
-                      QStringLiteral("Norv couldn't save your session because an error occured."));
+                      QStringLiteral("Norv couldn't save your session because an error occurred."));
     return false;
   }
 }
@@ -150,7 +156,7 @@ void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSessio
     setSessions(sessionsUseCase_.getSessions());
   } catch (const std::exception&) {
     alerts_.showAlert(QStringLiteral("Unable to delete this session."),
-                      QStringLiteral("Norv couldn't delete this session because an error occured."));
+                      QStringLiteral("Norv couldn't delete this session because an error occurred."));
   }
 }
 

@@ -37,7 +37,7 @@ SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session
 }
 
 std::optional<QString> validateForm(const SessionFormState& state) {
-  if (state.name.empty()) return QStringLiteral("Please assign a name your session.");
+  if (state.name.empty()) return QStringLiteral("Please assign a name to your session.");
   if (state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty())
     return QStringLiteral("Please select at least one day to schedule a session.");
   return std::nullopt;

@@ -1,6 +1,7 @@
 #include "screens/sessions/SessionFormSections.h"
 
 #include "screens/ScreenPorts.h"
+#include "screens/breaks/BreakImageSelector.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/sessions/ClockFace.h"
 #include "screens/sessions/SessionFormModel.h"
@@ -13,9 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimeEdit>
@@ -184,16 +183,17 @@ QWidget* basicSection(SessionFormModel& model) {
       {QStringLiteral("Repeat Session"),
        QStringLiteral("If enabled, a new session will start right away when the current one finishes."), "repeat",
        &SessionFormState::isRepeating},
-      {QStringLiteral("Show Dynamic Island"),
-       QStringLiteral("Show remaining session time in the Dynamic Island during your work session."), "island",
-       &SessionFormState::showDynamicIsland},
-      {QStringLiteral("Block Activity Monitor"),
-       QStringLiteral("When enabled, Activity Monitor will be blocked during the session to prevent terminating "
+      {QStringLiteral("Show Countdown Panel"),
+       QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
+                      "work session."),
+       "island", &SessionFormState::showDynamicIsland},
+      {QStringLiteral("Block System Monitor"),
+       QStringLiteral("When enabled, System Monitor will be blocked during the session to prevent terminating "
                       "Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
-      {QStringLiteral("Shutdown Mac when session finishes"),
-       QStringLiteral("Automatically shutdown your Mac when the session (and break if enabled) is complete. This "
-                      "requires Norv to run in background."),
+      {QStringLiteral("Shut down the computer when the session finishes"),
+       QStringLiteral("Automatically shut down your computer when the session (and break if enabled) is complete. "
+                      "This requires Norv to run in background."),
        "shutdown", &SessionFormState::shutdownMacWhenFinished},
   };
   QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;
@@ -273,58 +273,32 @@ QWidget* scheduleSection(SessionFormModel& model) {
 
 namespace {
 
-// The break's background: the chosen picture with a remove button, else "Select Image".
-QWidget* backgroundImageSelector(SessionFormModel& model, IImageFilePicker& images) {
-  auto* box = new QWidget;
-  box->setObjectName(QStringLiteral("background-image"));
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(int(ui::Padding::s));
-  row->addWidget(new SymbolView(QStringLiteral("photo"), 16, [] { return ui::primaryColor(); }));
-  row->addWidget(textLabel(QStringLiteral("Custom Background Image"), 13));
-  row->addStretch(1);
-  auto* thumbnail = new QLabel;
-  thumbnail->setObjectName(QStringLiteral("background-thumbnail"));
-  thumbnail->setFixedSize(128, 72);
-  thumbnail->setScaledContents(false);
-  auto* remove = new SymbolButton(QStringLiteral("trash"), 14, [] { return systemRed(); });
-  remove->setAccessibleName(QStringLiteral("Remove image"));
-  auto* select = new ui::SecondaryButton(QStringLiteral("Select Image"), [&model, &images] {
+// The break's background, through the breaks pane's guarded, cached thumbnails.
+QWidget* backgroundImageSelector(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails) {
+  auto* selector = new BreakImageSelector(thumbnails);
+  QObject::connect(selector, &BreakImageSelector::selectRequested, &model, [&model, &images] {
     if (const auto path = images.chooseImageFile())
       model.edit([&](SessionFormState& s) { s.breakSettings.customImagePath = path->string(); });
   });
-  QObject::connect(remove, &QAbstractButton::clicked, &model,
+  QObject::connect(selector, &BreakImageSelector::removeRequested, &model,
                    [&model] { model.edit([](SessionFormState& s) { s.breakSettings.customImagePath.reset(); }); });
-  row->addWidget(thumbnail);
-  row->addWidget(remove, 0, Qt::AlignTop);
-  row->addWidget(select);
-  auto shown = std::make_shared<std::optional<std::optional<std::string>>>();  // none: nothing shown yet
-  follow(model, box, [&model, thumbnail, remove, select, shown] {
-    const auto& path = model.state().breakSettings.customImagePath;
-    if (*shown && **shown == path) return;  // reload the picture only when its path changes
-    *shown = path;
-    QImage image;
-    if (path) QImageReader(QString::fromStdString(*path)).read(&image);
-    const bool loaded = !image.isNull();
-    if (loaded)
-      thumbnail->setPixmap(QPixmap::fromImage(image.scaled(thumbnail->size() * thumbnail->devicePixelRatioF(),
-                                                           Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
-    thumbnail->setVisible(loaded);
-    remove->setVisible(loaded);
-    select->setVisible(!loaded);
+  follow(model, selector, [&model, selector] {
+    if (model.showsBackgroundImage()) selector->showPath(model.state().breakSettings.customImagePath);
   });
-  return box;
+  return selector;
 }
 
-QWidget* modeChoice(SessionFormModel& model, QStringList titles, const char* name,
+// A labelled segmented picker with the chosen mode's sentence under it.
+QWidget* modeChoice(SessionFormModel& model, const QString& label, QStringList titles, const char* name,
                     std::function<int(const SessionFormState&)> current, std::function<void(int)> pick,
                     std::function<QString(const SessionFormState&)> describe) {
   auto* box = new QWidget;
   auto* stack = sectionColumn(box, int(ui::Padding::s));
   auto* choice = new ui::SegmentedChoice(std::move(titles));
   choice->setObjectName(QString::fromLatin1(name));
+  choice->setAccessibleName(label);
   auto* text = descriptionLabel({});
-  stack->addWidget(choice, 0, Qt::AlignLeft);
+  stack->addWidget(new ui::FormRow(label, choice));
   stack->addWidget(text);
   QObject::connect(choice, &ui::SegmentedChoice::currentChanged, &model, pick);
   follow(model, box, [&model, choice, text, current, describe] {
@@ -337,13 +311,14 @@ QWidget* modeChoice(SessionFormModel& model, QStringList titles, const char* nam
 
 }  // namespace
 
-QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images) {
+QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   QStringList modes;
   for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
   stack->addWidget(modeChoice(
-      model, modes, "break-mode", [](const SessionFormState& s) { return int(s.breakSettings.mode); },
+      model, QStringLiteral("Break Mode"), modes, "break-mode",
+      [](const SessionFormState& s) { return int(s.breakSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
       },
@@ -358,7 +333,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images) {
                    [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
   auto* durationRow = new ui::FormRow(QStringLiteral("Break Duration"), durationBox);
   stack->addWidget(durationRow);
-  auto* image = backgroundImageSelector(model, images);
+  auto* image = backgroundImageSelector(model, images, thumbnails);
   stack->addWidget(image);
   follow(model, rest, [&model, durationBox, image] {
     const auto chosen = model.breakDuration();
@@ -378,7 +353,8 @@ QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
-      model, {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
+      model, QStringLiteral("Monitoring Mode"),
+      {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
       "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });

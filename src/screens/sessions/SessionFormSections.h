@@ -19,10 +19,11 @@ namespace norv::screens {
 
 class SessionFormModel;
 class IImageFilePicker;
+class BreakImageThumbnails;
 
 QWidget* basicSection(SessionFormModel& model);
 QWidget* scheduleSection(SessionFormModel& model);
-QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images);
+QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails);
 QWidget* postureSection(SessionFormModel& model);
 QWidget* websiteBlockingSection(SessionFormModel& model);
 QWidget* appBlockingSection(SessionFormModel& model);

@@ -29,7 +29,7 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
   stack->setSpacing(int(ui::Padding::xl));
   stack->addWidget(basicSection(*model_));
   stack->addWidget(scheduleSection(*model_));
-  stack->addWidget(breakSection(*model_, services.images));
+  stack->addWidget(breakSection(*model_, services.images, services.thumbnails));
   stack->addWidget(postureSection(*model_));
   stack->addWidget(websiteBlockingSection(*model_));
   stack->addWidget(appBlockingSection(*model_));

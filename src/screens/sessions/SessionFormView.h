@@ -23,12 +23,15 @@ namespace norv::screens {
 
 class IApplicationPicker;
 class IImageFilePicker;
+class BreakImageThumbnails;
 class SessionFormModel;
 
 // What the session form needs besides its record.
 struct SessionFormServices {
   IApplicationPicker& applications;
   IImageFilePicker& images;
+  // The breaks pane's thumbnails: the break image is read through them.
+  BreakImageThumbnails& thumbnails;
   shell::IAlertManager& alerts;
   ui::appicon::SearchPaths searchPaths;
 };

@@ -12,8 +12,8 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) 
       {session.hasWebsiteBlocking(), {QStringLiteral("globe"), QStringLiteral("Website Blocking")}},
       {session.hasAppBlocking(), {QStringLiteral("app.badge"), QStringLiteral("App Blocking")}},
       {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
-      {session.showDynamicIsland, {QStringLiteral("circle.fill"), QStringLiteral("Dynamic Island")}},
-      {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown Mac")}},
+      {session.showDynamicIsland, {QStringLiteral("circle.fill"), QStringLiteral("Countdown Panel")}},
+      {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shut Down")}},
   };
   std::vector<FeaturePillSpec> pills;
   for (const auto& [shown, pill] : candidates)

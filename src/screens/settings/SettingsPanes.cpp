@@ -59,7 +59,7 @@ QWidget* SettingsPanes::make(TabType tab) {
               {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, s_.daemon, *s_.cameras, alerts}),
           s_.version, s_.openSupportPage, s_.confirmReset);
     case TabType::deepWorkSessions:
-      return s_.makeSessionsPane ? s_.makeSessionsPane() : unavailable(tab);
+      return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
     case TabType::breaks:
       return own<BreaksSettingsView>(new BreaksSettingsViewModel(state, *s_.globalTimer, alerts), *thumbnails_,
                                      s_.pickBreakImage);

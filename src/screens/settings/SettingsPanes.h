@@ -61,7 +61,7 @@ struct SettingsPaneServices {
   core::ISendFeedbackUseCase* sendFeedback = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   // The panes other parts of the app build (sessions, account).
-  std::function<QWidget*()> makeSessionsPane;
+  std::function<QWidget*(BreakImageThumbnails&)> makeSessionsPane;
   std::function<QWidget*()> makeAccountPane;
 };
 
@@ -71,6 +71,8 @@ class SettingsPanes {
   explicit SettingsPanes(SettingsPaneServices services);
   ~SettingsPanes();
   QWidget* make(TabType tab);
+  // Shared by the breaks pane and the session form.
+  BreakImageThumbnails& thumbnails() const { return *thumbnails_; }
 
  private:
   SettingsPaneServices s_;

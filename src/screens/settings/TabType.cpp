@@ -33,7 +33,7 @@ const Info& info(TabType tab) {
        "wrench.and.screwdriver.fill",
        {{0.5, QColor(0xD68924)}, {1.0, QColor(0xF0A83C)}}},
       {"feedback",
-       "Give a feedback",
+       "Give Feedback",
        "bubble.left.and.text.bubble.right.fill",
        {{0.5, QColor(0x4299E1)}, {1.0, QColor(0x5EB3F4)}}},
       {"account", "Manage Account", "person.circle.fill", {}},

@@ -8,15 +8,33 @@
 
 namespace norv::screens {
 namespace {
-QCoro::Task<> runStop(IStopEverything& stopper, std::function<void(bool)> done) {
+
+void confirmStop(shell::IAlertManager& alerts, bool daemonReceived) {
+  if (daemonReceived)
+    alerts.showAlert(QStringLiteral("All blocking stopped"),
+                     QStringLiteral("All sessions and blocking have been successfully stopped at both application "
+                                    "and system level."));
+  else
+    alerts.showAlert(QStringLiteral("Blocking stopped in Norv only"),
+                     QStringLiteral("Sessions and blocking were stopped in the application, but the background "
+                                    "service could not be reached, so blocking at system level may still be on. "
+                                    "Allow Norv to run in background in General settings, then try again."));
+}
+
+// The stop and its closing alert run to the end, also once the pane is gone;
+// only the pane's own state waits for a pane.
+QCoro::Task<> runStop(IStopEverything& stopper, shell::IAlertManager& alerts, QPointer<TroubleshootingViewModel> self,
+                      std::function<void()> finished) {
   bool received = false;
   try {
     received = co_await stopper.stopEverything();
   } catch (...) {
     received = false;
   }
-  done(received);
+  if (self) finished();
+  confirmStop(alerts, received);
 }
+
 }  // namespace
 
 TroubleshootingViewModel::TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper,
@@ -34,31 +52,20 @@ void TroubleshootingViewModel::executeTroubleshootingCode() {
   errorMessage_.reset();
   // An empty configured code would accept nothing typed; never let "" through.
   if (accessCode_.isEmpty() || code_.trimmed() != accessCode_) {
-    errorMessage_ = QStringLiteral("The code is invalid, you can obtain a valid code by contacting the support.");
+    errorMessage_ = QStringLiteral("The code is invalid. You can obtain a valid code by contacting support.");
     emit changed();
     return;
   }
   isLoading_ = true;
   emit changed();
   QPointer<TroubleshootingViewModel> self(this);
-  runStop(stopper_, [self](bool received) {
-    if (self) self->finish(received);
-  });
+  runStop(stopper_, alerts_, self, [self] { self->finish(); });
 }
 
-void TroubleshootingViewModel::finish(bool daemonReceived) {
+void TroubleshootingViewModel::finish() {
   isLoading_ = false;
   code_.clear();
   emit changed();
-  if (daemonReceived)
-    alerts_.showAlert(QStringLiteral("All blocking stopped"),
-                      QStringLiteral("All sessions and blocking have been successfully stopped at both application "
-                                     "and system level."));
-  else
-    alerts_.showAlert(QStringLiteral("Blocking stopped in Norv only"),
-                      QStringLiteral("Sessions and blocking were stopped in the application, but the background "
-                                     "service could not be reached, so blocking at system level may still be on. "
-                                     "Allow Norv to run in background in General settings, then try again."));
 }
 
 }  // namespace norv::screens

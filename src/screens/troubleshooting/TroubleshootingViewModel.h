@@ -44,7 +44,7 @@ class TroubleshootingViewModel : public QObject {
   void changed();
 
  private:
-  void finish(bool daemonReceived);
+  void finish();
 
   QString accessCode_;
   IStopEverything& stopper_;

@@ -15,4 +15,24 @@ class IDaemonMessenger {
   virtual QCoro::Task<> send(ipc::XPCMessage message) = 0;
 };
 
+// Told after the daemon link itself closed the approval window (approved or postponed).
+class DaemonManagerDelegate {
+ public:
+  virtual ~DaemonManagerDelegate() = default;
+  virtual void daemonInstallationWindowDidClose() = 0;
+};
+
+// The daemon link as the coordinator uses it: the messages, whether the daemon's
+// service is on, and switching it on with the user's approval.
+class IDaemonManager : public IDaemonMessenger {
+ public:
+  virtual bool isDaemonEnabled() const = 0;
+  // Asks for, or goes on with, the installation as the service's status requires;
+  // returns at once and runs its own dialogs.
+  virtual void installIfNeeded() = 0;
+  // Not owned; one delegate, replaced by the next. A delegate that goes away first sets null.
+  virtual DaemonManagerDelegate* delegate() const = 0;
+  virtual void setDelegate(DaemonManagerDelegate* delegate) = 0;
+};
+
 }  // namespace norv::shell

@@ -1,74 +1,98 @@
 #include "shell/services/AlertManager.h"
 
+#include "ui/AlertDialog.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QTimer>
 
 namespace norv::shell {
 
 namespace {
 
-QMessageBox::Icon iconFor(AlertStyle style) {
+ui::AlertIcon iconFor(AlertStyle style) {
   switch (style) {
     case AlertStyle::warning:
-      return QMessageBox::Warning;
+      return ui::AlertIcon::warning;
     case AlertStyle::critical:
-      return QMessageBox::Critical;
+      return ui::AlertIcon::error;
     case AlertStyle::informational:
       break;
   }
-  return QMessageBox::Information;
+  return ui::AlertIcon::information;
 }
 
 }  // namespace
 
-QMessageBox* AlertManager::makeBox(const QString& title, const QString& message, AlertStyle style) {
-  QWidget* parent = QApplication::activeWindow();
-  auto* box = new QMessageBox(parent);
-  box->setObjectName(QString::fromLatin1(kObjectName));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setTextFormat(Qt::PlainText);
-  box->setIcon(iconFor(style));
-  box->setWindowTitle(title);
-  box->setText(title);
-  box->setInformativeText(message);
-  // The informative text follows the box's text format only through its label.
-  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-    label->setTextFormat(Qt::PlainText);
-  return box;
+bool AlertManager::Request::repeats(const Request& other) const {
+  return title == other.title && message == other.message && style == other.style && buttons == other.buttons;
 }
 
-void AlertManager::present(QMessageBox* box) {
-  // Neither form nests an event loop. Without a window to sit on, the alert blocks the whole app.
-  if (box->parentWidget()) {
-    box->open();
-  } else {
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
-  }
+AlertManager::AlertManager() = default;
+
+ui::AlertDialog* AlertManager::showing() const { return qobject_cast<ui::AlertDialog*>(dialog_.data()); }
+
+AlertManager::~AlertManager() {
+  queue_.clear();
+  current_.reset();
+  if (dialog_) delete dialog_.data();
 }
 
 void AlertManager::showAlert(const QString& title, const QString& message, AlertStyle style) {
-  QMessageBox* box = makeBox(title, message, style);
-  box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  present(box);
+  enqueue({title, message, style, {QStringLiteral("OK")}, {nullptr}});
 }
 
 void AlertManager::showConfirmationAlert(const QString& title, const QString& message, AlertStyle style,
                                          const QString& firstButtonTitle, std::function<void()> firstButtonAction,
                                          const QString& secondButtonTitle, std::function<void()> secondButtonAction) {
-  QMessageBox* box = makeBox(title, message, style);
-  QPushButton* first = box->addButton(firstButtonTitle, QMessageBox::AcceptRole);
-  QPushButton* second = box->addButton(secondButtonTitle, QMessageBox::RejectRole);
-  box->setDefaultButton(first);
-  QObject::connect(
-      box, &QMessageBox::buttonClicked, box,
-      [first, second, a = std::move(firstButtonAction), b = std::move(secondButtonAction)](QAbstractButton* clicked) {
-        if (clicked == first && a) a();
-        if (clicked == second && b) b();
-      });
-  present(box);
+  enqueue({title,
+           message,
+           style,
+           {firstButtonTitle, secondButtonTitle},
+           {std::move(firstButtonAction), std::move(secondButtonAction)}});
+}
+
+void AlertManager::enqueue(Request request) {
+  if (current_ && current_->repeats(request)) return;
+  for (const Request& waiting : queue_)
+    if (waiting.repeats(request)) return;
+  queue_.push_back(std::move(request));
+  presentNext();
+}
+
+void AlertManager::presentNext() {
+  if (current_ || queue_.empty()) return;
+  current_ = std::move(queue_.front());
+  queue_.pop_front();
+  QWidget* parent = QApplication::activeWindow();
+  auto* dialog =
+      new ui::AlertDialog(current_->title, current_->message, iconFor(current_->style), current_->buttons, parent);
+  dialog->setObjectName(QString::fromLatin1(kObjectName));
+  dialog_ = dialog;
+  answering_ = dialog;
+  QObject::connect(dialog, &ui::AlertDialog::answered, &context_, [this](int answer) { finished(answer); });
+  // Gone without an answer (its window was deleted under it): the next one still comes.
+  QObject::connect(dialog, &QObject::destroyed, &context_, [this, dialog] {
+    if (current_ && answering_ == dialog) finished(-1);
+  });
+  // Neither form nests an event loop. Without a window to sit on, the alert blocks the whole app.
+  if (parent) {
+    dialog->open();
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+  }
+}
+
+void AlertManager::finished(int answer) {
+  if (!current_) return;
+  std::function<void()> action;
+  if (answer >= 0 && answer < int(current_->actions.size())) action = std::move(current_->actions[answer]);
+  current_.reset();
+  dialog_ = nullptr;
+  answering_ = nullptr;
+  if (action) action();
+  // The next alert comes once this one's window is gone.
+  QTimer::singleShot(0, &context_, [this] { presentNext(); });
 }
 
 }  // namespace norv::shell

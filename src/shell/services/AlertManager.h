@@ -8,11 +8,19 @@
 // and message are always shown as plain text. Tests use
 // tests/support/FakeAlertManager.h.
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
-class QMessageBox;
+namespace norv::ui {
+class AlertDialog;
+}
 
 namespace norv::shell {
 
@@ -29,21 +37,46 @@ class IAlertManager {
                                      const QString& secondButtonTitle, std::function<void()> secondButtonAction) = 0;
 };
 
-// QMessageBox opened with open(): window-modal over the active window when
-// there is one, else application-modal. Each box deletes itself when closed.
+// One alert on screen at a time, in the kit's look with the desktop's icon
+// for its style: window-modal over the active window when there is one, else
+// application-modal. The others wait in order and come up one after the
+// other; an alert that repeats the one showing, or one already waiting
+// (same title, message, style and buttons), is dropped.
 class AlertManager final : public IAlertManager {
  public:
+  AlertManager();
+  ~AlertManager() override;
+
   void showAlert(const QString& title, const QString& message, AlertStyle style = AlertStyle::informational) override;
   void showConfirmationAlert(const QString& title, const QString& message, AlertStyle style,
                              const QString& firstButtonTitle, std::function<void()> firstButtonAction,
                              const QString& secondButtonTitle, std::function<void()> secondButtonAction) override;
 
-  // The object name every alert box carries, so tests and the shell can find open alerts.
+  // The object name every alert window carries, so tests and the shell can find open alerts.
   static constexpr const char* kObjectName = "norv_alert";
 
+  // The alert on screen (null when none) and how many wait behind it.
+  ui::AlertDialog* showing() const;
+  std::size_t waiting() const { return queue_.size(); }
+
  private:
-  static QMessageBox* makeBox(const QString& title, const QString& message, AlertStyle style);
-  static void present(QMessageBox* box);
+  struct Request {
+    QString title;
+    QString message;
+    AlertStyle style;
+    QStringList buttons;
+    std::vector<std::function<void()>> actions;
+    bool repeats(const Request& other) const;
+  };
+  void enqueue(Request request);
+  void presentNext();
+  void finished(int answer);
+
+  QObject context_;  // the connections live as long as the manager
+  std::deque<Request> queue_;
+  std::optional<Request> current_;
+  QPointer<QObject> dialog_;
+  const ui::AlertDialog* answering_ = nullptr;  // identity only: which window the current alert is in
 };
 
 }  // namespace norv::shell

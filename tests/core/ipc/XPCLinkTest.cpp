@@ -159,8 +159,8 @@ TEST_F(XPCLinkTest, APeerNoLongerAllowedIsClosedAtItsNextLineUnheard) {
   auto raw = rawClient();
   raw->write("{\"ping\":{}}\n");
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return raw->canReadLine(); }));
-  // Another user took the console.
-  policy.setAllowedUids({0});
+  // Another user took the console (not us, and not root either).
+  policy.setAllowedUids({::getuid() + 1});
   raw->write("{\"handleMessage\":\"{\\\"shutdownSystem\\\":{}}\"}\n");
   raw->flush();
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return raw->state() == QLocalSocket::UnconnectedState; }));

@@ -188,7 +188,10 @@ class DaemonRoot {
     d.removeObject("sessionExpiresAt");
   }
 
-  void start(const std::string& consoleUser = "alice") { launch({"--console-user", consoleUser}, {}); }
+  void start(const std::string& consoleUser = "alice") {
+    consoleUser_ = consoleUser;
+    launch({"--console-user", consoleUser}, {});
+  }
   // No console user named: the daemon asks logind on the system bus at `busAddress`.
   void startFollowingLogind(const std::string& busAddress) { launch({}, {"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress}); }
   bool waitForLog(const std::string& line, int count = 1) {
@@ -197,6 +200,15 @@ class DaemonRoot {
   bool startAndWait() {
     start();
     return waitForLog("Norv daemon has started.");
+  }
+  // Ends the daemon with `signo` and starts it again, as systemd does after a
+  // crash or an upgrade; true once the new one says it has started.
+  bool restart(int signo = SIGTERM) {
+    const int started = countOf(log(), "Norv daemon has started.");
+    signal(signo);
+    if (waitForExit() < 0) return false;
+    start(consoleUser_);
+    return waitForLog("Norv daemon has started.", started + 1);
   }
   // The exit status, or -1 when the daemon is still running at the deadline.
   int waitForExit(std::chrono::milliseconds limit = kDeadline) {
@@ -263,6 +275,7 @@ class DaemonRoot {
   uid_t uid_;
   gid_t gid_;
   pid_t pid_ = -1;
+  std::string consoleUser_;
 };
 
 constexpr const char* kBlockStart = "# Norv Block Start";

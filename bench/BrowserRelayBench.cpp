@@ -1,0 +1,108 @@
+// How fast tabs travel between a real browser and the app through the Norv extension and
+// its native messaging host: from a page's request to its address reaching the app, and
+// from a redirect request to the new page (its request, and its address at the app).
+// Loopback pages only; Firefox ESR too where it runs. Prints figures, asserts nothing.
+//
+//   build/dev/bin/browser_relay_bench [--rounds N]
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/time/Clock.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/FirefoxEsr.h"
+#include "tests/support/HeadlessChromium.h"
+
+using namespace std::chrono;
+using norv::platform::ExtensionBrowserControl;
+
+namespace {
+
+const norv::core::SystemClock kClock;
+
+// Runs events until `condition` holds; the time it first held, or nothing after ten seconds.
+std::optional<norv::core::SteadyTime> whenHolds(const std::function<bool()>& condition) {
+  const auto deadline = kClock.steadyNow() + seconds(10);
+  while (kClock.steadyNow() < deadline) {
+    if (condition()) return kClock.steadyNow();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  }
+  return std::nullopt;
+}
+
+void print(const char* label, std::vector<double> times) {
+  if (times.empty()) {
+    std::printf("  %-48s no figure\n", label);
+    return;
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("  %-48s min %6.1f ms  median %6.1f ms  max %6.1f ms  (%zu rounds)\n", label, times.front(),
+              times[times.size() / 2], times.back(), times.size());
+}
+
+double between(norv::core::SteadyTime start, norv::core::SteadyTime end) {
+  return duration<double, std::milli>(end - start).count();
+}
+
+void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, ExtensionBrowserControl& app,
+           int rounds) {
+  norv::test::LoopbackHttpServer pages;
+  for (int i = 0; i < rounds * 4 + 10; ++i)
+    pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  const auto url = [&](const char* host, int round) {
+    return QStringLiteral("http://%1:%2/page-%3").arg(QLatin1String(host)).arg(pages.port()).arg(round);
+  };
+  const auto frontUrl = [&] {
+    const auto tabs = norv::test::frontTabsOf(app);
+    return tabs.size() == 1 ? tabs[0].url : std::string();
+  };
+  if (const auto why = browser->start(url("allowed.test", 0), "allowed.test"); !why.empty()) {
+    std::printf("%s: not measured (%s)\n", title, why.c_str());
+    return;
+  }
+  std::vector<double> loadToApp, redirectToRequest, redirectToApp;
+  for (int round = 1; round <= rounds; ++round) {
+    // Alternate two sites, so every round is a new address.
+    const QString target = url(round % 2 ? "blocked.test" : "allowed.test", round);
+    const auto tabs = norv::test::frontTabsOf(app);
+    if (tabs.size() != 1) break;
+    const auto requestsBefore = pages.requests().size();
+    const auto asked = kClock.steadyNow();
+    app.navigate(tabs[0], target.toStdString());
+    const auto requested = whenHolds([&] { return pages.requests().size() > requestsBefore; });
+    const auto reported = whenHolds([&] { return frontUrl() == target.toStdString(); });
+    if (!requested || !reported) continue;
+    redirectToRequest.push_back(between(asked, *requested));
+    redirectToApp.push_back(between(asked, *reported));
+    loadToApp.push_back(between(*requested, *reported));
+  }
+  std::printf("%s\n", title);
+  print("page requested -> its address at the app", loadToApp);
+  print("redirect asked -> new page requested", redirectToRequest);
+  print("redirect asked -> new page's address at the app", redirectToApp);
+  browser.reset();
+  whenHolds([&] { return app.connectedBrowsers() == 0; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  norv::test::setUpProcessEnvironment();
+  QCoreApplication application(argc, argv);
+  int rounds = 20;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+  QLoggingCategory::setFilterRules(QStringLiteral("com.brindlelabs.norv.app.info=false"));
+  ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
+  if (!app.listen()) return 1;
+  bench("Chromium (headless), Norv extension and host", std::make_unique<norv::test::HeadlessChromium>(app), app,
+        rounds);
+  bench("Firefox ESR (headless), Norv extension and host", std::make_unique<norv::test::FirefoxEsr>(app), app, rounds);
+  return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace norv::browser {
+
+struct HostOptions {
+  int input = 0;   // the browser's frames
+  int output = 1;  // frames to the browser
+  std::filesystem::path socketPath;
+  std::function<void(const std::string& line)> log;
+};
+
+// Relays between the browser and the app until the browser closes the input. Waits for
+// the app's socket to appear (the app may start after the browser), connects only to a
+// socket of this user's, and gets the front tab reported again whenever it connects.
+// Returns the exit status: 0 when the browser closed, 1 on a refused frame or a failure.
+int runHost(const HostOptions& options);
+
+}  // namespace norv::browser

@@ -1,0 +1,77 @@
+#pragma once
+
+// What the browser extension, the native messaging host and the app say to each other.
+//
+// The extension talks to the host over native messaging (JSON, framed by the browser);
+// the host relays each message as one line of JSON on a Unix socket the app listens on
+// in the user's runtime folder. Every message is one JSON object:
+//   extension to app: {"hello":{"browser":NAME}}, {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
+//   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}}
+// Both sides parse and re-encode every message, so nothing but these shapes passes, and an
+// address is only ever a JSON string. Plain C++: the host links nothing of the app.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norv::browser {
+
+// The native messaging host's name, as the extension asks for it and its manifests say it.
+inline constexpr std::string_view kHostName = "com.brindlelabs.norv.browser";
+inline constexpr std::string_view kSocketFileName = "com.brindlelabs.norv.browser.sock";
+// The longest message either way: a native messaging frame's body, a line on the socket.
+inline constexpr std::size_t kMaxMessageBytes = 64 * 1024;
+// The longest page address passed on; the extension reports a longer one as no address.
+inline constexpr std::size_t kMaxUrlBytes = 32 * 1024;
+inline constexpr std::size_t kMaxBrowserNameBytes = 64;
+
+// The app's socket in the runtime folder; empty unless the folder is an absolute path.
+std::filesystem::path relaySocketPath(std::string_view xdgRuntimeDir);
+// The same from this process's XDG_RUNTIME_DIR.
+std::filesystem::path relaySocketPathFromEnvironment();
+
+// The effective uid of the process at the other end of a connected Unix socket.
+std::optional<uid_t> peerUid(int fd);
+
+// A message of the extension's.
+struct BrowserMessage {
+  enum class Kind { hello, front };
+  Kind kind = Kind::front;
+  std::string browser;  // hello: the browser's name
+  // front: the active tab of the browser's last focused window, when it shows an address
+  bool hasTab = false;
+  std::int64_t tab = 0;
+  std::string url;
+};
+std::optional<BrowserMessage> parseBrowserMessage(std::string_view text);
+std::string encode(const BrowserMessage& message);
+
+// A message of the app's.
+struct AppMessage {
+  enum class Kind { report, navigate };
+  Kind kind = Kind::report;
+  std::int64_t tab = 0;  // navigate: the tab as the extension named it
+  std::string url;       // navigate: where the tab goes
+};
+std::optional<AppMessage> parseAppMessage(std::string_view text);
+std::string encode(const AppMessage& message);
+
+// Cuts a byte stream into newline-ended lines of at most kMaxMessageBytes.
+class LineDecoder {
+ public:
+  enum class Status { line, needMore, tooLong };
+  void feed(std::string_view bytes) { buffer_.append(bytes); }
+  // The next whole line (without its newline) in `line`; tooLong once a line outgrows the
+  // limit, after which the stream is of no further use.
+  Status next(std::string& line);
+
+ private:
+  std::string buffer_;
+};
+
+}  // namespace norv::browser

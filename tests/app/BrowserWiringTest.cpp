@@ -1,0 +1,69 @@
+// The composition root's browser control: the extension's socket always, the DevTools
+// protocol only on the ports the user listed.
+
+#include <gtest/gtest.h>
+
+#include "app/root/Assembly.h"
+#include "app/root/Dependencies.h"
+#include "platform/BrowserControl.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/InProcessApp.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UnixSocketPeer.h"
+
+namespace {
+
+std::optional<std::vector<norv::platform::BrowserTab>> tabsOf(norv::platform::IBrowserControl& control) {
+  std::optional<std::vector<norv::platform::BrowserTab>> answer;
+  control.frontTabs([&](std::vector<norv::platform::BrowserTab> tabs) { answer = std::move(tabs); });
+  norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); });
+  return answer;
+}
+
+// A host of the Norv extension, connected to the app's socket, showing `url`.
+bool showFrom(norv::test::UnixSocketPeer& host, const std::filesystem::path& socket, const std::string& url) {
+  return host.connect(socket) &&
+         host.send(R"({"hello":{"browser":"Chromium"}})"
+                   "\n") &&
+         host.send(R"({"front":{"tab":5,"url":")" + url + "\"}}\n");
+}
+
+TEST(BrowserWiring, TheAppReadsTheExtensionsBrowsersAndNoDebuggingPortUnlessOneIsListed) {
+  auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("home"));
+  norv::app::ObjectStore store;
+  const auto d = norv::app::Assembly::build(store, environment);
+
+  norv::test::UnixSocketPeer host;
+  ASSERT_TRUE(showFrom(host, environment.browserSocket, "https://read.test/"));
+  std::optional<std::vector<norv::platform::BrowserTab>> tabs;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    tabs = tabsOf(*d.browserControl);
+    return tabs && tabs->size() == 1;
+  }));
+  EXPECT_EQ((*tabs)[0].url, "https://read.test/");
+}
+
+TEST(BrowserWiring, AListedDebuggingPortIsReadBesideTheExtension) {
+  norv::test::LoopbackHttpServer devTools;
+  const std::string list = R"([{"type":"page","url":"https://debugged.test/","webSocketDebuggerUrl":"ws://127.0.0.1:)" +
+                           std::to_string(devTools.port()) + R"(/devtools/page/P1"}])";
+  for (int i = 0; i < 10; ++i) devTools.enqueue(200, QByteArray::fromStdString(list));
+  auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("home"));
+  environment.browserDebugPorts = {devTools.port()};
+  norv::app::ObjectStore store;
+  const auto d = norv::app::Assembly::build(store, environment);
+
+  norv::test::UnixSocketPeer host;
+  ASSERT_TRUE(showFrom(host, environment.browserSocket, "https://read.test/"));
+  std::vector<std::string> urls;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    urls.clear();
+    if (const auto tabs = tabsOf(*d.browserControl))
+      for (const auto& tab : *tabs) urls.push_back(tab.url);
+    return urls.size() == 2;
+  }));
+  EXPECT_EQ(urls, (std::vector<std::string>{"https://read.test/", "https://debugged.test/"}));
+}
+
+}  // namespace

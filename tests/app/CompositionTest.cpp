@@ -1,0 +1,335 @@
+// The app's real object graph, built by its own composition root (the app
+// delegate and Assembly), offscreen. Fakes stand only where the app meets the
+// system: the camera's frames, the browsers, the daemon's socket (a link server
+// that records), the clock and its timers, and buses that reach nobody.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "app/coordinator/AppViewModel.h"
+#include "app/root/AppDelegate.h"
+#include "app/statusbar/StatusBar.h"
+#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/manager/BreakManager.h"
+#include "breaks/posture/PostureAlertManager.h"
+#include "breaks/posture/PostureMonitoringVideoProcessing.h"
+#include "breaks/posture/PostureReminderManager.h"
+#include "breaks/vision/PostureChain.h"
+#include "core/domain/SettingsCodec.h"
+#include "core/ipc/XPCClient.h"
+#include "core/ipc/XPCServer.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/apps/ProcessApplicationBlocker.h"
+#include "focus/curfew/CurfewManager.h"
+#include "focus/sessions/DeepWorkSessionScheduler.h"
+#include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
+#include "platform/common/CombinedBrowserControl.h"
+#include "platform/linux/DevToolsBrowserControl.h"
+#include "platform/linux/ExtensionBrowserControl.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
+#include "shell/timers/GlobalTimer.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeSystemd.h"
+#include "tests/support/FakeVideoFrameSource.h"
+#include "tests/support/InProcessApp.h"
+#include "tests/support/PrivateDBus.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/VisionFixtures.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using norv::core::Settings;
+
+// The daemon's side of the link, recording the message texts it is handed.
+struct RecordingDaemon final : norv::ipc::IXPCServerDelegate {
+  std::vector<std::string> received;
+  void didReceiveMessage(const std::string& data) override { received.push_back(data); }
+  bool got(const norv::ipc::XPCMessage& message) const {
+    return std::find(received.begin(), received.end(), norv::ipc::encodeXPCMessage(message)) != received.end();
+  }
+};
+
+class Composition : public ::testing::Test {
+ protected:
+  Composition() {
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::core::Constants::sharedDefaultsFile(home);
+    norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
+    defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+    defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
+    // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
+    EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
+    daemonSocket->setDelegate(&daemon);
+    EXPECT_TRUE(daemonSocket->start());
+  }
+
+  void writeSettings(const Settings& settings) {
+    norv::test::writeFile(norv::core::Constants::settingsFile(home), norv::core::encodeSettings(settings));
+  }
+  norv::app::AppDelegate& build() {
+    auto environment = norv::test::inProcessAppEnvironment(home);
+    environment.daemonSocket = socketPath;
+    environment.systemBus = systemBus.connect("app");
+    environment.modelsFolder = norv::test::generatedModels();
+    environment.clock = &clock;
+    environment.timers = &clock;
+    environment.camera = &camera;
+    environment.browserControl = &browsers;
+    app = std::make_unique<norv::app::AppDelegate>(environment);
+    return *app;
+  }
+  // Built and launched: the coordinator has started the features and the menu is full.
+  norv::app::AppDelegate& launch() {
+    build().applicationDidFinishLaunching();
+    EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+        [&] { return app->statusBar()->menu().actions().contains(app->statusBar()->startSessionMenuItem()); }));
+    return *app;
+  }
+  const norv::app::Dependencies& d() const { return app->dependencies(); }
+
+  // Frames from the camera until one is scored: the pipeline takes the newest frame every five seconds.
+  bool scoresAFrame(QSignalSpy& scored) {
+    const auto before = scored.size();
+    const auto frame = norv::test::paintKeypointFrame(norv::test::uniformKeypoints(0.5f, 0.4f, 0.9f));
+    return norv::test::eventuallyProcessingEvents(
+        [&] {
+          camera.capture({frame});
+          clock.advance(norv::breaks::PostureMonitoringVideoProcessingChain::kFrameInterval);
+          return scored.size() > before;
+        },
+        10s);
+  }
+
+  norv::test::PrivateDBus systemBus;
+  norv::test::FakeSystemd systemd;
+  const std::filesystem::path home = norv::test::makeTempDir("composition-home");
+  const QString socketPath = QString::fromStdString((home / "daemon.sock").string());
+  norv::core::ManualClock clock;
+  norv::test::FakeVideoFrameSource camera;
+  norv::test::FakeBrowserControl browsers;
+  norv::ipc::PeerPolicy peers{{::getuid()}};
+  RecordingDaemon daemon;
+  std::unique_ptr<norv::ipc::XPCServer> daemonSocket = std::make_unique<norv::ipc::XPCServer>(socketPath, peers);
+  std::unique_ptr<norv::app::AppDelegate> app;
+};
+
+TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
+  build();
+  // Building touches no file: the first launch's settings are the coordinator's to write.
+  EXPECT_FALSE(std::filesystem::exists(norv::core::Constants::settingsFile(home)));
+  const auto& deps = d();
+  const std::pair<const char*, const void*> fields[] = {
+      {"clock", deps.clock},
+      {"timerFactory", deps.timerFactory},
+      {"globalTimer", deps.globalTimer},
+      {"appState", deps.appState},
+      {"settingsStore", deps.settingsStore},
+      {"userDefaults", deps.userDefaults},
+      {"notificationCenter", deps.notificationCenter},
+      {"httpClient", deps.httpClient},
+      {"diskStorage", deps.diskStorage},
+      {"settingsRepository", deps.settingsRepository},
+      {"loadSettingsUseCase", deps.loadSettingsUseCase},
+      {"saveSettingsUseCase", deps.saveSettingsUseCase},
+      {"manageDeepWorkSessionsUseCase", deps.manageDeepWorkSessionsUseCase},
+      {"tokensRepository", deps.tokensRepository},
+      {"signInUseCase", deps.signInUseCase},
+      {"signInWithAuthTokenUseCase", deps.signInWithAuthTokenUseCase},
+      {"windowManager", deps.windowManager},
+      {"alertManager", deps.alertManager},
+      {"daemonConnection", deps.daemonConnection},
+      {"daemonManager", deps.daemonManager},
+      {"dynamicIsland", deps.dynamicIsland},
+      {"systemStateManager", deps.systemStateManager},
+      {"daemonClient", deps.daemonClient},
+      {"enforceCurfewUseCase", deps.enforceCurfewUseCase},
+      {"curfewManager", deps.curfewManager},
+      {"browserControl", deps.browserControl},
+      {"blockingPage", deps.blockingPage},
+      {"websiteAllowanceManager", deps.websiteAllowanceManager},
+      {"eventTracker", deps.eventTracker},
+      {"authenticationManager", deps.authenticationManager},
+      {"onboarding", deps.onboarding},
+      {"userNotifier", deps.userNotifier},
+      {"userNotifications", deps.userNotifications},
+      {"crashReporter", deps.crashReporter},
+      {"hardwareId", deps.hardwareId},
+      {"updater", deps.updater},
+      {"presentationOptions", deps.presentationOptions},
+      {"cameraClient", deps.cameraClient},
+      {"postureCameraClient", deps.postureCameraClient},
+      {"sessionCameraClient", deps.sessionCameraClient},
+      {"postureAlertManager", deps.postureAlertManager},
+      {"postureMonitoringVideoProcessing", deps.postureMonitoringVideoProcessing},
+      {"postureReminderManager", deps.postureReminderManager},
+      {"sessionPostureMonitoring", deps.sessionPostureMonitoring},
+      {"sessionPostureReminder", deps.sessionPostureReminder},
+      {"exerciseClassifierStore", deps.exerciseClassifierStore},
+      {"breakManager", deps.breakManager},
+      {"breakReminder", deps.breakReminder},
+      {"deepWorkSessionsManager", deps.deepWorkSessionsManager},
+      {"deepWorkSessionScheduler", deps.deepWorkSessionScheduler},
+      {"websiteBlocker", deps.websiteBlocker},
+      {"applicationBlocker", deps.applicationBlocker},
+      {"globalPosture", deps.globalPosture},
+      {"openPostureSettings", deps.openPostureSettings},
+      {"settingsWindow", deps.settingsWindow},
+  };
+  for (const auto& [name, service] : fields) EXPECT_NE(service, nullptr) << name;
+
+  // The edge is the test's: the app built no clock, camera or browser control of its own.
+  EXPECT_EQ(deps.clock, &clock);
+  EXPECT_EQ(deps.browserControl, &browsers);
+  const auto& objects = app->objects();
+  EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
+  EXPECT_EQ(objects.count<norv::platform::DevToolsBrowserControl>(), 0u);
+  EXPECT_EQ(objects.count<norv::platform::CombinedBrowserControl>(), 0u);
+  EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
+  EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
+
+  // One of each: the settings document's owner, the camera, the managers every feature shares.
+  EXPECT_EQ(&deps.appState->store(), deps.settingsStore);
+  const std::pair<const char*, std::size_t> ones[] = {
+      {"settings store", objects.count<norv::core::SettingsStore>()},
+      {"app state", objects.count<norv::core::AppState>()},
+      {"shared defaults", objects.count<norv::core::UserDefaults>()},
+      {"notification center", objects.count<norv::shell::NotificationCenter>()},
+      {"window registry", objects.count<norv::shell::WindowManager>()},
+      {"global timer", objects.count<norv::shell::GlobalTimer>()},
+      {"camera", objects.count<norv::breaks::SharedCamera>()},
+      {"break manager", objects.count<norv::breaks::BreakManager>()},
+      {"posture alerts", objects.count<norv::breaks::PostureAlertManager>()},
+      {"sessions manager", objects.count<norv::focus::DeepWorkSessionsManager>()},
+      {"scheduler", objects.count<norv::focus::DeepWorkSessionScheduler>()},
+      {"curfew", objects.count<norv::focus::CurfewManager>()},
+      {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
+  };
+  for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
+
+  // Apart: the sessions' measures and the coordinator's global ones, and a claim on the camera
+  // for each of its users (the breaks, the global posture monitoring, the sessions' one).
+  const std::pair<const char*, std::size_t> apart[] = {
+      {"website blockers", objects.count<norv::focus::WebsiteBlocker>()},
+      {"application blockers", objects.count<norv::focus::ProcessApplicationBlocker>()},
+      {"posture monitorings", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
+      {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
+      {"daemon connections (the link's, the curfew's)", objects.count<norv::ipc::XPCClient>()},
+  };
+  for (const auto& [name, count] : apart) EXPECT_EQ(count, 2u) << name;
+  EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 3u) << "global, sessions', allowances'";
+  EXPECT_EQ(objects.count<norv::breaks::CameraClient>(), 3u);
+  EXPECT_EQ((std::set<const void*>{deps.cameraClient, deps.postureCameraClient, deps.sessionCameraClient}.size()), 3u);
+}
+
+// A user of the camera, as the real graph holds it.
+struct CameraUser {
+  const char* name;
+  std::function<void()> start;
+  std::function<void()> stop;
+  // Whether its frames still come.
+  std::function<bool()> receivesFrames;
+};
+
+TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
+  build();
+  const auto& deps = d();
+  QSignalSpy globalScores(deps.globalPosture, &norv::app::IGlobalPosture::postureScored);
+  QSignalSpy sessionScores(deps.sessionPostureMonitoring,
+                           &norv::breaks::PostureMonitoringVideoProcessing::postureScored);
+  auto cameraBreak = norv::core::BreakSettings::defaults();
+  cameraBreak.mode = norv::core::BreakMode::afk;
+  cameraBreak.breakDurationInSeconds = 60;
+  const CameraUser users[] = {
+      {"a camera break", [&] { norv::test::runTask(deps.breakManager->startBreak(cameraBreak)); },
+       [&] {
+         // The break ends by itself once its time has passed.
+         clock.advance(std::chrono::seconds(cameraBreak.breakDurationInSeconds + 1));
+         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !deps.breakManager->isInBreak(); }));
+       },
+       [&] { return deps.breakManager->isInBreak() && deps.cameraClient->isRunning() && camera.isRunning(); }},
+      {"the global posture monitoring", [&] { deps.globalPosture->startMonitoring(); },
+       [&] { deps.globalPosture->stopMonitoring(); }, [&] { return scoresAFrame(globalScores); }},
+      {"the sessions' posture monitoring", [&] { deps.sessionPostureMonitoring->startMonitoring(); },
+       [&] { deps.sessionPostureMonitoring->stopMonitoring(); }, [&] { return scoresAFrame(sessionScores); }},
+  };
+  for (const auto& stays : users) {
+    for (const auto& passes : users) {
+      if (&stays == &passes) continue;
+      SCOPED_TRACE(std::string(stays.name) + " goes on while " + passes.name + " comes and goes");
+      stays.start();
+      ASSERT_TRUE(stays.receivesFrames());
+      passes.start();
+      passes.stop();
+      EXPECT_TRUE(stays.receivesFrames());
+      stays.stop();
+      // No claim is left behind: the camera is off once its last user stopped.
+      EXPECT_FALSE(camera.isRunning());
+    }
+  }
+}
+
+TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTheAppsOneControl) {
+  Settings settings = Settings::defaults();
+  settings.websiteBlockerSettings.isEnabled = true;
+  settings.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "global.example"}};
+  auto session = norv::core::DeepWorkSession::makeDefault();
+  session.name = "Writing";
+  session.websiteBlockerSettings.isEnabled = true;
+  session.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "session.example"}};
+  settings.deepWorkSessions = {session};
+  writeSettings(settings);
+  browsers.tabs = {{"Chromium", "https://global.example/", "tab-1"}, {"Chromium", "https://session.example/", "tab-2"}};
+  const auto navigated = [&](const std::string& tab) {
+    return std::any_of(browsers.navigations.begin(), browsers.navigations.end(),
+                       [&](const auto& navigation) { return navigation.first == tab; });
+  };
+
+  auto& delegate = launch();
+  // The coordinator's global blocking goes through the browsers the app was given.
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-1"); }));
+  EXPECT_FALSE(navigated("tab-2"));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return daemon.got(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate()); }));
+
+  // The menu's "Start session": status menu, sessions manager, daemon link, daemon.
+  QMenu& sessions = delegate.statusBar()->sessionsMenu();
+  emit sessions.aboutToShow();
+  ASSERT_EQ(sessions.actions().size(), 1);
+  ASSERT_EQ(sessions.actions().at(0)->text(), "Writing");
+  sessions.actions().at(0)->trigger();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    return daemon.got(norv::ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
+  })) << ::testing::PrintToString(daemon.received);
+  EXPECT_TRUE(d().deepWorkSessionsManager->isSessionActive());
+  // The session's own blocking reads and redirects through the same browsers.
+  clock.advance(norv::focus::BrowserWebsiteBlocker::kPassInterval);
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-2"); }));
+  // Nothing on the way went wrong in the user's eyes.
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName))
+        << top->findChild<QLabel*>()->text().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "browser/host/NativeFrames.h"
+#include "browser/relay/RelayProtocol.h"
+
+using namespace norv::browser;
+
+namespace {
+
+TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<std::string> fromExtension;  // re-encoded when it is one
+    std::optional<std::string> fromApp;
+  };
+  const std::string longUrl = "https://long.test/" + std::string(kMaxUrlBytes, 'a');
+  const std::vector<Case> cases = {
+      {"hello", R"({"hello":{"browser":"Firefox"}})", R"({"hello":{"browser":"Firefox"}})", std::nullopt},
+      {"front", R"({ "front" : {"url":"https://a.test/","tab":12} })",
+       R"({"front":{"tab":12,"url":"https://a.test/"}})", std::nullopt},
+      {"no front tab", R"({"front":{}})", R"({"front":{}})", std::nullopt},
+      {"report", R"({"report":{}})", std::nullopt, R"({"report":{}})"},
+      {"navigate", R"({"navigate":{"tab":3,"url":"file:///p.html"}})", std::nullopt,
+       R"({"navigate":{"tab":3,"url":"file:///p.html"}})"},
+      {"an address is only text", R"({"navigate":{"tab":3,"url":"javascript:alert(\"x\")\n"}})", std::nullopt,
+       R"({"navigate":{"tab":3,"url":"javascript:alert(\"x\")\n"}})"},
+      {"two members", R"({"front":{},"report":{}})", std::nullopt, std::nullopt},
+      {"unknown member", R"({"eval":"code"})", std::nullopt, std::nullopt},
+      {"tab as text", R"({"front":{"tab":"1","url":"https://a.test/"}})", std::nullopt, std::nullopt},
+      {"fractional tab", R"({"navigate":{"tab":1.5,"url":"https://a.test/"}})", std::nullopt, std::nullopt},
+      {"empty address", R"({"navigate":{"tab":1,"url":""}})", std::nullopt, std::nullopt},
+      {"address too long", R"({"front":{"tab":1,"url":")" + longUrl + "\"}}", std::nullopt, std::nullopt},
+      {"hello without name", R"({"hello":{}})", std::nullopt, std::nullopt},
+      {"not an object", R"([{"report":{}}])", std::nullopt, std::nullopt},
+      {"not JSON", "report", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto browser = parseBrowserMessage(c.text);
+    ASSERT_EQ(browser.has_value(), c.fromExtension.has_value()) << c.name;
+    if (browser) {
+      EXPECT_EQ(encode(*browser), *c.fromExtension) << c.name;
+    }
+    const auto app = parseAppMessage(c.text);
+    ASSERT_EQ(app.has_value(), c.fromApp.has_value()) << c.name;
+    if (app) {
+      EXPECT_EQ(encode(*app), *c.fromApp) << c.name;
+    }
+  }
+}
+
+TEST(RelayProtocolTest, CutsLinesAndFramesWhereverTheBytesBreakAndRefusesOversizedOnes) {
+  LineDecoder lines;
+  std::string line;
+  lines.feed("{\"a\":1}\n{\"b\"");
+  ASSERT_EQ(lines.next(line), LineDecoder::Status::line);
+  EXPECT_EQ(line, "{\"a\":1}");
+  EXPECT_EQ(lines.next(line), LineDecoder::Status::needMore);
+  lines.feed(":2}\n");
+  ASSERT_EQ(lines.next(line), LineDecoder::Status::line);
+  EXPECT_EQ(line, "{\"b\":2}");
+  lines.feed(std::string(kMaxMessageBytes + 1, 'x'));
+  EXPECT_EQ(lines.next(line), LineDecoder::Status::tooLong);
+
+  FrameDecoder frames;
+  std::string body;
+  std::uint32_t declared = 0;
+  const std::string two = encodeFrame(R"({"front":{}})") + encodeFrame(R"({"hello":{"browser":"B"}})");
+  frames.feed(two.substr(0, 3));
+  EXPECT_EQ(frames.next(body, declared), FrameDecoder::Status::needMore);
+  frames.feed(two.substr(3, 10));
+  EXPECT_EQ(frames.next(body, declared), FrameDecoder::Status::needMore);
+  frames.feed(two.substr(13));
+  ASSERT_EQ(frames.next(body, declared), FrameDecoder::Status::frame);
+  EXPECT_EQ(body, R"({"front":{}})");
+  ASSERT_EQ(frames.next(body, declared), FrameDecoder::Status::frame);
+  EXPECT_EQ(body, R"({"hello":{"browser":"B"}})");
+
+  // Refused on its length alone, before a byte of the body has come.
+  const std::uint32_t huge = kMaxMessageBytes + 1;
+  std::string header(sizeof huge, '\0');
+  std::memcpy(header.data(), &huge, sizeof huge);
+  frames.feed(header);
+  EXPECT_EQ(frames.next(body, declared), FrameDecoder::Status::tooLarge);
+  EXPECT_EQ(declared, huge);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// A running session ends when the app said it would: the daemon takes up the
+// end stored at the start, on the start notice, on a resume and after its own
+// restart, and reckons one itself only when none is known.
+#include "core/utils/Iso8601.h"
+
+#include "tests/daemon/support/DaemonFixture.h"
+#include "tests/daemon/support/ScheduledSession.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace norv::daemon_test;
+
+namespace {
+
+// A 6-minute window; its duration field is left over from before the schedule was turned on.
+norv::core::DeepWorkSession scheduledSession(const std::string& id) {
+  return norv::test::withWindow(session(id, 7200, websites(true, true, {"s.com"}), {}), 6);
+}
+
+}  // namespace
+
+TEST_F(DaemonFixture, TheKeeperTakesUpTheKeysTheAppStored) {
+  using Keys = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    bool scheduled;
+    std::optional<std::string> storedId, storedEnd;
+    std::optional<std::string> held;  // the end the keeper holds from an earlier notice
+    std::string id, end;
+    Keys writes;
+  } cases[] = {
+      {"the app's keys", false, kSessionId, "2026-03-14T09:31:00Z", {}, kSessionId, "2026-03-14T09:31:00Z", {}},
+      {"an end with a fraction, as written",
+       false,
+       kSessionId,
+       "2026-03-14T09:45:00.250Z",
+       {},
+       kSessionId,
+       "2026-03-14T09:45:00.250Z",
+       {}},
+      {"a lower-case id",
+       false,
+       "6f9619ff-8b86-d011-b42d-00c04fc964ff",
+       "2026-03-14T09:31:00Z",
+       {},
+       kSessionId,
+       "2026-03-14T09:31:00Z",
+       {"sessionId"}},
+      {"the keys of the session the app started next (a late notice)",
+       false,
+       kOtherId,
+       "2026-03-14T09:40:00Z",
+       {},
+       kOtherId,
+       "2026-03-14T09:40:00Z",
+       {}},
+      {"an end whose id the app already removed",
+       false,
+       {},
+       "2026-03-14T09:31:00Z",
+       {},
+       kSessionId,
+       "2026-03-14T09:31:00Z",
+       {"sessionId"}},
+      {"no keys: a full duration from now",
+       false,
+       {},
+       {},
+       {},
+       kSessionId,
+       "2026-03-14T09:55:00Z",
+       {"sessionId", "sessionExpiresAt"}},
+      {"no keys, scheduled: the window from now",
+       true,
+       {},
+       {},
+       {},
+       kSessionId,
+       "2026-03-14T09:36:00Z",
+       {"sessionId", "sessionExpiresAt"}},
+      {"an end that does not parse",
+       false,
+       kSessionId,
+       "soon",
+       {},
+       kSessionId,
+       "2026-03-14T09:55:00Z",
+       {"sessionExpiresAt"}},
+      {"an end that does not parse, one held",
+       false,
+       kSessionId,
+       "soon",
+       "2026-03-14T09:31:00Z",
+       kSessionId,
+       "2026-03-14T09:31:00Z",
+       {"sessionExpiresAt"}},
+      {"no end, one held",
+       false,
+       kSessionId,
+       {},
+       "2026-03-14T09:31:00Z",
+       kSessionId,
+       "2026-03-14T09:31:00Z",
+       {"sessionExpiresAt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions = {c.scheduled ? scheduledSession(kSessionId)
+                                             : session(kSessionId, 1500, websites(true, true, {"s.com"}), {})};
+    keeper.stop();
+    if (c.held) keeper.start(kSessionId, *c.held);
+    defaults.clear();
+    if (c.storedId) defaults.put("sessionId", *c.storedId);
+    if (c.storedEnd) defaults.put("sessionExpiresAt", *c.storedEnd);
+    clearRecords();
+
+    sendStart(kSessionId);
+    EXPECT_EQ(defaults.writes(), c.writes);
+    EXPECT_EQ(keeper.sessionId(), c.id);
+    EXPECT_EQ(keeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(defaults.string("sessionId"), c.id);
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
+    EXPECT_FALSE(web.calls.empty());  // the notice's session is enforced all the same
+  }
+}
+
+TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
+  struct Case {
+    const char* name;
+    norv::core::DeepWorkSession session;
+    std::string end;  // what the app stored when it started the session at 09:30
+  } cases[] = {
+      {"a 60-second session", session(kSessionId, 60, websites(true, true, {"s.com"}), {}), "2026-03-14T09:31:00Z"},
+      {"a 6-minute window with a duration of 7,200 seconds", scheduledSession(kSessionId), "2026-03-14T09:36:00Z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions = {c.session};
+    clock.setWallTime(kNow);
+    keeper.stop();
+    defaults.clear();
+    storeKeys(kSessionId, c.end);
+    clearRecords();
+    sendStart(kSessionId);
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
+
+    // Twenty seconds in, the daemon restarts: a new process, a new keeper.
+    clock.advance(20s);
+    UserDefaultsMonitor restartedKeeper(defaults);
+    Daemon restarted(
+        DaemonServices{defaults, load, restartedKeeper, web, blocker, worker, commands, clock, "/root/sbin/shutdown"});
+    restarted.restoreSession();
+    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
+
+    // Ten seconds later the app, relaunched, resumes and says so.
+    clock.advance(10s);
+    restarted.handleSessionStart(kSessionId);
+    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
+    EXPECT_TRUE(defaults.writes().empty());
+  }
+}
+
+TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsAtItsLastDateInsteadOfWrapping) {
+  // The settings file is the user's to edit: any 64-bit duration can come in.
+  using Clock = std::chrono::system_clock;
+  const Clock::time_point last = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
+  const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
+  struct Case {
+    const char* name;
+    std::int64_t seconds;
+    Clock::time_point end;
+  } cases[] = {
+      {"sum beyond the clock", 7'500'000'000, last},
+      {"seconds beyond the clock", 10'000'000'000, last},
+      {"largest", std::numeric_limits<std::int64_t>::max(), last},
+      {"most negative", std::numeric_limits<std::int64_t>::min(), first},
+  };
+  for (const auto& c : cases) {
+    settings.deepWorkSessions = {session(kSessionId, c.seconds, {}, {})};
+    // No end stored: the daemon reckons one from the duration.
+    keeper.stop();
+    defaults.clear();
+    defaults.put("sessionId", kSessionId);
+    sendStart(kSessionId);
+    const auto stored = defaults.string("sessionExpiresAt");
+    ASSERT_TRUE(stored) << c.name;
+    EXPECT_EQ(norv::core::fromISO8601String(*stored), c.end) << c.name << ": " << *stored;
+  }
+}
+
+TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedId, storedExpiry;
+    std::vector<std::string> writes;
+  } cases[] = {
+      {"both missing", std::nullopt, std::nullopt, {"sessionId", "sessionExpiresAt"}},
+      {"same id, other expiry", "ID", "E0", {"sessionExpiresAt"}},
+      {"both the same", "ID", "E1", {}},
+      {"other id", "OTHER", "E1", {"sessionId"}},
+  };
+  for (auto& c : cases) {
+    norv::test::FakeUserDefaults defaults;
+    if (c.storedId) defaults.put("sessionId", *c.storedId);
+    if (c.storedExpiry) defaults.put("sessionExpiresAt", *c.storedExpiry);
+    UserDefaultsMonitor keeper(defaults);
+    const auto restored = keeper.start("ID", "E1");
+    EXPECT_EQ(defaults.writes(), c.writes) << c.name;
+    EXPECT_EQ(restored.sessionId, std::count(c.writes.begin(), c.writes.end(), "sessionId") == 1) << c.name;
+    EXPECT_EQ(defaults.string("sessionId"), "ID");
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), "E1");
+
+    // A stop forgets the values and leaves the suite alone.
+    keeper.stop();
+    EXPECT_FALSE(keeper.sessionId());
+    defaults.clearRecords();
+    keeper.restoreSessionKeys();
+    EXPECT_TRUE(defaults.writes().empty());
+    EXPECT_TRUE(defaults.removals().empty());
+    EXPECT_EQ(defaults.string("sessionId"), "ID");
+  }
+}

@@ -1,0 +1,199 @@
+// Tab blocking and allowances in real browsers: Debian's Chromium and, where it runs,
+// Firefox ESR, each with the Norv extension and the real native messaging host,
+// read and redirected through the app's extension form.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "core/state/AppState.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
+#include "focus/allowances/AllowanceWebsiteBlocker.h"
+#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FirefoxEsr.h"
+#include "tests/support/HeadlessChromium.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace std::chrono_literals;
+using norv::platform::ExtensionBrowserControl;
+using norv::test::frontTabsOf;
+
+namespace {
+
+enum class Browser { chromium, firefox };
+
+constexpr std::chrono::milliseconds kBrowserLimit{15000};
+
+class RealBrowserTest : public ::testing::TestWithParam<Browser> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app.listen());
+    for (int i = 0; i < 40; ++i)
+      pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  }
+
+  std::unique_ptr<norv::test::TestBrowser> makeBrowser(Browser kind) {
+    if (kind == Browser::firefox) return std::make_unique<norv::test::FirefoxEsr>(app);
+    return std::make_unique<norv::test::HeadlessChromium>(app);
+  }
+
+  // Starts a browser of the test's kind on `url`; false when the test must end (skipped or failed).
+  bool startBrowser(const QString& url, const std::string& expected) {
+    browser = makeBrowser(GetParam());
+    const auto why = browser->start(url, expected);
+    if (why.empty()) return true;
+    if (browser->cannotRunHere()) {
+      skipReason = why;
+      return false;
+    }
+    ADD_FAILURE() << why;
+    return false;
+  }
+
+  QString pageUrl(const char* host, const char* path) const {
+    return QStringLiteral("http://%1:%2%3").arg(QLatin1String(host)).arg(pages.port()).arg(QLatin1String(path));
+  }
+
+  // The address of the one browser's front tab, as the app last heard it.
+  std::string frontUrl() {
+    const auto tabs = frontTabsOf(app);
+    return tabs.size() == 1 ? tabs[0].url : std::string();
+  }
+
+  // The front tab goes to `url`, as when the user types it, and the app hears of it.
+  bool visit(const QString& url) {
+    const auto tabs = frontTabsOf(app);
+    if (tabs.size() != 1) return false;
+    app.navigate(tabs[0], url.toStdString());
+    return norv::test::eventuallyProcessingEvents([&] { return frontUrl() == url.toStdString(); }, kBrowserLimit);
+  }
+
+  norv::test::LoopbackHttpServer pages;
+  norv::core::ManualClock clock;
+  ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+  std::unique_ptr<norv::test::TestBrowser> browser;
+  std::string skipReason;
+};
+
+#define START_BROWSER(url, expected)                       \
+  do {                                                     \
+    if (!startBrowser((url), (expected))) {                \
+      if (!skipReason.empty()) GTEST_SKIP() << skipReason; \
+      return;                                              \
+    }                                                      \
+  } while (false)
+
+TEST_P(RealBrowserTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhitelistedOne) {
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::core::WebsiteBlockerSettings settings;
+  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
+  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
+  settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BrowserWebsiteBlocker blocker(app, clock, page);
+  const std::string target = page.fallbackURL();
+  const auto passTo = [&](std::uint64_t passes) {
+    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; }, kBrowserLimit);
+  };
+
+  blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
+  ASSERT_TRUE(passTo(1));
+  clock.advance(1s);
+  ASSERT_TRUE(passTo(2));
+  EXPECT_NE(frontUrl().find("allowed.test"), std::string::npos) << "the whitelisted host stays";
+
+  ASSERT_TRUE(visit(pageUrl("blocked.test", "/watch?v=1"))) << "front tab shows " << frontUrl();
+  // Two seconds on the blocker's clock: at most two passes.
+  bool redirected = false;
+  for (int second = 1; second <= 2 && !redirected; ++second) {
+    clock.advance(1s);
+    ASSERT_TRUE(passTo(2 + second));
+    redirected = norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                        std::chrono::milliseconds(5000));
+  }
+  EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
+}
+
+TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent) {
+  START_BROWSER(pageUrl("news.allowed.test", "/today"), "allowed.test");
+  norv::core::AppState state;
+  state.editSettings([](norv::core::Settings& s) {
+    s.websiteAllowanceSettings.isEnabled = true;
+    s.websiteAllowanceSettings.allowances.emplace_back(norv::core::Uuid::random(), "allowed.test", 3);
+  });
+  norv::core::UserDefaultsOptions options;
+  options.file = norv::test::makeTempDir("group") / "defaults.json";
+  norv::core::UserDefaults defaults(options);
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BrowserWebsiteBlocker browserBlocker(app, clock, page);
+  norv::focus::AllowanceWebsiteBlocker blocker(browserBlocker);
+  norv::focus::BrowserWebsiteAllowanceTracker tracker(app, clock);
+  norv::focus::WebsiteAllowanceManager manager(state, blocker, tracker, defaults, clock, clock);
+  const auto usage = [&]() -> std::int64_t {
+    for (const auto& r : manager.websitesAllowances())
+      if (r.url == "allowed.test") return r.usageTodayInSeconds;
+    return -1;
+  };
+
+  manager.start();
+  // One second per pass: each pass is answered before the clock moves on.
+  std::uint64_t passes = 0;
+  for (int second = 0; second < 4; ++second) {
+    ASSERT_TRUE(
+        norv::test::eventuallyProcessingEvents([&] { return tracker.finishedPasses() > passes; }, kBrowserLimit))
+        << "second " << second;
+    passes = tracker.finishedPasses();
+    EXPECT_EQ(usage(), second) << "second " << second;
+    if (second < 3) {
+      EXPECT_FALSE(browserBlocker.isBlocking()) << "second " << second;
+      clock.advance(1s);
+    }
+  }
+  EXPECT_TRUE(browserBlocker.isBlocking());
+  // The next pass of the allowance's own blocker sends the spent site away.
+  clock.advance(1s);
+  const std::string target = page.fallbackURL();
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                     kBrowserLimit))
+      << "front tab still shows " << frontUrl();
+  EXPECT_NE(
+      defaults.string(norv::core::defaults_keys::kWebsitesAllowances).value_or("").find(R"("usageTodayInSeconds":3)"),
+      std::string::npos);
+  manager.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
+                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+class TwoBrowsersTest : public RealBrowserTest {};
+
+TEST_P(TwoBrowsersTest, BothAreReadAndOneThatQuitsIsDropped) {
+  START_BROWSER(pageUrl("allowed.test", "/first"), "/first");
+  norv::test::HeadlessChromium second(app);
+  if (const auto why = second.start(pageUrl("other.test", "/second"), "/second"); !why.empty()) FAIL() << why;
+
+  std::set<std::string> shown;
+  for (const auto& tab : frontTabsOf(app)) shown.insert(tab.url);
+  EXPECT_EQ(shown, (std::set<std::string>{pageUrl("allowed.test", "/first").toStdString(),
+                                          pageUrl("other.test", "/second").toStdString()}));
+
+  browser.reset();
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return app.connectedBrowsers() == 1; }, kBrowserLimit));
+  const auto left = frontTabsOf(app);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].url, pageUrl("other.test", "/second").toStdString());
+}
+
+// The first browser of either kind, the second always Chromium.
+INSTANTIATE_TEST_SUITE_P(Browsers, TwoBrowsersTest, ::testing::Values(Browser::chromium, Browser::firefox),
+                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The app's side of the extension's relay, against hosts played by plain sockets.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+#include "platform/common/CombinedBrowserControl.h"
+#include "platform/linux/ExtensionBrowserControl.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeBrowserControl.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UnixSocketPeer.h"
+
+using norv::platform::BrowserTab;
+using norv::platform::ExtensionBrowserControl;
+using norv::test::UnixSocketPeer;
+
+namespace {
+
+std::vector<BrowserTab> tabsOf(norv::platform::IBrowserControl& control) {
+  std::vector<BrowserTab> answer;
+  control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
+  return answer;
+}
+
+class ExtensionBrowserControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(control.listen()); }
+
+  // A host that has connected and said who it is.
+  std::unique_ptr<UnixSocketPeer> host(const std::string& browser) {
+    auto peer = std::make_unique<UnixSocketPeer>();
+    const auto before = control.connectedBrowsers();
+    EXPECT_TRUE(peer->connect(path));
+    EXPECT_TRUE(peer->send(R"({"hello":{"browser":")" + browser + "\"}}\n"));
+    EXPECT_TRUE(settle([&] { return control.connectedBrowsers() == before + 1; }));
+    return peer;
+  }
+  bool settle(const std::function<bool()>& condition) {
+    return norv::test::eventuallyProcessingEvents(condition, std::chrono::milliseconds(5000));
+  }
+  // Lines the host has received once they add up to `count`.
+  std::vector<std::string> linesAt(UnixSocketPeer& peer, std::size_t count) {
+    std::string text;
+    std::vector<std::string> lines;
+    settle([&] {
+      text += peer.receiveAvailable();
+      lines.clear();
+      for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+      return lines.size() >= count;
+    });
+    return lines;
+  }
+  bool showsTabs(std::size_t count) {
+    return settle([&] { return tabsOf(control).size() == count; });
+  }
+
+  std::filesystem::path path = norv::test::makeTempDir("runtime") / "com.brindlelabs.norv.browser.sock";
+  ExtensionBrowserControl control{path};
+};
+
+TEST_F(ExtensionBrowserControlTest, ReadsEveryBrowsersFrontTabAndRedirectsThroughTheOneThatReportedIt) {
+  auto chromium = host("Chromium");
+  auto firefox = host("Firefox");
+  ASSERT_TRUE(chromium->send(R"({"front":{"tab":7,"url":"https://a.test/x"}})"
+                             "\n"));
+  ASSERT_TRUE(firefox->send(R"({"front":{"tab":7,"url":"https://b.test/\"y\""}})"
+                            "\n"));
+  ASSERT_TRUE(showsTabs(2));
+  const auto tabs = tabsOf(control);
+  EXPECT_EQ(tabs[0].browser, "Chromium");
+  EXPECT_EQ(tabs[0].url, "https://a.test/x");
+  EXPECT_EQ(tabs[1].browser, "Firefox");
+  EXPECT_EQ(tabs[1].url, "https://b.test/\"y\"");
+  EXPECT_NE(tabs[0].target, tabs[1].target) << "the same tab id in two browsers";
+
+  // An address is data: quotes and line breaks stay inside the one message.
+  control.navigate(tabs[1], "file:///page.html\n{\"report\":{}}");
+  control.refreshBrowsers();
+  EXPECT_EQ(linesAt(*firefox, 2),
+            (std::vector<std::string>{R"({"navigate":{"tab":7,"url":"file:///page.html\n{\"report\":{}}"}})",
+                                      R"({"report":{}})"}));
+  EXPECT_EQ(linesAt(*chromium, 1), (std::vector<std::string>{R"({"report":{}})"}));
+
+  // A browser without a page in front reports none.
+  ASSERT_TRUE(chromium->send(R"({"front":{}})"
+                             "\n"));
+  ASSERT_TRUE(showsTabs(1));
+  EXPECT_EQ(tabsOf(control)[0].browser, "Firefox");
+}
+
+TEST_F(ExtensionBrowserControlTest, DropsAHostThatGoesAwayMidMessageAndKeepsServingTheOthers) {
+  auto leaving = host("Chromium");
+  auto staying = host("Firefox");
+  ASSERT_TRUE(staying->send(R"({"front":{"tab":1,"url":"https://stays.test/"}})"
+                            "\n"));
+  ASSERT_TRUE(leaving->send(R"({"front":{"tab":2,"url":"https://leaves.test/"}})"
+                            "\n"));
+  ASSERT_TRUE(showsTabs(2));
+  const BrowserTab gone = tabsOf(control)[0];
+
+  ASSERT_TRUE(leaving->send(R"({"front":{"tab":3,"url":"https://half)"));
+  leaving.reset();
+  ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
+  const auto tabs = tabsOf(control);
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(tabs[0].url, "https://stays.test/");
+  control.navigate(gone, "https://elsewhere.test/");  // its browser is gone: nothing to do
+
+  // A newcomer is heard as before.
+  auto next = host("Chromium");
+  ASSERT_TRUE(next->send(R"({"front":{"tab":4,"url":"https://next.test/"}})"
+                         "\n"));
+  EXPECT_TRUE(showsTabs(2));
+}
+
+TEST_F(ExtensionBrowserControlTest, DropsAHostWhoseLineOutgrowsTheLimitAndIgnoresMessagesNotOfOurs) {
+  norv::test::QtLogCapture log;
+  auto odd = host("Chromium");
+  for (const char* line : {R"({"front":{"tab":"1","url":"https://x.test/"}})", R"({"navigate":{"tab":1,"url":"x"}})",
+                           R"([1,2])", R"({"front":{"tab":1,"url":""}})", "not json"})
+    ASSERT_TRUE(odd->send(std::string(line) + "\n"));
+  ASSERT_TRUE(odd->send(R"({"front":{"tab":1,"url":"https://fine.test/"}})"
+                        "\n"));
+  ASSERT_TRUE(showsTabs(1));
+  EXPECT_EQ(tabsOf(control)[0].url, "https://fine.test/");
+  EXPECT_EQ(log.lines().filter(QStringLiteral("not one of ours")).size(), 1) << "said once per browser";
+
+  auto flooding = host("Firefox");
+  ASSERT_TRUE(flooding->send(std::string(70 * 1024, 'x')));
+  EXPECT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
+  EXPECT_TRUE(log.contains(QStringLiteral("over the limit")));
+}
+
+TEST_F(ExtensionBrowserControlTest, SaysOnceThatNoBrowserIsConnected) {
+  norv::test::QtLogCapture log;
+  for (int pass = 0; pass < 3; ++pass) EXPECT_TRUE(tabsOf(control).empty());
+  EXPECT_EQ(log.lines().filter(QStringLiteral("No browser is connected")).size(), 1);
+}
+
+TEST_F(ExtensionBrowserControlTest, RefusesAHostOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to connect as another user";
+  norv::test::QtLogCapture log;
+  UnixSocketPeer stranger;
+  ASSERT_TRUE(stranger.connect(path, norv::test::kOtherUid));
+  ASSERT_TRUE(stranger.send(R"({"front":{"tab":1,"url":"https://stranger.test/"}})"
+                            "\n"));
+  EXPECT_TRUE(settle([&] {
+    stranger.receiveAvailable();
+    return stranger.closedByPeer();
+  }));
+  EXPECT_TRUE(tabsOf(control).empty());
+  EXPECT_EQ(control.connectedBrowsers(), 0u);
+  EXPECT_TRUE(log.contains(QStringLiteral("another user")));
+}
+
+TEST(ExtensionBrowserControlListenTest, ReplacesAStaleSocketButNoOtherFileAndListensForThisUserOnly) {
+  const auto folder = norv::test::makeTempDir("runtime");
+  const auto socket = folder / "com.brindlelabs.norv.browser.sock";
+  {
+    UnixSocketPeer earlier;  // a socket left by a run that ended
+    ASSERT_TRUE(earlier.listen(socket));
+  }
+  ExtensionBrowserControl control(socket);
+  ASSERT_TRUE(control.listen());
+  EXPECT_EQ(
+      std::filesystem::status(socket).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+  UnixSocketPeer peer;
+  EXPECT_TRUE(peer.connect(socket));
+
+  const auto file = folder / "not-a-socket";
+  std::ofstream(file) << "keep me";
+  ExtensionBrowserControl blocked(file);
+  EXPECT_FALSE(blocked.listen());
+  EXPECT_EQ(norv::test::readFile(file), "keep me");
+  EXPECT_FALSE(ExtensionBrowserControl(std::filesystem::path()).listen()) << "no runtime folder";
+}
+
+TEST(CombinedBrowserControlTest, ReadsEveryFormAndRedirectsThroughTheOneThatReportedTheTab) {
+  norv::test::FakeBrowserControl first;
+  norv::test::FakeBrowserControl second;
+  first.tabs = {{"Chromium", "https://a.test/", "7"}};
+  second.tabs = {{"127.0.0.1:9222", "https://b.test/", "ws://127.0.0.1:9222/devtools/page/P"}};
+  second.holdAnswers = true;  // a form that answers later
+  norv::platform::CombinedBrowserControl combined({&first, &second});
+
+  std::optional<std::vector<BrowserTab>> answer;
+  combined.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
+  EXPECT_FALSE(answer.has_value()) << "done before every form answered";
+  ASSERT_EQ(second.held.size(), 1u);
+  second.held[0](second.tabs);
+  ASSERT_TRUE(answer.has_value());
+  ASSERT_EQ(answer->size(), 2u);
+  EXPECT_EQ((*answer)[0].url, "https://a.test/");
+  EXPECT_EQ((*answer)[1].url, "https://b.test/");
+
+  combined.navigate((*answer)[1], "file:///blocked.html");
+  combined.navigate((*answer)[0], "file:///blocked.html");
+  combined.navigate({"x", "https://c.test/", "9|7"}, "file:///blocked.html");  // no such form
+  combined.refreshBrowsers();
+  EXPECT_EQ(second.navigations,
+            (decltype(second.navigations){{"ws://127.0.0.1:9222/devtools/page/P", "file:///blocked.html"}}));
+  EXPECT_EQ(first.navigations, (decltype(first.navigations){{"7", "file:///blocked.html"}}));
+  EXPECT_EQ(first.refreshes + second.refreshes, 2);
+}
+
+}  // namespace

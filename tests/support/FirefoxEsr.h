@@ -1,0 +1,73 @@
+#pragma once
+
+// Debian's Firefox ESR, headless, with the unsigned Norv add-on in a new profile (ESR accepts
+// it with signatures switched off there) and the host's manifest under the test's HOME.
+// See TestBrowser.h.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/TestBrowser.h"
+
+namespace norv::test {
+
+class FirefoxEsr final : public TestBrowser {
+ public:
+  static constexpr const char* kProgram = "/usr/bin/firefox-esr";
+  // Test hosts Firefox resolves to the loopback address (it has no wildcard mapping).
+  static constexpr const char* kTestHosts = "allowed.test,news.allowed.test,blocked.test,other.test";
+  using TestBrowser::TestBrowser;
+  std::string name() const override { return "firefox-esr"; }
+
+ protected:
+  std::string launch(const QString& startUrl) override {
+    if (!std::filesystem::exists(kProgram)) return std::string("Firefox ESR is not installed (") + kProgram + ")";
+    const auto profile = makeTempDir("firefox-profile");
+    std::filesystem::create_directories(profile / "extensions");
+    std::filesystem::copy_file(NORV_EXTENSION_XPI, profile / "extensions" / "tabs@norv.brindlelabs.com.xpi");
+    const auto hosts = homeDir() / ".mozilla" / "native-messaging-hosts";
+    std::filesystem::create_directories(hosts);
+    std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "firefox" / kHostManifest,
+                               hosts / kHostManifest, std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(profile / "user.js") << preferences();
+    QProcessEnvironment env = environment(profile);
+    env.insert(QStringLiteral("MOZ_CRASHREPORTER_DISABLE"), QStringLiteral("1"));
+    run(QString::fromLatin1(kProgram),
+        {QStringLiteral("--headless"), QStringLiteral("--no-remote"), QStringLiteral("--profile"),
+         QString::fromStdString(profile.string()), startUrl},
+        env);
+    return {};
+  }
+
+ private:
+  static constexpr const char* kHostManifest = "com.brindlelabs.norv.browser.json";
+
+  static std::string preferences() {
+    std::string text;
+    const auto pref = [&](const char* name, const std::string& value) {
+      text += std::string("user_pref(\"") + name + "\", " + value + ");\n";
+    };
+    // The add-on, unsigned, enabled from the profile without asking.
+    pref("xpinstall.signatures.required", "false");
+    pref("extensions.autoDisableScopes", "0");
+    pref("extensions.enabledScopes", "15");
+    // Off the network: no updates, reports, safe browsing, portal checks or remote settings.
+    for (const char* off :
+         {"app.update.auto", "extensions.update.enabled", "datareporting.policy.dataSubmissionEnabled",
+          "datareporting.healthreport.uploadEnabled", "toolkit.telemetry.enabled", "app.normandy.enabled",
+          "browser.safebrowsing.malware.enabled", "browser.safebrowsing.phishing.enabled",
+          "browser.safebrowsing.downloads.enabled", "network.captive-portal-service.enabled",
+          "network.connectivity-service.enabled", "extensions.blocklist.enabled", "browser.search.update",
+          "extensions.getAddons.cache.enabled", "media.gmp-manager.updateEnabled", "network.prefetch-next",
+          "browser.shell.checkDefaultBrowser", "browser.aboutwelcome.enabled", "browser.newtabpage.enabled"})
+      pref(off, "false");
+    pref("network.dns.disablePrefetch", "true");
+    pref("network.proxy.type", "0");
+    pref("services.settings.server", "\"http://127.0.0.1:1/\"");
+    pref("network.dns.localDomains", std::string("\"") + kTestHosts + "\"");
+    return text;
+  }
+};
+
+}  // namespace norv::test

@@ -1,0 +1,115 @@
+#pragma once
+
+// A real browser with the Norv extension and the real native messaging host, reaching
+// the app's side (an ExtensionBrowserControl the test owns, listening in the test's
+// runtime folder). Each browser gets a new empty profile, no buses of the machine's,
+// flags or preferences that keep it off the network, and every *.test host of the
+// tests resolved to 127.0.0.1 (so a LoopbackHttpServer serves any test site).
+// Header-only; link norv_test_browsers. Forms: HeadlessChromium.h, FirefoxEsr.h.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/linux/ExtensionBrowserControl.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace norv::test {
+
+// The front tabs the app's side holds now (it answers at once).
+inline std::vector<platform::BrowserTab> frontTabsOf(platform::IBrowserControl& app) {
+  std::vector<platform::BrowserTab> answer;
+  app.frontTabs([&](std::vector<platform::BrowserTab> tabs) { answer = std::move(tabs); });
+  return answer;
+}
+
+// Whether `url` is a blocking page: the app's own, or the extension's copy that a browser
+// shows when it may not open a local file.
+inline bool isBlockingPage(const std::string& url, const std::string& appPage) {
+  if (url == appPage) return true;
+  const bool extensionPage = url.starts_with("chrome-extension://") || url.starts_with("moz-extension://");
+  return extensionPage && url.ends_with("/blocking-page.html");
+}
+
+class TestBrowser {
+ public:
+  explicit TestBrowser(platform::ExtensionBrowserControl& app) : app_(app) {}
+  virtual ~TestBrowser() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(10000)) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  TestBrowser(const TestBrowser&) = delete;
+  TestBrowser& operator=(const TestBrowser&) = delete;
+
+  // Opens `startUrl` and waits until the app hears of a new browser whose front tab holds
+  // `expectedInUrl`. Empty on success, else what went wrong; cannotRunHere() then tells a
+  // browser this machine cannot run (a skip) from one that ran and failed.
+  std::string start(const QString& startUrl, const std::string& expectedInUrl) {
+    const auto before = frontTabsOf(app_).size();
+    cannotRunHere_ = true;
+    if (const auto why = launch(startUrl); !why.empty()) return why;
+    if (!process_.waitForStarted(10000)) return name() + " cannot start here: " + process_.errorString().toStdString();
+    const bool ready = eventuallyProcessingEvents(
+        [&] {
+          if (process_.state() != QProcess::Running) return true;
+          const auto tabs = frontTabsOf(app_);
+          if (tabs.size() <= before) return false;
+          for (const auto& tab : tabs)
+            if (tab.url.find(expectedInUrl) != std::string::npos) return true;
+          return false;
+        },
+        std::chrono::milliseconds(60000));
+    if (process_.state() != QProcess::Running)
+      return name() + " ended at start (exit " + std::to_string(process_.exitCode()) + ")";
+    cannotRunHere_ = false;
+    if (!ready) return name() + " started, but its extension never reported " + expectedInUrl + " to the app";
+    return {};
+  }
+  bool cannotRunHere() const { return cannotRunHere_; }
+
+  virtual std::string name() const = 0;
+
+ protected:
+  // Starts the process; empty, or why the browser cannot run here.
+  virtual std::string launch(const QString& startUrl) = 0;
+
+  // The environment of a test browser: the test's HOME and runtime folder (so its host finds the
+  // test's socket), and no session or system bus.
+  QProcessEnvironment environment(const std::filesystem::path& profile) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString noBus = QStringLiteral("unix:path=") + QString::fromStdString((profile / "no-bus").string());
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+  }
+
+  void run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+    process_.setProgram(program);
+    process_.setArguments(arguments);
+    process_.setProcessEnvironment(environment);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(
+        QString::fromStdString((outputDir() / (name() + "-" + std::to_string(::getpid()) + ".log")).string()));
+    process_.start();
+  }
+
+  platform::ExtensionBrowserControl& app_;
+  QProcess process_;
+  bool cannotRunHere_ = false;
+};
+
+}  // namespace norv::test
