@@ -50,11 +50,11 @@ double cpuSeconds(qint64 pid) {
   return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(::sysconf(_SC_CLK_TCK));
 }
 
-// Breaks on, every ten minutes: the one-second tick runs.
+// Breaks on, every hour: the one-second tick runs.
 QByteArray settingsWithBreaks() {
   auto settings = norv::core::Settings::defaults();
   settings.breakSettings.isEnabled = true;
-  settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
   return QByteArray::fromStdString(norv::core::encodeSettings(settings));
 }
 

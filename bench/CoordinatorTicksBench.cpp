@@ -1,5 +1,5 @@
 // The coordinator over an hour of one-second ticks (on the manual clock), breaks on every
-// ten minutes: its resident memory every quarter of an hour. The goal is a flat line under
+// hour: its resident memory every quarter of an hour. The goal is a flat line under
 // 60 MB. Printed, not asserted.
 //
 //   build/dev/bin/coordinator_ticks_bench [--hours N]
@@ -26,11 +26,11 @@ double residentMegabytes() {
 void run(int hours) {
   norv::test::coordinator::World w;
   w.settings.breakSettings.isEnabled = true;
-  w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+  w.settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
   w.writeSettings();
   w.setDefault(norv::shell::UserDefaultsKey::hasCompletedOnboarding, true);
   w.start();
-  std::printf("Coordinator, %d h of one-second ticks with breaks every 10 min\n", hours);
+  std::printf("Coordinator, %d h of one-second ticks with breaks every hour\n", hours);
   std::printf("  start: %.1f MB resident\n", residentMegabytes());
   for (int quarter = 1; quarter <= hours * 4; ++quarter) {
     for (int second = 0; second < 900; ++second) {

@@ -1,5 +1,6 @@
 #include "daemon/ConsoleUserDaemon.h"
 
+#include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
@@ -20,15 +21,13 @@ namespace norv::daemon {
 namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
-// The user's files are read as root: a sparse file of any size costs its owner nothing.
-constexpr std::size_t kMaxSettingsBytes = 16 * 1024 * 1024;
-constexpr std::size_t kMaxDefaultsBytes = 1024 * 1024;
 
 core::UserDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const core::IClock& clock) {
   core::UserDefaultsOptions options;
   options.file = files.defaultsFile;
   options.requiredOwner = files.user.uid;
-  options.maxFileBytes = kMaxDefaultsBytes;
+  // Read as root: a sparse file of any size costs its owner nothing.
+  options.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
   options.clock = &clock;
   options.log = [](std::string_view line) {
     qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
@@ -50,7 +49,8 @@ struct ConsoleUserDaemon::Parts {
         const core::IClock& clock)
       // The user's own files: never through a symlink, only when they own them.
       : userDefaults(defaultsOptions(files, clock)),
-        diskStorage(core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = kMaxSettingsBytes}),
+        diskStorage(
+            core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
         loadSettingsUseCase(settingsRepository),
         worker(clock, [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); }),

@@ -3,6 +3,7 @@
 #include "core/ipc/XPCServer.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
+#include "daemon/ClearMode.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/ConsoleUserDaemon.h"
 #include "daemon/Daemon.h"
@@ -25,7 +26,10 @@ namespace fs = std::filesystem;
 namespace norv::daemon {
 namespace {
 
-const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
+const char* usage() {
+  return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]\n"
+         "       com.brindlelabs.norv.daemon --clear [--root DIR]   (with the daemon stopped)";
+}
 
 // Serves whoever sits at the console: what the daemon needs for a user is built
 // when they come, and built anew when another user takes the console. While
@@ -112,6 +116,10 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
   DaemonOptions options;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString name = arguments[i];
+    if (name == "--clear") {
+      options.clear = true;
+      continue;
+    }
     QString value;
     bool hasValue = false;
     if (const auto eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
@@ -133,6 +141,7 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
       options.consoleUser = value.toStdString();
     }
   }
+  if (options.clear && options.consoleUser) return "--clear takes no console user";
   return options;
 }
 
@@ -143,6 +152,10 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
     return 2;
   }
   const auto& options = std::get<DaemonOptions>(parsed);
+  if (options.clear) {
+    platform::ProcessCommandRunner commands;
+    return clearEverything(RootPaths(options.root), commands);
+  }
   // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
   raiseOpenFileLimit();
   const RootPaths root(options.root);

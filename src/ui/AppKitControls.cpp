@@ -109,17 +109,28 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent), slide_(new QVariantAn
     knob_ = v.toReal();
     update();
   });
-  connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-    slide_->stop();
-    if (!isVisible()) {
-      knob_ = on ? 1 : 0;
-      return;
-    }
-    slide_->setStartValue(knob_);
-    slide_->setEndValue(on ? 1.0 : 0.0);
-    slide_->start();
-  });
   connect(&Theme::instance(), &Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
+}
+
+void Switch::checkStateSet() {
+  // Called for every change of the state, also one made with the signals
+  // blocked: the knob always ends where the track says.
+  QAbstractButton::checkStateSet();
+  const qreal target = isChecked() ? 1.0 : 0.0;
+  slide_->stop();
+  if (!isVisible()) {
+    knob_ = target;
+    update();
+    return;
+  }
+  slide_->setStartValue(knob_);
+  slide_->setEndValue(target);
+  slide_->start();
+}
+
+void Switch::nextCheckState() {
+  QAbstractButton::nextCheckState();
+  checkStateSet();
 }
 
 QColor Switch::trackColor() const {

@@ -107,6 +107,8 @@ class Switch : public QAbstractButton {
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
   void hideEvent(QHideEvent*) override;
+  void checkStateSet() override;
+  void nextCheckState() override;
 
  private:
   qreal knob_ = 0;

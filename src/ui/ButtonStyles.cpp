@@ -228,7 +228,7 @@ void NorvButtonStyle::hidden(StyledButton&) {
 
 // --- secondary -------------------------------------------------------------
 
-SecondaryButtonStyle::SecondaryButtonStyle(bool isFullWidth) : ButtonStyle(isFullWidth) {}
+SecondaryButtonStyle::SecondaryButtonStyle(bool isFullWidth, Role role) : ButtonStyle(isFullWidth), role_(role) {}
 
 void SecondaryButtonStyle::attach(StyledButton& button) {
   own(cursorPointerOnHover(&button, true));
@@ -246,11 +246,12 @@ QSize SecondaryButtonStyle::sizeHint(const StyledButton& button) const {
 }
 
 void SecondaryButtonStyle::paint(QPainter& painter, const StyledButton& button) const {
-  QColor fill = primaryColor();
+  const QColor ink = role_ == Role::destructive ? errorTextColor() : primaryColor();
+  QColor fill = ink;
   fill.setAlphaF(static_cast<float>(tint_));
   fillRounded(painter, button.rect(), kRadius, fill);
   drawLabel(painter, QRectF(button.rect()).adjusted(Padding::m, Padding::s, -Padding::m, -Padding::s), button.text(),
-            systemFont(FontSize::small), primaryColor());
+            systemFont(FontSize::small), ink);
 }
 
 void SecondaryButtonStyle::hoverChanged(StyledButton& button, bool hovered) {

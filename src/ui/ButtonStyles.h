@@ -160,7 +160,10 @@ class SecondaryButtonStyle : public ButtonStyle {
   static constexpr qreal kHoverTint = 0.2;
   static constexpr int kHoverMs = 100;
 
-  explicit SecondaryButtonStyle(bool isFullWidth = false);
+  // Tinted with the primary colour; a destructive action takes the error colour instead.
+  enum class Role { normal, destructive };
+  explicit SecondaryButtonStyle(bool isFullWidth = false, Role role = Role::normal);
+  Role role() const { return role_; }
 
   bool isHovered() const { return hovered_; }
   qreal tint() const { return tint_; }
@@ -174,6 +177,7 @@ class SecondaryButtonStyle : public ButtonStyle {
   qreal cornerRadius() const override { return kRadius; }
 
  private:
+  Role role_;
   bool hovered_ = false;
   qreal tint_ = kTint;
   QVariantAnimation* hoverAnimation_ = nullptr;

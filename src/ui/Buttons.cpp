@@ -41,7 +41,10 @@ void NorvButton::setLoading(bool loading) {
 }
 
 SecondaryButton::SecondaryButton(const QString& title, Action onTap, QWidget* parent)
-    : StyledButton(title, std::make_unique<SecondaryButtonStyle>(false), parent) {
+    : SecondaryButton(title, std::move(onTap), SecondaryButtonStyle::Role::normal, parent) {}
+
+SecondaryButton::SecondaryButton(const QString& title, Action onTap, SecondaryButtonStyle::Role role, QWidget* parent)
+    : StyledButton(title, std::make_unique<SecondaryButtonStyle>(false, role), parent) {
   connectTap(this, std::move(onTap));
 }
 

@@ -30,11 +30,12 @@ class NorvButton : public StyledButton {
   void setLoading(bool loading);
 };
 
-// A lighter, tinted action; never stretched.
+// A lighter, tinted action; never stretched. A destructive one is tinted in the error colour.
 class SecondaryButton : public StyledButton {
   Q_OBJECT
  public:
   SecondaryButton(const QString& title, Action onTap, QWidget* parent = nullptr);
+  SecondaryButton(const QString& title, Action onTap, SecondaryButtonStyle::Role role, QWidget* parent = nullptr);
 };
 
 class TextButton : public StyledButton {

@@ -56,11 +56,27 @@ void ProfilePicture::showEvent(QShowEvent*) {
   watcher->setFuture(QtConcurrent::run(pool_, [source = source_] { return source.load(); }));
 }
 
+void ProfilePicture::setCornerRadius(qreal radius) {
+  radius_ = radius;
+  update();
+}
+
 void ProfilePicture::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(rect(), picture_);
+  if (radius_ <= 0) {
+    p.drawImage(rect(), picture_);
+    return;
+  }
+  // Filled with the picture as a brush: a clip path would leave the edge jagged.
+  const QImage scaled = picture_.scaled(size() * devicePixelRatioF(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QBrush brush(scaled);
+  brush.setTransform(QTransform::fromScale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(brush);
+  p.drawRoundedRect(QRectF(rect()), radius_, radius_);
 }
 
 }  // namespace norv::ui

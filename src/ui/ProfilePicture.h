@@ -46,6 +46,8 @@ class ProfilePicture : public QWidget {
 
   const QImage& picture() const { return picture_; }
   QWidget* placeholder() const { return placeholder_; }
+  // The picture's corners, rounded with antialiasing (half the side makes it round); square by default.
+  void setCornerRadius(qreal radius);
 
  signals:
   // A lookup finished (with or without a picture).
@@ -60,6 +62,7 @@ class ProfilePicture : public QWidget {
   AccountPictureSource source_;
   QThreadPool* pool_;
   QImage picture_;
+  qreal radius_ = 0;
 };
 
 }  // namespace norv::ui

@@ -154,4 +154,34 @@ TEST_F(AppSessionEndToEnd, ASessionKilledAndRelaunchedTwiceEndsAtItsFirstEnd) {
   EXPECT_TRUE(eventually([&] { return !sharedDefaults().string("sessionId"); })) << everything(*app);
 }
 
+// Keys a crash or a careless hand left (an id with an end in the year 9999) once
+// refused every start for good. The app clears them at launch and tells the
+// daemon; a start from the menu then works and the daemon blocks for it.
+TEST_F(AppSessionEndToEnd, KeysOfNoResumableSessionAreClearedAtLaunchAndANewStartIsBlocked) {
+  Settings settings = Settings::defaults();
+  settings.deepWorkSessions = {session(kSessionId, 3600, {"long.example"}, "Long read"),
+                               session(kSecondSessionId, 3600, {"session.example"}, "Short sprint")};
+  sharedDefaults().setAll(
+      {{std::string(norv::core::defaults_keys::kSessionId), kSessionId},
+       {std::string(norv::core::defaults_keys::kSessionExpiresAt), std::string("9999-12-31T23:59:59Z")}});
+  startDaemonForALaterLaunch(settings);
+  startHost();
+  QProcess& app = launchApp();
+  ASSERT_TRUE(waitForLog(app, "Removing the stored session keys")) << everything(app);
+  ASSERT_TRUE(eventually([&] {
+    return !sharedDefaults().value(norv::core::defaults_keys::kSessionId) &&
+           !sharedDefaults().value(norv::core::defaults_keys::kSessionExpiresAt);
+  })) << everything(app);
+  // The daemon was told: whatever it held for those keys is lifted.
+  ASSERT_TRUE(root.waitForLog("Deep work session stop has been handled.")) << everything(app);
+  EXPECT_FALSE(blocks("long.example")) << root.hosts();
+
+  const StatusItem item = statusItem(app);
+  startSessionFromMenu(item, "Short sprint");
+  ASSERT_TRUE(eventually([&] { return blocks("session.example"); })) << everything(app);
+  EXPECT_EQ(sharedDefaults().string(norv::core::defaults_keys::kSessionId), kSecondSessionId);
+  EXPECT_FALSE(logs[&app].contains("Unable to start the session")) << everything(app);
+  quitThroughMenu(app, item.service, item.menuPath);
+}
+
 }  // namespace

@@ -10,12 +10,12 @@ using namespace norv::test::coordinator;
 using norv::shell::NotificationName::deepWorkSessionsStart;
 using norv::shell::NotificationName::deepWorkSessionsStop;
 
-// A later launch with breaks every ten minutes, started and with its log cleared.
+// A later launch with breaks every hour (the shortest time between breaks), started and with its log cleared.
 struct Running : ::testing::Test {
   World w;
   Running() {
     w.settings.breakSettings.isEnabled = true;
-    w.settings.breakSettings.intervalBetweenBreaksInSeconds = 600;
+    w.settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
     w.writeSettings();
     w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
     w.start();
@@ -30,29 +30,29 @@ struct Running : ::testing::Test {
 
 TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
   w.breaks.breaksLast = true;
-  seconds(479);
+  seconds(3479);
   EXPECT_EQ(w.log, Log{});
   seconds(1);
-  EXPECT_EQ(w.log, Log{"reminder card 600"});
+  EXPECT_EQ(w.log, Log{"reminder card 3600"});
   seconds(120);
-  EXPECT_EQ(w.log, (Log{"reminder card 600", "break start"}));
+  EXPECT_EQ(w.log, (Log{"reminder card 3600", "break start"}));
   // The break runs: the ticks that follow start no second one.
   seconds(90);
   EXPECT_EQ(count("break start"), 1);
   w.breaks.end();
   QCoreApplication::processEvents();
   EXPECT_EQ(count("break end"), 1);
-  // Counted from the end of the break: the next card comes 480 s later, not at once.
-  seconds(479);
-  EXPECT_EQ(count("reminder card 600"), 1);
+  // Counted from the end of the break: the next card comes 3480 s later, not at once.
+  seconds(3479);
+  EXPECT_EQ(count("reminder card 3600"), 1);
   seconds(1);
-  EXPECT_EQ(count("reminder card 600"), 2);
+  EXPECT_EQ(count("reminder card 3600"), 2);
 }
 
 TEST_F(Running, NothingWhileBreaksAreOff) {
   w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = false; });
-  seconds(700);
-  EXPECT_EQ(count("reminder card 600"), 0);
+  seconds(3700);
+  EXPECT_EQ(count("reminder card 3600"), 0);
   EXPECT_EQ(count("break start"), 0);
   // A break asked for from the menu still starts.
   w.center.post(norv::shell::NotificationName::startBreak);
@@ -74,7 +74,7 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
                         "apps stopped"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
-  seconds(700);
+  seconds(3700);
   EXPECT_EQ(w.log, Log{});
   // A break asked for during the session is refused with the alert.
   w.sessions.storedId = "x";
@@ -94,8 +94,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   // The sessions manager restarts the timer; the coordinator listens again.
   w.log.clear();
   w.globalTimer.restart();
-  seconds(480);
-  EXPECT_EQ(w.log, Log{"reminder card 600"});
+  seconds(3480);
+  EXPECT_EQ(w.log, Log{"reminder card 3600"});
 }
 
 TEST_F(Running, PostureResultsAreActedOnByMode) {
@@ -168,3 +168,48 @@ TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A session that asks the daemon to block websites system-wide, recorded as running.
+norv::core::DeepWorkSession recordSystemLevelSession(World& w, bool systemLevel) {
+  auto session = norv::core::DeepWorkSession::makeDefault();
+  session.websiteBlockerSettings.isEnabled = true;
+  session.websiteBlockerSettings.blockAtSystemLevel = systemLevel;
+  w.state.editSettings([&](norv::core::Settings& s) { s.deepWorkSessions = {session}; });
+  w.clock.runDue();
+  w.sessions.storedId = session.id().toString();
+  return session;
+}
+
+}  // namespace
+
+// The user approved the daemon, but it does not answer: the session still runs its
+// own blocking, and the user learns, once per run, that nothing blocks system-wide.
+TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun) {
+  recordSystemLevelSession(w, true);
+  w.daemon.silent = true;
+  for (int start = 0; start < 3; ++start) {
+    w.center.post(deepWorkSessionsStart);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(w.alerts.shown().size(), 1u);
+  EXPECT_EQ(w.alerts.last().title, "System-level blocking is not active.");
+  EXPECT_EQ(w.alerts.last().style, norv::shell::AlertStyle::warning);
+  EXPECT_TRUE(w.has("websites unblocked")) << "the global features still make way for the session";
+}
+
+TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {
+  recordSystemLevelSession(w, true);
+  // Answering, or not enabled at all (the approval flow covers that): both read as "not silent".
+  w.center.post(deepWorkSessionsStart);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.daemon.answerChecks, 1);
+  // A session that blocks only in the browser asks nothing of the daemon.
+  recordSystemLevelSession(w, false);
+  w.daemon.silent = true;
+  w.center.post(deepWorkSessionsStart);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.daemon.answerChecks, 1);
+  EXPECT_TRUE(w.alerts.shown().empty());
+}

@@ -10,6 +10,7 @@
 #include "app/coordinator/AppViewModel.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
+#include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/storage/UserDefaults.h"
@@ -101,7 +102,8 @@ struct World {
   std::filesystem::path settingsFile = home / ".settings.json";
   Log log;
   norv::core::ManualClock clock;
-  norv::core::DiskStorage disk;
+  // The app's limits, which are the daemon's.
+  norv::core::DiskStorage disk{norv::core::DiskStorageOptions{.maxFileBytes = norv::core::kMaxSettingsFileBytes}};
   norv::core::SettingsRepository repository{disk, settingsFile};
   norv::core::SettingsStore store{&repository};
   norv::core::AppState state{store};
@@ -132,6 +134,8 @@ struct World {
   World() {
     norv::core::UserDefaultsOptions options;
     options.file = home / "defaults.json";
+    options.maxFileBytes = norv::core::kMaxSharedDefaultsFileBytes;
+    options.clock = &clock;
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
     daemon.journal = &log;
     QObject::connect(&center, &norv::shell::NotificationCenter::posted,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QLocalServer>
 #include <QPushButton>
 #include <QTest>
 
@@ -343,6 +344,49 @@ TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
                                                      std::chrono::milliseconds(5000)));
   EXPECT_TRUE(sent);
   EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"applicationBlockingSettingsDidUpdate":{}})"}));
+}
+
+namespace {
+
+QCoro::Task<> askWhetherSilent(DaemonManager& manager, std::optional<bool>& silent) {
+  silent = co_await manager.isEnabledButNotAnswering();
+}
+
+}  // namespace
+
+// What a session's start asks: is a daemon the user approved really there?
+TEST_F(DaemonManagerTest, TellsAnEnabledDaemonThatDoesNotAnswerFromOneThatIsNotEnabled) {
+  for (auto value :
+       {DaemonServiceStatus::notRegistered, DaemonServiceStatus::requiresApproval, DaemonServiceStatus::notFound}) {
+    status.value = value;
+    EXPECT_FALSE(norv::test::runTask(manager().isEnabledButNotAnswering())) << static_cast<int>(value);
+  }
+  EXPECT_FALSE(xpc.isConnected()) << "nothing was even tried";
+
+  status.value = DaemonServiceStatus::enabled;
+  EXPECT_TRUE(norv::test::runTask(manager().isEnabledButNotAnswering())) << "no socket at all";
+
+  {
+    // A socket that takes the connection and never answers: silent once the ping times out.
+    QLocalServer hung;
+    ASSERT_TRUE(hung.listen(socket));
+    std::optional<bool> silent;
+    auto asking = askWhetherSilent(manager(), silent);
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return hung.hasPendingConnections(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(silent);
+    clock.advance(norv::ipc::kPingTimeout);
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return silent.has_value(); }));
+    EXPECT_TRUE(*silent);
+  }
+
+  norv::ipc::PeerPolicy policy({::getuid()});
+  norv::ipc::XPCServer server(socket, policy);
+  ASSERT_TRUE(server.start());
+  std::optional<bool> silent;
+  auto asking = askWhetherSilent(manager(), silent);
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return silent.has_value(); }));
+  EXPECT_FALSE(*silent) << "the daemon answered its ping";
 }
 
 TEST(DaemonManagerSocketTest, TheSocketPathComesFromTheEnvironmentWhenSet) {

@@ -79,4 +79,16 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
   EXPECT_TRUE(onboardingCompleted(*second));
 }
 
+// A tiling window manager closes the onboarding window instead of the user
+// walking to "Get Started": the onboarding ends all the same, and the app goes on.
+TEST(FirstLaunch, ClosingTheOnboardingWindowEndsTheOnboardingAndStartsTheFeatures) {
+  norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("closed-onboarding-home")));
+  app.applicationDidFinishLaunching();
+  OnboardingView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
+  EXPECT_TRUE(view->window()->close());  // the close request is not refused
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return onboardingCompleted(app) && menuIsFull(app) && shownOnboarding() == nullptr; }));
+}
+
 }  // namespace

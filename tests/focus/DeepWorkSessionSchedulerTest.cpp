@@ -1,14 +1,16 @@
 // The weekly scheduler on a manual clock, over a recording sessions manager.
 #include <gtest/gtest.h>
 
+#include "core/state/SettingsStore.h"
+#include "core/storage/DiskStorage.h"
+#include "core/storage/SettingsRepository.h"
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
-#include "tests/support/FakeLoadSettings.h"
 #include "tests/support/LocalTime.h"
-#include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
 using norv::core::DeepWorkSession;
@@ -54,19 +56,25 @@ struct RecordingSessions final : norv::focus::IDeepWorkSessionsManager {
   std::vector<std::string> started;
 };
 
-// Counts the reads of the settings.
-struct CountingSettings final : norv::core::ILoadSettingsUseCase {
-  norv::test::FakeLoadSettings inner;
-  int loads = 0;
-  norv::core::Settings execute() override {
-    ++loads;
-    return inner.execute();
+// The app's settings store, counting how often the document is read.
+struct CountingStore final : norv::core::ISettingsStore {
+  norv::core::SettingsStore inner{nullptr};
+  mutable int reads = 0;
+  const norv::core::Settings& settings() const override {
+    ++reads;
+    return inner.settings();
   }
+  void update(const Change& change) override { inner.update(change); }
+  void replace(norv::core::Settings settings) override { inner.replace(std::move(settings)); }
+  std::vector<std::string> reload() override { return inner.reload(); }
+  norv::core::Subscription observe(Observer observer) override { return inner.observe(std::move(observer)); }
 };
 
 class SchedulerTest : public ::testing::Test {
  protected:
-  void use(std::vector<DeepWorkSession> sessions) { settings.inner.settings.deepWorkSessions = std::move(sessions); }
+  void use(std::vector<DeepWorkSession> sessions) {
+    settings.update([&](norv::core::Settings& s) { s.deepWorkSessions = std::move(sessions); });
+  }
   // Starts the loop at `time` (the first evaluation runs at once).
   void startAt(WallTime time) {
     clock.setWallTime(time);
@@ -79,7 +87,7 @@ class SchedulerTest : public ::testing::Test {
   }
 
   norv::core::ManualClock clock;
-  CountingSettings settings;
+  CountingStore settings;
   RecordingSessions sessions;
   norv::test::FakeAlertManager alerts;
   DeepWorkSessionScheduler scheduler{settings, sessions, alerts, clock, clock};
@@ -127,10 +135,10 @@ TEST_F(SchedulerTest, TheFirstEvaluationRunsAtOnceAndEachMinuteOnce) {
   startAt(at(13, 13, 27, 10));
   ASSERT_EQ(sessions.started, std::vector<std::string>{"Work"});  // before any tick
   // While the session runs every minute counts as evaluated, without reading the settings.
-  const int loads = settings.loads;
+  const int reads = settings.reads;
   tick(50s);
   tick(60s);
-  EXPECT_EQ(settings.loads, loads);
+  EXPECT_EQ(settings.reads, reads);
   EXPECT_EQ(scheduler.lastCheckedMinute()->minute, 29);
   // Stopped by hand at 13:29: the same minute is not evaluated again, the next one starts it.
   sessions.active = false;
@@ -179,17 +187,26 @@ TEST_F(SchedulerTest, TheWholeLocalMinuteIsRememberedSoAnHourOfSleepSkipsNothing
   EXPECT_EQ(sessions.started.size(), 3u);
 }
 
-TEST_F(SchedulerTest, UnreadableSettingsAreLoggedAndTheMinuteCountsAsEvaluated) {
-  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
-  use({scheduled("Work", {3}, 9, 0, 17, 0)});
-  settings.inner.readable = false;
-  startAt(at(13, 10, 0, 30));
-  EXPECT_TRUE(log.contains(QStringLiteral("Failed to load settings for session scheduler.")));
-  settings.inner.readable = true;
-  tick(1s);
-  EXPECT_TRUE(sessions.started.empty());
-  tick(30s);
-  EXPECT_EQ(sessions.started.size(), 1u);
+// The settings have one owner: the scheduler reads its document, never the file.
+TEST(SchedulerOverTheStore, EvaluatesFromTheDocumentWithItsFileGone) {
+  const auto folder = norv::test::makeTempDir("scheduler");
+  norv::core::DiskStorage disk;
+  norv::core::SettingsRepository repository{disk, folder / ".settings.json"};
+  norv::core::SettingsStore store{&repository};
+  store.update([](norv::core::Settings& s) { s.deepWorkSessions = {scheduled("Work", {3}, 9, 0, 17, 0)}; });
+  std::filesystem::remove(folder / ".settings.json");
+  std::filesystem::permissions(folder, std::filesystem::perms::none);
+
+  norv::core::ManualClock clock;
+  RecordingSessions sessions;
+  norv::test::FakeAlertManager alerts;
+  DeepWorkSessionScheduler scheduler{store, sessions, alerts, clock, clock};
+  clock.setWallTime(at(13, 10, 0, 30));
+  norv::test::runTask(scheduler.checkSchedules());
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_EQ(sessions.started, std::vector<std::string>{"Work"});
+  EXPECT_FALSE(std::filesystem::exists(folder / ".settings.json"));
+  EXPECT_TRUE(alerts.shown().empty());
 }
 
 TEST_F(SchedulerTest, ARefusedStartShowsOneCriticalAlertForItsMinute) {

@@ -109,7 +109,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   session.blockActivityMonitor = true;
   start(session);
   EXPECT_EQ(journal,
-            (norv::test::Journal{"set sessionId", "set sessionExpiresAt", "globalTimer stop",
+            (norv::test::Journal{"setAll sessionId sessionExpiresAt", "globalTimer stop",
                                  std::string("send deepWorkSessionHasStarted ") + kUpperId, "posture startMonitoring",
                                  "website block", "apps start", "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
@@ -121,9 +121,9 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
 
   journal.clear();
   runTask(manager.stop());
-  EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionHasStopped", "remove sessionId",
-                                          "remove sessionExpiresAt", "posture stopMonitoring", "posture stopReminders",
-                                          "apps stop", "website unblock", "globalTimer restart", "notice stop"}));
+  EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionHasStopped", "setAll sessionId- sessionExpiresAt-",
+                                          "posture stopMonitoring", "posture stopReminders", "apps stop",
+                                          "website unblock", "globalTimer restart", "notice stop"}));
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.session());
@@ -181,6 +181,32 @@ TEST_F(SessionsManagerTest, AnyStoredSessionIdRefusesAStartEvenOneThatIsNoUuid) 
   EXPECT_EQ(refusal(plainSession()), DeepWorkSessionError::Code::sessionAlreadyActive);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(defaults.string("sessionId"), "not-a-uuid");
+}
+
+// Nothing could enforce a session whose keys are not stored (a full or read-only
+// disk): it does not start, and nothing says it runs.
+TEST_F(SessionsManagerTest, AStartWhoseKeysCannotBeWrittenFailsBeforeAnythingElse) {
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  auto session = plainSession();
+  session.websiteBlockerSettings.isEnabled = true;
+  defaults.failWrites = ENOSPC;
+  try {
+    start(session);
+    ADD_FAILURE() << "the start went on";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_TRUE(journal.empty()) << journal.front();  // no daemon message, no countdown, no notice
+  EXPECT_FALSE(manager.isSessionActive());
+  EXPECT_FALSE(manager.session());
+  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_TRUE(log.contains(QStringLiteral("could not be recorded")));
+
+  // Once the disk takes writes again, the same session starts.
+  defaults.failWrites.reset();
+  start(session);
+  EXPECT_TRUE(manager.isSessionActive());
+  EXPECT_TRUE(contains("notice start"));
 }
 
 TEST_F(SessionsManagerTest, AStartInFlightRefusesASecondOneAndAStopMeanwhileWins) {

@@ -5,6 +5,7 @@
 #include "screens/account/LoginViewModel.h"
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/NotificationCenter.h"
+#include "tests/support/FakeAuthenticationManager.h"
 #include "ui/Buttons.h"
 
 #include <QAbstractButton>
@@ -16,30 +17,7 @@
 namespace norv::screens {
 namespace {
 
-// Signs in at once (or fails), posting what the real service posts.
-class FakeAuthentication final : public shell::IAuthenticationManager {
- public:
-  explicit FakeAuthentication(shell::INotificationCenter& center) : center_(center) {}
-  bool token = false;
-  int signIns = 0;
-  std::string lastEmail;
-  bool isSignedIn() override { return token; }
-  QCoro::Task<> signIn(std::string email, std::string) override {
-    ++signIns;
-    lastEmail = email;
-    token = true;
-    center_.post(shell::NotificationName::signIn);
-    co_return;
-  }
-  QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
-  void signOut() override {
-    token = false;
-    center_.post(shell::NotificationName::signOut);
-  }
-
- private:
-  shell::INotificationCenter& center_;
-};
+using FakeAuthentication = test::FakeAuthenticationManager;
 
 struct AccountPaneTest : ::testing::Test {
   shell::NotificationCenter center;

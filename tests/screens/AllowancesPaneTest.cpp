@@ -4,6 +4,7 @@
 #include "screens/allowances/WebsiteAllowanceSettingsView.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
+#include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
 #include "ui/Animation.h"
@@ -202,18 +203,8 @@ namespace norv::screens {
 namespace {
 
 // A settings file that can refuse to be written, as a full disk would.
-struct RefusingRepository : core::ISettingsRepository {
-  bool refusing = false;
-  core::Settings saved = core::Settings::defaults();
-  void save(const core::Settings& settings) override {
-    if (refusing) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-    saved = settings;
-  }
-  core::Settings load() override { return saved; }
-};
-
 struct UnsavedChanges : ::testing::Test {
-  RefusingRepository repository;
+  test::RefusingSettingsRepository repository;
   core::SettingsStore store{&repository};
   core::AppState state{store};
   test::FakeAlertManager alerts;
@@ -223,7 +214,7 @@ struct UnsavedChanges : ::testing::Test {
   void SetUp() override {
     pane.resize(560, 800);
     pane.show();
-    repository.refusing = true;
+    repository.fail = true;
   }
 };
 
@@ -244,7 +235,7 @@ TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
   EXPECT_EQ(alerts.shown().size(), 2u);
   EXPECT_TRUE(repository.saved.websiteAllowanceSettings.allowances.empty());
 
-  repository.refusing = false;  // the disk has room again: the same press now saves
+  repository.fail = false;  // the disk has room again: the same press now saves
   click(sheet->addButton());
   EXPECT_FALSE(sheet->isVisible());
   EXPECT_EQ(repository.saved.websiteAllowanceSettings.allowances.size(), 1u);

@@ -1,6 +1,7 @@
 #pragma once
 
 // Fakes shared by the settings panes' tests.
+#include "core/domain/SettingsCodec.h"
 #include "core/storage/SettingsRepository.h"
 #include "shell/timers/GlobalTimer.h"
 
@@ -18,6 +19,8 @@ struct RefusingSettingsRepository : core::ISettingsRepository {
     saved = settings;
     ++saves;
   }
+  std::string encode(const core::Settings& settings) const override { return core::encodeSettings(settings); }
+  void saveEncoded(std::string_view text) override { save(core::decodeSettings(text)); }
   core::Settings load() override { return saved; }
 };
 

@@ -10,6 +10,7 @@
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "screens/settings/SettingsView.h"
 #include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
@@ -19,6 +20,7 @@
 #include "ui/DesignTokens.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QScrollArea>
 #include <QTest>
 #include <QVariantAnimation>
@@ -39,6 +41,11 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
     return "screens_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }
   QImage shoot(QWidget& widget, const std::string& what, QSize size = {}) {
+    // A pane with the settings window's inset around it; a sheet has its own margins.
+    if (!qobject_cast<QDialog*>(&widget)) {
+      const int inset = SettingsView::kPaneInset;
+      widget.setContentsMargins(inset, inset, inset, int(ui::Padding::l));
+    }
     widget.setAttribute(Qt::WA_DontShowOnScreen);
     widget.show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // let nested layouts settle first

@@ -11,6 +11,7 @@
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "screens/sessions/SessionFormView.h"
+#include "screens/settings/SettingsView.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/screens/SettingsFile.h"
@@ -227,6 +228,11 @@ struct SessionsScreens : ::testing::TestWithParam<ui::Appearance>, SessionsPage 
     return "sessions_" + what + (GetParam() == ui::Appearance::Dark ? "_dark" : "_light");
   }
   void shoot(QWidget& widget, const std::string& what, QSize size) {
+    // The settings window's inset around a pane (the form has its own).
+    if (&widget == &pane) {
+      const int inset = SettingsView::kPaneInset;
+      widget.setContentsMargins(inset, inset, inset, int(ui::Padding::l));
+    }
     widget.setAttribute(Qt::WA_DontShowOnScreen);
     widget.resize(size);
     widget.show();

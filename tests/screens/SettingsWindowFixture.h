@@ -4,15 +4,23 @@
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
+#include "core/time/ManualClock.h"
 #include "platform/HardwareId.h"
 #include "platform/LoginItem.h"
+#include "screens/account/AccountView.h"
+#include "screens/sessions/DeepWorkSessionsSettingsView.h"
+#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/settings/SettingsPanes.h"
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "shell/services/NotificationCenter.h"
+#include "shell/services/WindowManager.h"
 #include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/ScreenFakes.h"
+#include "tests/screens/SessionsFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
 
@@ -27,7 +35,9 @@ struct PaneFakes {
   struct Cameras : screens::ICameraDevices {
     std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
     std::vector<screens::CameraDevice> devices() override { return list; }
-    std::optional<screens::CameraDevice> defaultDevice() override { return list.back(); }
+    std::optional<screens::CameraDevice> defaultDevice() override {
+      return list.empty() ? std::nullopt : std::optional(list.back());
+    }
   };
   using Timer = CountingGlobalTimer;
   struct Stopper : screens::IStopEverything {
@@ -62,6 +72,12 @@ struct PaneFakes {
   Hardware hardware;
   bool daemonEnabled = false;
   int resetConfirmations = 0;
+  // The sessions and account panes, as the app builds them.
+  core::ManageDeepWorkSessionsUseCase sessions{store};
+  ScriptedSessionsManager sessionsManager;
+  shell::WindowManager windows;
+  core::ManualClock clock;
+  FakeAuthenticationManager authentication{notifications};
 
   screens::SettingsPaneServices services() {
     screens::SettingsPaneServices s;
@@ -84,7 +100,27 @@ struct PaneFakes {
     s.stopEverything = &stopper;
     s.sendFeedback = &feedback;
     s.hardwareId = &hardware;
+    s.makeSessionsPane = [this](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
+      auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, windows, alerts);
+      auto* view =
+          new screens::DeepWorkSessionsSettingsView(*model, {picker, picker, thumbnails, alerts, {}}, clock, clock);
+      model->setParent(view);
+      return view;
+    };
+    s.makeAccountPane = [this]() -> QWidget* { return new screens::AccountView(authentication, notifications); };
     return s;
+  }
+
+  // An account picture lookup that finds the given picture, or none.
+  static ui::AccountPictureSource accountPicture(std::optional<QColor> picture = std::nullopt) {
+    const auto root = makeTempDir("account-picture");
+    if (picture) {
+      std::filesystem::create_directories(root / "var/lib/AccountsService/icons");
+      QImage image(96, 96, QImage::Format_ARGB32);
+      image.fill(*picture);
+      image.save(QString::fromStdString((root / "var/lib/AccountsService/icons/alice").string()), "PNG");
+    }
+    return {root, [] { return std::optional<ui::AccountEntry>({"alice", "/nonexistent"}); }};
   }
 };
 

@@ -21,17 +21,21 @@
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/NorvWindow.h"
+#include "ui/ProfilePicture.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <climits>
 
 namespace norv::screens {
 namespace {
@@ -42,6 +46,7 @@ struct SettingsWindow : ::testing::Test {
   SettingsView::PaneFactory factory() {
     return [this](TabType tab) { return panes.make(tab); };
   }
+  ui::AccountPictureSource noPicture = test::PaneFakes::accountPicture();
 };
 
 TEST_F(SettingsWindow, TabsKeepTheirRawValuesExactly) {
@@ -51,7 +56,7 @@ TEST_F(SettingsWindow, TabsKeepTheirRawValuesExactly) {
 }
 
 TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   view.resize(900, 700);
   EXPECT_TRUE(view.row(TabType::generalSettings)->isSelected());
   EXPECT_TRUE(qobject_cast<GeneralSettingsView*>(view.pane()));
@@ -92,11 +97,18 @@ TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
 
 TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   shell::WindowManager windows;
-  SettingsWindowController first(windows, factory());
-  SettingsWindowController second(windows, factory());
+  SettingsWindowController first(windows, factory(), noPicture);
+  SettingsWindowController second(windows, factory(), noPicture);
   first.showSettingsWindow();
   ASSERT_TRUE(first.window());
   EXPECT_EQ(first.window()->size(), QSize(900, 700));
+  // A normal window: the desktop's title bar and controls, no close dot of our own.
+  const Qt::WindowFlags flags = first.window()->windowFlags();
+  EXPECT_FALSE(flags & Qt::FramelessWindowHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(first.window()->closeButton(), nullptr);
+  EXPECT_FALSE(first.window()->windowTitle().isEmpty());
   first.view().select(TabType::curfew);
   // At most one settings window: the other controller's request does nothing.
   second.showSettingsWindow();
@@ -119,7 +131,7 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
 
 TEST_F(SettingsWindow, GeneralSwitchesStayPutDuringASession) {
   fakes.state.setIsDeepWorkSessionActive(true);
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   auto* general = qobject_cast<GeneralSettingsView*>(view.pane());
   ASSERT_TRUE(general);
   EXPECT_FALSE(general->autoRestartSwitch()->isEnabled());
@@ -132,6 +144,55 @@ TEST_F(SettingsWindow, GeneralSwitchesStayPutDuringASession) {
   EXPECT_TRUE(general->resetButton()->isEnabled());
   QTest::mouseClick(general->launchAtLoginSwitch(), Qt::LeftButton);
   EXPECT_TRUE(fakes.appItem.registered);
+}
+
+// Switching panes never moves the content: every pane sits at the one inset,
+// its first row at the pane's leading and top edges (the account form is centred).
+TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
+  SettingsView view(factory(), noPicture);
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.resize(900, 700);
+  view.show();
+  std::optional<QRect> paneArea;
+  for (TabType tab : kAllTabs) {
+    SCOPED_TRACE(rawValue(tab).toStdString());
+    view.select(tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QWidget* pane = view.pane();
+    const QRect area(pane->mapTo(&view, QPoint(0, 0)), pane->size());
+    if (!paneArea) paneArea = area;
+    EXPECT_EQ(area, *paneArea);
+    EXPECT_EQ(area.left(), SettingsView::kSidebarWidth + 1 + SettingsView::kPaneInset);
+    if (tab == TabType::account) continue;
+    int left = INT_MAX, top = INT_MAX;
+    for (QWidget* w : pane->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+      const QPoint at = w->mapTo(pane, QPoint(0, 0));
+      left = std::min(left, at.x());
+      top = std::min(top, at.y());
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(top, 0);
+  }
+}
+
+TEST_F(SettingsWindow, WithoutACameraThePickerSaysSoAndKeepsTheStoredChoice) {
+  fakes.cameras.list.clear();
+  fakes.state.editSettings([](core::Settings& s) { s.cameraSettings.selectedCameraId = "usb-046d"; });
+  SettingsView view(factory(), noPicture);
+  auto* general = qobject_cast<GeneralSettingsView*>(view.pane());
+  ASSERT_TRUE(general);
+  EXPECT_EQ(general->cameraPicker()->count(), 1);
+  EXPECT_EQ(general->cameraPicker()->currentText(), "No camera found");
+  EXPECT_FALSE(general->cameraPicker()->isEnabled());
+  EXPECT_EQ(fakes.state.settings().cameraSettings.selectedCameraId, "usb-046d");
+  // A camera plugged in shows up the next time the pane refreshes.
+  fakes.cameras.list = {{"video0", "Integrated Camera"}};
+  fakes.state.editSettings([](core::Settings& s) { s.launchAtLogin = true; });
+  EXPECT_TRUE(general->cameraPicker()->isEnabled());
+  EXPECT_EQ(general->cameraPicker()->itemText(0), "Integrated Camera");
 }
 
 TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) {
@@ -153,7 +214,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
     s.breakSettings.mode = core::BreakMode::eyeReliever;
     s.breakSettings.customImagePath = file.toStdString();
   });
-  SettingsView view(factory());
+  SettingsView view(factory(), noPicture);
   view.select(TabType::breaks);
   auto* breaks = qobject_cast<BreaksSettingsView*>(view.pane());
   ASSERT_TRUE(breaks);
@@ -227,7 +288,7 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
     s.breakSettings.customImagePath = picture;
   });
   SettingsPanes panes(services);
-  SettingsView view([&](TabType tab) { return panes.make(tab); });
+  SettingsView view([&](TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   view.select(TabType::deepWorkSessions);
   ASSERT_NE(form, nullptr);
   auto* selector = form->findChild<BreakImageSelector*>();
@@ -246,6 +307,28 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
   EXPECT_TRUE(selector->thumbnail()->isHidden());
   EXPECT_FALSE(selector->selectButton()->isHidden());
   EXPECT_EQ(form->model().state().breakSettings.customImagePath, fifo);
+}
+
+TEST_F(SettingsWindow, TheAccountRowShowsTheAccountsPictureRoundOnceOneIsFound) {
+  for (const bool found : {true, false}) {
+    SCOPED_TRACE(found ? "picture" : "none");
+    SettingsView view(factory(),
+                      test::PaneFakes::accountPicture(found ? std::optional(QColor(Qt::red)) : std::nullopt));
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    auto* picture = view.row(TabType::account)->findChild<ui::ProfilePicture*>(QStringLiteral("account-picture"));
+    ASSERT_NE(picture, nullptr);
+    QSignalSpy finished(picture, &ui::ProfilePicture::lookupFinished);
+    view.show();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(picture->picture().isNull(), !found);
+    EXPECT_EQ(picture->placeholder()->isVisibleTo(picture), !found);
+    SidebarRow* row = view.row(TabType::account);
+    const QImage image = test::renderWidget(*row);  // as the sidebar paints it
+    const QPoint corner = picture->mapTo(row, QPoint(0, 0));
+    const QColor centre = image.pixelColor(corner + QPoint(picture->width() / 2, picture->height() / 2));
+    EXPECT_EQ(test::near(centre, Qt::red, 8), found);
+    EXPECT_FALSE(test::near(image.pixelColor(corner + QPoint(1, 1)), Qt::red, 60)) << "round: the corner stays clear";
+  }
 }
 
 struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {
@@ -268,10 +351,25 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     s.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
     s.launchAtLogin = true;
   });
-  SettingsView view([this](TabType tab) { return panes.make(tab); });
+  auto writing = core::DeepWorkSession::makeDefault();
+  writing.name = "Writing & research";
+  writing.breakSettings.isEnabled = true;
+  writing.websiteBlockerSettings.isEnabled = true;
+  fakes.sessions.addSession(writing);
+  auto morning = core::DeepWorkSession::makeDefault();
+  morning.name = "Morning focus";
+  morning.durationInSeconds = 5400;
+  morning.isRepeating = true;
+  fakes.sessions.addSession(morning);
+  SettingsView view([this](TabType tab) { return panes.make(tab); },
+                    test::PaneFakes::accountPicture(QColor(0x6A, 0x8C, 0xAF)));
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.resize(900, 700);
+  auto* account = view.row(TabType::account)->findChild<ui::ProfilePicture*>(QStringLiteral("account-picture"));
+  ASSERT_NE(account, nullptr);
+  QSignalSpy pictureFound(account, &ui::ProfilePicture::lookupFinished);
   view.show();
+  ASSERT_TRUE(pictureFound.wait(5000));
   const std::string suffix = GetParam() == ui::Appearance::Dark ? "_dark" : "_light";
   for (TabType tab : kAllTabs) {
     view.select(tab);
@@ -282,11 +380,26 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
       emit trouble->codeField()->textEdited(trouble->codeField()->text());
       trouble->executeButton()->click();
     }
+    // The pane is shown on the next turn (then it loads its content), and laid out on the one after.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     const QImage shot = test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, QSize(900, 700),
                                           ui::backgroundColor());
     EXPECT_FALSE(shot.isNull());
+    for (const QLabel* label : view.findChildren<QLabel*>())
+      EXPECT_FALSE(label->text().contains(QStringLiteral("not available"))) << label->text().toStdString();
+    // The panes' secondary text (descriptions, hints) reads at 4.5:1 on what lies behind it.
+    for (QLabel* label : view.pane()->findChildren<QLabel*>()) {
+      if (label->text().isEmpty() || !label->isVisibleTo(&view) ||
+          label->palette().color(QPalette::WindowText) != secondaryTextColor())
+        continue;
+      const QRect area(label->mapTo(&view, QPoint(0, 0)), label->size());
+      if (!QRect(QPoint(0, 0), shot.size()).contains(area)) continue;  // scrolled out of the window
+      const QColor behind = shot.pixelColor(area.topLeft());
+      EXPECT_GE(test::inkContrast(shot, area, behind), 4.5)
+          << rawValue(tab).toStdString() << ": " << label->text().toStdString();
+    }
   }
 }
 

@@ -200,14 +200,22 @@ TEST(AlertManager, ReadsInBothLooks) {
        "Norv encountered an error while trying to turn off your computer."},
       {"information", AlertStyle::informational, false, "All blocking stopped",
        "All sessions and blocking have been successfully stopped at both application and system level."},
+      // The panes' two confirmations, as they ask them.
+      {"reset-settings", AlertStyle::warning, true, "Reset Settings",
+       "This will reset all settings to their default values. This action cannot be undone."},
+      {"delete-session", AlertStyle::warning, true, "Delete Session",
+       "Are you sure you want to delete \"Writing & research\"? This action cannot be undone."},
   };
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
     for (const Shot& shot : shots) {
       AlertManager alerts;
+      const bool continues = shot.title.startsWith(QLatin1String("Do you"));
+      const QString destroys = shot.title == "Reset Settings" ? "Reset" : "Delete";
       if (shot.confirmation)
         alerts.showConfirmationAlert(
-            shot.title, shot.message, shot.style, "Continue", [] {}, "Cancel", [] {});
+            shot.title, shot.message, shot.style, continues ? "Continue" : "Cancel", [] {},
+            continues ? "Cancel" : destroys, [] {});
       else
         alerts.showAlert(shot.title, shot.message, shot.style);
       AlertDialog* box = openAlert();

@@ -39,6 +39,13 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     sent.push_back(std::move(message));
     co_return;
   }
+  // The service is enabled but the daemon does not answer.
+  bool silent = false;
+  int answerChecks = 0;
+  QCoro::Task<bool> isEnabledButNotAnswering() override {
+    ++answerChecks;
+    co_return silent;
+  }
   bool isDaemonEnabled() const override { return enabled; }
   void installIfNeeded() override {
     ++installRequests;

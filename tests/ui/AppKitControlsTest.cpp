@@ -2,12 +2,14 @@
 
 #include "tests/ui/Fixtures.h"
 #include "tests/ui/Render.h"
+#include "ui/Animation.h"
 #include "ui/AppIcon.h"
 #include "ui/AppKitControls.h"
 #include "ui/DesignTokens.h"
 #include "ui/SystemColors.h"
 
 #include <QPropertyAnimation>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -118,6 +120,29 @@ TEST(PointerControls, PointingHandInsideArrowOutside) {
   toggle.setChecked(true);
   const QImage image = renderToPng(toggle, "switch_on");
   EXPECT_TRUE(norv::test::near(image.pixelColor(5, 11), primaryColor(), 20));
+}
+
+// A model refresh shows the stored value with the switch's signals blocked: the
+// knob still ends at the end the track shows, on screen or not.
+TEST(SwitchKnob, FollowsTheStateAlsoWhenItsSignalsAreBlocked) {
+  for (const bool shown : {false, true}) {
+    Switch toggle;
+    if (shown) {
+      toggle.setAttribute(Qt::WA_DontShowOnScreen);
+      toggle.show();
+    }
+    for (const bool on : {true, false, true}) {
+      {
+        const QSignalBlocker quiet(&toggle);
+        toggle.setChecked(on);
+      }
+      finishNow(toggle.slideAnimation());
+      EXPECT_DOUBLE_EQ(toggle.knobPosition(), on ? 1.0 : 0.0) << (shown ? "shown " : "hidden ") << on;
+    }
+    toggle.click();  // the user's click slides it too
+    finishNow(toggle.slideAnimation());
+    EXPECT_DOUBLE_EQ(toggle.knobPosition(), 0.0);
+  }
 }
 
 TEST(LayerHelpers, BackgroundAndBorder) {

@@ -122,6 +122,11 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"label", inkContrast(img, fillOf(img)), kText}};
        }},
+      {"destructive secondary button",
+       [] { return new SecondaryButton("Reset Settings", {}, SecondaryButtonStyle::Role::destructive); }, true,
+       [](QWidget&, const QImage& img, const QColor&) {
+         return std::vector<Measure>{{"label", inkContrast(img, fillOf(img)), kText}};
+       }},
       {"secondary button hovered",
        [] {
          auto* b = new SecondaryButton("Add website", {});

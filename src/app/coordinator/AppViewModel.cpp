@@ -1,10 +1,10 @@
 #include "app/coordinator/AppViewModel.h"
 
-#include <QDateTime>
-
 #include <cerrno>
 #include <system_error>
 
+#include "core/fs/AtomicFile.h"
+#include "core/fs/KeptAside.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
@@ -49,6 +49,10 @@ AppViewModel::AppViewModel(Services services, QObject* parent) : QObject(parent)
         event == shell::SystemStateEvent::systemDidLock || event == shell::SystemStateEvent::systemWillSleep;
     s_.state.setIsMacLockedOrAsleep(lockedOrAsleep);
   });
+  // Nothing of the app writes yet: what interrupted writes left can go, and a shared
+  // defaults file that cannot be read is kept before anything replaces it.
+  removeLeftoverTemporaryFiles();
+  keepUnreadableDefaultsFile();
   loadSettings();
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
   s_.daemonManager.setDelegate(this);
@@ -58,9 +62,25 @@ AppViewModel::~AppViewModel() {
   if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
 }
 
+void AppViewModel::removeLeftoverTemporaryFiles() {
+  const std::size_t removed = fs::removeTemporaryFilesOf(s_.settingsFile) + s_.userDefaults.removeStaleTemporaryFiles();
+  if (removed > 0) qCInfo(lcNorvApp, "Removed %zu temporary files left by interrupted writes.", removed);
+}
+
+void AppViewModel::keepUnreadableDefaultsFile() {
+  const auto kept = s_.userDefaults.keepUnreadableFileAside();
+  if (!kept) return;
+  qCWarning(lcNorvApp, "The shared defaults file cannot be read: it was kept as %s", kept->c_str());
+  s_.alertManager.showAlert(QStringLiteral("Norv's saved state could not be read."),
+                            QStringLiteral("Norv started as it does the first time. Your previous file was kept as %1.")
+                                .arg(QString::fromStdString(kept->string())),
+                            shell::AlertStyle::warning);
+}
+
 void AppViewModel::loadSettings() {
   try {
-    s_.state.store().reload();
+    for (const auto& repair : s_.state.store().reload())
+      qCWarning(lcNorvApp, "The settings file was mended: %s", repair.c_str());
     previousSettings_ = s_.state.settings();
     return;
   } catch (const std::system_error& error) {
@@ -83,13 +103,8 @@ void AppViewModel::loadSettings() {
 void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
   // The next saved change writes the whole document: keep the user's file first.
   qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
-  const auto stamp =
-      QDateTime::fromSecsSinceEpoch(
-          std::chrono::duration_cast<std::chrono::seconds>(s_.clock.wallNow().time_since_epoch()).count())
-          .toUTC()
-          .toString(QStringLiteral("yyyyMMdd-HHmmss"))
-          .toStdString();
-  const auto copy = s_.settingsFile.parent_path() / (s_.settingsFile.filename().string() + ".unreadable-" + stamp);
+  const auto copy =
+      s_.settingsFile.parent_path() / fs::unreadableCopyName(s_.settingsFile.filename().string(), s_.clock.wallNow());
   std::error_code failed;
   std::filesystem::copy_file(s_.settingsFile, copy, std::filesystem::copy_options::overwrite_existing, failed);
   QString message = QStringLiteral("Norv started with its default settings.");
@@ -145,7 +160,7 @@ QCoro::Task<> AppViewModel::startFeatures() {
   s_.notificationCenter.post(shell::NotificationName::accessGranted);
   s_.systemStateManager.startMonitoring();
   if (s_.state.settings().breakSettings.isEnabled) s_.globalTimer.start();
-  if (!s_.deepWorkSessionsManager.isSessionActive()) {
+  if (recordedSession().state == focus::RecordedSession::State::none) {
     co_await applyGlobalWebsiteBlocking();
     applyGlobalApplicationBlocking();
     applyAllowances();
@@ -171,29 +186,31 @@ QCoro::Task<> AppViewModel::stopFeatures() {
   s_.deepWorkSessionScheduler.stop();
 }
 
+focus::RecordedSession AppViewModel::recordedSession() const {
+  return focus::readRecordedSession(s_.deepWorkSessionsManager, s_.state.settings().deepWorkSessions,
+                                    s_.clock.wallNow());
+}
+
 QCoro::Task<> AppViewModel::restoreSession() {
   // The store's document is the file's: it is the file's one writer.
-  auto& sessions = s_.deepWorkSessionsManager;
-  const auto expiresText = sessions.sessionExpiresAt();
-  if (!expiresText) co_return;
-  const auto expiresAt = core::fromISO8601String(*expiresText);
-  if (!expiresAt) co_return;
-  const auto id = sessions.sessionId();
-  if (!id) co_return;
-  const core::DeepWorkSession* found = nullptr;
-  for (const auto& session : s_.state.settings().deepWorkSessions)
-    if (session.id() == *id) {
-      found = &session;
+  const focus::RecordedSession recorded = recordedSession();
+  using State = focus::RecordedSession::State;
+  switch (recorded.state) {
+    case State::none:
+      co_return;
+    case State::running:
+      co_await s_.deepWorkSessionsManager.resume(*recorded.session, recorded.expiresAt);
       break;
-    }
-  if (!found) co_return;
-  const core::DeepWorkSession session = *found;
-  const bool running = s_.clock.wallNow() < *expiresAt;
-  if (running)
-    co_await sessions.resume(session, *expiresAt);
-  else
-    co_await sessions.stop();
-  s_.state.setIsDeepWorkSessionActive(running);
+    case State::unusable:
+      // Left alone, such keys would refuse every start for good while nothing runs.
+      qCWarning(lcNorvApp, "Removing the stored session keys: %s.", recorded.problem.c_str());
+      [[fallthrough]];
+    case State::expired:
+      // Removes the keys, tells the daemon, and brings the global features back.
+      co_await s_.deepWorkSessionsManager.stop();
+      break;
+  }
+  s_.state.setIsDeepWorkSessionActive(recorded.state == State::running);
 }
 
 QCoro::Task<> AppViewModel::applyGlobalWebsiteBlocking() {

@@ -17,6 +17,7 @@
 
 #include "core/domain/Settings.h"
 #include "core/time/Clock.h"
+#include "focus/sessions/RecordedSession.h"
 #include "shell/daemon/IDaemonManager.h"
 
 namespace norv::core {
@@ -127,8 +128,12 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   bool isHandlingSettings() const { return handling_; }
 
  private:
+  void removeLeftoverTemporaryFiles();
+  void keepUnreadableDefaultsFile();
   void loadSettings();
   void keepUnreadableSettingsFile(const std::string& reason);
+  focus::RecordedSession recordedSession() const;
+  QCoro::Task<> warnWhenTheDaemonDoesNotAnswer();
   void subscribeToGlobalTimer();
   void registerObservers();
   void onSettingsChanged();
@@ -144,6 +149,7 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   bool handling_ = false;
   bool breakRunning_ = false;
   bool changedWhileHandling_ = false;
+  bool warnedOfSilentDaemon_ = false;
 };
 
 }  // namespace norv::app

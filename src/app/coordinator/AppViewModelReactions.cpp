@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <algorithm>
+
 #include "app/coordinator/AppViewModel.h"
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/posture/PostureDecision.h"
@@ -46,8 +48,10 @@ void AppViewModel::registerObservers() {
                  [this] { [[maybe_unused]] auto t = handleStartBreakRequest(); });
   center.observe(shell::NotificationName::trafficSettingsUpdated, this,
                  [this] { [[maybe_unused]] auto t = applyGlobalWebsiteBlocking(); });
-  center.observe(shell::NotificationName::deepWorkSessionsStart, this,
-                 [this] { [[maybe_unused]] auto t = pauseGlobalFeatures(); });
+  center.observe(shell::NotificationName::deepWorkSessionsStart, this, [this] {
+    [[maybe_unused]] auto t = pauseGlobalFeatures();
+    [[maybe_unused]] auto w = warnWhenTheDaemonDoesNotAnswer();
+  });
   center.observe(shell::NotificationName::deepWorkSessionsStop, this,
                  [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
 }
@@ -163,6 +167,29 @@ QCoro::Task<> AppViewModel::resumeGlobalFeatures() {
   applyAllowances();
   applyGlobalApplicationBlocking();
   subscribeToGlobalTimer();
+}
+
+QCoro::Task<> AppViewModel::warnWhenTheDaemonDoesNotAnswer() {
+  if (warnedOfSilentDaemon_) co_return;
+  // Only a session that asks the daemon for something leaves the user believing it is done.
+  const auto id = s_.deepWorkSessionsManager.sessionId();
+  const auto& sessions = s_.state.settings().deepWorkSessions;
+  const auto session = std::find_if(sessions.begin(), sessions.end(),
+                                    [&](const core::DeepWorkSession& s) { return id && s.id() == *id; });
+  if (session == sessions.end()) co_return;
+  const auto& websites = session->websiteBlockerSettings;
+  const auto& apps = session->blockedApplicationsSettings;
+  if (!(websites.isEnabled && websites.blockAtSystemLevel) && !(apps.isEnabled && apps.blockAtSystemLevel)) co_return;
+  QPointer<AppViewModel> self(this);
+  const bool silent = co_await s_.daemonManager.isEnabledButNotAnswering();
+  if (!self || !silent || warnedOfSilentDaemon_) co_return;
+  warnedOfSilentDaemon_ = true;
+  qCWarning(lcNorvApp, "The daemon's service is enabled but the daemon does not answer: no system-level blocking.");
+  s_.alertManager.showAlert(
+      QStringLiteral("System-level blocking is not active."),
+      QStringLiteral("Norv's background service is enabled but does not answer. Until it runs again, this session "
+                     "blocks websites and applications only from within Norv."),
+      shell::AlertStyle::warning);
 }
 
 void AppViewModel::handlePosture(float score) {

@@ -12,16 +12,14 @@
 #include "shell/services/WindowManager.h"
 #include "ui/NorvWindow.h"
 
-#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDesktopServices>
-#include <QFuture>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QPromise>
 #include <QScreen>
 #include <QUrl>
 
+#include <coroutine>
 #include <utility>
 
 namespace norv::app {
@@ -226,13 +224,16 @@ void DaemonManager::postponeInstallation() {
   if (delegate_) delegate_->daemonInstallationWindowDidClose();
 }
 
+QCoro::Task<bool> DaemonManager::stateKnown() {
+  // Right after the launch systemd's first answer may still be on its way.
+  if (services_.serviceStatus.isKnown()) co_return true;
+  QPointer<DaemonManager> self(this);
+  co_await qCoro(this, &DaemonManager::serviceStateChanged);
+  co_return !self.isNull();
+}
+
 QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
-  // A message sent at start-up waits for systemd's first answer.
-  if (!services_.serviceStatus.isKnown()) {
-    QPointer<DaemonManager> self(this);
-    co_await qCoro(this, &DaemonManager::serviceStateChanged);
-    if (!self) co_return;
-  }
+  if (!co_await stateKnown()) co_return;
   const auto status = services_.serviceStatus.status();
   if (status != platform::DaemonServiceStatus::enabled) {
     ++droppedMessages_;
@@ -253,17 +254,37 @@ QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
   qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
 }
 
+namespace {
+
+// Waits for the answer to one ping; the client calls back from the event loop, never from within pingServer.
+struct PingAnswer {
+  ipc::IXPCClient& client;
+  bool answered = false;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> waiting) {
+    client.pingServer([this, waiting](std::optional<ipc::InterProcessCommunicationError> failure) {
+      answered = !failure;
+      waiting.resume();
+    });
+  }
+  bool await_resume() const noexcept { return answered; }
+};
+
+}  // namespace
+
 QCoro::Task<bool> DaemonManager::confirmDelivery() {
   if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
   // The daemon reads a connection's lines in order: its answer comes after every message before it.
-  auto promise = std::make_shared<QPromise<bool>>();
-  QFuture<bool> answered = promise->future();
-  promise->start();
-  services_.xpcClient.pingServer([promise](std::optional<ipc::InterProcessCommunicationError> error) {
-    promise->addResult(!error.has_value());
-    promise->finish();
-  });
-  co_return co_await answered;
+  co_return co_await PingAnswer{services_.xpcClient};
+}
+
+QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
+  if (!co_await stateKnown()) co_return false;
+  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  services_.xpcClient.getServer();
+  if (!services_.xpcClient.isConnected()) co_return true;
+  const bool answered = co_await PingAnswer{services_.xpcClient};
+  co_return !answered;
 }
 
 }  // namespace norv::app

@@ -100,6 +100,7 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   // Pings the daemon on the messages' connection: true when it answers, so it
   // has read every message sent before. False without an enabled service.
   QCoro::Task<bool> confirmDelivery();
+  QCoro::Task<bool> isEnabledButNotAnswering() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 
@@ -111,6 +112,8 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
  private:
   enum class Ask { none, automatic, request };
   void serviceStateDidChange();
+  // Once systemd has answered; false when the manager went away meanwhile.
+  QCoro::Task<bool> stateKnown();
   void ask(Ask who);
   void runApproval();
   void showInstallationFailed();

@@ -123,6 +123,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
   defaultsOptions.file = core::Constants::sharedDefaultsFile(home);
+  // The daemon's limit: what the app keeps there, the daemon can read.
+  defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
+  defaultsOptions.clock = d.clock;
   defaultsOptions.log = [log](std::string_view line) {
     platform::logTo(log, platform::LogLevel::error, std::string(line));
   };
@@ -133,7 +136,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
-  auto& diskStorage = store.make<core::DiskStorage>();
+  // The daemon's limit too: a settings document it would refuse is never read or written.
+  auto& diskStorage =
+      store.make<core::DiskStorage>(core::DiskStorageOptions{.maxFileBytes = core::kMaxSettingsFileBytes});
   d.diskStorage = &diskStorage;
   // 6. The token's data source (the token itself lives in the user's secret store).
   auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(home));
@@ -151,7 +156,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& authRepository =
       store.make<net::AuthRepository>(http, tokensDataSource, net::EnvironmentVariables::newApiURL());
   // 11.-12. Use cases.
-  d.loadSettingsUseCase = &store.make<core::LoadSettingsUseCase>(settingsRepository);
+  // In the app the settings are read from their one owner, never from the file.
+  d.loadSettingsUseCase = &store.make<core::SettingsStoreReader>(settingsStore);
   d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsStore);
   d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsStore);
   d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
@@ -198,7 +204,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder = environment.modelsFolder.empty() ? breaks::modelsDirectory() : environment.modelsFolder;
+  const auto modelsFolder =
+      environment.modelsFolder.empty()
+          ? breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home),
+                                    NORV_PACKAGE_MODELS_DIR)
+          : environment.modelsFolder;
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   d.openPostureSettings = &store.make<std::function<void()>>();
@@ -257,8 +267,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
       *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
-  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(
-      *d.loadSettingsUseCase, *d.deepWorkSessionsManager, *d.alertManager, *d.clock, *d.timerFactory);
+  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
+                                                                            *d.alertManager, *d.clock, *d.timerFactory);
   // 30. Posture monitoring 2 and posture reminder 2 (the coordinator's). Its camera client is its
   // own: a camera break that ends stops the breaks' client, never the global posture's frames.
   d.postureCameraClient = &store.make<breaks::CameraClient>(camera);

@@ -163,6 +163,14 @@ std::size_t removeTemporaryFilesOf(int folderFd, const std::vector<std::string>&
   return removed;
 }
 
+std::size_t removeTemporaryFilesOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir) return 0;
+  return removeTemporaryFilesOf(dir.get(), {file.filename().string()});
+}
+
 void writeFileAtomically(const std::filesystem::path& path, std::string_view data, const AtomicWriteOptions& options) {
   const std::string where = path.string();
   const std::filesystem::path fileName = path.filename();

@@ -45,6 +45,9 @@ std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optiona
 bool isTemporaryFileOf(std::string_view name, std::string_view fileName);
 // Removes, in the open folder, the temporary files of these file names; gives how many.
 std::size_t removeTemporaryFilesOf(int folderFd, const std::vector<std::string>& fileNames);
+// The same for one file, beside it: only for a file whose writers cannot be at work (the
+// app's own settings, which nothing else writes). Nothing when the folder is missing.
+std::size_t removeTemporaryFilesOf(const std::filesystem::path& file);
 
 inline bool isTooLarge(const std::system_error& error) { return error.code() == std::errc::file_too_large; }
 

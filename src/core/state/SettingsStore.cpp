@@ -1,5 +1,6 @@
 #include "core/state/SettingsStore.h"
 
+#include "core/domain/SettingsRepair.h"
 #include "core/storage/SettingsRepository.h"
 
 #include <cstdio>
@@ -26,8 +27,9 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::flush() {
   if (!dirty_ || !repository_) return;
-  repository_->save(settings_);
+  repository_->saveEncoded(pendingText_);
   dirty_ = false;
+  pendingText_.clear();
 }
 
 void SettingsStore::writePending() {
@@ -47,23 +49,33 @@ void SettingsStore::update(const Change& change) {
 
 void SettingsStore::replace(Settings settings) { commit(std::move(settings)); }
 
-void SettingsStore::reload() {
-  if (!repository_) return;
-  settings_ = repository_->load();
-  dirty_ = false;
-  observers_.notify(settings_);
+std::vector<std::string> SettingsStore::reload() {
+  if (!repository_) return {};
+  Settings loaded = repository_->load();
+  auto repairs = repairSettings(loaded);
+  if (repairs.empty()) {
+    settings_ = std::move(loaded);
+    dirty_ = false;
+    observers_.notify(settings_);
+  } else {
+    // What is mended is saved, so the daemon reads what the app runs on.
+    commit(std::move(loaded));
+  }
+  return repairs;
 }
 
 void SettingsStore::commit(Settings settings) {
   if (repository_ && !timers_) repository_->save(settings);
-  settings_ = std::move(settings);
   if (repository_ && timers_) {
+    // Encoded now: a document that could not be written never becomes the document.
+    pendingText_ = repository_->encode(settings);
     dirty_ = true;
     if (!scheduled_) {
       scheduled_ = true;
       pendingWrite_ = timers_->singleShot(std::chrono::milliseconds(0), [this] { writePending(); });
     }
   }
+  settings_ = std::move(settings);
   observers_.notify(settings_);
 }
 

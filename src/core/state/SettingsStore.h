@@ -5,6 +5,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/time/Clock.h"
 
@@ -32,8 +34,8 @@ class ISettingsRepository;
 // Failures: a change that throws, or a save that fails (std::system_error), leaves
 // the document and the file as they were, tells no one, and reaches the caller.
 // A store with coalesced saves (SettingsStore over a timer factory) writes later:
-// a change that throws still reaches the caller, a failed write goes to its
-// save-failure handler.
+// a change that throws, or a document over the file's size limit, still reaches
+// the caller (and is not made); a failed write goes to its save-failure handler.
 // Main thread only.
 class ISettingsStore {
  public:
@@ -47,9 +49,11 @@ class ISettingsStore {
   // Replaces the whole document and saves it.
   virtual void replace(Settings settings) = 0;
   // Reads the file again (start-up). A missing file (std::system_error, ENOENT: the
-  // first launch) or one that cannot be decoded (DecodeError) reaches the caller and
-  // leaves the document as it was.
-  virtual void reload() = 0;
+  // first launch), one over the size limit (EFBIG) or one that cannot be decoded
+  // (DecodeError) reaches the caller and leaves the document as it was. What the
+  // document holds but must not (see SettingsRepair.h) is mended and saved; gives
+  // one line per mend.
+  virtual std::vector<std::string> reload() = 0;
   [[nodiscard]] virtual Subscription observe(Observer observer) = 0;
 };
 
@@ -75,7 +79,7 @@ class SettingsStore final : public ISettingsStore {
   const Settings& settings() const override { return settings_; }
   void update(const Change& change) override;
   void replace(Settings settings) override;
-  void reload() override;
+  std::vector<std::string> reload() override;
   Subscription observe(Observer observer) override { return observers_.add(std::move(observer)); }
 
  private:
@@ -87,6 +91,8 @@ class SettingsStore final : public ISettingsStore {
   Timer pendingWrite_;
   bool scheduled_ = false;
   bool dirty_ = false;
+  // The document as it will be written, while dirty_.
+  std::string pendingText_;
   std::function<void(const std::exception&)> saveFailed_;
   Settings settings_;
   ObserverList<Settings> observers_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,11 @@ namespace norv::core {
 
 inline constexpr std::string_view kBundleIdentifier = "com.brindlelabs.norv";
 inline constexpr std::string_view kAppGroupSuiteName = "group.com.brindlelabs.norv";
+
+// The largest files the daemon reads; the app reads and writes within the same
+// limits, so a document the daemon would refuse never becomes the app's.
+inline constexpr std::size_t kMaxSettingsFileBytes = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxSharedDefaultsFileBytes = 1024 * 1024;
 
 // No home folder to put the application's data in.
 class ApplicationSupportError : public std::runtime_error {

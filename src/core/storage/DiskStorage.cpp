@@ -23,7 +23,14 @@ void createFolders(const std::filesystem::path& folder, mode_t mode) {
 
 }  // namespace
 
+void DiskStorage::checkSize(std::size_t bytes) const {
+  if (options_.maxFileBytes && bytes > *options_.maxFileBytes)
+    throw std::system_error(EFBIG, std::generic_category(),
+                            "the file would be larger than " + std::to_string(*options_.maxFileBytes) + " bytes");
+}
+
 void DiskStorage::write(std::string_view data, const std::filesystem::path& path) {
+  checkSize(data.size());
   createFolders(path.parent_path(), options_.folderMode);
   // Written whole and renamed over: a reader (the daemon) never sees half a document.
   fs::writeFileAtomically(path, data, {.mode = options_.fileMode, .forceMode = true});

@@ -21,6 +21,8 @@ class IDiskStorage {
   // Creates the missing folders, then replaces the file atomically.
   virtual void write(std::string_view data, const std::filesystem::path& path) = 0;
   virtual std::string read(const std::filesystem::path& path) = 0;
+  // Throws std::system_error (EFBIG) when a file of `bytes` is more than may be written.
+  virtual void checkSize(std::size_t bytes) const = 0;
 };
 
 // The settings are a person's own (sessions, blocked sites, allowances): other local
@@ -32,7 +34,7 @@ struct DiskStorageOptions {
   mode_t fileMode = 0600;
   // Mode of each folder created on the way.
   mode_t folderMode = 0700;
-  // A larger file is refused unread (EFBIG, see fs::isTooLarge).
+  // A larger file is refused unread, and is never written (EFBIG, see fs::isTooLarge).
   std::optional<std::size_t> maxFileBytes;
 };
 
@@ -41,6 +43,7 @@ class DiskStorage final : public IDiskStorage {
   explicit DiskStorage(DiskStorageOptions options = {}) : options_(options) {}
   void write(std::string_view data, const std::filesystem::path& path) override;
   std::string read(const std::filesystem::path& path) override;
+  void checkSize(std::size_t bytes) const override;
 
  private:
   DiskStorageOptions options_;

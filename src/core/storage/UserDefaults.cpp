@@ -2,6 +2,7 @@
 
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
+#include "core/fs/KeptAside.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -46,58 +47,75 @@ json toJson(const DefaultsValue& value) {
 }  // namespace
 
 struct UserDefaults::Impl {
-  // Reads the file's object. A missing file is an empty object; nullopt when
-  // the file exists but must not be trusted (wrong owner, symlink, not a file).
-  // With `folder`, the file is read from that open folder.
-  static std::optional<json> readObject(const UserDefaultsOptions& options, bool* corrupt = nullptr, int folder = -1) {
+  // What the file holds. `damaged`: the file is there but cannot be read as the
+  // suite (not a JSON object, or over the size limit); it reads as empty.
+  struct Contents {
+    json object = json::object();
+    bool damaged = false;
+  };
+
+  // Reads the file, from the open folder when given. A missing file is empty.
+  // Throws std::system_error for a file that must not be trusted or replaced
+  // (wrong owner, symlink, not a regular file, a read error).
+  static Contents load(const UserDefaultsOptions& options, int folder = -1) {
     std::string text;
     try {
       text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner,
                                                   options.maxFileBytes)
                          : fs::readFileNoFollow(options.file, options.requiredOwner, options.maxFileBytes);
     } catch (const std::system_error& e) {
-      if (e.code() == std::errc::no_such_file_or_directory) return json::object();
+      if (e.code() == std::errc::no_such_file_or_directory) return {};
+      if (fs::isTooLarge(e)) return {json::object(), true};
+      throw;
+    }
+    json object = json::parse(text, nullptr, false);
+    if (!object.is_object()) return {json::object(), true};
+    return {std::move(object), false};
+  }
+
+  // The file's object for a read; nullopt when the file must not be trusted.
+  static std::optional<json> readObject(const UserDefaultsOptions& options) {
+    try {
+      Contents contents = load(options);
+      if (contents.damaged)
+        log(options, "the shared defaults file is not a JSON object within the size limit; reading it as empty");
+      return std::move(contents.object);
+    } catch (const std::system_error& e) {
       log(options, std::string("cannot read the shared defaults: ") + e.what());
       return std::nullopt;
     }
-    json object = json::parse(text, nullptr, false);
-    if (!object.is_object()) {
-      log(options, "the shared defaults file is not a JSON object; reading it as empty");
-      if (corrupt) *corrupt = true;
-      return json::object();
-    }
-    return object;
   }
 
   static void log(const UserDefaultsOptions& options, const std::string& message) {
     if (options.log) options.log(message);
   }
 
+  [[noreturn]] static void fail(int error, const std::string& what) {
+    throw std::system_error(error, std::generic_category(), what);
+  }
+
+  static WallTime now(const UserDefaultsOptions& options) {
+    return options.clock ? options.clock->wallNow() : std::chrono::system_clock::now();
+  }
+
   // Opens the folder (created for the app itself); for a required owner it
   // must be a real folder of that owner. Everything after this goes through
   // the returned descriptor, so the folder judged here is the one written to,
-  // even if its path is swapped for a link meanwhile. Closed on failure.
+  // even if its path is swapped for a link meanwhile.
   static fs::FileDescriptor openFolder(const UserDefaultsOptions& options, gid_t* folderGid) {
     const auto folder = options.file.parent_path();
     if (!options.requiredOwner) {
       std::error_code error;
       std::filesystem::create_directories(folder, error);
-      if (error) {
-        log(options, "cannot create the shared defaults folder: " + error.message());
-        return fs::FileDescriptor();
-      }
+      if (error) throw std::system_error(error, "cannot create the shared defaults folder");
     }
     fs::FileDescriptor fd(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-      log(options, "the shared defaults folder is missing or not a folder");
-      return fs::FileDescriptor();
-    }
-    if (options.requiredOwner && st.st_uid != *options.requiredOwner) {
-      log(options, "the shared defaults folder has an unexpected owner");
-      return fs::FileDescriptor();
-    }
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
+      fail(fd ? ENOTDIR : errno, "the shared defaults folder is missing or not a folder");
+    if (options.requiredOwner && st.st_uid != *options.requiredOwner)
+      fail(EPERM, "the shared defaults folder has an unexpected owner");
     *folderGid = st.st_gid;
     return fd;
   }
@@ -107,91 +125,95 @@ struct UserDefaults::Impl {
     fs::FileDescriptor fd(
         ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd) {
-      if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0) {
-        log(options, "cannot hand the shared defaults lock to its owner");
-        return fs::FileDescriptor();
-      }
+      if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0)
+        fail(errno, "cannot hand the shared defaults lock to its owner");
       return fd;
     }
-    if (errno != EEXIST) {
-      log(options, "cannot create the shared defaults lock: " + std::string(std::strerror(errno)));
-      return fs::FileDescriptor();
-    }
+    if (errno != EEXIST) fail(errno, "cannot create the shared defaults lock");
     fd.reset(::openat(folder, lockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-    if (!fd) {
-      log(options, "cannot open the shared defaults lock: " + std::string(std::strerror(errno)));
-      return fs::FileDescriptor();
-    }
+    if (!fd) fail(errno, "cannot open the shared defaults lock");
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        (options.requiredOwner && st.st_uid != *options.requiredOwner)) {
-      log(options, "the shared defaults lock is not a regular file of the expected owner");
-      return fs::FileDescriptor();
-    }
+        (options.requiredOwner && st.st_uid != *options.requiredOwner))
+      fail(EPERM, "the shared defaults lock is not a regular file of the expected owner");
     return fd;
   }
 
   // The app waits for the lock as long as it takes. The daemon, writing a
   // user's copy, waits only so long: the lock file belongs to the user, and a
   // process of theirs that holds it for ever (stopped, or on purpose) must not
-  // hang the daemon. Sets errno on failure.
-  static bool takeLock(const UserDefaultsOptions& options, int fd) {
+  // hang the daemon.
+  static void takeLock(const UserDefaultsOptions& options, int fd) {
     if (!options.requiredOwner) {
       while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR) return false;
-      return true;
+        if (errno != EINTR) fail(errno, "cannot lock the shared defaults");
+      return;
     }
     static const SystemClock systemClock;
     const IClock& clock = options.clock ? *options.clock : systemClock;
     const auto deadline = clock.steadyNow() + options.lockTimeout;
     auto pause = std::chrono::microseconds(100);
     for (;;) {
-      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-      if (errno != EWOULDBLOCK && errno != EINTR) return false;
-      if (clock.steadyNow() >= deadline) {
-        errno = ETIMEDOUT;
-        return false;
-      }
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) fail(errno, "cannot lock the shared defaults");
+      if (clock.steadyNow() >= deadline) fail(ETIMEDOUT, "cannot lock the shared defaults");
       // flock has no timed form: the holder is another process, so pause and look again.
       std::this_thread::sleep_for(pause);
       pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));
     }
   }
 
-  // Runs `work` on the open folder while holding the lock.
+  // Runs `work` on the open folder while holding the lock. Throws std::system_error.
   static void locked(const UserDefaultsOptions& options, const std::function<void(int folder, gid_t gid)>& work) {
     gid_t folderGid = 0;
     const fs::FileDescriptor folder = openFolder(options, &folderGid);
-    if (!folder) return;
     const fs::FileDescriptor lock = openLock(options, folder.get(), folderGid);
-    if (!lock) return;
-    if (!takeLock(options, lock.get())) {
-      log(options, "cannot lock the shared defaults: " + std::string(std::strerror(errno)));
-      return;
-    }
+    takeLock(options, lock.get());
     work(folder.get(), folderGid);
   }
 
-  // Read-modify-write under the lock. `change` returns whether it changed the object.
-  static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
-    locked(options, [&](int folder, gid_t folderGid) { modifyLocked(options, change, folder, folderGid); });
+  // Moves a damaged file aside in the locked folder; gives its new name.
+  static std::string keepAside(const UserDefaultsOptions& options, int folder) {
+    const std::string kept = fs::moveAsideAt(folder, options.file.filename().string(), now(options));
+    log(options, "kept the unreadable shared defaults file aside as " + kept);
+    return kept;
   }
 
-  static void modifyLocked(const UserDefaultsOptions& options, const std::function<bool(json&)>& change, int folder,
-                           gid_t folderGid) {
-    bool corrupt = false;
-    auto object = readObject(options, &corrupt, folder);
-    if (!object) return;  // never overwrite a file we may not read
-    if (!change(*object) && !corrupt) return;
-    try {
-      fs::writeFileAtomicallyAt(folder, options.file.filename().native(),
-                                object->dump(-1, ' ', false, json::error_handler_t::replace),
+  // Read-modify-write under the lock; `change` returns whether it changed the
+  // object. A file that may not be trusted is never overwritten, a damaged one
+  // is kept aside first, and a file over the size limit is never written.
+  // Throws std::system_error; the file is then as it was.
+  static void modify(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
+    locked(options, [&](int folder, gid_t folderGid) {
+      Contents contents = load(options, folder);
+      if (!change(contents.object)) return;
+      const std::string text = contents.object.dump(-1, ' ', false, json::error_handler_t::replace);
+      if (options.maxFileBytes && text.size() > *options.maxFileBytes)
+        fail(EFBIG, "the shared defaults would be larger than " + std::to_string(*options.maxFileBytes) + " bytes");
+      if (contents.damaged) keepAside(options, folder);
+      fs::writeFileAtomicallyAt(folder, options.file.filename().native(), text,
                                 {.mode = 0600,
                                  .ownerUid = options.requiredOwner,
                                  .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
+    });
+  }
+
+  // The same for the operations that never fail towards their caller: logged.
+  static void modifyOrLog(const UserDefaultsOptions& options, const std::function<bool(json&)>& change) {
+    try {
+      modify(options, change);
     } catch (const std::system_error& e) {
       log(options, std::string("cannot write the shared defaults: ") + e.what());
     }
+  }
+
+  static bool apply(json& object, const std::string& name, const std::optional<DefaultsValue>& value) {
+    if (!value) return object.erase(name) > 0;
+    json encoded = toJson(*value);
+    const auto it = object.find(name);
+    if (it != object.end() && *it == encoded) return false;
+    object[name] = std::move(encoded);
+    return true;
   }
 };
 
@@ -204,13 +226,17 @@ void UserDefaults::set(std::string_view key, std::optional<DefaultsValue> value)
     value.reset();
   }
   const std::string name(key);
+  Impl::modifyOrLog(options_, [&](json& object) { return Impl::apply(object, name, value); });
+}
+
+void UserDefaults::setAll(const DefaultsChanges& changes) {
+  for (const auto& [key, value] : changes)
+    if (key == kTokenKey && value)
+      throw std::system_error(EPERM, std::generic_category(), "the sign-in token has a store of its own");
   Impl::modify(options_, [&](json& object) {
-    if (!value) return object.erase(name) > 0;
-    json encoded = toJson(*value);
-    const auto it = object.find(name);
-    if (it != object.end() && *it == encoded) return false;
-    object[name] = std::move(encoded);
-    return true;
+    bool changed = false;
+    for (const auto& [key, value] : changes) changed = Impl::apply(object, key, value) || changed;
+    return changed;
   });
 }
 
@@ -219,14 +245,30 @@ void UserDefaults::removeObject(std::string_view key) { set(key, std::nullopt); 
 std::size_t UserDefaults::removeStaleTemporaryFiles() {
   std::size_t removed = 0;
   // Under the lock no write is half done: every temporary file found is a left-over.
-  Impl::locked(options_, [&](int folder, gid_t) {
-    removed = fs::removeTemporaryFilesOf(folder, {options_.file.filename().string()});
-  });
+  try {
+    Impl::locked(options_, [&](int folder, gid_t) {
+      removed = fs::removeTemporaryFilesOf(folder, {options_.file.filename().string()});
+    });
+  } catch (const std::system_error& e) {
+    Impl::log(options_, std::string("cannot look for left-over temporary files: ") + e.what());
+  }
   return removed;
 }
 
+std::optional<std::filesystem::path> UserDefaults::keepUnreadableFileAside() {
+  std::optional<std::filesystem::path> kept;
+  try {
+    Impl::locked(options_, [&](int folder, gid_t) {
+      if (Impl::load(options_, folder).damaged) kept = options_.file.parent_path() / Impl::keepAside(options_, folder);
+    });
+  } catch (const std::system_error& e) {
+    Impl::log(options_, std::string("cannot keep the unreadable shared defaults aside: ") + e.what());
+  }
+  return kept;
+}
+
 void UserDefaults::clear() {
-  Impl::modify(options_, [](json& object) {
+  Impl::modifyOrLog(options_, [](json& object) {
     const bool changed = !object.empty();
     object = json::object();
     return changed;

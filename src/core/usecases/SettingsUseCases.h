@@ -29,6 +29,17 @@ class LoadSettingsUseCase final : public ILoadSettingsUseCase {
   ISettingsRepository& settingsRepository_;
 };
 
+// The app's way to the settings for a reader that asks for a load: the store's
+// document, with no file read.
+class SettingsStoreReader final : public ILoadSettingsUseCase {
+ public:
+  explicit SettingsStoreReader(const ISettingsStore& settingsStore) : settingsStore_(settingsStore) {}
+  Settings execute() override { return settingsStore_.settings(); }
+
+ private:
+  const ISettingsStore& settingsStore_;
+};
+
 // Saves through the settings store, the app's only writer of the file.
 class SaveSettingsUseCase final : public ISaveSettingsUseCase {
  public:

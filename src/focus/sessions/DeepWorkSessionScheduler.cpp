@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "core/logging/Logging.h"
-#include "core/usecases/SettingsUseCases.h"
+#include "core/state/SettingsStore.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "shell/services/AlertManager.h"
 
@@ -39,12 +39,12 @@ LocalMinute localMinuteOf(core::WallTime time) {
           local.tm_hour,        local.tm_min,     core::scheduleDayFromCalendarWeekday(local.tm_wday + 1)};
 }
 
-DeepWorkSessionScheduler::DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings,
+DeepWorkSessionScheduler::DeepWorkSessionScheduler(const core::ISettingsStore& settings,
                                                    IDeepWorkSessionsManager& sessionManager,
                                                    shell::IAlertManager& alerts, const core::IClock& clock,
                                                    core::ITimerFactory& timers, LocalTime localTime, QObject* parent)
     : QObject(parent),
-      loadSettings_(loadSettings),
+      settings_(settings),
       sessionManager_(sessionManager),
       alerts_(alerts),
       clock_(clock),
@@ -73,15 +73,10 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
   lastCheckedMinute_ = now;
   if (sessionManager_.isSessionActive()) co_return;
 
-  core::Settings settings;
-  try {
-    settings = loadSettings_.execute();
-  } catch (const std::exception& error) {
-    qCCritical(lcNorvApp) << "Failed to load settings for session scheduler." << error.what();
-    co_return;
-  }
-  for (const auto& session : settings.deepWorkSessions) {
-    if (!covers(session.scheduleSettings, now)) continue;
+  // The store's document: no file is read here, whatever its size.
+  for (const auto& candidate : settings_.settings().deepWorkSessions) {
+    if (!covers(candidate.scheduleSettings, now)) continue;
+    const core::DeepWorkSession session = candidate;
     QPointer<DeepWorkSessionScheduler> self(this);
     shell::IAlertManager& alerts = alerts_;
     bool failed = false;

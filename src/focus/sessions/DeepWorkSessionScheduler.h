@@ -19,7 +19,7 @@
 #include "focus/sessions/IDeepWorkSessionScheduler.h"
 
 namespace norv::core {
-class ILoadSettingsUseCase;
+class ISettingsStore;
 }
 namespace norv::shell {
 class IAlertManager;
@@ -49,7 +49,8 @@ class DeepWorkSessionScheduler final : public QObject, public IDeepWorkSessionSc
   static constexpr std::chrono::seconds kInterval{1};
   using LocalTime = std::function<LocalMinute(core::WallTime)>;
 
-  DeepWorkSessionScheduler(core::ILoadSettingsUseCase& loadSettings, IDeepWorkSessionsManager& sessionManager,
+  // Reads the sessions from the settings store's document at each new minute.
+  DeepWorkSessionScheduler(const core::ISettingsStore& settings, IDeepWorkSessionsManager& sessionManager,
                            shell::IAlertManager& alerts, const core::IClock& clock, core::ITimerFactory& timers,
                            LocalTime localTime = localMinuteOf, QObject* parent = nullptr);
 
@@ -64,7 +65,7 @@ class DeepWorkSessionScheduler final : public QObject, public IDeepWorkSessionSc
  private:
   void tick();
 
-  core::ILoadSettingsUseCase& loadSettings_;
+  const core::ISettingsStore& settings_;
   IDeepWorkSessionsManager& sessionManager_;
   shell::IAlertManager& alerts_;
   const core::IClock& clock_;

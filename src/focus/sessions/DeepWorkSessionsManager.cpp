@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <stdexcept>
+#include <system_error>
 
 #include "breaks/posture/PostureDecision.h"
 #include "core/logging/Logging.h"
@@ -67,8 +69,15 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   }
   const core::Date expiresAt = services_.clock.wallNow() + std::chrono::seconds(*duration);
   const std::string id = session.id().toString();
-  services_.userDefaults.set(keys::kSessionId, id);
-  services_.userDefaults.set(keys::kSessionExpiresAt, core::iso8601String(expiresAt));
+  // Both keys in one write: a crash leaves no session or a whole one, never an id without its end.
+  try {
+    services_.userDefaults.setAll(
+        {{std::string(keys::kSessionId), id}, {std::string(keys::kSessionExpiresAt), core::iso8601String(expiresAt)}});
+  } catch (const std::system_error& error) {
+    // Nothing could enforce a session that is not recorded: it does not start.
+    qCCritical(lcNorvApp) << "The deep work session could not be recorded:" << error.what();
+    throw std::runtime_error("Norv could not record the session in its files (" + error.code().message() + ").");
+  }
   const std::uint64_t run = ++run_;
   session_ = session;
   stopGlobalTimer();
@@ -270,8 +279,12 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
   QPointer<DeepWorkSessionsManager> self(this);
   co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStopped());
   if (!self) co_return;
-  services_.userDefaults.removeObject(keys::kSessionId);
-  services_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  try {
+    services_.userDefaults.setAll(
+        {{std::string(keys::kSessionId), std::nullopt}, {std::string(keys::kSessionExpiresAt), std::nullopt}});
+  } catch (const std::system_error& error) {
+    qCCritical(lcNorvApp) << "The deep work session's keys could not be removed:" << error.what();
+  }
   sessionTimer_.cancel();
   services_.posture.stopMonitoring();
   services_.posture.stopReminders();

@@ -5,9 +5,10 @@
 // website and application blocking, the countdown in the notch panel, the
 // closing break, then a shutdown or the offer to run the session again.
 //
-// Order around the daemon: start writes both keys, then sends
+// Order around the daemon: start writes both keys (in one write), then sends
 // deepWorkSessionHasStarted; stop sends deepWorkSessionHasStopped and, once the
-// send returned, removes "sessionId" then "sessionExpiresAt". The daemon relies on it.
+// send returned, removes both keys (in one write). The daemon relies on it. A
+// start whose keys cannot be written fails before anything else happens.
 
 #include <QObject>
 #include <QPointer>

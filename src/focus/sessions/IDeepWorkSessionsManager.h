@@ -46,8 +46,10 @@ class IDeepWorkSessionsManager {
 
   // Refuses with sessionAlreadyActive while a session is recorded (before any
   // suspension, so two starts never both pass), and with invalidDuration when the
-  // session would not last a second. A later failure (posture monitoring, the
-  // blockers) stops the half-started session and reaches the caller.
+  // session would not last a second. Keys that cannot be written fail the start
+  // (std::runtime_error, naming the reason) before anything is shown or sent. A
+  // later failure (posture monitoring, the blockers) stops the half-started
+  // session and reaches the caller.
   virtual QCoro::Task<> start(core::DeepWorkSession session) = 0;
   // Ends whatever is recorded: tells the daemon, removes the keys, lifts the
   // session's measures and posts the stop notice. Never fails.

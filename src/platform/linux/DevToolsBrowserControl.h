@@ -36,12 +36,11 @@ std::optional<BrowserTab> frontPageOf(std::string_view jsonList, std::uint16_t p
 class DevToolsBrowserControl final : public QObject, public IBrowserControl {
   Q_OBJECT
  public:
-  static constexpr std::uint16_t kDefaultPort = 9222;
   // Names the ports to try, comma separated; unset, no port is tried.
   static constexpr const char* kPortsVariable = "NORV_BROWSER_DEBUG_PORTS";
 
   struct Config {
-    std::vector<std::uint16_t> ports = {kDefaultPort};
+    std::vector<std::uint16_t> ports;  // none: no browser is asked
     std::chrono::milliseconds listTimeout{800};
     std::chrono::milliseconds navigateTimeout{2000};
   };

@@ -6,7 +6,6 @@
 #include "ui/Containers.h"
 #include "ui/DesignTokens.h"
 #include "ui/ProfilePicture.h"
-#include "ui/ViewModifiers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +43,8 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
       new SymbolView(QStringLiteral("person.circle.fill"), 128, [] { return ui::mutedForegroundColor(); });
   auto* picture = new ui::ProfilePicture(placeholder);
   picture->setFixedSize(128, 128);
-  header->addWidget(ui::roundedCorner(picture, 64), 0, Qt::AlignHCenter);
+  picture->setCornerRadius(64);  // round, like the placeholder symbol
+  header->addWidget(picture, 0, Qt::AlignHCenter);
   auto* title = ui::plainTextLabel(QStringLiteral("Sign In"), ui::systemFont(ui::FontSize::m, QFont::DemiBold));
   header->addWidget(title, 0, Qt::AlignHCenter);
   container->addLayout(header);

@@ -7,6 +7,7 @@
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
+#include "ui/Input.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@ QLineEdit* makeAmountField() {
   auto* field = new QLineEdit;
   field->setPlaceholderText(QStringLiteral("Amount"));
   field->setValidator(new NoControlCharacters(field));
-  field->setFixedWidth(100);
   return field;
 }
 
@@ -53,7 +53,30 @@ QLabel* sheetTitle(const QString& text) {
   return label;
 }
 
-QLabel* fieldLabel(const QString& text) { return textLabel(text, 13, QFont::Medium); }
+// As the session form labels its fields.
+QLabel* fieldLabel(const QString& text) { return ui::plainTextLabel(text, ui::systemFont(ui::FontSize::regular)); }
+
+// A field in the session form's look: the kit's frame, 12 px in at the sides.
+QWidget* framed(QLineEdit* field, int width = 0) {
+  auto* frame = new ui::DefaultTextFieldFrame(field);
+  if (width > 0) {
+    frame->setFixedWidth(width);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+  return frame;
+}
+
+// Amount and unit side by side, as wide as they need.
+QHBoxLayout* amountRow(QLineEdit* amount, QComboBox* unit) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(int(ui::Padding::s));
+  QWidget* field = framed(amount, 120);
+  row->addWidget(field);
+  unit->setFixedHeight(field->sizeHint().height());  // one line with the field beside it
+  row->addWidget(unit);
+  row->addStretch();
+  return row;
+}
 
 QLabel* errorLine() {
   QLabel* label = textLabel({}, 12);
@@ -63,11 +86,12 @@ QLabel* errorLine() {
   return label;
 }
 
+// A field's label over its input, 8 px apart, as in the session form.
 QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullptr, QWidget* after = nullptr) {
   auto* box = new QWidget;
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);
-  stack->setSpacing(int(ui::Padding::m));
+  stack->setSpacing(int(ui::Padding::s));
   for (QWidget* child : children) stack->addWidget(child);
   if (row) stack->addLayout(row);
   if (after) stack->addWidget(after);
@@ -149,7 +173,8 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   setFixedWidth(400);
   auto* stack = new QVBoxLayout(this);
   const int l = int(ui::Padding::l);
-  stack->setContentsMargins(l, l + l, l, l);
+  const int xl = int(ui::Padding::xl);  // as the session form
+  stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
   stack->addWidget(sheetTitle(QStringLiteral("Add Website Allowance")));
 
@@ -159,15 +184,10 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
   error_ = errorLine();
-  auto* amountRow = new QHBoxLayout;
-  amountRow->setSpacing(int(ui::Padding::m));
-  amountRow->addWidget(amount_);
-  amountRow->addWidget(unit_);
-  amountRow->addStretch();
   auto* fields = new QVBoxLayout;
   fields->setSpacing(l);
-  fields->addWidget(section({fieldLabel(QStringLiteral("Website Domain")), domain_}));
-  fields->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
+  fields->addWidget(section({fieldLabel(QStringLiteral("Website Domain")), framed(domain_)}));
+  fields->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow(amount_, unit_), error_));
   stack->addLayout(fields);
 
   stack->addLayout(buttonRow(
@@ -191,7 +211,8 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   setFixedWidth(500);
   auto* stack = new QVBoxLayout(this);
   const int l = int(ui::Padding::l);
-  stack->setContentsMargins(l, l + l, l, l);
+  const int xl = int(ui::Padding::xl);  // as the session form
+  stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
   title_ = sheetTitle(model_.title());
   stack->addWidget(title_);
@@ -202,12 +223,10 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   website_ = new QLineEdit;
   website_->setPlaceholderText(domainPlaceholder());
   website_->setValidator(new NoControlCharacters(website_));
-  auto* addWebsite = new ui::CursorPointerButton(QStringLiteral("Add"));
-  addWebsite->setAutoDefault(false);
-  addWebsite_ = addWebsite;
+  addWebsite_ = new ui::SecondaryButton(QStringLiteral("Add"), [this] { model_.addWebsiteToList(); });
   auto* websiteLine = new QHBoxLayout;
-  websiteLine->setSpacing(int(ui::Padding::m));
-  websiteLine->addWidget(website_, 1);
+  websiteLine->setSpacing(int(ui::Padding::s));
+  websiteLine->addWidget(framed(website_), 1);
   websiteLine->addWidget(addWebsite_);
   emptyHint_ = textLabel(QStringLiteral("No websites added yet"), 12);
   setTextColor(emptyHint_, secondaryTextColor);
@@ -224,19 +243,14 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
   error_ = errorLine();
-  auto* amountRow = new QHBoxLayout;
-  amountRow->setSpacing(0);
-  amountRow->addWidget(amount_);
-  amountRow->addWidget(unit_);
-  amountRow->addStretch();
 
   auto* form = new QWidget;
   auto* formStack = new QVBoxLayout(form);
-  formStack->setContentsMargins(l, 0, l, 0);
+  formStack->setContentsMargins(0, 0, 0, 0);
   formStack->setSpacing(l);
-  formStack->addWidget(section({fieldLabel(QStringLiteral("List Name")), name_}));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("List Name")), framed(name_)}));
   formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
-  formStack->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow, error_));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow(amount_, unit_), error_));
   formStack->addStretch();
   auto* scroll = new FittingScrollArea;
   scroll->setWidgetResizable(true);
@@ -254,7 +268,6 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   connect(name_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setListName);
   connect(website_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setNewWebsiteURL);
   connect(website_, &QLineEdit::returnPressed, &model_, &AddAllowanceListViewModel::addWebsiteToList);
-  connect(addWebsite, &QAbstractButton::clicked, &model_, &AddAllowanceListViewModel::addWebsiteToList);
   bindAmount(this, model_, amount_, unit_);
   connect(&model_, &AddAllowanceListViewModel::changed, this, &AddAllowanceListView::refresh);
   refresh();

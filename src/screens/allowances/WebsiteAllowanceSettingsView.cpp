@@ -7,6 +7,7 @@
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/common/PlusButton.h"
 #include "ui/Animation.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
@@ -25,16 +26,15 @@
 namespace norv::screens {
 namespace {
 
-// Rounded accent fill behind the plus button and its menu.
+// The menu over the plus button: the accent background, rounded, outlined so it stands off the pane.
 class AccentBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 12, 12);
-    // The primary colour reads in both appearances under light text.
-    p.fillPath(shape, ui::primaryColor());
+    p.setPen(QPen(ui::borderColor(), 1));
+    p.setBrush(ui::backgroundAccentColor());
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
   }
 };
 
@@ -43,12 +43,12 @@ QWidget* emptyState(const QString& symbol, const QString& text) {
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
-  stack->addWidget(new SymbolView(symbol, 32, [] { return QColor(142, 142, 147); }), 0, Qt::AlignHCenter);
+  stack->addWidget(new SymbolView(symbol, 32, secondaryTextColor), 0, Qt::AlignHCenter);
   QLabel* label = textLabel(text, 12);
   label->setAlignment(Qt::AlignHCenter);
   label->setWordWrap(true);
   label->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
-  setTextColor(label, [] { return QColor(142, 142, 147); });
+  setTextColor(label, secondaryTextColor);
   stack->addWidget(label);
   return box;
 }
@@ -90,7 +90,7 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   content->setAutoFillBackground(false);
   auto* stack = new QVBoxLayout(content);
   const int xl = int(ui::Padding::xl);
-  stack->setContentsMargins(xl, xl, xl, xl + 40);  // room for the plus button at the end
+  stack->setContentsMargins(0, 0, 0, PlusButton::kSide + int(ui::Padding::l));  // room for the plus button
   stack->setSpacing(xl);
 
   enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Enable Website Allowances"), {});
@@ -132,8 +132,10 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
     auto* entry = new QPushButton(title);
     entry->setFlat(true);
     entry->setCursor(Qt::PointingHandCursor);
-    entry->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px; text-align: right; border: 0; }")
-                             .arg(ui::primaryForegroundColor().name()));
+    ui::followAppearance(entry, [entry] {
+      entry->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px; text-align: right; border: 0; }")
+                               .arg(ui::foregroundColor().name()));
+    });
     menuStack->addWidget(entry);
     *target = entry;
   }
@@ -146,15 +148,9 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
     showAddWebsiteSheet();
   });
   floatingStack->addWidget(menu_, 0, Qt::AlignRight);
-  auto* plusBox = new AccentBox;
-  auto* plusLayout = new QVBoxLayout(plusBox);
-  plusLayout->setContentsMargins(int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s), int(ui::Padding::s));
-  auto* plus = new SymbolButton(QStringLiteral("plus"), 16, ui::primaryForegroundColor);
-  plus->setAccessibleName(QStringLiteral("Add"));
-  plusLayout->addWidget(plus);
-  plus_ = plus;
+  plus_ = new PlusButton(QStringLiteral("Add"));
   connect(plus_, &QAbstractButton::clicked, this, [this] { setMenuShown(!menuShown_); });
-  floatingStack->addWidget(plusBox, 0, Qt::AlignRight);
+  floatingStack->addWidget(plus_, 0, Qt::AlignRight);
   menu_->setVisible(false);
   // The menu fades in and out over 0.15 s, linearly.
   auto* opacity = new QGraphicsOpacityEffect(menu_);
@@ -194,8 +190,9 @@ void WebsiteAllowanceSettingsView::hideEvent(QHideEvent* event) {
 
 void WebsiteAllowanceSettingsView::placeFloatingButtons() {
   floating_->adjustSize();
-  const int margin = int(ui::Padding::l);
-  floating_->move(width() - floating_->width() - margin, height() - floating_->height() - margin);
+  // In the pane's bottom-trailing corner, where the sessions pane has its plus button.
+  const QRect area = contentsRect();
+  floating_->move(area.right() + 1 - floating_->width(), area.bottom() + 1 - floating_->height());
   floating_->raise();
 }
 

@@ -63,7 +63,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
                                                                  QWidget* parent)
     : QWidget(parent), model_(model) {
   auto* stack = new QVBoxLayout(this);
-  stack->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::l));
+  stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
   enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable applications blocker"),

@@ -68,7 +68,7 @@ QWidget* WebsitesBlockerSettingsView::domainSection(const QString& title, const 
 QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* content = new QWidget;
   auto* stack = new QVBoxLayout(content);
-  stack->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::l));
+  stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
   enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable website blocking"),

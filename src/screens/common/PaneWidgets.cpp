@@ -15,9 +15,12 @@
 
 namespace norv::screens {
 
-QColor secondaryTextColor() {
-  return ui::Theme::instance().appearance() == ui::Appearance::Dark ? QColor(235, 235, 245, 153)
-                                                                    : QColor(60, 60, 67, 153);
+// The kit's muted text: it reads at 4.5:1 on the window, the cards and the accent fills in both looks.
+QColor secondaryTextColor() { return ui::mutedForegroundColor(); }
+
+QColor warningTitleColor() {
+  return ui::Theme::instance().appearance() == ui::Appearance::Dark ? QColor(0xF2, 0xC1, 0x4E)
+                                                                    : QColor(0x8A, 0x5A, 0x00);
 }
 
 QColor systemRed() { return QColor(255, 59, 48); }

@@ -175,6 +175,8 @@ class KeyedRows {
 };
 
 QColor secondaryTextColor();
+// The title of a warning ("Warning", "Session is incorrect", a missing permission).
+QColor warningTitleColor();
 QColor systemRed();
 
 }  // namespace norv::screens

@@ -74,9 +74,10 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
       new ui::FormSection(textLabel(QStringLiteral("Reminder Settings"), 13, QFont::DemiBold), reminders));
 
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
-  setTextColor(warningTitle, [] { return QColor(0xE0A800); });
+  setTextColor(warningTitle, warningTitleColor);
   auto* warningText = descriptionLabel(QStringLiteral(
-      "Your computer will automatically shut down during the specified time period. Make sure to save your work before the "
+      "Your computer will automatically shut down during the specified time period. Make sure to save your work before "
+      "the "
       "shutdown time. This feature is designed to help you disconnect and maintain a healthy work-life balance."));
   auto* warning = new QWidget;
   auto* warningColumn = new QVBoxLayout(warning);

@@ -60,9 +60,13 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
                      "apply.")));
   stack->addWidget(divider());
 
-  reset_ = new ui::SecondaryButton(QStringLiteral("Reset Settings"), [this, confirm = std::move(confirmReset)] {
-    if (confirm) confirm([this] { model_.resetSettings(); });
-  });
+  // An action like the others on the pane, in the colour of what it destroys.
+  reset_ = new ui::SecondaryButton(
+      QStringLiteral("Reset Settings"),
+      [this, confirm = std::move(confirmReset)] {
+        if (confirm) confirm([this] { model_.resetSettings(); });
+      },
+      ui::SecondaryButtonStyle::Role::destructive);
   stack->addWidget(
       settingRow(QStringLiteral("Reset Settings"), reset_, QStringLiteral("This action is not reversible.")));
   stack->addWidget(divider());
@@ -132,8 +136,13 @@ void GeneralSettingsView::refresh() {
 
   const QSignalBlocker quiet(camera_);
   camera_->clear();
-  for (const auto& device : model_.cameraDevices()) camera_->addItem(device.name, QString::fromStdString(device.id));
-  camera_->setCurrentIndex(camera_->findData(QString::fromStdString(model_.selectedCameraId())));
+  const auto devices = model_.cameraDevices();
+  for (const auto& device : devices) camera_->addItem(device.name, QString::fromStdString(device.id));
+  // Without a camera the picker says so instead of standing empty; the stored choice stays.
+  if (devices.empty()) camera_->addItem(QStringLiteral("No camera found"));
+  camera_->setEnabled(!devices.empty());
+  camera_->setCursor(devices.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  camera_->setCurrentIndex(devices.empty() ? 0 : camera_->findData(QString::fromStdString(model_.selectedCameraId())));
 }
 
 }  // namespace norv::screens

@@ -29,6 +29,7 @@ OnboardingWindowController::OnboardingWindowController(core::IUserDefaults& user
   window_->setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(window_.get());
   layout->setContentsMargins(0, 0, 0, 0);
+  window_->installEventFilter(this);
 }
 
 OnboardingWindowController::~OnboardingWindowController() = default;
@@ -37,6 +38,7 @@ onboarding::OnboardingView* OnboardingWindowController::pager() const { return p
 
 void OnboardingWindowController::show(std::function<void()> onFinish) {
   onFinish_ = std::move(onFinish);
+  ended_ = false;
   delete pager_.data();  // a second show replaces the first pager
   auto* viewModel = new OnboardingViewModel(userDefaults_, eventTracker_);
   QPointer<OnboardingWindowController> self(this);
@@ -45,6 +47,7 @@ void OnboardingWindowController::show(std::function<void()> onFinish) {
   });
   viewModel->setParent(pager);
   pager_ = pager;
+  viewModel_ = viewModel;
   window_->layout()->addWidget(pager);  // the pager enters the window here
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen && !QGuiApplication::screens().isEmpty()) screen = QGuiApplication::screens().first();
@@ -56,17 +59,29 @@ void OnboardingWindowController::show(std::function<void()> onFinish) {
 }
 
 void OnboardingWindowController::finish() {
+  ended_ = true;
   QPointer<OnboardingWindowController> self(this);
   QMetaObject::invokeMethod(
       this,
       [self] {
         if (!self) return;
+        self->finishing_ = true;
         self->window_->close();
+        self->finishing_ = false;
         // Taken out first: a second click before this turn calls nobody twice.
         auto onFinish = std::exchange(self->onFinish_, nullptr);
         if (onFinish) onFinish();
       },
       Qt::QueuedConnection);
+}
+
+bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_.get() && event->type() == QEvent::Close && !finishing_ && !ended_ && pager_) {
+    // Not refused: a refused close leaves a tiling desktop with a window it cannot dismiss.
+    if (viewModel_) viewModel_->complete();
+    finish();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace norv::screens

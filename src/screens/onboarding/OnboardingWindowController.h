@@ -3,6 +3,8 @@
 // The first-run onboarding window: a fixed 1024 × 768 dark window holding a
 // fresh pager each time it is shown. When the user finishes, the window
 // closes and then the caller's completion runs, once, on a later turn.
+// Closing the window another way (a window manager's close, as tiling ones
+// send) ends the onboarding the same way "Get Started" does.
 
 #include "screens/onboarding/Timeline.h"
 
@@ -53,6 +55,9 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   QWidget* window() const { return window_.get(); }
   onboarding::OnboardingView* pager() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   core::IUserDefaults& userDefaults_;
   core::IEventTracker& eventTracker_;
@@ -60,6 +65,9 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   std::function<void()> onFinish_;
   std::unique_ptr<QWidget> window_;
   QPointer<onboarding::OnboardingView> pager_;
+  QPointer<OnboardingViewModel> viewModel_;
+  bool finishing_ = false;  // the close under way is our own
+  bool ended_ = false;      // finish() ran since the last show()
 };
 
 }  // namespace norv::screens

@@ -166,9 +166,8 @@ DynamicIslandCell::DynamicIslandCell(Clocks clocks, QWidget* parent) : Card(pare
   remaining_ = new shell::RemainingTimeDynamicIslandView(2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
-  description_ =
-      makeLabel(QStringLiteral("See the remaining time at a glance in the countdown panel at the top of the screen."),
-                12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
+  description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the top of the screen."), 12,
+                           QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
   arrow_ = new PictureView(QStringLiteral("hand-arrow-1"), PictureView::Mode::fit, 0, this);
   arrow_->resize(arrow_->sizeHint());
 }

@@ -53,7 +53,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
   auto* title = textLabel(QStringLiteral("Norv requires your permission"), 13, QFont::Medium);
-  setTextColor(title, [] { return QColor(0xE0, 0xA8, 0x00); });
+  setTextColor(title, warningTitleColor);
   block->addWidget(title);
   block->addWidget(descriptionLabel(
       QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));

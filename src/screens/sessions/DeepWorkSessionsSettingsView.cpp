@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/common/PlusButton.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormats.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -20,30 +20,6 @@ namespace norv::screens {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The add button: a white "plus" on a 32 px rounded square.
-class AddButton : public QAbstractButton {
- public:
-  AddButton() {
-    setAccessibleName(QStringLiteral("New session"));
-    setToolTip(plainToolTip(accessibleName()));
-    setFixedSize(32, 32);
-    ui::pointingHandOnHover(this);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = ui::backgroundAccentColor();
-    if (isDown()) fill = ui::darkerColor(fill, 8);
-    p.setPen(hasFocus() ? QPen(ui::primaryColor(), 1.5) : Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
-    if (const auto icon = ui::tintedImage(QStringLiteral("plus"), QSize(16, 16), ui::readableOn(fill)))
-      p.drawPixmap(QRect(QPoint(8, 8), QSize(16, 16)), *icon);
-  }
-};
 
 QWidget* emptySessions() {
   auto* box = new QWidget;
@@ -73,11 +49,10 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
                                                            core::ITimerFactory& timers, QWidget* parent)
     : QWidget(parent), model_(model), services_(std::move(services)), clock_(clock), timers_(timers) {
   auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::xl), int(ui::Padding::l));
+  page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
   page->addWidget(textLabel(QStringLiteral("Deep Work Sessions"), 17, QFont::DemiBold));
-  auto* info =
-      textLabel(QStringLiteral("When a session is active, every other standalone feature is disabled."), 13);
+  auto* info = textLabel(QStringLiteral("When a session is active, every other standalone feature is disabled."), 13);
   info->setWordWrap(true);
   page->addWidget(new ui::InfoView(QStringLiteral("Good To Know"), info));
 
@@ -102,7 +77,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
 
   auto* addRow = new QHBoxLayout;
   addRow->addStretch(1);
-  add_ = new AddButton;
+  add_ = new PlusButton(QStringLiteral("New session"));
   connect(add_, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
   addRow->addWidget(add_);
   page->addLayout(addRow);

@@ -248,7 +248,7 @@ QWidget* scheduleSection(SessionFormModel& model) {
   auto* warningText = new QWidget;
   auto* warningStack = sectionColumn(warningText, 2);
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
-  setTextColor(warningTitle, [] { return QColor(0xB2, 0x7A, 0x00); });
+  setTextColor(warningTitle, warningTitleColor);
   warningStack->addWidget(warningTitle);
   warningStack->addWidget(textLabel(QStringLiteral("End time must be after start time."), 13));
   auto* warning = new ui::WarningView(warningText);

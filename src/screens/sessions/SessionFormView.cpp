@@ -39,7 +39,7 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
   bannerStack->setContentsMargins(0, 0, 0, 0);
   bannerStack->setSpacing(2);
   auto* bannerTitle = textLabel(QStringLiteral("Session is incorrect"), 13, QFont::Medium);
-  setTextColor(bannerTitle, [] { return QColor(0xB2, 0x7A, 0x00); });
+  setTextColor(bannerTitle, warningTitleColor);
   auto* bannerMessage = textLabel({}, 13);
   bannerMessage->setWordWrap(true);
   bannerMessage->setObjectName(QStringLiteral("error-message"));

@@ -2,6 +2,7 @@
 
 #include "screens/common/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/ProfilePicture.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -33,7 +34,7 @@ class TabTile : public QWidget {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), account ? kTile / 2.0 : 8, account ? kTile / 2.0 : 8);
     painter.fillPath(shape, fill);
-    const int side = account ? 16 : 16;
+    const int side = 16;
     if (auto symbol = ui::namedImage(icon(tab_), QSize(side, side))) {
       QPixmap white(symbol->size());
       white.setDevicePixelRatio(symbol->devicePixelRatio());
@@ -53,14 +54,24 @@ class TabTile : public QWidget {
 
 }  // namespace
 
-SidebarRow::SidebarRow(TabType tab, QWidget* parent) : QWidget(parent), tab_(tab) {
+SidebarRow::SidebarRow(TabType tab, const ui::AccountPictureSource& accountPicture, QWidget* parent)
+    : QWidget(parent), tab_(tab) {
   setFixedHeight(kHeight);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(title(tab));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(int(ui::Padding::m), 0, int(ui::Padding::m), 0);
   layout->setSpacing(int(ui::Padding::m));
-  layout->addWidget(new TabTile(tab, this));
+  if (tab == TabType::account) {
+    // The red person tile until the account's picture is found; either one round.
+    auto* picture = new ui::ProfilePicture(new TabTile(tab), nullptr, accountPicture);
+    picture->setObjectName(QStringLiteral("account-picture"));
+    picture->setFixedSize(kTile, kTile);
+    picture->setCornerRadius(kTile / 2.0);
+    layout->addWidget(picture);
+  } else {
+    layout->addWidget(new TabTile(tab, this));
+  }
   auto* label = textLabel(title(tab), 13);
   layout->addWidget(label, 1);
 }
@@ -84,7 +95,8 @@ void SidebarRow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(tab_);
 }
 
-SettingsView::SettingsView(PaneFactory makePane, QWidget* parent) : QWidget(parent), makePane_(std::move(makePane)) {
+SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accountPicture, QWidget* parent)
+    : QWidget(parent), makePane_(std::move(makePane)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -93,11 +105,10 @@ SettingsView::SettingsView(PaneFactory makePane, QWidget* parent) : QWidget(pare
   sidebar->setObjectName(QStringLiteral("settingsSidebar"));
   sidebar->setFixedWidth(kSidebarWidth);
   auto* rows = new QVBoxLayout(sidebar);
-  // Room for the title strip above the first row.
-  rows->setContentsMargins(int(ui::Padding::m), 36, int(ui::Padding::m), int(ui::Padding::m));
+  rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
   rows->setSpacing(0);
   auto add = [&](TabType tab) {
-    auto* row = new SidebarRow(tab, sidebar);
+    auto* row = new SidebarRow(tab, accountPicture, sidebar);
     row->setSelected(tab == selected_);
     connect(row, &SidebarRow::clicked, this, &SettingsView::select);
     rows_[tab] = row;
@@ -120,7 +131,8 @@ SettingsView::SettingsView(PaneFactory makePane, QWidget* parent) : QWidget(pare
 
   auto* detail = new QWidget(this);
   content_ = new QVBoxLayout(detail);
-  content_->setContentsMargins(int(ui::Padding::l), 36, int(ui::Padding::l), int(ui::Padding::l));
+  // Every pane starts at this one inset; the panes add none of their own.
+  content_->setContentsMargins(kPaneInset, kPaneInset, kPaneInset, int(ui::Padding::l));
   layout->addWidget(detail, 1);
 
   pane_ = makePane_(selected_);

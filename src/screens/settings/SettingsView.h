@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/settings/TabType.h"
+#include "ui/AccountPicture.h"
 
 #include <QWidget>
 
@@ -12,11 +13,12 @@ class QVBoxLayout;
 namespace norv::screens {
 
 // One row of the sidebar: the tab's tile and title, highlighted when selected.
+// The account row's tile is the account's picture, once one is found.
 class SidebarRow : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kHeight = 40;
-  SidebarRow(TabType tab, QWidget* parent = nullptr);
+  SidebarRow(TabType tab, const ui::AccountPictureSource& accountPicture, QWidget* parent = nullptr);
   TabType tab() const { return tab_; }
   void setSelected(bool selected);
   bool isSelected() const { return selected_; }
@@ -40,10 +42,12 @@ class SettingsView : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kSidebarWidth = 250;
+  static constexpr int kPaneInset = 24;
   // Builds the pane of a tab; the pane owns whatever it needs.
   using PaneFactory = std::function<QWidget*(TabType)>;
 
-  explicit SettingsView(PaneFactory makePane, QWidget* parent = nullptr);
+  // The account row looks its picture up through `accountPicture`.
+  explicit SettingsView(PaneFactory makePane, ui::AccountPictureSource accountPicture = {}, QWidget* parent = nullptr);
 
   TabType selectedTab() const { return selected_; }
   void select(TabType tab);

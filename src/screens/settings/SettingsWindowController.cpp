@@ -9,8 +9,11 @@
 namespace norv::screens {
 
 SettingsWindowController::SettingsWindowController(shell::WindowManager& windowManager,
-                                                   SettingsView::PaneFactory makePane, QObject* parent)
-    : QObject(parent), windowManager_(windowManager), view_(new SettingsView(std::move(makePane))) {
+                                                   SettingsView::PaneFactory makePane,
+                                                   ui::AccountPictureSource accountPicture, QObject* parent)
+    : QObject(parent),
+      windowManager_(windowManager),
+      view_(new SettingsView(std::move(makePane), std::move(accountPicture))) {
   connect(&windowManager_, &shell::WindowManager::windowDidClose, this, [this](const QString& id) {
     if (id == shell::Windows::settings) windowClosed();
   });
@@ -24,10 +27,10 @@ void SettingsWindowController::showSettingsWindow() {
   // Another settings window open, or this one: the registry shows at most one.
   if (windowManager_.isOpen(shell::Windows::settings) || !view_) return;
   using ui::WindowStyle;
+  // A normal window: the desktop draws its title bar and its controls.
   auto window = shell::WindowManager::makeHostingWindow(
-      shell::Windows::settings,
-      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::FullSizeContentView,
-      view_.data(), QSize(kWidth, kHeight));
+      shell::Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable, view_.data(),
+      QSize(kWidth, kHeight));
   window->setFixedSize(kWidth, kHeight);
   window->setWindowTitle(QStringLiteral("Norv Settings"));
   ui::NorvWindow* shown = window.get();

@@ -23,7 +23,7 @@ class SettingsWindowController : public QObject, public shell::ISettingsWindowPr
   static constexpr int kHeight = 700;
 
   SettingsWindowController(shell::WindowManager& windowManager, SettingsView::PaneFactory makePane,
-                           QObject* parent = nullptr);
+                           ui::AccountPictureSource accountPicture = {}, QObject* parent = nullptr);
   ~SettingsWindowController() override;
 
   void showSettingsWindow() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/domain/Settings.h"
+#include "core/domain/SettingsCodec.h"
 #include "core/services/AccountRepositories.h"
 #include "core/services/DaemonClient.h"
 #include "core/storage/SettingsRepository.h"
@@ -26,6 +27,8 @@ class InMemorySettingsRepository final : public core::ISettingsRepository {
     if (failSave) throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "settings");
     stored = settings;
   }
+  std::string encode(const core::Settings& settings) const override { return core::encodeSettings(settings); }
+  void saveEncoded(std::string_view text) override { save(core::decodeSettings(text)); }
   core::Settings load() override {
     ++loads;
     if (failLoad) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), "settings");

@@ -2,6 +2,7 @@
 
 #include "core/domain/DecodeError.h"
 #include "core/domain/SettingsCodec.h"
+#include "core/fs/AtomicFile.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
@@ -167,6 +168,11 @@ struct CountingRepository final : ISettingsRepository {
     ++saves;
     real.save(settings);
   }
+  std::string encode(const Settings& settings) const override { return real.encode(settings); }
+  void saveEncoded(std::string_view text) override {
+    ++saves;
+    real.saveEncoded(text);
+  }
   Settings load() override { return real.load(); }
   ISettingsRepository& real;
   int saves = 0;
@@ -235,4 +241,89 @@ TEST_F(CoalescingStoreTest, AWriteThatFailsLaterIsReportedAndTriedAgain) {
   EXPECT_EQ(failures, 1);
   EXPECT_TRUE(onDisk().launchAtLogin);
   EXPECT_TRUE(onDisk().breakSettings.isEnabled);
+}
+
+namespace {
+
+// Two sessions that share an id, and breaks of zero and negative length: what a
+// hand-edited or half-restored file may hold.
+Settings damagedDocument() {
+  Settings settings = Settings::defaults();
+  const DeepWorkSession first = sessionNamed("First");
+  DeepWorkSession second = sessionNamed("Second");
+  second = DeepWorkSession(first.id(), second.name, second.durationInSeconds, second.isRepeating,
+                           second.websiteBlockerSettings, second.showDynamicIsland, second.blockActivityMonitor,
+                           second.breakSettings, second.postureMonitoringSettings, second.blockedApplicationsSettings,
+                           second.scheduleSettings, second.shutdownMacWhenFinished);
+  second.breakSettings.breakDurationInSeconds = -5;
+  settings.deepWorkSessions = {first, second};
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 0;
+  settings.breakSettings.breakDurationInSeconds = 0;
+  return settings;
+}
+
+}  // namespace
+
+// Choosing the second of two sessions with one id started the first; breaks of
+// no length came at once and again. Both are mended on load, and saved.
+TEST_F(CoalescingStoreTest, ADocumentMendedOnLoadIsTheOneSaved) {
+  const Settings damaged = damagedDocument();
+  repository.save(damaged);
+  SettingsStore coalescing(&counting, clock);
+  const auto repairs = coalescing.reload();
+  EXPECT_EQ(repairs.size(), 4u);
+
+  const auto& sessions = coalescing.settings().deepWorkSessions;
+  ASSERT_EQ(sessions.size(), 2u);
+  EXPECT_EQ(sessions[0].id(), damaged.deepWorkSessions[0].id()) << "the first keeps its id";
+  EXPECT_NE(sessions[1].id(), sessions[0].id());
+  EXPECT_EQ(sessions[1].name, "Second");
+  EXPECT_EQ(sessions[1].breakSettings.breakDurationInSeconds, 60);
+  EXPECT_EQ(coalescing.settings().breakSettings.intervalBetweenBreaksInSeconds, 3600);
+  EXPECT_EQ(coalescing.settings().breakSettings.breakDurationInSeconds, 60);
+
+  clock.advance(std::chrono::milliseconds(0));
+  const Settings saved = onDisk();
+  EXPECT_EQ(saved.deepWorkSessions[1].id(), sessions[1].id());
+  EXPECT_EQ(saved.breakSettings.intervalBetweenBreaksInSeconds, 3600);
+  // Sound now: the next load mends nothing.
+  EXPECT_TRUE(coalescing.reload().empty());
+}
+
+// A document the daemon would refuse never becomes the app's document.
+TEST_F(SettingsStoreTest, ADocumentOverTheFileLimitIsNeverMadeOrWritten) {
+  const std::size_t limit = encodeSettings(Settings::defaults()).size() + 100;
+  DiskStorage limited(DiskStorageOptions{.maxFileBytes = limit});
+  SettingsRepository limitedRepository(limited, file);
+  ManualClock clock;
+  for (bool coalesced : {false, true}) {
+    SCOPED_TRACE(coalesced ? "coalesced" : "at once");
+    std::optional<SettingsStore> store;
+    if (coalesced)
+      store.emplace(&limitedRepository, clock);
+    else
+      store.emplace(&limitedRepository);
+    store->update([](Settings& s) { s.launchAtLogin = true; });
+    try {
+      store->update([](Settings& s) { s.websiteBlockerSettings.customRedirectURL = std::string(200, 'x'); });
+      ADD_FAILURE() << "the change was made";
+    } catch (const std::system_error& error) {
+      EXPECT_TRUE(norv::fs::isTooLarge(error)) << error.what();
+    }
+    EXPECT_TRUE(store->settings().websiteBlockerSettings.customRedirectURL.empty());
+    clock.advance(std::chrono::milliseconds(0));
+    EXPECT_TRUE(onDisk().launchAtLogin);
+    EXPECT_TRUE(onDisk().websiteBlockerSettings.customRedirectURL.empty());
+  }
+
+  // A file over the limit is refused unread, as the daemon refuses it.
+  norv::test::writeFile(file, std::string(limit + 1, ' '));
+  SettingsStore reader(&limitedRepository);
+  try {
+    reader.reload();
+    ADD_FAILURE() << "read";
+  } catch (const std::system_error& error) {
+    EXPECT_TRUE(norv::fs::isTooLarge(error)) << error.what();
+  }
 }

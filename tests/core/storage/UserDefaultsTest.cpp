@@ -121,14 +121,6 @@ TEST_F(UserDefaultsTest, NeverStoresTheSignInToken) {
   EXPECT_EQ(logged[0].find("secret"), std::string::npos);
 }
 
-TEST_F(UserDefaultsTest, BrokenFileReadsEmptyAndIsReplacedOnWrite) {
-  writeRaw("{\"sessionId\":\"A\"");  // cut short
-  auto defaults = make();
-  EXPECT_EQ(defaults.string("sessionId"), std::nullopt);
-  defaults.set("other", "x");
-  EXPECT_EQ(onDisk(), json::parse(R"({"other":"x"})"));
-}
-
 TEST_F(UserDefaultsTest, NeverFollowsSymlinks) {
   const auto target = norv::test::makeTempDir("elsewhere") / "target.json";
   norv::test::writeFile(target, R"({"sessionId":"from-target"})");

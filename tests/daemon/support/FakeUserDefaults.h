@@ -22,6 +22,9 @@ class FakeUserDefaults final : public norv::core::IUserDefaults {
     else
       values_.erase(std::string(key));
   }
+  void setAll(const norv::core::DefaultsChanges& changes) override {
+    for (const auto& [key, value] : changes) set(key, value);
+  }
   std::optional<std::string> string(std::string_view key) const override {
     std::lock_guard lock(mutex_);
     auto it = values_.find(std::string(key));
@@ -56,6 +59,8 @@ class FakeUserDefaults final : public norv::core::IUserDefaults {
     std::lock_guard lock(mutex_);
     values_.clear();
   }
+  std::size_t removeStaleTemporaryFiles() override { return 0; }
+  std::optional<std::filesystem::path> keepUnreadableFileAside() override { return std::nullopt; }
 
   // Test side: set without recording a write.
   void put(const std::string& key, const std::string& value) {

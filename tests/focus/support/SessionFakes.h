@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "breaks/manager/IBreakManager.h"
@@ -37,6 +38,21 @@ class JournalDefaults final : public core::IUserDefaults {
     journal_.push_back("set " + std::string(key));
     values_[std::string(key)] = *value;
   }
+  // One line for the whole write ("setAll sessionId=... sessionExpiresAt=-"); with
+  // `failWrites` set, nothing changes and the write fails with that error.
+  void setAll(const core::DefaultsChanges& changes) override {
+    if (failWrites) throw std::system_error(*failWrites, std::generic_category(), "cannot write the shared defaults");
+    std::string line = "setAll";
+    for (const auto& [key, value] : changes) {
+      line += " " + key + (value ? "" : "-");
+      if (value)
+        values_[key] = *value;
+      else
+        values_.erase(key);
+    }
+    journal_.push_back(line);
+  }
+  std::optional<int> failWrites;
   std::optional<std::string> string(std::string_view key) const override {
     auto it = values_.find(std::string(key));
     if (it == values_.end()) return std::nullopt;
@@ -54,6 +70,8 @@ class JournalDefaults final : public core::IUserDefaults {
     values_.erase(std::string(key));
   }
   void clear() override { values_.clear(); }
+  std::size_t removeStaleTemporaryFiles() override { return 0; }
+  std::optional<std::filesystem::path> keepUnreadableFileAside() override { return std::nullopt; }
   // Test side: a value put there without a journal line.
   void put(const std::string& key, const std::string& value) { values_[key] = value; }
 
@@ -83,6 +101,7 @@ class JournalDaemon final : public shell::IDaemonMessenger {
       co_await qCoro(&gate, &Gate::opened);
     }
   }
+  QCoro::Task<bool> isEnabledButNotAnswering() override { co_return false; }
   // The next message is held until gate.open().
   bool holdNext = false;
   Gate gate;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace norv::fs {
+
+// The name a file that cannot be read is kept under, beside itself, so that
+// writing a good document in its place loses nothing of the user's:
+// "<name>.unreadable-YYYYMMDD-HHMMSS" (UTC).
+std::string unreadableCopyName(std::string_view fileName, std::chrono::system_clock::time_point now);
+
+// Renames the file `name` of the open folder to its unreadable copy's name (with
+// "-2", "-3"... when that is taken; nothing is ever replaced) and gives the new
+// name. Throws std::system_error.
+std::string moveAsideAt(int folderFd, std::string_view name, std::chrono::system_clock::time_point now);
+
+}  // namespace norv::fs

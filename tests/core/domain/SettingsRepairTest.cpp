@@ -1,0 +1,65 @@
+// What is mended in a document read from the file, and what is left alone.
+#include "core/domain/SettingsRepair.h"
+
+#include <gtest/gtest.h>
+
+using namespace norv::core;
+
+TEST(SettingsRepair, BreakValuesAreBroughtIntoWhatTheBreakSettingsOffer) {
+  struct Case {
+    std::int64_t interval, duration;
+    std::int64_t expectedInterval, expectedDuration;
+  };
+  const Case cases[] = {
+      {0, 0, 3600, 60},              // a break at once, and again
+      {-600, -1, 3600, 60},          // negative
+      {600, 30, 3600, 60},           // shorter than the shortest choice
+      {99'999, 7200, 14'400, 3600},  // longer than the longest
+      {5400, 120, 5400, 120},        // between two choices: left as stored
+      {7200, 1200, 7200, 1200},      // the defaults
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.interval) + " / " + std::to_string(c.duration));
+    Settings settings = Settings::defaults();
+    settings.breakSettings.intervalBetweenBreaksInSeconds = c.interval;
+    settings.breakSettings.breakDurationInSeconds = c.duration;
+    auto session = DeepWorkSession::makeDefault();
+    session.breakSettings = settings.breakSettings;
+    settings.deepWorkSessions = {session};
+    const auto notes = repairSettings(settings);
+    EXPECT_EQ(settings.breakSettings.intervalBetweenBreaksInSeconds, c.expectedInterval);
+    EXPECT_EQ(settings.breakSettings.breakDurationInSeconds, c.expectedDuration);
+    EXPECT_EQ(settings.deepWorkSessions[0].breakSettings.breakDurationInSeconds, c.expectedDuration);
+    const std::size_t mended = (c.interval != c.expectedInterval) + (c.duration != c.expectedDuration);
+    EXPECT_EQ(notes.size(), 2 * mended) << "the document's breaks and the session's";
+  }
+}
+
+TEST(SettingsRepair, AnIdMetTwiceInOneListIsGivenANewOneInEveryList) {
+  Settings settings = Settings::defaults();
+  const Uuid shared = Uuid::random();
+  settings.websiteBlockerSettings.domainsToBlock = {{shared, "a.example"}, {shared, "b.example"}};
+  settings.blockedApplicationsSettings.blockedApps = {{shared, "A", "org.a"}, {shared, "B", "org.b"}};
+  settings.websiteAllowanceSettings.allowances = {{shared, "a.example", 60}, {shared, "b.example", 60}};
+  settings.websiteAllowanceSettings.allowanceLists = {{shared, "One", {}, 60}, {shared, "Two", {}, 60}};
+  auto session = DeepWorkSession::makeDefault();
+  session.websiteBlockerSettings.domainsWhitelist = {{shared, "a.example"}, {shared, "b.example"}};
+  settings.deepWorkSessions = {session};
+  // The same id in two different lists is no alias: left alone.
+  settings.websiteBlockerSettings.domainsWhitelist = {{shared, "c.example"}};
+
+  const auto notes = repairSettings(settings);
+  EXPECT_EQ(notes.size(), 5u);
+  const auto distinct = [&](const auto& list) {
+    return list.size() == 2 && list[0].id() == shared && list[1].id() != shared;
+  };
+  EXPECT_TRUE(distinct(settings.websiteBlockerSettings.domainsToBlock));
+  EXPECT_EQ(settings.websiteBlockerSettings.domainsToBlock[1].value, "b.example");
+  EXPECT_TRUE(distinct(settings.blockedApplicationsSettings.blockedApps));
+  EXPECT_EQ(settings.blockedApplicationsSettings.blockedApps[1].bundleIdentifier, "org.b");
+  EXPECT_TRUE(distinct(settings.websiteAllowanceSettings.allowances));
+  EXPECT_TRUE(distinct(settings.websiteAllowanceSettings.allowanceLists));
+  EXPECT_TRUE(distinct(settings.deepWorkSessions[0].websiteBlockerSettings.domainsWhitelist));
+  EXPECT_EQ(settings.websiteBlockerSettings.domainsWhitelist[0].id(), shared);
+  EXPECT_TRUE(repairSettings(settings).empty());
+}
