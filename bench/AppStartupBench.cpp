@@ -27,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/Figures.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
@@ -158,11 +159,6 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   return result;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,11 +207,12 @@ int main(int argc, char** argv) {
   if (settingsBytes > 0) std::printf(", with a settings file of %zu bytes", settingsBytes);
   std::printf("\n");
   std::printf("  cold: status item ready after %.1f ms, %.1f MB resident\n", cold->readyMs, cold->rssMb);
-  std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n", median(ready),
-              *std::min_element(ready.begin(), ready.end()), *std::max_element(ready.begin(), ready.end()));
-  std::printf("  warm: full menu after %.1f ms median (min %.1f, max %.1f)\n", median(full),
+  std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n",
+              norv::bench::median(ready), *std::min_element(ready.begin(), ready.end()),
+              *std::max_element(ready.begin(), ready.end()));
+  std::printf("  warm: full menu after %.1f ms median (min %.1f, max %.1f)\n", norv::bench::median(full),
               *std::min_element(full.begin(), full.end()), *std::max_element(full.begin(), full.end()));
-  std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", median(rss),
+  std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", norv::bench::median(rss),
               *std::max_element(rss.begin(), rss.end()));
   const auto idle = launchOnce(app, display.display(), bus.address(), settingsFile, idleSeconds);
   if (!idle) return 1;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/Figures.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/DiskStorage.h"
@@ -41,11 +42,6 @@ norv::core::Settings largeDocument(std::size_t megabytes) {
     settings.deepWorkSessions.push_back(std::move(session));
   }
   return settings;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace
@@ -91,7 +87,7 @@ int main(int argc, char** argv) {
   std::printf("Scheduler at the turn of a minute, settings document of %.1f MB (%zu sessions) in the store\n",
               double(fileBytes) / 1e6, loaded.deepWorkSessions.size());
   std::printf("  one evaluation: %.1f us median, %.1f us max over %d minutes; goal well under 1 ms\n",
-              median(evaluations), *std::max_element(evaluations.begin(), evaluations.end()), minutes);
+              norv::bench::median(evaluations), *std::max_element(evaluations.begin(), evaluations.end()), minutes);
   std::printf("  reading and decoding the file instead (the scheduler's old way, each minute): %.1f ms\n", readMs);
   std::printf("  sessions started: %zu (none was due)\n", journal.size());
   return 0;
