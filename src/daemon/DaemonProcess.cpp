@@ -9,6 +9,7 @@
 #include "core/time/Clock.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
+#include "daemon/ClearMode.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/Daemon.h"
 #include "daemon/Finder.h"
@@ -37,7 +38,10 @@ namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
 
-const char* usage() { return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]"; }
+const char* usage() {
+  return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]\n"
+         "       com.brindlelabs.norv.daemon --clear [--root DIR]   (with the daemon stopped)";
+}
 
 }  // namespace
 
@@ -45,6 +49,10 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
   DaemonOptions options;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     QString name = arguments[i];
+    if (name == "--clear") {
+      options.clear = true;
+      continue;
+    }
     QString value;
     bool hasValue = false;
     if (const auto eq = name.indexOf('='); name.startsWith("--") && eq > 0) {
@@ -66,6 +74,7 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
       options.consoleUser = value.toStdString();
     }
   }
+  if (options.clear && options.consoleUser) return "--clear takes no console user";
   return options;
 }
 
@@ -76,6 +85,10 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
     return 2;
   }
   const auto& options = std::get<DaemonOptions>(parsed);
+  if (options.clear) {
+    platform::ProcessCommandRunner commands;
+    return clearEverything(RootPaths(options.root), commands);
+  }
   // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
   raiseOpenFileLimit();
   const RootPaths root(options.root);

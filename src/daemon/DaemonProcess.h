@@ -14,10 +14,12 @@ class IConsoleUserLookup;
 struct DaemonOptions {
   std::filesystem::path root = "/";
   std::optional<std::string> consoleUser;
+  // Lift everything the daemon put in place, then end (for the package's removal).
+  bool clear = false;
 };
 
-// "--root DIR" and "--console-user NAME" (also as "--opt=value"). Gives the
-// options or an error text.
+// "--root DIR", "--console-user NAME" (also as "--opt=value") and "--clear".
+// Gives the options or an error text.
 std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments);
 
 // The whole daemon process after QCoreApplication exists: finds the console

@@ -24,6 +24,8 @@ class WebsiteBlockingSystem {
 
   WebsitesBlockerManager& manager() { return *manager_; }
   platform::HostsFileBlocker& hostsBlocker() { return *hostsBlocker_; }
+  platform::IPacketFilter& packetFilter() { return *packetFilter_; }
+  platform::IDnsCacheFlusher& dnsCacheFlusher() { return *dnsCacheFlusher_; }
 
  private:
   std::unique_ptr<platform::IHostResolver> ownResolver_;

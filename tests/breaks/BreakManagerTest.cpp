@@ -264,10 +264,12 @@ TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
                                              return std::make_unique<test::FakeExerciseChain>();
                                            }}};
   bool started = false;
-  auto starting = [&]() -> QCoro::Task<> {
-    co_await slow.startBreak(settings(BreakMode::afk, 30));
-    started = true;
-  }();
+  // The coroutine takes what it uses as arguments: a capturing lambda is gone once the call
+  // returns, and its captures with it.
+  auto starting = [](BreakManager& manager, core::BreakSettings s, bool& done) -> QCoro::Task<> {
+    co_await manager.startBreak(std::move(s));
+    done = true;
+  }(slow, settings(BreakMode::afk, 30), started);
   EXPECT_FALSE(built) << "the start did not wait for the models";
   int turns = 0;
   QTimer turning;

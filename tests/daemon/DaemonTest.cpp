@@ -298,8 +298,13 @@ TEST(DaemonProcess, Options) {
     QStringList arguments;
     std::optional<std::string> root;  // nothing: an error
     std::optional<std::string> user;
+    bool clear = false;
   } cases[] = {
       {{"d"}, "/", std::nullopt},
+      {{"d", "--clear"}, "/", std::nullopt, true},
+      {{"d", "--root", "/tmp/r", "--clear"}, "/tmp/r", std::nullopt, true},
+      {{"d", "--clear", "--console-user", "alice"}, std::nullopt, std::nullopt},
+      {{"d", "--clear=yes"}, std::nullopt, std::nullopt},
       {{"d", "--root", "/tmp/r", "--console-user", "alice"}, "/tmp/r", "alice"},
       {{"d", "--root=/tmp/r", "--console-user=bob"}, "/tmp/r", "bob"},
       {{"d", "--root", "relative"}, std::nullopt, std::nullopt},
@@ -315,5 +320,6 @@ TEST(DaemonProcess, Options) {
     if (!options) continue;
     EXPECT_EQ(options->root, std::filesystem::path(*c.root));
     EXPECT_EQ(options->consoleUser, c.user);
+    EXPECT_EQ(options->clear, c.clear);
   }
 }

@@ -1,20 +1,27 @@
 #!/bin/sh
-# Builds the Debian package from this build folder and checks that it holds exactly what the
-# install rules install: every installed file, with the programs where the units name them.
-# usage: check_deb.sh BUILD_DIR PREFIX
+# Checks the package build_deb.sh wrote into OUT_DIR as a Debian maintainer would: its files are
+# exactly what the install rules install, its programs stripped (symbols in the -dbgsym), its
+# control fields and policy files, lintian, the daemon's unit (verified, sandboxed), and that
+# the packaged daemon's clear mode (what removal runs) lifts a block in a temporary root.
+# usage: check_deb.sh OUT_DIR PREFIX
 set -eu
-build=$1
+out=$1
 prefix=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-# Library dependencies are worked out for a release package; the file list does not need them.
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF >"$out/cpack.log" 2>&1 ||
-  { cat "$out/cpack.log"; exit 1; }
-deb=$(ls "$out"/*.deb)
-dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$out/listed"
+deb=$(ls "$out"/norv_*.deb)
+ddeb=$(ls "$out"/norv-dbgsym_*.ddeb)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# Files: what the install rules install, the programs where the units name them.
+dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/listed"
 # The browser extension's id, fixed by its packing key, names Chromium's external extension entry.
-extension_id=$(basename "$(ls "$build"/src/browser/packaging-install/*.json)" .json)
-cat >"$out/expected" <<LIST
+extension_id=$(dpkg -c "$deb" | sed -n 's|.*/usr/lib/chromium/extensions/\([a-p]*\)\.json$|\1|p')
+[ -n "$extension_id" ] || fail "no external extension entry for Chromium"
+sort >"$work/expected" <<LIST
 /etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /usr/lib/chromium/extensions/$extension_id.json
@@ -32,26 +39,96 @@ $prefix/libexec/com.brindlelabs.norv.agent
 $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop
 $prefix/share/com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop
+$prefix/share/com.brindlelabs.norv/models/README
+$prefix/share/doc/norv/README.md
+$prefix/share/doc/norv/changelog.gz
+$prefix/share/doc/norv/copyright
 $prefix/share/icons/hicolor/scalable/apps/com.brindlelabs.norv.svg
+$prefix/share/lintian/overrides/norv
 LIST
-sort -o "$out/expected" "$out/expected"
-if ! diff -u "$out/expected" "$out/listed"; then
-  echo "the package's files differ from the install rules' (- expected, + in the package)"
-  exit 1
-fi
-# The units and entries name the installed programs, and the package enables no service.
-dpkg-deb -x "$deb" "$out/root"
-grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon" "$out/root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service"
-grep -q "^Exec=\"$prefix/bin/Norv\"" "$out/root$prefix/share/applications/com.brindlelabs.norv.desktop"
+diff -u "$work/expected" "$work/listed" || fail "the package's files differ from the install rules' (- expected, + in the package)"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
+  fail "the daemon's unit does not name the installed daemon"
+grep -q "^Exec=\"$prefix/bin/Norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
+  fail "the desktop entry does not name the installed app"
 # The host manifests name the installed host; Chromium's entry names the installed extension.
 for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
   grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
-    "$out/root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json"
+    "$root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json" || fail "$manifest's host manifest"
 done
 grep -q "\"external_crx\": \"$prefix/share/com.brindlelabs.norv/browser/norv.crx\"" \
-  "$out/root/usr/lib/chromium/extensions/$extension_id.json"
-if dpkg-deb -e "$deb" "$out/control" && ls "$out/control" | grep -q 'inst\|rm'; then
-  echo "the package has maintainer scripts: it must not enable or start anything"
-  exit 1
+  "$root/usr/lib/chromium/extensions/$extension_id.json" || fail "Chromium's external extension entry"
+
+# Programs: stripped, hardened, their debug information in the -dbgsym package.
+for program in bin/Norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser; do
+  sections=$(readelf -S --wide "$root$prefix/$program")
+  case $sections in *.debug_info* | *" .symtab "*) fail "$program is not stripped" ;; esac
+  readelf -d "$root$prefix/$program" | grep -q BIND_NOW || fail "$program is not linked with -z now"
+  readelf -l "$root$prefix/$program" | grep -q GNU_RELRO || fail "$program is not linked with -z relro"
+done
+debug_files=$(dpkg -c "$ddeb")
+echo "$debug_files" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the -dbgsym package holds no debug files"
+
+# Control: runtime data and services the app needs beyond its libraries, and no enabling.
+dpkg-deb -e "$deb" "$work/control"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in opencv-data gstreamer1.0-plugins-good fonts-inter polkitd systemd; do
+  echo "$depends" | tr ',' '\n' | grep -q "^ *$needed\( \|$\)" || fail "Depends lacks $needed: $depends"
+done
+dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no extended description"
+for script in postinst prerm postrm; do
+  [ -x "$work/control/$script" ] || fail "no executable $script"
+  sh -n "$work/control/$script" || fail "$script does not parse"
+done
+if grep -Eq 'deb-systemd-invoke (start|restart)|systemctl( --[a-z]+)* (enable|start)' "$work/control/postinst"; then
+  fail "postinst enables or starts a unit"
 fi
-echo "package files: $(wc -l <"$out/listed")"
+grep -q "$prefix/libexec/com.brindlelabs.norv.daemon' --clear" "$work/control/prerm" || fail "prerm does not lift the blocks"
+grep '^/etc/' "$work/listed" | cmp -s - "$work/control/conffiles" || fail "the files under /etc are not exactly the conffiles"
+gzip -t "$root$prefix/share/doc/norv/changelog.gz" || fail "the changelog is not gzip"
+
+# The daemon's unit: systemd accepts it, and its sandbox scores 4.0 or better ("OK").
+if command -v systemd-analyze >/dev/null; then
+  unit=$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
+  # verify wants the programs a unit names: this copy names the packaged daemon.
+  mkdir "$work/unit"
+  sed "s|^ExecStart=$prefix/|ExecStart=$root$prefix/|" "$unit" >"$work/unit/com.brindlelabs.norv.daemon.service"
+  SYSTEMD_LOG_COLOR=0 systemd-analyze verify "$work/unit/com.brindlelabs.norv.daemon.service" >"$work/verify.log" 2>&1 ||
+    { cat "$work/verify.log"; fail "systemd-analyze verify"; }
+  [ ! -s "$work/verify.log" ] || { cat "$work/verify.log"; fail "systemd-analyze verify warns"; }
+  score=$(systemd-analyze security --offline=true "$unit" 2>&1 | sed -n 's/.*Overall exposure level for .*: \([0-9.]*\) .*/\1/p')
+  [ -n "$score" ] || fail "no exposure level from systemd-analyze security"
+  awk -v s="$score" 'BEGIN { exit !(s <= 4.0) }' || fail "the daemon's unit scores $score, above 4.0"
+  echo "daemon unit exposure: $score"
+fi
+
+# Removal's clear mode, as the packaged (stripped) daemon runs it: a temporary root with a
+# blocked hosts file, its backup, and an nft that records the table it is given.
+t=$work/clear-root
+mkdir -p "$t/etc" "$t/usr/sbin" "$t/run"
+printf '127.0.0.1\tlocalhost\n# the user own line\n10.0.0.2 nas.home\n' >"$t/etc/hosts.norv.backup"
+{
+  cat "$t/etc/hosts.norv.backup"
+  printf '\n# Norv Block Start\n0.0.0.0\tblocked.example\n::\tblocked.example\n# Norv Block End\n'
+} >"$t/etc/hosts"
+printf '#!/bin/sh\ncat >>"%s/nft.calls"\n' "$t" >"$t/usr/sbin/nft"
+chmod 755 "$t/usr/sbin/nft"
+"$root$prefix/libexec/com.brindlelabs.norv.daemon" --clear --root "$t" >"$work/clear.log" 2>&1 ||
+  { cat "$work/clear.log"; fail "--clear failed"; }
+cmp "$t/etc/hosts" "$t/etc/hosts.norv.backup" 2>/dev/null && fail "the backup was left behind"
+printf '127.0.0.1\tlocalhost\n# the user own line\n10.0.0.2 nas.home\n' | cmp - "$t/etc/hosts" || fail "--clear left more than the user's lines"
+[ ! -e "$t/etc/hosts.norv.backup" ] || fail "the backup was left behind"
+grep -qx 'delete table inet norv' "$t/nft.calls" || fail "--clear did not remove the nftables table"
+
+# lintian, where it is installed: no error.
+if command -v lintian >/dev/null; then
+  lintian --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+  cat "$work/lintian.log"
+  if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
+fi
+
+echo "package files: $(wc -l <"$work/listed")"
+echo "package size: $(($(stat -c %s "$deb") / 1024)) KiB ($(basename "$deb")); installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
+echo "debug symbols: $(($(stat -c %s "$ddeb") / 1024)) KiB ($(basename "$ddeb"))"

@@ -105,7 +105,8 @@ TEST(XdgAutostartLoginItemTest, WritesAndRemovesTheEntry) {
   item.registerItem();
   EXPECT_EQ(item.entryFile(), folder / "com.brindlelabs.norv.desktop");
   EXPECT_EQ(readFile(item.entryFile()),
-            "[Desktop Entry]\nType=Application\nName=Norv\nExec=\"/opt/My Apps/Norv\"\nTerminal=false\n"
+            "[Desktop Entry]\nType=Application\nName=Norv\nExec=\"/opt/My Apps/Norv\"\nTryExec=/opt/My Apps/Norv\n"
+            "Terminal=false\n"
             "X-GNOME-Autostart-enabled=true\n");
   EXPECT_EQ(modeOf(item.entryFile()), 0644u);
   item.registerItem();  // again: same entry, no error

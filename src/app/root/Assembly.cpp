@@ -207,7 +207,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder = environment.modelsFolder.empty() ? breaks::modelsDirectory() : environment.modelsFolder;
+  const auto modelsFolder =
+      environment.modelsFolder.empty()
+          ? breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home),
+                                    NORV_PACKAGE_MODELS_DIR)
+          : environment.modelsFolder;
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   d.openPostureSettings = &store.make<std::function<void()>>();

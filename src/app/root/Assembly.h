@@ -56,6 +56,8 @@ class ObjectStore {
 // and private buses.
 struct AssemblyEnvironment {
   std::filesystem::path home;
+  // The app's own program, named in the autostart entries; empty: this process's.
+  std::filesystem::path appPath;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
   // Asked whether the daemon's service is enabled.
@@ -66,7 +68,8 @@ struct AssemblyEnvironment {
   std::filesystem::path browserSocket;
   // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).
   std::vector<std::uint16_t> browserDebugPorts;
-  // Where the pose models are; empty for the app's own (NORV_MODELS_DIR, else beside the program).
+  // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
+  // folder, the package's folder).
   std::filesystem::path modelsFolder;
   // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
   // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/root/AgentLocation.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/services/AccountRepositories.h"
@@ -31,8 +32,6 @@
 
 namespace norv::app {
 namespace {
-
-constexpr const char* kAgentExecutable = "com.brindlelabs.norv.agent";
 
 // The permission as the posture pane asks for it: the notification service
 // answers over D-Bus, and the pane hears the answer when it comes.
@@ -111,14 +110,16 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 }  // namespace
 
 void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment) {
-  const std::filesystem::path appPath = QCoreApplication::applicationFilePath().toStdString();
+  const std::filesystem::path appPath =
+      environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                                  : environment.appPath;
   const auto autostart = platform::autostartFolder(environment.home);
   auto& appLoginItem = store.make<platform::XdgAutostartLoginItem>(
       autostart, platform::XdgAutostartLoginItem::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
   auto& agentLoginItem = store.make<platform::XdgAutostartLoginItem>(
-      autostart, platform::XdgAutostartLoginItem::Entry{std::string(kAgentExecutable) + ".desktop",
+      autostart, platform::XdgAutostartLoginItem::Entry{std::string(kAgentProgram) + ".desktop",
                                                         "Norv agent",
-                                                        appPath.parent_path() / kAgentExecutable,
+                                                        agentExecutable(appPath),
                                                         {"--app", appPath.string()}});
   auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(*d.settingsStore, appLoginItem);
   auto& feedbackSource = store.make<net::FeedbackDataSource>(*d.httpClient, net::EnvironmentVariables::newApiURL());

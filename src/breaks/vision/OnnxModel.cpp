@@ -1,6 +1,6 @@
 #include "breaks/vision/OnnxModel.h"
 
-#include <QCoreApplication>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
@@ -8,11 +8,17 @@
 
 namespace norv::breaks {
 
-std::filesystem::path modelsDirectory() {
+std::filesystem::path modelsDirectory(const std::filesystem::path& userDataFolder,
+                                      const std::filesystem::path& packageFolder) {
   if (const char* overridden = std::getenv("NORV_MODELS_DIR"); overridden && *overridden) return overridden;
-  const auto appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString()
-                                                   : std::filesystem::current_path().string();
-  return std::filesystem::path(appDir) / "models";
+  const auto userFolder = userDataFolder / "models";
+  for (const auto& folder : {userFolder, packageFolder}) {
+    for (const char* name : {kKeypointModelName, kPostureClassifierName, kExerciseClassifierName}) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(modelFile(folder, name), ec)) return folder;
+    }
+  }
+  return userFolder;
 }
 
 std::filesystem::path modelFile(const std::filesystem::path& directory, const std::string& name) {

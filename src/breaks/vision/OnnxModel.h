@@ -17,8 +17,11 @@ inline constexpr char kKeypointModelName[] = "MoveNetSinglePoseThunder";
 inline constexpr char kPostureClassifierName[] = "PostureClassifier";
 inline constexpr char kExerciseClassifierName[] = "ExerciseClassifier";
 
-// Where the models live: $NORV_MODELS_DIR when set, else "models" beside the app.
-std::filesystem::path modelsDirectory();
+// Where the models are read from: $NORV_MODELS_DIR when set; else the first of
+// "models" in the user's data folder and the package's models folder that holds
+// one of the three models; else the user's folder (the one a user can fill).
+std::filesystem::path modelsDirectory(const std::filesystem::path& userDataFolder,
+                                      const std::filesystem::path& packageFolder);
 std::filesystem::path modelFile(const std::filesystem::path& directory, const std::string& name);
 
 // A model that cannot be used: missing, unreadable, or not of the expected form.

@@ -46,6 +46,7 @@ class HostsFileBlocker {
   // Non-owning; the manager sets itself.
   void setDelegate(HostsFileBlockerDelegate* delegate);
   IFileChangeMonitor& integrityMonitor() { return monitor_; }
+  const HostsFilePaths& paths() const { return paths_; }
 
   // Backs the file up once, replaces our block with one for `domains` and
   // watches the file. Never throws; failures are logged.

@@ -80,6 +80,10 @@ std::string XdgAutostartLoginItem::desktopEntryText() const {
          "Exec=" +
          desktopExecValue(commandLine) +
          "\n"
+         // Once the program is gone (the package removed), desktops skip the entry.
+         "TryExec=" +
+         escapeValue(entry_.executable.string()) +
+         "\n"
          "Terminal=false\n"
          "X-GNOME-Autostart-enabled=true\n";
 }

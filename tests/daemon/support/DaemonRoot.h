@@ -198,6 +198,29 @@ class DaemonRoot {
     }
     ::close(out);
   }
+  // Runs "--clear" in this root to its end; gives the exit status (-1: still running at the deadline).
+  int clear() {
+    const int out = ::open((root_ / "clear.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      const std::string rootArg = root_.string();
+      const char* argv[] = {NORV_DAEMON_BINARY, "--clear", "--root", rootArg.c_str(), nullptr};
+      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
+      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
+      ::_exit(127);
+    }
+    ::close(out);
+    int status = 0;
+    if (!eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::string clearLog() const { return readFile(root_ / "clear.log"); }
   bool waitForLog(const std::string& line, int count = 1) {
     return eventually([&] { return countOf(log(), line) >= count; });
   }

@@ -1,0 +1,101 @@
+#include "daemon/ClearMode.h"
+
+#include "core/ipc/XPCClient.h"
+#include "core/logging/Logging.h"
+#include "core/time/Clock.h"
+#include "daemon/WebsiteBlockingSystem.h"
+#include "daemon/support/Log.h"
+#include "daemon/support/SerialWorker.h"
+#include "daemon/support/SmallFile.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace norv::daemon {
+namespace {
+
+bool someoneListensOn(const fs::path& socketPath) {
+  struct stat st {};
+  if (::lstat(socketPath.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;
+  sockaddr_un address{};
+  if (socketPath.native().size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.native().size());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answered;
+}
+
+// Whether our block, or a start marker without its end, is still in the file.
+bool holdsOurMarkers(const fs::path& hosts) {
+  const auto text = readSmallFile(hosts, platform::HostsFileBlocker::kMaxHostsFileBytes);
+  if (!text) return false;
+  bool unmatched = false;
+  return platform::HostsFileBlocker::withoutBlock(*text, &unmatched) != *text || unmatched;
+}
+
+// Never follows a link: what stands at the path is removed, nothing it points to.
+bool removeIfPresent(const fs::path& path) {
+  std::error_code ec;
+  if (fs::remove(path, ec) || !ec) return true;
+  qCCritical(daemonLog, "Could not remove %s: %s", path.c_str(), ec.message().c_str());
+  return false;
+}
+
+}  // namespace
+
+int clearEverything(const RootPaths& root, platform::ICommandRunner& runner) {
+  const fs::path socket = root.resolve(ipc::kDaemonSocketPath);
+  if (someoneListensOn(socket)) {
+    qCCritical(daemonLog, "The daemon is running: stop it first (systemctl stop com.brindlelabs.norv.daemon.service).");
+    return 1;
+  }
+  bool cleared = true;
+  const core::SystemClock clock;
+  SerialWorker worker(clock);
+  WebsiteBlockingSystem websites(root, runner, worker, core::logSinkFor(&daemonLog), std::nullopt);
+  auto& hosts = websites.hostsBlocker();
+
+  hosts.removeStaleTemporaryFiles();
+  try {
+    hosts.removeBlock();
+  } catch (const std::exception& error) {
+    qCCritical(daemonLog, "Could not remove the block from %s: %s", hosts.paths().hosts.c_str(), error.what());
+  }
+  // The backup is the user's way back while a block may be left; kept until none is.
+  if (holdsOurMarkers(hosts.paths().hosts)) {
+    qCCritical(daemonLog, "%s still holds Norv's markers; %s is kept.", hosts.paths().hosts.c_str(),
+               hosts.paths().backup.c_str());
+    cleared = false;
+  } else if (!removeIfPresent(hosts.paths().backup)) {
+    cleared = false;
+  }
+
+  try {
+    websites.packetFilter().clear();
+  } catch (const std::exception& error) {
+    qCCritical(daemonLog, "Could not remove the packet filter table: %s", error.what());
+    cleared = false;
+  }
+  try {
+    websites.dnsCacheFlusher().flush();
+  } catch (const std::exception& error) {
+    // Cached answers expire by themselves; nothing of ours stays behind.
+    qCWarning(daemonLog, "Could not flush the name caches: %s", error.what());
+  }
+
+  struct stat st {};
+  if (::lstat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && !removeIfPresent(socket)) cleared = false;
+
+  if (cleared) qCInfo(daemonLog, "Norv's website blocking is lifted.");
+  return cleared ? 0 : 1;
+}
+
+}  // namespace norv::daemon

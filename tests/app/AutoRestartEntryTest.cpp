@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest/QTest>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "app/root/AppDelegate.h"
+#include "app/statusbar/StatusBar.h"
+#include "platform/linux/XdgAutostartLoginItem.h"
+#include "screens/general/GeneralSettingsView.h"
+#include "screens/settings/SettingsView.h"
+#include "shell/daemon/IDaemonManager.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/InProcessApp.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+norv::screens::SettingsView* shownSettingsView() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* view = top->isVisible() ? top->findChild<norv::screens::SettingsView*>() : nullptr) return view;
+  return nullptr;
+}
+
+// The program of an Exec line: its first argument, quoted or not.
+fs::path programOf(const std::string& entry) {
+  const auto exec = entry.find("\nExec=");
+  if (exec == std::string::npos) return {};
+  auto start = exec + 6;
+  const char end = entry[start] == '"' ? '"' : ' ';
+  if (end == '"') ++start;
+  return entry.substr(start, entry.find_first_of(std::string(1, end) + "\n", start) - start);
+}
+
+// What the install rules put in place, staged under `stage` (DESTDIR: files the rules place by an
+// absolute path land there too, never on this system).
+bool installInto(const fs::path& stage) {
+  QProcess install;
+  install.setProcessChannelMode(QProcess::ForwardedChannels);
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DESTDIR"), QString::fromStdString(stage.string()));
+  install.setProcessEnvironment(environment);
+  install.start(QStringLiteral(NORV_CMAKE_COMMAND), {"--install", NORV_BUILD_DIR});
+  return install.waitForFinished(120000) && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+}
+
+// The real app's "Automatically restart if quit", turned on with the daemon enabled, writes an
+// autostart entry for the login agent that goes with the app: beside it in the build tree, in
+// libexec once installed.
+TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled) {
+  const fs::path stage = norv::test::makeTempDir("installed");
+  ASSERT_TRUE(installInto(stage));
+  const fs::path prefix = stage / fs::path(NORV_INSTALL_PREFIX).relative_path();
+  const fs::path buildTreeApp = QCoreApplication::applicationFilePath().toStdString();
+  struct Case {
+    const char* name;
+    fs::path appPath;  // empty: this process, in the build tree
+    fs::path agent;
+  } cases[] = {
+      {"build tree", {}, buildTreeApp.parent_path() / "com.brindlelabs.norv.agent"},
+      {"installed", prefix / "bin/Norv", prefix / "libexec/com.brindlelabs.norv.agent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto home = norv::test::makeTempDir("auto-restart-home");
+    // systemd as the app asks it: the daemon's service is enabled.
+    norv::test::writeFile(home / "systemctl", "#!/bin/sh\necho enabled\n");
+    fs::permissions(home / "systemctl", fs::perms::owner_all);
+    auto environment = norv::test::inProcessAppEnvironment(home);
+    environment.systemctl = home / "systemctl";
+    environment.appPath = c.appPath;
+    norv::app::AppDelegate app(environment);
+    app.applicationDidFinishLaunching();
+    ASSERT_TRUE(
+        norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager->isDaemonEnabled(); }));
+
+    app.statusBar()->settingsMenuItem()->trigger();
+    norv::screens::SettingsView* view = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
+    QTest::mouseClick(view->row(norv::screens::TabType::generalSettings), Qt::LeftButton);
+    auto* general = qobject_cast<norv::screens::GeneralSettingsView*>(view->pane());
+    ASSERT_NE(general, nullptr);
+    ASSERT_FALSE(general->autoRestartSwitch()->isChecked());
+    general->autoRestartSwitch()->click();
+
+    const fs::path entry = norv::platform::autostartFolder(home) / "com.brindlelabs.norv.agent.desktop";
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return fs::exists(entry); }));
+    const fs::path agent = programOf(norv::test::readFile(entry));
+    EXPECT_EQ(agent, c.agent) << norv::test::readFile(entry);
+    EXPECT_TRUE(fs::is_regular_file(agent)) << agent;
+    EXPECT_EQ(::access(agent.c_str(), X_OK), 0) << agent;
+    view->window()->close();
+  }
+}
+
+}  // namespace
