@@ -116,7 +116,6 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
   env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + home.filePath("no-system-bus"));
   env.insert("NORV_DAEMON_SOCKET", home.filePath("daemon.sock"));
-  env.insert("NORV_SYSTEMCTL", home.filePath("no-systemctl"));
   env.remove("XDG_CURRENT_DESKTOP");
 
   QProcess process;

@@ -2,22 +2,32 @@
 
 #include <sys/types.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace norv::daemon {
 
-// Who sits at the console: on Linux the user of systemd-logind's active
-// session on seat0. A greeter or lock screen session counts as nobody.
-class IConsoleUserLookup {
+// Who sits at the console: on Linux the user of systemd-logind's active session
+// on seat0. A greeter or lock screen session counts as nobody.
+class IConsoleUserWatch {
  public:
-  virtual ~IConsoleUserLookup() = default;
-  virtual std::optional<std::string> consoleUserName() = 0;
+  using Listener = std::function<void(const std::optional<std::string>& userName)>;
+  virtual ~IConsoleUserWatch() = default;
+  // Starts following; `changed` then runs on this thread's event loop, first
+  // once the watch knows, and again whenever the console user may have
+  // changed. False when there is nothing to follow (no system bus).
+  virtual bool start(Listener changed) = 0;
 };
 
-class LogindConsoleUserLookup final : public IConsoleUserLookup {
+// The user named on the command line, told once: nothing is followed.
+class FixedConsoleUser final : public IConsoleUserWatch {
  public:
-  std::optional<std::string> consoleUserName() override;
+  explicit FixedConsoleUser(std::string userName) : userName_(std::move(userName)) {}
+  bool start(Listener changed) override;
+
+ private:
+  std::string userName_;
 };
 
 struct UserAccount {

@@ -9,6 +9,7 @@
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/UserDefaultsMonitor.h"
+#include "daemon/blocking/BlockedDomains.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
 #include "platform/CommandRunner.h"
@@ -23,6 +24,11 @@ namespace keys = core::defaults_keys;
 using ipc::XPCMessageKind;
 
 namespace {
+
+// Whether starting the blocking with these settings blocks anything at all.
+bool blocksSomething(const core::WebsiteBlockerSettings& settings) {
+  return settings.blockAllWebsites || !collectBlockedDomains(settings).empty();
+}
 
 // `start` plus a duration from the user's settings file. A sum the clock
 // cannot hold ends at its last (or first) whole second instead of wrapping
@@ -44,17 +50,15 @@ core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
 
 Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
 
-bool Daemon::start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers) {
+void Daemon::start() {
   qCInfo(daemonLog, "Norv daemon starting...");
-  if (server) server->setDelegate(this);
-  if (installSignalHandlers) installSignalHandlers();
-  // A daemon that cannot hear the app must not run on as if it could.
-  if (server && !server->start()) return false;
-  services_.worker.post([this] { launchStandaloneServices(); });
-  services_.worker.post([this] { restoreSession(); });
+  services_.worker.post([this] { startUp(); });
   // Logged once the start-up work above has run.
   services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
-  return true;
+}
+
+void Daemon::startUp() {
+  if (!restoreSession()) launchStandaloneServices();
 }
 
 void Daemon::didReceiveMessage(const std::string& data) {
@@ -130,16 +134,16 @@ void Daemon::applyApplicationBlockingSettings() {
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  startSessionEnforcement(sessionId);
+  startSessionEnforcement(sessionId, false);
 }
 
-void Daemon::startSessionEnforcement(const std::string& sessionId) {
+Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId, bool atStartUp) {
   core::Settings settings;
   try {
     settings = services_.loadSettingsUseCase.execute();
   } catch (const std::exception& error) {
     qCCritical(daemonLog, "An error occured: %s", error.what());
-    return;
+    return Enforcement::settingsUnreadable;
   }
   const auto id = core::Uuid::fromString(sessionId);
   const core::DeepWorkSession* session = nullptr;
@@ -152,7 +156,7 @@ void Daemon::startSessionEnforcement(const std::string& sessionId) {
   if (!session) {
     qCInfo(daemonLog, "Session not found.");
     deleteSession();
-    return;
+    return Enforcement::sessionNotFound;
   }
 
   // The end stored by the app stands; one reckoned from now serves only when none is known.
@@ -164,14 +168,22 @@ void Daemon::startSessionEnforcement(const std::string& sessionId) {
   else
     keysWrittenBackFor_.reset();
 
-  if (settings.websiteBlockerSettings.isEnabled) services_.websites.stop();
-
+  // Straight from the block in force to the session's, in one write: never a
+  // moment with neither. Without a block of its own the session lifts the
+  // standalone one (or, at start-up, whatever an earlier run left).
   const auto& web = session->websiteBlockerSettings;
-  if (web.isEnabled && web.blockAtSystemLevel) services_.websites.start(web);
+  if (web.isEnabled && web.blockAtSystemLevel && blocksSomething(web))
+    services_.websites.start(web);
+  else if (settings.websiteBlockerSettings.isEnabled || atStartUp)
+    services_.websites.stop();
   // Started even with an empty list; when off, standalone application blocking keeps running.
   const auto& apps = session->blockedApplicationsSettings;
-  if (apps.isEnabled && apps.blockAtSystemLevel) startApplicationBlocking(apps);
+  if (apps.isEnabled && apps.blockAtSystemLevel)
+    startApplicationBlocking(apps);
+  else if (atStartUp)
+    applyApplicationBlockingRule(settings.blockedApplicationsSettings);
   qCInfo(daemonLog, "Deep work session start has been handled.");
+  return Enforcement::enforced;
 }
 
 void Daemon::handleSessionStop() {
@@ -194,19 +206,19 @@ void Daemon::handleBreakStart() {
   services_.applicationBlocker.stop();
 }
 
-void Daemon::restoreSession() {
+bool Daemon::restoreSession() {
   const auto storedId = services_.userDefaults.string(keys::kSessionId);
   const auto storedExpiry = services_.userDefaults.string(keys::kSessionExpiresAt);
-  if (!storedId || !storedExpiry) return;
+  if (!storedId || !storedExpiry) return false;
   const auto id = core::Uuid::fromString(*storedId);
   const auto expiry = core::fromISO8601String(*storedExpiry);
-  if (!id || !expiry) return;
+  if (!id || !expiry) return false;
   if (*expiry < services_.clock.wallNow()) {
     deleteSession();
-    return;
+    return false;
   }
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  startSessionEnforcement(id->toString());
+  return startSessionEnforcement(id->toString(), true) != Enforcement::sessionNotFound;
 }
 
 void Daemon::deleteSession() {

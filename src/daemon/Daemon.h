@@ -50,16 +50,20 @@ class Daemon final : public ipc::IXPCServerDelegate {
  public:
   explicit Daemon(DaemonServices services);
 
-  // Sets itself as the server's delegate, runs `installSignalHandlers`,
-  // starts the server, then queues the standalone blocking and the
-  // resumption of a stored session. False when the server cannot listen:
-  // nothing is queued then, and the process must end so that it is restarted.
-  [[nodiscard]] bool start(ipc::XPCServer* server, const std::function<void()>& installSignalHandlers = {});
+  // Queues the start-up: the stored session resumed, or else the standalone
+  // blocking. Messages may come in from the server already.
+  void start();
   void didReceiveMessage(const std::string& data) override;
 
   // The steps below run on the worker.
+  // The start-up goes from whatever blocks are in force straight to the ones
+  // it applies: the standalone blocking is not put in first when a session is
+  // resumed.
+  void startUp();
   void launchStandaloneServices();
-  void restoreSession();
+  // True when a stored session was resumed (or was to be, with settings that
+  // could not be read): the start-up then applies nothing else.
+  bool restoreSession();
   void handleSessionStart(const std::string& sessionId);
   void handleSessionStop();
   void handleBreakStart();
@@ -72,7 +76,9 @@ class Daemon final : public ipc::IXPCServerDelegate {
   void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
   void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
-  void startSessionEnforcement(const std::string& sessionId);
+  enum class Enforcement { enforced, settingsUnreadable, sessionNotFound };
+  // At start-up nothing else has been applied yet: the session's blocking replaces whatever an earlier run left.
+  Enforcement startSessionEnforcement(const std::string& sessionId, bool atStartUp);
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;

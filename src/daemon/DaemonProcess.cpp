@@ -2,27 +2,16 @@
 
 #include "core/ipc/XPCServer.h"
 #include "core/logging/Logging.h"
-#include "core/storage/Constants.h"
-#include "core/storage/DiskStorage.h"
-#include "core/storage/SettingsRepository.h"
-#include "core/storage/UserDefaults.h"
 #include "core/time/Clock.h"
-#include "core/usecases/SettingsUseCases.h"
-#include "daemon/ApplicationBlocker.h"
 #include "daemon/ClearMode.h"
 #include "daemon/ConsoleUser.h"
+#include "daemon/ConsoleUserDaemon.h"
 #include "daemon/Daemon.h"
 #include "daemon/Finder.h"
-#include "daemon/RootHostsResolver.h"
-#include "daemon/UserDefaultsMonitor.h"
-#include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
-#include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
 #include "platform/linux/ProcessCommandRunner.h"
 
 #include <QCoreApplication>
@@ -30,18 +19,96 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace norv::daemon {
 namespace {
 
-constexpr const char* kShutdownProgram = "/sbin/shutdown";
-
 const char* usage() {
   return "usage: com.brindlelabs.norv.daemon [--root DIR] [--console-user NAME]\n"
          "       com.brindlelabs.norv.daemon --clear [--root DIR]   (with the daemon stopped)";
 }
+
+// Serves whoever sits at the console: what the daemon needs for a user is built
+// when they come, and built anew when another user takes the console. While
+// nobody is there, the last user stays served. Lives on the main thread.
+class ConsoleUserHost {
+ public:
+  ConsoleUserHost(const RootPaths& root, bool userIsFixed, ipc::XPCServer& server, ipc::PeerPolicy& policy,
+                  platform::ICommandRunner& commands, const core::IClock& clock)
+      : root_(root),
+        finder_(root),
+        userIsFixed_(userIsFixed),
+        server_(server),
+        policy_(policy),
+        commands_(commands),
+        clock_(clock) {}
+
+  void consoleUserIs(const std::optional<std::string>& name) {
+    std::optional<ConsoleUserFiles> files;
+    try {
+      if (name && !name->empty()) files = finder_.filesOf(*name);
+    } catch (const FinderException&) {
+      // An account the system does not know is nobody to serve.
+    }
+    if (!files) return nobodyToServe();
+    if (served_ && served_->user().name == files->user.name && served_->user().uid == files->user.uid) return;
+    serve(*files);
+  }
+
+  // At the end of the process: false when a task still runs and must be left to run.
+  bool stopUnlessBusy() { return !served_ || served_->stopUnlessBusy(); }
+
+ private:
+  void nobodyToServe() {
+    if (userIsFixed_) {
+      // Named on the command line: nobody else will come.
+      qCCritical(daemonLog, "An error occured: %s.", FinderException(FinderError::noConsoleUser).what());
+      return exitWithError();
+    }
+    if (!served_ && !toldWaiting_) {
+      toldWaiting_ = true;
+      qCInfo(daemonLog, "Nobody is logged in at the console; waiting for a user.");
+    }
+  }
+
+  void serve(const ConsoleUserFiles& files) {
+    if (served_) {
+      // The last user's blocks stay until the new user's start-up replaces them.
+      server_.setDelegate(nullptr);
+      served_.reset();
+    }
+    qCInfo(daemonLog, "Serving the console user %s.", files.user.name.c_str());
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(files.settingsFile, ec)))
+      qCInfo(daemonLog, "The settings file of the console user was not found; it is read again at each notice.");
+    policy_.setAllowedUids({0, files.user.uid});
+    served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_);
+    server_.setDelegate(&served_->daemon());
+    // A daemon that cannot hear the app must not run on as if it could.
+    if (!listening_ && !(listening_ = server_.start())) return exitWithError();
+    served_->daemon().start();
+  }
+
+  void exitWithError() {
+    // Without a user or a listener nothing can be done: end, so that systemd starts it again.
+    qCCritical(daemonLog, "Exiting with code 1.");
+    QCoreApplication::exit(1);
+  }
+
+  RootPaths root_;
+  Finder finder_;
+  bool userIsFixed_;
+  ipc::XPCServer& server_;
+  ipc::PeerPolicy& policy_;
+  platform::ICommandRunner& commands_;
+  const core::IClock& clock_;
+  std::unique_ptr<ConsoleUserDaemon> served_;
+  bool listening_ = false;
+  bool toldWaiting_ = false;
+};
 
 }  // namespace
 
@@ -78,7 +145,7 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
   return options;
 }
 
-int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLookup) {
+int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeWatch) {
   const auto parsed = parseDaemonOptions(arguments);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
     std::fprintf(stderr, "%s\n%s\n", error->c_str(), usage());
@@ -92,78 +159,26 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
   raiseOpenFileLimit();
   const RootPaths root(options.root);
-
-  // The settings file is found once; a later console user is only seen
-  // after a restart.
-  Finder finder(root, consoleUserLookup, options.consoleUser);
-  ConsoleUserFiles files;
-  try {
-    files = finder.settingsFileURL();
-  } catch (const FinderException& error) {
-    qCCritical(daemonLog, "An error occured: %s.", error.what());
-    qCCritical(daemonLog, "Exiting with code 1.");
-    return 1;
-  }
-  const uid_t uid = files.user.uid;
-
   const core::SystemClock clock;
-
-  // The user's own files: never through a symlink, only when they own them.
-  core::UserDefaultsOptions defaultsOptions;
-  defaultsOptions.file = files.defaultsFile;
-  defaultsOptions.requiredOwner = uid;
-  // Read as root: a sparse file of any size costs its owner nothing.
-  defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
-  defaultsOptions.clock = &clock;
-  defaultsOptions.log = [](std::string_view line) {
-    qCCritical(daemonLog, "%.*s", static_cast<int>(line.size()), line.data());
-  };
-  core::UserDefaults userDefaults(defaultsOptions);
-  core::DiskStorage diskStorage(
-      core::DiskStorageOptions{.requiredOwner = uid, .maxFileBytes = core::kMaxSettingsFileBytes});
-  core::SettingsRepository settingsRepository(diskStorage, files.settingsFile);
-  core::LoadSettingsUseCase loadSettingsUseCase(settingsRepository);
-
-  SerialWorker worker(clock,
-                      [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); });
   platform::ProcessCommandRunner commands;
 
-  // Inside a folder, names resolve from the folder's hosts file only.
-  std::unique_ptr<platform::IHostResolver> rootResolver;
-  if (!root.isSystemRoot()) rootResolver = std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
-  WebsiteBlockingSystem websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get());
-
-  platform::LinuxProcessTable processes(root.resolve("/proc"));
-  platform::LinuxAppIdentityResolver identities(
-      {root, root.resolve("/proc"), platform::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
-       platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
-  ApplicationBlocker applicationBlocker(worker, processes, identities, uid, ::getpid(), {});
-  UserDefaultsMonitor userDefaultsMonitor(userDefaults);
-
-  // Writes cut short by a kill leave their temporary files; nothing else removes them.
-  websites.hostsBlocker().removeStaleTemporaryFiles();
-  if (const auto removed = userDefaults.removeStaleTemporaryFiles())
-    qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
-
-  const ipc::PeerPolicy policy({0, uid});
+  // Root only until a console user is served.
+  ipc::PeerPolicy policy({0});
   ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
-
-  Daemon daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
-                               applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)});
+  ConsoleUserHost host(root, options.consoleUser.has_value(), server, policy, commands, clock);
 
   // Nothing is undone on the way out: every block stays in place.
-  std::unique_ptr<SignalWatcher> signalWatcher;
-  const bool listening = daemon.start(&server, [&] {
-    signalWatcher = std::make_unique<SignalWatcher>(std::initializer_list<int>{SIGTERM, SIGINT}, [](int signal) {
-      qCInfo(daemonLog, "%s",
-             signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
-                               : "Norv Blocker Daemon received SIGINT, shutting down...");
-      QCoreApplication::exit(0);
-    });
+  const SignalWatcher signalWatcher({SIGTERM, SIGINT}, [](int signal) {
+    qCInfo(daemonLog, "%s",
+           signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
+                             : "Norv Blocker Daemon received SIGINT, shutting down...");
+    QCoreApplication::exit(0);
   });
 
-  if (!listening) {
-    // Without a listener every notice of the app would be lost: end, so that systemd starts it again.
+  std::unique_ptr<IConsoleUserWatch> watch =
+      options.consoleUser ? std::make_unique<FixedConsoleUser>(*options.consoleUser) : makeWatch();
+  if (!watch || !watch->start([&host](const std::optional<std::string>& name) { host.consoleUserIs(name); })) {
+    qCCritical(daemonLog, "An error occured: the system bus cannot be reached to find the console user.");
     qCCritical(daemonLog, "Exiting with code 1.");
     return 1;
   }
@@ -171,7 +186,7 @@ int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLooku
   const int status = QCoreApplication::exec();
   // A task still running (a slow tool, say) is cut short: every file it writes is
   // replaced whole, and a stop must come within systemd's stop timeout.
-  if (!worker.stopUnlessBusy()) {
+  if (!host.stopUnlessBusy()) {
     std::fflush(nullptr);
     ::_exit(status);
   }

@@ -3,13 +3,15 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace norv::daemon {
 
-class IConsoleUserLookup;
+class IConsoleUserWatch;
 
 struct DaemonOptions {
   std::filesystem::path root = "/";
@@ -22,10 +24,14 @@ struct DaemonOptions {
 // Gives the options or an error text.
 std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& arguments);
 
-// The whole daemon process after QCoreApplication exists: finds the console
-// user's files, builds and starts the Daemon, serves until SIGTERM or SIGINT.
-// SIGTERM and SIGINT must already be blocked (blockSignals) in every thread.
-// Returns the exit status.
-int runDaemon(const QStringList& arguments, IConsoleUserLookup& consoleUserLookup);
+// Builds the watch that tells who sits at the console; asked only when no
+// console user is named on the command line.
+using ConsoleUserWatchFactory = std::function<std::unique_ptr<IConsoleUserWatch>()>;
+
+// The whole daemon process after QCoreApplication exists: waits for a console
+// user, serves them (and whoever takes the console after them), until SIGTERM
+// or SIGINT. SIGTERM and SIGINT must already be blocked (blockSignals) in
+// every thread. Returns the exit status.
+int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeWatch);
 
 }  // namespace norv::daemon

@@ -4,13 +4,12 @@
 #include "daemon/support/RootPaths.h"
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace norv::daemon {
 
-enum class FinderError { noConsoleUser, notFound };
+enum class FinderError { noConsoleUser };
 
 class FinderException : public std::runtime_error {
  public:
@@ -21,28 +20,24 @@ class FinderException : public std::runtime_error {
   FinderError error_;
 };
 
-// The console user and where their files are, as found once at start-up.
+// A console user and where their files are.
 struct ConsoleUserFiles {
   UserAccount user;
   std::filesystem::path home;          // resolved under the root
-  std::filesystem::path settingsFile;  // resolved under the root
+  std::filesystem::path settingsFile;  // resolved under the root; it may not exist yet
   std::filesystem::path defaultsFile;  // resolved under the root
 };
 
-// Finds the console user's settings document.
+// Finds a console user's settings document and shared defaults.
 class Finder {
  public:
-  // `consoleUserName` given: that user, without asking the system.
-  Finder(RootPaths root, IConsoleUserLookup& lookup, std::optional<std::string> consoleUserName);
+  explicit Finder(RootPaths root) : root_(std::move(root)) {}
 
-  // Throws FinderException.
-  ConsoleUserFiles settingsFileURL();
-  std::optional<std::string> consoleUserName();
+  // Throws FinderException when the account is unknown or has no home folder.
+  ConsoleUserFiles filesOf(const std::string& userName) const;
 
  private:
   RootPaths root_;
-  IConsoleUserLookup& lookup_;
-  std::optional<std::string> override_;
 };
 
 }  // namespace norv::daemon

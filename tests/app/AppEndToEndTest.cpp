@@ -7,18 +7,23 @@
 #include "core/instance/AppInstanceLock.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/NorvAppUnderTest.h"
 
 namespace {
 
 class AppEndToEnd : public norv::test::NorvAppUnderTest {
  protected:
-  // The daemon's service status is asked of this stand-in, never of the machine's systemd.
-  AppEndToEnd() { norv::test::writeFakeSystemctl(home / "systemctl", "disabled"); }
+  // The daemon's service is asked of this stand-in, never of the machine's systemd.
+  void SetUp() override {
+    NorvAppUnderTest::SetUp();
+    ASSERT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
+  }
 
-  QProcess& launch() { return NorvAppUnderTest::launch(home, home / "daemon.sock", home / "systemctl"); }
+  QProcess& launch() { return NorvAppUnderTest::launch(home, home / "daemon.sock"); }
 
   std::filesystem::path home = norv::test::makeTempDir("app-home");
+  norv::test::FakeSystemd systemd;
 };
 
 TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
@@ -39,9 +44,10 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   const auto lockFile = home / "run" / std::string(norv::instance::kAppLockFileName);
   EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(lockFile)), pid_t(app.processId()));
 
-  // The daemon's status was asked of the stand-in.
-  EXPECT_NE(norv::test::readFile(home / "systemctl-calls").find("is-enabled -- com.brindlelabs.norv.daemon.service"),
-            std::string::npos);
+  // The daemon's service, enabled and running, was asked of systemd once and needs nothing:
+  // no enabling, no start, nothing that could bring up a password prompt.
+  ASSERT_TRUE(eventually(
+      [&] { return systemd.calls.contains("GetUnitFileState com.brindlelabs.norv.daemon.service (no prompt)"); }));
 
   // A second launch ends at once, leaving the first alone.
   QProcess& second = launch();
@@ -67,6 +73,8 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   for (const char* label : {"Start break", "Start session", "Settings"})
     EXPECT_TRUE(eventually([&] { return menuItem(item, menuPath, label).has_value(); })) << label;
   quitThroughMenu(app, item, menuPath);
+  EXPECT_TRUE(systemd.changingCalls().isEmpty()) << systemd.calls.join('\n').toStdString();
+  for (const QString& call : systemd.calls) EXPECT_TRUE(call.endsWith("(no prompt)")) << call.toStdString();
 }
 
 TEST_F(AppEndToEnd, WithoutAStatusAreaItRunsSaysSoOnceAndEndsCleanlyOnSigterm) {

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "core/storage/Constants.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/NorvAppUnderTest.h"
 
 using namespace norv::daemon_test;
@@ -26,8 +27,11 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
         << "tester:x:" << ::getuid() << ":" << ::getgid() << "::/home/tester:/bin/sh\n";
     std::filesystem::create_directories(settingsFile().parent_path());
     std::filesystem::create_directories(norv::core::Constants::sharedDefaultsFile(home).parent_path());
-    // The daemon's service is enabled, as this stand-in tells the app.
-    norv::test::writeFakeSystemctl(root.root() / "systemctl", "enabled");
+  }
+  // The daemon's service is enabled and running, as this stand-in tells the app.
+  void SetUp() override {
+    NorvAppUnderTest::SetUp();
+    ASSERT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
   }
 
   std::filesystem::path settingsFile() const { return norv::core::Constants::settingsFile(home); }
@@ -48,7 +52,7 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
     root.start("tester");
     ASSERT_TRUE(root.waitForLog("Norv daemon has started.")) << root.log();
   }
-  QProcess& launchApp() { return launch(home, root.socket(), root.root() / "systemctl"); }
+  QProcess& launchApp() { return launch(home, root.socket()); }
 
   // The status item of the app launched last, with its menu.
   struct StatusItem {
@@ -75,6 +79,7 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 
   DaemonRoot root;
   const std::filesystem::path home = root.root() / "home/tester";
+  norv::test::FakeSystemd systemd;
 };
 
 TEST_F(AppSessionEndToEnd, StartsASessionFromTheMenuTheDaemonBlocksUntilItEndsAndQuitsOnlyThroughQuit) {

@@ -16,7 +16,9 @@
 #include "screens/settings/SettingsView.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/InProcessApp.h"
+#include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace {
@@ -71,10 +73,11 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     SCOPED_TRACE(c.name);
     const auto home = norv::test::makeTempDir("auto-restart-home");
     // systemd as the app asks it: the daemon's service is enabled.
-    norv::test::writeFile(home / "systemctl", "#!/bin/sh\necho enabled\n");
-    fs::permissions(home / "systemctl", fs::perms::owner_all);
+    norv::test::PrivateDBus systemBus;
+    norv::test::FakeSystemd systemd;
+    ASSERT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
     auto environment = norv::test::inProcessAppEnvironment(home);
-    environment.systemctl = home / "systemctl";
+    environment.systemBus = systemBus.connect("app");
     environment.appPath = c.appPath;
     norv::app::AppDelegate app(environment);
     app.applicationDidFinishLaunching();

@@ -50,9 +50,10 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
-#include "tests/support/FakeSystemctl.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/InProcessApp.h"
+#include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 
@@ -78,8 +79,8 @@ class Composition : public ::testing::Test {
     norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
     defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
     defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
-    // The daemon's service is enabled, as this stand-in tells the app, and its socket answers.
-    norv::test::writeFakeSystemctl(home / "systemctl", "enabled");
+    // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
+    EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
     daemonSocket->setDelegate(&daemon);
     EXPECT_TRUE(daemonSocket->start());
   }
@@ -90,7 +91,7 @@ class Composition : public ::testing::Test {
   norv::app::AppDelegate& build() {
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.daemonSocket = socketPath;
-    environment.systemctl = home / "systemctl";
+    environment.systemBus = systemBus.connect("app");
     environment.modelsFolder = norv::test::generatedModels();
     environment.clock = &clock;
     environment.timers = &clock;
@@ -121,6 +122,8 @@ class Composition : public ::testing::Test {
         10s);
   }
 
+  norv::test::PrivateDBus systemBus;
+  norv::test::FakeSystemd systemd;
   const std::filesystem::path home = norv::test::makeTempDir("composition-home");
   const QString socketPath = QString::fromStdString((home / "daemon.sock").string());
   norv::core::ManualClock clock;

@@ -18,6 +18,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -29,11 +30,6 @@ using Failure = norv::platform::ServiceRegistrationFailure;
 namespace {
 
 const QString kWindowId = QString::fromLatin1(DaemonManager::kInstallationApprovalWindowId);
-
-struct ScriptedStatus final : norv::platform::IDaemonServiceStatus {
-  DaemonServiceStatus value = DaemonServiceStatus::notRegistered;
-  DaemonServiceStatus status() override { return value; }
-};
 
 // Keeps each registration's completion until the test answers it, as the system's prompt would.
 struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
@@ -84,6 +80,15 @@ class DaemonManagerTest : public ::testing::Test {
     }
     return *manager_;
   }
+  // The daemon's answer to the confirmation; a ping without a connection ends on the clock's next turn.
+  std::optional<bool> confirmDelivery() {
+    std::optional<bool> result;
+    [](DaemonManager& m, std::optional<bool>& out) -> QCoro::Task<> { out = co_await m.confirmDelivery(); }(manager(),
+                                                                                                            result);
+    clock.runDue();
+    norv::test::eventuallyProcessingEvents([&] { return result.has_value(); }, std::chrono::milliseconds(5000));
+    return result;
+  }
   DaemonInstallationApprovalPermissionView* approvalView() {
     auto* window = windows.getWindow(kWindowId);
     return window ? window->findChild<DaemonInstallationApprovalPermissionView*>() : nullptr;
@@ -93,7 +98,7 @@ class DaemonManagerTest : public ::testing::Test {
   QString socket;
   norv::core::ManualClock clock;
   norv::ipc::XPCClient xpc;
-  ScriptedStatus status;
+  norv::test::FixedDaemonServiceStatus status{DaemonServiceStatus::notRegistered};
   ScriptedRegistration registration;
   norv::core::UserDefaults defaults;
   norv::shell::WindowManager windows;
@@ -107,71 +112,132 @@ class DaemonManagerTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(DaemonManagerTest, ReadsWhetherTheServiceIsEnabledWhenBuiltAndOnRefresh) {
-  status.value = DaemonServiceStatus::enabled;
-  EXPECT_TRUE(manager().isDaemonEnabled());
-  status.value = DaemonServiceStatus::notFound;
-  EXPECT_TRUE(manager().isDaemonEnabled()) << "no status is cached but this flag until the next refresh";
-  manager().refreshStatus();
+TEST_F(DaemonManagerTest, FollowsTheServiceAsSystemdReportsIt) {
+  status.known = false;
   EXPECT_FALSE(manager().isDaemonEnabled());
+  EXPECT_EQ(status.starts, 1) << "the manager follows the service from the start";
+  int enabledChanges = 0;
+  int stateChanges = 0;
+  QObject::connect(&manager(), &DaemonManager::isDaemonEnabledChanged, [&] { ++enabledChanges; });
+  QObject::connect(&manager(), &DaemonManager::serviceStateChanged, [&] { ++stateChanges; });
+
+  status.set(DaemonServiceStatus::enabled, true);
+  EXPECT_TRUE(manager().isDaemonEnabled());
+  EXPECT_TRUE(manager().isDaemonRunning());
+  status.set(DaemonServiceStatus::enabled, false);
+  EXPECT_TRUE(manager().isDaemonEnabled());
+  EXPECT_FALSE(manager().isDaemonRunning());
+  status.set(DaemonServiceStatus::notRegistered, false);
+  EXPECT_FALSE(manager().isDaemonEnabled());
+  EXPECT_EQ(enabledChanges, 2);
+  EXPECT_EQ(stateChanges, 3);
 }
 
-TEST_F(DaemonManagerTest, InstallIfNeededFollowsTheStatus) {
-  // Needs approval: the window, 900 x 700 in the middle of the main screen, once.
-  status.value = DaemonServiceStatus::requiresApproval;
+TEST_F(DaemonManagerTest, TheAppsOwnAskFollowsTheService) {
+  norv::test::QtLogCapture log{"com.brindlelabs.norv.app"};
+  struct Case {
+    const char* name;
+    DaemonServiceStatus status;
+    bool active;
+    std::vector<QString> alerts;  // titles
+    bool window;
+    bool recorded;  // later launches leave the ask to the user
+  } cases[] = {
+      {"enabled and running: nothing", DaemonServiceStatus::enabled, true, {}, false, false},
+      {"enabled, not running: left to systemd", DaemonServiceStatus::enabled, false, {}, false, false},
+      {"not enabled: asks first",
+       DaemonServiceStatus::notRegistered,
+       false,
+       {"Enable Background Services"},
+       false,
+       true},
+      {"masked: the approval window", DaemonServiceStatus::requiresApproval, false, {}, true, true},
+      // Enabling a unit that is not there would ask for a password only to fail.
+      {"no unit: told at once", DaemonServiceStatus::notFound, false, {"Unable to install daemon."}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    status.set(c.status, c.active);
+    alerts.clear();
+    defaults.removeObject("postpone_daemon_installation");
+    manager().installIfNeeded();
+    std::vector<QString> titles;
+    for (const auto& alert : alerts.shown()) titles.push_back(alert.title);
+    EXPECT_EQ(titles, c.alerts);
+    EXPECT_EQ(windows.isOpen(kWindowId), c.window);
+    EXPECT_EQ(registration.attempts, 0) << "no system prompt the user did not ask for";
+    EXPECT_EQ(defaults.boolean("postpone_daemon_installation"), c.recorded);
+    windows.closeAll();
+  }
+  // A service not running is told once, however often the app asks.
+  status.set(DaemonServiceStatus::enabled, false);
   manager().installIfNeeded();
-  manager().installIfNeeded();
-  ASSERT_EQ(windows.windows().size(), 1u);
-  EXPECT_EQ(windows.getWindow(kWindowId)->geometry(), QRect(510, 190, 900, 700));
-  EXPECT_EQ(registration.attempts, 0);
-  windows.closeAll();
+  EXPECT_EQ(log.count("Norv's background service is enabled but not running; systemd starts it again."), 1);
+}
 
-  // Not registered: ask first; "Cancel" records nothing and the next call asks again.
-  status.value = DaemonServiceStatus::notRegistered;
+TEST_F(DaemonManagerTest, AnAskBeforeSystemdAnsweredWaitsForTheAnswer) {
+  status.known = false;
   manager().installIfNeeded();
+  EXPECT_TRUE(alerts.shown().empty());
+  EXPECT_FALSE(defaults.boolean("postpone_daemon_installation"));
+  status.set(DaemonServiceStatus::notRegistered, false);
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, "Enable Background Services");
+  status.set(DaemonServiceStatus::notRegistered, true);
+  EXPECT_EQ(alerts.shown().size(), 1u) << "decided once";
+}
+
+TEST_F(DaemonManagerTest, TheUsersAskRunsTheApprovalEveryTimeAndRecordsNothing) {
+  status.set(DaemonServiceStatus::notRegistered, false);
+  manager().installOnRequest();
+  ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().buttons, (std::vector<QString>{"Continue", "Cancel"}));
-  alerts.press(1);
+  alerts.press(1);  // "Cancel" records nothing
   EXPECT_EQ(registration.attempts, 0);
-  EXPECT_FALSE(defaults.value("postpone_daemon_installation").has_value());
-  manager().installIfNeeded();
+  manager().installOnRequest();
   ASSERT_EQ(alerts.shown().size(), 2u);
+  EXPECT_FALSE(defaults.value("postpone_daemon_installation").has_value());
+
+  // "Continue": the system's prompt; a refusal opens the approval window.
   alerts.press(0);
   ASSERT_EQ(registration.attempts, 1);
   registration.answer(Failure{Failure::Kind::requiresApproval, "refused"});
-  EXPECT_TRUE(windows.isOpen(kWindowId)) << "approval needed opens the approval window";
+  EXPECT_TRUE(windows.isOpen(kWindowId));
+  EXPECT_EQ(windows.getWindow(kWindowId)->geometry(), QRect(510, 190, 900, 700));
+  manager().installOnRequest();
+  EXPECT_EQ(windows.windows().size(), 1u) << "one approval window at a time";
   windows.closeAll();
 
-  // Enabled or not found: register at once; a missing unit is "Unable to install daemon.".
-  for (auto value : {DaemonServiceStatus::enabled, DaemonServiceStatus::notFound}) {
-    status.value = value;
-    alerts.clear();
-    manager().installIfNeeded();
-    registration.answer(Failure{Failure::Kind::notFound, "no unit"});
-    ASSERT_EQ(alerts.shown().size(), 1u);
-    EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
-    EXPECT_EQ(alerts.last().message, "An error occurred while enabling the daemon.");
-    EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
-  }
-  status.value = DaemonServiceStatus::enabled;
-  alerts.clear();
-  manager().installIfNeeded();
+  // Any other failure of the prompt's step.
+  manager().installOnRequest();
+  alerts.press(0);
+  registration.answer(Failure{Failure::Kind::unknown, "org.freedesktop.DBus.Error.NoReply"});
+  EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
+  EXPECT_EQ(alerts.last().message, "An error occurred while enabling the daemon.");
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
+
+  // Approved: nothing more to do; an enabled service asks nothing.
+  manager().installOnRequest();
+  alerts.press(0);
   registration.answer(std::nullopt);
-  EXPECT_TRUE(alerts.shown().empty());
+  status.set(DaemonServiceStatus::enabled, true);
+  const auto shown = alerts.shown().size();
+  manager().installOnRequest();
+  EXPECT_EQ(alerts.shown().size(), shown);
   EXPECT_FALSE(windows.isOpen(kWindowId));
+  EXPECT_EQ(registration.attempts, 3);
 }
 
 TEST_F(DaemonManagerTest, WithoutAScreenNoApprovalWindowIsShown) {
   screen.reset();
-  status.value = DaemonServiceStatus::requiresApproval;
+  status.set(DaemonServiceStatus::requiresApproval, false);
   manager().installIfNeeded();
   EXPECT_TRUE(windows.windows().empty());
 }
 
 TEST_F(DaemonManagerTest, ContinueWorksOnlyOnceTheUserApproved) {
   norv::test::QtLogCapture log;
-  status.value = DaemonServiceStatus::requiresApproval;
+  status.set(DaemonServiceStatus::requiresApproval, false);
   manager().showInstallationApprovalWindow();
   auto* view = approvalView();
   ASSERT_NE(view, nullptr);
@@ -192,8 +258,8 @@ TEST_F(DaemonManagerTest, ContinueWorksOnlyOnceTheUserApproved) {
 
   // The user said yes to the prompt this time.
   view->openSystemSettingsButton()->click();
-  status.value = DaemonServiceStatus::enabled;
   registration.answer(std::nullopt);
+  status.set(DaemonServiceStatus::enabled, true);
   view->continueButton()->click();
   EXPECT_EQ(registration.attempts, 3) << "an approval already given needs no second prompt";
   EXPECT_TRUE(log.contains("Norv daemon has been approved and installed."));
@@ -203,7 +269,7 @@ TEST_F(DaemonManagerTest, ContinueWorksOnlyOnceTheUserApproved) {
 }
 
 TEST_F(DaemonManagerTest, DecliningAsksOnceMoreAndThenRemembersThePostponement) {
-  status.value = DaemonServiceStatus::requiresApproval;
+  status.set(DaemonServiceStatus::requiresApproval, false);
   manager().showInstallationApprovalWindow();
   approvalView()->dontWantButton()->click();
   ASSERT_EQ(alerts.shown().size(), 1u);
@@ -228,20 +294,25 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   norv::test::QtLogCapture log;
   for (auto value :
        {DaemonServiceStatus::notRegistered, DaemonServiceStatus::requiresApproval, DaemonServiceStatus::notFound}) {
-    status.value = value;
+    status.set(value, false);
     norv::test::runTask(manager().send(norv::ipc::XPCMessage::shutdownSystem()));
     EXPECT_TRUE(log.contains(
         QStringLiteral("Daemon is not enabled. Status: %1. Message will not be sent.").arg(static_cast<int>(value))));
   }
   EXPECT_FALSE(xpc.isConnected()) << "nothing was even tried";
+  EXPECT_EQ(manager().droppedMessages(), 3u);
+  EXPECT_EQ(confirmDelivery(), false);
 
   // Enabled, but nobody listens: logged, reported, dropped; the app goes on.
-  status.value = DaemonServiceStatus::enabled;
+  status.set(DaemonServiceStatus::enabled, true);
   norv::test::runTask(manager().send(norv::ipc::XPCMessage::shutdownSystem()));
   EXPECT_TRUE(log.contains("An error occured when sending message to daemon:"));
   EXPECT_EQ(crashes.reports.size(), 1u);
+  EXPECT_EQ(manager().droppedMessages(), 4u);
+  EXPECT_EQ(confirmDelivery(), false);
 
-  // A daemon appears: the next send connects and exactly one message arrives.
+  // A daemon appears: the next send connects and exactly one message arrives,
+  // read before the daemon answers the confirmation.
   norv::ipc::PeerPolicy policy({::getuid()});
   norv::ipc::XPCServer server(socket, policy);
   Received received;
@@ -249,10 +320,30 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   ASSERT_TRUE(server.start());
   norv::test::runTask(manager().send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
+  EXPECT_EQ(manager().droppedMessages(), 4u);
+  EXPECT_EQ(confirmDelivery(), true);
+  EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"trafficMonitoringSettingsDidUpdate":{}})"}));
+}
+
+TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
+  status.known = false;
+  norv::ipc::PeerPolicy policy({::getuid()});
+  norv::ipc::XPCServer server(socket, policy);
+  Received received;
+  server.setDelegate(&received);
+  ASSERT_TRUE(server.start());
+  bool sent = false;
+  [](DaemonManager& m, bool& done) -> QCoro::Task<> {
+    co_await m.send(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    done = true;
+  }(manager(), sent);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(sent);
+  status.set(DaemonServiceStatus::enabled, true);
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !received.messages.empty(); },
                                                      std::chrono::milliseconds(5000)));
-  QTest::qWait(50);
-  EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"trafficMonitoringSettingsDidUpdate":{}})"}));
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"applicationBlockingSettingsDidUpdate":{}})"}));
 }
 
 namespace {

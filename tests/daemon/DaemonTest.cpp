@@ -1,5 +1,4 @@
 #include "core/utils/Iso8601.h"
-#include "daemon/ConsoleUser.h"
 #include "daemon/DaemonProcess.h"
 
 #include "tests/daemon/support/DaemonFixture.h"
@@ -13,7 +12,7 @@ using namespace norv::daemon_test;
 TEST_F(DaemonFixture, StartUpAppliesTheStandaloneSettingsThenSaysItHasStarted) {
   settings.websiteBlockerSettings = websites(true, true, {"a.com"}, {"ok.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"org.x.X", "org.y.Y"});
-  ASSERT_TRUE(daemon.start(nullptr));
+  daemon.start();
   EXPECT_TRUE(log.contains("Norv daemon starting..."));
   EXPECT_FALSE(log.contains("Norv daemon has started."));
   worker.runReady();
@@ -56,7 +55,7 @@ TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
 TEST_F(DaemonFixture, UnreadableSettingsChangeNothingAtStartUpOrOnSettingsMessages) {
   settingsReadable = false;
   blocker.start();
-  ASSERT_TRUE(daemon.start(nullptr));
+  daemon.start();
   worker.runReady();
   send(R"({"trafficMonitoringSettingsDidUpdate":{}})");
   send(R"({"applicationBlockingSettingsDidUpdate":{}})");
@@ -103,7 +102,8 @@ TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys)
   storeKeys(kSessionId, "2026-03-14T09:54:59Z");
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
 
-  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"s.com"}, {"w.com"}, false}}));
+  // Straight from the standalone block to the session's: no stop in between.
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"s.com"}, {"w.com"}, false}}));
   EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"org.s.S"});
   EXPECT_TRUE(blocker.isRunning());
   // The keys are the app's, as it wrote them: nothing is written back.
@@ -243,7 +243,7 @@ TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
     if (c.expiry) defaults.put("sessionExpiresAt", *c.expiry);
     clearRecords();
     keeper.stop();
-    daemon.restoreSession();
+    EXPECT_EQ(daemon.restoreSession(), c.enforced) << c.name;
     EXPECT_EQ(!web.calls.empty(), c.enforced) << c.name;
     EXPECT_EQ(!defaults.removals().empty(), c.deleted) << c.name;
     if (c.enforced) {
@@ -255,6 +255,79 @@ TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
     if (!c.deleted) {
       EXPECT_EQ(defaults.string("sessionExpiresAt"), c.expiry) << c.name;
     }
+  }
+}
+
+TEST_F(DaemonFixture, StartUpGoesStraightToTheBlockingItApplies) {
+  // Whatever an earlier run left in force is replaced by one start, or lifted by one stop.
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
+  const auto running = "2026-03-14T09:45:00Z";
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedId, storedExpiry;
+    norv::core::WebsiteBlockerSettings sessionWeb;
+    norv::core::BlockedApplicationsSettings sessionApps;
+    std::vector<Call> calls;
+    std::set<std::string> blockedApps;
+    bool keysDeleted;
+  } cases[] = {
+      {"no session: the standalone blocking",
+       std::nullopt,
+       std::nullopt,
+       {},
+       {},
+       {{"start", {"standalone.com"}, {}, false}},
+       {"standalone.app"},
+       false},
+      {"a running session: its own blocking alone",
+       kSessionId,
+       running,
+       websites(true, true, {"s.com"}),
+       apps(true, true, {"s.app"}),
+       {{"start", {"s.com"}, {}, false}},
+       {"s.app"},
+       false},
+      {"a running session that blocks no site: the block goes, the standalone apps stay",
+       kSessionId,
+       running,
+       websites(true, false, {"s.com"}),
+       apps(false, true, {"s.app"}),
+       {{"stop"}},
+       {"standalone.app"},
+       false},
+      {"an expired session: deleted, then the standalone blocking",
+       kSessionId,
+       "2026-03-14T09:00:00Z",
+       websites(true, true, {"s.com"}),
+       {},
+       {{"start", {"standalone.com"}, {}, false}},
+       {"standalone.app"},
+       true},
+      {"an unknown session: deleted, then the standalone blocking",
+       kOtherId,
+       running,
+       websites(true, true, {"s.com"}),
+       {},
+       {{"start", {"standalone.com"}, {}, false}},
+       {"standalone.app"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions = {session(kSessionId, 3600, c.sessionWeb, c.sessionApps)};
+    defaults.clear();
+    if (c.storedId) storeKeys(*c.storedId, *c.storedExpiry);
+    keeper.stop();
+    blocker.stop();
+    clearRecords();
+    daemon.start();
+    worker.runReady();
+    EXPECT_EQ(web.calls, c.calls);
+    EXPECT_TRUE(blocker.isRunning());
+    EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps);
+    EXPECT_EQ(!defaults.removals().empty(), c.keysDeleted);
+    EXPECT_EQ(log.lines().back(), "Norv daemon has started.");
   }
 }
 
@@ -271,26 +344,6 @@ TEST_F(DaemonFixture, ShutdownRunsTheToolWithoutWaitingAndLogsAFailure) {
   send(R"({"shutdownSystem":{}})");
   ASSERT_EQ(log.lines().size(), 3);
   EXPECT_TRUE(log.lines()[2].startsWith("Failed to execute shutdown command: "));
-}
-
-namespace {
-struct NobodyAtTheConsole final : IConsoleUserLookup {
-  int asked = 0;
-  std::optional<std::string> consoleUserName() override {
-    ++asked;
-    return std::nullopt;  // the login screen, or no session at all
-  }
-};
-}  // namespace
-
-TEST(DaemonProcess, AtTheLoginScreenItLogsTwoLinesAndExitsWithOne) {
-  norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
-  NobodyAtTheConsole lookup;
-  const auto root = norv::test::makeTempDir("root");
-  EXPECT_EQ(runDaemon(QStringList{"daemon", "--root", QString::fromStdString(root.string())}, lookup), 1);
-  EXPECT_EQ(lookup.asked, 1);
-  EXPECT_EQ(log.lines(),
-            (QStringList{"An error occured: No user is logged in at the console.", "Exiting with code 1."}));
 }
 
 TEST(DaemonProcess, Options) {

@@ -1,8 +1,12 @@
 #include "daemon/ConsoleUser.h"
 #include "daemon/Finder.h"
 #include "daemon/RootHostsResolver.h"
+#include "daemon/linux/LogindConsoleUserWatch.h"
 #include "daemon/support/SignalWatcher.h"
 
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeLogind.h"
+#include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -53,59 +57,80 @@ TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
   EXPECT_EQ(received, (std::vector<int>{SIGUSR1, SIGUSR2}));
 }
 
+TEST(Finder, FindsAConsoleUsersFilesUnderTheRoot) {
+  const fs::path root = norv::test::makeTempDir("root");
+  fs::create_directories(root / "etc");
+  std::ofstream(root / "etc/passwd") << "alice:x:1000:1000::/home/alice:/bin/sh\n"
+                                        "nohome:x:1002:1002:::/bin/sh\n";
+  const Finder finder{RootPaths(root.string())};
+  // The settings file need not exist yet: it is read at each notice.
+  const auto files = finder.filesOf("alice");
+  EXPECT_EQ(files.user.uid, 1000u);
+  EXPECT_EQ(files.home, root / "home/alice");
+  EXPECT_EQ(files.settingsFile, root / "home/alice/.local/share/com.brindlelabs.norv/.settings.json");
+  EXPECT_EQ(files.defaultsFile, root / "home/alice/.config/group.com.brindlelabs.norv/defaults.json");
+  for (const char* name : {"carol", "nohome", ""}) {
+    try {
+      finder.filesOf(name);
+      ADD_FAILURE() << name;
+    } catch (const FinderException& e) {
+      EXPECT_EQ(e.error(), FinderError::noConsoleUser) << name;
+    }
+  }
+}
+
 namespace {
-struct FixedLookup final : IConsoleUserLookup {
-  std::optional<std::string> name;
-  int asked = 0;
-  std::optional<std::string> consoleUserName() override {
-    ++asked;
-    return name;
+struct Watched {
+  std::vector<std::optional<std::string>> told;
+  std::optional<std::string> last() const { return told.empty() ? std::nullopt : told.back(); }
+  bool eventuallyTold(const std::optional<std::string>& name, std::size_t atLeast) {
+    return norv::test::eventuallyProcessingEvents([&] { return told.size() >= atLeast && last() == name; },
+                                                  std::chrono::milliseconds(10000));
   }
 };
 }  // namespace
 
-TEST(Finder, FindsTheConsoleUsersSettingsUnderTheRoot) {
-  const fs::path root = norv::test::makeTempDir("root");
-  fs::create_directories(root / "etc");
-  std::ofstream(root / "etc/passwd") << "alice:x:1000:1000::/home/alice:/bin/sh\n"
-                                        "bob:x:1001:1001::/home/bob:/bin/sh\n"
-                                        "nohome:x:1002:1002:::/bin/sh\n";
-  const fs::path settings = root / "home/alice/.local/share/com.brindlelabs.norv/.settings.json";
-  fs::create_directories(settings.parent_path());
-  std::ofstream(settings) << "{}";
+TEST(LogindConsoleUserWatch, FollowsTheActiveUserSessionOfSeatZero) {
+  norv::test::PrivateDBus bus;
+  norv::test::FakeLogind logind;
+  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+  LogindConsoleUserWatch watch(bus.connect("daemon"));
+  Watched watched;
+  ASSERT_TRUE(watch.start([&](const std::optional<std::string>& name) { watched.told.push_back(name); }));
+  // The login screen: nobody.
+  ASSERT_TRUE(watched.eventuallyTold(std::nullopt, 1));
 
-  FixedLookup lookup;
-  lookup.name = "alice";
-  const auto files = Finder(RootPaths(root.string()), lookup, std::nullopt).settingsFileURL();
-  EXPECT_EQ(files.user.uid, 1000u);
-  EXPECT_EQ(files.home, root / "home/alice");
-  EXPECT_EQ(files.settingsFile, settings);
-  EXPECT_EQ(files.defaultsFile, root / "home/alice/.config/group.com.brindlelabs.norv/defaults.json");
+  logind.addSession("1", "alice");
+  logind.activate("1");
+  ASSERT_TRUE(watched.eventuallyTold("alice", 2));
+  // A greeter on the seat (switching users) is nobody; the next user is told.
+  logind.addSession("2", "gdm", "greeter");
+  logind.activate("2");
+  ASSERT_TRUE(watched.eventuallyTold(std::nullopt, 3));
+  logind.addSession("3", "bob");
+  logind.activate("3");
+  ASSERT_TRUE(watched.eventuallyTold("bob", 4));
+  logind.activate("");
+  ASSERT_TRUE(watched.eventuallyTold(std::nullopt, 5));
+}
 
-  struct Case {
-    const char* name;
-    std::optional<std::string> lookedUp;
-    std::optional<std::string> given;
-    FinderError error;
-  } cases[] = {
-      {"nobody at the console", std::nullopt, std::nullopt, FinderError::noConsoleUser},
-      {"unknown user", "carol", std::nullopt, FinderError::noConsoleUser},
-      {"user without a home", "nohome", std::nullopt, FinderError::noConsoleUser},
-      {"no settings file", "bob", std::nullopt, FinderError::notFound},
-      {"given user wins over the lookup", "alice", "bob", FinderError::notFound},
-  };
-  for (const auto& c : cases) {
-    lookup.name = c.lookedUp;
-    try {
-      Finder(RootPaths(root.string()), lookup, c.given).settingsFileURL();
-      ADD_FAILURE() << c.name;
-    } catch (const FinderException& e) {
-      EXPECT_EQ(e.error(), c.error) << c.name;
-    }
-  }
-  lookup.asked = 0;
-  EXPECT_THROW(Finder(RootPaths(root.string()), lookup, "bob").settingsFileURL(), FinderException);
-  EXPECT_EQ(lookup.asked, 0);  // --console-user skips the lookup
+TEST(LogindConsoleUserWatch, LogindComingLaterIsAskedThen) {
+  norv::test::PrivateDBus bus;
+  LogindConsoleUserWatch watch(bus.connect("daemon"));
+  Watched watched;
+  ASSERT_TRUE(watch.start([&](const std::optional<std::string>& name) { watched.told.push_back(name); }));
+  ASSERT_TRUE(watched.eventuallyTold(std::nullopt, 1));
+
+  norv::test::FakeLogind logind;
+  logind.addSession("1", "alice");
+  logind.activate("1");
+  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+  ASSERT_TRUE(watched.eventuallyTold("alice", 2));
+}
+
+TEST(LogindConsoleUserWatch, WithoutASystemBusThereIsNothingToFollow) {
+  LogindConsoleUserWatch watch(QDBusConnection(QStringLiteral("norv-no-system-bus")));
+  EXPECT_FALSE(watch.start([](const std::optional<std::string>&) {}));
 }
 
 TEST(RootHostsResolver, ResolvesFromTheRootsHostsFileOnly) {

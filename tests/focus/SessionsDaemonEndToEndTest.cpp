@@ -20,15 +20,13 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeDaemonServiceStatus.h"
 
 using namespace norv::daemon_test;
 using norv::test::runTask;
 
 namespace {
 
-struct EnabledService final : norv::platform::IDaemonServiceStatus {
-  norv::platform::DaemonServiceStatus status() override { return norv::platform::DaemonServiceStatus::enabled; }
-};
 struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion done) override { done(std::nullopt); }
 };
@@ -48,7 +46,7 @@ struct App {
   norv::core::QtTimerFactory linkTimers;
   norv::core::UserDefaults defaults;
   norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
-  EnabledService status;
+  norv::test::FixedDaemonServiceStatus status;  // enabled and running
   NoRegistration registration;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;

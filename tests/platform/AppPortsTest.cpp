@@ -1,7 +1,5 @@
 #include "platform/linux/FileSecretStore.h"
-#include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
-#include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -131,33 +129,4 @@ TEST(XdgAutostartLoginItemTest, FollowsXdgConfigHome) {
     ::setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
   else
     ::unsetenv("XDG_CONFIG_HOME");
-}
-
-TEST(SystemdDaemonServiceStatusTest, MapsWhatSystemctlSays) {
-  struct Case {
-    int exitStatus;
-    const char* output;
-    DaemonServiceStatus expected;
-  };
-  const Case cases[] = {
-      {0, "enabled\n", DaemonServiceStatus::enabled},        {0, "enabled-runtime\n", DaemonServiceStatus::enabled},
-      {0, "static\n", DaemonServiceStatus::enabled},         {1, "disabled\n", DaemonServiceStatus::notRegistered},
-      {1, "indirect\n", DaemonServiceStatus::notRegistered}, {1, "masked\n", DaemonServiceStatus::requiresApproval},
-      {1, "not-found\n", DaemonServiceStatus::notFound},     {1, "", DaemonServiceStatus::notFound},
-      {1, "enabledish\n", DaemonServiceStatus::notFound},
-  };
-  for (const Case& c : cases) {
-    norv::test::FakeCommandRunner runner;
-    runner.on("/usr/bin/systemctl", CommandResult{c.exitStatus, c.output, "", false});
-    SystemdDaemonServiceStatus status(runner);
-    EXPECT_EQ(status.status(), c.expected) << c.output;
-    ASSERT_EQ(runner.lines().size(), 1u);
-    EXPECT_EQ(runner.lines().front(), "/usr/bin/systemctl is-enabled -- com.brindlelabs.norv.daemon.service");
-  }
-
-  norv::test::FakeCommandRunner runner;
-  runner.missing("/usr/bin/systemctl");
-  EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
-  runner.on("/usr/bin/systemctl", CommandResult{137, "", "", true});
-  EXPECT_EQ(SystemdDaemonServiceStatus(runner).status(), DaemonServiceStatus::notFound);
 }

@@ -1,46 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
 
 using norv::platform::ServiceRegistrationFailure;
 using norv::platform::SystemdDaemonServiceRegistration;
 using Kind = ServiceRegistrationFailure::Kind;
-
-// Stands in for systemd's manager on a private bus: records each call and whether it
-// allowed interactive authorisation, and fails the method it is told to.
-class FakeSystemdManager : public QObject, protected QDBusContext {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.systemd1.Manager")
- public:
-  QStringList calls;
-  QString failingMethod;
-  QString errorName;
-
- public slots:
-  bool EnableUnitFiles(const QStringList& files, bool runtime, bool force) {
-    return record(QStringLiteral("EnableUnitFiles %1 %2 %3").arg(files.join(',')).arg(runtime).arg(force));
-  }
-  void Reload() { record(QStringLiteral("Reload")); }
-  QDBusObjectPath StartUnit(const QString& name, const QString& mode) {
-    record(QStringLiteral("StartUnit %1 %2").arg(name, mode));
-    return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/1"));
-  }
-
- private:
-  bool record(const QString& call) {
-    calls.append(call + (message().isInteractiveAuthorizationAllowed() ? QString() : QStringLiteral(" (no prompt)")));
-    if (call.startsWith(failingMethod) && !failingMethod.isEmpty())
-      sendErrorReply(errorName, QStringLiteral("refused by the test"));
-    return true;
-  }
-};
 
 namespace {
 
@@ -59,11 +26,8 @@ std::optional<ServiceRegistrationFailure> registerOnce(SystemdDaemonServiceRegis
 
 TEST(SystemdDaemonServiceRegistration, EnablesReloadsAndStartsTheUnitAskingForAuthorisation) {
   norv::test::PrivateDBus bus;
-  QDBusConnection systemd = bus.connect(QStringLiteral("systemd"));
-  FakeSystemdManager manager;
-  ASSERT_TRUE(systemd.registerService(QStringLiteral("org.freedesktop.systemd1")));
-  ASSERT_TRUE(
-      systemd.registerObject(QStringLiteral("/org/freedesktop/systemd1"), &manager, QDBusConnection::ExportAllSlots));
+  norv::test::FakeSystemd manager;
+  ASSERT_TRUE(manager.serveOn(bus.connect(QStringLiteral("systemd"))));
   SystemdDaemonServiceRegistration registration(bus.connect(QStringLiteral("app")),
                                                 QStringLiteral("com.brindlelabs.norv.daemon.service"));
 
@@ -105,5 +69,3 @@ TEST(SystemdDaemonServiceRegistration, NoManagerOnTheBusIsAnUnknownFailure) {
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->kind, Kind::unknown);
 }
-
-#include "SystemdDaemonServiceRegistrationTest.moc"

@@ -375,21 +375,41 @@ struct AllowancesStep : focus::IWebsiteAllowanceManager {
 };
 
 TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
-  for (bool daemon : {true, false}) {
+  const struct {
+    const char* name;
+    bool dropsAMessage;
+    bool answers;
+    bool received;
+  } cases[] = {
+      {"every message handed over, the daemon answers after them", false, true, true},
+      {"a message dropped (service off, daemon away)", true, true, false},
+      {"the daemon does not answer", false, false, false},
+  };
+  for (const auto& c : cases) {
     StopSteps sessions;
     AppBlockerStep apps(sessions.steps);
     CurfewStep curfew(sessions.steps);
     AllowancesStep allowances(sessions.steps);
     test::CountingGlobalTimer timer;
-    FocusStopEverything stop({sessions, sessions, apps, curfew, allowances, timer, [daemon] { return daemon; }});
+    std::vector<std::string> stepsAtConfirm;
+    DaemonDelivery delivery{[&]() -> std::uint64_t {
+                              // The link drops the session's stop notice, once it was sent.
+                              return 7 + (c.dropsAMessage && !sessions.steps.empty() ? 1 : 0);
+                            },
+                            [&]() -> QCoro::Task<bool> {
+                              stepsAtConfirm = sessions.steps;
+                              co_return c.answers;
+                            }};
+    FocusStopEverything stop({sessions, sessions, apps, curfew, allowances, timer, delivery});
     std::optional<bool> received;
     [](FocusStopEverything& s, std::optional<bool>& out) -> QCoro::Task<> { out = co_await s.stopEverything(); }(
                                                              stop, received);
     settle();
-    ASSERT_TRUE(received);
-    EXPECT_EQ(*received, daemon);
-    EXPECT_EQ(sessions.steps,
-              (std::vector<std::string>{"session", "websites", "applications", "curfew", "allowances"}));
+    ASSERT_TRUE(received) << c.name;
+    EXPECT_EQ(*received, c.received) << c.name;
+    const std::vector<std::string> all{"session", "websites", "applications", "curfew", "allowances"};
+    EXPECT_EQ(sessions.steps, all) << c.name;
+    if (!c.dropsAMessage) EXPECT_EQ(stepsAtConfirm, all) << c.name << ": asked once everything was sent";
     EXPECT_EQ(timer.stops, 1);
   }
 }

@@ -1,17 +1,42 @@
 #pragma once
 
-// A daemon service whose registration state the test sets. Header-only.
+// A daemon service whose state the test sets; known from the start unless told
+// otherwise. Header-only.
 
 #include "platform/DaemonServiceStatus.h"
+
+#include <functional>
 
 namespace norv::test {
 
 class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
  public:
-  explicit FixedDaemonServiceStatus(platform::DaemonServiceStatus value = platform::DaemonServiceStatus::enabled)
-      : value(value) {}
+  explicit FixedDaemonServiceStatus(platform::DaemonServiceStatus value = platform::DaemonServiceStatus::enabled,
+                                    bool active = true)
+      : value(value), active(active) {}
   platform::DaemonServiceStatus status() override { return value; }
+  bool isActive() override { return active; }
+  bool isKnown() override { return known; }
+  void start(std::function<void()> changed) override {
+    ++starts;
+    changed_ = std::move(changed);
+  }
+
+  // As the service manager's answer would arrive: sets the state and tells the listener.
+  void set(platform::DaemonServiceStatus newValue, bool newActive = true) {
+    value = newValue;
+    active = newActive;
+    known = true;
+    if (changed_) changed_();
+  }
+
   platform::DaemonServiceStatus value;
+  bool active;
+  bool known = true;
+  int starts = 0;
+
+ private:
+  std::function<void()> changed_;
 };
 
 }  // namespace norv::test

@@ -1,7 +1,7 @@
 #pragma once
 
 // The real app delegate run inside the test process, over a temporary home
-// with no daemon and no systemctl, so nothing reaches the real system.
+// with no daemon and no system bus, so nothing reaches the real system.
 
 #include <QCoreApplication>
 
@@ -15,7 +15,6 @@ inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::p
   app::AssemblyEnvironment environment;
   environment.home = home;
   environment.daemonSocket = QString::fromStdString((home / "daemon.sock").string());
-  environment.systemctl = home / "no-systemctl";
   environment.browserSocket = home / "browser.sock";
   if (QCoreApplication::applicationVersion().isEmpty())
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));

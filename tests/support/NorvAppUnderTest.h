@@ -1,10 +1,11 @@
 #pragma once
 
 // The real Norv binary under Xvfb, on private session and system buses, with its
-// home, daemon socket and systemctl given by the test. The test plays the desktop's
+// home and daemon socket given by the test. The test plays the desktop's
 // status-area host and reads and clicks the status menu over D-Bus
-// (com.canonical.dbusmenu). Targets using this also list FakeStatusNotifierHost.h
-// in their sources and define NORV_APP_BINARY.
+// (com.canonical.dbusmenu), and may serve a fake systemd on the system bus.
+// Targets using this also list FakeStatusNotifierHost.h in their sources and
+// define NORV_APP_BINARY.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@
 
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeStatusNotifierHost.h"
-#include "tests/support/FakeSystemctl.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XvfbDisplay.h"
@@ -48,8 +48,7 @@ class NorvAppUnderTest : public ::testing::Test {
   }
 
   // Starts the real app with HOME `home`; its output (both channels) is kept in `logs`.
-  QProcess& launch(const std::filesystem::path& home, const std::filesystem::path& daemonSocket,
-                   const std::filesystem::path& systemctl) {
+  QProcess& launch(const std::filesystem::path& home, const std::filesystem::path& daemonSocket) {
     std::filesystem::create_directories(home / "run");
     std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
     auto process = std::make_unique<QProcess>();
@@ -64,7 +63,6 @@ class NorvAppUnderTest : public ::testing::Test {
     env.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus.address());
     env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address());
     env.insert("NORV_DAEMON_SOCKET", QString::fromStdString(daemonSocket.string()));
-    env.insert("NORV_SYSTEMCTL", QString::fromStdString(systemctl.string()));
     env.remove("XDG_CURRENT_DESKTOP");
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);

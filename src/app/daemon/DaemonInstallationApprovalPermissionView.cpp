@@ -140,10 +140,11 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
        0.3},
       {"lock.shield.fill",
        QStringLiteral("Your data stays private — Norv only tracks crashes for debugging purposes and does not track "
-                      "any of your data. Everything is done locally, on your Mac."),
+                      "any of your data. Everything is done locally, on your computer."),
        0.5},
       {"lightbulb.fill",
-       QStringLiteral("Turn on the toggle in the System settings → General → App Background Activity → Norv.app."),
+       QStringLiteral("The system asks for an administrator's password once. From then on, Norv's background "
+                      "service starts with your computer."),
        0.7},
   };
   for (const auto& row : explanations) {
@@ -160,7 +161,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   buttonsLayout->setSpacing(static_cast<int>(ui::Padding::m));
   const int padding = static_cast<int>(ui::Padding::m);
   openSettings_ = flatButton(
-      QStringLiteral("Open System Settings"),
+      QStringLiteral("Enter Administrator Password"),
       QStringLiteral(
           "QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: 8px; padding: %3px 0; }")
           .arg(css(ui::namedColor(ui::ColorName::Secondary, ui::Appearance::Dark)), css(kLavender))

@@ -16,9 +16,10 @@ class FadeIn;
 
 namespace norv::app {
 
-// Explains why the background service is needed and offers three ways on: open
-// the system's approval, continue once approved, or decline. Each way calls the
-// action handed in; "Continue" is enabled once the approval was opened here.
+// Explains why the background service is needed and offers three ways on: the
+// system's password prompt that approves it, continue once approved, or decline.
+// Each way calls the action handed in; "Continue" is enabled once the prompt was
+// asked for here.
 class DaemonInstallationApprovalPermissionView : public QWidget {
   Q_OBJECT
  public:

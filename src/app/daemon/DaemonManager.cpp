@@ -12,12 +12,15 @@
 #include "shell/services/WindowManager.h"
 #include "ui/NorvWindow.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 
 #include <coroutine>
+#include <utility>
 
 namespace norv::app {
 
@@ -40,9 +43,15 @@ DaemonManager::DaemonManager(Services services, QObject* parent) : QObject(paren
   if (!services_.mainScreenFrame) services_.mainScreenFrame = primaryScreenFrame;
   if (!services_.openURL) services_.openURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
   refreshStatus();
+  QPointer<DaemonManager> self(this);
+  services_.serviceStatus.start([self] {
+    if (self) self->serviceStateDidChange();
+  });
 }
 
 DaemonManager::~DaemonManager() = default;
+
+bool DaemonManager::isDaemonRunning() const { return services_.serviceStatus.isActive(); }
 
 void DaemonManager::setDaemonEnabled(bool enabled) {
   if (enabled == isDaemonEnabled_) return;
@@ -52,6 +61,15 @@ void DaemonManager::setDaemonEnabled(bool enabled) {
 
 void DaemonManager::refreshStatus() {
   setDaemonEnabled(services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled);
+}
+
+void DaemonManager::serviceStateDidChange() {
+  refreshStatus();
+  emit serviceStateChanged();
+  if (pendingAsk_ != Ask::none && services_.serviceStatus.isKnown()) {
+    const Ask who = std::exchange(pendingAsk_, Ask::none);
+    ask(who);
+  }
 }
 
 DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& failure) {
@@ -77,7 +95,29 @@ void DaemonManager::registerService(std::function<void(std::optional<DaemonError
       });
 }
 
-void DaemonManager::installIfNeeded() {
+void DaemonManager::installIfNeeded() { ask(Ask::automatic); }
+
+void DaemonManager::installOnRequest() { ask(Ask::request); }
+
+void DaemonManager::ask(Ask who) {
+  // Nothing is decided on a guess: the answer is on its way.
+  if (!services_.serviceStatus.isKnown()) {
+    if (pendingAsk_ != Ask::request) pendingAsk_ = who;
+    return;
+  }
+  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) {
+    // systemd restarts a service that ended; asking the user would change nothing.
+    if (!services_.serviceStatus.isActive() && !std::exchange(toldNotRunning_, true))
+      qCInfo(lcNorvApp, "Norv's background service is enabled but not running; systemd starts it again.");
+    return;
+  }
+  // The app asks once; from then on the user asks, from the General settings.
+  if (who == Ask::automatic)
+    services_.userDefaults.set(rawValue(shell::UserDefaultsKey::postponeDaemonInstallation), core::DefaultsValue(true));
+  runApproval();
+}
+
+void DaemonManager::runApproval() {
   switch (services_.serviceStatus.status()) {
     case platform::DaemonServiceStatus::requiresApproval:
       showInstallationApprovalWindow();
@@ -96,9 +136,13 @@ void DaemonManager::installIfNeeded() {
           QStringLiteral("Cancel"), [] {});
       return;
     }
-    case platform::DaemonServiceStatus::enabled:
     case platform::DaemonServiceStatus::notFound:
-      install();
+      // Enabling a unit that is not there would ask for the password only to fail.
+      qCCritical(lcNorvApp, "An error occured when installing the daemon: %s was not found.",
+                 platform::kDaemonUnitName);
+      showInstallationFailed();
+      return;
+    case platform::DaemonServiceStatus::enabled:
       return;
   }
 }
@@ -110,10 +154,14 @@ void DaemonManager::install() {
       showInstallationApprovalWindow();
       return;
     }
-    services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                               QStringLiteral("An error occurred while enabling the daemon."),
-                               shell::AlertStyle::critical);
+    showInstallationFailed();
   });
+}
+
+void DaemonManager::showInstallationFailed() {
+  services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
+                             QStringLiteral("An error occurred while enabling the daemon."),
+                             shell::AlertStyle::critical);
 }
 
 void DaemonManager::showInstallationApprovalWindow() {
@@ -149,7 +197,7 @@ void DaemonManager::confirmInstallationApproval() {
     if (!error) return succeeded();
     services_.alerts.showAlert(QStringLiteral("Unable to continue."),
                                QStringLiteral("It seems that you did not correctly enable Norv to run in background. "
-                                              "Enable Norv to run in background in your system settings before "
+                                              "Enter an administrator's password when the system asks before "
                                               "continuing."),
                                shell::AlertStyle::critical);
     qCCritical(lcNorvApp, "An error occured when installing the daemon: %s", qUtf8Printable(description));
@@ -176,9 +224,19 @@ void DaemonManager::postponeInstallation() {
   if (delegate_) delegate_->daemonInstallationWindowDidClose();
 }
 
+QCoro::Task<bool> DaemonManager::stateKnown() {
+  // Right after the launch systemd's first answer may still be on its way.
+  if (services_.serviceStatus.isKnown()) co_return true;
+  QPointer<DaemonManager> self(this);
+  co_await qCoro(this, &DaemonManager::serviceStateChanged);
+  co_return !self.isNull();
+}
+
 QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
+  if (!co_await stateKnown()) co_return;
   const auto status = services_.serviceStatus.status();
   if (status != platform::DaemonServiceStatus::enabled) {
+    ++droppedMessages_;
     qCCritical(lcNorvApp, "Daemon is not enabled. Status: %ld. Message will not be sent.", static_cast<long>(status));
     co_return;
   }
@@ -186,6 +244,7 @@ QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
   // attempt: each finds the link either up or tries once itself.
   services_.xpcClient.getServer();
   if (!services_.xpcClient.isConnected()) {
+    ++droppedMessages_;
     const QString error = QStringLiteral("The daemon's socket does not answer.");
     qCCritical(lcNorvApp, "An error occured when sending message to daemon: %s", qUtf8Printable(error));
     services_.crashReporter.report(error.toStdString());
@@ -213,7 +272,14 @@ struct PingAnswer {
 
 }  // namespace
 
+QCoro::Task<bool> DaemonManager::confirmDelivery() {
+  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  // The daemon reads a connection's lines in order: its answer comes after every message before it.
+  co_return co_await PingAnswer{services_.xpcClient};
+}
+
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
+  if (!co_await stateKnown()) co_return false;
   if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
   services_.xpcClient.getServer();
   if (!services_.xpcClient.isConnected()) co_return true;

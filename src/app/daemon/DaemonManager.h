@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -33,9 +34,11 @@ enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 
 using DaemonManagerDelegate = shell::DaemonManagerDelegate;
 
-// The app's only link to the root daemon: whether its service is on, switching it
-// on with the user's approval (or remembering that the user postponed it), and
-// the messages, sent only while the service is enabled.
+// The app's only link to the root daemon: whether its service is on, as systemd
+// says and as it changes, switching it on with the user's approval (or
+// remembering that the user postponed it), and the messages, sent only while the
+// service is enabled. Nothing here starts a process, and only a step the user
+// takes (a button of the approval) can bring up the system's password prompt.
 class DaemonManager final : public QObject, public shell::IDaemonManager {
   Q_OBJECT
   Q_PROPERTY(bool isDaemonEnabled READ isDaemonEnabled NOTIFY isDaemonEnabledChanged)
@@ -69,12 +72,19 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   ~DaemonManager() override;
 
   bool isDaemonEnabled() const override { return isDaemonEnabled_; }
+  // Whether the daemon's service runs now.
+  bool isDaemonRunning() const;
   DaemonManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
 
   void refreshStatus();
-  // Asks for, or goes on with, the installation as the service's status requires.
+  // The app's own ask, at a launch and after the onboarding, once systemd has
+  // answered: an enabled service needs nothing (one not running is left to
+  // systemd and logged once); any other goes through the approval, and later
+  // launches leave it to the user (the postponement is recorded).
   void installIfNeeded() override;
+  // The user's ask (the General pane): the approval unless the service is enabled.
+  void installOnRequest();
   // One registration attempt; `done` gets the failure, if any, from the event loop.
   void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
   void install();
@@ -85,20 +95,38 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   void postponeInstallation();
 
   QCoro::Task<> send(ipc::XPCMessage message) override;
+  // Messages dropped so far: the service was not enabled or the daemon did not answer.
+  std::uint64_t droppedMessages() const { return droppedMessages_; }
+  // Pings the daemon on the messages' connection: true when it answers, so it
+  // has read every message sent before. False without an enabled service.
+  QCoro::Task<bool> confirmDelivery();
   QCoro::Task<bool> isEnabledButNotAnswering() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 
  signals:
   void isDaemonEnabledChanged(bool enabled);
+  // Any news from systemd about the service (the first answer included).
+  void serviceStateChanged();
 
  private:
+  enum class Ask { none, automatic, request };
+  void serviceStateDidChange();
+  // Once systemd has answered; false when the manager went away meanwhile.
+  QCoro::Task<bool> stateKnown();
+  void ask(Ask who);
+  void runApproval();
+  void showInstallationFailed();
   void setDaemonEnabled(bool enabled);
   void openSystemSettingsStep();
 
   Services services_;
   bool isDaemonEnabled_ = false;
   DaemonManagerDelegate* delegate_ = nullptr;
+  // An ask made before systemd's first answer, decided when it comes.
+  Ask pendingAsk_ = Ask::none;
+  bool toldNotRunning_ = false;
+  std::uint64_t droppedMessages_ = 0;
 };
 
 }  // namespace norv::app

@@ -57,7 +57,6 @@
 #include "platform/linux/LocalCrashReporter.h"
 #include "platform/linux/MachineIdHardwareId.h"
 #include "platform/linux/PackageManagerUpdater.h"
-#include "platform/linux/ProcessCommandRunner.h"
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
 #include "platform/linux/UnsupportedPresentationOptions.h"
@@ -88,8 +87,6 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  if (const char* systemctl = std::getenv("NORV_SYSTEMCTL"); systemctl && systemctl[0] == '/')
-    environment.systemctl = systemctl;
   environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
@@ -188,16 +185,16 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.postureAlertManager =
       &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);
   // 15. The daemon link and its connection.
-  auto& commandRunner = store.make<platform::ProcessCommandRunner>();
-  auto& daemonStatus =
-      store.make<platform::SystemdDaemonServiceStatus>(commandRunner, platform::kDaemonUnitName, environment.systemctl);
+  auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(
+      environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName), log);
   auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   d.daemonConnection = &daemonConnection;
-  d.daemonManager = &store.make<DaemonManager>(
+  auto& daemonManager = store.make<DaemonManager>(
       DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
                               *d.alertManager, *d.crashReporter});
+  d.daemonManager = &daemonManager;
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
@@ -297,7 +294,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window with every pane, over everything above.
-  buildSettingsWindow(store, d, environment);
+  buildSettingsWindow(store, d, environment, daemonManager);
 
   return d;
 }

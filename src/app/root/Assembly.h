@@ -60,8 +60,6 @@ struct AssemblyEnvironment {
   std::filesystem::path appPath;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
-  // Asked whether the daemon's service is enabled.
-  std::filesystem::path systemctl = "/usr/bin/systemctl";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
@@ -79,8 +77,9 @@ struct AssemblyEnvironment {
   breaks::IVideoFrameSource* camera = nullptr;
   platform::IBrowserControl* browserControl = nullptr;
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), NORV_SYSTEMCTL (default
-  // /usr/bin/systemctl; tests name a fake), XDG_RUNTIME_DIR, NORV_BROWSER_DEBUG_PORTS and the desktop's buses.
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR,
+  // NORV_BROWSER_DEBUG_PORTS and the desktop's buses (systemd's manager on the system bus tells the
+  // daemon's service state).
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();
 };

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/daemon/DaemonManager.h"
 #include "app/root/AgentLocation.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
@@ -109,7 +110,8 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 
 }  // namespace
 
-void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment) {
+void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment,
+                         DaemonManager& daemonManager) {
   const std::filesystem::path appPath =
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                                   : environment.appPath;
@@ -130,10 +132,12 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
-  shell::IDaemonManager* daemon = d.daemonManager;
-  auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
-      *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
-      *d.websiteAllowanceManager, *d.globalTimer, [daemon] { return daemon->isDaemonEnabled(); }});
+  DaemonManager* daemon = &daemonManager;
+  auto& stopEverything = store.make<screens::FocusStopEverything>(
+      screens::FocusStopEverything::Managers{*d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker,
+                                             *d.curfewManager, *d.websiteAllowanceManager, *d.globalTimer,
+                                             screens::DaemonDelivery{[daemon] { return daemon->droppedMessages(); },
+                                                                     [daemon] { return daemon->confirmDelivery(); }}});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;
@@ -145,7 +149,11 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.applicationSearchPaths = searchPaths;
   s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
   s.agentRegistration = &agentLoginItem;
-  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installIfNeeded(); }};
+  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installOnRequest(); },
+              [daemon](QObject* context, std::function<void()> changed) {
+                QObject::connect(daemon, &DaemonManager::isDaemonEnabledChanged, context,
+                                 [changed = std::move(changed)] { changed(); });
+              }};
   s.cameras = &cameras;
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));

@@ -181,6 +181,11 @@ void XPCServer::close(Connections::iterator connection) {
 void XPCServer::onReadyRead(QLocalSocket* socket) {
   auto it = find(socket);
   if (it == connections_->end()) return;
+  // The allowed peers change with the console user: a peer no longer allowed is heard no more.
+  if (!policy_.allows(it->uid)) {
+    close(it);
+    return;
+  }
   it->lastActive = clock_->steadyNow();
   connections_->splice(connections_->end(), *connections_, it);
   QByteArray buffer = std::move(it->buffer) + socket->readAll();

@@ -41,9 +41,9 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
     expanded.insert(expanded.end(), variants.begin(), variants.end());
   }
   try {
-    packetFilter_.clear();
     // Names are looked up in DNS, not through our hosts block, so the old block
-    // stays until the one write that puts the new one in (or takes it out).
+    // stays until the one write that puts the new one in (or takes it out); each
+    // filter rule set replaces the old one in one transaction as well.
     if (blockAllWebsites) {
       packetFilter_.blockAllExcept(whitelist);
       hostsBlocker_.integrityMonitor().stopMonitoring();

@@ -1,20 +1,14 @@
 #include "daemon/ConsoleUser.h"
 
+#include <QCoreApplication>
+
 #include <pwd.h>
-#include <systemd/sd-login.h>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace norv::daemon {
 namespace {
-
-struct FreeDeleter {
-  void operator()(char* p) const { std::free(p); }
-};
-using CString = std::unique_ptr<char, FreeDeleter>;
 
 UserAccount toAccount(const passwd& entry) {
   return UserAccount{entry.pw_name, entry.pw_uid, entry.pw_gid, entry.pw_dir ? entry.pw_dir : ""};
@@ -22,26 +16,12 @@ UserAccount toAccount(const passwd& entry) {
 
 }  // namespace
 
-std::optional<std::string> LogindConsoleUserLookup::consoleUserName() {
-  char* rawSession = nullptr;
-  uid_t uid = 0;
-  if (sd_seat_get_active("seat0", &rawSession, &uid) < 0 || !rawSession) return std::nullopt;
-  CString session(rawSession);
-
-  char* rawClass = nullptr;
-  if (sd_session_get_class(session.get(), &rawClass) < 0 || !rawClass) return std::nullopt;
-  CString sessionClass(rawClass);
-  // "user" (and "user-early" on newer systems) is a person's session;
-  // "greeter" and "lock-screen" are the login window.
-  if (!std::string_view(sessionClass.get()).starts_with("user")) return std::nullopt;
-
-  if (sd_session_get_uid(session.get(), &uid) < 0) return std::nullopt;
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !*found->pw_name)
-    return std::nullopt;
-  return std::string(found->pw_name);
+bool FixedConsoleUser::start(Listener changed) {
+  // Told from the event loop, as a watch would.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [changed = std::move(changed), name = userName_] { changed(name); },
+      Qt::QueuedConnection);
+  return true;
 }
 
 std::optional<UserAccount> lookUpUser(const std::string& name, const std::optional<std::filesystem::path>& passwdFile) {

@@ -1,26 +1,65 @@
 #pragma once
 
-#include "platform/CommandRunner.h"
 #include "platform/DaemonServiceStatus.h"
+#include "platform/Log.h"
 
-#include <filesystem>
-#include <string>
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+class QDBusMessage;
 
 namespace norv::platform {
 
-// `systemctl is-enabled <unit>`: enabled/enabled-runtime/static/alias/generated/transient
-// count as enabled; disabled/linked/indirect as not registered; masked as requiring the
-// administrator's approval; not-found, anything else or a failure to ask as not found.
-class SystemdDaemonServiceStatus final : public IDaemonServiceStatus {
+// The daemon's unit as systemd's manager tells it over D-Bus, kept and followed:
+// the unit file's state (GetUnitFileState, read again on UnitFilesChanged and
+// after a reload) and the unit's ActiveState (PropertiesChanged). Nothing here
+// allows interactive authorisation, so no call can bring up a password prompt.
+//
+// enabled/enabled-runtime/static/alias/generated/transient count as enabled;
+// disabled/linked/indirect as not registered; masked as requiring the
+// administrator's approval; a missing unit, or a manager that cannot be
+// reached, as not found.
+class SystemdDaemonServiceStatus final : public QObject, public IDaemonServiceStatus {
+  Q_OBJECT
  public:
-  explicit SystemdDaemonServiceStatus(ICommandRunner& runner, std::string unitName = kDaemonUnitName,
-                                      std::filesystem::path systemctl = "/usr/bin/systemctl");
-  DaemonServiceStatus status() override;
+  static constexpr int kCallTimeoutMs = 10000;
+
+  SystemdDaemonServiceStatus(QDBusConnection bus, QString unitName = QString::fromLatin1(kDaemonUnitName),
+                             LogSink log = {}, QObject* parent = nullptr);
+
+  DaemonServiceStatus status() override { return status_; }
+  bool isActive() override { return active_; }
+  bool isKnown() override { return known_; }
+  void start(std::function<void()> changed) override;
+
+  // What a unit file state says.
+  static DaemonServiceStatus statusOf(const QString& unitFileState);
+
+ private slots:
+  void refresh();
+  void onReloading(bool reloading);
+  void onUnitPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
  private:
-  ICommandRunner& runner_;
-  std::string unitName_;
-  std::filesystem::path systemctl_;
+  void readUnitFileState();
+  void readActiveState();
+  void finishRead(DaemonServiceStatus status, bool active);
+  void apply(DaemonServiceStatus status, bool active);
+  QDBusMessage managerCall(const QString& method) const;
+
+  QDBusConnection bus_;
+  QString unitName_;
+  LogSink log_;
+  std::function<void()> changed_;
+  QString unitPath_;
+  DaemonServiceStatus status_ = DaemonServiceStatus::notFound;
+  bool active_ = false;
+  bool known_ = false;
+  // One read at a time; a change seen during one asks for another after it.
+  bool reading_ = false;
+  bool readAgain_ = false;
+  DaemonServiceStatus readStatus_ = DaemonServiceStatus::notFound;
 };
 
 }  // namespace norv::platform

@@ -20,6 +20,8 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* p
     : QObject(parent), s_(std::move(services)) {
   connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
   connect(&s_.appState, &core::AppState::isDeepWorkSessionActiveChanged, this, &GeneralSettingsViewModel::changed);
+  // The background row follows the service as systemd reports it, approved here or elsewhere.
+  if (s_.daemon.observe) s_.daemon.observe(this, [this] { emit changed(); });
 }
 
 bool GeneralSettingsViewModel::launchAtLogin() const { return s_.appState.settings().launchAtLogin; }

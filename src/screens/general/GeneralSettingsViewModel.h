@@ -38,6 +38,8 @@ class ICameraDevices {
 struct BackgroundDaemon {
   std::function<bool()> isEnabled;
   std::function<void()> installIfNeeded;
+  // Calls `changed` whenever isEnabled may have changed, while `context` lives.
+  std::function<void(QObject* context, std::function<void()> changed)> observe;
 };
 
 // The General pane's actions. The two switch handlers run on the user's

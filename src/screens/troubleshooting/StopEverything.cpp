@@ -10,14 +10,16 @@
 namespace norv::screens {
 
 QCoro::Task<bool> FocusStopEverything::stopEverything() {
-  const bool daemonEnabled = m_.daemonEnabled && m_.daemonEnabled();
+  const auto dropped = [this] { return m_.daemon.droppedMessages ? m_.daemon.droppedMessages() : 0; };
+  const std::uint64_t droppedBefore = dropped();
   co_await m_.sessions.stop();
   co_await m_.websites.unblock();
   m_.applications.stop();
   m_.curfew.stop();
   m_.allowances.stop();
   m_.globalTimer.stop();
-  co_return daemonEnabled&& m_.daemonEnabled();
+  if (dropped() != droppedBefore || !m_.daemon.confirm) co_return false;
+  co_return co_await m_.daemon.confirm();
 }
 
 }  // namespace norv::screens

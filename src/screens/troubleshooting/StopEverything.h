@@ -2,6 +2,7 @@
 
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace norv::focus {
@@ -17,10 +18,18 @@ class IGlobalTimer;
 
 namespace norv::screens {
 
+// How the daemon link tells what became of its messages.
+struct DaemonDelivery {
+  // Messages dropped so far (service off, daemon unreachable).
+  std::function<std::uint64_t()> droppedMessages;
+  // True once the daemon answered after every message sent before.
+  std::function<QCoro::Task<bool>()> confirm;
+};
+
 // The troubleshooting stop over the app's managers, each step after the
 // previous one. The daemon hears of it through the session stop and the website
-// unblock; it counts as received only when the daemon's service is enabled
-// (otherwise the daemon link drops those messages).
+// unblock; it counts as received only when the link dropped none of those
+// messages and the daemon answered after them.
 class FocusStopEverything final : public IStopEverything {
  public:
   struct Managers {
@@ -30,7 +39,7 @@ class FocusStopEverything final : public IStopEverything {
     focus::ICurfewManager& curfew;
     focus::IWebsiteAllowanceManager& allowances;
     shell::IGlobalTimer& globalTimer;
-    std::function<bool()> daemonEnabled;
+    DaemonDelivery daemon;
   };
   explicit FocusStopEverything(Managers managers) : m_(std::move(managers)) {}
   QCoro::Task<bool> stopEverything() override;

@@ -154,6 +154,20 @@ TEST_F(XPCLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
   EXPECT_TRUE(waitForMessages(1));
 }
 
+TEST_F(XPCLinkTest, APeerNoLongerAllowedIsClosedAtItsNextLineUnheard) {
+  auto server = startServer();
+  auto raw = rawClient();
+  raw->write("{\"ping\":{}}\n");
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return raw->canReadLine(); }));
+  // Another user took the console (not us, and not root either).
+  policy.setAllowedUids({::getuid() + 1});
+  raw->write("{\"handleMessage\":\"{\\\"shutdownSystem\\\":{}}\"}\n");
+  raw->flush();
+  EXPECT_TRUE(eventuallyProcessingEvents([&] { return raw->state() == QLocalSocket::UnconnectedState; }));
+  EXPECT_TRUE(delegate.received.empty());
+  EXPECT_EQ(server->connectionCount(), 0);
+}
+
 TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   auto server = startServer();
   auto raw = rawClient();

@@ -179,7 +179,8 @@ TEST(DomainCollection, VariantsAddTheCommonPrefixesOnce) {
 TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
   manager.block({"a.com"}, {"ok.com"}, false);
   const Strings expanded{"a.com", "www.a.com", "m.a.com", "mobile.a.com"};
-  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.resolveNames(" + joined(expanded) + ")",
+  // The filter is replaced, never cleared first: no moment without rules.
+  EXPECT_EQ(calls.take(), (Strings{"pf.resolveNames(" + joined(expanded) + ")",
                                    "pf.blockDomains(" + joined(expanded) + ")", "dns.flush"}));
   EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, expanded));
   EXPECT_TRUE(manager.isBlockingWebsites());
@@ -212,7 +213,7 @@ TEST_F(ManagerTest, StartBlocksWhatTheSettingsCollectAndTheDnsOverHttpsServers) 
 
   settings.blockAllWebsites = true;
   manager.start(settings);
-  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com)", "dns.flush"}));
+  EXPECT_EQ(calls.take(), (Strings{"pf.blockAllExcept(ok.com)", "dns.flush"}));
 }
 
 TEST_F(ManagerTest, ANewListIsLookedUpWhileTheOldHostsBlockStaysInPlace) {
@@ -236,7 +237,7 @@ TEST_F(ManagerTest, BlockAllUsesTheFilterAloneAndALateChangeEventBringsNoHostsBl
   manager.block({"a.com"}, {}, false);
   calls.take();
   manager.block({"a.com"}, {"ok.com", "www.fine.org"}, true);
-  EXPECT_EQ(calls.take(), (Strings{"pf.clear", "pf.blockAllExcept(ok.com,www.fine.org)", "dns.flush"}));
+  EXPECT_EQ(calls.take(), (Strings{"pf.blockAllExcept(ok.com,www.fine.org)", "dns.flush"}));
   EXPECT_EQ(readFile(paths.hosts), original);
   EXPECT_FALSE(monitor.isMonitoring());
   EXPECT_EQ(manager.blockedDomains(), (Strings{"a.com", "www.a.com", "m.a.com", "mobile.a.com"}));

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace norv::daemon_test {
 
@@ -132,15 +133,9 @@ class DaemonRoot {
     uid_ = ::getuid() == 0 ? 4711 : ::getuid();
     gid_ = ::getuid() == 0 ? 4711 : ::getgid();
     for (const char* dir : {"etc", "run", "sbin", "usr/sbin", "calls", "proc"}) fs::create_directories(root_ / dir);
-    std::ofstream(root_ / "etc/passwd") << "root:x:0:0:root:/root:/bin/sh\nalice:x:" << uid_ << ":" << gid_
-                                        << "::/home/alice:/bin/sh\n";
+    std::ofstream(root_ / "etc/passwd") << "root:x:0:0:root:/root:/bin/sh\n";
     std::ofstream(root_ / "etc/hosts") << kHosts;
-    for (const char* dir :
-         {"home/alice", "home/alice/.local", "home/alice/.local/share", "home/alice/.local/share/com.brindlelabs.norv",
-          "home/alice/.config", "home/alice/.config/group.com.brindlelabs.norv"}) {
-      fs::create_directories(root_ / dir);
-      chownToAlice(root_ / dir);
-    }
+    addUser("alice");
     tool("sbin/shutdown", "printf '%s\\n' \"$*\" >> '" + (root_ / "calls/shutdown").string() + "'\n");
     tool("usr/sbin/nft", "{ printf 'nft %s\\n' \"$*\"; cat; } >> '" + (root_ / "calls/nft").string() + "'\n");
   }
@@ -159,14 +154,26 @@ class DaemonRoot {
   std::string shutdownCalls() const { return readFile(root_ / "calls/shutdown"); }
   std::string nftCalls() const { return readFile(root_ / "calls/nft"); }
 
-  void writeSettings(const Settings& settings) {
-    const fs::path file = root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json";
+  // Another account with a home of its own under /home (the same uid: only root could give it another).
+  void addUser(const std::string& name) {
+    std::ofstream(root_ / "etc/passwd", std::ios::app)
+        << name << ":x:" << uid_ << ":" << gid_ << "::/home/" << name << ":/bin/sh\n";
+    const fs::path home = root_ / "home" / name;
+    for (const fs::path& dir :
+         {home, home / ".local", home / ".local/share", home / ".local/share/com.brindlelabs.norv", home / ".config",
+          home / ".config/group.com.brindlelabs.norv"}) {
+      fs::create_directories(dir);
+      chownToAlice(dir);
+    }
+  }
+  void writeSettings(const Settings& settings, const std::string& user = "alice") {
+    const fs::path file = root_ / "home" / user / ".local/share/com.brindlelabs.norv/.settings.json";
     norv::fs::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
   }
   // The shared defaults as the app sees them.
-  norv::core::UserDefaults defaults() const {
+  norv::core::UserDefaults defaults(const std::string& user = "alice") const {
     norv::core::UserDefaultsOptions options;
-    options.file = root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json";
+    options.file = root_ / "home" / user / ".config/group.com.brindlelabs.norv/defaults.json";
     options.requiredOwner = uid_;
     return norv::core::UserDefaults(options);
   }
@@ -183,21 +190,10 @@ class DaemonRoot {
 
   void start(const std::string& consoleUser = "alice") {
     consoleUser_ = consoleUser;
-    const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out, 1);
-      ::dup2(out, 2);
-      const std::string rootArg = root_.string();
-      const char* argv[] = {NORV_DAEMON_BINARY,  "--root", rootArg.c_str(), "--console-user",
-                            consoleUser.c_str(), nullptr};
-      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
-                            "PATH=/usr/bin:/bin", nullptr};
-      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
-      ::_exit(127);
-    }
-    ::close(out);
+    launch({"--console-user", consoleUser}, {});
   }
+  // No console user named: the daemon asks logind on the system bus at `busAddress`.
+  void startFollowingLogind(const std::string& busAddress) { launch({}, {"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress}); }
   // Runs "--clear" in this root to its end; gives the exit status (-1: still running at the deadline).
   int clear() {
     const int out = ::open((root_ / "clear.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -264,6 +260,28 @@ class DaemonRoot {
   pid_t pid() const { return pid_; }
   fs::path settingsFile() const { return root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json"; }
 
+  void launch(const std::vector<std::string>& options, std::vector<std::string> environment) {
+    const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::vector<std::string> arguments{NORV_DAEMON_BINARY, "--root", root_.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    environment.insert(environment.end(), {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
+                                           "PATH=/usr/bin:/bin"});
+    // Built before the fork: the child only execs.
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+      ::execve(NORV_DAEMON_BINARY, argv.data(), envp.data());
+      ::_exit(127);
+    }
+    ::close(out);
+  }
   void chownToAlice(const fs::path& path) const {
     if (::getuid() == 0) ::chown(path.c_str(), uid_, gid_);
   }

@@ -1,0 +1,120 @@
+// Sending to the daemon, and reading the service's state on the way, starts no
+// child process: every way this process could start one is counted while the
+// app's daemon link sends, with the service's state followed from a fake
+// systemd on a private system bus.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "app/daemon/DaemonManager.h"
+#include "core/ipc/XPCClient.h"
+#include "core/ipc/XPCServer.h"
+#include "core/services/DaemonClient.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/QtTimerFactory.h"
+#include "platform/CrashReporter.h"
+#include "platform/DaemonServiceRegistration.h"
+#include "platform/linux/ProcessCommandRunner.h"
+#include "platform/linux/SystemdDaemonServiceStatus.h"
+#include "shell/services/WindowManager.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeSystemd.h"
+#include "tests/support/PrivateDBus.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace {
+
+std::atomic<int> processesStarted{0};
+
+template <class Function>
+Function next(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// This executable's own definitions come before the C library's.
+extern "C" {
+pid_t fork() {
+  ++processesStarted;
+  return next<pid_t (*)()>("fork")();
+}
+int posix_spawn(pid_t* pid, const char* path, const posix_spawn_file_actions_t* actions,
+                const posix_spawnattr_t* attributes, char* const argv[], char* const envp[]) {
+  ++processesStarted;
+  return next<decltype(&posix_spawn)>("posix_spawn")(pid, path, actions, attributes, argv, envp);
+}
+int posix_spawnp(pid_t* pid, const char* file, const posix_spawn_file_actions_t* actions,
+                 const posix_spawnattr_t* attributes, char* const argv[], char* const envp[]) {
+  ++processesStarted;
+  return next<decltype(&posix_spawnp)>("posix_spawnp")(pid, file, actions, attributes, argv, envp);
+}
+int execve(const char* path, char* const argv[], char* const envp[]) {
+  ++processesStarted;
+  return next<decltype(&execve)>("execve")(path, argv, envp);
+}
+}
+
+namespace {
+
+struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
+  void registerService(Completion) override { ADD_FAILURE() << "nothing may ask to enable the service"; }
+};
+struct NoReports final : norv::platform::ICrashReporter {
+  void start() override {}
+  void report(const std::string&) override {}
+};
+struct Received final : norv::ipc::IXPCServerDelegate {
+  int messages = 0;
+  void didReceiveMessage(const std::string&) override { ++messages; }
+};
+
+}  // namespace
+
+TEST(DaemonSend, StartsNoProcess) {
+  // Counted: the way the app runs a tool (as it once asked systemctl) reaches the wrappers.
+  norv::platform::ProcessCommandRunner runner;
+  runner.run("/bin/true", {});
+  ASSERT_EQ(processesStarted, 1);
+
+  norv::test::PrivateDBus bus;
+
+  norv::test::FakeSystemd systemd;
+  ASSERT_TRUE(systemd.serveOn(bus.connect("systemd")));
+  const auto folder = norv::test::makeTempDir("send");
+  const QString socket = QString::fromStdString((folder / "daemon.sock").string());
+  norv::ipc::PeerPolicy policy({::getuid()});
+  norv::ipc::XPCServer server(socket, policy);
+  Received received;
+  server.setDelegate(&received);
+  ASSERT_TRUE(server.start());
+
+  norv::core::QtTimerFactory timers;
+  norv::platform::SystemdDaemonServiceStatus status(bus.connect("app"));
+  norv::ipc::XPCClient link(timers, socket);
+  norv::ipc::XPCClient curfewLink(timers, socket);
+  norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"});
+  norv::shell::WindowManager windows;
+  norv::test::FakeAlertManager alerts;
+  NoRegistration registration;
+  NoReports reports;
+  norv::app::DaemonManager manager({link, status, registration, defaults, windows, alerts, reports});
+  norv::core::DaemonClient curfew(curfewLink, status);
+
+  const int started = processesStarted;
+  constexpr int kSends = 20;
+  for (int i = 0; i < kSends; ++i) {
+    norv::test::runTask(manager.send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
+    norv::test::runTask(manager.send(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate()));
+    norv::test::runTask(curfew.shutdownSystem());
+  }
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return received.messages == 3 * kSends; },
+                                                     std::chrono::milliseconds(10000)));
+  EXPECT_EQ(processesStarted, started);
+}

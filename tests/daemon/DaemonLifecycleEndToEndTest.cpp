@@ -1,0 +1,201 @@
+// The real daemon binary in a temporary root, over its life: restarted during a
+// session while another thread keeps reading the hosts file, a standalone
+// setting changed under a session, and no console user until a fake logind on
+// a private system bus announces one, then another.
+#include "tests/daemon/support/DaemonRoot.h"
+#include "tests/support/FakeLogind.h"
+#include "tests/support/PrivateDBus.h"
+
+#include <atomic>
+#include <sstream>
+
+using namespace norv::daemon_test;
+
+namespace {
+
+const std::string kSessionBlock = "0.0.0.0\tsession.example";
+
+// Reads the hosts file over and over on a thread of its own, far more often
+// than once a millisecond, and keeps every sample that lacks `line`.
+class HostsSampler {
+ public:
+  HostsSampler(fs::path hosts, std::string line) : hosts_(std::move(hosts)), line_(std::move(line)) {
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        std::ifstream file(hosts_);
+        std::stringstream text;
+        text << file.rdbuf();
+        ++samples_;
+        if (text.str().find(line_) == std::string::npos) misses_.push_back(text.str());
+        std::this_thread::yield();
+      }
+    });
+  }
+  ~HostsSampler() { finish(); }
+  void finish() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  long samples() const { return samples_; }
+  // Only once finished.
+  const std::vector<std::string>& misses() const { return misses_; }
+
+ private:
+  fs::path hosts_;
+  std::string line_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> samples_{0};
+  std::vector<std::string> misses_;
+  std::thread thread_;
+};
+
+// Every filter rule set the root's nft was given, in order.
+std::vector<std::string> nftScripts(const std::string& calls) {
+  std::vector<std::string> scripts;
+  std::istringstream in(calls);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("nft -f -", 0) == 0)
+      scripts.emplace_back();
+    else if (!scripts.empty())
+      scripts.back() += line + "\n";
+  }
+  return scripts;
+}
+
+bool startsASession(DaemonRoot& d) {
+  d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
+  LinkClient app(d.socket());
+  return app.notice(startNotice(kSessionId)) && d.waitForLog("Deep work session start has been handled.") &&
+         d.hosts().find(kSessionBlock) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(DaemonLifecycle, RestartedDuringASessionTheHostsFileAlwaysHoldsTheSessionsBlock) {
+  // Standalone blocking off: a start-up that applied it first would take the block out.
+  // On, with another site: a start-up that applied it first would put that block in.
+  for (const bool standaloneOn : {false, true}) {
+    SCOPED_TRACE(standaloneOn ? "standalone blocking on" : "standalone blocking off");
+    DaemonRoot d;
+    Settings settings = standaloneAndOneSession({"standalone.example"}, {"session.example"});
+    settings.websiteBlockerSettings.isEnabled = standaloneOn;
+    d.writeSettings(settings);
+    std::ofstream(d.hostsFile(), std::ios::app) << "192.0.2.8 session.example\n";
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    ASSERT_TRUE(startsASession(d)) << d.hosts() << d.log();
+
+    HostsSampler sampler(d.hostsFile(), kSessionBlock);
+    const std::size_t nftBefore = nftScripts(d.nftCalls()).size();
+    d.signal(SIGTERM);
+    ASSERT_EQ(d.waitForExit(), 0) << d.log();
+    d.start();
+    ASSERT_TRUE(d.waitForLog("Norv daemon has started.", 2)) << d.log();
+    sampler.finish();
+    EXPECT_GT(sampler.samples(), 100);
+    EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().size() << " samples without the session's block, e.g.\n"
+                                          << sampler.misses().front() << d.log();
+    EXPECT_EQ(d.hosts().find("\tstandalone.example"), std::string::npos) << d.hosts();
+    // The filter likewise: every rule set loaded at the restart is a whole table, never a bare clear.
+    const auto scripts = nftScripts(d.nftCalls());
+    ASSERT_GT(scripts.size(), nftBefore) << d.nftCalls();
+    for (std::size_t i = nftBefore; i < scripts.size(); ++i) {
+      EXPECT_NE(scripts[i].find("table inet norv {"), std::string::npos) << scripts[i];
+      EXPECT_NE(scripts[i].find("192.0.2.8"), std::string::npos) << "the session's site: " << scripts[i];
+    }
+  }
+}
+
+TEST(DaemonLifecycle, AStandaloneChangeDuringASessionLeavesTheSessionsBlockAlone) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  ASSERT_TRUE(startsASession(d)) << d.hosts() << d.log();
+
+  HostsSampler sampler(d.hostsFile(), kSessionBlock);
+  LinkClient app(d.socket());
+  // Turned off, then on with another site, each told the way the app tells it.
+  Settings off = standaloneAndOneSession({"standalone.example"}, {"session.example"});
+  off.websiteBlockerSettings.isEnabled = false;
+  d.writeSettings(off);
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  ASSERT_TRUE(app.notice(R"({"applicationBlockingSettingsDidUpdate":{}})"));
+  d.writeSettings(standaloneAndOneSession({"changed.example"}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  // Answered once every notice before it was taken in.
+  ASSERT_TRUE(app.ping());
+  ASSERT_TRUE(d.waitForLog("XPC message received.", 4)) << d.log();
+  const std::string hostsNow = d.hosts();
+  sampler.finish();
+  EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().front();
+  EXPECT_NE(hostsNow.find(kSessionBlock), std::string::npos);
+  EXPECT_EQ(hostsNow.find("\tchanged.example"), std::string::npos) << hostsNow;
+}
+
+namespace {
+
+// The daemon is a child process and the fake logind answers from this thread's event loop.
+bool eventuallyServing(const std::function<bool()>& condition) {
+  return norv::test::eventuallyProcessingEvents(condition, kDeadline);
+}
+
+}  // namespace
+
+TEST(DaemonLifecycle, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutARestart) {
+  norv::test::PrivateDBus bus;
+  norv::test::FakeLogind logind;
+  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+  DaemonRoot d;
+  d.addUser("bob");
+  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
+  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+  logind.addSession("1", "gdm", "greeter");
+  logind.activate("1");
+  d.startFollowingLogind(bus.address().toStdString());
+
+  // The login screen: up, said once, nothing applied, nobody served.
+  const std::string waiting = "Nobody is logged in at the console; waiting for a user.";
+  ASSERT_TRUE(eventuallyServing([&] { return countOf(d.log(), waiting) == 1; })) << d.log();
+  const int questions = logind.questions();
+  logind.activate("");
+  logind.activate("1");
+  // Asked again: the seat at least, and the greeter's session.
+  ASSERT_TRUE(eventuallyServing([&] { return logind.questions() >= questions + 2; }));
+  EXPECT_TRUE(d.running()) << d.log();
+  EXPECT_EQ(countOf(d.log(), waiting), 1) << d.log();
+  EXPECT_EQ(d.hosts(), kHosts);
+  EXPECT_FALSE(fs::exists(d.socket()));
+
+  // Alice logs in: served, her standalone blocking applied.
+  logind.addSession("2", "alice");
+  logind.activate("2");
+  ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
+      << d.log();
+  const pid_t pid = d.pid();
+  {
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.ping());
+  }
+
+  // Bob takes the console: served by the same process, his blocking straight in place of hers.
+  HostsSampler sampler(d.hostsFile(), "# Norv Block Start");
+  logind.addSession("3", "bob");
+  logind.activate("3");
+  ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\tbob.example") != std::string::npos; }))
+      << d.log();
+  sampler.finish();
+  EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().front();
+  EXPECT_EQ(d.hosts().find("\talice.example"), std::string::npos) << d.hosts();
+  EXPECT_EQ(d.pid(), pid);
+  EXPECT_TRUE(d.running());
+  EXPECT_NE(d.log().find("Serving the console user bob."), std::string::npos) << d.log();
+  LinkClient bob(d.socket());
+  ASSERT_TRUE(bob.ping());
+
+  // Back at the login screen: bob stays served, his block in place.
+  const int beforeLogout = logind.questions();
+  logind.activate("1");
+  ASSERT_TRUE(eventuallyServing([&] { return logind.questions() >= beforeLogout + 2; }));
+  ASSERT_TRUE(bob.ping());
+  EXPECT_NE(d.hosts().find("0.0.0.0\tbob.example"), std::string::npos);
+  EXPECT_EQ(countOf(d.log(), waiting), 1);
+}
