@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +26,6 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFeatures.h"
-#include "tests/support/TestEnvironment.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     if (args[i] == "--minutes") minutes = std::max(2, args[i + 1].toInt());
   }
 
-  const auto folder = norv::test::makeTempDir("scheduler-bench");
+  QTemporaryDir temporary;
+  const std::filesystem::path folder = temporary.path().toStdString();
   norv::core::DiskStorage disk;
   norv::core::SettingsRepository repository(disk, folder / ".settings.json");
   norv::core::SettingsStore store(&repository);
