@@ -4,7 +4,10 @@
 // host on a private session bus. Then one launch with breaks on left idle: the CPU
 // it uses over --idle seconds (default 60).
 //
-//   build/dev/bin/app_startup_bench [--runs N] [--idle SECONDS] [--app PATH]
+//   build/dev/bin/app_startup_bench [--runs N] [--idle SECONDS] [--app PATH] [--settings-bytes N]
+//
+// --settings-bytes gives every launch a settings file of that size (16777217 is one
+// byte over the limit the app and the daemon read: kept aside unread).
 //
 // Goals on this machine: under 300 ms warm, under 60 MB resident, idle under 0.1 % of a core.
 // Printed, not asserted.
@@ -24,6 +27,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/Figures.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
@@ -50,12 +54,27 @@ double cpuSeconds(qint64 pid) {
   return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(::sysconf(_SC_CLK_TCK));
 }
 
-// Breaks on, every hour: the one-second tick runs.
-QByteArray settingsWithBreaks() {
+// Breaks on, every hour: the one-second tick runs. With `bytes`, a document of exactly
+// that size: a long list of blocked websites (website blocking off), then blanks.
+QByteArray settingsWithBreaks(std::size_t bytes = 0) {
   auto settings = norv::core::Settings::defaults();
   settings.breakSettings.isEnabled = true;
   settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
-  return QByteArray::fromStdString(norv::core::encodeSettings(settings));
+  std::string text = norv::core::encodeSettings(settings);
+  if (bytes > text.size()) {
+    // About 80 bytes per entry: a first guess, then trimmed by what each entry really takes.
+    const std::size_t empty = text.size();
+    auto& domains = settings.websiteBlockerSettings.domainsToBlock;
+    for (std::size_t i = 0; i < (bytes - empty) / 60; ++i)
+      domains.emplace_back(norv::core::Uuid::random(), "site" + std::to_string(i) + ".example");
+    while (!domains.empty() && (text = norv::core::encodeSettings(settings)).size() > bytes) {
+      const std::size_t perEntry = (text.size() - empty) / domains.size() + 1;
+      const std::size_t drop = std::min(domains.size(), (text.size() - bytes) / perEntry + 1);
+      domains.erase(domains.end() - static_cast<std::ptrdiff_t>(drop), domains.end());
+    }
+    text.append(bytes - text.size(), ' ');
+  }
+  return QByteArray::fromStdString(text);
 }
 
 double residentMegabytes(qint64 pid) {
@@ -67,7 +86,9 @@ double residentMegabytes(qint64 pid) {
   return 0;
 }
 
-std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus, int idleSeconds = 0) {
+// `settings`, when not empty, is the settings file of every launch; an idle launch has breaks on.
+std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus,
+                                 const QByteArray& settingsFile, int idleSeconds = 0) {
   QTemporaryDir home;
   {
     // A later launch: the onboarding is done, so the features start at once.
@@ -76,10 +97,11 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
     norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
         .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
   }
-  if (idleSeconds > 0) {
+  if (idleSeconds > 0 || !settingsFile.isEmpty()) {
     QDir(home.path()).mkpath(QStringLiteral(".local/share/com.brindlelabs.norv"));
     QFile settings(home.filePath(QStringLiteral(".local/share/com.brindlelabs.norv/.settings.json")));
-    if (settings.open(QIODevice::WriteOnly)) settings.write(settingsWithBreaks());
+    if (settings.open(QIODevice::WriteOnly))
+      settings.write(settingsFile.isEmpty() ? settingsWithBreaks() : settingsFile);
   }
   QDir(home.path()).mkpath(QStringLiteral("run"));
   QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -136,24 +158,22 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   return result;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   int runs = 10;
   int idleSeconds = 60;
+  std::size_t settingsBytes = 0;
   QString app = QStringLiteral(NORV_APP_BINARY);
   const QStringList args = application.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == "--runs") runs = std::max(2, args[i + 1].toInt());
     if (args[i] == "--app") app = args[i + 1];
     if (args[i] == "--idle") idleSeconds = std::max(1, args[i + 1].toInt());
+    if (args[i] == "--settings-bytes") settingsBytes = args[i + 1].toULongLong();
   }
+  const QByteArray settingsFile = settingsBytes > 0 ? settingsWithBreaks(settingsBytes) : QByteArray();
 
   norv::test::XvfbDisplay display;
   if (!display.isRunning()) {
@@ -172,7 +192,7 @@ int main(int argc, char** argv) {
   std::vector<double> rss;
   std::optional<Launch> cold;
   for (int run = 0; run < runs; ++run) {
-    const auto launch = launchOnce(app, display.display(), bus.address());
+    const auto launch = launchOnce(app, display.display(), bus.address(), settingsFile);
     if (!launch) return 1;
     if (run == 0) {
       cold = launch;
@@ -182,15 +202,18 @@ int main(int argc, char** argv) {
     full.push_back(launch->fullMenuMs);
     rss.push_back(launch->rssMb);
   }
-  std::printf("Norv start-up, %d warm launches (the first, cold, launch apart)\n", int(ready.size()));
+  std::printf("Norv start-up, %d warm launches (the first, cold, launch apart)", int(ready.size()));
+  if (settingsBytes > 0) std::printf(", with a settings file of %zu bytes", settingsBytes);
+  std::printf("\n");
   std::printf("  cold: status item ready after %.1f ms, %.1f MB resident\n", cold->readyMs, cold->rssMb);
-  std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n", median(ready),
-              *std::min_element(ready.begin(), ready.end()), *std::max_element(ready.begin(), ready.end()));
-  std::printf("  warm: full menu after %.1f ms median (min %.1f, max %.1f)\n", median(full),
+  std::printf("  warm: status item ready after %.1f ms median (min %.1f, max %.1f); goal under 300 ms\n",
+              norv::bench::median(ready), *std::min_element(ready.begin(), ready.end()),
+              *std::max_element(ready.begin(), ready.end()));
+  std::printf("  warm: full menu after %.1f ms median (min %.1f, max %.1f)\n", norv::bench::median(full),
               *std::min_element(full.begin(), full.end()), *std::max_element(full.begin(), full.end()));
-  std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", median(rss),
+  std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", norv::bench::median(rss),
               *std::max_element(rss.begin(), rss.end()));
-  const auto idle = launchOnce(app, display.display(), bus.address(), idleSeconds);
+  const auto idle = launchOnce(app, display.display(), bus.address(), settingsFile, idleSeconds);
   if (!idle) return 1;
   std::printf("  idle with breaks on, over %d s: %.3f %% of one core; goal under 0.1 %%\n", idleSeconds,
               idle->idleCpuPercent);

@@ -1,11 +1,14 @@
 #include "screens/SettingsChange.h"
 
+#include "core/fs/AtomicFile.h"
 #include "core/state/AppState.h"
+#include "core/storage/Constants.h"
 #include "shell/services/AlertManager.h"
 
 #include <QLoggingCategory>
 
 #include <exception>
+#include <system_error>
 
 namespace norv::screens {
 
@@ -18,6 +21,18 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
   try {
     state.editSettings(change);
     return true;
+  } catch (const std::system_error& error) {
+    qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
+    if (fs::isTooLarge(error)) {
+      // The background service would refuse such a file: the change is not made.
+      alerts.showAlert(QStringLiteral("The change could not be saved."),
+                       QStringLiteral("Your settings would grow larger than Norv can keep (%1 MiB). Remove some "
+                                      "entries, such as blocked websites, and try again.")
+                           .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
+    } else {
+      alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
+    }
+    return false;
   } catch (const std::exception& error) {
     qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
     alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));

@@ -91,6 +91,7 @@ TEST_F(BreakReminderCard, OpensTwoMinutesAheadAtTheTopRightAndCountsDown) {
   EXPECT_EQ(window->geometry().right(), screen.right() - 12);
   EXPECT_EQ(window->geometry().bottom() + 1, screen.top() + 172);
   EXPECT_DOUBLE_EQ(window->windowOpacity(), 1.0);
+  EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating)) << "the card takes the keyboard from the user";
   untilElapsed(1139);
   EXPECT_EQ(card()->sentence(), "The break will start in 2 minutes.");  // 61 s left
   untilElapsed(1140);

@@ -189,6 +189,8 @@ TEST_F(CurfewTest, TheCardCountsDownToTheShutdownAndStopsAtZero) {
   runUntil(localTime(2027, 1, 15, 21, 59, 0));
   ASSERT_NE(card(), nullptr);
   EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 60 seconds."));
+  EXPECT_TRUE(windows.getWindow(norv::shell::Windows::shutdownReminder)->testAttribute(Qt::WA_ShowWithoutActivating))
+      << "the card takes the keyboard from the user";
   runUntil(localTime(2027, 1, 15, 21, 59, 45));
   EXPECT_EQ(card()->card()->descriptionLabel()->text(), QStringLiteral("Your computer will shut down in 15 seconds."));
   runUntil(localTime(2027, 1, 15, 22, 0, 30));

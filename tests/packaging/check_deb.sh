@@ -53,6 +53,11 @@ grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/
   fail "the daemon's unit does not name the installed daemon"
 grep -q "^Exec=\"$prefix/bin/Norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
   fail "the desktop entry does not name the installed app"
+if command -v desktop-file-validate >/dev/null; then
+  for entry in applications/com.brindlelabs.norv.desktop com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop; do
+    desktop-file-validate "$root$prefix/share/$entry" || fail "$entry is not a valid desktop entry"
+  done
+fi
 # The host manifests name the installed host; Chromium's entry names the installed extension.
 for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
   grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \

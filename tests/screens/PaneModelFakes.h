@@ -13,8 +13,11 @@ namespace norv::test {
 struct RefusingSettingsRepository : core::ISettingsRepository {
   core::Settings saved = core::Settings::defaults();
   bool fail = false;
+  // A document over the file's size limit, as the real repository refuses it.
+  bool tooLarge = false;
   int saves = 0;
   void save(const core::Settings& settings) override {
+    if (tooLarge) throw std::system_error(std::make_error_code(std::errc::file_too_large));
     if (fail) throw std::system_error(std::make_error_code(std::errc::read_only_file_system));
     saved = settings;
     ++saves;

@@ -82,6 +82,14 @@ TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
   EXPECT_TRUE(model.isEnabled());
   EXPECT_EQ(timer.stops, 1);
   EXPECT_EQ(alerts.last().title, "An error occurred.");
+
+  // A change that would make a file the daemon refuses says so, and is not made.
+  repository.fail = false;
+  repository.tooLarge = true;
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(alerts.last().title, "The change could not be saved.");
+  EXPECT_TRUE(alerts.last().message.contains("16 MiB"));
 }
 
 TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {

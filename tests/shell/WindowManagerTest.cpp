@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
+#include "tests/support/TypingWindow.h"
+#include "tests/support/XvfbDisplay.h"
 
 using norv::shell::WindowManager;
 namespace Windows = norv::shell::Windows;
@@ -125,6 +129,43 @@ TEST(WindowManager, LevelsChooseOnTopOrNormalWindows) {
   registry.open(std::move(reminderOwned));
   EXPECT_TRUE(reminder->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(reminder->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Run on an X server of its own (no window manager), where only an explicit activation
+// moves the keyboard; the offscreen platform activates every window it shows.
+TEST(WindowManagerOnDisplay, AnOrdinaryWindowTakesTheKeyboardAndACardLeavesItWhereItWas) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+    norv::test::XvfbDisplay x;
+    ASSERT_TRUE(x.isRunning());
+    QProcess self;
+    self.setProcessEnvironment(x.environment());
+    self.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("-platform"), QStringLiteral("xcb"),
+         QStringLiteral(
+             "--gtest_filter=WindowManagerOnDisplay.AnOrdinaryWindowTakesTheKeyboardAndACardLeavesItWhereItWas")});
+    ASSERT_TRUE(self.waitForFinished(60000));
+    EXPECT_EQ(self.exitCode(), 0) << self.readAllStandardOutput().toStdString();
+    return;
+  }
+  WindowManager registry;
+  const auto editor = norv::test::activeTypingWindow();
+  ASSERT_NE(editor, nullptr);
+
+  auto quietOwned = card(Windows::breakReminder);
+  quietOwned->setAttribute(Qt::WA_ShowWithoutActivating);
+  NorvWindow* quiet = quietOwned.get();
+  registry.open(std::move(quietOwned));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(quiet));
+  EXPECT_FALSE(QTest::qWaitForWindowActive(quiet, 300));
+  EXPECT_EQ(QApplication::activeWindow(), editor.get());
+
+  auto settingsOwned =
+      WindowManager::makeHostingWindow(Windows::settings, WindowStyle::Titled, nullptr, QSize(100, 80));
+  NorvWindow* settings = settingsOwned.get();
+  registry.open(std::move(settingsOwned), WindowManager::kNormalLevel, true);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(settings));
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBe
                                                         view, size, QPoint(main.right() + 1 - size.width(), y));
   window->setBackgroundFill(Qt::transparent);
   window->setAttribute(Qt::WA_TranslucentBackground);
+  // A key typed elsewhere must not land on "Start now".
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
   window->setWindowOpacity(0);
   QWidget* kept = window.get();
   if (!services.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return false;

@@ -173,6 +173,8 @@ void CurfewManager::showReminder(int remainingSeconds) {
   auto window = shell::WindowManager::makeWindow(shell::Windows::shutdownReminder, size, QPoint(finalX, y));
   if (ui::platformCompositesWindows()) window->setAttribute(Qt::WA_TranslucentBackground);
   window->setWindowFlag(Qt::Tool, true);
+  // The countdown never takes the keyboard from what the user is typing in.
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);

@@ -57,7 +57,8 @@ bool WindowManager::open(std::unique_ptr<ui::NorvWindow> window, int level, bool
   window->installEventFilter(this);
   window->show();
   window->raise();
-  window->activateWindow();
+  // A card that only informs leaves the keyboard where the user is typing.
+  if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) window->activateWindow();
   windows_.push_back(std::move(window));
   return true;
 }
