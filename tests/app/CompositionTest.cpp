@@ -22,6 +22,7 @@
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
+#include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/vision/PostureChain.h"
@@ -194,6 +195,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"websiteBlocker", deps.websiteBlocker},
       {"applicationBlocker", deps.applicationBlocker},
       {"globalPosture", deps.globalPosture},
+      {"sessionPosture", deps.sessionPosture},
       {"openPostureSettings", deps.openPostureSettings},
       {"settingsWindow", deps.settingsWindow},
   };
@@ -235,6 +237,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"application blockers", objects.count<norv::focus::ProcessApplicationBlocker>()},
       {"posture monitorings", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
       {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
+      {"posture managers (the global, the sessions')", objects.count<norv::breaks::PostureManager>()},
       {"daemon connections (the link's, the curfew's)", objects.count<norv::ipc::XPCClient>()},
   };
   for (const auto& [name, count] : apart) EXPECT_EQ(count, 2u) << name;
@@ -255,9 +258,9 @@ struct CameraUser {
 TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
   build();
   const auto& deps = d();
-  QSignalSpy globalScores(deps.globalPosture, &norv::app::IGlobalPosture::postureScored);
-  QSignalSpy sessionScores(deps.sessionPostureMonitoring,
-                           &norv::breaks::PostureMonitoringVideoProcessing::postureScored);
+  ASSERT_NE(deps.globalPosture, deps.sessionPosture);
+  QSignalSpy globalScores(deps.globalPosture, &norv::breaks::IPostureManager::postureScored);
+  QSignalSpy sessionScores(deps.sessionPosture, &norv::breaks::IPostureManager::postureScored);
   auto cameraBreak = norv::core::BreakSettings::defaults();
   cameraBreak.mode = norv::core::BreakMode::afk;
   cameraBreak.breakDurationInSeconds = 60;
@@ -271,8 +274,8 @@ TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
        [&] { return deps.breakManager->isInBreak() && deps.cameraClient->isRunning() && camera.isRunning(); }},
       {"the global posture monitoring", [&] { deps.globalPosture->startMonitoring(); },
        [&] { deps.globalPosture->stopMonitoring(); }, [&] { return scoresAFrame(globalScores); }},
-      {"the sessions' posture monitoring", [&] { deps.sessionPostureMonitoring->startMonitoring(); },
-       [&] { deps.sessionPostureMonitoring->stopMonitoring(); }, [&] { return scoresAFrame(sessionScores); }},
+      {"the sessions' posture monitoring", [&] { deps.sessionPosture->startMonitoring(); },
+       [&] { deps.sessionPosture->stopMonitoring(); }, [&] { return scoresAFrame(sessionScores); }},
   };
   for (const auto& stays : users) {
     for (const auto& passes : users) {

@@ -70,8 +70,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.log.clear();
   w.center.post(deepWorkSessionsStart);
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "websites unblocked", "allowances stop",
-                        "apps stopped"}));
+  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "posture stopReminders",
+                        "posture stopMonitoring", "websites unblocked", "allowances stop", "apps stopped"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
   seconds(3700);
@@ -89,8 +89,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
 
   w.center.post(deepWorkSessionsStop);
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStop.toStdString(), "websites blocked", "allowances start",
-                        "apps blocked 0"}));
+  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStop.toStdString(), "posture stopReminders",
+                        "posture stopMonitoring", "websites blocked", "allowances start", "apps blocked 0"}));
   // The sessions manager restarts the timer; the coordinator listens again.
   w.log.clear();
   w.globalTimer.restart();
@@ -110,8 +110,8 @@ TEST_F(Running, PostureResultsAreActedOnByMode) {
       {Mode::simple, 0.3f, nullptr},
       {Mode::medium, 0.5f, "posture alert"},
       {Mode::medium, 0.51f, nullptr},
-      {Mode::strict, 0.5f, "posture blocking window"},
-      {Mode::strict, 0.9f, "posture window closed"},
+      {Mode::strict, 0.5f, "posture showBlockingWindow"},
+      {Mode::strict, 0.9f, "posture closeBlockingWindow"},
       {Mode::reminder, 0.0f, nullptr},
   };
   for (const auto& c : cases) {
@@ -139,7 +139,7 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
     s.curfewSettings.isEnabled = true;
   });
   w.clock.runDue();
-  EXPECT_EQ(count("posture monitoring"), 1);
+  EXPECT_EQ(count("posture startMonitoring"), 1);
   EXPECT_EQ(count("curfew start"), 1);
   // Switching the curfew off here does not stop it (its manager watches its own settings).
   w.state.editSettings([](norv::core::Settings& s) { s.curfewSettings.isEnabled = false; });

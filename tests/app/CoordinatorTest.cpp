@@ -24,7 +24,8 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   QCoreApplication::processEvents();
   // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
   EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "websites unblocked", "apps stopped", "allowances stop",
-                        "send applicationBlockingSettingsDidUpdate", "curfew stop", "scheduler start"}));
+                        "send applicationBlockingSettingsDidUpdate", "posture stopReminders", "posture stopMonitoring",
+                        "curfew stop", "scheduler start"}));
   EXPECT_TRUE(w.alerts.shown().empty());
 }
 
@@ -45,6 +46,8 @@ TEST(CoordinatorStartUp, ScenarioTable) {
                     "apps stopped",
                     "allowances stop",
                     "send applicationBlockingSettingsDidUpdate",
+                    "posture stopReminders",
+                    "posture stopMonitoring",
                     "curfew stop",
                     "scheduler start"};
   const auto launch = [&](Log before) {
@@ -146,7 +149,7 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   w.settings.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::simple;
   w.writeSettings();
   w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
-  w.posture.cameraFails = true;
+  w.posture.failStart = true;
   w.start();
   ASSERT_EQ(w.crashes.reports.size(), 1u);
   EXPECT_NE(w.crashes.reports[0].find("camera busy"), std::string::npos);

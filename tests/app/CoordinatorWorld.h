@@ -76,25 +76,6 @@ struct FakeAppBlocker final : norv::focus::IApplicationBlocker {
   void stop() override { log.push_back("apps stopped"); }
 };
 
-struct FakePosture final : norv::app::IGlobalPosture {
-  Log& log;
-  bool monitoring = false;
-  bool cameraFails = false;
-  explicit FakePosture(Log& l) : log(l) {}
-  void startMonitoring() override {
-    if (cameraFails) throw std::runtime_error("camera busy");
-    monitoring = true;
-    log.push_back("posture monitoring");
-  }
-  void stopMonitoring() override { monitoring = false; }
-  bool isMonitoring() const override { return monitoring; }
-  void startReminder(const norv::core::PostureMonitoringSettings&) override { log.push_back("posture reminder"); }
-  void stopReminder() override {}
-  void alert() override { log.push_back("posture alert"); }
-  void showBlockingWindow() override { log.push_back("posture blocking window"); }
-  void closeBlockingWindow() override { log.push_back("posture window closed"); }
-};
-
 // The coordinator over a temporary home: real settings file, shared defaults, timer and
 // notifications; every feature a fake writing into `log`.
 struct World {
@@ -119,7 +100,7 @@ struct World {
   norv::test::RecordingCrashReporter crashes;
   FakeWebsiteBlocker websites{log};
   FakeAppBlocker apps{log};
-  FakePosture posture{log};
+  norv::test::FakePostureManager posture{log};
   norv::test::FakeDeepWorkSessionsManager sessions{log};
   norv::test::FakeDeepWorkSessionScheduler scheduler{log};
   norv::test::FakeCurfewManager curfew{log};

@@ -86,7 +86,7 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::OneScreen screens;
   norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
-  norv::test::JournalPosture posture{journal};
+  norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
   norv::test::JournalWebsiteBlocker websites{journal};
   norv::test::JournalApplicationBlocker apps{journal};

@@ -63,7 +63,7 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::breaks::BreakManager breaks{
       norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, clock, clock,
                                            [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
-  norv::test::JournalPosture posture{journal};
+  norv::test::FakePostureManager posture{journal};
   norv::test::JournalWebsiteBlocker websites{journal};
   norv::test::JournalApplicationBlocker apps{journal};
   norv::test::JournalDaemon daemon{journal};

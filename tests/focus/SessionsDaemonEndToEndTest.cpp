@@ -58,7 +58,7 @@ struct App {
   norv::test::OneScreen screens;
   norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
-  norv::test::JournalPosture posture{journal};
+  norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
   norv::test::JournalApplicationBlocker apps{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};

@@ -14,10 +14,12 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "breaks/manager/IBreakManager.h"
+#include "breaks/posture/IPostureManager.h"
 #include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/domain/DeepWorkSession.h"
 #include "focus/allowances/WebsiteAllowanceManager.h"
@@ -138,6 +140,45 @@ class FakeBreakManager final : public breaks::IBreakManager {
   Journal& journal_;
   breaks::BreakManagerDelegate* delegate_ = nullptr;
   bool inBreak_ = false;
+};
+
+// Monitoring and reminders as flags; score() sends a posture score as the camera's would.
+class FakePostureManager final : public breaks::IPostureManager {
+ public:
+  explicit FakePostureManager(Journal& journal) : journal_(journal) {}
+  bool monitoring = false;
+  bool reminding = false;
+  // Every start throws "camera busy" while set.
+  bool failStart = false;
+
+  void startMonitoring() override {
+    journal_.push_back("posture startMonitoring");
+    if (failStart) throw std::runtime_error("camera busy");
+    monitoring = true;
+  }
+  void stopMonitoring() override {
+    journal_.push_back("posture stopMonitoring");
+    monitoring = false;
+  }
+  bool isMonitoring() const override { return monitoring; }
+  void startReminders(const core::PostureMonitoringSettings&) override {
+    journal_.push_back("posture startReminders");
+    reminding = true;
+  }
+  void stopReminders() override {
+    journal_.push_back("posture stopReminders");
+    reminding = false;
+  }
+  QCoro::Task<> alert() override {
+    journal_.push_back("posture alert");
+    co_return;
+  }
+  void showBlockingWindow() override { journal_.push_back("posture showBlockingWindow"); }
+  void closeBlockingWindow() override { journal_.push_back("posture closeBlockingWindow"); }
+  void score(float value) { emit postureScored(value); }
+
+ private:
+  Journal& journal_;
 };
 
 class FakeBreakReminderPresenter final : public breaks::IBreakReminderPresenter {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "breaks/posture/IPostureManager.h"
 #include "core/fs/AtomicFile.h"
 #include "core/fs/KeptAside.h"
 #include "core/ipc/XPCMessage.h"
@@ -43,7 +44,7 @@ std::string describe(std::exception_ptr error) {
 AppViewModel::AppViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
   subscribeToGlobalTimer();
   registerObservers();
-  connect(&s_.posture, &IGlobalPosture::postureScored, this, [this](float score) { handlePosture(score); });
+  connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) { handlePosture(score); });
   connect(&s_.systemStateManager, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
     const bool lockedOrAsleep =
         event == shell::SystemStateEvent::systemDidLock || event == shell::SystemStateEvent::systemWillSleep;
@@ -181,7 +182,7 @@ QCoro::Task<> AppViewModel::stopFeatures() {
   s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
   s_.posture.stopMonitoring();
-  s_.posture.stopReminder();
+  s_.posture.stopReminders();
   s_.curfewManager.stop();
   s_.deepWorkSessionScheduler.stop();
 }
@@ -249,13 +250,13 @@ void AppViewModel::applyCurfew() {
 void AppViewModel::applyGlobalPostureMonitoring() {
   const auto settings = s_.state.settings().postureMonitoringSettings;
   if (!settings.isEnabled) {
-    s_.posture.stopReminder();
+    s_.posture.stopReminders();
     s_.posture.stopMonitoring();
   } else if (settings.mode == core::PostureMonitoringMode::reminder) {
     s_.posture.stopMonitoring();
-    s_.posture.startReminder(settings);
+    s_.posture.startReminders(settings);
   } else {
-    s_.posture.stopReminder();
+    s_.posture.stopReminders();
     if (!s_.posture.isMonitoring()) s_.posture.startMonitoring();
   }
 }

@@ -38,6 +38,7 @@ class IApplicationBlocker;
 namespace norv::breaks {
 class IBreakManager;
 class IBreakReminderPresenter;
+class IPostureManager;
 }  // namespace norv::breaks
 namespace norv::screens {
 class IOnboardingPresenter;
@@ -53,22 +54,6 @@ class ISystemStateManager;
 class WindowManager;
 }  // namespace norv::shell
 namespace norv::app {
-
-// The global posture monitoring and posture reminder, as the coordinator drives them.
-class IGlobalPosture : public QObject {
-  Q_OBJECT
- public:
-  virtual void startMonitoring() = 0;  // throws when the camera cannot start
-  virtual void stopMonitoring() = 0;
-  virtual bool isMonitoring() const = 0;
-  virtual void startReminder(const core::PostureMonitoringSettings& settings) = 0;
-  virtual void stopReminder() = 0;
-  virtual void alert() = 0;
-  virtual void showBlockingWindow() = 0;
-  virtual void closeBlockingWindow() = 0;
- signals:
-  void postureScored(float postureScore);
-};
 
 class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   Q_OBJECT
@@ -94,7 +79,7 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
     focus::IWebsiteAllowanceManager& websiteAllowanceManager;
     focus::IWebsiteBlocker& websiteBlocker;
     focus::IApplicationBlocker& applicationBlocker;
-    IGlobalPosture& posture;
+    breaks::IPostureManager& posture;
     breaks::IBreakManager& breakManager;
     breaks::IBreakReminderPresenter& breakReminder;
     // The first-launch onboarding and the settings window.

@@ -8,6 +8,7 @@
 
 #include "app/coordinator/AppViewModel.h"
 #include "breaks/manager/IBreakManager.h"
+#include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureDecision.h"
 #include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/ipc/XPCMessage.h"
@@ -145,7 +146,7 @@ QCoro::Task<> AppViewModel::handleStartBreakRequest() {
 
 QCoro::Task<> AppViewModel::pauseGlobalFeatures() {
   QPointer<AppViewModel> self(this);
-  s_.posture.stopReminder();
+  s_.posture.stopReminders();
   s_.posture.stopMonitoring();
   co_await s_.websiteBlocker.unblock();
   if (!self) co_return;
@@ -195,7 +196,13 @@ QCoro::Task<> AppViewModel::warnWhenTheDaemonDoesNotAnswer() {
 void AppViewModel::handlePosture(float score) {
   switch (breaks::postureDecision(s_.state.settings().postureMonitoringSettings.mode, score)) {
     case breaks::PostureAction::alert:
-      s_.posture.alert();
+      [](breaks::IPostureManager& posture) -> QCoro::Task<> {
+        try {
+          co_await posture.alert();
+        } catch (...) {
+          // A failed alert is dropped: the next bad posture tries again after the cooldown.
+        }
+      }(s_.posture);
       break;
     case breaks::PostureAction::showBlockingWindow:
       s_.posture.showBlockingWindow();

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 
-#include "app/coordinator/GlobalPosture.h"
 #include "app/daemon/DaemonManager.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
+#include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
@@ -42,7 +42,6 @@
 #include "focus/curfew/CurfewManager.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
-#include "focus/sessions/SessionPosture.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
@@ -253,10 +252,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
   // 25. Posture monitoring 1 (the sessions'), 26. the one sessions manager.
   d.sessionPostureMonitoring = &postureMonitoring(*d.sessionCameraClient);
-  auto& sessionPosture =
-      store.make<focus::SessionPosture>(*d.sessionPostureMonitoring, *d.sessionPostureReminder, *d.postureAlertManager);
+  d.sessionPosture = &store.make<breaks::PostureManager>(*d.sessionPostureMonitoring, *d.sessionPostureReminder,
+                                                         *d.postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
-      *d.dynamicIsland, *d.breakManager, sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
+      *d.dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
       sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
       *d.alertManager, *d.clock, *d.timerFactory});
   // 27. The curfew's own daemon connection and client.
@@ -280,8 +279,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
-  d.globalPosture = &store.make<GlobalPosture>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
-                                               *d.postureAlertManager);
+  d.globalPosture = &store.make<breaks::PostureManager>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
+                                                        *d.postureAlertManager);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),

@@ -64,6 +64,7 @@ class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
 class IBreakManager;
 class IBreakReminderPresenter;
+class IPostureManager;
 }  // namespace norv::breaks
 
 namespace norv::screens {
@@ -87,8 +88,6 @@ class IAuthenticationManager;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
-
-class IGlobalPosture;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -152,6 +151,9 @@ struct Dependencies {
   breaks::PostureReminderManager* postureReminderManager = nullptr;
   breaks::PostureMonitoringVideoProcessing* sessionPostureMonitoring = nullptr;
   breaks::PostureReminderManager* sessionPostureReminder = nullptr;
+  // Each over its own monitoring and reminder above: the global posture (the coordinator's) and the sessions'.
+  breaks::IPostureManager* globalPosture = nullptr;
+  breaks::IPostureManager* sessionPosture = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
@@ -161,10 +163,9 @@ struct Dependencies {
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
   focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
   focus::IDeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
-  // The coordinator's global blocking (website blocker 2, application blocker 2) and posture.
+  // The coordinator's global blocking (website blocker 2, application blocker 2).
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;
-  IGlobalPosture* globalPosture = nullptr;
   // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
   std::function<void()>* openPostureSettings = nullptr;
   // The one settings window (the status menu's "Settings", the coordinator).

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureDecision.h"
 #include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/sessions/SessionPosture.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
@@ -153,7 +153,7 @@ void DeepWorkSessionsManager::startPosture(const core::DeepWorkSession& session)
     return;
   }
   disconnect(postureConnection_);
-  postureConnection_ = connect(&services_.posture, &ISessionPosture::postureScored, this,
+  postureConnection_ = connect(&services_.posture, &breaks::IPostureManager::postureScored, this,
                                [this](float postureScore) { handlePosture(postureScore); });
   services_.posture.startMonitoring();
 }
@@ -307,7 +307,7 @@ void DeepWorkSessionsManager::handlePosture(float postureScore) {
     case breaks::PostureAction::none:
       return;
     case breaks::PostureAction::alert:
-      [](ISessionPosture& posture) -> QCoro::Task<> {
+      [](breaks::IPostureManager& posture) -> QCoro::Task<> {
         try {
           co_await posture.alert();
         } catch (const std::exception& error) {

@@ -24,6 +24,9 @@
 namespace norv::core {
 class IUserDefaults;
 }
+namespace norv::breaks {
+class IPostureManager;
+}
 namespace norv::ui {
 class DynamicIsland;
 }
@@ -39,7 +42,6 @@ enum class SystemStateEvent;
 namespace norv::focus {
 
 class IApplicationBlocker;
-class ISessionPosture;
 class IWebsiteBlocker;
 
 // The system monitor's application id, blocked with a session's `blockActivityMonitor`.
@@ -53,7 +55,8 @@ class DeepWorkSessionsManager final : public QObject,
   struct Services {
     ui::DynamicIsland& dynamicIsland;
     breaks::IBreakManager& breakManager;
-    ISessionPosture& posture;
+    // The sessions' own posture, apart from the global one.
+    breaks::IPostureManager& posture;
     shell::ISystemStateManager& systemStateManager;
     IWebsiteBlocker& websiteBlocker;
     IApplicationBlocker& applicationBlocker;

@@ -19,16 +19,14 @@
 #include "breaks/manager/IBreakManager.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/sessions/SessionPosture.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/timers/GlobalTimer.h"
+#include "tests/support/FakeFeatures.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
-
-using Journal = std::vector<std::string>;
 
 class JournalDefaults final : public core::IUserDefaults {
  public:
@@ -137,42 +135,6 @@ class JournalApplicationBlocker final : public focus::IApplicationBlocker {
   }
   void stop() override { journal_.push_back("apps stop"); }
   std::vector<std::set<std::string>> started;
-
- private:
-  Journal& journal_;
-};
-
-class JournalPosture final : public focus::ISessionPosture {
- public:
-  explicit JournalPosture(Journal& journal) : journal_(journal) {}
-  void startMonitoring() override {
-    journal_.push_back("posture startMonitoring");
-    if (failStart) throw std::runtime_error("posture pipeline failed");
-    monitoring = true;
-  }
-  void stopMonitoring() override {
-    journal_.push_back("posture stopMonitoring");
-    monitoring = false;
-  }
-  void startReminders(const core::PostureMonitoringSettings&) override {
-    journal_.push_back("posture startReminders");
-    reminding = true;
-  }
-  void stopReminders() override {
-    journal_.push_back("posture stopReminders");
-    reminding = false;
-  }
-  QCoro::Task<> alert() override {
-    journal_.push_back("posture alert");
-    co_return;
-  }
-  void showBlockingWindow() override { journal_.push_back("posture showBlockingWindow"); }
-  void closeBlockingWindow() override { journal_.push_back("posture closeBlockingWindow"); }
-  void score(float value) { emit postureScored(value); }
-
-  bool failStart = false;
-  bool monitoring = false;
-  bool reminding = false;
 
  private:
   Journal& journal_;

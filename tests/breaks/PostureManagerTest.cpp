@@ -1,12 +1,14 @@
-// The sessions' posture over the real posture monitoring and reminders.
+// Posture's one face over the real posture monitoring, reminders and alerts.
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
+#include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
-#include "focus/sessions/SessionPosture.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -19,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(SessionPostureTest, ACameraThatCannotStartDoesNotFailTheSession) {
+TEST(PostureManagerTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::core::ManualClock clock;
   norv::test::FakeUserNotifier notifier;
   norv::test::RecordingCrashReporter reports;
@@ -36,13 +38,14 @@ TEST(SessionPostureTest, ACameraThatCannotStartDoesNotFailTheSession) {
       norv::breaks::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
                                                                    norv::test::generatedModels(), [] {}}};
   norv::breaks::PostureReminderManager reminders{clock, notifications};
-  norv::focus::SessionPosture posture{monitoring, reminders, postureAlerts};
+  norv::breaks::PostureManager posture{monitoring, reminders, postureAlerts};
 
   norv::test::QtLogCapture log;
   source.failNextStart = [] { throw norv::breaks::CameraError(norv::breaks::CameraError::Code::deviceNotAvailable); };
   EXPECT_NO_THROW(posture.startMonitoring());
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !monitoring.isStarting(); }));
   EXPECT_FALSE(monitoring.isMonitoring());
+  EXPECT_FALSE(posture.isMonitoring());
   EXPECT_TRUE(log.contains(QStringLiteral("could not start the camera")));
 
   posture.startReminders({true, norv::core::PostureMonitoringMode::reminder, 60});
