@@ -53,7 +53,7 @@ struct RecordingCrashReporter final : norv::platform::ICrashReporter {
   void report(const std::string& description) override { reports.push_back(description); }
 };
 
-struct CountingDelegate final : norv::app::DaemonManagerDelegate {
+struct CountingDelegate final : norv::shell::DaemonManagerDelegate {
   int closes = 0;
   void daemonInstallationWindowDidClose() override { ++closes; }
 };

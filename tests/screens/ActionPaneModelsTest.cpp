@@ -15,6 +15,7 @@
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/HeldStep.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
@@ -253,21 +254,15 @@ TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
 struct Stopper : IStopEverything {
   int runs = 0;
   bool received = true;
-  QTimer* pending = nullptr;
+  test::HeldStep pending;
   QCoro::Task<bool> stopEverything() override {
     ++runs;
-    QTimer timer;
-    timer.setSingleShot(true);
-    pending = &timer;
-    timer.start(std::chrono::hours(1));
-    co_await qCoro(timer).waitForTimeout();
-    pending = nullptr;
+    co_await pending.wait();
     co_return received;
   }
   void finish() {
-    ASSERT_TRUE(pending);
-    pending->start(0);
-    for (int i = 0; i < 20 && pending; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(pending.isHeld());
+    pending.release();
     settle();
   }
 };

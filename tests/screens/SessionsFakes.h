@@ -4,10 +4,7 @@
 #include "core/utils/Iso8601.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
-#include <QCoro/QCoroTimer>
+#include "tests/support/HeldStep.h"
 
 #include <functional>
 #include <stdexcept>
@@ -26,7 +23,7 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   focus::DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
   // While set, a start waits for release() before it records anything.
   bool holdStart = false;
-  QTimer* held = nullptr;
+  HeldStep held;
 
   bool isSessionActive() const override { return id.has_value(); }
 
@@ -34,14 +31,7 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   std::optional<std::string> sessionExpiresAt() const override { return expiresAt; }
   QCoro::Task<> start(core::DeepWorkSession session) override {
     if (id) throw core::DeepWorkSessionError(core::DeepWorkSessionError::Code::sessionAlreadyActive);
-    if (holdStart) {
-      QTimer timer;
-      timer.setSingleShot(true);
-      held = &timer;
-      timer.start(std::chrono::hours(1));
-      co_await qCoro(timer).waitForTimeout();
-      held = nullptr;
-    }
+    if (holdStart) co_await held.wait();
     if (failStart) failStart();
     id = session.id();
     // Two hours ahead, whatever the session's own length (as a scheduled one).
@@ -58,11 +48,7 @@ struct ScriptedSessionsManager : focus::IDeepWorkSessionsManager {
   focus::DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(focus::DeepWorkSessionsManagerDelegate* d) override { delegate_ = d; }
   // Lets a held start go on, and waits until it has.
-  void release() {
-    if (!held) throw std::logic_error("no start is held");
-    held->start(0);
-    for (int i = 0; i < 100 && held; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
+  void release() { held.release(); }
   void end() {
     id.reset();
     expiresAt.reset();

@@ -32,8 +32,6 @@ namespace norv::app {
 
 enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 
-using DaemonManagerDelegate = shell::DaemonManagerDelegate;
-
 // The app's only link to the root daemon: whether its service is on, as systemd
 // says and as it changes, switching it on with the user's approval (or
 // remembering that the user postponed it), and the messages, sent only while the
@@ -74,8 +72,8 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   bool isDaemonEnabled() const override { return isDaemonEnabled_; }
   // Whether the daemon's service runs now.
   bool isDaemonRunning() const;
-  DaemonManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
+  shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
 
   void refreshStatus();
   // The app's own ask, at a launch and after the onboarding, once systemd has
@@ -122,7 +120,7 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
 
   Services services_;
   bool isDaemonEnabled_ = false;
-  DaemonManagerDelegate* delegate_ = nullptr;
+  shell::DaemonManagerDelegate* delegate_ = nullptr;
   // An ask made before systemd's first answer, decided when it comes.
   Ask pendingAsk_ = Ask::none;
   bool toldNotRunning_ = false;
