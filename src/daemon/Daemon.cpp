@@ -30,6 +30,11 @@ bool blocksSomething(const core::WebsiteBlockerSettings& settings) {
   return settings.blockAllWebsites || !collectBlockedDomains(settings).empty();
 }
 
+// Whether these settings put a block of their own in force.
+bool blocksWebsites(const core::WebsiteBlockerSettings& settings) {
+  return settings.isEnabled && settings.blockAtSystemLevel && blocksSomething(settings);
+}
+
 // `start` plus a duration from the user's settings file. A sum the clock
 // cannot hold ends at its last (or first) whole second instead of wrapping
 // into some other date.
@@ -172,7 +177,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   // moment with neither. Without a block of its own the session lifts the
   // standalone one (or, at start-up, whatever an earlier run left).
   const auto& web = session->websiteBlockerSettings;
-  if (web.isEnabled && web.blockAtSystemLevel && blocksSomething(web))
+  if (blocksWebsites(web))
     services_.websites.start(web);
   else if (settings.websiteBlockerSettings.isEnabled || atStartUp)
     services_.websites.stop();
@@ -189,7 +194,12 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
 void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
   services_.userDefaultsMonitor.stop();
-  services_.websites.stop();
+  // Read once, up front: the standalone block, when there is one, replaces the
+  // session's in one write, so the sites both hold are never let through. Only
+  // without one (or without readable settings) does the session's block come out.
+  const auto settings = loadSettingsQuietly();
+  const bool standaloneBlocks = settings && blocksWebsites(settings->websiteBlockerSettings);
+  if (!standaloneBlocks) services_.websites.stop();
   services_.applicationBlocker.stop();
   qCInfo(daemonLog, "Deep work session stop has been handled.");
   if (keysWrittenBackFor_) {
@@ -198,7 +208,10 @@ void Daemon::handleSessionStop() {
     if (services_.userDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
     keysWrittenBackFor_.reset();
   }
-  launchStandaloneServices();
+  qCInfo(daemonLog, "Launching the standalones services...");
+  if (!settings) return;
+  if (standaloneBlocks) services_.websites.start(settings->websiteBlockerSettings);
+  applyApplicationBlockingRule(settings->blockedApplicationsSettings);
 }
 
 void Daemon::handleBreakStart() {

@@ -65,6 +65,8 @@ class Daemon final : public ipc::IXPCServerDelegate {
   // could not be read): the start-up then applies nothing else.
   bool restoreSession();
   void handleSessionStart(const std::string& sessionId);
+  // From the session's website block straight to the standalone one, or to
+  // none: the sites both hold are never let through in between.
   void handleSessionStop();
   void handleBreakStart();
   void handleWebsiteSettingsUpdate();

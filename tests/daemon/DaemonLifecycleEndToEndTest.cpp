@@ -1,7 +1,7 @@
 // The real daemon binary in a temporary root, over its life: restarted during a
-// session while another thread keeps reading the hosts file, a standalone
-// setting changed under a session, and no console user until a fake logind on
-// a private system bus announces one, then another.
+// session and a session ended while another thread keeps reading the hosts
+// file, a standalone setting changed under a session, and no console user until
+// a fake logind on a private system bus announces one, then another.
 #include "tests/daemon/support/DaemonRoot.h"
 #include "tests/support/FakeLogind.h"
 #include "tests/support/PrivateDBus.h"
@@ -129,6 +129,68 @@ TEST(DaemonLifecycle, AStandaloneChangeDuringASessionLeavesTheSessionsBlockAlone
   EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().front();
   EXPECT_NE(hostsNow.find(kSessionBlock), std::string::npos);
   EXPECT_EQ(hostsNow.find("\tchanged.example"), std::string::npos) << hostsNow;
+}
+
+TEST(DaemonLifecycle, ASessionsEndGoesStraightToTheStandaloneBlock) {
+  // On: the site both lists hold never leaves the hosts file or the filter.
+  // Off: the session's block comes out with one write and one cleared filter.
+  const std::string shared = "0.0.0.0\tshared.example";
+  for (const bool standaloneOn : {true, false}) {
+    SCOPED_TRACE(standaloneOn ? "standalone blocking on" : "standalone blocking off");
+    DaemonRoot d;
+    Settings settings =
+        standaloneAndOneSession({"shared.example", "standalone.example"}, {"shared.example", "session.example"});
+    settings.websiteBlockerSettings.isEnabled = standaloneOn;
+    // Standalone application blocking: put back last of all, so its line marks the stop's end.
+    settings.blockedApplicationsSettings.isEnabled = true;
+    settings.blockedApplicationsSettings.blockAtSystemLevel = true;
+    settings.blockedApplicationsSettings.blockedApps.emplace_back(Uuid::random(), "Blocked", "org.norv.Blocked");
+    d.writeSettings(settings);
+    std::ofstream(d.hostsFile(), std::ios::app) << "192.0.2.9 shared.example\n";
+    fs::create_directories(d.root() / "run/systemd/resolve");
+    std::ofstream(d.root() / "run/systemd/resolve/io.systemd.Resolve");
+    fs::create_directories(d.root() / "usr/bin");
+    d.tool("usr/bin/resolvectl", "printf '%s\\n' \"$*\" >> '" + (d.root() / "calls/resolvectl").string() + "'\n");
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    ASSERT_TRUE(startsASession(d)) << d.hosts() << d.log();
+    ASSERT_NE(d.hosts().find(shared), std::string::npos) << d.hosts();
+
+    HostsSampler sampler(d.hostsFile(), shared);
+    const std::size_t nftBefore = nftScripts(d.nftCalls()).size();
+    const std::string flushesBefore = readFile(d.root() / "calls/resolvectl");
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+    d.removeKeys();
+    ASSERT_TRUE(d.waitForLog("Application blocking service has started.", 2)) << d.log();
+    sampler.finish();
+
+    const std::string hosts = d.hosts();
+    EXPECT_EQ(hosts.find("\tsession.example"), std::string::npos) << hosts;
+    const auto scripts = nftScripts(d.nftCalls());
+    ASSERT_GT(scripts.size(), nftBefore) << d.nftCalls();
+    EXPECT_EQ(scripts.size(), nftBefore + 1) << "one transaction for the stop:\n" << d.nftCalls();
+    if (standaloneOn) {
+      EXPECT_GT(sampler.samples(), 100);
+      EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().size() << " samples without the shared site, e.g.\n"
+                                            << sampler.misses().front() << d.log();
+      EXPECT_NE(hosts.find("0.0.0.0\tstandalone.example"), std::string::npos) << hosts;
+    } else {
+      EXPECT_EQ(hosts.find(kBlockStart), std::string::npos) << hosts;
+    }
+    // Never a bare clear while the standalone blocker holds the shared site.
+    for (std::size_t i = nftBefore; i < scripts.size(); ++i) {
+      if (!standaloneOn) {
+        EXPECT_EQ(scripts[i].find('{'), std::string::npos) << "a cleared filter: " << scripts[i];
+        continue;
+      }
+      EXPECT_NE(scripts[i].find("table inet norv {"), std::string::npos) << scripts[i];
+      EXPECT_NE(scripts[i].find("192.0.2.9"), std::string::npos) << "the shared site: " << scripts[i];
+      EXPECT_NE(scripts[i].find("192.0.2.7"), std::string::npos) << "the standalone site: " << scripts[i];
+    }
+    // The caches forget the session's answers either way.
+    EXPECT_GT(readFile(d.root() / "calls/resolvectl").size(), flushesBefore.size()) << d.log();
+    EXPECT_NE(d.log().find("Deep work session stop has been handled."), std::string::npos);
+  }
 }
 
 namespace {

@@ -176,25 +176,61 @@ TEST_F(DaemonFixture, UnknownSessionDeletesTheKeysAndUnreadableSettingsLeaveThem
   EXPECT_TRUE(web.calls.empty());
 }
 
-TEST_F(DaemonFixture, StopLiftsTheSessionThenReappliesTheStandaloneSettings) {
-  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
-  settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
-  storeKeys(kSessionId, "2026-03-14T09:31:00Z");
-  send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  clearRecords();
+TEST_F(DaemonFixture, StopGoesFromTheSessionsBlockStraightToTheStandaloneOne) {
+  // A stop in between would let the sites both lists hold through for a moment.
+  struct Case {
+    const char* name;
+    norv::core::WebsiteBlockerSettings standalone;
+    bool readable;
+    std::vector<Call> calls;
+    bool appBlocking;
+  } cases[] = {
+      {"standalone on",
+       websites(true, true, {"standalone.com"}),
+       true,
+       {{"start", {"standalone.com"}, {}, false}},
+       true},
+      {"standalone blocking all",
+       websites(true, true, {}, {"w.com"}, true),
+       true,
+       {{"start", {}, {"w.com"}, true}},
+       true},
+      {"standalone off: one stop, not two", websites(false, true, {"standalone.com"}), true, {{"stop"}}, true},
+      {"standalone not at system level", websites(true, false, {"standalone.com"}), true, {{"stop"}}, true},
+      // The session is over all the same; nothing standalone is applied.
+      {"settings unreadable at the stop", websites(true, true, {"standalone.com"}), false, {{"stop"}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settingsReadable = true;
+    settings.websiteBlockerSettings = c.standalone;
+    settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});
+    settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
+    storeKeys(kSessionId, "2026-03-14T09:31:00Z");
+    sendStart(kSessionId);
+    clearRecords();
+    settingsReadable = c.readable;
 
-  send(R"({"deepWorkSessionHasStopped":{}})");
-  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}, {"start", {"standalone.com"}, {}, false}}));
-  EXPECT_FALSE(blocker.isRunning());
-  EXPECT_FALSE(keeper.sessionId());
-  // The app removes the keys itself after its notice.
-  EXPECT_TRUE(defaults.removals().empty());
-  EXPECT_TRUE(defaults.writes().empty());
-  const auto lines = log.lines();
-  EXPECT_LT(lines.indexOf("Handling deep work session stop..."),
-            lines.indexOf("Deep work session stop has been handled."));
-  EXPECT_LT(lines.indexOf("Deep work session stop has been handled."),
-            lines.indexOf("Launching the standalones services..."));
+    send(R"({"deepWorkSessionHasStopped":{}})");
+    EXPECT_EQ(web.calls, c.calls);
+    EXPECT_EQ(blocker.isRunning(), c.appBlocking);
+    if (c.appBlocking) {
+      EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"standalone.app"});
+    }
+    EXPECT_FALSE(keeper.sessionId());
+    // The app removes the keys itself after its notice.
+    EXPECT_TRUE(defaults.removals().empty());
+    EXPECT_TRUE(defaults.writes().empty());
+    const auto lines = log.lines();
+    EXPECT_LT(lines.indexOf("Handling deep work session stop..."),
+              lines.indexOf("Deep work session stop has been handled."));
+    EXPECT_LT(lines.indexOf("Deep work session stop has been handled."),
+              lines.indexOf("Launching the standalones services..."));
+    // The session's applications are let go before the standalone list is applied.
+    EXPECT_LT(lines.indexOf("Stopped application blocking service in daemon."),
+              lines.indexOf("Deep work session stop has been handled."));
+    defaults.clear();
+  }
 }
 
 TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithTheStop) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct Call {
   bool blockAll = false;
   bool operator==(const Call&) const = default;
 };
+
+inline void PrintTo(const Call& call, std::ostream* out) {
+  *out << call.what;
+  if (call.what == "stop") return;
+  *out << "(blocked:";
+  for (const auto& d : call.blocked) *out << " " << d;
+  *out << ", whitelist:";
+  for (const auto& d : call.whitelist) *out << " " << d;
+  *out << (call.blockAll ? ", all)" : ")");
+}
 
 // Records the settings it is started with: entries, whitelist and block-all.
 struct FakeWebsites final : IWebsiteBlocking {
