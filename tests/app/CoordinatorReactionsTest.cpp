@@ -71,7 +71,7 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.center.post(deepWorkSessionsStart);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "posture stopReminders",
-                        "posture stopMonitoring", "websites unblocked", "allowances stop", "apps stopped"}));
+                        "posture stopMonitoring", "website unblock", "allowances stop", "apps stop"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
   seconds(3700);
@@ -90,7 +90,7 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.center.post(deepWorkSessionsStop);
   QCoreApplication::processEvents();
   EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStop.toStdString(), "posture stopReminders",
-                        "posture stopMonitoring", "websites blocked", "allowances start", "apps blocked 0"}));
+                        "posture stopMonitoring", "website block", "allowances start", "apps start 0"}));
   // The sessions manager restarts the timer; the coordinator listens again.
   w.log.clear();
   w.globalTimer.restart();
@@ -130,7 +130,7 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
         [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
   w.clock.runDue();
   // One handling: the blockers and allowances re-applied, then the daemon told; posture untouched.
-  EXPECT_EQ(w.log, (Log{"apps stopped", "allowances stop", "send applicationBlockingSettingsDidUpdate"}));
+  EXPECT_EQ(w.log, (Log{"apps stop", "allowances stop", "send applicationBlockingSettingsDidUpdate"}));
   EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 13 * 60);
 
   w.state.editSettings([](norv::core::Settings& s) {
@@ -196,7 +196,7 @@ TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "System-level blocking is not active.");
   EXPECT_EQ(w.alerts.last().style, norv::shell::AlertStyle::warning);
-  EXPECT_TRUE(w.has("websites unblocked")) << "the global features still make way for the session";
+  EXPECT_TRUE(w.has("website unblock")) << "the global features still make way for the session";
 }
 
 TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {

@@ -23,7 +23,7 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   w.onboarding.finish();
   QCoreApplication::processEvents();
   // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
-  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "websites unblocked", "apps stopped", "allowances stop",
+  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "website unblock", "apps stop", "allowances stop",
                         "send applicationBlockingSettingsDidUpdate", "posture stopReminders", "posture stopMonitoring",
                         "curfew stop", "scheduler start"}));
   EXPECT_TRUE(w.alerts.shown().empty());
@@ -42,8 +42,8 @@ TEST(CoordinatorStartUp, ScenarioTable) {
   // Without a session the global features are applied, and the daemon told to re-read its
   // application-blocking settings after the blockers, before posture, the curfew and the schedule.
   const Log globals{kAccessGranted,
-                    "websites unblocked",
-                    "apps stopped",
+                    "website unblock",
+                    "apps stop",
                     "allowances stop",
                     "send applicationBlockingSettingsDidUpdate",
                     "posture stopReminders",

@@ -16,8 +16,6 @@
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
 #include "core/utils/Iso8601.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
@@ -56,26 +54,6 @@ struct FakeAuth final : norv::shell::IAuthenticationManager {
   bool isSignedIn() override { return signedIn; }
 };
 
-struct FakeWebsiteBlocker final : norv::focus::IWebsiteBlocker {
-  Log& log;
-  explicit FakeWebsiteBlocker(Log& l) : log(l) {}
-  QCoro::Task<> block(norv::core::WebsiteBlockerSettings) override {
-    log.push_back("websites blocked");
-    co_return;
-  }
-  QCoro::Task<> unblock() override {
-    log.push_back("websites unblocked");
-    co_return;
-  }
-};
-
-struct FakeAppBlocker final : norv::focus::IApplicationBlocker {
-  Log& log;
-  explicit FakeAppBlocker(Log& l) : log(l) {}
-  void start(const std::set<std::string>& ids) override { log.push_back("apps blocked " + std::to_string(ids.size())); }
-  void stop() override { log.push_back("apps stopped"); }
-};
-
 // The coordinator over a temporary home: real settings file, shared defaults, timer and
 // notifications; every feature a fake writing into `log`.
 struct World {
@@ -90,7 +68,7 @@ struct World {
   norv::core::AppState state{store};
   std::unique_ptr<norv::core::UserDefaults> defaults;
   FakeAuth auth{log};
-  norv::test::FakeDaemonMessenger daemon;
+  norv::test::FakeDaemonMessenger daemon{log};
   norv::shell::GlobalTimer globalTimer{clock, clock};
   norv::test::FakeSystemEventSource systemEvents;
   norv::shell::SystemStateManager systemState{systemEvents};
@@ -98,8 +76,8 @@ struct World {
   norv::test::FakeAlertManager alerts;
   norv::shell::WindowManager windows;
   norv::test::RecordingCrashReporter crashes;
-  FakeWebsiteBlocker websites{log};
-  FakeAppBlocker apps{log};
+  norv::test::FakeWebsiteBlocker websites{log};
+  norv::test::FakeApplicationBlocker apps{log};
   norv::test::FakePostureManager posture{log};
   norv::test::FakeDeepWorkSessionsManager sessions{log};
   norv::test::FakeDeepWorkSessionScheduler scheduler{log};
@@ -118,7 +96,6 @@ struct World {
     options.maxFileBytes = norv::core::kMaxSharedDefaultsFileBytes;
     options.clock = &clock;
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
-    daemon.journal = &log;
     QObject::connect(&center, &norv::shell::NotificationCenter::posted,
                      [this](const QString& name) { log.push_back("posted " + name.toStdString()); });
   }

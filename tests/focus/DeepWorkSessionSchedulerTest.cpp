@@ -1,4 +1,4 @@
-// The weekly scheduler on a manual clock, over a recording sessions manager.
+// The weekly scheduler on a manual clock, over the shared fake sessions manager.
 #include <gtest/gtest.h>
 
 #include "core/state/SettingsStore.h"
@@ -6,9 +6,9 @@
 #include "core/storage/SettingsRepository.h"
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/LocalTime.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -17,6 +17,7 @@ using norv::core::DeepWorkSession;
 using norv::core::DeepWorkSessionError;
 using norv::core::WallTime;
 using norv::focus::DeepWorkSessionScheduler;
+using norv::test::Journal;
 
 namespace {
 
@@ -32,29 +33,6 @@ DeepWorkSession scheduled(const std::string& name, std::set<std::int64_t> days, 
   session.scheduleSettings = {true, std::move(days), startHour, startMinute, endHour, endMinute};
   return session;
 }
-
-struct RecordingSessions final : norv::focus::IDeepWorkSessionsManager {
-  bool isSessionActive() const override { return active; }
-  std::optional<norv::core::Uuid> sessionId() const override { return std::nullopt; }
-  std::optional<std::string> sessionExpiresAt() const override { return std::nullopt; }
-  QCoro::Task<> start(DeepWorkSession session) override {
-    if (refuse) throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
-    started.push_back(session.name);
-    active = true;
-    co_return;
-  }
-  QCoro::Task<> stop() override {
-    active = false;
-    co_return;
-  }
-  QCoro::Task<> resume(DeepWorkSession, norv::core::Date) override { co_return; }
-  norv::focus::DeepWorkSessionsManagerDelegate* delegate() const override { return nullptr; }
-  void setDelegate(norv::focus::DeepWorkSessionsManagerDelegate*) override {}
-
-  bool active = false;
-  bool refuse = false;
-  std::vector<std::string> started;
-};
 
 // The app's settings store, counting how often the document is read.
 struct CountingStore final : norv::core::ISettingsStore {
@@ -88,7 +66,8 @@ class SchedulerTest : public ::testing::Test {
 
   norv::core::ManualClock clock;
   CountingStore settings;
-  RecordingSessions sessions;
+  Journal journal;
+  norv::test::FakeDeepWorkSessionsManager sessions{journal};
   norv::test::FakeAlertManager alerts;
   DeepWorkSessionScheduler scheduler{settings, sessions, alerts, clock, clock};
 };
@@ -114,7 +93,7 @@ TEST_F(SchedulerTest, AWeeklyWindowMatchesItsDaysAndMinutesWithBothEndsIncluded)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     sessions.started.clear();
-    sessions.active = false;
+    sessions.storedId.reset();
     use({scheduled("Work", c.days, 9, 0, 17, 0)});
     clock.setWallTime(at(c.day, c.hour, c.minute, 30));
     scheduler.stop();
@@ -133,7 +112,7 @@ TEST_F(SchedulerTest, AWindowOverMidnightNeverMatches) {
 TEST_F(SchedulerTest, TheFirstEvaluationRunsAtOnceAndEachMinuteOnce) {
   use({scheduled("Work", {3}, 9, 0, 17, 0)});
   startAt(at(13, 13, 27, 10));
-  ASSERT_EQ(sessions.started, std::vector<std::string>{"Work"});  // before any tick
+  ASSERT_EQ(journal, Journal{"session start Work"});  // before any tick
   // While the session runs every minute counts as evaluated, without reading the settings.
   const int reads = settings.reads;
   tick(50s);
@@ -141,7 +120,7 @@ TEST_F(SchedulerTest, TheFirstEvaluationRunsAtOnceAndEachMinuteOnce) {
   EXPECT_EQ(settings.reads, reads);
   EXPECT_EQ(scheduler.lastCheckedMinute()->minute, 29);
   // Stopped by hand at 13:29: the same minute is not evaluated again, the next one starts it.
-  sessions.active = false;
+  sessions.storedId.reset();
   tick(1s);
   EXPECT_EQ(sessions.started.size(), 1u);
   tick(59s);
@@ -153,13 +132,13 @@ TEST_F(SchedulerTest, OnlyTheFirstOfTwoMatchingSessionsStarts) {
   startAt(at(13, 10, 30));
   tick(60s);
   tick(60s);
-  EXPECT_EQ(sessions.started, std::vector<std::string>{"First"});
+  EXPECT_EQ(journal, Journal{"session start First"});
 }
 
 TEST_F(SchedulerTest, StopLetsTheCurrentMinuteBeEvaluatedAgain) {
   use({scheduled("Work", {3}, 9, 0, 17, 0)});
   startAt(at(13, 10, 42, 5));
-  sessions.active = false;  // stopped by hand within 10:42
+  sessions.storedId.reset();  // stopped by hand within 10:42
   tick(1s);
   EXPECT_EQ(sessions.started.size(), 1u);
   scheduler.stop();
@@ -174,14 +153,14 @@ TEST_F(SchedulerTest, TheWholeLocalMinuteIsRememberedSoAnHourOfSleepSkipsNothing
   // Asleep from 10:05 to 11:05: the wall clock jumps, the ticks go on from the wake.
   clock.setWallTime(at(13, 11, 5, 20));
   tick(1s);
-  EXPECT_EQ(sessions.started, std::vector<std::string>{"Work"});
+  EXPECT_EQ(journal, Journal{"session start Work"});
   // A day later at the same hour and minute is a new minute too.
-  sessions.active = false;
+  sessions.storedId.reset();
   clock.setWallTime(at(13, 11, 5, 40) + 7 * 24h);
   tick(1s);
   EXPECT_EQ(sessions.started.size(), 2u);
   // And the clock set back by a user is evaluated where it now stands.
-  sessions.active = false;
+  sessions.storedId.reset();
   clock.setWallTime(at(13, 11, 30));
   tick(1s);
   EXPECT_EQ(sessions.started.size(), 3u);
@@ -198,20 +177,21 @@ TEST(SchedulerOverTheStore, EvaluatesFromTheDocumentWithItsFileGone) {
   std::filesystem::permissions(folder, std::filesystem::perms::none);
 
   norv::core::ManualClock clock;
-  RecordingSessions sessions;
+  Journal journal;
+  norv::test::FakeDeepWorkSessionsManager sessions{journal};
   norv::test::FakeAlertManager alerts;
   DeepWorkSessionScheduler scheduler{store, sessions, alerts, clock, clock};
   clock.setWallTime(at(13, 10, 0, 30));
   norv::test::runTask(scheduler.checkSchedules());
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-  EXPECT_EQ(sessions.started, std::vector<std::string>{"Work"});
+  EXPECT_EQ(journal, Journal{"session start Work"});
   EXPECT_FALSE(std::filesystem::exists(folder / ".settings.json"));
   EXPECT_TRUE(alerts.shown().empty());
 }
 
 TEST_F(SchedulerTest, ARefusedStartShowsOneCriticalAlertForItsMinute) {
   use({scheduled("Zero", {3}, 9, 0, 9, 0)});  // a window that would last nothing
-  sessions.refuse = true;
+  sessions.failStart = [] { throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration); };
   startAt(at(13, 9, 0, 10));
   tick(1s);
   tick(1s);

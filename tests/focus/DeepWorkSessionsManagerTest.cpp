@@ -88,9 +88,9 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
-  norv::test::JournalWebsiteBlocker websites{journal};
-  norv::test::JournalApplicationBlocker apps{journal};
-  norv::test::JournalDaemon daemon{journal};
+  norv::test::FakeWebsiteBlocker websites{journal};
+  norv::test::FakeApplicationBlocker apps{journal};
+  norv::test::FakeDaemonMessenger daemon{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
   norv::test::JournalDefaults defaults{journal};
   norv::shell::NotificationCenter notifications;
@@ -111,7 +111,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   EXPECT_EQ(journal,
             (norv::test::Journal{"setAll sessionId sessionExpiresAt", "globalTimer stop",
                                  std::string("send deepWorkSessionHasStarted ") + kUpperId, "posture startMonitoring",
-                                 "website block", "apps start", "island show", "notice start"}));
+                                 "website block", "apps start 1", "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
@@ -219,7 +219,7 @@ TEST_F(SessionsManagerTest, AStartInFlightRefusesASecondOneAndAStopMeanwhileWins
 
   runTask(manager.stop());
   journal.clear();
-  daemon.gate.open();
+  daemon.held.release();
   runTask(std::move(first));
   // The stopped start takes no further step.
   EXPECT_TRUE(journal.empty()) << journal.front();

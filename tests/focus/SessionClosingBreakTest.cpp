@@ -64,9 +64,9 @@ class SessionClosingBreakTest : public ::testing::Test {
       norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, clock, clock,
                                            [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
   norv::test::FakePostureManager posture{journal};
-  norv::test::JournalWebsiteBlocker websites{journal};
-  norv::test::JournalApplicationBlocker apps{journal};
-  norv::test::JournalDaemon daemon{journal};
+  norv::test::FakeWebsiteBlocker websites{journal};
+  norv::test::FakeApplicationBlocker apps{journal};
+  norv::test::FakeDaemonMessenger daemon{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
   norv::test::JournalDefaults defaults{journal};
   norv::shell::NotificationCenter notifications;

@@ -60,7 +60,7 @@ struct App {
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
-  norv::test::JournalApplicationBlocker apps{journal};
+  norv::test::FakeApplicationBlocker apps{journal};
   norv::test::JournalGlobalTimer globalTimer{journal};
   norv::shell::NotificationCenter notifications;
   norv::focus::DeepWorkSessionsManager manager{

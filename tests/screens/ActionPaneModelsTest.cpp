@@ -15,6 +15,7 @@
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/HeldStep.h"
 
 #include <QCoreApplication>
@@ -328,47 +329,6 @@ TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
 namespace norv::screens {
 namespace {
 
-// Every manager the stop reaches, writing down when it was asked.
-struct StopSteps : focus::IDeepWorkSessionsManager, focus::IWebsiteBlocker {
-  std::vector<std::string> steps;
-  bool isSessionActive() const override { return false; }
-  std::optional<core::Uuid> sessionId() const override { return std::nullopt; }
-  std::optional<std::string> sessionExpiresAt() const override { return std::nullopt; }
-  QCoro::Task<> start(core::DeepWorkSession) override { co_return; }
-  QCoro::Task<> stop() override {
-    steps.push_back("session");
-    co_return;
-  }
-  QCoro::Task<> resume(core::DeepWorkSession, core::Date) override { co_return; }
-  focus::DeepWorkSessionsManagerDelegate* delegate() const override { return nullptr; }
-  void setDelegate(focus::DeepWorkSessionsManagerDelegate*) override {}
-  QCoro::Task<> block(core::WebsiteBlockerSettings) override { co_return; }
-  QCoro::Task<> unblock() override {
-    steps.push_back("websites");
-    co_return;
-  }
-};
-
-struct AppBlockerStep : focus::IApplicationBlocker {
-  std::vector<std::string>& steps;
-  explicit AppBlockerStep(std::vector<std::string>& s) : steps(s) {}
-  void start(const std::set<std::string>&) override {}
-  void stop() override { steps.push_back("applications"); }
-};
-struct CurfewStep : focus::ICurfewManager {
-  std::vector<std::string>& steps;
-  explicit CurfewStep(std::vector<std::string>& s) : steps(s) {}
-  bool isEnabled() const override { return true; }
-  void start() override {}
-  void stop() override { steps.push_back("curfew"); }
-};
-struct AllowancesStep : focus::IWebsiteAllowanceManager {
-  std::vector<std::string>& steps;
-  explicit AllowancesStep(std::vector<std::string>& s) : steps(s) {}
-  void start() override {}
-  void stop() override { steps.push_back("allowances"); }
-};
-
 TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
   const struct {
     const char* name;
@@ -381,29 +341,32 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
       {"the daemon does not answer", false, false, false},
   };
   for (const auto& c : cases) {
-    StopSteps sessions;
-    AppBlockerStep apps(sessions.steps);
-    CurfewStep curfew(sessions.steps);
-    AllowancesStep allowances(sessions.steps);
+    // Every manager the stop reaches, writing down when it was asked.
+    test::Journal steps;
+    test::FakeDeepWorkSessionsManager sessions{steps};
+    test::FakeWebsiteBlocker websites{steps};
+    test::FakeApplicationBlocker apps{steps};
+    test::FakeCurfewManager curfew{steps};
+    test::FakeWebsiteAllowanceManager allowances{steps};
     test::CountingGlobalTimer timer;
     std::vector<std::string> stepsAtConfirm;
     DaemonDelivery delivery{[&]() -> std::uint64_t {
                               // The link drops the session's stop notice, once it was sent.
-                              return 7 + (c.dropsAMessage && !sessions.steps.empty() ? 1 : 0);
+                              return 7 + (c.dropsAMessage && !steps.empty() ? 1 : 0);
                             },
                             [&]() -> QCoro::Task<bool> {
-                              stepsAtConfirm = sessions.steps;
+                              stepsAtConfirm = steps;
                               co_return c.answers;
                             }};
-    FocusStopEverything stop({sessions, sessions, apps, curfew, allowances, timer, delivery});
+    FocusStopEverything stop({sessions, websites, apps, curfew, allowances, timer, delivery});
     std::optional<bool> received;
     [](FocusStopEverything& s, std::optional<bool>& out) -> QCoro::Task<> { out = co_await s.stopEverything(); }(
                                                              stop, received);
     settle();
     ASSERT_TRUE(received) << c.name;
     EXPECT_EQ(*received, c.received) << c.name;
-    const std::vector<std::string> all{"session", "websites", "applications", "curfew", "allowances"};
-    EXPECT_EQ(sessions.steps, all) << c.name;
+    const test::Journal all{"session stop", "website unblock", "apps stop", "curfew stop", "allowances stop"};
+    EXPECT_EQ(steps, all) << c.name;
     if (!c.dropsAMessage) EXPECT_EQ(stepsAtConfirm, all) << c.name << ": asked once everything was sent";
     EXPECT_EQ(timer.stops, 1);
   }

@@ -45,7 +45,8 @@ void click(QWidget* widget) {
 struct SessionsPage {
   test::SettingsFile file;
   core::ManageDeepWorkSessionsUseCase useCase{file.store};
-  test::ScriptedSessionsManager manager;
+  test::Journal journal;
+  test::FakeDeepWorkSessionsManager manager{journal};
   shell::WindowManager windows;
   test::FakeAlertManager alerts;
   test::QueuedPicker picker;
@@ -54,6 +55,8 @@ struct SessionsPage {
   DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
   BreakImageThumbnails thumbnails;
   DeepWorkSessionsSettingsView pane{model, {picker, picker, thumbnails, alerts, {{data}, {}}}, clock, clock};
+
+  SessionsPage() { manager.expiryToRecord = test::kRecordedExpiry; }
 
   core::DeepWorkSession add(const std::string& name, std::int64_t seconds = 3600) {
     auto session = test::namedSession(name, seconds);

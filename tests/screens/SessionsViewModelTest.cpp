@@ -18,11 +18,13 @@ struct SessionsModel : ::testing::Test {
   test::SettingsFile file;
   core::ManageDeepWorkSessionsUseCase realUseCase{file.store};
   test::FailingSessionsUseCase useCase{realUseCase};
-  test::ScriptedSessionsManager manager;
+  test::Journal journal;
+  test::FakeDeepWorkSessionsManager manager{journal};
   shell::WindowManager windows;
   test::FakeAlertManager alerts;
   DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
 
+  SessionsModel() { manager.expiryToRecord = test::kRecordedExpiry; }
   std::vector<std::pair<QString, QString>> shown() const {
     std::vector<std::pair<QString, QString>> texts;
     for (const auto& alert : alerts.shown()) texts.emplace_back(alert.title, alert.message);
@@ -52,7 +54,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
        "An error occurred.", "Norv was unable to load your sessions."},
       {"start refused",
        [&] {
-         manager.id = core::Uuid::random();
+         manager.storedId = core::Uuid::random().toString();
          model.startSession(listed.id());
        },
        "Unable to start this session.", "This session is already active."},
@@ -74,7 +76,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
        "Unable to save the session.", "Norv couldn't save your session because an error occurred."},
       {"delete the running one",
        [&] {
-         manager.id = listed.id();
+         manager.storedId = listed.id().toString();
          model.deleteSession(listed);
        },
        "Unable to delete the session.",
@@ -90,7 +92,7 @@ TEST_F(SessionsModel, EveryFailureEndsInItsAlert) {
     SCOPED_TRACE(c.what);
     alerts.clear();
     useCase.failRead = useCase.failWrite = false;
-    manager.id.reset();
+    manager.storedId.reset();
     manager.failStart = nullptr;
     model.loadSessions();
     c.act();
@@ -144,8 +146,8 @@ TEST_F(SessionsModel, RunningSnapshotFollowsOnlyAStoredParseableListedSession) {
     SCOPED_TRACE(c.what);
     model.deepWorkSessionDidEnd();
     const auto before = model.sessionRunning();
-    manager.id = c.id;
-    manager.expiresAt = c.expiry;
+    manager.storedId = c.id ? std::optional(c.id->toString()) : std::nullopt;
+    manager.storedExpiry = c.expiry;
     model.loadSessions();
     if (!c.snapshot) {
       EXPECT_EQ(model.sessionRunning(), before);
@@ -175,7 +177,7 @@ TEST_F(SessionsModel, StartRunsTheListedSessionAndTheEndClearsIt) {
   EXPECT_EQ(model.sessionRunning()->totalDurationInSeconds, 0);
   EXPECT_FALSE(file.state.isDeepWorkSessionActive());
 
-  manager.recordExpiry = false;  // a start whose expiry was not stored
+  manager.expiryToRecord.reset();  // a start whose expiry was not stored
   model.startSession(scheduled.id());
   EXPECT_TRUE(model.isRunning(scheduled.id()));
   EXPECT_FALSE(model.sessionRunning()->expiresAt.has_value());
@@ -189,7 +191,7 @@ TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActive
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "fails" : "starts");
     file.state.setIsDeepWorkSessionActive(false);
-    manager.id.reset();
+    manager.storedId.reset();
     manager.failStart = fails ? std::function<void()>([] { throw std::runtime_error("no daemon"); }) : nullptr;
     auto pane = std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, windows, alerts);
     pane->loadSessions();
@@ -216,9 +218,9 @@ TEST_F(SessionsModel, DeletesAnySessionWhileNoneRuns) {
   const auto one = namedSession("One"), two = namedSession("Two");
   ASSERT_TRUE(model.saveSession(one));
   ASSERT_TRUE(model.saveSession(two));
-  manager.id = two.id();
+  manager.storedId = two.id().toString();
   model.deleteSession(two);  // refused: it runs
-  manager.id.reset();
+  manager.storedId.reset();
   model.deleteSession(one);
   EXPECT_EQ(storedNames(), std::vector<std::string>{"Two"});
   ASSERT_EQ(model.sessions().size(), 1u);

@@ -74,10 +74,13 @@ struct PaneFakes {
   int resetConfirmations = 0;
   // The sessions and account panes, as the app builds them.
   core::ManageDeepWorkSessionsUseCase sessions{store};
-  ScriptedSessionsManager sessionsManager;
+  Journal sessionsJournal;
+  FakeDeepWorkSessionsManager sessionsManager{sessionsJournal};
   shell::WindowManager windows;
   core::ManualClock clock;
   FakeAuthenticationManager authentication{notifications};
+
+  PaneFakes() { sessionsManager.expiryToRecord = kRecordedExpiry; }
 
   screens::SettingsPaneServices services() {
     screens::SettingsPaneServices s;

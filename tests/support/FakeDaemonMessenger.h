@@ -4,18 +4,22 @@
 // and the installation requests. Header-only.
 //
 //   std::vector<std::string> journal;
-//   FakeDaemonMessenger daemon;
-//   daemon.journal = &journal;   // lines such as "send deepWorkSessionHasStarted <ID>"
+//   FakeDaemonMessenger daemon{journal};   // lines such as "send deepWorkSessionHasStarted <ID>"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/daemon/IDaemonManager.h"
+#include "tests/support/HeldStep.h"
 
 namespace norv::test {
 
 class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
  public:
+  FakeDaemonMessenger() = default;
+  explicit FakeDaemonMessenger(std::vector<std::string>& lines) : journal(&lines) {}
+
   std::vector<norv::ipc::XPCMessage> sent;
   int installRequests = 0;
   bool enabled = true;
@@ -37,8 +41,11 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   QCoro::Task<> send(norv::ipc::XPCMessage message) override {
     if (journal) journal->push_back(line(message));
     sent.push_back(std::move(message));
-    co_return;
+    if (std::exchange(holdNext, false)) co_await held.wait();
   }
+  // The next message is held in flight, as over a slow link, until held.release().
+  bool holdNext = false;
+  HeldStep held;
   // The service is enabled but the daemon does not answer.
   bool silent = false;
   int answerChecks = 0;

@@ -4,13 +4,11 @@
 // line per call into a shared journal, so a test can check the order of keys,
 // daemon messages, measures and notices across all of them. Header-only.
 
-#include <QCoro/QCoroSignal>
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -18,12 +16,10 @@
 
 #include "breaks/manager/IBreakManager.h"
 #include "core/storage/UserDefaults.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
-#include "shell/daemon/IDaemonManager.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/timers/GlobalTimer.h"
-#include "tests/support/FakeFeatures.h"
+#include "tests/support/FakeBreaks.h"
+#include "tests/support/FakeDaemonMessenger.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
@@ -76,68 +72,6 @@ class JournalDefaults final : public core::IUserDefaults {
  private:
   Journal& journal_;
   std::map<std::string, core::DefaultsValue> values_;
-};
-
-// Holds a message in flight until the test opens it, as a slow daemon link would.
-class Gate final : public QObject {
-  Q_OBJECT
- public:
-  void open() { emit opened(); }
- signals:
-  void opened();
-};
-
-class JournalDaemon final : public shell::IDaemonMessenger {
- public:
-  explicit JournalDaemon(Journal& journal) : journal_(journal) {}
-  QCoro::Task<> send(ipc::XPCMessage message) override {
-    std::string line = "send " + std::string(ipc::caseName(message.kind));
-    if (!message.sessionId.empty()) line += " " + message.sessionId;
-    journal_.push_back(line);
-    if (holdNext) {
-      holdNext = false;
-      co_await qCoro(&gate, &Gate::opened);
-    }
-  }
-  QCoro::Task<bool> isEnabledButNotAnswering() override { co_return false; }
-  // The next message is held until gate.open().
-  bool holdNext = false;
-  Gate gate;
-
- private:
-  Journal& journal_;
-};
-
-class JournalWebsiteBlocker final : public focus::IWebsiteBlocker {
- public:
-  explicit JournalWebsiteBlocker(Journal& journal) : journal_(journal) {}
-  QCoro::Task<> block(core::WebsiteBlockerSettings) override {
-    journal_.push_back("website block");
-    if (failBlock) throw std::runtime_error("browser scripting failed");
-    co_return;
-  }
-  QCoro::Task<> unblock() override {
-    journal_.push_back("website unblock");
-    co_return;
-  }
-  bool failBlock = false;
-
- private:
-  Journal& journal_;
-};
-
-class JournalApplicationBlocker final : public focus::IApplicationBlocker {
- public:
-  explicit JournalApplicationBlocker(Journal& journal) : journal_(journal) {}
-  void start(const std::set<std::string>& ids) override {
-    journal_.push_back("apps start");
-    started.push_back(ids);
-  }
-  void stop() override { journal_.push_back("apps stop"); }
-  std::vector<std::set<std::string>> started;
-
- private:
-  Journal& journal_;
 };
 
 class JournalGlobalTimer final : public shell::IGlobalTimer {
