@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/posture/PostureDecision.h"

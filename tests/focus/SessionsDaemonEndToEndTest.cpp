@@ -11,6 +11,7 @@
 #include "core/time/QtTimerFactory.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/WebsiteBlocker.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
 #include "shell/services/NotificationCenter.h"

@@ -11,7 +11,7 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/settings/SettingsPanes.h"
-#include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "screens/troubleshooting/IStopEverything.h"
 #include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
 #include "shell/timers/GlobalTimer.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "screens/onboarding/OnboardingWindowController.h"
+#include "screens/onboarding/IOnboardingPresenter.h"
 #include "shell/services/ISettingsWindowPresenter.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeFocus.h"

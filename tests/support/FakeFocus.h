@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "core/domain/DeepWorkSession.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/curfew/CurfewManager.h"
+#include "focus/allowances/IWebsiteAllowanceManager.h"
+#include "focus/apps/IApplicationBlocker.h"
+#include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionScheduler.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "focus/website/WebsiteBlocker.h"
+#include "focus/website/IWebsiteBlocker.h"
 #include "tests/support/HeldStep.h"
 
 namespace norv::test {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 
+#include "breaks/camera/ICameraClient.h"
 #include "breaks/camera/VideoFrameSource.h"
 #include "breaks/vision/FramePublisher.h"
 #include "breaks/vision/LatestFrameQueue.h"
@@ -43,18 +44,6 @@ class SharedCamera {
   FramePublisher publisher_;
   LatestFrameQueue queue_;
   std::set<const CameraClient*> running_;
-};
-
-// What one user of the camera holds: start and stop it as if it were the only user.
-class ICameraClient {
- public:
-  virtual ~ICameraClient() = default;
-  // Throws CameraClientError or CameraError; leaves this holder not running then.
-  virtual void start() = 0;
-  virtual void stop() = 0;
-  virtual bool isRunning() const = 0;
-  // Subscribers get every frame on the "video_capture_queue" worker.
-  virtual FramePublisher& framePublisher() = 0;
 };
 
 class CameraClient final : public ICameraClient {

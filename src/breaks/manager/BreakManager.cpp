@@ -8,6 +8,7 @@
 
 #include "breaks/overlay/BreakOverlayView.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
+#include "breaks/vision/ExerciseChain.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/VisionLogging.h"
 #include "shell/services/AppLog.h"

@@ -15,12 +15,12 @@
 #include <functional>
 #include <memory>
 
-#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/ICameraClient.h"
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/manager/NormalBreakManager.h"
 #include "breaks/manager/ScreenLockState.h"
-#include "breaks/vision/ExerciseChain.h"
 #include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/IExerciseChain.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
 

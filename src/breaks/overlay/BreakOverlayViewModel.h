@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/ICameraClient.h"
 #include "breaks/manager/ScreenLockState.h"
-#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/IExerciseChain.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
 #include "shell/timers/BreakTimer.h"

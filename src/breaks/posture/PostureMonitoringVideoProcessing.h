@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "breaks/camera/CameraClient.h"
+#include "breaks/camera/ICameraClient.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/vision/PostureChain.h"

@@ -9,35 +9,12 @@
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/FaceDetector.h"
 #include "breaks/vision/FramePublisher.h"
+#include "breaks/vision/IExerciseChain.h"
 #include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/Pose.h"
 #include "core/utils/MulticastDelegate.h"
 
 namespace norv::breaks {
-
-class IExerciseChain;
-
-// Listeners are called on the thread that publishes the frames (the camera's
-// "video_capture_queue" worker); one that changes what the GUI shows moves there itself.
-class VideoProcessingChainDelegate {
- public:
-  virtual ~VideoProcessingChainDelegate() = default;
-  virtual void didPredict(IExerciseChain& chain, const ActionPrediction& prediction) = 0;
-  virtual void didDetectPoses(IExerciseChain& chain, const std::vector<Pose>& poses, const cv::Mat& frame) = 0;
-  virtual void didDetectFace(IExerciseChain& chain, bool hasFace, const cv::Mat& frame) = 0;
-};
-
-// What a user of the exercise pipeline drives (the break overlay model; tests fake it).
-class IExerciseChain {
- public:
-  virtual ~IExerciseChain() = default;
-  virtual core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() = 0;
-  virtual void setUpstreamFramePublisher(FramePublisher* publisher) = 0;
-  virtual void start() = 0;
-  virtual void stop() = 0;
-  // False once stopped, also after a failing prediction ended the run.
-  virtual bool isRunning() const = 0;
-};
 
 // Every frame: bodies from the keypoint model and a face from the Haar cascade, told
 // to the listeners; the largest body's keypoints join a sliding window, and each time

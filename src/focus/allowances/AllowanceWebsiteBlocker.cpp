@@ -1,6 +1,6 @@
 #include "focus/allowances/AllowanceWebsiteBlocker.h"
 
-#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/IBrowserWebsiteBlocker.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Clock.h"
+#include "focus/allowances/IWebsiteAllowanceTrackerDelegate.h"
 #include "focus/website/FrontTabPasses.h"
 
 #include <chrono>
@@ -15,13 +16,6 @@ struct BrowserTab;
 }  // namespace norv::platform
 
 namespace norv::focus {
-
-class IWebsiteAllowanceTrackerDelegate {
- public:
-  virtual ~IWebsiteAllowanceTrackerDelegate() = default;
-  // One second of the address on a browser's front tab.
-  virtual void didReceiveURL(const std::string& url) = 0;
-};
 
 // Asks the browsers for their front tabs, one pass, then the next pass one second
 // after that one has finished, and reports every non-empty address it reads.

@@ -6,6 +6,7 @@
 #include "core/time/Clock.h"
 #include "focus/allowances/AllowanceHosts.h"
 #include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/IWebsiteAllowanceManager.h"
 
 #include <chrono>
 #include <optional>
@@ -20,13 +21,6 @@ class IUserDefaults;
 namespace norv::focus {
 
 class AllowanceWebsiteBlocker;
-
-class IWebsiteAllowanceManager {
- public:
-  virtual ~IWebsiteAllowanceManager() = default;
-  virtual void start() = 0;
-  virtual void stop() = 0;
-};
 
 // Counts one second against a site's daily allowance, and against every allowance
 // list it belongs to, for each front tab that shows it, and blocks what is spent.

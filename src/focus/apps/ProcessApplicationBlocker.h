@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/Clock.h"
+#include "focus/apps/IApplicationBlocker.h"
 
 #include <sys/types.h>
 #include <chrono>
@@ -16,16 +17,6 @@ class IProcessTable;
 }  // namespace norv::platform
 
 namespace norv::focus {
-
-// Keeps a set of applications from running among the user's own processes.
-class IApplicationBlocker {
- public:
-  virtual ~IApplicationBlocker() = default;
-  // Ends the running applications of the set, then each one that launches later.
-  // While started, another start changes nothing: a new set needs stop, then start.
-  virtual void start(const std::set<std::string>& applicationIds) = 0;
-  virtual void stop() = 0;
-};
 
 // The user's processes as /proc shows them: a sweep at start, then a scan once a
 // second in which every process not seen before counts as launched. Only this

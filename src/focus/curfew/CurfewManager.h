@@ -3,6 +3,7 @@
 #include "core/domain/TimeOfDay.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
+#include "focus/curfew/ICurfewManager.h"
 
 #include <QObject>
 #include <QString>
@@ -24,14 +25,6 @@ class WindowManager;
 }  // namespace norv::shell
 
 namespace norv::focus {
-
-class ICurfewManager {
- public:
-  virtual ~ICurfewManager() = default;
-  virtual bool isEnabled() const = 0;
-  virtual void start() = 0;
-  virtual void stop() = 0;
-};
 
 // Shuts the computer down through the daemon while the evening curfew holds.
 //

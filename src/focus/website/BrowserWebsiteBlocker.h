@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "focus/website/FrontTabPasses.h"
+#include "focus/website/IBrowserWebsiteBlocker.h"
 #include "focus/website/TabBlockRule.h"
 
 #include <chrono>
@@ -19,16 +20,6 @@ struct BrowserTab;
 namespace norv::focus {
 
 class BlockingPage;
-
-// Browser-level blocking: while started, sends matching front tabs to the blocking page.
-class IBrowserWebsiteBlocker {
- public:
-  virtual ~IBrowserWebsiteBlocker() = default;
-  // Replaces any running loop; with no entries and no block-all, blocking stays off.
-  virtual void start(const std::vector<std::string>& domains, bool blockAll,
-                     const std::optional<std::string>& customRedirectURL) = 0;
-  virtual void stop() = 0;
-};
 
 // One pass over the browsers' front tabs, then the next pass one second after
 // that one has finished, on the injected timers.

@@ -1,7 +1,7 @@
 #include "focus/website/WebsiteBlocker.h"
 
 #include "core/domain/WebsiteUsage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/IBrowserWebsiteBlocker.h"
 #include "shell/daemon/IDaemonManager.h"
 
 #include <set>

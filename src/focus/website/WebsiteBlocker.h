@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/domain/BlockingSettings.h"
+#include "focus/website/IWebsiteBlocker.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,15 +18,6 @@ class IBrowserWebsiteBlocker;
 
 // The hosts of the operating system's private relay service; always blocked with the list.
 inline constexpr const char* kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2.icloud.com"};
-
-class IWebsiteBlocker {
- public:
-  virtual ~IWebsiteBlocker() = default;
-  // Applies the settings in the browsers and, when they ask for it, at system level.
-  virtual QCoro::Task<> block(core::WebsiteBlockerSettings settings) = 0;
-  // Ends browser blocking and has the daemon re-read its settings.
-  virtual QCoro::Task<> unblock() = 0;
-};
 
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/general/ICameraDevices.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,19 +22,6 @@ class IAlertManager;
 }
 
 namespace norv::screens {
-
-struct CameraDevice {
-  std::string id;
-  QString name;
-};
-
-// The cameras the system offers, discovered afresh on every question.
-class ICameraDevices {
- public:
-  virtual ~ICameraDevices() = default;
-  virtual std::vector<CameraDevice> devices() = 0;
-  virtual std::optional<CameraDevice> defaultDevice() = 0;
-};
 
 // The background daemon as the pane sees it.
 struct BackgroundDaemon {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/general/GeneralSettingsViewModel.h"
+#include "screens/general/ICameraDevices.h"
 
 namespace norv::screens {
 

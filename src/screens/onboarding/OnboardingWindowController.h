@@ -6,6 +6,7 @@
 // Closing the window another way (a window manager's close, as tiling ones
 // send) ends the onboarding the same way "Get Started" does.
 
+#include "screens/onboarding/IOnboardingPresenter.h"
 #include "screens/onboarding/Timeline.h"
 
 #include <QObject>
@@ -28,13 +29,6 @@ class OnboardingViewModel;
 namespace onboarding {
 class OnboardingView;
 }
-
-// What the coordinator calls on the first launch.
-class IOnboardingPresenter {
- public:
-  virtual ~IOnboardingPresenter() = default;
-  virtual void show(std::function<void()> onFinish) = 0;
-};
 
 class OnboardingWindowController final : public QObject, public IOnboardingPresenter {
   Q_OBJECT

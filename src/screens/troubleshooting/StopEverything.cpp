@@ -1,10 +1,10 @@
 #include "screens/troubleshooting/StopEverything.h"
 
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/curfew/CurfewManager.h"
+#include "focus/allowances/IWebsiteAllowanceManager.h"
+#include "focus/apps/IApplicationBlocker.h"
+#include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "focus/website/WebsiteBlocker.h"
+#include "focus/website/IWebsiteBlocker.h"
 #include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/troubleshooting/TroubleshootingViewModel.h"
+#include "screens/troubleshooting/IStopEverything.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/troubleshooting/IStopEverything.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,15 +15,6 @@ class IAlertManager;
 }
 
 namespace norv::screens {
-
-// Stops the session, website and application blocking, the curfew, the
-// allowances and the shared timer, in that order, each after the previous.
-// Answers whether the daemon received the stop.
-class IStopEverything {
- public:
-  virtual ~IStopEverything() = default;
-  virtual QCoro::Task<bool> stopEverything() = 0;
-};
 
 // The support team's way out: the access code (from the app's configuration,
 // never logged) stops everything. Success is confirmed only when the daemon

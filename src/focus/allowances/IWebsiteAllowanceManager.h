@@ -1,0 +1,13 @@
+#pragma once
+
+namespace norv::focus {
+
+// The daily website allowances, counted and enforced while started.
+class IWebsiteAllowanceManager {
+ public:
+  virtual ~IWebsiteAllowanceManager() = default;
+  virtual void start() = 0;
+  virtual void stop() = 0;
+};
+
+}  // namespace norv::focus
