@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "breaks/camera/CameraClient.h"
+#include "breaks/camera/CameraErrors.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
@@ -44,6 +47,7 @@
 #include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
+#include "screens/settings/SettingsView.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
@@ -57,6 +61,7 @@
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
+#include "ui/AlertDialog.h"
 
 namespace {
 
@@ -196,7 +201,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"applicationBlocker", deps.applicationBlocker},
       {"globalPosture", deps.globalPosture},
       {"sessionPosture", deps.sessionPosture},
-      {"openPostureSettings", deps.openPostureSettings},
       {"settingsWindow", deps.settingsWindow},
   };
   for (const auto& [name, service] : fields) EXPECT_NE(service, nullptr) << name;
@@ -290,6 +294,47 @@ TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
       // No claim is left behind: the camera is off once its last user stopped.
       EXPECT_FALSE(camera.isRunning());
     }
+  }
+}
+
+// The one top-level widget of a kind on screen, or null.
+template <typename Widget>
+Widget* shown() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (auto* widget = qobject_cast<Widget*>(top)) return widget;
+    if (auto* widget = top->findChild<Widget*>()) return widget;
+  }
+  return nullptr;
+}
+
+TEST_F(Composition, TheCameraAlertOfEitherPostureOpensTheOneSettingsWindowOnItsPosturePane) {
+  build();
+  const auto& deps = d();
+  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {
+      {"the global posture", deps.globalPosture}, {"the sessions' posture", deps.sessionPosture}};
+  norv::screens::SettingsView* window = nullptr;
+  for (const auto& [name, posture] : postures) {
+    SCOPED_TRACE(name);
+    camera.failNextStart = [] {
+      throw norv::breaks::CameraClientError(norv::breaks::CameraClientError::Code::cameraNotAuthorized);
+    };
+    posture->startMonitoring();
+    norv::ui::AlertDialog* alert = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (alert = shown<norv::ui::AlertDialog>()); }));
+    ASSERT_NE(alert->button(QStringLiteral("Go to Settings")), nullptr);
+    QTest::mouseClick(alert->button(QStringLiteral("Go to Settings")), Qt::LeftButton);
+    norv::screens::SettingsView* view = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
+    EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring);
+    // One window for both: the second alert shows the view the first one did.
+    if (window) EXPECT_EQ(view, window);
+    window = view;
+    view->select(norv::screens::TabType::generalSettings);
+    view->window()->close();
+    posture->stopMonitoring();
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+        [&] { return !shown<norv::screens::SettingsView>() && !shown<norv::ui::AlertDialog>(); }));
   }
 }
 

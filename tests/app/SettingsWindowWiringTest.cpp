@@ -13,6 +13,7 @@
 #include "screens/posture/PostureMonitoringSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/InProcessApp.h"
@@ -59,7 +60,7 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   // Opening it again while it is open shows the same window; the posture link selects its pane.
   app.statusBar()->settingsMenuItem()->trigger();
   EXPECT_EQ(shownSettingsView(), view);
-  (*app.dependencies().openPostureSettings)();
+  app.dependencies().settingsWindow->showPostureMonitoringSettings();
   EXPECT_EQ(view->selectedTab(), TabType::postureMonitoring);
   view->window()->close();
 }

@@ -12,6 +12,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeSettingsWindowPresenter.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/QtLogCapture.h"
@@ -34,9 +35,11 @@ TEST(PostureManagerTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::test::FakeLoadSettings settings;
   norv::breaks::SharedCamera camera{source, settings};
   norv::breaks::CameraClient client{camera};
+  std::vector<std::string> shown;
+  norv::test::FakeSettingsWindowPresenter settingsWindow{shown};
   norv::breaks::PostureMonitoringVideoProcessing monitoring{
       norv::breaks::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
-                                                                   norv::test::generatedModels(), [] {}}};
+                                                                   norv::test::generatedModels(), settingsWindow}};
   norv::breaks::PostureReminderManager reminders{clock, notifications};
   norv::breaks::PostureManager posture{monitoring, reminders, postureAlerts};
 

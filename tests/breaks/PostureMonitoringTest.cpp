@@ -18,6 +18,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeSettingsWindowPresenter.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/QtLogCapture.h"
@@ -54,13 +55,13 @@ struct PostureMonitoringTest : ::testing::Test {
   test::FakeLoadSettings settings;
   SharedCamera camera{source, settings};
   CameraClient client{camera};
-  int settingsOpened = 0;
+  std::vector<std::string> shown;
+  test::FakeSettingsWindowPresenter settingsWindow{shown};
 
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
                                                                ICameraClient* camera = nullptr) {
-    return std::make_unique<PostureMonitoringVideoProcessing>(
-        PostureMonitoringVideoProcessing::Dependencies{camera ? *camera : client, clock, alerts, problems,
-                                                       postureAlerts, std::move(models), [this] { ++settingsOpened; }});
+    return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
+        camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow});
   }
   // Starts monitoring and waits while its models load on a worker.
   static void start(PostureMonitoringVideoProcessing& posture) {
@@ -111,7 +112,7 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
     VisionProblemReporter reporter(alerts);
     const auto before = alerts.shown().size();
     auto posture = std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
-        client, clock, alerts, reporter, postureAlerts, test::generatedModels() / folder, {}});
+        client, clock, alerts, reporter, postureAlerts, test::generatedModels() / folder, settingsWindow});
     posture->startMonitoring();
     posture->startMonitoring();  // re-applied while loading: one load
     ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture->isStarting(); }));
@@ -137,7 +138,7 @@ TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
   EXPECT_EQ(alert.style, shell::AlertStyle::warning);
   EXPECT_EQ(alert.buttons, (std::vector<QString>{"Go to Settings", "Cancel"}));
   alerts.press(0);
-  EXPECT_EQ(settingsOpened, 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"posture settings shown"});
 }
 
 TEST_F(PostureMonitoringTest, WithoutACameraMonitoringStaysOffAndSaysWhy) {
@@ -186,13 +187,7 @@ struct SlowLoadTest : PostureMonitoringTest {
   std::atomic<bool> loaded{false};
   std::unique_ptr<PostureMonitoringVideoProcessing> slowMonitoring() {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
-        client,
-        clock,
-        alerts,
-        problems,
-        postureAlerts,
-        test::generatedModels(),
-        {},
+        client, clock, alerts, problems, postureAlerts, test::generatedModels(), settingsWindow,
         [this](const std::filesystem::path& folder, core::ITimerFactory& timers) {
           std::this_thread::sleep_for(1s);  // a model as slow as a large one
           auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);

@@ -15,6 +15,7 @@
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/HeldStep.h"
 
@@ -62,12 +63,9 @@ struct General : ::testing::Test {
   test::FakeAlertManager alerts;
   LoginItem app, agent;
   core::ToggleLaunchAtLoginUseCase launchUseCase{store, app};
-  bool daemonEnabled = true;
-  int installs = 0;
+  test::FakeDaemonMessenger daemon;
   Cameras cameras;
-  GeneralSettingsViewModel model{{state, launchUseCase, agent,
-                                  BackgroundDaemon{[this] { return daemonEnabled; }, [this] { ++installs; }}, cameras,
-                                  alerts}};
+  GeneralSettingsViewModel model{{state, launchUseCase, agent, daemon, cameras, alerts}};
 };
 
 TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
@@ -85,15 +83,16 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
     store.replace(core::Settings::defaults());
     agent = LoginItem{};
     agent.fail = c.agentFails;
-    daemonEnabled = c.daemon;
-    installs = 0;
+    daemon.enabled = c.daemon;
+    daemon.userInstallRequests = 0;
     const auto before = alerts.shown().size();
     model.toggleAutoRestart(true);
     EXPECT_EQ(model.autoRestartOnQuit(), c.expectedSetting);
     EXPECT_EQ(repository.saved.autoRestartOnQuit, c.expectedSetting);
     EXPECT_EQ(agent.registered, c.expectedRegistered);
     EXPECT_EQ(agent.calls, c.expectedCalls);
-    EXPECT_EQ(installs, c.expectedInstalls);
+    EXPECT_EQ(daemon.userInstallRequests, c.expectedInstalls);
+    EXPECT_EQ(daemon.installRequests, 0) << "the user's ask, not the app's";
     EXPECT_EQ(alerts.shown().size() - before, c.alerts);
   }
   EXPECT_EQ(alerts.last().message, "An unknown error occurred. Please try again.");
@@ -101,7 +100,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
   // Turning it off unregisters even without the daemon.
   agent = LoginItem{};
   agent.registered = true;
-  daemonEnabled = false;
+  daemon.enabled = false;
   model.toggleAutoRestart(false);
   EXPECT_FALSE(agent.registered);
 
@@ -138,6 +137,19 @@ TEST_F(General, ResetIsRefusedDuringASessionAndUndoesRegistrations) {
   EXPECT_FALSE(repository.saved.curfewSettings.isEnabled);
   EXPECT_FALSE(app.registered);
   EXPECT_FALSE(agent.registered);
+}
+
+TEST_F(General, TheBackgroundRowFollowsTheServiceAndItsButtonIsTheUsersAsk) {
+  int changes = 0;
+  QObject::connect(&model, &GeneralSettingsViewModel::changed, [&] { ++changes; });
+  for (const bool enabled : {false, true}) {
+    daemon.setEnabled(enabled);
+    EXPECT_EQ(model.isDaemonEnabled(), enabled);
+  }
+  EXPECT_EQ(changes, 2);
+  model.installDaemon();
+  EXPECT_EQ(daemon.userInstallRequests, 1);
+  EXPECT_EQ(daemon.installRequests, 0);
 }
 
 TEST_F(General, CameraChoiceKeepsAConnectedDeviceElseTakesTheDefault) {
@@ -349,25 +361,21 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
     test::FakeCurfewManager curfew{steps};
     test::FakeWebsiteAllowanceManager allowances{steps};
     test::CountingGlobalTimer timer;
-    std::vector<std::string> stepsAtConfirm;
-    DaemonDelivery delivery{[&]() -> std::uint64_t {
-                              // The link drops the session's stop notice, once it was sent.
-                              return 7 + (c.dropsAMessage && !steps.empty() ? 1 : 0);
-                            },
-                            [&]() -> QCoro::Task<bool> {
-                              stepsAtConfirm = steps;
-                              co_return c.answers;
-                            }};
-    FocusStopEverything stop({sessions, websites, apps, curfew, allowances, timer, delivery});
+    test::FakeDaemonMessenger daemon{steps};
+    // The link drops the session's stop notice, once it was sent.
+    daemon.dropped = [&] { return std::uint64_t{7} + (c.dropsAMessage && !steps.empty() ? 1 : 0); };
+    daemon.delivers = c.answers;
+    FocusStopEverything stop({sessions, websites, apps, curfew, allowances, timer, daemon});
     std::optional<bool> received;
     [](FocusStopEverything& s, std::optional<bool>& out) -> QCoro::Task<> { out = co_await s.stopEverything(); }(
                                                              stop, received);
     settle();
     ASSERT_TRUE(received) << c.name;
     EXPECT_EQ(*received, c.received) << c.name;
-    const test::Journal all{"session stop", "website unblock", "apps stop", "curfew stop", "allowances stop"};
+    test::Journal all{"session stop", "website unblock", "apps stop", "curfew stop", "allowances stop"};
+    // The daemon is asked once everything was sent, and not at all after a dropped message.
+    if (!c.dropsAMessage) all.push_back("confirm delivery");
     EXPECT_EQ(steps, all) << c.name;
-    if (!c.dropsAMessage) EXPECT_EQ(stepsAtConfirm, all) << c.name << ": asked once everything was sent";
     EXPECT_EQ(timer.stops, 1);
   }
 }

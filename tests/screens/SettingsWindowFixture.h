@@ -20,6 +20,7 @@
 #include "tests/screens/SessionsFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
@@ -70,7 +71,7 @@ struct PaneFakes {
   Stopper stopper;
   Feedback feedback;
   Hardware hardware;
-  bool daemonEnabled = false;
+  FakeDaemonMessenger daemon;
   int resetConfirmations = 0;
   // The sessions and account panes, as the app builds them.
   core::ManageDeepWorkSessionsUseCase sessions{store};
@@ -80,7 +81,10 @@ struct PaneFakes {
   core::ManualClock clock;
   FakeAuthenticationManager authentication{notifications};
 
-  PaneFakes() { sessionsManager.expiryToRecord = kRecordedExpiry; }
+  PaneFakes() {
+    daemon.enabled = false;
+    sessionsManager.expiryToRecord = kRecordedExpiry;
+  }
 
   screens::SettingsPaneServices services() {
     screens::SettingsPaneServices s;
@@ -92,7 +96,7 @@ struct PaneFakes {
     s.applicationPicker = &picker;
     s.toggleLaunchAtLogin = &toggle;
     s.agentRegistration = &agentItem;
-    s.daemon = {[this] { return daemonEnabled; }, [] {}};
+    s.daemon = &daemon;
     s.cameras = &cameras;
     s.version = QStringLiteral("1.4.0");
     s.confirmReset = [this](std::function<void()> reset) {

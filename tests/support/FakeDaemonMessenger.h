@@ -1,11 +1,16 @@
 #pragma once
 
 // The daemon link for tests: records every message the app hands it, in order,
-// and the installation requests. Header-only.
+// and the installation requests; answers what became of the messages as the test
+// says. Header-only.
 //
 //   std::vector<std::string> journal;
 //   FakeDaemonMessenger daemon{journal};   // lines such as "send deepWorkSessionHasStarted <ID>"
 
+#include <QCoro/QCoroTask>
+
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +26,14 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   explicit FakeDaemonMessenger(std::vector<std::string>& lines) : journal(&lines) {}
 
   std::vector<norv::ipc::XPCMessage> sent;
+  // The app's asks (installIfNeeded) and the user's (installOnRequest).
   int installRequests = 0;
+  int userInstallRequests = 0;
   bool enabled = true;
+  // What droppedMessages() answers, as the test scripts it.
+  std::function<std::uint64_t()> dropped = [] { return std::uint64_t{0}; };
+  // What confirmDelivery() answers.
+  bool delivers = true;
   // When set, each message and installation request is also written here as a line.
   std::vector<std::string>* journal = nullptr;
 
@@ -54,9 +65,23 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     co_return silent;
   }
   bool isDaemonEnabled() const override { return enabled; }
+  // The service switched on or off, as systemd would tell it.
+  void setEnabled(bool value) {
+    enabled = value;
+    emit isDaemonEnabledChanged(value);
+  }
   void installIfNeeded() override {
     ++installRequests;
     if (journal) journal->push_back("install daemon");
+  }
+  void installOnRequest() override {
+    ++userInstallRequests;
+    if (journal) journal->push_back("install daemon on request");
+  }
+  std::uint64_t droppedMessages() const override { return dropped(); }
+  QCoro::Task<bool> confirmDelivery() override {
+    if (journal) journal->push_back("confirm delivery");
+    co_return delivers;
   }
   norv::shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(norv::shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }

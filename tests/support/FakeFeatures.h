@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "screens/onboarding/IOnboardingPresenter.h"
-#include "shell/services/ISettingsWindowPresenter.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeFocus.h"
+#include "tests/support/FakeSettingsWindowPresenter.h"
 
 namespace norv::test {
 
@@ -30,15 +30,6 @@ class FakeOnboardingPresenter final : public screens::IOnboardingPresenter {
  private:
   Journal& journal_;
   std::function<void()> onFinish_;
-};
-
-class FakeSettingsWindowPresenter final : public shell::ISettingsWindowPresenter {
- public:
-  explicit FakeSettingsWindowPresenter(Journal& journal) : journal_(journal) {}
-  void showSettingsWindow() override { journal_.push_back("settings window shown"); }
-
- private:
-  Journal& journal_;
 };
 
 }  // namespace norv::test

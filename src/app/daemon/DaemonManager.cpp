@@ -39,7 +39,8 @@ QString DaemonManager::socketPath() {
   return path.isEmpty() ? QString::fromLatin1(ipc::kDaemonSocketPath) : QString::fromLocal8Bit(path);
 }
 
-DaemonManager::DaemonManager(Services services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+DaemonManager::DaemonManager(Services services, QObject* parent)
+    : IDaemonManager(parent), services_(std::move(services)) {
   if (!services_.mainScreenFrame) services_.mainScreenFrame = primaryScreenFrame;
   if (!services_.openURL) services_.openURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
   refreshStatus();

@@ -37,9 +37,8 @@ enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
 // remembering that the user postponed it), and the messages, sent only while the
 // service is enabled. Nothing here starts a process, and only a step the user
 // takes (a button of the approval) can bring up the system's password prompt.
-class DaemonManager final : public QObject, public shell::IDaemonManager {
+class DaemonManager final : public shell::IDaemonManager {
   Q_OBJECT
-  Q_PROPERTY(bool isDaemonEnabled READ isDaemonEnabled NOTIFY isDaemonEnabledChanged)
  public:
   static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
   static constexpr const char* kPlistName = "com.brindlelabs.norv.daemon.plist";
@@ -81,8 +80,7 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   // systemd and logged once); any other goes through the approval, and later
   // launches leave it to the user (the postponement is recorded).
   void installIfNeeded() override;
-  // The user's ask (the General pane): the approval unless the service is enabled.
-  void installOnRequest();
+  void installOnRequest() override;
   // One registration attempt; `done` gets the failure, if any, from the event loop.
   void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
   void install();
@@ -93,17 +91,13 @@ class DaemonManager final : public QObject, public shell::IDaemonManager {
   void postponeInstallation();
 
   QCoro::Task<> send(ipc::XPCMessage message) override;
-  // Messages dropped so far: the service was not enabled or the daemon did not answer.
-  std::uint64_t droppedMessages() const { return droppedMessages_; }
-  // Pings the daemon on the messages' connection: true when it answers, so it
-  // has read every message sent before. False without an enabled service.
-  QCoro::Task<bool> confirmDelivery();
+  std::uint64_t droppedMessages() const override { return droppedMessages_; }
+  QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 
  signals:
-  void isDaemonEnabledChanged(bool enabled);
   // Any news from systemd about the service (the first answer included).
   void serviceStateChanged();
 

@@ -1,5 +1,6 @@
 #include "app/root/Assembly.h"
 #include "app/root/SettingsAssembly.h"
+#include "app/root/SettingsWindow.h"
 
 #include <QDBusConnection>
 
@@ -210,13 +211,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
           : environment.modelsFolder;
   d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
-  d.openPostureSettings = &store.make<std::function<void()>>();
+  // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
+  auto& settingsWindow = store.make<SettingsWindow>(*d.windowManager);
+  d.settingsWindow = &settingsWindow;
   const auto postureMonitoring = [&, modelsFolder ](breaks::ICameraClient & client) -> auto& {
     return store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
         client, *d.timerFactory, *d.alertManager, visionProblems, *d.postureAlertManager, modelsFolder,
-        [open = d.openPostureSettings] {
-          if (*open) (*open)();
-        }});
+        *d.settingsWindow});
   };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
@@ -292,8 +293,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
-  // The settings window with every pane, over everything above.
-  buildSettingsWindow(store, d, environment, daemonManager);
+  // The settings window's panes, over everything above.
+  buildSettingsWindow(store, d, environment, settingsWindow);
 
   return d;
 }

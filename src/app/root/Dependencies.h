@@ -6,8 +6,6 @@
 // the AppDelegate. Later features add their field here and their step at their
 // place in Assembly::build().
 
-#include <functional>
-
 #include "core/time/Clock.h"
 
 class QLoggingCategory;
@@ -166,9 +164,8 @@ struct Dependencies {
   // The coordinator's global blocking (website blocker 2, application blocker 2).
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;
-  // Set by the settings window: opens its posture pane (the camera alert's "Go to Settings").
-  std::function<void()>* openPostureSettings = nullptr;
-  // The one settings window (the status menu's "Settings", the coordinator).
+  // The one settings window (the status menu's "Settings", the coordinator, the posture
+  // monitorings' camera alert).
   shell::ISettingsWindowPresenter* settingsWindow = nullptr;
 };
 

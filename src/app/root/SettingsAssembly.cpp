@@ -6,10 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
-#include <memory>
-
-#include "app/daemon/DaemonManager.h"
 #include "app/root/AgentLocation.h"
+#include "app/root/SettingsWindow.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/services/AccountRepositories.h"
@@ -23,12 +21,10 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/settings/SettingsPanes.h"
-#include "screens/settings/SettingsWindowController.h"
 #include "screens/troubleshooting/StopEverything.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
-#include "shell/services/AppVersion.h"
 #include "shell/services/UserNotifications.h"
 
 namespace norv::app {
@@ -73,45 +69,10 @@ screens::NotificationAccess notificationAccess(shell::UserNotifications& notific
   return access;
 }
 
-// The window and its panes are built on first showing, so launching the app
-// costs nothing for a window the user may never open.
-class SettingsWindow final : public shell::ISettingsWindowPresenter {
- public:
-  SettingsWindow(shell::WindowManager& windows, screens::SettingsPaneServices services)
-      : windows_(windows), services_(std::move(services)) {}
-  ~SettingsWindow() override {
-    controller_.reset();
-    panes_.reset();
-  }
-
-  void showSettingsWindow() override { controller().showSettingsWindow(); }
-  void showPane(screens::TabType tab) {
-    controller().view().select(tab);
-    controller().showSettingsWindow();
-  }
-
- private:
-  screens::SettingsWindowController& controller() {
-    if (!controller_) {
-      // Set by main() before the window can be asked for.
-      services_.version = shell::appVersion();
-      panes_ = std::make_unique<screens::SettingsPanes>(services_);
-      controller_ = std::make_unique<screens::SettingsWindowController>(
-          windows_, [panes = panes_.get()](screens::TabType tab) { return panes->make(tab); });
-    }
-    return *controller_;
-  }
-
-  shell::WindowManager& windows_;
-  screens::SettingsPaneServices services_;
-  std::unique_ptr<screens::SettingsPanes> panes_;
-  std::unique_ptr<screens::SettingsWindowController> controller_;
-};
-
 }  // namespace
 
 void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment,
-                         DaemonManager& daemonManager) {
+                         SettingsWindow& window) {
   const std::filesystem::path appPath =
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                                   : environment.appPath;
@@ -132,12 +93,9 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
-  DaemonManager* daemon = &daemonManager;
-  auto& stopEverything = store.make<screens::FocusStopEverything>(
-      screens::FocusStopEverything::Managers{*d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker,
-                                             *d.curfewManager, *d.websiteAllowanceManager, *d.globalTimer,
-                                             screens::DaemonDelivery{[daemon] { return daemon->droppedMessages(); },
-                                                                     [daemon] { return daemon->confirmDelivery(); }}});
+  auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
+      *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
+      *d.websiteAllowanceManager, *d.globalTimer, *d.daemonManager});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;
@@ -149,11 +107,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.applicationSearchPaths = searchPaths;
   s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
   s.agentRegistration = &agentLoginItem;
-  s.daemon = {[daemon] { return daemon->isDaemonEnabled(); }, [daemon] { daemon->installOnRequest(); },
-              [daemon](QObject* context, std::function<void()> changed) {
-                QObject::connect(daemon, &DaemonManager::isDaemonEnabledChanged, context,
-                                 [changed = std::move(changed)] { changed(); });
-              }};
+  s.daemon = d.daemonManager;
   s.cameras = &cameras;
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
@@ -192,9 +146,8 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
                                     deps.tokensRepository->getToken().has_value());
   };
 
-  auto& window = store.make<SettingsWindow>(*d.windowManager, std::move(s));
-  d.settingsWindow = &window;
-  *d.openPostureSettings = [&window] { window.showPane(screens::TabType::postureMonitoring); };
+  // Made last, so gone first: the panes and their view models go before the services they use.
+  store.make<SettingsPanesLifetime>(window, std::move(s));
 }
 
 }  // namespace norv::app

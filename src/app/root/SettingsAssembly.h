@@ -4,12 +4,12 @@
 
 namespace norv::app {
 
-class DaemonManager;
+class SettingsWindow;
 
-// Builds the one settings window over the services already in `d`, with every
-// pane it offers, and sets `d.settingsWindow` and `*d.openPostureSettings`. The
-// General and troubleshooting panes follow the daemon link's service state and delivery.
+// Gives the one settings window every pane it offers, over the services already in
+// `d`. The General and troubleshooting panes follow the daemon link's service state
+// and delivery.
 void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment,
-                         DaemonManager& daemonManager);
+                         SettingsWindow& window);
 
 }  // namespace norv::app

@@ -72,9 +72,7 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVi
     deps_.alerts.showConfirmationAlert(
         QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
         QStringLiteral("Go to Settings"),
-        [open = deps_.openPostureSettings] {
-          if (open) open();
-        },
+        [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); },
         QStringLiteral("Cancel"), [] {});
     return;
   } catch (const std::exception& error) {

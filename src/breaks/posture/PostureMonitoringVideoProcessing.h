@@ -12,6 +12,7 @@
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/vision/PostureChain.h"
 #include "shell/services/AlertManager.h"
+#include "shell/services/ISettingsWindowPresenter.h"
 
 namespace norv::breaks {
 
@@ -33,7 +34,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     PostureAlertManager& postureAlerts;
     std::filesystem::path modelsFolder;
     // Opens the app's posture settings (the "Go to Settings" of the camera alert).
-    std::function<void()> openPostureSettings;
+    shell::ISettingsWindowPresenter& settingsWindow;
     // The real models' loader when not given.
     ChainLoader loadChain = {};
   };

@@ -4,6 +4,7 @@
 #include "core/state/AppState.h"
 #include "platform/LoginItem.h"
 #include "screens/SettingsChange.h"
+#include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 
 #include <QLoggingCategory>
@@ -21,12 +22,12 @@ GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* p
   connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
   connect(&s_.appState, &core::AppState::isDeepWorkSessionActiveChanged, this, &GeneralSettingsViewModel::changed);
   // The background row follows the service as systemd reports it, approved here or elsewhere.
-  if (s_.daemon.observe) s_.daemon.observe(this, [this] { emit changed(); });
+  connect(&s_.daemon, &shell::IDaemonManager::isDaemonEnabledChanged, this, [this] { emit changed(); });
 }
 
 bool GeneralSettingsViewModel::launchAtLogin() const { return s_.appState.settings().launchAtLogin; }
 bool GeneralSettingsViewModel::autoRestartOnQuit() const { return s_.appState.settings().autoRestartOnQuit; }
-bool GeneralSettingsViewModel::isDaemonEnabled() const { return s_.daemon.isEnabled && s_.daemon.isEnabled(); }
+bool GeneralSettingsViewModel::isDaemonEnabled() const { return s_.daemon.isDaemonEnabled(); }
 bool GeneralSettingsViewModel::canChangeAutoRestart() const { return !s_.appState.isDeepWorkSessionActive(); }
 bool GeneralSettingsViewModel::canReset() const { return !s_.appState.isDeepWorkSessionActive(); }
 
@@ -65,7 +66,7 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
       qCInfo(lcGeneral, "Agent registered successfully.");
     } else if (enabled) {
       // The agent is registered once the daemon runs and the switch is turned on again.
-      if (s_.daemon.installIfNeeded) s_.daemon.installIfNeeded();
+      s_.daemon.installOnRequest();
     } else {
       s_.agentRegistration.unregisterItem();
       qCInfo(lcGeneral, "Agent unregistered successfully.");
@@ -80,9 +81,7 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
   emit changed();
 }
 
-void GeneralSettingsViewModel::installDaemon() {
-  if (s_.daemon.installIfNeeded) s_.daemon.installIfNeeded();
-}
+void GeneralSettingsViewModel::installDaemon() { s_.daemon.installOnRequest(); }
 
 void GeneralSettingsViewModel::resetSettings() {
   if (!canReset()) return;

@@ -19,17 +19,10 @@ class ILoginItem;
 }
 namespace norv::shell {
 class IAlertManager;
-}
+class IDaemonManager;
+}  // namespace norv::shell
 
 namespace norv::screens {
-
-// The background daemon as the pane sees it.
-struct BackgroundDaemon {
-  std::function<bool()> isEnabled;
-  std::function<void()> installIfNeeded;
-  // Calls `changed` whenever isEnabled may have changed, while `context` lives.
-  std::function<void(QObject* context, std::function<void()> changed)> observe;
-};
 
 // The General pane's actions. The two switch handlers run on the user's
 // change (and on a reset), never when the pane is shown; a failed
@@ -42,7 +35,8 @@ class GeneralSettingsViewModel : public QObject {
     core::IToggleLaunchAtLoginUseCase& toggleLaunchAtLogin;
     // The login agent's one registration (its autostart entry or its user unit).
     platform::ILoginItem& agentRegistration;
-    BackgroundDaemon daemon;
+    // The background daemon's service: whether it is on, and the user's ask to switch it on.
+    shell::IDaemonManager& daemon;
     ICameraDevices& cameras;
     shell::IAlertManager& alerts;
   };

@@ -56,7 +56,7 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::generalSettings:
       return own<GeneralSettingsView>(
           new GeneralSettingsViewModel(
-              {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, s_.daemon, *s_.cameras, alerts}),
+              {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, *s_.daemon, *s_.cameras, alerts}),
           s_.version, s_.openSupportPage, s_.confirmReset);
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);

@@ -24,6 +24,7 @@ class ILoginItem;
 }  // namespace norv::platform
 namespace norv::shell {
 class IAlertManager;
+class IDaemonManager;
 class IGlobalTimer;
 class INotificationCenter;
 }  // namespace norv::shell
@@ -47,7 +48,7 @@ struct SettingsPaneServices {
   // General.
   core::IToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
   platform::ILoginItem* agentRegistration = nullptr;
-  BackgroundDaemon daemon;
+  shell::IDaemonManager* daemon = nullptr;
   ICameraDevices* cameras = nullptr;
   QString version;
   std::function<void()> openSupportPage;

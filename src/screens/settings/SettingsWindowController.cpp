@@ -38,6 +38,11 @@ void SettingsWindowController::showSettingsWindow() {
   if (windowManager_.open(std::move(window), shell::WindowManager::kNormalLevel, true)) window_ = shown;
 }
 
+void SettingsWindowController::showPostureMonitoringSettings() {
+  if (view_) view_->select(TabType::postureMonitoring);
+  showSettingsWindow();
+}
+
 void SettingsWindowController::windowClosed() {
   if (!window_) return;
   const auto kept = windowManager_.windows();

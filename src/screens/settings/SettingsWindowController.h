@@ -27,6 +27,7 @@ class SettingsWindowController : public QObject, public shell::ISettingsWindowPr
   ~SettingsWindowController() override;
 
   void showSettingsWindow() override;
+  void showPostureMonitoringSettings() override;
   SettingsView& view() const { return *view_; }
   // The window on screen; null while closed.
   ui::NorvWindow* window() const { return window_; }

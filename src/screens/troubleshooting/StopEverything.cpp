@@ -5,21 +5,21 @@
 #include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/IWebsiteBlocker.h"
+#include "shell/daemon/IDaemonManager.h"
 #include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {
 
 QCoro::Task<bool> FocusStopEverything::stopEverything() {
-  const auto dropped = [this] { return m_.daemon.droppedMessages ? m_.daemon.droppedMessages() : 0; };
-  const std::uint64_t droppedBefore = dropped();
+  const std::uint64_t droppedBefore = m_.daemon.droppedMessages();
   co_await m_.sessions.stop();
   co_await m_.websites.unblock();
   m_.applications.stop();
   m_.curfew.stop();
   m_.allowances.stop();
   m_.globalTimer.stop();
-  if (dropped() != droppedBefore || !m_.daemon.confirm) co_return false;
-  co_return co_await m_.daemon.confirm();
+  if (m_.daemon.droppedMessages() != droppedBefore) co_return false;
+  co_return co_await m_.daemon.confirmDelivery();
 }
 
 }  // namespace norv::screens

@@ -2,9 +2,6 @@
 
 #include "screens/troubleshooting/IStopEverything.h"
 
-#include <cstdint>
-#include <functional>
-
 namespace norv::focus {
 class IDeepWorkSessionsManager;
 class IWebsiteBlocker;
@@ -13,18 +10,11 @@ class ICurfewManager;
 class IWebsiteAllowanceManager;
 }  // namespace norv::focus
 namespace norv::shell {
+class IDaemonManager;
 class IGlobalTimer;
-}
+}  // namespace norv::shell
 
 namespace norv::screens {
-
-// How the daemon link tells what became of its messages.
-struct DaemonDelivery {
-  // Messages dropped so far (service off, daemon unreachable).
-  std::function<std::uint64_t()> droppedMessages;
-  // True once the daemon answered after every message sent before.
-  std::function<QCoro::Task<bool>()> confirm;
-};
 
 // The troubleshooting stop over the app's managers, each step after the
 // previous one. The daemon hears of it through the session stop and the website
@@ -39,7 +29,8 @@ class FocusStopEverything final : public IStopEverything {
     focus::ICurfewManager& curfew;
     focus::IWebsiteAllowanceManager& allowances;
     shell::IGlobalTimer& globalTimer;
-    DaemonDelivery daemon;
+    // Tells what became of the messages.
+    shell::IDaemonManager& daemon;
   };
   explicit FocusStopEverything(Managers managers) : m_(std::move(managers)) {}
   QCoro::Task<bool> stopEverything() override;

@@ -3,11 +3,13 @@
 namespace norv::shell {
 
 // Shows the settings window (the status menu's "Settings", the end of the
-// daemon approval). Showing it while it is open does nothing.
+// daemon approval), or its posture pane (the camera alert's "Go to Settings").
+// Showing it while it is open does nothing but select the pane asked for.
 class ISettingsWindowPresenter {
  public:
   virtual ~ISettingsWindowPresenter() = default;
   virtual void showSettingsWindow() = 0;
+  virtual void showPostureMonitoringSettings() = 0;
 };
 
 }  // namespace norv::shell

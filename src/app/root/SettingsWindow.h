@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "screens/settings/SettingsPanes.h"
+#include "shell/services/ISettingsWindowPresenter.h"
+
+namespace norv::screens {
+class SettingsWindowController;
+}
+namespace norv::shell {
+class WindowManager;
+}
+
+namespace norv::app {
+
+// The app's one settings window. It exists from the start, for those built before
+// the services its panes use (the posture monitorings' "Go to Settings"); the panes
+// come with a SettingsPanesLifetime, made after those services. The window and its
+// panes are built on first showing, so launching the app costs nothing for a window
+// the user may never open.
+class SettingsWindow final : public shell::ISettingsWindowPresenter {
+ public:
+  explicit SettingsWindow(shell::WindowManager& windows);
+  ~SettingsWindow() override;
+
+  void showSettingsWindow() override;
+  void showPostureMonitoringSettings() override;
+
+ private:
+  friend class SettingsPanesLifetime;
+  // Null once the panes are gone (the app is shutting down).
+  screens::SettingsWindowController* controller();
+  void dropPanes();
+
+  shell::WindowManager& windows_;
+  std::optional<screens::SettingsPaneServices> services_;
+  bool dropped_ = false;
+  std::unique_ptr<screens::SettingsPanes> panes_;
+  std::unique_ptr<screens::SettingsWindowController> controller_;
+};
+
+// Gives the window its panes' services, and takes the window and its panes away
+// when it goes: made after the services the panes use, it goes before them.
+class SettingsPanesLifetime {
+ public:
+  SettingsPanesLifetime(SettingsWindow& window, screens::SettingsPaneServices services);
+  ~SettingsPanesLifetime();
+  SettingsPanesLifetime(const SettingsPanesLifetime&) = delete;
+  SettingsPanesLifetime& operator=(const SettingsPanesLifetime&) = delete;
+
+ private:
+  SettingsWindow& window_;
+};
+
+}  // namespace norv::app

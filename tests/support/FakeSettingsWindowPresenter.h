@@ -1,0 +1,22 @@
+#pragma once
+
+// The settings window for tests: a journal line for each showing. Header-only.
+
+#include <string>
+#include <vector>
+
+#include "shell/services/ISettingsWindowPresenter.h"
+
+namespace norv::test {
+
+class FakeSettingsWindowPresenter final : public shell::ISettingsWindowPresenter {
+ public:
+  explicit FakeSettingsWindowPresenter(std::vector<std::string>& journal) : journal_(journal) {}
+  void showSettingsWindow() override { journal_.push_back("settings window shown"); }
+  void showPostureMonitoringSettings() override { journal_.push_back("posture settings shown"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+}  // namespace norv::test
