@@ -104,7 +104,7 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     w.writeSettings();
     w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
     if (c.postponed) w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
-    w.auth.signedIn = c.signedIn;
+    w.auth.token = c.signedIn;
     w.auth.offline = c.offline;
     if (c.sessionId) w.sessions.storedId = *c.sessionId == "known" ? session.id().toString() : *c.sessionId;
     if (c.expiresAt) {

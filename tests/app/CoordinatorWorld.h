@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "app/coordinator/AppViewModel.h"
-#include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
@@ -24,6 +23,7 @@
 #include "shell/timers/GlobalTimer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeAuthenticationManager.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFeatures.h"
@@ -35,24 +35,6 @@ namespace norv::test::coordinator {
 using namespace std::chrono_literals;
 using norv::shell::UserDefaultsKey;
 using Log = norv::test::Journal;
-
-struct FakeAuth final : norv::shell::IAuthenticationManager {
-  Log& log;
-  bool signedIn = false;
-  bool offline = false;
-  explicit FakeAuth(Log& l) : log(l) {}
-  QCoro::Task<> signIn(std::string, std::string) override { co_return; }
-  QCoro::Task<bool> signInWithAuthToken() override {
-    log.push_back("token check");
-    if (offline) {
-      signedIn = false;
-      throw norv::core::AuthenticationError(norv::core::AuthenticationError::Case::tokenValidationFailed);
-    }
-    co_return true;
-  }
-  void signOut() override {}
-  bool isSignedIn() override { return signedIn; }
-};
 
 // The coordinator over a temporary home: real settings file, shared defaults, timer and
 // notifications; every feature a fake writing into `log`.
@@ -67,12 +49,12 @@ struct World {
   norv::core::SettingsStore store{&repository};
   norv::core::AppState state{store};
   std::unique_ptr<norv::core::UserDefaults> defaults;
-  FakeAuth auth{log};
+  norv::shell::NotificationCenter center;
+  norv::test::FakeAuthenticationManager auth{center};
   norv::test::FakeDaemonMessenger daemon{log};
   norv::shell::GlobalTimer globalTimer{clock, clock};
   norv::test::FakeSystemEventSource systemEvents;
   norv::shell::SystemStateManager systemState{systemEvents};
-  norv::shell::NotificationCenter center;
   norv::test::FakeAlertManager alerts;
   norv::shell::WindowManager windows;
   norv::test::RecordingCrashReporter crashes;
@@ -96,6 +78,7 @@ struct World {
     options.maxFileBytes = norv::core::kMaxSharedDefaultsFileBytes;
     options.clock = &clock;
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
+    auth.journal = &log;
     QObject::connect(&center, &norv::shell::NotificationCenter::posted,
                      [this](const QString& name) { log.push_back("posted " + name.toStdString()); });
   }

@@ -18,6 +18,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,12 +46,6 @@ struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
     pending.erase(pending.begin());
     done(std::move(failure));
   }
-};
-
-struct RecordingCrashReporter final : norv::platform::ICrashReporter {
-  std::vector<std::string> reports;
-  void start() override {}
-  void report(const std::string& description) override { reports.push_back(description); }
 };
 
 struct CountingDelegate final : norv::shell::DaemonManagerDelegate {
@@ -103,7 +98,7 @@ class DaemonManagerTest : public ::testing::Test {
   norv::core::UserDefaults defaults;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
-  RecordingCrashReporter crashes;
+  norv::test::RecordingCrashReporter crashes;
   CountingDelegate delegate;
   std::optional<QRect> screen = QRect(0, 0, 1920, 1080);
   std::vector<QString> opened;

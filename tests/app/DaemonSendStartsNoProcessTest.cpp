@@ -24,6 +24,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
@@ -66,10 +67,7 @@ namespace {
 struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion) override { ADD_FAILURE() << "nothing may ask to enable the service"; }
 };
-struct NoReports final : norv::platform::ICrashReporter {
-  void start() override {}
-  void report(const std::string&) override {}
-};
+
 struct Received final : norv::ipc::IXPCServerDelegate {
   int messages = 0;
   void didReceiveMessage(const std::string&) override { ++messages; }
@@ -103,7 +101,7 @@ TEST(DaemonSend, StartsNoProcess) {
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   NoRegistration registration;
-  NoReports reports;
+  norv::test::RecordingCrashReporter reports;
   norv::app::DaemonManager manager({link, status, registration, defaults, windows, alerts, reports});
   norv::core::DaemonClient curfew(curfewLink, status);
 

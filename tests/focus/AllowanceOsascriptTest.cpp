@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/allowances/AllowanceWebsiteBlocker.h"
-#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
 #include "platform/macos/OsascriptBrowserControl.h"
+#include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -31,23 +25,11 @@ TEST(AllowanceOsascriptTest, AHostileAddressIsCountedAndRedirectedWithoutReachin
   norv::platform::OsascriptBrowserControl browsers(runner, {"/usr/bin/osascript", {apps}});
 
   norv::core::ManualClock clock;
-  norv::core::AppState state;
-  state.editSettings([](norv::core::Settings& s) {
-    s.websiteAllowanceSettings.isEnabled = true;
-    s.websiteAllowanceSettings.allowances.emplace_back(norv::core::Uuid::random(), "example.com", 2);
-  });
-  norv::core::UserDefaultsOptions options;
-  options.file = norv::test::makeTempDir("group") / "defaults.json";
-  norv::core::UserDefaults defaults(options);
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker browserBlocker(browsers, clock, page);
-  norv::focus::AllowanceWebsiteBlocker blocker(browserBlocker);
-  norv::focus::BrowserWebsiteAllowanceTracker tracker(browsers, clock);
-  norv::focus::WebsiteAllowanceManager manager(state, blocker, tracker, defaults, clock, clock);
+  norv::test::AllowanceRig allowances(browsers, clock, "example.com", 2);
 
-  manager.start();
+  allowances.manager.start();
   clock.advance(2s);
-  ASSERT_EQ(manager.websitesAllowances().at(0).usageTodayInSeconds, 2);
+  ASSERT_EQ(allowances.manager.websitesAllowances().at(0).usageTodayInSeconds, 2);
 
   std::vector<std::vector<std::string>> navigations;
   for (const auto& call : runner.calls()) {
@@ -56,7 +38,7 @@ TEST(AllowanceOsascriptTest, AHostileAddressIsCountedAndRedirectedWithoutReachin
     if (call.arguments.size() > 2) navigations.push_back({call.arguments.begin() + 2, call.arguments.end()});
   }
   ASSERT_FALSE(navigations.empty());
-  EXPECT_EQ(navigations[0], (std::vector<std::string>{hostile, page.fallbackURL()}));
+  EXPECT_EQ(navigations[0], (std::vector<std::string>{hostile, allowances.page.fallbackURL()}));
 }
 
 }  // namespace

@@ -7,16 +7,12 @@
 #include <memory>
 #include <set>
 
-#include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/allowances/AllowanceWebsiteBlocker.h"
-#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
@@ -124,50 +120,34 @@ TEST_P(RealBrowserTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhite
 
 TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent) {
   START_BROWSER(pageUrl("news.allowed.test", "/today"), "allowed.test");
-  norv::core::AppState state;
-  state.editSettings([](norv::core::Settings& s) {
-    s.websiteAllowanceSettings.isEnabled = true;
-    s.websiteAllowanceSettings.allowances.emplace_back(norv::core::Uuid::random(), "allowed.test", 3);
-  });
-  norv::core::UserDefaultsOptions options;
-  options.file = norv::test::makeTempDir("group") / "defaults.json";
-  norv::core::UserDefaults defaults(options);
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker browserBlocker(app, clock, page);
-  norv::focus::AllowanceWebsiteBlocker blocker(browserBlocker);
-  norv::focus::BrowserWebsiteAllowanceTracker tracker(app, clock);
-  norv::focus::WebsiteAllowanceManager manager(state, blocker, tracker, defaults, clock, clock);
-  const auto usage = [&]() -> std::int64_t {
-    for (const auto& r : manager.websitesAllowances())
-      if (r.url == "allowed.test") return r.usageTodayInSeconds;
-    return -1;
-  };
+  norv::test::AllowanceRig allowances(app, clock, "allowed.test", 3);
 
-  manager.start();
+  allowances.manager.start();
   // One second per pass: each pass is answered before the clock moves on.
   std::uint64_t passes = 0;
   for (int second = 0; second < 4; ++second) {
-    ASSERT_TRUE(
-        norv::test::eventuallyProcessingEvents([&] { return tracker.finishedPasses() > passes; }, kBrowserLimit))
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return allowances.tracker.finishedPasses() > passes; },
+                                                       kBrowserLimit))
         << "second " << second;
-    passes = tracker.finishedPasses();
-    EXPECT_EQ(usage(), second) << "second " << second;
+    passes = allowances.tracker.finishedPasses();
+    EXPECT_EQ(allowances.usage("allowed.test"), second) << "second " << second;
     if (second < 3) {
-      EXPECT_FALSE(browserBlocker.isBlocking()) << "second " << second;
+      EXPECT_FALSE(allowances.browserBlocker.isBlocking()) << "second " << second;
       clock.advance(1s);
     }
   }
-  EXPECT_TRUE(browserBlocker.isBlocking());
+  EXPECT_TRUE(allowances.browserBlocker.isBlocking());
   // The next pass of the allowance's own blocker sends the spent site away.
   clock.advance(1s);
-  const std::string target = page.fallbackURL();
+  const std::string target = allowances.page.fallbackURL();
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
                                                      kBrowserLimit))
       << "front tab still shows " << frontUrl();
-  EXPECT_NE(
-      defaults.string(norv::core::defaults_keys::kWebsitesAllowances).value_or("").find(R"("usageTodayInSeconds":3)"),
-      std::string::npos);
-  manager.stop();
+  EXPECT_NE(allowances.defaults.string(norv::core::defaults_keys::kWebsitesAllowances)
+                .value_or("")
+                .find(R"("usageTodayInSeconds":3)"),
+            std::string::npos);
+  allowances.manager.stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),

@@ -67,7 +67,7 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::FakeWebsiteBlocker websites{journal};
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeDaemonMessenger daemon{journal};
-  norv::test::JournalGlobalTimer globalTimer{journal};
+  norv::test::FakeGlobalTimer globalTimer{journal};
   norv::test::JournalDefaults defaults{journal};
   norv::shell::NotificationCenter notifications;
   norv::test::FakeAlertManager alerts;

@@ -62,7 +62,7 @@ struct App {
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
   norv::test::FakeApplicationBlocker apps{journal};
-  norv::test::JournalGlobalTimer globalTimer{journal};
+  norv::test::FakeGlobalTimer globalTimer{journal};
   norv::shell::NotificationCenter notifications;
   norv::focus::DeepWorkSessionsManager manager{
       norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,

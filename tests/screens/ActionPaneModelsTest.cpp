@@ -7,8 +7,6 @@
 #include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/IWebsiteBlocker.h"
-#include "platform/HardwareId.h"
-#include "platform/LoginItem.h"
 #include "screens/feedback/FeedbackViewModel.h"
 #include "screens/general/GeneralSettingsViewModel.h"
 #include "screens/troubleshooting/StopEverything.h"
@@ -17,6 +15,8 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
+#include "tests/support/FakeHardwareId.h"
+#include "tests/support/FakeLoginItem.h"
 #include "tests/support/HeldStep.h"
 
 #include <QCoreApplication>
@@ -34,21 +34,6 @@ namespace {
 
 using Repository = test::RefusingSettingsRepository;
 
-struct LoginItem : platform::ILoginItem {
-  bool registered = false, fail = false;
-  int calls = 0;
-  void registerItem() override {
-    ++calls;
-    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied));
-    registered = true;
-  }
-  void unregisterItem() override {
-    ++calls;
-    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied));
-    registered = false;
-  }
-};
-
 struct Cameras : ICameraDevices {
   std::vector<CameraDevice> list;
   std::optional<CameraDevice> fallback;
@@ -61,7 +46,7 @@ struct General : ::testing::Test {
   core::SettingsStore store{&repository};
   core::AppState state{store};
   test::FakeAlertManager alerts;
-  LoginItem app, agent;
+  test::FakeLoginItem app, agent;
   core::ToggleLaunchAtLoginUseCase launchUseCase{store, app};
   test::FakeDaemonMessenger daemon;
   Cameras cameras;
@@ -81,7 +66,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
     SCOPED_TRACE(c.name);
     repository.saved = core::Settings::defaults();
     store.replace(core::Settings::defaults());
-    agent = LoginItem{};
+    agent = test::FakeLoginItem{};
     agent.fail = c.agentFails;
     daemon.enabled = c.daemon;
     daemon.userInstallRequests = 0;
@@ -90,7 +75,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
     EXPECT_EQ(model.autoRestartOnQuit(), c.expectedSetting);
     EXPECT_EQ(repository.saved.autoRestartOnQuit, c.expectedSetting);
     EXPECT_EQ(agent.registered, c.expectedRegistered);
-    EXPECT_EQ(agent.calls, c.expectedCalls);
+    EXPECT_EQ(agent.calls(), c.expectedCalls);
     EXPECT_EQ(daemon.userInstallRequests, c.expectedInstalls);
     EXPECT_EQ(daemon.installRequests, 0) << "the user's ask, not the app's";
     EXPECT_EQ(alerts.shown().size() - before, c.alerts);
@@ -98,7 +83,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
   EXPECT_EQ(alerts.last().message, "An unknown error occurred. Please try again.");
 
   // Turning it off unregisters even without the daemon.
-  agent = LoginItem{};
+  agent = test::FakeLoginItem{};
   agent.registered = true;
   daemon.enabled = false;
   model.toggleAutoRestart(false);
@@ -108,7 +93,7 @@ TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
   app.fail = true;
   model.toggleLaunchAtLogin(true);
   EXPECT_FALSE(model.launchAtLogin());
-  EXPECT_EQ(app.calls, 1);
+  EXPECT_EQ(app.calls(), 1);
   app.fail = false;
   model.toggleLaunchAtLogin(true);
   EXPECT_TRUE(app.registered && repository.saved.launchAtLogin);
@@ -199,14 +184,9 @@ struct PendingFeedback : core::ISendFeedbackUseCase {
   }
 };
 
-struct HardwareId : platform::IHardwareId {
-  std::optional<std::string> id = "3f1c";
-  std::optional<std::string> uuid() override { return id; }
-};
-
 TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
   PendingFeedback useCase;
-  HardwareId hardware;
+  test::FakeHardwareId hardware{"3f1c"};
   FeedbackViewModel model(useCase, hardware);
   const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
   const QString accented = QStringLiteral("e\u0301");
@@ -235,7 +215,7 @@ TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
 
 TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
   PendingFeedback useCase;
-  HardwareId hardware;
+  test::FakeHardwareId hardware{"3f1c"};
   FeedbackViewModel model(useCase, hardware);
   model.setFeedbackText(QStringLiteral("The timer skipped a break."));
   model.sendFeedback();
@@ -360,7 +340,7 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
     test::FakeApplicationBlocker apps{steps};
     test::FakeCurfewManager curfew{steps};
     test::FakeWebsiteAllowanceManager allowances{steps};
-    test::CountingGlobalTimer timer;
+    test::FakeGlobalTimer timer;
     test::FakeDaemonMessenger daemon{steps};
     // The link drops the session's stop notice, once it was sent.
     daemon.dropped = [&] { return std::uint64_t{7} + (c.dropsAMessage && !steps.empty() ? 1 : 0); };

@@ -3,7 +3,7 @@
 // Fakes shared by the settings panes' tests.
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/SettingsRepository.h"
-#include "shell/timers/GlobalTimer.h"
+#include "tests/support/FakeGlobalTimer.h"
 
 #include <system_error>
 
@@ -25,17 +25,6 @@ struct RefusingSettingsRepository : core::ISettingsRepository {
   std::string encode(const core::Settings& settings) const override { return core::encodeSettings(settings); }
   void saveEncoded(std::string_view text) override { save(core::decodeSettings(text)); }
   core::Settings load() override { return saved; }
-};
-
-// The shared one-second timer, counting what was asked of it.
-struct CountingGlobalTimer : shell::IGlobalTimer {
-  int starts = 0, stops = 0;
-  bool running = false;
-  void start() override { ++starts, running = true; }
-  void restart() override { start(); }
-  void stop() override { ++stops, running = false; }
-  void delay(std::chrono::milliseconds) override {}
-  bool isRunning() const override { return running; }
 };
 
 }  // namespace norv::test

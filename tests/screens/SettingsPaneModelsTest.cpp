@@ -19,7 +19,7 @@ using core::BreakDuration;
 using core::IntervalBetweenBreaks;
 
 using Repository = test::RefusingSettingsRepository;
-using CountingTimer = test::CountingGlobalTimer;
+using CountingTimer = test::FakeGlobalTimer;
 
 struct Panes : ::testing::Test {
   Repository repository;

@@ -5,8 +5,6 @@
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/time/ManualClock.h"
-#include "platform/HardwareId.h"
-#include "platform/LoginItem.h"
 #include "screens/account/AccountView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
@@ -21,6 +19,8 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
 #include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeHardwareId.h"
+#include "tests/support/FakeLoginItem.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoro/QCoroTask>
@@ -28,11 +28,6 @@
 namespace norv::test {
 
 struct PaneFakes {
-  struct LoginItem : platform::ILoginItem {
-    bool registered = false;
-    void registerItem() override { registered = true; }
-    void unregisterItem() override { registered = false; }
-  };
   struct Cameras : screens::ICameraDevices {
     std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
     std::vector<screens::CameraDevice> devices() override { return list; }
@@ -40,7 +35,7 @@ struct PaneFakes {
       return list.empty() ? std::nullopt : std::optional(list.back());
     }
   };
-  using Timer = CountingGlobalTimer;
+  using Timer = FakeGlobalTimer;
   struct Stopper : screens::IStopEverything {
     int runs = 0;
     QCoro::Task<bool> stopEverything() override {
@@ -55,22 +50,19 @@ struct PaneFakes {
       co_return;
     }
   };
-  struct Hardware : platform::IHardwareId {
-    std::optional<std::string> uuid() override { return "2c5e"; }
-  };
 
   core::SettingsStore store{nullptr};
   core::AppState state{store};
   FakeAlertManager alerts;
   shell::NotificationCenter notifications;
   QueuedPicker picker;
-  LoginItem appItem, agentItem;
+  FakeLoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
   Cameras cameras;
   Timer timer;
   Stopper stopper;
   Feedback feedback;
-  Hardware hardware;
+  FakeHardwareId hardware{"2c5e"};
   FakeDaemonMessenger daemon;
   int resetConfirmations = 0;
   // The sessions and account panes, as the app builds them.

@@ -8,13 +8,13 @@
 #include "core/services/UseCases.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
-#include "platform/HardwareId.h"
 #include "platform/linux/FileSecretStore.h"
 #include "screens/account/LoginViewModel.h"
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/NotificationCenter.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeHardwareId.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -54,15 +54,12 @@ struct SignInTest : ::testing::Test {
   struct NoTokenCheck final : core::ISignInWithAuthTokenUseCase {
     QCoro::Task<> execute(std::string, std::string) override { throw std::logic_error("unexpected token check"); }
   };
-  struct NoHardwareId final : platform::IHardwareId {
-    std::optional<std::string> uuid() override { return std::nullopt; }
-  };
 
   struct Service {
     net::AuthRepository auth;
     core::SignInUseCase useCase;
     NoTokenCheck tokenCheck;
-    NoHardwareId hardwareId;
+    test::FakeHardwareId hardwareId{std::nullopt};
     shell::AuthenticationManager manager;
     Service(SignInTest& t, std::string base)
         : auth(t.http, t.tokenSource, base),

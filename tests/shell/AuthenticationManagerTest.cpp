@@ -8,10 +8,10 @@
 #include "core/services/AccountErrors.h"
 #include "core/services/AccountRepositories.h"
 #include "core/services/UseCases.h"
-#include "platform/HardwareId.h"
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/NotificationCenter.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeHardwareId.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ struct MemoryTokens final : norv::core::ITokensRepository {
   std::optional<std::string> getToken() override { return token; }
   void saveToken(const std::string& value) override { token = value; }
   void deleteToken() override { token.reset(); }
-};
-
-struct FakeHardwareId final : norv::platform::IHardwareId {
-  std::optional<std::string> id = "HW-1";
-  std::optional<std::string> uuid() override { return id; }
 };
 
 // The back end as the use cases see it: accepts one password and one token.
@@ -61,7 +56,7 @@ struct FakeTokenCheck final : norv::core::ISignInWithAuthTokenUseCase {
 
 struct AuthFixture : ::testing::Test {
   MemoryTokens tokens;
-  FakeHardwareId hardware;
+  norv::test::FakeHardwareId hardware;
   FakeSignIn signInUseCase{tokens};
   FakeTokenCheck tokenCheck{tokens};
   norv::shell::NotificationCenter center;

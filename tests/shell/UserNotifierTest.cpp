@@ -8,6 +8,7 @@
 #include "platform/linux/DBusUserNotifier.h"
 #include "shell/services/UserNotifications.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/PrivateDBus.h"
@@ -72,18 +73,11 @@ TEST(UserNotifier, WithoutAnyBusNotificationsAreDenied) {
   EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::denied);
 }
 
-class RecordingCrashReporter : public norv::platform::ICrashReporter {
- public:
-  void start() override {}
-  void report(const std::string& description) override { reports.push_back(description); }
-  std::vector<std::string> reports;
-};
-
 TEST(UserNotifications, AsksForPermissionOnlyWhileItIsNotDetermined) {
   for (auto status : {NotificationAuthorizationStatus::notDetermined, NotificationAuthorizationStatus::denied,
                       NotificationAuthorizationStatus::authorized}) {
     norv::test::FakeUserNotifier notifier;
-    RecordingCrashReporter reports;
+    norv::test::RecordingCrashReporter reports;
     notifier.status = status;
     norv::shell::UserNotifications notifications(notifier, reports);
     runTask(notifications.requestNotificationAuthorizationIfNeeded());
@@ -102,7 +96,7 @@ TEST(UserNotifications, AFailedPermissionRequestIsReportedThenThrown) {
       co_return NotificationAuthorizationStatus::notDetermined;
     }
   } notifier;
-  RecordingCrashReporter reports;
+  norv::test::RecordingCrashReporter reports;
   norv::shell::UserNotifications notifications(notifier, reports);
   EXPECT_THROW(runTask(notifications.requestNotificationAuthorization()), norv::platform::UserNotificationError);
   ASSERT_EQ(reports.reports.size(), 1u);

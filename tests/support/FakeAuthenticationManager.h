@@ -1,12 +1,15 @@
 #pragma once
 
-// The authentication service as the account pane sees it: signs in at once
-// (no back end), posting what the real service posts.
+// The authentication service for tests: signs in at once (no back end), posting
+// what the real service posts; the start-up token check writes "token check" into
+// the journal when given one, and fails while `offline`, signing out.
 
+#include "core/services/AccountErrors.h"
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/NotificationCenter.h"
 
 #include <string>
+#include <vector>
 
 namespace norv::test {
 
@@ -14,8 +17,10 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
  public:
   explicit FakeAuthenticationManager(shell::INotificationCenter& center) : center_(center) {}
   bool token = false;
+  bool offline = false;
   int signIns = 0;
   std::string lastEmail;
+  std::vector<std::string>* journal = nullptr;
   bool isSignedIn() override { return token; }
   QCoro::Task<> signIn(std::string email, std::string) override {
     ++signIns;
@@ -24,7 +29,14 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
     center_.post(shell::NotificationName::signIn);
     co_return;
   }
-  QCoro::Task<bool> signInWithAuthToken() override { co_return false; }
+  QCoro::Task<bool> signInWithAuthToken() override {
+    if (journal) journal->push_back("token check");
+    if (offline) {
+      token = false;
+      throw core::AuthenticationError(core::AuthenticationError::Case::tokenValidationFailed);
+    }
+    co_return false;
+  }
   void signOut() override {
     token = false;
     center_.post(shell::NotificationName::signOut);

@@ -5,7 +5,7 @@
 #include "core/services/AccountRepositories.h"
 #include "core/services/DaemonClient.h"
 #include "core/storage/SettingsRepository.h"
-#include "platform/LoginItem.h"
+#include "tests/support/FakeLoginItem.h"
 
 #include <functional>
 #include <stdexcept>
@@ -33,22 +33,6 @@ class InMemorySettingsRepository final : public core::ISettingsRepository {
     ++loads;
     if (failLoad) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), "settings");
     return stored;
-  }
-};
-
-class FakeLoginItem final : public platform::ILoginItem {
- public:
-  int registered = 0;
-  int unregistered = 0;
-  bool fail = false;
-
-  void registerItem() override {
-    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
-    ++registered;
-  }
-  void unregisterItem() override {
-    if (fail) throw std::system_error(std::make_error_code(std::errc::permission_denied), "autostart");
-    ++unregistered;
   }
 };
 

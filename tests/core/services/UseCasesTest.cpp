@@ -271,10 +271,12 @@ TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
   ToggleLaunchAtLoginUseCase useCase(store, loginItem);
 
   useCase.execute(true);
-  EXPECT_EQ(loginItem.registered, 1);
+  EXPECT_EQ(loginItem.registerCalls, 1);
+  EXPECT_TRUE(loginItem.registered);
   EXPECT_TRUE(repository.stored.launchAtLogin);
   useCase.execute(false);
-  EXPECT_EQ(loginItem.unregistered, 1);
+  EXPECT_EQ(loginItem.unregisterCalls, 1);
+  EXPECT_FALSE(loginItem.registered);
   EXPECT_FALSE(repository.stored.launchAtLogin);
 
   loginItem.fail = true;

@@ -20,6 +20,7 @@
 #include "shell/timers/GlobalTimer.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeGlobalTimer.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
@@ -72,26 +73,6 @@ class JournalDefaults final : public core::IUserDefaults {
  private:
   Journal& journal_;
   std::map<std::string, core::DefaultsValue> values_;
-};
-
-class JournalGlobalTimer final : public shell::IGlobalTimer {
- public:
-  explicit JournalGlobalTimer(Journal& journal) : journal_(journal) {}
-  void start() override { restart(); }
-  void restart() override {
-    journal_.push_back("globalTimer restart");
-    running_ = true;
-  }
-  void stop() override {
-    journal_.push_back("globalTimer stop");
-    running_ = false;
-  }
-  void delay(std::chrono::milliseconds) override {}
-  bool isRunning() const override { return running_; }
-
- private:
-  Journal& journal_;
-  bool running_ = true;
 };
 
 class JournalBreakManager final : public breaks::IBreakManager {

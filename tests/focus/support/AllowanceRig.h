@@ -1,0 +1,55 @@
+#pragma once
+
+// The website allowances as the app wires them, over the browsers a test gives:
+// their own browser blocker and tracker, settings with one site's allowance, and
+// shared defaults in a temporary folder. Header-only.
+
+#include <cstdint>
+#include <string>
+
+#include "core/state/AppState.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
+#include "focus/allowances/AllowanceWebsiteBlocker.h"
+#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
+#include "focus/allowances/WebsiteAllowanceManager.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace norv::test {
+
+struct AllowanceRig {
+  AllowanceRig(platform::IBrowserControl& browsers, core::ManualClock& clock, const std::string& site,
+               std::int64_t seconds)
+      : browserBlocker(browsers, clock, page),
+        tracker(browsers, clock),
+        manager(state, blocker, tracker, defaults, clock, clock) {
+    state.editSettings([&](core::Settings& s) {
+      s.websiteAllowanceSettings.isEnabled = true;
+      s.websiteAllowanceSettings.allowances.emplace_back(core::Uuid::random(), site, seconds);
+    });
+  }
+  // The site's usage today; -1 before it has a record.
+  std::int64_t usage(const std::string& site) const {
+    for (const auto& record : manager.websitesAllowances())
+      if (record.url == site) return record.usageTodayInSeconds;
+    return -1;
+  }
+
+  static core::UserDefaultsOptions defaultsOptions() {
+    core::UserDefaultsOptions options;
+    options.file = makeTempDir("group") / "defaults.json";
+    return options;
+  }
+
+  core::AppState state;
+  core::UserDefaults defaults{defaultsOptions()};
+  focus::BlockingPage page{makeTempDir("data")};
+  focus::BrowserWebsiteBlocker browserBlocker;
+  focus::AllowanceWebsiteBlocker blocker{browserBlocker};
+  focus::BrowserWebsiteAllowanceTracker tracker;
+  focus::WebsiteAllowanceManager manager;
+};
+
+}  // namespace norv::test
