@@ -328,7 +328,9 @@ TEST_F(Composition, TheCameraAlertOfEitherPostureOpensTheOneSettingsWindowOnItsP
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
     EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring);
     // One window for both: the second alert shows the view the first one did.
-    if (window) EXPECT_EQ(view, window);
+    if (window) {
+      EXPECT_EQ(view, window);
+    }
     window = view;
     view->select(norv::screens::TabType::generalSettings);
     view->window()->close();

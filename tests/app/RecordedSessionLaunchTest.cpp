@@ -96,7 +96,9 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
         [&] { return !defaults.value(keys::kSessionId) && !defaults.value(keys::kSessionExpiresAt); }));
     EXPECT_FALSE(sessions.isSessionActive());
-    if (c.end != "behind") EXPECT_TRUE(log.contains(QStringLiteral("Removing the stored session keys:")));
+    if (c.end != "behind") {
+      EXPECT_TRUE(log.contains(QStringLiteral("Removing the stored session keys:")));
+    }
     // The keys no longer stand in the way: a new start succeeds, and records itself.
     norv::test::runTask(sessions.start(session));
     EXPECT_EQ(defaults.string(keys::kSessionId), session.id().toString());

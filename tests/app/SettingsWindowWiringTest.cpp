@@ -52,9 +52,12 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
     for (const QLabel* label : view->window()->findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains(QStringLiteral("is not available in this build")))
           << label->text().toStdString();
-    if (tab == TabType::deepWorkSessions)
+    if (tab == TabType::deepWorkSessions) {
       EXPECT_NE(qobject_cast<norv::screens::DeepWorkSessionsSettingsView*>(view->pane()), nullptr);
-    if (tab == TabType::account) EXPECT_NE(qobject_cast<norv::screens::AccountView*>(view->pane()), nullptr);
+    }
+    if (tab == TabType::account) {
+      EXPECT_NE(qobject_cast<norv::screens::AccountView*>(view->pane()), nullptr);
+    }
   }
 
   // Opening it again while it is open shows the same window; the posture link selects its pane.

@@ -78,7 +78,9 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
     EXPECT_EQ(texts(bar.menu()), full);
   }
   for (QAction* action : bar.menu().actions())
-    if (!action->isSeparator()) EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+    }
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
 
   bar.startBreakMenuItem()->trigger();

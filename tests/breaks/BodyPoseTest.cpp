@@ -44,7 +44,9 @@ TEST(BodyPoseTest, LandmarksNeedAConfidenceOfATleastTwoTenths) {
   for (const auto& c : cases) {
     const auto pose = Pose::fromObservation(bodyWithConfidence(c.confidence));
     ASSERT_EQ(pose.has_value(), c.made) << c.confidence;
-    if (pose) EXPECT_EQ(pose->landmarks.size(), 18u);  // every joint but the root
+    if (pose) {
+      EXPECT_EQ(pose->landmarks.size(), 18u);  // every joint but the root
+    }
   }
 }
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
       if (w->id() == shell::Windows::breakOverlay && w->isVisible()) list.push_back(w);
     return list;
   };
-  for (QWidget* w : overlays()) QTest::qWaitForWindowExposed(w, 5000);
+  for (QWidget* w : overlays()) (void)QTest::qWaitForWindowExposed(w, 5000);
   QTest::qWait(300);
 
   int covered = 0;

@@ -93,9 +93,10 @@ TEST_F(PostureChainTest, ThirtyFramesASecondGiveOneScoreEveryFiveSeconds) {
     camera.publish(frames[i % 2]);
     clock.advance(std::chrono::milliseconds(1000 / 30));
     // Let the worker take the first tick's frame before the next tick offers a newer one.
-    if (i == 30 * 6)
+    if (i == 30 * 6) {
       ASSERT_TRUE(
           eventuallyProcessingEvents([&] { return delegate.postures.size() == 1; }, std::chrono::milliseconds(10000)));
+    }
   }
   ASSERT_TRUE(
       eventuallyProcessingEvents([&] { return delegate.postures.size() >= 2; }, std::chrono::milliseconds(10000)));

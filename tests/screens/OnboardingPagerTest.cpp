@@ -95,7 +95,9 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
     EXPECT_EQ(pager->backButton()->isVisible(), s.index != 0);
     EXPECT_EQ(pager->nextButton()->label(), QString::fromLatin1(s.nextLabel));
     EXPECT_EQ(pager->nextButton()->showsIcon(), s.index != 3);
-    if (s.index != 3) EXPECT_EQ(pager->nextButton()->width(), nextWidthWithArrow);
+    if (s.index != 3) {
+      EXPECT_EQ(pager->nextButton()->width(), nextWidthWithArrow);
+    }
     const QList<double> dots = pager->dotAlphas();
     for (int i = 0; i < dots.size(); ++i) EXPECT_DOUBLE_EQ(dots[i], i == s.index ? 1.0 : 0.3) << "dot " << i;
   }

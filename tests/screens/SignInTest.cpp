@@ -106,8 +106,12 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
     EXPECT_EQ(service.manager.isSignedIn(), !c.shown);
     // The fields keep what was typed; the request went out trimmed.
     EXPECT_EQ(model.email(), QStringLiteral("  me@example.com \n"));
-    if (c.reply) EXPECT_TRUE(server.body(int(server.requests().size()) - 1).contains(R"("email":"me@example.com")"));
-    if (c.shown) EXPECT_FALSE(c.shown->contains(QString::fromLatin1(kPassword)));
+    if (c.reply) {
+      EXPECT_TRUE(server.body(int(server.requests().size()) - 1).contains(R"("email":"me@example.com")"));
+    }
+    if (c.shown) {
+      EXPECT_FALSE(c.shown->contains(QString::fromLatin1(kPassword)));
+    }
     if (!c.shown) service.manager.signOut();
   }
   EXPECT_FALSE(logs.contains(kPassword));
