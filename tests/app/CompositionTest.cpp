@@ -184,6 +184,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"hardwareId", deps.hardwareId},
       {"updater", deps.updater},
       {"presentationOptions", deps.presentationOptions},
+      {"statusArea", deps.statusArea},
       {"cameraClient", deps.cameraClient},
       {"postureCameraClient", deps.postureCameraClient},
       {"sessionCameraClient", deps.sessionCameraClient},

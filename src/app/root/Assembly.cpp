@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/daemon/DaemonManager.h"
+#include "app/statusbar/StatusAreaWatcher.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
@@ -91,6 +92,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
+  environment.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
   return environment;
 }
 
@@ -181,6 +183,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       },
       log);
   d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
+  d.statusArea = &store.make<StatusAreaWatcher>(environment.sessionBus, *d.timerFactory);
   // 14. The one posture alert manager.
   d.postureAlertManager =
       &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);

@@ -91,7 +91,7 @@ void PacketFilterBlocker::ensureAnchorReference() {
   std::string text;
   if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!in || in.bad())
-    throw PacketFilterError::fileIO("An error occured when reading the content of " + paths_.pfConf.string() + ".");
+    throw PacketFilterError::fileIO("An error occurred when reading the content of " + paths_.pfConf.string() + ".");
 
   const std::string anchorLine = "anchor " + inQuotes(anchorName_);
   const std::string loadLine = "load anchor " + inQuotes(anchorName_) + " from " + inQuotes(anchorPath().string());
