@@ -410,6 +410,17 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
           << rawValue(tab).toStdString() << ": " << label->text().toStdString();
     }
   }
+  // The window at its smallest (a 1366 x 768 screen with a panel has room for more).
+  view.resize(SettingsWindowController::kMinimumWidth, SettingsWindowController::kMinimumHeight);
+  for (TabType tab : kAllTabs) {
+    view.select(tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + "_smallest" + suffix, view.size(),
+                                   ui::backgroundColor())
+                     .isNull());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SettingsScreenshots,

@@ -33,7 +33,8 @@ void SettingsWindowController::showSettingsWindow() {
   using ui::WindowStyle;
   // A normal window: the desktop draws its title bar and its controls.
   auto window = shell::WindowManager::makeHostingWindow(
-      shell::Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable, view_.data(),
+      shell::Windows::settings,
+      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::Resizable, view_.data(),
       QSize(kWidth, kHeight));
   window->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window->setWindowTitle(QStringLiteral("Norv Settings"));
