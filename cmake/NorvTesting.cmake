@@ -12,8 +12,9 @@ function(norv_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE norv_test_main_${T_KIND} GTest::gtest GTest::gmock norv_warnings ${T_LIBS})
+  # Listing a binary's tests is a process start too: a loaded machine may be slow to run it.
   gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 300
     PROPERTIES TIMEOUT ${T_TIMEOUT}
                # One entry only: gtest_discover_tests splits a list into separate
                # properties. The shared mains set QT_QPA_PLATFORM themselves.
