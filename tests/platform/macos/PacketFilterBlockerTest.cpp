@@ -215,7 +215,7 @@ TEST_F(PacketFilterBlockerTest, FailuresStopTheSequenceWithTheirDescription) {
     blocker.blockDomains({"a.com"}, {"1.1.1.1"});
     ADD_FAILURE() << "no failure";
   } catch (const PacketFilterError& e) {
-    EXPECT_EQ(e.what(), "File I/O error: An error occured when reading the content of " + pfConf + ".");
+    EXPECT_EQ(e.what(), "File I/O error: An error occurred when reading the content of " + pfConf + ".");
   }
 
   norv::test::FakeCommandRunner noPfctl;
