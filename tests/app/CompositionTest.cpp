@@ -183,7 +183,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"crashReporter", deps.crashReporter},
       {"hardwareId", deps.hardwareId},
       {"updater", deps.updater},
-      {"presentationOptions", deps.presentationOptions},
       {"cameraClient", deps.cameraClient},
       {"postureCameraClient", deps.postureCameraClient},
       {"sessionCameraClient", deps.sessionCameraClient},

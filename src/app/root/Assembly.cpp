@@ -59,7 +59,6 @@
 #include "platform/linux/PackageManagerUpdater.h"
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
-#include "platform/linux/UnsupportedPresentationOptions.h"
 #include "screens/onboarding/OnboardingWindowController.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
@@ -169,7 +168,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
     alerts->showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
   });
-  // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
+  // Desktop services: failure reports, banners, the machine's id, updates.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
   d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);
   d.userNotifications = &store.make<shell::UserNotifications>(*d.userNotifier, *d.crashReporter);
@@ -180,7 +179,6 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
         alerts->showAlert(QString::fromStdString(title), QString::fromStdString(message));
       },
       log);
-  d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
   // 14. The one posture alert manager.
   d.postureAlertManager =
       &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);

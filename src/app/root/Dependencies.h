@@ -40,7 +40,6 @@ class IUserNotifier;
 class ICrashReporter;
 class IHardwareId;
 class IUpdater;
-class IPresentationOptions;
 }  // namespace norv::platform
 
 namespace norv::focus {
@@ -135,7 +134,6 @@ struct Dependencies {
   platform::ICrashReporter* crashReporter = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   platform::IUpdater* updater = nullptr;
-  platform::IPresentationOptions* presentationOptions = nullptr;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the global
