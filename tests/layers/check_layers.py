@@ -1,6 +1,7 @@
 """Checks the include graph of src/ against the layering rules, that no folder
-or include of another system's forms is left, and that the programs hold no
-code of such a form.
+or include of another system's forms is left, that the programs hold no code
+of such a form, and that the app's logging categories are declared in one
+place, under the app's name.
 
 usage: check_layers.py SRC_DIR [PROGRAM...]
 """
@@ -55,6 +56,11 @@ ALLOWED = [
 PORT = re.compile(r"^platform/[^/]+\.h$")
 # Forms of a system Norv does not run on: no folder of theirs, no include of one.
 OTHER_SYSTEMS = ("macos", "darwin", "cocoa")
+# Logging categories: the app's in core/logging alone, each under the app's name; the
+# daemon and the agent keep their own.
+CATEGORY = re.compile(r'\bQ_(?:DECLARE_)?LOGGING_CATEGORY\s*\(\s*\w+\s*(?:,\s*"([^"]*)")?')
+CATEGORY_HOMES = ("core/logging/", "daemon/", "agent/")
+APP_CATEGORY = re.compile(r"^com\.brindlelabs\.norv\.app(\.[a-z]+)*$")
 # The agent links QtCore at most: its own code, header-only core files and the Qt timer factory.
 AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
@@ -68,6 +74,20 @@ def other_system_leftovers(src):
             for header in INCLUDE.findall(path.read_text(errors="replace")):
                 if any(part.lower() in OTHER_SYSTEMS for part in header.split("/")[:-1]):
                     found.append(f"{path.relative_to(src).as_posix()} includes {header}: another system's form")
+    return found
+
+
+def stray_log_categories(src):
+    found = []
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp") or not path.is_file():
+            continue
+        name = path.relative_to(src).as_posix()
+        for category in CATEGORY.findall(path.read_text(errors="replace")):
+            if not name.startswith(CATEGORY_HOMES):
+                found.append(f"{name} declares a logging category: the app's are declared in core/logging")
+            elif name.startswith("core/") and category and not APP_CATEGORY.match(category):
+                found.append(f"{name} names a category {category!r}: the app's lie under com.brindlelabs.norv.app")
     return found
 
 
@@ -111,7 +131,7 @@ def other_system_symbols(program):
 def main():
     src = pathlib.Path(sys.argv[1])
     programs = sys.argv[2:]
-    problems = violations(src) + other_system_leftovers(src)
+    problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src)
     for program in programs:
         problems += [f"{program} holds {symbol}" for symbol in other_system_symbols(program)[:5]]
     for problem in problems:
