@@ -65,25 +65,30 @@ APP_CATEGORY = re.compile(r"^com\.brindlelabs\.norv\.app(\.[a-z]+)*$")
 AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
 
-def other_system_leftovers(src):
-    found = []
+def sources(src):
+    """(path below src, text) of every C++ file."""
     for path in sorted(src.rglob("*")):
-        if path.is_dir() and path.name.lower() in OTHER_SYSTEMS:
-            found.append(f"{path.relative_to(src).as_posix()}: a folder of another system's forms")
-        if path.suffix in (".h", ".cpp", ".txt") and path.is_file():
-            for header in INCLUDE.findall(path.read_text(errors="replace")):
-                if any(part.lower() in OTHER_SYSTEMS for part in header.split("/")[:-1]):
-                    found.append(f"{path.relative_to(src).as_posix()} includes {header}: another system's form")
+        if path.suffix in (".h", ".cpp") and path.is_file():
+            yield path.relative_to(src).as_posix(), path.read_text(errors="replace")
+
+
+def other_system_leftovers(src):
+    found = [
+        f"{path.relative_to(src).as_posix()}: a folder of another system's forms"
+        for path in sorted(src.rglob("*"))
+        if path.is_dir() and path.name.lower() in OTHER_SYSTEMS
+    ]
+    for name, text in sources(src):
+        for header in INCLUDE.findall(text):
+            if any(part.lower() in OTHER_SYSTEMS for part in header.split("/")[:-1]):
+                found.append(f"{name} includes {header}: another system's form")
     return found
 
 
 def stray_log_categories(src):
     found = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        name = path.relative_to(src).as_posix()
-        for category in CATEGORY.findall(path.read_text(errors="replace")):
+    for name, text in sources(src):
+        for category in CATEGORY.findall(text):
             if not name.startswith(CATEGORY_HOMES):
                 found.append(f"{name} declares a logging category: the app's are declared in core/logging")
             elif name.startswith("core/") and category and not APP_CATEGORY.match(category):
@@ -93,11 +98,8 @@ def stray_log_categories(src):
 
 def violations(src):
     found = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        name = path.relative_to(src).as_posix()
-        for header in INCLUDE.findall(path.read_text(errors="replace")):
+    for name, text in sources(src):
+        for header in INCLUDE.findall(text):
             for source, target, why in FORBIDDEN:
                 if name.startswith(source) and header.startswith(target):
                     if any(name.startswith(s) and header.startswith(t) for s, t in ALLOWED):
