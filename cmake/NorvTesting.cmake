@@ -25,8 +25,9 @@ function(norv_add_test name)
     # Sanitized code runs several times slower.
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   endif()
+  # Listing a binary's tests is a process start too: a loaded machine may be slow to run it.
   gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 300
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${labels}
                # One entry only: gtest_discover_tests splits a list into separate
                # properties. The shared mains set QT_QPA_PLATFORM themselves.

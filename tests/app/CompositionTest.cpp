@@ -170,6 +170,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"crashReporter", deps.crashReporter},
       {"hardwareId", deps.hardwareId},
       {"updater", deps.updater},
+      {"statusArea", deps.statusArea},
       {"cameraClient", deps.cameraClient},
       {"postureCameraClient", deps.postureCameraClient},
       {"sessionCameraClient", deps.sessionCameraClient},

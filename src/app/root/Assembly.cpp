@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/daemon/DaemonManager.h"
+#include "app/statusbar/StatusAreaWatcher.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
@@ -90,6 +91,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
+  environment.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
   return environment;
 }
 
@@ -176,6 +178,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
         alerts->showAlert(QString::fromStdString(title), QString::fromStdString(message));
       },
       log);
+  d.statusArea = &store.make<StatusAreaWatcher>(environment.sessionBus, *d.timerFactory);
   // 14. The one posture alert manager.
   auto& postureAlertManager =
       store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);

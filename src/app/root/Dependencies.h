@@ -61,6 +61,7 @@ class IAuthenticationManager;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
+class IStatusArea;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -96,6 +97,8 @@ struct Dependencies {
   platform::ICrashReporter* crashReporter = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   platform::IUpdater* updater = nullptr;
+  // Where the status item can show (the status bar waits for one).
+  IStatusArea* statusArea = nullptr;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the global
