@@ -23,7 +23,7 @@ struct LoadedChain {
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const std::filesystem::path& folder, core::ITimerFactory& timers) {
+    deps_.loadChain = [](const ModelFolders& folder, core::ITimerFactory& timers) {
       return std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
     };
 }
