@@ -205,6 +205,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
+  d.postureAvailability = &visionProblems;
   // The package's folder also beside the app (share/ next to bin/), so a build tree finds the
   // keypoint model its build made.
   const std::filesystem::path appPath =

@@ -60,6 +60,7 @@ class PostureAlertManager;
 class PostureReminderManager;
 class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
+class IPostureAvailability;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IPostureManager;
@@ -154,6 +155,7 @@ struct Dependencies {
   breaks::IPostureManager* sessionPosture = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
+  breaks::IPostureAvailability* postureAvailability = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;
