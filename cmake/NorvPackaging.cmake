@@ -1,6 +1,6 @@
 # The Debian package: the app with its desktop entry and icon, the daemon with its system unit
 # (installed, not enabled: the app's approval flow enables it), the agent with its user unit and
-# autostart entry, an empty folder for pose models, and the policy files. Build it with
+# autostart entry, the keypoint model for posture and exercises, and the policy files. Build it with
 # `cmake --build --preset release --target package` (see README).
 include(GNUInstallDirs)
 
@@ -11,7 +11,7 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/com.brindlelabs.norv.desktop.in
 install(FILES ${_staged}/com.brindlelabs.norv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/images/ApplicationIcon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME com.brindlelabs.norv.svg)
-# Shipped empty but for a note: no trained model comes with Norv.
+# The models folder: a note beside the keypoint model (NorvKeypointModel.cmake installs it).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/models-README DESTINATION ${NORV_MODELS_INSTALL_DIR}
         RENAME README)
 
