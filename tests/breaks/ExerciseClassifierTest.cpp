@@ -6,6 +6,7 @@
 #include "breaks/vision/ExerciseRules.h"
 #include "breaks/vision/KeypointModel.h"
 #include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 
 namespace norv::breaks {
