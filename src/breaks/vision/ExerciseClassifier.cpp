@@ -4,7 +4,7 @@
 
 #include "breaks/vision/ExerciseRules.h"
 #include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 
