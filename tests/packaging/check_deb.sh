@@ -3,10 +3,12 @@
 # exactly what the install rules install, its programs stripped (symbols in the -dbgsym), its
 # control fields and policy files, lintian, the daemon's unit (verified, sandboxed), and that
 # the packaged daemon's clear mode (what removal runs) lifts a block in a temporary root.
-# usage: check_deb.sh OUT_DIR PREFIX
+# usage: check_deb.sh OUT_DIR PREFIX [KEYPOINT_MODEL]
+# KEYPOINT_MODEL: the model the build made; when it exists the package must hold it, byte for byte.
 set -eu
 out=$1
 prefix=$2
+model=${3:-}
 deb=$(ls "$out"/norv_*.deb)
 ddeb=$(ls "$out"/norv-dbgsym_*.ddeb)
 work=$(mktemp -d)
@@ -21,7 +23,7 @@ dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/li
 # The browser extension's id, fixed by its packing key, names Chromium's external extension entry.
 extension_id=$(dpkg -c "$deb" | sed -n 's|.*/usr/lib/chromium/extensions/\([a-p]*\)\.json$|\1|p')
 [ -n "$extension_id" ] || fail "no external extension entry for Chromium"
-sort >"$work/expected" <<LIST
+sed "/^$/d" <<LIST | sort >"$work/expected"
 /etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /usr/lib/chromium/extensions/$extension_id.json
@@ -55,6 +57,7 @@ $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop
 $prefix/share/com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop
 $prefix/share/com.brindlelabs.norv/models/README
+$([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
 $prefix/share/doc/norv/README.md
 $prefix/share/doc/norv/changelog.gz
 $prefix/share/doc/norv/copyright
@@ -64,6 +67,10 @@ LIST
 diff -u "$work/expected" "$work/listed" || fail "the package's files differ from the install rules' (- expected, + in the package)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+if [ -f "$model" ]; then
+  cmp -s "$model" "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ||
+    fail "the packaged keypoint model is not the one the build made"
+fi
 grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
   fail "the daemon's unit does not name the installed daemon"
 grep -q "^Exec=\"$prefix/bin/norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||

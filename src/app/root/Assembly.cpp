@@ -2,6 +2,7 @@
 #include "app/root/SettingsAssembly.h"
 #include "app/root/SettingsWindow.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <unistd.h>
@@ -201,11 +202,18 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, settingsReader);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder =
+  d.postureAvailability = &visionProblems;
+  // The package's folder also beside the app (share/ next to bin/), so a build tree finds the
+  // keypoint model its build made.
+  const std::filesystem::path appPath =
+      environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                                  : environment.appPath;
+  const breaks::ModelFolders modelsFolder =
       environment.modelsFolder.empty()
-          ? breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home),
-                                    NORV_PACKAGE_MODELS_DIR)
-          : environment.modelsFolder;
+          ? breaks::modelsDirectory(
+                core::Constants::applicationSupportDirectory(environment.home),
+                {appPath.parent_path() / "../share/com.brindlelabs.norv/models", NORV_PACKAGE_MODELS_DIR})
+          : breaks::ModelFolders(environment.modelsFolder);
   auto& exerciseClassifierStore = store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.

@@ -35,6 +35,7 @@ class IBrowserControl;
 
 namespace norv::breaks {
 class ICameraClient;
+class IPostureAvailability;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IPostureManager;
@@ -109,6 +110,8 @@ struct Dependencies {
   // The global posture (the coordinator's) and the sessions', each over a monitoring and a reminder of its own.
   breaks::IPostureManager* globalPosture = nullptr;
   breaks::IPostureManager* sessionPosture = nullptr;
+  // Why camera posture monitoring cannot run, for the posture pane.
+  breaks::IPostureAvailability* postureAvailability = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;

@@ -122,6 +122,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
     return std::nullopt;
   };
   s.notificationAccess = notificationAccess(*d.userNotifications);
+  s.postureAvailability = d.postureAvailability;
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;

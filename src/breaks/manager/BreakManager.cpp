@@ -27,7 +27,7 @@ BreakManager::BreakManager(Services services, QObject* parent)
 }
 
 BreakManager::ChainFactory BreakManager::exerciseChains(ExerciseClassifierStore& classifiers,
-                                                        std::filesystem::path modelsFolder) {
+                                                        ModelFolders modelsFolder) {
   return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
     auto classifier = classifiers.classifier();  // its problems are told once, by the store
     if (!classifier) return nullptr;

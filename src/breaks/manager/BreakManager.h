@@ -54,8 +54,8 @@ class BreakManager final : public IBreakManager {
 
   explicit BreakManager(Services services, QObject* parent = nullptr);
 
-  // Chains over the app's one exercise model and the keypoint model of `modelsFolder`.
-  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, std::filesystem::path modelsFolder);
+  // Chains over the app's one exercise classifier and the keypoint model of the folders.
+  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, ModelFolders modelsFolder);
   ~BreakManager() override;
 
   QCoro::Task<> startBreak(core::BreakSettings settings) override;

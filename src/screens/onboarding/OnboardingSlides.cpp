@@ -120,7 +120,7 @@ MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
       new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(), QStringLiteral("Curfew"),
                         QStringLiteral("Set a shutdown time to disconnect and recharge.")),
       new HighlightCard(QStringLiteral("figure.stand"), accentBlue(), QStringLiteral("Posture Monitoring"),
-                        QStringLiteral("AI-powered alerts to correct your posture in real time.")),
+                        QStringLiteral("Camera alerts when you slouch or push your head forward.")),
       new HighlightCard(QStringLiteral("timer"), systemPink(), QStringLiteral("Allowances"),
                         QStringLiteral("Give yourself limited time on distracting websites.")),
       new HighlightCard(QStringLiteral("slider.horizontal.3"), systemOrange(), QStringLiteral("Highly Configurable"),

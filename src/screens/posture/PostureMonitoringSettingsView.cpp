@@ -26,6 +26,9 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable posture monitoring"), QString());
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   column->addWidget(enable_);
+  unavailable_ = descriptionLabel(QString());
+  setTextColor(unavailable_, warningTitleColor);
+  column->addWidget(unavailable_);
 
   auto* section = new QWidget;
   auto* rows = new QVBoxLayout(section);
@@ -102,6 +105,8 @@ void PostureMonitoringSettingsView::showPermission(NotificationPermission status
 
 void PostureMonitoringSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
+  unavailable_->setText(model_.unavailableNote());
+  unavailable_->setVisible(!model_.unavailableNote().isEmpty());
   showItem(mode_, int(model_.mode()));
   const auto text = core::description(model_.mode());
   description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));

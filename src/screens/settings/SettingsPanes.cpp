@@ -64,8 +64,8 @@ QWidget* SettingsPanes::make(TabType tab) {
       return own<BreaksSettingsView>(new BreaksSettingsViewModel(state, *s_.globalTimer, alerts), *thumbnails_,
                                      s_.pickBreakImage);
     case TabType::postureMonitoring:
-      return own<PostureMonitoringSettingsView>(new PostureMonitoringSettingsViewModel(state, alerts),
-                                                s_.notificationAccess);
+      return own<PostureMonitoringSettingsView>(
+          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability), s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(
           new WebsitesBlockerSettingsViewModel(state, *s_.notifications, *s_.htmlPicker, alerts));

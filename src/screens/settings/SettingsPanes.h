@@ -29,6 +29,10 @@ class IGlobalTimer;
 class INotificationCenter;
 }  // namespace norv::shell
 
+namespace norv::breaks {
+class IPostureAvailability;
+}
+
 namespace norv::screens {
 
 class IApplicationPicker;
@@ -56,6 +60,7 @@ struct SettingsPaneServices {
   // Breaks and posture.
   ImagePicker pickBreakImage;
   NotificationAccess notificationAccess;
+  const breaks::IPostureAvailability* postureAvailability = nullptr;
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;
