@@ -1,10 +1,14 @@
 // Shows the notch panel on the display named by DISPLAY, over a light
 // desktop, and saves what the screen shows in its compact and expanded looks.
 //
-//   notch_panel_shot OUTPUT_PREFIX [--expect-compositor]
+//   notch_panel_shot OUTPUT_PREFIX [--expect-compositor] [--top-panel HEIGHT] [--dark]
 //
 // Prints "composited=0" or "composited=1" (whether the panel took the
-// translucent form). Run by NotchOnDisplayTest under its own Xvfb.
+// translucent form), then the work area Qt reports and the panel's window
+// ("available=x,y,w,h", "panel=x,y,w,h"). With --top-panel the program plays
+// the window manager's part for a dark top panel HEIGHT pixels high: it
+// publishes the work area below it on the root window before Qt starts. Run
+// by NotchOnDisplayTest under its own Xvfb. --dark: the dark look, on a dark desktop.
 
 #include "ui/DesignTokens.h"
 #include "ui/DynamicIsland.h"
@@ -19,11 +23,16 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 using namespace norv::ui;
+
+const QColor kTopPanel(0x24, 0x24, 0x28);
 
 // Runs the event loop for a while: the X server and the compositor draw on
 // their own time.
@@ -43,38 +52,77 @@ QLabel* text(const QString& s, int pixels, QFont::Weight weight) {
   return label;
 }
 
+// What a window manager does for a top panel: the work area below it, on the root window.
+bool publishWorkArea(int topPanelHeight) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return false;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const char* name = "_NET_WORKAREA";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  if (!atom) return false;
+  const uint32_t area[] = {0, static_cast<uint32_t>(topPanelHeight), screen->width_in_pixels,
+                           static_cast<uint32_t>(screen->height_in_pixels - topPanelHeight)};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, atom->atom, XCB_ATOM_CARDINAL, 32, 4, area);
+  free(atom);
+  xcb_flush(c);
+  xcb_disconnect(c);
+  return true;
+}
+
+QWidget* plainWindow(QColor color, const QRect& frame, Qt::WindowFlags flags) {
+  auto* window = new QWidget(nullptr, Qt::FramelessWindowHint | flags);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, color);
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+  window->setGeometry(frame);
+  window->show();
+  return window;
+}
+
+void print(const char* name, const QRect& r) {
+  std::printf("%s=%d,%d,%d,%d\n", name, r.x(), r.y(), r.width(), r.height());
+  std::fflush(stdout);
+}
+
 void grab(const QString& path) {
+  // The top of the screen, across its width: the top panel, the island and its shadow.
   QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = notchPanelFrame(QtScreenGeometryProvider().screens().front()).toRect();
-  // The upper part of the panel's area, where the island and its shadow are.
-  const QRect top(area.x(), area.y(), area.width(), std::min(area.height(), 220));
-  screen->grabWindow(0, top.x(), top.y(), top.width(), top.height()).save(path);
+  screen->grabWindow(0, 0, 0, screen->geometry().width(), 260).save(path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool expectCompositor = false;
+  bool dark = false;
+  int topPanel = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (QByteArray(argv[i]) == "--expect-compositor") expectCompositor = true;
+    if (QByteArray(argv[i]) == "--dark") dark = true;
+    if (QByteArray(argv[i]) == "--top-panel" && i + 1 < argc) topPanel = std::atoi(argv[++i]);
+  }
+  if (topPanel > 0 && !publishWorkArea(topPanel)) return 3;
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   const QString prefix = QString::fromLocal8Bit(argv[1]);
-  const bool expectCompositor = argc > 2 && QByteArray(argv[2]) == "--expect-compositor";
   installKit(app);
+  Theme::instance().setAppearanceOverride(dark ? Appearance::Dark : Appearance::Light);
 
   if (expectCompositor) {
     const QDeadlineTimer until(10000);
     while (!platformCompositesWindows() && !until.hasExpired()) settle(50);
   }
   std::printf("composited=%d\n", platformCompositesWindows() ? 1 : 0);
-  std::fflush(stdout);
+  QScreen* primary = QGuiApplication::primaryScreen();
+  print("available", primary->availableGeometry());
 
-  // A light desktop under the panel.
-  QWidget desktop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-  QPalette palette = desktop.palette();
-  palette.setColor(QPalette::Window, QColor(0xD9, 0xDE, 0xE8));
-  desktop.setPalette(palette);
-  desktop.setAutoFillBackground(true);
-  desktop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-  desktop.show();
+  // A light desktop under the panel, and the desktop's top panel over it.
+  const QColor desktopColor = dark ? QColor(0x24, 0x26, 0x2C) : QColor(0xD9, 0xDE, 0xE8);
+  std::unique_ptr<QWidget> desktop(plainWindow(desktopColor, primary->geometry(), Qt::WindowStaysOnBottomHint));
+  std::unique_ptr<QWidget> bar;
+  if (topPanel > 0) bar.reset(plainWindow(kTopPanel, QRect(0, 0, primary->geometry().width(), topPanel), {}));
   settle(300);
 
   QtScreenGeometryProvider screens;
@@ -90,9 +138,11 @@ int main(int argc, char** argv) {
       });
   island.show();
   settle(800);
+  if (island.panel()) print("panel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_compact.png"));
   island.handleHover(true);
   settle(springDurationMs(Springs::kIslandExpand) + 800);
+  if (island.panel()) print("expandedpanel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_expanded.png"));
   island.hide();
   return 0;

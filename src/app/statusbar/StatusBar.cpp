@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QPointer>
 
-#include "shell/assets/Assets.h"
 #include "shell/services/AppLog.h"
 #include "ui/DesignTokens.h"
 
@@ -35,6 +34,9 @@ void StatusBar::tintItemImages() {
     const auto pixmap = ui::tintedImage(name, QSize(32, 32), ui::foregroundColor());
     return pixmap ? QIcon(*pixmap) : QIcon();
   };
+  if (item_)
+    item_->setIcon(
+        statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
   exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
   checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
   startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
@@ -42,11 +44,25 @@ void StatusBar::tintItemImages() {
   settingsMenuItem_->setIcon(symbol(QStringLiteral("gearshape")));
 }
 
+QColor StatusBar::iconColor(const QString& desktop, ui::Appearance appearance) {
+  const bool darkPanel = desktop.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive) ||
+                         appearance == ui::Appearance::Dark;
+  return ui::namedColor(ui::ColorName::Foreground, darkPanel ? ui::Appearance::Dark : ui::Appearance::Light);
+}
+
+QIcon StatusBar::statusIcon(const QColor& color) {
+  QIcon icon;
+  for (int side : {16, 22, 24, 32, 48})
+    if (auto pixmap = ui::tintedImage(ui::Images::kMenuBarIcon, QSize(side, side), color)) icon.addPixmap(*pixmap);
+  return icon;
+}
+
 void StatusBar::setup() {
   viewModel_.onMenuNeedsRebuild = [self = QPointer<StatusBar>(this)](bool full) {
     if (self) self->rebuildMenu(full);
   };
-  item_ = std::make_unique<QSystemTrayIcon>(shell::NorvAsset::Images::menuBarIcon.icon());
+  item_ = std::make_unique<QSystemTrayIcon>(
+      statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
   item_->setToolTip(QStringLiteral("Norv"));
   rebuildMenu(false);
   item_->setContextMenu(&menu_);
