@@ -143,6 +143,14 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
     return test::renderToPng(view, name(base), size, Qt::black);
   }
 
+  // A picture from the camera, once the preview listens.
+  void showCameraPicture() {
+    cv::Mat frame(360, 480, CV_8UC3);
+    for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
+    rig.source.capture({frame});
+    rig.camera.drain();
+  }
+
   core::ManualClock clock;
   test::FakeCameraRig rig;
   ScreenLockState lockState{rig.systemState};
@@ -227,11 +235,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
   on->startBreak();
   QRect warning;
   const QImage camera = shoot(*on, "break_overlay_exercise_camera", [this, &warning](BreakOverlayView& v) {
-    // A picture from the camera once the preview listens.
-    cv::Mat frame(360, 480, CV_8UC3);
-    for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-    rig.source.capture({frame});
-    rig.camera.drain();
+    showCameraPicture();
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);
@@ -271,10 +275,7 @@ TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
     shoot(
         *on, base,
         [this](BreakOverlayView& v) {
-          cv::Mat frame(360, 480, CV_8UC3);
-          for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-          rig.source.capture({frame});
-          rig.camera.drain();
+          showCameraPicture();
           auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
           ASSERT_NE(content, nullptr);
           ASSERT_NE(content->cameraBox(), nullptr);
