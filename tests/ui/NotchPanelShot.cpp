@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -81,6 +82,17 @@ QWidget* plainWindow(QColor color, const QRect& frame, Qt::WindowFlags flags) {
   return window;
 }
 
+// Waits until the screen's pixel at `at` is what `shown` looks for; at most
+// 15 s, as a loaded machine draws late.
+void waitForPixel(QPoint at, std::function<bool(QColor)> shown) {
+  const QDeadlineTimer until(15000);
+  while (!until.hasExpired()) {
+    const QColor now = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    if (shown(now)) return;
+    settle(50);
+  }
+}
+
 void print(const char* name, const QRect& r) {
   std::printf("%s=%d,%d,%d,%d\n", name, r.x(), r.y(), r.width(), r.height());
   std::fflush(stdout);
@@ -116,6 +128,13 @@ int main(int argc, char** argv) {
   }
   std::printf("composited=%d\n", platformCompositesWindows() ? 1 : 0);
   QScreen* primary = QGuiApplication::primaryScreen();
+  // A compositor that starts meanwhile may leave Qt with the whole screen:
+  // published again, the change reaches Qt as a window manager's would.
+  const QDeadlineTimer workArea(10000);
+  while (topPanel > 0 && primary->availableGeometry().top() != topPanel && !workArea.hasExpired()) {
+    publishWorkArea(topPanel);
+    settle(200);
+  }
   print("available", primary->availableGeometry());
 
   // A light desktop under the panel, and the desktop's top panel over it.
@@ -124,6 +143,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<QWidget> bar;
   if (topPanel > 0) bar.reset(plainWindow(kTopPanel, QRect(0, 0, primary->geometry().width(), topPanel), {}));
   settle(300);
+  waitForPixel(QPoint(8, topPanel + 8), [&](QColor c) { return c.rgb() == desktopColor.rgb(); });
+  if (topPanel > 0) waitForPixel(QPoint(8, 4), [](QColor c) { return c.rgb() == kTopPanel.rgb(); });
 
   QtScreenGeometryProvider screens;
   DynamicIsland island(
@@ -138,10 +159,13 @@ int main(int argc, char** argv) {
       });
   island.show();
   settle(800);
+  const int cx = primary->geometry().width() / 2;
+  waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
   if (island.panel()) print("panel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_compact.png"));
   island.handleHover(true);
   settle(springDurationMs(Springs::kIslandExpand) + 800);
+  waitForPixel(QPoint(cx - 60, topPanel + 60), [](QColor c) { return qGray(c.rgb()) < 30; });
   if (island.panel()) print("expandedpanel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_expanded.png"));
   island.hide();
