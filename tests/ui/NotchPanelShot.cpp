@@ -161,6 +161,11 @@ int main(int argc, char** argv) {
   settle(800);
   const int cx = primary->geometry().width() / 2;
   waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
+  // With a compositor, its shadow as well: the compositor paints on its own time.
+  if (expectCompositor) {
+    const int below = topPanel + int(island.notchSize().height()) + 2;
+    waitForPixel(QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); });
+  }
   if (island.panel()) print("panel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_compact.png"));
   island.handleHover(true);
