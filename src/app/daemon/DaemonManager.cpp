@@ -140,7 +140,7 @@ void DaemonManager::runApproval() {
       // Enabling a unit that is not there would ask for the password only to fail.
       qCCritical(lcNorvApp, "An error occured when installing the daemon: %s was not found.",
                  platform::kDaemonUnitName);
-      showInstallationFailed(DaemonError::plistFileNotFound);
+      showInstallationFailed(DaemonError::unitNotFound);
       return;
     case platform::DaemonServiceStatus::enabled:
       return;
@@ -162,7 +162,7 @@ void DaemonManager::install() {
 DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
   const QString title = QStringLiteral("Couldn't turn on the background service");
   switch (cause) {
-    case DaemonError::plistFileNotFound:
+    case DaemonError::unitNotFound:
       return {title, QStringLiteral("Norv's background service is not installed on this computer. Reinstall Norv, "
                                     "then turn the service on again in General settings.")};
     case DaemonError::requiresApproval:
