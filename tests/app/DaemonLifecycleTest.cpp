@@ -144,7 +144,7 @@ TEST_F(DaemonLifecycle, AMissingUnitIsToldOnceAndThenOnlyWhenTheUserAsks) {
     auto first = launch();
     ASSERT_TRUE(eventually([] { return !shownAlerts().empty(); }));
     settle();
-    EXPECT_EQ(shownAlerts(), std::vector<QString>{"Unable to install daemon."});
+    EXPECT_EQ(shownAlerts(), std::vector<QString>{"Couldn't turn on the background service"});
     // Enabling a unit that is not there would ask for a password only to fail.
     EXPECT_TRUE(changes().isEmpty());
     closeAlerts();
@@ -161,7 +161,7 @@ TEST_F(DaemonLifecycle, AMissingUnitIsToldOnceAndThenOnlyWhenTheUserAsks) {
   ASSERT_TRUE(pane->backgroundButton()->isEnabled());
   QTest::mouseClick(pane->backgroundButton(), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return !shownAlerts().empty(); }));
-  EXPECT_EQ(shownAlerts(), std::vector<QString>{"Unable to install daemon."});
+  EXPECT_EQ(shownAlerts(), std::vector<QString>{"Couldn't turn on the background service"});
   EXPECT_TRUE(changes().isEmpty());
   pane->window()->close();
 }

@@ -75,6 +75,43 @@ struct MenuFixture : ::testing::Test {
   void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
 };
 
+// The status icon is symbolic: one colour, light on a dark panel and dark on a
+// light one, as the desktop's own icons beside it.
+TEST(StatusIcon, OneColourThatReadsOnTheDesktopsPanel) {
+  using norv::app::StatusBar;
+  using norv::ui::Appearance;
+  const QColor light = norv::ui::namedColor(norv::ui::ColorName::Foreground, Appearance::Dark);
+  const QColor dark = norv::ui::namedColor(norv::ui::ColorName::Foreground, Appearance::Light);
+  struct Case {
+    const char* desktop;
+    Appearance look;
+    QColor expected;
+  } cases[] = {
+      {"GNOME", Appearance::Light, light},  // GNOME's top bar is dark in both looks
+      {"ubuntu:GNOME", Appearance::Light, light}, {"GNOME", Appearance::Dark, light}, {"KDE", Appearance::Light, dark},
+      {"KDE", Appearance::Dark, light},           {"XFCE", Appearance::Light, dark},  {"", Appearance::Dark, light},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop) + (c.look == Appearance::Dark ? " dark" : " light"));
+    const QColor colour = StatusBar::iconColor(QString::fromLatin1(c.desktop), c.look);
+    EXPECT_EQ(colour, c.expected);
+    const QImage image = StatusBar::statusIcon(colour).pixmap(22, 22).toImage();
+    ASSERT_FALSE(image.isNull());
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.alpha() < 128) continue;  // the soft edge
+        ++inked;
+        const int off = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue());
+        EXPECT_LE(off, 6) << "one colour, no tile, no frame";
+      }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "transparent around the glyph";
+  }
+}
+
 TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(texts(bar.menu()), (QStringList{"Check for updates", "---", "Quit"}));
   EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());

@@ -397,3 +397,31 @@ TEST_F(CurfewTest, TheCardsWindowShowsAllOfItInBothLooks) {
 }
 
 }  // namespace
+
+// The curfew's card as the user sees it, hovered, in both looks: its close
+// button inside the card's corner and actions that say what they do.
+TEST(CurfewCard, ScreenshotsInBothLooks) {
+  for (auto look : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::test::KitAppearance kit{look};
+    norv::core::ManualClock clock;
+    norv::focus::ShutdownReminderNotificationView card(
+        45, {{norv::focus::CurfewManager::kDelayTitle, [] {}}, {norv::focus::CurfewManager::kCancelTitle, [] {}}},
+        [] {}, clock);
+    card.setAttribute(Qt::WA_TranslucentBackground);
+    card.resize(card.sizeHint());
+    norv::test::hover(card.card(), true);
+    const bool dark = look == norv::ui::Appearance::Dark;
+    const QImage image = norv::test::renderToPng(card, dark ? "curfew_card_dark" : "curfew_card_light", {},
+                                                 dark ? QColor(0x24, 0x26, 0x2C) : QColor(0x8A, 0x9B, 0xB5));
+    auto* close = card.card()->closeButton();
+    ASSERT_TRUE(close->isVisible());
+    const QRect inCard(close->mapTo(&card, QPoint()), close->size());
+    EXPECT_TRUE(QRect(QPoint(), card.size()).contains(inCard));
+    EXPECT_GT(inCard.left(), card.width() / 2) << "at the trailing corner";
+    QStringList titles;
+    for (auto* button : card.card()->actionButtons()) titles << button->text();
+    EXPECT_TRUE(titles.contains("Cancel shutdown")) << titles.join(", ").toStdString();
+    EXPECT_FALSE(titles.contains("Cancel"));
+    EXPECT_FALSE(image.isNull());
+  }
+}

@@ -53,8 +53,8 @@ TEST_P(OnboardingScreenshots, EverySlide) {
     window.show();
     QCoreApplication::processEvents();
     clock.advance(4s);
-    const char* names[] = {"welcome", "sessions", "built_for_focus", "ios"};
-    for (int i = 0; i < 4; ++i) {
+    const char* names[] = {"welcome", "sessions", "built_for_focus"};
+    for (int i = 0; i < 3; ++i) {
       if (i > 0) QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
       clock.advance(2s);  // strip, entrance animations and the breaks card settle
       QCoreApplication::processEvents();

@@ -165,9 +165,10 @@ TEST_F(SessionsFlow, DeleteAsksFirstAndCancelKeepsTheSession) {
   ASSERT_EQ(pane.cards().size(), 2);
   click(pane.cards()[1]->deleteButton());
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.shown()[0].title, "Delete Session");
+  EXPECT_EQ(alerts.shown()[0].title, "Delete session?");
   EXPECT_EQ(alerts.shown()[0].message, "Are you sure you want to delete \"Gone\"? This action cannot be undone.");
   EXPECT_EQ(alerts.shown()[0].buttons, (std::vector<QString>{"Cancel", "Delete"}));
+  EXPECT_TRUE(alerts.shown()[0].destructive) << "Delete is drawn as destructive";
   alerts.press(0);
   EXPECT_EQ(storedNames(), (std::vector<std::string>{"Keep", "Gone"}));
   click(pane.cards()[1]->deleteButton());

@@ -38,6 +38,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace norv::screens {
@@ -337,6 +338,41 @@ TEST_F(SettingsWindow, TheAccountRowShowsTheAccountsPictureRoundOnceOneIsFound) 
     const QColor centre = image.pixelColor(corner + QPoint(picture->width() / 2, picture->height() / 2));
     EXPECT_EQ(test::near(centre, Qt::red, 8), found);
     EXPECT_FALSE(test::near(image.pixelColor(corner + QPoint(1, 1)), Qt::red, 60)) << "round: the corner stays clear";
+  }
+}
+
+// The sidebar's icons are symbolic: drawn in the text colour of the look, on
+// the sidebar itself, with no coloured tile behind them.
+TEST_F(SettingsWindow, SidebarIconsAreSymbolicInBothLooks) {
+  for (auto look : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    const bool dark = look == ui::Appearance::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    test::KitAppearance kit{look};
+    SettingsView view(factory(), noPicture);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    test::saveForReview(image.copy(0, 0, SettingsView::kSidebarWidth, image.height()),
+                        QString::fromLatin1(dark ? "settings_sidebar_dark" : "settings_sidebar_light"));
+    for (TabType tab : kAllTabs) {
+      if (tab == TabType::account || tab == TabType::generalSettings) continue;  // the selected row is tinted
+      SCOPED_TRACE(title(tab).toStdString());
+      SidebarRow* row = view.row(tab);
+      // The glyph's 24 x 24 slot, as the sidebar shows it.
+      const QRect slot(row->mapTo(&view, QPoint(int(ui::Padding::m), (row->height() - 24) / 2)), QSize(24, 24));
+      const QColor behind = image.pixelColor(slot.topLeft());
+      int inked = 0;
+      for (int y = slot.top(); y <= slot.bottom(); ++y)
+        for (int x = slot.left(); x <= slot.right(); ++x) {
+          const QColor p = image.pixelColor(x, y);
+          const int chroma = std::max({p.red(), p.green(), p.blue()}) - std::min({p.red(), p.green(), p.blue()});
+          EXPECT_LE(chroma, 24) << "grey: no coloured tile";
+          inked += ui::contrastRatio(p, behind) >= 3.0;
+        }
+      EXPECT_GT(inked, 20) << "the glyph stands out";
+    }
   }
 }
 

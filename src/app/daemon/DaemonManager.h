@@ -84,6 +84,7 @@ class DaemonManager final : public shell::IDaemonManager {
   void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
   void install();
   void showInstallationApprovalWindow();
+  // The approval window's "Allow…": the system's prompt; approved, the window closes.
   void confirmInstallationApproval();
   void closeInstallationApprovalWindow();
   void showDeclineConfirmation();
@@ -96,6 +97,14 @@ class DaemonManager final : public shell::IDaemonManager {
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 
+  // What the user is told when the service could not be turned on: the cause in
+  // their words and what to do next (the system's own words go to the log).
+  struct FailureText {
+    QString title;
+    QString message;
+  };
+  static FailureText failureText(DaemonError cause);
+
  signals:
   // Any news from systemd about the service (the first answer included).
   void serviceStateChanged();
@@ -107,9 +116,8 @@ class DaemonManager final : public shell::IDaemonManager {
   QCoro::Task<bool> stateKnown();
   void ask(Ask who);
   void runApproval();
-  void showInstallationFailed();
+  void showInstallationFailed(DaemonError cause);
   void setDaemonEnabled(bool enabled);
-  void openSystemSettingsStep();
 
   Services services_;
   bool isDaemonEnabled_ = false;

@@ -112,10 +112,10 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   };
   shell::IAlertManager* alerts = d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
-    alerts->showConfirmationAlert(
-        QStringLiteral("Reset Settings"),
+    alerts->showDestructiveConfirmation(
+        QStringLiteral("Reset all settings?"),
         QStringLiteral("This will reset all settings to their default values. This action cannot be undone."),
-        shell::AlertStyle::warning, QStringLiteral("Cancel"), [] {}, QStringLiteral("Reset"), std::move(reset));
+        QStringLiteral("Cancel"), QStringLiteral("Reset"), std::move(reset));
   };
   s.pickBreakImage = [&imagePicker]() -> std::optional<std::string> {
     if (auto path = imagePicker.chooseImageFile()) return path->string();

@@ -149,10 +149,9 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == sessionId; });
   if (found == sessions.end()) return;
   const core::DeepWorkSession session = *found;
-  services_.alerts.showConfirmationAlert(
-      QStringLiteral("Delete Session"), deleteConfirmationMessage(session.name), shell::AlertStyle::warning,
-      QStringLiteral("Cancel"), [] {}, QStringLiteral("Delete"),
-      [this, session, guard = QPointer<QWidget>(this)] {
+  services_.alerts.showDestructiveConfirmation(
+      QStringLiteral("Delete session?"), deleteConfirmationMessage(session.name), QStringLiteral("Cancel"),
+      QStringLiteral("Delete"), [this, session, guard = QPointer<QWidget>(this)] {
         if (guard) model_.deleteSession(session);
       });
 }
