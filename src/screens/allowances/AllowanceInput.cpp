@@ -1,6 +1,6 @@
 #include "screens/allowances/AllowanceInput.h"
 
-#include "core/utils/Strings.h"
+#include "core/domain/BlockList.h"
 
 #include <QByteArray>
 
