@@ -10,7 +10,7 @@
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
+#include "core/domain/BlockList.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"
@@ -87,35 +87,27 @@ class RealBrowserTest : public ::testing::TestWithParam<Browser> {
     }                                                      \
   } while (false)
 
-TEST_P(RealBrowserTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhitelistedOne) {
+TEST_P(RealBrowserTest, RedirectsABlockedTabAsSoonAsItIsReportedAndLeavesAWhitelistedOne) {
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
   settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
   norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker blocker(app, clock, page);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page);
   const std::string target = page.fallbackURL();
-  const auto passTo = [&](std::uint64_t passes) {
-    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; }, kBrowserLimit);
-  };
 
-  blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
-  ASSERT_TRUE(passTo(1));
-  clock.advance(1s);
-  ASSERT_TRUE(passTo(2));
-  EXPECT_NE(frontUrl().find("allowed.test"), std::string::npos) << "the whitelisted host stays";
+  blocker.start(norv::core::blockListOf(settings), false, std::nullopt);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/next"))) << "the whitelisted host stays; front tab shows " << frontUrl();
 
-  ASSERT_TRUE(visit(pageUrl("blocked.test", "/watch?v=1"))) << "front tab shows " << frontUrl();
-  // Two seconds on the blocker's clock: at most two passes.
-  bool redirected = false;
-  for (int second = 1; second <= 2 && !redirected; ++second) {
-    clock.advance(1s);
-    ASSERT_TRUE(passTo(2 + second));
-    redirected = norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
-                                                        std::chrono::milliseconds(5000));
-  }
-  EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
+  // No clock moves: the report of the blocked page alone sends it away.
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  app.navigate(tabs[0], pageUrl("blocked.test", "/watch?v=1").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                     kBrowserLimit))
+      << "front tab still shows " << frontUrl();
+  EXPECT_EQ(clock.pendingTimers(), 0u);
 }
 
 TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent) {
@@ -137,8 +129,7 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
     }
   }
   EXPECT_TRUE(allowances.browserBlocker.isBlocking());
-  // The next pass of the allowance's own blocker sends the spent site away.
-  clock.advance(1s);
+  // The allowance's own blocker sends the spent site away at once.
   const std::string target = allowances.page.fallbackURL();
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
                                                      kBrowserLimit))

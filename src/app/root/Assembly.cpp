@@ -45,11 +45,10 @@
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
-#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
@@ -87,7 +86,6 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
@@ -96,15 +94,11 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
 
 namespace {
 
-// The browsers where the Norv extension runs; with them, the DevTools protocol only on ports the user listed.
-platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment,
-                                          core::ITimerFactory& timers) {
+// The browsers where the Norv extension runs.
+platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment) {
   auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
   extension.listen();
-  if (environment.browserDebugPorts.empty()) return extension;
-  auto& devTools = store.make<platform::DevToolsBrowserControl>(
-      timers, platform::DevToolsBrowserControl::Config{.ports = environment.browserDebugPorts});
-  return store.make<platform::CombinedBrowserControl>(std::vector<platform::IBrowserControl*>{&extension, &devTools});
+  return extension;
 }
 
 }  // namespace
@@ -230,11 +224,12 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   d.browserControl =
-      environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
+      environment.browserControl ? environment.browserControl : &browserControl(store, environment);
+  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
   d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   auto& allowanceBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
@@ -243,7 +238,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
   auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -276,7 +271,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
   auto& globalBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
