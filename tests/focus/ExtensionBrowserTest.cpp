@@ -7,10 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "core/domain/BlockList.h"
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
-#include "core/domain/BlockList.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"

@@ -59,13 +59,21 @@ PORT = re.compile(r"^platform/[^/]+\.h$")
 AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
 
+# Reading the host out of an address is the block list's alone (core/domain/BlockList.cpp).
+HOST_PARSER = re.compile(r"""find\(\s*"://"\s*\)|rfind\(\s*'@'\s*\)""")
+HOST_PARSER_HOME = "core/domain/BlockList.cpp"
+
+
 def violations(src):
     found = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         name = path.relative_to(src).as_posix()
-        for header in INCLUDE.findall(path.read_text(errors="replace")):
+        text = path.read_text(errors="replace")
+        if name != HOST_PARSER_HOME and HOST_PARSER.search(text):
+            found.append(f"{name} reads hosts out of addresses: use the block list's parseAddress (one block list)")
+        for header in INCLUDE.findall(text):
             for source, target, why in FORBIDDEN:
                 if name.startswith(source) and header.startswith(target):
                     if any(name.startswith(s) and header.startswith(t) for s, t in ALLOWED):

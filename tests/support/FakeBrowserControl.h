@@ -47,9 +47,7 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     for (auto& shown : tabs)
       if (shown.target == tab.target) shown.url = url;
   }
-  core::Subscription observeFrontTabs(TabObserver observer) override {
-    return tabObservers_.add(std::move(observer));
-  }
+  core::Subscription observeFrontTabs(TabObserver observer) override { return tabObservers_.add(std::move(observer)); }
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));
   }

@@ -223,13 +223,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  d.browserControl =
-      environment.browserControl ? environment.browserControl : &browserControl(store, environment);
+  d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
   store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
   d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
-  auto& allowanceBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
+  auto& allowanceBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
@@ -237,8 +235,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
+  auto& sessionBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -270,8 +267,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.postureMonitoringVideoProcessing = &postureMonitoring(*d.postureCameraClient);
   d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
-  auto& globalBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
+  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.blockingPage);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});

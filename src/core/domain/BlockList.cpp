@@ -53,9 +53,8 @@ std::optional<std::string> asciiHost(std::string_view host) {
     out = lowered(converted);
     idn2_free(converted);
   }
-  const bool valid = !out.empty() && std::all_of(out.begin(), out.end(), [](char c) {
-    return isAlnum(c) || c == '-' || c == '.' || c == '_';
-  });
+  const bool valid = !out.empty() && std::all_of(out.begin(), out.end(),
+                                                 [](char c) { return isAlnum(c) || c == '-' || c == '.' || c == '_'; });
   if (!valid) return std::nullopt;
   return out;
 }
@@ -88,8 +87,8 @@ std::string comparableRest(std::string_view rest) {
 }
 
 bool sameAddress(const Address& entry, const Address& address) {
-  const bool schemes = isWeb(entry.scheme) ? isWeb(address.scheme) && !address.scheme.empty()
-                                           : entry.scheme == address.scheme;
+  const bool schemes =
+      isWeb(entry.scheme) ? isWeb(address.scheme) && !address.scheme.empty() : entry.scheme == address.scheme;
   return schemes && siteOf(entry.host) == siteOf(address.host) && entry.port == address.port &&
          entry.rest == comparableRest(address.rest);
 }
@@ -138,7 +137,10 @@ std::optional<Address> parseAddress(std::string_view text) {
   address.rest = authorityEnd == std::string_view::npos ? std::string() : std::string(text.substr(authorityEnd));
   if (std::any_of(text.begin(), text.end(), isSpace)) return std::nullopt;
   // Whatever precedes the last '@' is a user name, never the host ("https://x.com@evil.test/").
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
+    authority.remove_prefix(at + 1);
+    address.hasUser = true;
+  }
 
   std::string_view host = authority;
   std::string_view port;

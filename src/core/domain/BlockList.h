@@ -14,10 +14,11 @@ inline constexpr std::string_view kPrivateRelayHosts[] = {"mask.icloud.com", "ma
 
 // An address as blocking compares it.
 struct Address {
-  std::string scheme;  // lower case; empty when the text names none
-  std::string host;    // lower case ASCII (an IDN in its xn-- form); no user, port, brackets or final dot
-  std::string port;    // digits; empty when none is given or it is the scheme's default
-  std::string rest;    // path, query and fragment as given: empty, or from the first '/', '?' or '#'
+  std::string scheme;    // lower case; empty when the text names none
+  std::string host;      // lower case ASCII (an IDN in its xn-- form); no user, port, brackets or final dot
+  std::string port;      // digits; empty when none is given or it is the scheme's default
+  std::string rest;      // path, query and fragment as given: empty, or from the first '/', '?' or '#'
+  bool hasUser = false;  // a user name (and password) came before the host
 };
 
 // The one reading of an address or entry the app and the daemon share. Surrounding white

@@ -22,6 +22,8 @@ void AllowanceWebsiteBlocker::add(const std::string& url) {
 
 void AllowanceWebsiteBlocker::stop() { browserBlocker_.stop(); }
 
-void AllowanceWebsiteBlocker::restart() { browserBlocker_.start(core::BlockList(websitesToBlock_), false, std::nullopt); }
+void AllowanceWebsiteBlocker::restart() {
+  browserBlocker_.start(core::BlockList(websitesToBlock_), false, std::nullopt);
+}
 
 }  // namespace norv::focus

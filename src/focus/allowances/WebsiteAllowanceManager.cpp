@@ -132,8 +132,7 @@ void WebsiteAllowanceManager::recordUsage(const std::string& url) {
   std::vector<const WebsiteAllowanceSettings::AllowanceList*> matchingLists;
   for (const auto& list : lists) {
     const bool matches = std::any_of(list.websites.begin(), list.websites.end(), [&](const std::string& website) {
-      return names(website, url) ||
-             (AllowanceHosts::isDomainOnly(website) && hosts_.normalizedHost(website) == host);
+      return names(website, url) || (AllowanceHosts::isDomainOnly(website) && hosts_.normalizedHost(website) == host);
     });
     if (matches) matchingLists.push_back(&list);
   }

@@ -65,14 +65,9 @@ TEST(BlockListTest, AnAllowedHostLiftsTheWiderEntryButNotANarrowerOne) {
     const char* address;
     bool matches;
   } cases[] = {
-      {"https://x.com/", true},
-      {"https://news.x.com/today", false},
-      {"https://live.news.x.com/", false},
-      {"https://deep.news.x.com/", true},
-      {"https://x.com/ok", false},
-      {"https://www.x.com/ok/", false},
-      {"https://x.com/ok/more", true},
-      {"https://y.com/page", true},
+      {"https://x.com/", true},           {"https://news.x.com/today", false}, {"https://live.news.x.com/", false},
+      {"https://deep.news.x.com/", true}, {"https://x.com/ok", false},         {"https://www.x.com/ok/", false},
+      {"https://x.com/ok/more", true},    {"https://y.com/page", true},
   };
   for (const auto& c : cases) EXPECT_EQ(list.matches(c.address), c.matches) << c.address;
   EXPECT_FALSE(BlockList({"x.com"}, {"x.com"}).matches("https://x.com/"));
@@ -146,4 +141,3 @@ TEST(BlockEntryTest, HasSchemeOrPath) {
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(hasSchemeOrPath(text), expected) << text;
 }
-

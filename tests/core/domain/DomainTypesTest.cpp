@@ -241,4 +241,3 @@ TEST(WebsiteUsage, CodecRefusesDatesTheClockCannotHold) {
     }
   }
 }
-
