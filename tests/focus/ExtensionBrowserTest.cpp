@@ -11,9 +11,11 @@
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
 #include "tests/support/TestEnvironment.h"
@@ -143,6 +145,45 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
+  norv::test::LoopbackHttpServer pages;
+  for (int i = 0; i < 10; ++i)
+    pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  const QString blocked = QStringLiteral("http://blocked.test:%1/private").arg(pages.port());
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed ? "allowed in Incognito" : "kept out of Incognito");
+    ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+    ASSERT_TRUE(app.listen());
+    norv::test::FakeAlertManager alerts;
+    norv::focus::PrivateWindowNotice notice(app, alerts);
+    norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+
+    norv::test::HeadlessChromium chromium(app);
+    chromium.addArguments({QStringLiteral("--incognito")});
+    if (allowed) chromium.allowInPrivateWindows();
+    if (const auto why = chromium.start(blocked, ""); !why.empty()) {
+      if (chromium.cannotRunHere()) GTEST_SKIP() << why;
+      FAIL() << why;
+    }
+    const auto front = [&] {
+      const auto tabs = frontTabsOf(app);
+      return tabs.size() == 1 ? tabs[0].url : std::string();
+    };
+    if (allowed) {
+      EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+          [&] { return norv::test::isBlockingPage(front(), page.fallbackURL()); }, kBrowserLimit))
+          << "front tab shows " << front();
+      EXPECT_TRUE(alerts.shown().empty());
+    } else {
+      ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return alerts.shown().size() == 1; }, kBrowserLimit));
+      EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("Allow in Incognito")));
+      EXPECT_TRUE(frontTabsOf(app).empty()) << "the extension saw the private window";
+    }
+  }
+}
 
 class TwoBrowsersTest : public RealBrowserTest {};
 

@@ -8,6 +8,7 @@
 //   if (auto why = chromium.start(url, "allowed.test"); !why.empty()) GTEST_SKIP() << why;
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/support/TestBrowser.h"
@@ -27,6 +28,8 @@ class HeadlessChromium final : public TestBrowser {
   std::string name() const override { return "chromium"; }
   // More command-line switches for the next start ("--incognito").
   void addArguments(const QStringList& arguments) { extraArguments_ << arguments; }
+  // The new profile lets the extension into Incognito windows, as the user's switch does.
+  void allowInPrivateWindows() { allowPrivate_ = true; }
 
  protected:
   std::string launch(const QString& startUrl) override {
@@ -43,6 +46,11 @@ class HeadlessChromium final : public TestBrowser {
                              QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1")};
     if (::geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
     arguments << extraArguments_;
+    if (allowPrivate_) {
+      std::filesystem::create_directories(profile / "Default");
+      std::ofstream(profile / "Default" / "Preferences")
+          << R"({"extensions":{"settings":{")" NORV_EXTENSION_ID R"(":{"incognito":true}}}})";
+    }
     if (installed_) {
       arguments.append(startUrl);
       return runInstalled(*installed_, "chromium", QString::fromLatin1(kProgram), arguments, environment(profile));
@@ -62,6 +70,7 @@ class HeadlessChromium final : public TestBrowser {
   static constexpr const char* kHostManifest = "com.brindlelabs.norv.browser.json";
   std::optional<Installed> installed_;
   QStringList extraArguments_;
+  bool allowPrivate_ = false;
 };
 
 }  // namespace norv::test

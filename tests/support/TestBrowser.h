@@ -60,16 +60,19 @@ class TestBrowser {
   TestBrowser& operator=(const TestBrowser&) = delete;
 
   // Opens `startUrl` and waits until the app hears of a new browser whose front tab holds
-  // `expectedInUrl`. Empty on success, else what went wrong; cannotRunHere() then tells a
-  // browser this machine cannot run (a skip) from one that ran and failed.
+  // `expectedInUrl` (when empty: until a new browser connects). Empty on success, else what
+  // went wrong; cannotRunHere() then tells a browser this machine cannot run (a skip) from one
+  // that ran and failed.
   std::string start(const QString& startUrl, const std::string& expectedInUrl) {
     const auto before = frontTabsOf(app_).size();
+    const auto connectedBefore = app_.connectedBrowsers();
     cannotRunHere_ = true;
     if (const auto why = launch(startUrl); !why.empty()) return why;
     if (!process_.waitForStarted(10000)) return name() + " cannot start here: " + process_.errorString().toStdString();
     const bool ready = eventuallyProcessingEvents(
         [&] {
           if (process_.state() != QProcess::Running) return true;
+          if (expectedInUrl.empty()) return app_.connectedBrowsers() > connectedBefore;
           const auto tabs = frontTabsOf(app_);
           if (tabs.size() <= before) return false;
           for (const auto& tab : tabs)

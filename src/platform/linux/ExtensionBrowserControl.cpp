@@ -21,6 +21,7 @@ struct ExtensionBrowserControl::Browser {
   browser::LineDecoder lines;
   std::string name = "browser";
   std::uint64_t lastHeard = 0;
+  bool introduced = false;
   bool hasTab = false;
   std::int64_t tab = 0;
   std::string url;
@@ -166,7 +167,9 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
     it->lastHeard = ++activity_;
     if (message->kind == browser::BrowserMessage::Kind::hello) {
       it->name = message->browser.empty() ? "browser" : message->browser;
-      qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:" << printable(it->name);
+      // The extension says hello again once it knows its access to private windows.
+      if (!std::exchange(it->introduced, true))
+        qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:" << printable(it->name);
       const bool privateWindows = message->privateWindows.value_or(true);
       browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
     } else {
