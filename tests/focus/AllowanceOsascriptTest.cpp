@@ -13,7 +13,8 @@ namespace {
 // The macOS form under the allowances: what a page reports as its address is
 // counted and redirected, and never becomes part of a script.
 TEST(AllowanceOsascriptTest, AHostileAddressIsCountedAndRedirectedWithoutReachingScriptText) {
-  const std::string hostile = R"(https://www.example.com/a"b\c" & do shell script "touch /tmp/x)";
+  // As a browser reports it: quotes and backslashes kept, spaces encoded.
+  const std::string hostile = R"(https://www.example.com/a"b\c"&do%20shell%20script%20"touch%20/tmp/x)";
   const auto apps = norv::test::makeTempDir("Applications");
   std::filesystem::create_directories(apps / "Google Chrome.app");
   norv::test::FakeCommandRunner runner;
