@@ -96,9 +96,9 @@ TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstal
 INSTANTIATE_TEST_SUITE_P(Browsers, InstalledBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
-// The extensions page of a new profile in a Chromium with a window, for the eye: the extension is
-// there, switched on, with no card asking to remove it.
-TEST(InstalledChromiumPageTest, TheExtensionsPageOfANewProfileShowsTheExtensionSwitchedOn) {
+// A Chromium with a window and a new profile runs the installed extension with no switch of the
+// test's own; the window is kept for the eye (chromium-window.png).
+TEST(InstalledChromiumPageTest, AWindowOfANewProfileRunsTheInstalledExtension) {
   if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
   if (!std::filesystem::exists(norv::test::HeadlessChromium::kProgram)) GTEST_SKIP() << "Chromium is not installed";
   norv::test::XvfbDisplay display("1366x768x24");
@@ -133,7 +133,7 @@ TEST(InstalledChromiumPageTest, TheExtensionsPageOfANewProfileShowsTheExtensionS
   // The extension runs once its host reaches the app; the page has drawn by then.
   const bool connected =
       norv::test::eventuallyProcessingEvents([&] { return app.connectedBrowsers() == 1; }, kBrowserLimit);
-  const auto picture = norv::test::outputDir() / "chromium-extensions-page.png";
+  const auto picture = norv::test::outputDir() / "chromium-window.png";
   std::filesystem::remove(picture);
   QProcess grab;
   grab.start(QStringLiteral("ffmpeg"),
