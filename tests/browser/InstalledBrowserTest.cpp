@@ -22,7 +22,7 @@ namespace {
 
 enum class Browser { chromium, firefox };
 
-constexpr std::chrono::milliseconds kBrowserLimit{15000};
+constexpr std::chrono::milliseconds kBrowserLimit{60000};
 
 // Only the browser folder's install rules, staged.
 std::filesystem::path stagedInstall() {

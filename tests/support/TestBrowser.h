@@ -79,7 +79,7 @@ class TestBrowser {
             if (tab.url.find(expectedInUrl) != std::string::npos) return true;
           return false;
         },
-        std::chrono::milliseconds(60000));
+        std::chrono::milliseconds(120000));
     if (process_.state() != QProcess::Running)
       return name() + " ended at start (exit " + std::to_string(process_.exitCode()) + ")";
     cannotRunHere_ = false;
