@@ -43,9 +43,8 @@
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
-#include "platform/common/CombinedBrowserControl.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "screens/settings/SettingsView.h"
 #include "shell/services/AlertManager.h"
@@ -191,8 +190,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   EXPECT_EQ(deps.browserControl, &browsers);
   const auto& objects = app->objects();
   EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::platform::DevToolsBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::platform::CombinedBrowserControl>(), 0u);
   EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
@@ -212,6 +209,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"scheduler", objects.count<norv::focus::DeepWorkSessionScheduler>()},
       {"curfew", objects.count<norv::focus::CurfewManager>()},
       {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
+      {"private window notice", objects.count<norv::focus::PrivateWindowNotice>()},
   };
   for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
 
@@ -354,9 +352,11 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
     return daemon.got(norv::ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
   })) << ::testing::PrintToString(daemon.received);
   EXPECT_TRUE(d().deepWorkSessionsManager->isSessionActive());
-  // The session's own blocking reads and redirects through the same browsers.
-  clock.advance(norv::focus::BrowserWebsiteBlocker::kPassInterval);
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-2"); }));
+  // The session's own blocking reads and redirects through the same browsers, at once, and
+  // each tab a browser reports later as it arrives.
+  EXPECT_TRUE(navigated("tab-2"));
+  browsers.report({"Firefox", "https://www.session.example/later", "tab-3"});
+  EXPECT_TRUE(navigated("tab-3"));
   // Nothing on the way went wrong in the user's eyes.
   for (const QWidget* top : QApplication::topLevelWidgets())
     EXPECT_FALSE(top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName))

@@ -32,7 +32,7 @@ struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion done) override { done(std::nullopt); }
 };
 struct NoBrowsers final : norv::focus::IBrowserWebsiteBlocker {
-  void start(const std::vector<std::string>&, bool, const std::optional<std::string>&) override {}
+  void start(const norv::core::BlockList&, bool, const std::optional<std::string>&) override {}
   void stop() override {}
 };
 

@@ -47,11 +47,10 @@
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
-#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
@@ -88,7 +87,6 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
@@ -98,15 +96,11 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
 
 namespace {
 
-// The browsers where the Norv extension runs; with them, the DevTools protocol only on ports the user listed.
-platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment,
-                                          core::ITimerFactory& timers) {
+// The browsers where the Norv extension runs.
+platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment) {
   auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
   extension.listen();
-  if (environment.browserDebugPorts.empty()) return extension;
-  auto& devTools = store.make<platform::DevToolsBrowserControl>(
-      timers, platform::DevToolsBrowserControl::Config{.ports = environment.browserDebugPorts});
-  return store.make<platform::CombinedBrowserControl>(std::vector<platform::IBrowserControl*>{&extension, &devTools});
+  return extension;
 }
 
 }  // namespace
@@ -234,12 +228,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  d.browserControl =
-      environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
+  d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
+  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
-  auto& allowanceBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& allowanceBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
@@ -247,8 +240,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& sessionBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -279,8 +271,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& postureMonitoringVideoProcessing = postureMonitoring(*d.postureCameraClient);
   auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
-  auto& globalBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});

@@ -241,33 +241,3 @@ TEST(WebsiteUsage, CodecRefusesDatesTheClockCannotHold) {
     }
   }
 }
-
-TEST(Website, UrlVariants) {
-  using V = std::vector<std::string>;
-  const auto forms = [](const std::string& x) { return V{"http://" + x, "https://" + x}; };
-  const auto join = [](std::initializer_list<V> parts) {
-    V all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-  };
-  struct Case {
-    std::string address;
-    V expected;
-  } cases[] = {
-      {"example.com", {"example.com", "www.example.com", "m.example.com", "mobile.example.com"}},
-      {"www.example.com", {"www.example.com", "m.www.example.com", "mobile.www.example.com"}},
-      {"m.example.com", {"m.example.com", "www.m.example.com", "mobile.m.example.com"}},
-      {"medium.com", {"medium.com", "www.medium.com", "m.medium.com", "mobile.medium.com"}},
-      {"https://example.com/q", join({{"https://example.com/q"},
-                                      forms("www.example.com/q"),
-                                      forms("m.example.com/q"),
-                                      forms("mobile.example.com/q")})},
-      {"example.com/q",
-       join({{"example.com/q"}, forms("www.example.com/q"), forms("m.example.com/q"), forms("mobile.example.com/q")})},
-      {"https://www.example.com",
-       join({{"https://www.example.com"}, forms("m.www.example.com"), forms("mobile.www.example.com")})},
-      {"http://m.example.com/q",
-       join({{"http://m.example.com/q"}, forms("www.m.example.com/q"), forms("mobile.m.example.com/q")})},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Website(c.address).urlVariants(), c.expected) << c.address;
-}
