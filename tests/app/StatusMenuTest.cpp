@@ -9,7 +9,6 @@
 #include "app/statusbar/StatusBar.h"
 #include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFeatures.h"
 #include "tests/support/TestEnvironment.h"
@@ -18,8 +17,6 @@
 #include "ui/KitStyle.h"
 
 namespace {
-
-using norv::shell::NotificationName::accessGranted;
 
 QStringList texts(const QMenu& menu) {
   QStringList list;
@@ -40,15 +37,13 @@ struct MenuFixture : ::testing::Test {
   norv::core::SettingsStore store{nullptr};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
   norv::test::FakeAlertManager alerts;
-  norv::shell::NotificationCenter center;
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
-  QStringList posts;
+  int breakRequests = 0;
   int checks = 0;
   int terminations = 0;
-  norv::app::StatusBarViewModel viewModel{{.notificationCenter = center,
-                                           .alertManager = alerts,
+  norv::app::StatusBarViewModel viewModel{{.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = sessions,
                                            .deepWorkSessionsManager = manager,
                                            .settingsWindow = settingsWindow,
@@ -57,7 +52,7 @@ struct MenuFixture : ::testing::Test {
   norv::app::StatusBar bar{viewModel};
 
   MenuFixture() {
-    QObject::connect(&center, &norv::shell::NotificationCenter::posted, [this](const QString& name) { posts << name; });
+    QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, [this] { ++breakRequests; });
     bar.setup();
   }
   void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
@@ -73,7 +68,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
 
   const QStringList full{"Start break", "Start session", "Settings", "---", "Check for updates", "---", "Quit"};
   for (int i = 0; i < 2; ++i) {
-    center.post(accessGranted);
+    viewModel.showFullMenu();
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(bar.menu()), full);
   }
@@ -84,7 +79,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
 
   bar.startBreakMenuItem()->trigger();
-  EXPECT_EQ(posts.count(norv::shell::NotificationName::startBreak), 1);
+  EXPECT_EQ(breakRequests, 1);
   bar.settingsMenuItem()->trigger();
   EXPECT_EQ(journal, norv::test::Journal{"settings window shown"});
   bar.exitMenuItem()->trigger();
@@ -162,13 +157,11 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
     void updateSession(const norv::core::DeepWorkSession&) override {}
     void deleteSession(const norv::core::Uuid&) override {}
   } unreadable;
-  norv::shell::NotificationCenter center;
   norv::test::FakeAlertManager alerts;
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
-  norv::app::StatusBarViewModel viewModel({.notificationCenter = center,
-                                           .alertManager = alerts,
+  norv::app::StatusBarViewModel viewModel({.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = unreadable,
                                            .deepWorkSessionsManager = manager,
                                            .settingsWindow = settingsWindow});

@@ -18,6 +18,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/reminder/BreakReminderPresenter.h"
+#include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
@@ -64,11 +65,9 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -115,10 +114,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   if (home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
   const platform::LogSink log = shell::appLogSink();
 
-  // Time: the one clock and timer factory; the app's one-second ticker.
+  // Time: the one clock and timer factory.
   d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
   d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
-  d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
@@ -131,8 +129,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   };
   auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
   d.userDefaults = &userDefaults;
-  // 2. Internal notifications. 3. The logger is the app's category (lcNorvApp).
-  d.notificationCenter = &store.make<shell::NotificationCenter>();
+  // 3. The logger is the app's category (lcNorvApp).
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
@@ -226,8 +223,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
-  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
-      *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
+  // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
+  d.breakScheduler = &store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{*d.appState, *d.breakManager, *d.windowManager, *d.clock, *d.timerFactory});
+  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(
+      breaks::BreakReminderViewModel::Services{*d.windowManager, *d.breakScheduler, *d.timerFactory});
+  QObject::connect(d.breakScheduler, &breaks::IBreakScheduler::reminderDue, d.breakReminder,
+                   &breaks::IBreakReminderPresenter::showBreakReminder);
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   d.browserControl =
       environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
@@ -257,13 +259,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                                                          *d.postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
       *d.dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
-      sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
-      *d.alertManager, *d.clock, *d.timerFactory});
-  // 27. The curfew's own daemon connection and client.
-  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
-  d.daemonClient = &daemonClient;
-  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+      sessionApplicationBlocker, *d.daemonManager, *d.breakScheduler, *d.userDefaults, *d.alertManager, *d.clock,
+      *d.timerFactory});
+  // 27. The curfew, asking for its shutdowns over the one daemon link.
+  d.daemonClient = &daemonManager;
+  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonManager);
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
       *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
@@ -289,8 +289,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.eventTracker = &store.make<core::EventTracker>(analytics);
   // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
   // onboarding window (hidden until shown).
-  d.authenticationManager = &store.make<shell::AuthenticationManager>(
-      *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
+  d.authenticationManager = &store.make<shell::AuthenticationManager>(*d.signInUseCase, *d.signInWithAuthTokenUseCase,
+                                                                      tokensRepository, *d.hardwareId);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window's panes, over everything above.

@@ -62,6 +62,7 @@ class PostureMonitoringVideoProcessing;
 class ExerciseClassifierStore;
 class IBreakManager;
 class IBreakReminderPresenter;
+class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
 
@@ -76,8 +77,6 @@ class IDeepWorkSessionScheduler;
 
 namespace norv::shell {
 class IDaemonManager;
-class IGlobalTimer;
-class INotificationCenter;
 class IAlertManager;
 class WindowManager;
 class ISystemStateManager;
@@ -88,16 +87,14 @@ class ISettingsWindowPresenter;
 namespace norv::app {
 
 struct Dependencies {
-  // Time: the one clock and timer factory, and the app's one-second ticker.
+  // Time: the one clock and timer factory.
   core::IClock* clock = nullptr;
   core::ITimerFactory* timerFactory = nullptr;
-  shell::IGlobalTimer* globalTimer = nullptr;
   // The live settings document and the two global conditions, over the document's one owner.
   core::AppState* appState = nullptr;
   core::ISettingsStore* settingsStore = nullptr;
 
   core::IUserDefaults* userDefaults = nullptr;
-  shell::INotificationCenter* notificationCenter = nullptr;
   net::HttpClient* httpClient = nullptr;
   core::IDiskStorage* diskStorage = nullptr;
   core::ISettingsRepository* settingsRepository = nullptr;
@@ -155,8 +152,9 @@ struct Dependencies {
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
-  // card the coordinator shows two minutes before a break.
+  // schedule of breaks and the card it calls for two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;
+  breaks::IBreakScheduler* breakScheduler = nullptr;
   breaks::IBreakReminderPresenter* breakReminder = nullptr;
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
   focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
