@@ -392,6 +392,7 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
   Settings settings = Settings::defaults();
   settings.breakSettings.isEnabled = true;
   settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
+  settings.breakSettings.mode = norv::core::BreakMode::eyeReliever;  // no banner, no camera
   writeSettings(settings);
   launch();
   auto& schedule = *d().breakScheduler;

@@ -3,6 +3,8 @@
 // Processes that exist only on paper, with the application each one runs; records
 // what a sweep holds and ends.
 
+#include <sys/types.h>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>

@@ -14,7 +14,7 @@ namespace norv::breaks {
 
 BreakScheduler::BreakScheduler(Services services, QObject* parent)
     : IBreakScheduler(parent), s_(services), ticker_(services.clock, services.timers) {
-  connect(&ticker_, &shell::IGlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
+  connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
 }
 
 void BreakScheduler::tick(qint64 elapsedSeconds) {
