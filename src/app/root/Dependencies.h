@@ -107,8 +107,8 @@ struct Dependencies {
 
   shell::WindowManager* windowManager = nullptr;
   shell::IAlertManager* alertManager = nullptr;
-  // The daemon link: the one way features message the daemon, over the first of the two
-  // connections (the curfew's daemon client has its own).
+  // The daemon link: the one way every user of the app messages the daemon, over its one
+  // connection; the curfew's daemon client is the same link.
   ipc::IXPCClient* daemonConnection = nullptr;
   shell::IDaemonManager* daemonManager = nullptr;
   ui::DynamicIsland* dynamicIsland = nullptr;
@@ -151,8 +151,8 @@ struct Dependencies {
   breaks::IPostureManager* sessionPosture = nullptr;
   // The exercise model, loaded once on first use; none when exercise breaks are off.
   breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
-  // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
-  // schedule of breaks and the card it calls for two minutes before a break.
+  // The one break manager (scheduled breaks, breaks asked for, the sessions' closing breaks),
+  // the one schedule of breaks, and the card it calls for two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;
   breaks::IBreakScheduler* breakScheduler = nullptr;
   breaks::IBreakReminderPresenter* breakReminder = nullptr;
