@@ -10,7 +10,6 @@
 #include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
-#include "platform/PresentationOptions.h"
 #include "shell/services/AppLog.h"
 
 namespace norv::app {
@@ -45,7 +44,6 @@ AppUpdater& AppDelegate::appUpdater() {
 void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
-  dependencies_.presentationOptions->request(platform::kLaunchPresentationOptions);
   // The coordinator first: it loads the settings the status menu reads.
   AppViewModel& coordinator = viewModel();
   const Dependencies& d = dependencies_;
