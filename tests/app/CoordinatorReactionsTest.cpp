@@ -68,8 +68,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.log.clear();
   emit w.sessions.sessionStarted();
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStarted", "posture stopReminders",
-                        "posture stopMonitoring", "website unblock", "allowances stop", "apps stop"}));
+  EXPECT_EQ(w.log, (Log{"told sessionStarted", "posture stopReminders", "posture stopMonitoring", "website unblock",
+                        "allowances stop", "apps stop"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
   seconds(3700);
@@ -87,8 +87,8 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
 
   emit w.sessions.sessionStopped();
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStopped", "posture stopReminders",
-                        "posture stopMonitoring", "website block", "allowances start", "apps start 0"}));
+  EXPECT_EQ(w.log, (Log{"told sessionStopped", "posture stopReminders", "posture stopMonitoring", "website block",
+                        "allowances start", "apps start 0"}));
   // The sessions manager starts the count again; the coordinator no longer holds it.
   w.log.clear();
   w.breakSchedule.start();

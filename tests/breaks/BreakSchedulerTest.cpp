@@ -87,10 +87,8 @@ TEST_F(BreakSchedulerTest, WhatTheOthersAskMovesOrEndsTheCount) {
       {"a delay moves it later", [](auto& s, auto&) { s.delay(600s); }, due + 600},
       {"a stop ends it", [](auto& s, auto&) { s.stop(); }, 0},
       {"a hold (a session) keeps it silent", [](auto& s, auto&) { s.setHeld(true); }, 0},
-      {"breaks switched off", [](auto&, auto& st) { st.editSettings([](core::Settings& x) {
-                                   x.breakSettings.isEnabled = false;
-                                 }); },
-       0},
+      {"breaks switched off",
+       [](auto&, auto& st) { st.editSettings([](core::Settings& x) { x.breakSettings.isEnabled = false; }); }, 0},
       {"a shorter interval is read at the next second",
        [](auto&, auto& st) {
          st.editSettings([](core::Settings& x) { x.breakSettings.intervalBetweenBreaksInSeconds = 1800; });

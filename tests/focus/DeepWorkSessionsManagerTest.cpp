@@ -95,8 +95,8 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::FakeAlertManager alerts;
   QObject context;
   Delegate delegate{journal};
-  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites,
-                                                                    apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
+  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
@@ -354,8 +354,9 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
   defaults.put("sessionId", kUpperId);
   const auto expiry = clock.wallNow() + 90'900ms;
   runTask(manager.resume(plainSession(), expiry));
-  EXPECT_EQ(journal, (norv::test::Journal{"breakSchedule stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
-                                          "island show", "notice start"}));
+  EXPECT_EQ(journal,
+            (norv::test::Journal{"breakSchedule stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
+                                 "island show", "notice start"}));
   EXPECT_EQ(countdown().first, 90);
   advance(89s);
   EXPECT_TRUE(manager.isSessionActive());
@@ -464,9 +465,8 @@ TEST_F(SessionsManagerTest, ASessionLongerThanATimerCanWaitIsAChainOfWaits) {
     norv::core::ManualClock& clock;
     std::chrono::milliseconds longest{0};
   } timers(clock);
-  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites,
-                                                                        apps, daemon, breakSchedule, defaults,
-                                                                        alerts, clock, timers}};
+  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
   advance(std::chrono::seconds(fortyDays) - 1s);

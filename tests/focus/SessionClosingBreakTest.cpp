@@ -69,9 +69,8 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::JournalDefaults defaults{journal};
   norv::test::FakeAlertManager alerts;
-  norv::focus::DeepWorkSessionsManager manager{
-      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, rig.systemState, websites, apps, daemon,
-                                                     breakSchedule, defaults, alerts, clock, clock}};
+  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+      island, breaks, posture, rig.systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionClosingBreakTest, ASessionWhoseBreakFallsInALockedPeriodEndsOnTime) {

@@ -59,9 +59,8 @@ struct App {
   norv::test::FakeSystemStateManager systemState;
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeBreakScheduler breakSchedule{journal};
-  norv::focus::DeepWorkSessionsManager manager{
-      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,
-                                                     breakSchedule, defaults, alerts, clock, clock}};
+  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 bool blocks(const DaemonRoot& root, const std::string& domain) {

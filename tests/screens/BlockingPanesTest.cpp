@@ -5,10 +5,10 @@
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
-#include "tests/support/FakeFocus.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>

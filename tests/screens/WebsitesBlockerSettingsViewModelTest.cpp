@@ -1,9 +1,9 @@
 #include "core/state/AppState.h"
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
-#include "tests/support/FakeFocus.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>

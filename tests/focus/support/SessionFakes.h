@@ -17,9 +17,9 @@
 #include "breaks/manager/IBreakManager.h"
 #include "core/storage/UserDefaults.h"
 #include "shell/services/SystemStateManager.h"
+#include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
-#include "tests/support/FakeBreakScheduler.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
