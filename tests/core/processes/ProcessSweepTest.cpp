@@ -54,7 +54,9 @@ TEST(ProcessSweepTest, ThePolicyDecidesWhichListedProcessEnds) {
     ProcessSweep sweep(table, table, SweepPolicy{kUser, kSelf});
     const auto found = pidsOf(sweep.find(listed));
     EXPECT_EQ(found.size(), c.ends ? 1u : 0u) << c.what;
-    if (!SweepPolicy{kUser, kSelf}.mayHold(c.pid)) EXPECT_TRUE(table.opened.empty()) << c.what << " is never even held";
+    if (!SweepPolicy{kUser, kSelf}.mayHold(c.pid)) {
+      EXPECT_TRUE(table.opened.empty()) << c.what << " is never even held";
+    }
   }
 }
 
