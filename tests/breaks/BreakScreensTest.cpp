@@ -21,12 +21,11 @@
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/TestEnvironment.h"
@@ -401,10 +400,9 @@ TEST_P(BreakScreens, NotchCountdown) {
 }
 
 TEST_P(BreakScreens, ReminderCard) {
-  shell::GlobalTimer globalTimer(clock, clock);
+  test::FakeBreakScheduler schedule;
   shell::WindowManager windows;
-  shell::NotificationCenter center;
-  BreakReminderViewModel reminder({windows, globalTimer, center, clock}, 1200);
+  BreakReminderViewModel reminder({windows, schedule, clock});
   BreakReminderView card(reminder);
   card.setAttribute(Qt::WA_TranslucentBackground);
   test::hover(card, true);

@@ -5,10 +5,10 @@
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,15 +28,14 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widg
 
 struct WebsitesPaneFlow : ::testing::Test {
   test::SettingsFile file;
-  shell::NotificationCenter notifications;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{file.state, notifications, picker, alerts};
+  WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, picker, alerts};
   WebsitesBlockerSettingsView pane{model};
-  int posts = 0;
 
   void SetUp() override {
-    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &pane, [this] { ++posts; });
     pane.resize(560, 900);
     pane.show();
   }
@@ -58,7 +57,7 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(pane.categories()->isMarked(i));
 }
 
-TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
+TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
   click(pane.systemLevelRow()->control());  // operable while blocking is off
   EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled);
@@ -68,7 +67,7 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
   const int scrollHeight = pane.scrollArea()->height();
 
   click(pane.applyButton());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied, test::Journal{"website block"});
   EXPECT_FALSE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
@@ -79,7 +78,7 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
   EXPECT_FALSE(pane.enableRow()->isChecked());
   EXPECT_EQ(changes.count(), 1);  // the refresh wrote nothing back
   EXPECT_TRUE(pane.applyStrip()->isVisible());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied.size(), 1u);
 }
 
 TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText) {

@@ -7,7 +7,6 @@
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -67,7 +66,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
   }
 }
 
-class StalledAuthentication final : public QObject, public shell::IAuthenticationManager {
+class StalledAuthentication final : public shell::IAuthenticationManager {
   Q_OBJECT
  public:
   bool isSignedIn() override { return false; }

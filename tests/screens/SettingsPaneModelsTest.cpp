@@ -4,7 +4,6 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/curfew/CurfewSettingsViewModel.h"
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
-#include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 
@@ -19,7 +18,7 @@ using core::BreakDuration;
 using core::IntervalBetweenBreaks;
 
 using Repository = test::RefusingSettingsRepository;
-using CountingTimer = test::FakeGlobalTimer;
+using CountingTimer = test::FakeBreakScheduler;
 
 struct Panes : ::testing::Test {
   Repository repository;

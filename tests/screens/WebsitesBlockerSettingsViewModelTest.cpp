@@ -1,9 +1,9 @@
 #include "core/state/AppState.h"
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -18,15 +18,11 @@ using List = WebsitesBlockerSettingsViewModel::DomainList;
 
 struct WebsitesPane : ::testing::Test {
   core::AppState state;
-  shell::NotificationCenter notifications;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{state, notifications, picker, alerts};
-  int posts = 0;
-
-  void SetUp() override {
-    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
-  }
+  WebsitesBlockerSettingsViewModel model{state, globalBlocker, picker, alerts};
 
   const auto& blocker() const { return state.settings().websiteBlockerSettings; }
   Names values(List list) const {
@@ -36,7 +32,7 @@ struct WebsitesPane : ::testing::Test {
   }
 };
 
-TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
+TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
   EXPECT_FALSE(model.showSaveSettingsButton());
   QSignalSpy shown(&model, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged);
   model.setIsEnabled(true);
@@ -46,17 +42,18 @@ TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
 
   model.applyConfiguration();
   EXPECT_FALSE(model.showSaveSettingsButton());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied, test::Journal{"website unblock"}) << "applied to the global blocking as the settings say";
 
   state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
   EXPECT_TRUE(model.showSaveSettingsButton());
+  model.setIsEnabled(true);
   model.applyConfiguration();
-  model.applyConfiguration();  // directly: posts anyway
-  EXPECT_EQ(posts, 3);
+  model.applyConfiguration();  // directly: applies anyway
+  EXPECT_EQ(applied, (test::Journal{"website unblock", "website block", "website block"}));
 
   // Opening the pane anew never shows it, even with unapplied edits stored.
   model.setBlockAtSystemLevel(true);
-  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker, alerts);
+  WebsitesBlockerSettingsViewModel reopened(state, globalBlocker, picker, alerts);
   EXPECT_FALSE(reopened.showSaveSettingsButton());
   EXPECT_TRUE(reopened.blockAtSystemLevel());
 }

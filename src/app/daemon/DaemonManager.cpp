@@ -286,6 +286,8 @@ QCoro::Task<bool> DaemonManager::confirmDelivery() {
   co_return co_await PingAnswer{services_.xpcClient};
 }
 
+QCoro::Task<> DaemonManager::shutdownSystem() { co_await send(ipc::XPCMessage::shutdownSystem()); }
+
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
   if (!co_await stateKnown()) co_return false;
   if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;

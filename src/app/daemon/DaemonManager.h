@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/DaemonClient.h"
 #include "shell/daemon/IDaemonManager.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ enum class DaemonError { requiresApproval, unitNotFound, unknown };
 // remembering that the user postponed it), and the messages, sent only while the
 // service is enabled. Nothing here starts a process, and only a step the user
 // takes (a button of the approval) can bring up the system's password prompt.
-class DaemonManager final : public shell::IDaemonManager {
+class DaemonManager final : public shell::IDaemonManager, public core::IDaemonClient {
   Q_OBJECT
  public:
   static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
@@ -94,6 +95,8 @@ class DaemonManager final : public shell::IDaemonManager {
   std::uint64_t droppedMessages() const override { return droppedMessages_; }
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;
+  // The curfew's request, sent like any other message.
+  QCoro::Task<> shutdownSystem() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 

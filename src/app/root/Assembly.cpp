@@ -20,6 +20,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/reminder/BreakReminderPresenter.h"
+#include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
@@ -64,11 +65,9 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -111,10 +110,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   if (home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
   const platform::LogSink log = shell::appLogSink();
 
-  // Time: the one clock and timer factory; the app's one-second ticker.
+  // Time: the one clock and timer factory.
   d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
   d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
-  d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
@@ -127,8 +125,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   };
   auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
   d.userDefaults = &userDefaults;
-  // 2. Internal notifications. 3. The logger is the app's category (lcNorvApp).
-  d.notificationCenter = &store.make<shell::NotificationCenter>();
+  // 3. The logger is the app's category (lcNorvApp).
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
@@ -225,8 +222,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(exerciseClassifierStore, modelsFolder)});
-  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
-      *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
+  // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
+  d.breakScheduler = &store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{*d.appState, *d.breakManager, *d.windowManager, *d.clock, *d.timerFactory});
+  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(
+      breaks::BreakReminderViewModel::Services{*d.windowManager, *d.breakScheduler, *d.timerFactory});
+  QObject::connect(d.breakScheduler, &breaks::IBreakScheduler::reminderDue, d.breakReminder,
+                   &breaks::IBreakReminderPresenter::showBreakReminder);
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
   store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
@@ -254,12 +256,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       &store.make<breaks::PostureManager>(sessionPostureMonitoring, sessionPostureReminder, postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
       dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
-      sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
-      *d.alertManager, *d.clock, *d.timerFactory});
-  // 27. The curfew's own daemon connection and client.
-  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
-  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonClient);
+      sessionApplicationBlocker, *d.daemonManager, *d.breakScheduler, *d.userDefaults, *d.alertManager, *d.clock,
+      *d.timerFactory});
+  // 27. The curfew, asking for its shutdowns over the one daemon link.
+  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonManager);
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
       *d.appState, *d.windowManager, *d.alertManager, enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
@@ -284,8 +284,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& eventTracker = store.make<core::EventTracker>(analytics);
   // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
   // onboarding window (hidden until shown).
-  d.authenticationManager = &store.make<shell::AuthenticationManager>(
-      signInUseCase, signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
+  d.authenticationManager = &store.make<shell::AuthenticationManager>(signInUseCase, signInWithAuthTokenUseCase,
+                                                                      tokensRepository, *d.hardwareId);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window's panes, over everything above.

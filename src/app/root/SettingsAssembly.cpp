@@ -93,13 +93,13 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
   auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
       *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
-      *d.websiteAllowanceManager, *d.globalTimer, *d.daemonManager});
+      *d.websiteAllowanceManager, *d.breakScheduler, *d.daemonManager});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;
   s.alerts = d.alertManager;
-  s.notifications = d.notificationCenter;
-  s.globalTimer = d.globalTimer;
+  s.globalWebsiteBlocker = d.websiteBlocker;
+  s.breakScheduler = d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;
@@ -141,8 +141,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
     return view;
   };
   s.makeAccountPane = [deps]() -> QWidget* {
-    return new screens::AccountView(*deps.authenticationManager, *deps.notificationCenter,
-                                    deps.tokensRepository->getToken().has_value());
+    return new screens::AccountView(*deps.authenticationManager, deps.tokensRepository->getToken().has_value());
   };
 
   // Made last, so gone first: the panes and their view models go before the services they use.

@@ -152,14 +152,8 @@ void BreakManager::endBreak() {
   tellEnded();
 }
 
-void BreakManager::tellStarted() {
-  if (delegate_) delegate_->breakDidStart();
-  emit breakDidStart();
-}
+void BreakManager::tellStarted() { emit breakDidStart(); }
 
-void BreakManager::tellEnded() {
-  if (delegate_) delegate_->breakDidEnd();
-  emit breakDidEnd();
-}
+void BreakManager::tellEnded() { emit breakDidEnd(); }
 
 }  // namespace norv::breaks

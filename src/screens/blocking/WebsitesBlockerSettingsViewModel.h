@@ -14,8 +14,10 @@ class AppState;
 }
 namespace norv::shell {
 class IAlertManager;
-class INotificationCenter;
-}  // namespace norv::shell
+}
+namespace norv::focus {
+class IWebsiteBlocker;
+}
 
 namespace norv::screens {
 
@@ -30,7 +32,8 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   using Domain = core::WebsiteBlockerSettings::Domain;
   enum class DomainList { toBlock, whitelist };
 
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, shell::INotificationCenter& notifications,
+  // `globalBlocker` is the blocking that runs while no session does; "Apply" applies the list to it.
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IWebsiteBlocker& globalBlocker,
                                    IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
                                    QObject* parent = nullptr);
 
@@ -70,7 +73,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
  private:
   void setShowSaveSettingsButton(bool shown);
   core::AppState& appState_;
-  shell::INotificationCenter& notifications_;
+  focus::IWebsiteBlocker& globalBlocker_;
   IHtmlFilePicker& filePicker_;
   shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
