@@ -238,14 +238,18 @@ TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMo
     std::optional<Ids> started;
   };
   const Case cases[] = {
-      {"monitor with blocking off", false, {"org.mozilla.firefox"}, true, Ids{norv::focus::kActivityMonitorId}},
+      {"monitor with blocking off",
+       false,
+       {"org.mozilla.firefox"},
+       true,
+       Ids{"org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
       {"blocking on, nothing listed", true, {}, false, std::nullopt},
       {"blocking off, no monitor", false, {"org.mozilla.firefox"}, false, std::nullopt},
       {"both",
        true,
        {"org.mozilla.firefox", "org.gnome.Chess"},
        true,
-       Ids{"org.mozilla.firefox", "org.gnome.Chess", norv::focus::kActivityMonitorId}},
+       Ids{"org.mozilla.firefox", "org.gnome.Chess", "org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

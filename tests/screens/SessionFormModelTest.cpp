@@ -127,11 +127,11 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
           all.shutdownMacWhenFinished = true;
   std::vector<QString> texts;
   for (const auto& pill : featurePills(all)) texts.push_back(pill.text);
-  EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website Blocking", "App Blocking", "Repeating",
-                                         "Countdown Panel", "Shut Down"}));
+  EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website blocking", "App blocking", "Repeating",
+                                         "Countdown panel", "Shutdown"}));
   auto some = none;
   some.shutdownMacWhenFinished = some.postureMonitoringSettings.isEnabled = true;
-  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shut Down"}}));
+  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shutdown"}}));
 }
 
 TEST_F(Form, CountdownAndProgressFormats) {

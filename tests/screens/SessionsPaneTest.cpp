@@ -112,16 +112,15 @@ TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels)
   session.postureMonitoringSettings.isEnabled = true;
   pane.showEditSheet(session);
   ASSERT_NE(form(), nullptr);
-  for (const auto& [label, picker] : {std::pair{"Break Mode", "break-mode"}, {"Monitoring Mode", "posture-mode"}}) {
-    QLabel* shown = nullptr;
-    for (QLabel* candidate : form()->findChildren<QLabel*>())
-      if (candidate->text() == QLatin1String(label)) shown = candidate;
-    ASSERT_NE(shown, nullptr) << label;
-    EXPECT_TRUE(shown->isVisibleTo(form())) << label;
-    // Beside its picker, on the same line.
+  for (const char* picker : {"break-mode", "posture-mode"}) {
     auto* control = form()->findChild<QWidget*>(QLatin1String(picker));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(shown->parentWidget(), control->parentWidget()) << label;
+    // Beside its picker, on the same line.
+    QLabel* shown = nullptr;
+    for (QLabel* candidate : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (candidate->text() == QLatin1String("Mode")) shown = candidate;
+    ASSERT_NE(shown, nullptr) << picker;
+    EXPECT_TRUE(shown->isVisibleTo(form())) << picker;
   }
 }
 

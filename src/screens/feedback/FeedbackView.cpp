@@ -20,7 +20,6 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  column->addWidget(textLabel(QStringLiteral("Give Feedback"), 22, QFont::Bold));
   auto* intro = descriptionLabel(
       QStringLiteral("Share your thoughts, suggestions, or report any issues you've encountered. If you wish to be "
                      "contacted again, please contact support by email."));

@@ -51,7 +51,6 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
-  page->addWidget(textLabel(QStringLiteral("Deep Work Sessions"), 17, QFont::DemiBold));
   auto* info = textLabel(QStringLiteral("When a session is active, every other standalone feature is disabled."), 13);
   info->setWordWrap(true);
   page->addWidget(new ui::InfoView(QStringLiteral("Good To Know"), info));

@@ -53,10 +53,10 @@ core::DeepWorkSession sessionOf(const SessionFormState& state, const std::option
 
 const std::vector<Weekday>& daysOfWeek() {
   static const std::vector<Weekday> days = {
-      {1, QStringLiteral("M"), QStringLiteral("Monday")},    {2, QStringLiteral("T"), QStringLiteral("Tuesday")},
-      {3, QStringLiteral("W"), QStringLiteral("Wednesday")}, {4, QStringLiteral("T"), QStringLiteral("Thursday")},
-      {5, QStringLiteral("F"), QStringLiteral("Friday")},    {6, QStringLiteral("S"), QStringLiteral("Saturday")},
-      {7, QStringLiteral("S"), QStringLiteral("Sunday")},
+      {1, QStringLiteral("Mon"), QStringLiteral("Monday")},   {2, QStringLiteral("Tue"), QStringLiteral("Tuesday")},
+      {3, QStringLiteral("Wed"), QStringLiteral("Wednesday")}, {4, QStringLiteral("Thu"), QStringLiteral("Thursday")},
+      {5, QStringLiteral("Fri"), QStringLiteral("Friday")},   {6, QStringLiteral("Sat"), QStringLiteral("Saturday")},
+      {7, QStringLiteral("Sun"), QStringLiteral("Sunday")},
   };
   return days;
 }

@@ -16,7 +16,6 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  column->addWidget(textLabel(QStringLiteral("Troubleshooting"), 22, QFont::Bold));
   auto* explanation = descriptionLabel(QStringLiteral(
       "If a session did not terminate correctly and websites or applications remain blocked when they shouldn't be, "
       "you can force everything to stop by entering a code provided by our support team."));
@@ -39,7 +38,7 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   connect(field_, &QLineEdit::returnPressed, this, [this] {
     if (model_.canExecute()) model_.executeTroubleshootingCode();
   });
-  execute_ = new ui::NorvButton(QStringLiteral("Execute"), [this] { model_.executeTroubleshootingCode(); });
+  execute_ = new ui::NorvButton(QStringLiteral("Stop everything"), [this] { model_.executeTroubleshootingCode(); });
   error_ = textLabel(QString(), 13);
   error_->setAlignment(Qt::AlignCenter);
   setTextColor(error_, [] { return ui::errorTextColor(); });
