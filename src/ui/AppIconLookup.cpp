@@ -127,7 +127,15 @@ QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize)
     if (!desktop) return {};
     const auto icon = readIconKey(*desktop);
     if (!icon) return {};
-    const auto file = findIconFile(*icon, paths);
+    return loadIcon(*icon, paths, pixelSize);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QImage loadIcon(std::string_view icon, const SearchPaths& paths, int pixelSize) {
+  try {
+    const auto file = findIconFile(icon, paths);
     if (!file) return {};
     QImageReader reader(QFile::decodeName(file->native().c_str()));
     const QSize natural = reader.size();

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -104,6 +105,35 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   EXPECT_EQ(stored[0].durationInSeconds, 5400);
   ASSERT_EQ(pane.cards().size(), 1);
   EXPECT_FALSE(pane.emptyState()->isVisible());
+}
+
+TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing) {
+  auto session = core::DeepWorkSession::makeDefault();
+  session.scheduleSettings.isEnabled = session.breakSettings.isEnabled = true;
+  session.postureMonitoringSettings.isEnabled = session.websiteBlockerSettings.isEnabled = true;
+  session.blockedApplicationsSettings.isEnabled = true;
+  pane.show();
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  auto* sheet = pane.sheet();
+  sheet->resize(600, 560);  // shorter than the form: it scrolls
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QScrollBar* bar = form()->scrollArea()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  for (const int position : {bar->minimum(), bar->maximum() / 2, bar->maximum()}) {
+    SCOPED_TRACE(position);
+    bar->setValue(position);
+    for (QWidget* button : {static_cast<QWidget*>(form()->saveButton()), static_cast<QWidget*>(form()->cancelButton())}) {
+      EXPECT_TRUE(button->isVisibleTo(sheet));
+      EXPECT_TRUE(sheet->rect().contains(QRect(button->mapTo(sheet, QPoint(0, 0)), button->size())))
+          << button->objectName().toStdString();
+    }
+  }
+
+  QTest::keyClicks(nameField(), "Never stored");
+  click(form()->cancelButton());
+  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(storedNames().empty());
 }
 
 TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels) {
@@ -195,6 +225,41 @@ TEST_F(SessionsFlow, StartTurnsTheCardIntoTheRunningCardThatCountsDown) {
   EXPECT_FALSE(running->isRunningCard());
   EXPECT_TRUE(running->startButton()->isVisible());
   EXPECT_FALSE(file.state.isDeepWorkSessionActive());
+}
+
+TEST_F(SessionsFlow, WhileASessionRunsTheOtherStartsAreOffAndSayWhy) {
+  const auto first = add("First");
+  add("Second");
+  const auto startable = [&](int index) {
+    auto* card = pane.cards()[index];
+    return card->startButton()->isEnabled() && !card->startBlockedReason()->isVisibleTo(card);
+  };
+  pane.show();
+  ASSERT_TRUE(startable(0) && startable(1));
+
+  // Started here: the running card counts down, the other one says why it can't start.
+  manager.expiryToRecord = core::iso8601String(clock.wallNow() + 30min);
+  click(pane.cards()[1]->startButton());
+  ASSERT_TRUE(pane.cards()[1]->isRunningCard());
+  auto* other = pane.cards()[0];
+  EXPECT_FALSE(other->startButton()->isEnabled());
+  EXPECT_TRUE(other->startBlockedReason()->isVisibleTo(other));
+  EXPECT_EQ(other->startBlockedReason()->text(), "Another session is running");
+  const auto alertsBefore = alerts.shown().size();
+  click(other->startButton());
+  EXPECT_EQ(alerts.shown().size(), alertsBefore) << "an off button leads to no refusal";
+
+  manager.end();
+  EXPECT_TRUE(startable(0) && startable(1));
+
+  // Started elsewhere (the schedule, the status menu): the pane knows it when it is shown again.
+  pane.hide();
+  manager.storedId = first.id().toString();
+  manager.storedExpiry = core::iso8601String(clock.wallNow() + 10min);
+  pane.show();
+  EXPECT_TRUE(pane.cards()[0]->isRunningCard());
+  EXPECT_FALSE(pane.cards()[1]->startButton()->isEnabled());
+  EXPECT_TRUE(pane.cards()[1]->startBlockedReason()->isVisibleTo(pane.cards()[1]));
 }
 
 TEST_F(SessionsFlow, LongNamesAreElidedInsideTheCard) {

@@ -63,9 +63,8 @@ class RemoveButton : public QAbstractButton {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) p.setOpacity(0.6);
-    const bool dark = ui::Theme::instance().appearance() == ui::Appearance::Dark;
-    QColor material = dark ? QColor(40, 40, 44) : QColor(250, 250, 252);
-    material.setAlphaF(0.8);
+    QColor material = ui::cardColor();
+    material.setAlphaF(0.85);
     p.setPen(Qt::NoPen);
     p.setBrush(material);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

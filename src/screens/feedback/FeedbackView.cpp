@@ -4,6 +4,7 @@
 #include "screens/feedback/FeedbackViewModel.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
+#include "ui/SystemColors.h"
 #include "ui/Form.h"
 
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 
 namespace norv::screens {
 namespace {
-QColor green() { return QColor(0x28A745); }
+QColor green() { return ui::successTextColor(); }
 }  // namespace
 
 FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {

@@ -127,9 +127,13 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   const auto running = model_.sessionRunning();
   const auto now = clock_.wallNow();
   SessionRowView* runningCard = nullptr;
+  // Only one session runs at a time: while one does, the other starts are off and say why.
+  const QString blocked =
+      model_.isAnySessionRunning() ? QStringLiteral("Another session is running") : QString();
   for (auto* card : cards_->ordered()) {
     const bool isIt = card == cards_->row(idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);
+    card->setStartBlocked(blocked);
     if (isIt) runningCard = card;
   }
   if (!runningCard) {
