@@ -19,6 +19,7 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "ui/SegmentedChoice.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -152,6 +153,10 @@ TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels)
     ASSERT_NE(shown, nullptr) << picker;
     EXPECT_TRUE(shown->isVisibleTo(form())) << picker;
   }
+  // The posture modes read as the posture pane shows them: titled.
+  auto* posture = form()->findChild<ui::SegmentedChoice*>("posture-mode");
+  ASSERT_NE(posture, nullptr);
+  EXPECT_EQ(posture->options(), (QStringList{"Simple", "Medium", "Strict", "Reminder"}));
 }
 
 TEST_F(SessionsFlow, AFailedSaveKeepsTheSheetAndWhatWasTyped) {

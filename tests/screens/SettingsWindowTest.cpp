@@ -1,5 +1,8 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
+#include "screens/common/BoxedList.h"
+#include "ui/Form.h"
+#include "ui/MessageViews.h"
 #include "screens/breaks/BreakImageSelector.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/breaks/BreaksSettingsView.h"
@@ -166,15 +169,53 @@ TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
     EXPECT_EQ(area, *paneArea);
     EXPECT_EQ(area.left(), SettingsView::kSidebarWidth + 1 + SettingsView::kPaneInset);
     if (tab == TabType::account) continue;
+    // What the user sees first: a text, a button or a box (its text sits inside its padding).
     int left = INT_MAX, top = INT_MAX;
     for (QWidget* w : pane->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+      const bool box = qobject_cast<ui::FormCard*>(w) || qobject_cast<BoxedList*>(w) || qobject_cast<ui::TintedBox*>(w);
+      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || box)) continue;
       const QPoint at = w->mapTo(pane, QPoint(0, 0));
       left = std::min(left, at.x());
       top = std::min(top, at.y());
     }
     EXPECT_EQ(left, 0);
     EXPECT_EQ(top, 0);
+  }
+}
+
+TEST_F(SettingsWindow, PostureModesShowTitledAndAChoiceIsStoredAsBefore) {
+  fakes.state.editSettings(
+      [](core::Settings& s) { s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple; });
+  std::unique_ptr<QWidget> owner(panes.make(TabType::postureMonitoring));
+  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+  ASSERT_NE(pane, nullptr);
+  QStringList shown;
+  for (int i = 0; i < pane->modePicker()->count(); ++i) shown << pane->modePicker()->itemText(i);
+  EXPECT_EQ(shown, (QStringList{"Simple", "Medium", "Strict", "Reminder"}));
+  EXPECT_EQ(pane->modePicker()->currentText(), "Simple");
+  emit pane->modePicker()->activated(3);
+  EXPECT_EQ(fakes.state.settings().postureMonitoringSettings.mode, core::PostureMonitoringMode::reminder);
+  EXPECT_EQ(core::rawValue(fakes.state.settings().postureMonitoringSettings.mode), "reminder");
+  EXPECT_EQ(pane->modePicker()->currentText(), "Reminder");
+}
+
+TEST_F(SettingsWindow, EveryPaneHasOneTitleAtOneSize) {
+  SettingsView view(factory(), noPicture);
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.resize(900, 700);
+  view.show();
+  for (TabType tab : kAllTabs) {
+    SCOPED_TRACE(rawValue(tab).toStdString());
+    view.select(tab);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view.paneTitle(), nullptr);
+    EXPECT_EQ(view.paneTitle()->text(), title(tab));
+    EXPECT_TRUE(view.paneTitle()->isVisible());
+    EXPECT_EQ(view.paneTitle()->font().pixelSize(), 20);
+    // Above its pane, and the pane repeats no title of its own.
+    EXPECT_LT(view.paneTitle()->mapTo(&view, QPoint(0, 0)).y(), view.pane()->mapTo(&view, QPoint(0, 0)).y());
+    for (QLabel* label : view.pane()->findChildren<QLabel*>())
+      EXPECT_NE(label->text().compare(title(tab), Qt::CaseInsensitive), 0) << label->text().toStdString();
   }
 }
 
@@ -247,9 +288,9 @@ TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftA
   ASSERT_NE(pane, nullptr);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Allow Notifications");
+  EXPECT_EQ(pane->permissionButton()->text(), "Allow notifications");
   asked.back()(NotificationPermission::denied);
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
   pane->permissionButton()->click();
   EXPECT_EQ(requests, 1);
   ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for

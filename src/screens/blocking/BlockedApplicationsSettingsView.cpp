@@ -77,10 +77,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
                     QStringLiteral("Applications stay blocked even when Norv is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
-  stack->addWidget(enable_);
-  stack->addWidget(divider());
-  stack->addWidget(systemLevel_);
-  stack->addWidget(divider());
+  stack->addWidget(paneBox({enable_, systemLevel_}));
   stack->addWidget(textLabel(QStringLiteral("Blocked applications"), 13, QFont::DemiBold));
 
   // One box: the rows (or the empty note), then "Add an application".

@@ -5,6 +5,7 @@
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/settings/PaneLayout.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 #include "ui/Containers.h"
@@ -136,9 +137,7 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
           &WebsitesBlockerSettingsViewModel::toggleCategory);
 
   const QList<QWidget*> groups = {
-      enable_,
-      systemLevel_,
-      page,
+      paneBox({enable_, systemLevel_, page}),
       domainSection(QStringLiteral("Blocked domains and URLs"),
                     QStringLiteral("Block entire domains (e.g., %1) or specific URLs (e.g., %2).")
                         .arg(kExampleDomain, kExampleAddress),
@@ -147,12 +146,9 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
                     QStringLiteral("Domains or URLs in this list are never blocked, even when the list above or a "
                                    "chosen category names them."),
                     whitelist_, addWhitelist_),
-      categories_,
+      paneBox({categories_}),
   };
-  for (QWidget* group : groups) {
-    if (group != groups.first()) stack->addWidget(divider());
-    stack->addWidget(group);
-  }
+  for (QWidget* group : groups) stack->addWidget(group);
   stack->addStretch();
   return content;
 }

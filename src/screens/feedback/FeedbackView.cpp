@@ -60,7 +60,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   successRow->setContentsMargins(0, 0, 0, 0);
   successRow->setSpacing(int(ui::Padding::s));
   successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
-  auto* sent = textLabel(QStringLiteral("Feedback sent successfully!"), 13);
+  auto* sent = textLabel(QStringLiteral("Feedback sent. Thank you!"), 13);
   setTextColor(sent, green);
   successRow->addWidget(sent);
   successRow->addStretch(1);

@@ -3,6 +3,7 @@
 #include "screens/ScreenPorts.h"
 #include "screens/breaks/BreakImageSelector.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/posture/PostureMonitoringSettingsViewModel.h"
 #include "screens/sessions/ClockFace.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "ui/AppKitControls.h"
@@ -350,12 +351,21 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   return formSection(QStringLiteral("Break"), content);
 }
 
+namespace {
+// The posture pane's titles, so a mode reads the same in both places.
+QStringList postureModeTitles() {
+  QStringList titles;
+  for (auto mode : core::kAllPostureMonitoringModes) titles << PostureMonitoringSettingsViewModel::modeLabel(mode);
+  return titles;
+}
+}  // namespace
+
 QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
       model, QStringLiteral("Mode"),
-      {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
+      postureModeTitles(),
       "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
