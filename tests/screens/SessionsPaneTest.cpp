@@ -124,7 +124,8 @@ TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing)
   for (const int position : {bar->minimum(), bar->maximum() / 2, bar->maximum()}) {
     SCOPED_TRACE(position);
     bar->setValue(position);
-    for (QWidget* button : {static_cast<QWidget*>(form()->saveButton()), static_cast<QWidget*>(form()->cancelButton())}) {
+    for (QWidget* button :
+         {static_cast<QWidget*>(form()->saveButton()), static_cast<QWidget*>(form()->cancelButton())}) {
       EXPECT_TRUE(button->isVisibleTo(sheet));
       EXPECT_TRUE(sheet->rect().contains(QRect(button->mapTo(sheet, QPoint(0, 0)), button->size())))
           << button->objectName().toStdString();
@@ -359,6 +360,12 @@ TEST_P(SessionsScreens, Form) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const int height = form.scrollArea()->widget()->sizeHint().height();
   shoot(form, "form_all_sections", {600, height});
+  // As the sheet opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
+  const QSize sheet(600, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
+  EXPECT_LE(sheet.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
+  shoot(form, "form_1366x768_top", sheet);
+  form.scrollArea()->verticalScrollBar()->setValue(form.scrollArea()->verticalScrollBar()->maximum());
+  shoot(form, "form_1366x768_bottom", sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),

@@ -198,8 +198,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   errors_ = {{Field::website, errorLine()}, {Field::amount, errorLine()}};
   auto* fields = new QVBoxLayout;
   fields->setSpacing(l);
-  fields->addWidget(
-      section({fieldLabel(QStringLiteral("Website domain")), framed(domain_), errors_[Field::website]}));
+  fields->addWidget(section({fieldLabel(QStringLiteral("Website domain")), framed(domain_), errors_[Field::website]}));
   fields->addWidget(
       section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
   stack->addLayout(fields);

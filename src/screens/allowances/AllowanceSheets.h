@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/allowances/AllowanceSheetForm.h"
 #include "screens/allowances/AllowanceInput.h"
+#include "screens/allowances/AllowanceSheetForm.h"
 
 #include <QDialog>
 

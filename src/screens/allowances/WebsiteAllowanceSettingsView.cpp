@@ -6,8 +6,8 @@
 #include "screens/allowances/AllowanceRows.h"
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
-#include "screens/common/PaneWidgets.h"
 #include "screens/common/BoxedList.h"
+#include "screens/common/PaneWidgets.h"
 #include "screens/settings/PaneLayout.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
@@ -87,14 +87,12 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
                                 QStringLiteral("No website allowances yet. Add a website to limit its daily use."));
   allowanceRowsBox_ = rowsBox(allowanceRows_);
-  stack->addWidget(section(QStringLiteral("Websites"), allowancesEmpty_, allowanceRowsBox_,
-                           static_cast<AddRow*>(addWebsite_)));
-  listsEmpty_ =
-      emptyState(QStringLiteral("list.bullet.circle"),
-                 QStringLiteral("No website lists yet. A list shares one allowance between its websites."));
-  listRowsBox_ = rowsBox(listRows_);
   stack->addWidget(
-      section(QStringLiteral("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
+      section(QStringLiteral("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
+  listsEmpty_ = emptyState(QStringLiteral("list.bullet.circle"),
+                           QStringLiteral("No website lists yet. A list shares one allowance between its websites."));
+  listRowsBox_ = rowsBox(listRows_);
+  stack->addWidget(section(QStringLiteral("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
 
   QLabel* info = textLabel(QStringLiteral("An allowance is a daily time limit for a website. Once it is spent, the "
                                           "website is blocked until midnight; each day starts afresh."),

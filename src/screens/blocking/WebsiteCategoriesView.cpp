@@ -43,7 +43,8 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   auto* allText = new QVBoxLayout;
   allText->setSpacing(int(ui::Padding::xs));
   allText->addWidget(textLabel(QStringLiteral("Block all websites"), 13, QFont::Medium));
-  allText->addWidget(descriptionLabel(QStringLiteral("Every website except the allowed ones, whatever the categories.")));
+  allText->addWidget(
+      descriptionLabel(QStringLiteral("Every website except the allowed ones, whatever the categories.")));
   allLine->addLayout(allText, 1);
   blockAllMark_ = new SelectionMark;
   allLine->addWidget(blockAllMark_);

@@ -160,8 +160,8 @@ void WebsitesBlockerSettingsView::refresh() {
   customPage_->setChecked(s.useCustomWebsiteShieldPage);
   fileRow_->setVisible(s.useCustomWebsiteShieldPage);
   // The file's name as the user knows it; its whole path in the tooltip.
-  const QString file = s.customRedirectURL.empty() ? QStringLiteral("No file chosen")
-                                                   : blockingPageFileName(s.customRedirectURL);
+  const QString file =
+      s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
   fileLabel_->setToolTip(s.customRedirectURL.empty() ? QString() : plainToolTip(blockingPagePath(s.customRedirectURL)));
   blocked_->setDomains(s.domainsToBlock);

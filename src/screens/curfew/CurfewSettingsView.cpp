@@ -69,8 +69,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     options_[field] = row;
     options->addWidget(row);
   }
-  column->addWidget(
-      new ui::FormSection(textLabel(QStringLiteral("Reminder"), 13, QFont::DemiBold), reminders));
+  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Reminder"), 13, QFont::DemiBold), reminders));
 
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, warningTitleColor);

@@ -4,8 +4,8 @@
 #include "screens/feedback/FeedbackViewModel.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
-#include "ui/SystemColors.h"
 #include "ui/Form.h"
+#include "ui/SystemColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

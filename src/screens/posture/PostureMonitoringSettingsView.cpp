@@ -54,8 +54,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* title = textLabel(QStringLiteral("Norv needs your permission"), 13, QFont::Medium);
   setTextColor(title, warningTitleColor);
   block->addWidget(title);
-  block->addWidget(descriptionLabel(
-      QStringLiteral("To get posture alerts, allow Norv\u2019s notifications.")));
+  block->addWidget(descriptionLabel(QStringLiteral("To get posture alerts, allow Norv\u2019s notifications.")));
   permissionButton_ = new ui::SecondaryButton(QStringLiteral("Allow notifications"), [this] {
     const auto& ask = permissionStatus_ == NotificationPermission::denied ? notifications_.openSystemSettings
                                                                           : notifications_.request;
@@ -69,8 +68,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   rows->addWidget(permission_);
   column->addWidget(paneBox({enable_, section}));
 
-  auto* tip = descriptionLabel(
-      QStringLiteral("Posture is read best when the camera sees you from the side."));
+  auto* tip = descriptionLabel(QStringLiteral("Posture is read best when the camera sees you from the side."));
   column->addWidget(new ui::InfoView(QStringLiteral("Tip"), tip));
   column->addStretch(1);
 

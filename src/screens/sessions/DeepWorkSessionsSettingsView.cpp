@@ -1,8 +1,8 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 
 #include "core/time/Clock.h"
-#include "screens/common/PaneWidgets.h"
 #include "screens/common/BoxedList.h"
+#include "screens/common/PaneWidgets.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormats.h"
@@ -80,7 +80,6 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   page->addWidget(list_, 1);
   cards_ = std::make_unique<KeyedRows<SessionRowView>>(cardStack_);
 
-
   connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionsChanged, this,
           &DeepWorkSessionsSettingsView::refreshList);
   connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionRunningChanged, this,
@@ -127,8 +126,7 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   const auto now = clock_.wallNow();
   SessionRowView* runningCard = nullptr;
   // Only one session runs at a time: while one does, the other starts are off and say why.
-  const QString blocked =
-      model_.isAnySessionRunning() ? QStringLiteral("Another session is running") : QString();
+  const QString blocked = model_.isAnySessionRunning() ? QStringLiteral("Another session is running") : QString();
   for (auto* card : cards_->ordered()) {
     const bool isIt = card == cards_->row(idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);

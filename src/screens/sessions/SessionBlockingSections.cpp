@@ -73,7 +73,8 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   auto* whitelistBlock = new QWidget;
   auto* whitelistStack = sectionColumn(whitelistBlock, int(ui::Padding::s));
   whitelistStack->addWidget(textLabel(QStringLiteral("Allowed domains"), 13));
-  whitelistStack->addWidget(descriptionLabel(QStringLiteral("Domains in this list are never blocked during the session.")));
+  whitelistStack->addWidget(
+      descriptionLabel(QStringLiteral("Domains in this list are never blocked during the session.")));
   auto* whitelist = domainList(model, DomainList::whitelist, QStringLiteral("Enter a domain to allow"));
   whitelist->setObjectName(QStringLiteral("whitelist"));
   auto* addWhitelisted = new AddRow(QStringLiteral("Add an allowed domain"));
@@ -102,8 +103,7 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
       model, QStringLiteral("Block websites"), QStringLiteral("Norv blocks the websites chosen below."),
-      "website-blocking",
-      [](const SessionFormModel& m) { return m.state().trafficSettings.isEnabled; },
+      "website-blocking", [](const SessionFormModel& m) { return m.state().trafficSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.trafficSettings.isEnabled = on; }); },
       rest);
   return formSection(QStringLiteral("Websites"), content);
@@ -141,8 +141,7 @@ QWidget* appBlockingSection(SessionFormModel& model) {
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
       model, QStringLiteral("Block applications"), QStringLiteral("Norv ends the applications chosen below."),
-      "app-blocking",
-      [](const SessionFormModel& m) { return m.state().appBlockingSettings.isEnabled; },
+      "app-blocking", [](const SessionFormModel& m) { return m.state().appBlockingSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.appBlockingSettings.isEnabled = on; }); },
       rest);
   return formSection(QStringLiteral("Applications"), content);

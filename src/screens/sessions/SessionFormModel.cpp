@@ -53,9 +53,9 @@ core::DeepWorkSession sessionOf(const SessionFormState& state, const std::option
 
 const std::vector<Weekday>& daysOfWeek() {
   static const std::vector<Weekday> days = {
-      {1, QStringLiteral("Mon"), QStringLiteral("Monday")},   {2, QStringLiteral("Tue"), QStringLiteral("Tuesday")},
+      {1, QStringLiteral("Mon"), QStringLiteral("Monday")},    {2, QStringLiteral("Tue"), QStringLiteral("Tuesday")},
       {3, QStringLiteral("Wed"), QStringLiteral("Wednesday")}, {4, QStringLiteral("Thu"), QStringLiteral("Thursday")},
-      {5, QStringLiteral("Fri"), QStringLiteral("Friday")},   {6, QStringLiteral("Sat"), QStringLiteral("Saturday")},
+      {5, QStringLiteral("Fri"), QStringLiteral("Friday")},    {6, QStringLiteral("Sat"), QStringLiteral("Saturday")},
       {7, QStringLiteral("Sun"), QStringLiteral("Sunday")},
   };
   return days;

@@ -183,8 +183,7 @@ QWidget* basicSection(SessionFormModel& model) {
     bool SessionFormState::*field;
   };
   const Flag flags[] = {
-      {QStringLiteral("Repeat"),
-       QStringLiteral("A new session starts right away when this one ends."), "repeat",
+      {QStringLiteral("Repeat"), QStringLiteral("A new session starts right away when this one ends."), "repeat",
        &SessionFormState::isRepeating},
       {QStringLiteral("Show the countdown panel"),
        QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
@@ -344,8 +343,8 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   });
   auto* content = switchWithRest(
       model, QStringLiteral("End with a break"),
-      QStringLiteral("Norv makes you take a break at the end of the session."),
-      "breaks", [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
+      QStringLiteral("Norv makes you take a break at the end of the session."), "breaks",
+      [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.breakSettings.isEnabled = on; }); },
       rest);
   return formSection(QStringLiteral("Break"), content);
@@ -364,9 +363,8 @@ QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
-      model, QStringLiteral("Mode"),
-      postureModeTitles(),
-      "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
+      model, QStringLiteral("Mode"), postureModeTitles(), "posture-mode",
+      [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
       },
@@ -394,8 +392,8 @@ QWidget* postureSection(SessionFormModel& model) {
   });
   auto* content = switchWithRest(
       model, QStringLiteral("Watch posture"),
-      QStringLiteral("Norv watches your posture during the session and reminds you to sit well."),
-      "posture", [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
+      QStringLiteral("Norv watches your posture during the session and reminds you to sit well."), "posture",
+      [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.postureSettings.isEnabled = on; }); },
       rest);
   return formSection(QStringLiteral("Posture"), content);

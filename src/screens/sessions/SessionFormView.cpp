@@ -7,10 +7,14 @@
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace norv::screens {
 
@@ -109,7 +113,13 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
       services);
   connect(form_, &SessionFormView::cancelRequested, this, &QDialog::reject);
   layout->addWidget(form_);
-  resize(600, 720);
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  resize(600, screen ? heightOn(screen->availableGeometry()) : 720);
+}
+
+int SessionFormSheet::heightOn(const QRect& available) {
+  constexpr int kPreferred = 720, kTitleBarRoom = 80, kLeast = 360;
+  return std::clamp(available.height() - kTitleBarRoom, kLeast, kPreferred);
 }
 
 }  // namespace norv::screens

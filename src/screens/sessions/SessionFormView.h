@@ -13,6 +13,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QRect;
 class QScrollArea;
 
 namespace norv::shell {
@@ -75,6 +76,9 @@ class SessionFormSheet : public QDialog {
   SessionFormSheet(std::optional<core::DeepWorkSession> session, std::function<bool(const core::DeepWorkSession&)> save,
                    const SessionFormServices& services, QWidget* parent = nullptr);
   SessionFormView* form() const { return form_; }
+  // The sheet's height in a screen's available area: 720 px where it fits,
+  // else what leaves room for a title bar.
+  static int heightOn(const QRect& available);
 
  private:
   SessionFormView* form_;
