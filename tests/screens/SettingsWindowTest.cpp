@@ -250,7 +250,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   thumbnails.thumbnail(file);
   EXPECT_EQ(thumbnails.decodes(), 1);
 
-  // Not an image, then gone: both offer "Select Image".
+  // Not an image, then gone: both offer "Choose image…".
   fakes.state.editSettings([&](core::Settings& s) {
     s.breakSettings.mode = core::BreakMode::eyeReliever;
     s.breakSettings.customImagePath = file.toStdString();
