@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/BoxedList.h"
+
 #include <QWidget>
 
 class QAbstractButton;
@@ -8,7 +10,6 @@ class QScrollArea;
 
 namespace norv::screens {
 
-class AddRow;
 class DomainListView;
 class SwitchRow;
 class WebsiteCategoriesView;

@@ -106,7 +106,9 @@ void DeepWorkSessionsSettingsView::refreshList() {
   cards_->reconcile(
       sessions, [](const core::DeepWorkSession& s) { return idKey(s.id()); },
       [this](const core::DeepWorkSession& s) {
-        auto* card = new SessionRowView(s);
+        // Made inside the shown list and shown at once, so a new card is there without waiting a turn.
+        auto* card = new SessionRowView(s, list_->widget());
+        card->show();
         const core::Uuid id = s.id();
         connect(card, &SessionRowView::startRequested, this, [this, id] { model_.startSession(id); });
         connect(card, &SessionRowView::editRequested, this, [this, id] {
