@@ -86,9 +86,15 @@ void AppIcon::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), generic);
     return;
   }
-  if (auto symbol = tintedImage(QStringLiteral("app"), QSize(kSymbolSize, kSymbolSize), mutedForegroundColor())) {
-    p.drawPixmap(QPointF((width() - kSymbolSize) / 2.0, (height() - kSymbolSize) / 2.0), *symbol);
-  }
+  // No theme at all: a small filled window, which no one takes for an empty checkbox.
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal side = kSymbolSize;
+  const QRectF window((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+  p.setPen(Qt::NoPen);
+  p.setBrush(mutedForegroundColor());
+  p.drawRoundedRect(window, side / 5, side / 5);
+  p.setBrush(cardColor());
+  p.drawRoundedRect(window.adjusted(2, side * 0.34, -2, -2), 1.5, 1.5);
 }
 
 }  // namespace norv::ui

@@ -57,16 +57,20 @@ std::optional<fs::path> findInTheme(const fs::path& themeDir, std::string_view n
       }
     }
   };
-  // Both layouts in use: <size>/apps/<name> and apps/<size>/<name>.
-  for (const auto& entry : fs::directory_iterator(themeDir, ec)) {
-    const std::string dirName = entry.path().filename().string();
-    if (dirName == "apps") {
-      std::error_code ec2;
-      for (const auto& sub : fs::directory_iterator(entry.path(), ec2))
-        consider(sub.path(), folderSize(sub.path().filename().string()));
-    } else {
-      consider(entry.path() / "apps", folderSize(dirName));
+  // Both layouts in use: <size>/apps/<name> and apps/<size>/<name>. Applications'
+  // icons live under "apps"; the generic application icon under "mimetypes".
+  for (const char* context : {"apps", "mimetypes"}) {
+    for (const auto& entry : fs::directory_iterator(themeDir, ec)) {
+      const std::string dirName = entry.path().filename().string();
+      if (dirName == context) {
+        std::error_code ec2;
+        for (const auto& sub : fs::directory_iterator(entry.path(), ec2))
+          consider(sub.path(), folderSize(sub.path().filename().string()));
+      } else {
+        consider(entry.path() / context, folderSize(dirName));
+      }
     }
+    if (best) return best;
   }
   return best;
 }

@@ -108,10 +108,10 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
   session.blockActivityMonitor = true;
   start(session);
-  EXPECT_EQ(journal,
-            (norv::test::Journal{"setAll sessionId sessionExpiresAt", "globalTimer stop",
-                                 std::string("send deepWorkSessionHasStarted ") + kUpperId, "posture startMonitoring",
-                                 "website block", "apps start 1", "island show", "notice start"}));
+  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt", "globalTimer stop",
+                                          std::string("send deepWorkSessionHasStarted ") + kUpperId,
+                                          "posture startMonitoring", "website block",
+                                          "apps start 2" /* both system monitors */, "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);

@@ -56,7 +56,7 @@ TEST_F(AppIconFixture, WithoutAnIconTheDesktopsGenericIconShowsElseAMutedSymbolN
     const auto folder = norv::test::makeTempDir("xdg-generic");
     norv::test::writeText(folder / "applications/org.example.NoIcon.desktop", "[Desktop Entry]\nIcon=missing\n");
     if (themeHasGeneric)
-      norv::test::writeImage(folder / "icons/hicolor/48x48/apps/application-x-executable.png", Qt::green, 48);
+      norv::test::writeImage(folder / "icons/hicolor/48x48/mimetypes/application-x-executable.png", Qt::green, 48);
     AppIconProvider own{appicon::SearchPaths{{folder}, {}}};
     QSignalSpy ready(&own, &AppIconProvider::iconReady);
     AppIcon invalid("../../etc/passwd", {40, 40}, nullptr, &own);
@@ -77,15 +77,12 @@ TEST_F(AppIconFixture, WithoutAnIconTheDesktopsGenericIconShowsElseAMutedSymbolN
       continue;
     }
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "symbol at its own size";
-    // The symbol's strokes are grey, as muted as its text: nothing blue reads as an unchecked box.
-    bool stroke = false, blue = false;
+    // A small filled window in the muted colour: solid, never a blue outline that reads as an unchecked box.
+    const QColor centreTop = image.pixelColor(20, 14);
+    EXPECT_TRUE(norv::test::near(centreTop, mutedForegroundColor(), 24)) << centreTop.name().toStdString();
+    bool blue = false;
     for (int y = 10; y < 30; ++y)
-      for (int x = 10; x < 30; ++x) {
-        const QColor c = image.pixelColor(x, y);
-        stroke |= c != QColor(Qt::white);
-        blue |= c.blue() - c.red() > 40;
-      }
-    EXPECT_TRUE(stroke);
+      for (int x = 10; x < 30; ++x) blue |= image.pixelColor(x, y).blue() - image.pixelColor(x, y).red() > 40;
     EXPECT_FALSE(blue);
   }
 }
