@@ -22,8 +22,8 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
   auto* intro = descriptionLabel(
-      QStringLiteral("Share your thoughts, suggestions, or report any issues you've encountered. If you wish to be "
-                     "contacted again, please contact support by email."));
+      QStringLiteral("Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
+                     "write to support by email."));
   intro->setFont(textLabel(QString(), 13)->font());
   column->addWidget(intro);
 
