@@ -101,7 +101,7 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   ASSERT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return pane->permission() == NotificationPermission::denied; }));
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
 
   // The desktop's notification service comes up; asking again finds it and the block goes.
   norv::test::FakeNotificationServer server;

@@ -105,10 +105,10 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
   session.blockActivityMonitor = true;
   start(session);
-  EXPECT_EQ(journal,
-            (norv::test::Journal{"setAll sessionId sessionExpiresAt", "breakSchedule stop",
-                                 std::string("send deepWorkSessionHasStarted ") + kUpperId, "posture startMonitoring",
-                                 "website block", "apps start 1", "island show", "notice start"}));
+  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt", "breakSchedule stop",
+                                          std::string("send deepWorkSessionHasStarted ") + kUpperId,
+                                          "posture startMonitoring", "website block",
+                                          "apps start 2" /* both system monitors */, "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
@@ -235,14 +235,18 @@ TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMo
     std::optional<Ids> started;
   };
   const Case cases[] = {
-      {"monitor with blocking off", false, {"org.mozilla.firefox"}, true, Ids{norv::focus::kActivityMonitorId}},
+      {"monitor with blocking off",
+       false,
+       {"org.mozilla.firefox"},
+       true,
+       Ids{"org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
       {"blocking on, nothing listed", true, {}, false, std::nullopt},
       {"blocking off, no monitor", false, {"org.mozilla.firefox"}, false, std::nullopt},
       {"both",
        true,
        {"org.mozilla.firefox", "org.gnome.Chess"},
        true,
-       Ids{"org.mozilla.firefox", "org.gnome.Chess", norv::focus::kActivityMonitorId}},
+       Ids{"org.mozilla.firefox", "org.gnome.Chess", "org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

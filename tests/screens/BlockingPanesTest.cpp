@@ -136,7 +136,7 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
 TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   click(pane.customPageRow()->control());
   ASSERT_TRUE(pane.fileRow()->isVisible());
-  EXPECT_EQ(pane.fileLabel()->text(), "Select a file");
+  EXPECT_EQ(pane.fileLabel()->text(), "No file chosen");
   EXPECT_EQ(pane.fileLabel()->textFormat(), Qt::PlainText);
   const fs::path page = test::makeTempDir("shield") / "<b>page.html";
   test::writeFile(page, "<p>Back to work</p>");
@@ -145,7 +145,9 @@ TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   const std::string address = file.stored().websiteBlockerSettings.customRedirectURL;
   EXPECT_TRUE(address.starts_with("file:///")) << address;
   EXPECT_NE(address.find("/%3Cb%3Epage.html"), std::string::npos) << address;
-  EXPECT_EQ(pane.fileLabel()->text().toStdString(), address);
+  // Shown by the file's own name, as typed (plain text, decoded); the whole path in its tooltip.
+  EXPECT_EQ(pane.fileLabel()->text(), "<b>page.html");
+  EXPECT_TRUE(pane.fileLabel()->toolTip().contains(QString::fromStdString(page.string()).toHtmlEscaped()));
   click(pane.customPageRow()->control());
   EXPECT_FALSE(pane.fileRow()->isVisible());
   EXPECT_EQ(file.stored().websiteBlockerSettings.customRedirectURL, address);  // kept while off

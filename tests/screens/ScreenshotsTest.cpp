@@ -133,8 +133,6 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   pane.resize(560, 900);
   pane.show();
   pane.listRows()[0]->setExpanded(true);
-  QTest::mouseClick(pane.plusButton(), Qt::LeftButton);
-  ui::finishNow(pane.menuFade());
   shoot(pane, "website_allowances", QSize(560, 900));
 }
 

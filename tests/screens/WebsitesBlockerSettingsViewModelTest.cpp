@@ -112,6 +112,24 @@ TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
   EXPECT_EQ(blocker().customRedirectURL, "file://" + dir.string() + "/second.HTML");
 }
 
+TEST(BlockingPageName, TheStoredAddressShowsAsTheFilesOwnName) {
+  struct Case {
+    const char* stored;
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"file:///home/ada/Pages/Back%20to%20work.html", "Back to work.html", "/home/ada/Pages/Back to work.html"},
+      {"file:///tmp/caf%C3%A9.htm", "caf\u00e9.htm", "/tmp/caf\u00e9.htm"},
+      {"not a url", "not a url", "not a url"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(blockingPageFileName(c.stored), QString::fromUtf8(c.name));
+    EXPECT_EQ(blockingPagePath(c.stored), QString::fromUtf8(c.path));
+  }
+}
+
 TEST(CategorySelection, TapsToggleTheFirstCopyAndKeepEverythingElseInPlace) {
   struct Case {
     Names before;

@@ -236,7 +236,7 @@ TEST(AlertManager, ReadsInBothLooks) {
       {"critical", AlertStyle::critical, false, "Norv was unable to shut down your computer.",
        "Norv encountered an error while trying to turn off your computer."},
       {"information", AlertStyle::informational, false, "All blocking stopped",
-       "All sessions and blocking have been successfully stopped at both application and system level."},
+       "Norv ended its sessions and blocking, and the background service received the request to lift its blocks."},
       // The panes' two confirmations, as they ask them.
       {"reset-settings", AlertStyle::warning, true, "Reset all settings?",
        "This will reset all settings to their default values. This action cannot be undone."},

@@ -163,7 +163,7 @@ void DeepWorkSessionsManager::startApplicationBlocking(const core::DeepWorkSessi
   if (apps.isEnabled) {
     for (const auto& app : apps.blockedApps) ids.insert(app.bundleIdentifier);
   }
-  if (session.blockActivityMonitor) ids.insert(kActivityMonitorId);
+  if (session.blockActivityMonitor) ids.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
   if (ids.empty()) return;
   services_.applicationBlocker.start(ids);
 }

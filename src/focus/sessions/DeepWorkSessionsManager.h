@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -43,8 +44,10 @@ namespace norv::focus {
 class IApplicationBlocker;
 class IWebsiteBlocker;
 
-// The system monitor's application id, blocked with a session's `blockActivityMonitor`.
-inline constexpr const char* kActivityMonitorId = "org.gnome.SystemMonitor";
+// The system monitors' application ids (GNOME's and KDE's), blocked with a
+// session's `blockActivityMonitor`.
+inline constexpr std::array<const char*, 2> kActivityMonitorIds = {"org.gnome.SystemMonitor",
+                                                                   "org.kde.plasma-systemmonitor"};
 
 class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   Q_OBJECT

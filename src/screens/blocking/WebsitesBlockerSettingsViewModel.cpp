@@ -13,6 +13,16 @@
 
 namespace norv::screens {
 
+QString blockingPagePath(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url));
+  return parsed.isLocalFile() ? parsed.toLocalFile() : QString::fromStdString(url);
+}
+
+QString blockingPageFileName(const std::string& url) {
+  const QString name = QFileInfo(blockingPagePath(url)).fileName();
+  return name.isEmpty() ? QString::fromStdString(url) : name;
+}
+
 bool hasControlCharacter(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);

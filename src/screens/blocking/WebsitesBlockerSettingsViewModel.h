@@ -6,6 +6,7 @@
 #endif
 
 #include <QObject>
+#include <QString>
 
 #include <string>
 
@@ -25,7 +26,7 @@ class IHtmlFilePicker;
 
 // The websites-blocker pane's view of the settings. Edits go straight to the
 // shared state (saved by the coordinator); blocking itself is re-applied only
-// by "Apply configuration", which shows after any change once the pane opened.
+// by "Apply changes", which shows after any change once the pane opened.
 class WebsitesBlockerSettingsViewModel : public QObject {
   Q_OBJECT
  public:
@@ -81,5 +82,11 @@ class WebsitesBlockerSettingsViewModel : public QObject {
 
 // Whether typed text holds a control character (a fields refuses those).
 bool hasControlCharacter(std::string_view text);
+
+// The stored blocking page (a file: URL) as the user knows it: the file's own
+// name, decoded ("Back to work.html"), and its local path. Text that is no
+// file URL comes back as it is.
+QString blockingPageFileName(const std::string& url);
+QString blockingPagePath(const std::string& url);
 
 }  // namespace norv::screens

@@ -65,8 +65,10 @@ std::optional<int> PostureMonitoringSettingsViewModel::reminderChoiceIndex() con
 }
 
 QString PostureMonitoringSettingsViewModel::modeLabel(core::PostureMonitoringMode mode) {
+  // Stored in lower case ("reminder"), shown titled like every other choice.
   const auto raw = core::rawValue(mode);
-  return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+  const QString text = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+  return text.left(1).toUpper() + text.mid(1);
 }
 
 }  // namespace norv::screens

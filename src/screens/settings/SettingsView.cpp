@@ -126,6 +126,11 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   content_->setContentsMargins(kPaneInset, kPaneInset, kPaneInset, int(ui::Padding::l));
   layout->addWidget(detail, 1);
 
+  // One title, one size, above every pane; the panes carry none of their own.
+  paneTitle_ = textLabel(title(selected_), 20, QFont::DemiBold);
+  paneTitle_->setObjectName(QStringLiteral("pane-title"));
+  content_->addWidget(paneTitle_);
+  content_->addSpacing(int(ui::Padding::l));
   pane_ = makePane_(selected_);
   content_->addWidget(pane_);
 }
@@ -139,6 +144,7 @@ void SettingsView::select(TabType tab) {
     pane_->hide();
     pane_->deleteLater();  // its button may be mid-click
   }
+  paneTitle_->setText(title(tab));
   pane_ = makePane_(tab);
   content_->addWidget(pane_);
 }

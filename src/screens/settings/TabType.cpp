@@ -13,14 +13,14 @@ const Info& info(TabType tab) {
       {"generalSettings", "General", "gear"},
       {"deepWorkSessions", "Sessions", "brain"},
       {"breaks", "Breaks", "cup.and.saucer.fill"},
-      {"postureMonitoring", "Posture Monitoring", "spine"},
-      {"trafficMonitoring", "Websites Blocker", "globe.europe.africa.fill"},
-      {"websiteAllowances", "Website Allowances", "hourglass"},
-      {"blockedApplications", "Applications Blocker", "xmark.app.fill"},
+      {"postureMonitoring", "Posture monitoring", "spine"},
+      {"trafficMonitoring", "Website blocking", "globe.europe.africa.fill"},
+      {"websiteAllowances", "Website allowances", "hourglass"},
+      {"blockedApplications", "Application blocking", "xmark.app.fill"},
       {"curfew", "Curfew", "moon.stars.fill"},
       {"troubleshooting", "Troubleshooting", "wrench.and.screwdriver.fill"},
-      {"feedback", "Give Feedback", "bubble.left.and.text.bubble.right.fill"},
-      {"account", "Manage Account", "person.circle.fill"},
+      {"feedback", "Feedback", "bubble.left.and.text.bubble.right.fill"},
+      {"account", "Account", "person.circle.fill"},
   }};
   return table[std::size_t(tab)];
 }
