@@ -21,11 +21,13 @@
 #include "shell/services/Windows.h"
 #include "shell/timers/GlobalTimer.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/PrivateDBus.h"
+#include "tests/support/QtLogCapture.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -118,6 +120,39 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   second();
   EXPECT_LE(elapsed, 1) << "the reminders start over";
   windows.closeAll();
+}
+
+// Minimal desktops run no notification service: the banner's call fails, and the
+// break, its countdown already running, goes on as started and ends as usual.
+TEST(BreakEndToEnd, WithoutANotificationServiceANormalBreakStartsAndEnds) {
+  test::PrivateDBus bus;  // nobody owns org.freedesktop.Notifications on it
+  core::ManualClock clock;
+  platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  test::RecordingCrashReporter crashes;
+  shell::UserNotifications notifications(notifier, crashes);
+  test::FakeCameraRig rig;
+  shell::WindowManager windows;
+  ui::QtScreenGeometryProvider screens;
+  ui::DynamicIsland island(screens);
+  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
+  std::vector<std::string> heard;
+  QObject::connect(&manager, &IBreakManager::breakDidStart, [&] { heard.push_back("start"); });
+  QObject::connect(&manager, &IBreakManager::breakDidEnd, [&] { heard.push_back("end"); });
+  test::QtLogCapture log("com.brindlelabs.norv.app");
+
+  core::BreakSettings settings;
+  settings.mode = core::BreakMode::normal;
+  settings.breakDurationInSeconds = 60;
+  EXPECT_NO_THROW(test::runTask(manager.startBreak(settings)));
+  EXPECT_EQ(heard, std::vector<std::string>{"start"});
+  EXPECT_TRUE(log.contains(QStringLiteral("The break's notification could not be shown")));
+  EXPECT_NE(island.panel(), nullptr);
+  for (int i = 0; i < 60; ++i) {
+    clock.advance(1s);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "end"}));
+  EXPECT_FALSE(manager.isInBreak());
 }
 
 }  // namespace

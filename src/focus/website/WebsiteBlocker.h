@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace norv::shell {
+class IAlertManager;
 class IDaemonMessenger;
-}
+}  // namespace norv::shell
 
 namespace norv::focus {
 
@@ -22,7 +23,7 @@ inline constexpr const char* kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
-  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker);
+  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker, shell::IAlertManager& alerts);
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
@@ -34,6 +35,7 @@ class WebsiteBlocker final : public IWebsiteBlocker {
  private:
   shell::IDaemonMessenger& daemon_;
   IBrowserWebsiteBlocker& browserBlocker_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::focus

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "browser/relay/RelayProtocol.h"
+#include "core/logging/LogText.h"
 #include "core/logging/Logging.h"
 
 namespace norv::platform {
@@ -147,7 +148,7 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
     if (message->kind == browser::BrowserMessage::Kind::hello) {
       it->name = message->browser.empty() ? "browser" : message->browser;
       qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:"
-                                  << QString::fromStdString(it->name);
+                                  << QString::fromStdString(core::escapedForLog(it->name));
     } else {
       it->hasTab = message->hasTab;
       it->tab = message->tab;
@@ -162,9 +163,10 @@ void ExtensionBrowserControl::drop(QLocalSocket* socket, const char* why) {
   const auto it = find(socket);
   if (it == browsers_->end()) return;
   if (why)
-    qCWarning(lcNorvApp).noquote() << "Dropped the browser" << QString::fromStdString(it->name) << ":" << why;
+    qCWarning(lcNorvApp).noquote() << "Dropped the browser" << QString::fromStdString(core::escapedForLog(it->name))
+                                   << ":" << why;
   else
-    qCInfo(lcNorvApp).noquote() << "Browser disconnected:" << QString::fromStdString(it->name);
+    qCInfo(lcNorvApp).noquote() << "Browser disconnected:" << QString::fromStdString(core::escapedForLog(it->name));
   browsers_->erase(it);
   socket->disconnect(this);
   socket->abort();
