@@ -231,10 +231,19 @@ void HostsFileBlocker::removeBlock() {
     if (parts.size() == 1 && parts.front() == std::pair<std::size_t, std::size_t>{0, text.size()}) return;
     if (parts.empty() && text.empty()) return;
     std::vector<std::string_view> pieces;
-    for (const auto& [offset, length] : parts) pieces.push_back(text.substr(offset, length));
+    std::size_t size = 0;
+    for (const auto& [offset, length] : parts) {
+      pieces.push_back(text.substr(offset, length));
+      size += length;
+    }
     std::lock_guard lock(mutex_);
     norv::fs::writeFileAtomically(paths_.hosts, pieces);
+    // Remembered only when it is a size the change check reads.
     lastWritten_.reset();
+    if (size <= kMaxHostsFileBytes) {
+      lastWritten_.emplace();
+      for (const auto piece : pieces) lastWritten_->append(piece);
+    }
   });
 }
 
