@@ -36,25 +36,35 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
+// The break manager over the real D-Bus notifier on a private bus; a test puts a
+// notification server on the bus, or leaves it without one.
+struct BreakWorld {
   test::PrivateDBus bus;
+  core::ManualClock clock;
+  platform::DBusUserNotifier notifier{bus.connect(QStringLiteral("app"))};
+  test::RecordingCrashReporter crashes;
+  shell::UserNotifications notifications{notifier, crashes};
+  test::FakeCameraRig rig;
+  shell::WindowManager windows;
+  ui::QtScreenGeometryProvider screens;
+  ui::DynamicIsland island{screens};
+  BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr}};
+};
+
+TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
+  BreakWorld w;
   test::FakeNotificationServer server;
-  QDBusConnection serverConnection = bus.connect(QStringLiteral("server"));
+  QDBusConnection serverConnection = w.bus.connect(QStringLiteral("server"));
   ASSERT_TRUE(serverConnection.registerObject(QString::fromLatin1(platform::DBusUserNotifier::kPath), &server,
                                               QDBusConnection::ExportAllSlots));
   ASSERT_TRUE(serverConnection.registerService(QString::fromLatin1(platform::DBusUserNotifier::kService)));
 
-  core::ManualClock clock;
-  platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
-  test::RecordingCrashReporter crashes;
-  shell::UserNotifications notifications(notifier, crashes);
-  test::FakeCameraRig rig;
-  shell::WindowManager windows;
+  auto& clock = w.clock;
+  auto& windows = w.windows;
+  auto& island = w.island;
+  auto& manager = w.manager;
   shell::NotificationCenter center;
-  ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island(screens);
   shell::GlobalTimer globalTimer(clock, clock);
-  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   // What the coordinator does with the ticks (interval 10 minutes, breaks of 5).
   core::BreakSettings settings;
@@ -125,34 +135,25 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
 // Minimal desktops run no notification service: the banner's call fails, and the
 // break, its countdown already running, goes on as started and ends as usual.
 TEST(BreakEndToEnd, WithoutANotificationServiceANormalBreakStartsAndEnds) {
-  test::PrivateDBus bus;  // nobody owns org.freedesktop.Notifications on it
-  core::ManualClock clock;
-  platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
-  test::RecordingCrashReporter crashes;
-  shell::UserNotifications notifications(notifier, crashes);
-  test::FakeCameraRig rig;
-  shell::WindowManager windows;
-  ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island(screens);
-  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
+  BreakWorld w;  // nobody owns org.freedesktop.Notifications on its bus
   std::vector<std::string> heard;
-  QObject::connect(&manager, &IBreakManager::breakDidStart, [&] { heard.push_back("start"); });
-  QObject::connect(&manager, &IBreakManager::breakDidEnd, [&] { heard.push_back("end"); });
+  QObject::connect(&w.manager, &IBreakManager::breakDidStart, [&] { heard.push_back("start"); });
+  QObject::connect(&w.manager, &IBreakManager::breakDidEnd, [&] { heard.push_back("end"); });
   test::QtLogCapture log("com.brindlelabs.norv.app");
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::normal;
   settings.breakDurationInSeconds = 60;
-  EXPECT_NO_THROW(test::runTask(manager.startBreak(settings)));
+  EXPECT_NO_THROW(test::runTask(w.manager.startBreak(settings)));
   EXPECT_EQ(heard, std::vector<std::string>{"start"});
   EXPECT_TRUE(log.contains(QStringLiteral("The break's notification could not be shown")));
-  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_NE(w.island.panel(), nullptr);
   for (int i = 0; i < 60; ++i) {
-    clock.advance(1s);
+    w.clock.advance(1s);
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"start", "end"}));
-  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_FALSE(w.manager.isInBreak());
 }
 
 }  // namespace

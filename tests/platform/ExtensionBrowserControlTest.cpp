@@ -140,14 +140,14 @@ TEST_F(ExtensionBrowserControlTest, DropsAHostWhoseLineOutgrowsTheLimitAndIgnore
 // A browser's name with a line break once wrote a forged line into the app's log.
 TEST_F(ExtensionBrowserControlTest, ABrowsersNameCannotWriteALineOfItsOwnIntoTheLog) {
   norv::test::QtLogCapture log;
-  auto forger = host(R"(Chromium\nNorv: Browser connected through the Norv extension: Forged\u001b[2K)");
+  auto forger = host(R"(Chromium\nNorv: Forged\u001b[2K)");
   forger.reset();
   ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 0; }));
-  for (const auto& line : log.lines()) EXPECT_FALSE(line.contains(QChar('\n')) || line.contains(QChar(0x1b))) << line.toStdString();
-  EXPECT_TRUE(log.contains(QStringLiteral(
-      "Browser connected through the Norv extension: Chromium\\nNorv: Browser connected through the Norv "
-      "extension: Forged\\x1b[2K")));
-  EXPECT_TRUE(log.contains(QStringLiteral("Browser disconnected: Chromium\\nNorv")));
+  for (const auto& line : log.lines())
+    EXPECT_FALSE(line.contains(QChar('\n')) || line.contains(QChar(0x1b))) << line.toStdString();
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("Browser connected through the Norv extension: Chromium\\nNorv: Forged\\x1b[2K")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Browser disconnected: Chromium\\nNorv: Forged\\x1b[2K")));
 }
 
 TEST_F(ExtensionBrowserControlTest, SaysOnceThatNoBrowserIsConnected) {
