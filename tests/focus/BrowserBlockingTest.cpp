@@ -5,6 +5,7 @@
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/WebsiteBlocker.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/TestEnvironment.h"
@@ -123,7 +124,8 @@ TEST_F(BrowserBlockingTest, ADestroyedBlockerIgnoresLateAnswers) {
 TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   norv::test::FakeDaemonMessenger daemon;
   RecordingBrowserBlocker browser;
-  norv::focus::WebsiteBlocker blocker(daemon, browser);
+  norv::test::FakeAlertManager alerts;
+  norv::focus::WebsiteBlocker blocker(daemon, browser, alerts);
 
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "example.com");
@@ -147,4 +149,5 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   EXPECT_EQ(browser.stops, 1);
   ASSERT_EQ(daemon.sent.size(), 2u) << "unblock always tells the daemon";
   EXPECT_EQ(daemon.sent[1].kind, XPCMessageKind::trafficMonitoringSettingsDidUpdate);
+  EXPECT_TRUE(alerts.shown().empty()) << "lists within the limits say nothing";
 }
