@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "core/fs/FileDescriptor.h"
-#include "platform/common/DnsFlushSteps.h"
+#include "platform/linux/DnsFlushSteps.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileBlocker.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/Eventually.h"

@@ -79,7 +79,7 @@ DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& 
     case Kind::requiresApproval:
       return DaemonError::requiresApproval;
     case Kind::notFound:
-      return DaemonError::plistFileNotFound;
+      return DaemonError::unitNotFound;
     case Kind::unknown:
       break;
   }

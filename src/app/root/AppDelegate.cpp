@@ -9,7 +9,6 @@
 #include "app/statusbar/StatusBarViewModel.h"
 #include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
-#include "platform/PresentationOptions.h"
 #include "shell/services/AppLog.h"
 
 namespace norv::app {
@@ -44,7 +43,6 @@ AppUpdater& AppDelegate::appUpdater() {
 void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
-  dependencies_.presentationOptions->request(platform::kLaunchPresentationOptions);
   // The coordinator first: it loads the settings the status menu reads.
   AppViewModel& coordinator = viewModel();
   const Dependencies& d = dependencies_;

@@ -1,4 +1,4 @@
-#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileBlocker.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -11,7 +11,7 @@
 
 #include "core/fs/FileDescriptor.h"
 #include "platform/DnsCacheFlusher.h"
-#include "platform/common/DnsFlushSteps.h"
+#include "platform/linux/DnsFlushSteps.h"
 
 namespace norv::platform {
 
