@@ -6,12 +6,12 @@
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
-#include "daemon/support/SmallFile.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstring>
 
 namespace fs = std::filesystem;
@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 namespace norv::daemon {
 namespace {
 
+// Never waits: a daemon that is stopped, its queue of connections full, would
+// keep a blocking connect waiting for ever. A full queue still means a daemon.
 bool someoneListensOn(const fs::path& socketPath) {
   struct stat st {};
   if (::lstat(socketPath.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return false;
@@ -26,19 +28,12 @@ bool someoneListensOn(const fs::path& socketPath) {
   if (socketPath.native().size() >= sizeof address.sun_path) return false;
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, socketPath.c_str(), socketPath.native().size());
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
-  const bool answered = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const bool listening = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 || errno == EAGAIN ||
+                         errno == EINPROGRESS;
   ::close(fd);
-  return answered;
-}
-
-// Whether our block, or a start marker without its end, is still in the file.
-bool holdsOurMarkers(const fs::path& hosts) {
-  const auto text = readSmallFile(hosts, platform::HostsFileBlocker::kMaxHostsFileBytes);
-  if (!text) return false;
-  bool unmatched = false;
-  return platform::HostsFileBlocker::withoutBlock(*text, &unmatched) != *text || unmatched;
+  return listening;
 }
 
 // Never follows a link: what stands at the path is removed, nothing it points to.
@@ -70,7 +65,7 @@ int clearEverything(const RootPaths& root, platform::ICommandRunner& runner) {
     qCCritical(daemonLog, "Could not remove the block from %s: %s", hosts.paths().hosts.c_str(), error.what());
   }
   // The backup is the user's way back while a block may be left; kept until none is.
-  if (holdsOurMarkers(hosts.paths().hosts)) {
+  if (hosts.holdsMarkers()) {
     qCCritical(daemonLog, "%s still holds Norv's markers; %s is kept.", hosts.paths().hosts.c_str(),
                hosts.paths().backup.c_str());
     cleared = false;

@@ -17,13 +17,17 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 namespace norv::daemon {
 namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
 
-core::UserDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const core::IClock& clock) {
+core::UserDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const core::IClock& clock,
+                                          const std::atomic<bool>& leaving) {
   core::UserDefaultsOptions options;
+  options.giveUp = &leaving;
   options.file = files.defaultsFile;
   options.requiredOwner = files.user.uid;
   // Read as root: a sparse file of any size costs its owner nothing.
@@ -48,7 +52,7 @@ struct ConsoleUserDaemon::Parts {
   Parts(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
         const core::IClock& clock)
       // The user's own files: never through a symlink, only when they own them.
-      : userDefaults(defaultsOptions(files, clock)),
+      : userDefaults(defaultsOptions(files, clock, leaving)),
         diskStorage(
             core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
@@ -65,6 +69,8 @@ struct ConsoleUserDaemon::Parts {
         daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
                               applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)}) {}
 
+  // Set before the worker stops: a task waiting for the user's lock ends at once.
+  std::atomic<bool> leaving{false};
   core::UserDefaults userDefaults;
   core::DiskStorage diskStorage;
   core::SettingsRepository settingsRepository;
@@ -83,13 +89,18 @@ ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFil
                                      platform::ICommandRunner& commands, const core::IClock& clock)
     : files_(files), parts_(std::make_unique<Parts>(root, files, commands, clock)) {
   // Writes cut short by a kill leave their temporary files; nothing else removes them.
-  parts_->websites.hostsBlocker().removeStaleTemporaryFiles();
-  if (const auto removed = parts_->userDefaults.removeStaleTemporaryFiles())
-    qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
+  // On the worker, before the start-up's writes: it takes the user's lock, which
+  // a process of theirs may hold, and the main thread must keep answering.
+  parts_->worker.post([parts = parts_.get()] {
+    parts->websites.hostsBlocker().removeStaleTemporaryFiles();
+    if (const auto removed = parts->userDefaults.removeStaleTemporaryFiles())
+      qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
+  });
 }
 
 ConsoleUserDaemon::~ConsoleUserDaemon() {
-  // No task may run on what goes next.
+  // No task may run on what goes next, and none may keep the main thread waiting.
+  parts_->leaving = true;
   parts_->worker.stop();
 }
 

@@ -3,6 +3,7 @@
 #include "core/domain/Settings.h"
 #include "core/fs/AtomicFile.h"
 #include "core/ipc/XPCMessage.h"
+#include "core/logging/LogText.h"
 #include "core/storage/UserDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "core/utils/Iso8601.h"
@@ -14,6 +15,7 @@
 #include "daemon/support/SerialWorker.h"
 #include "platform/CommandRunner.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <system_error>
@@ -60,6 +62,26 @@ void Daemon::start() {
   services_.worker.post([this] { startUp(); });
   // Logged once the start-up work above has run.
   services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
+  services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
+}
+
+void Daemon::followStoredKeys() {
+  services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
+  const auto keys = storedKeys();
+  if (keys == keysActedOn_) return;
+  keysActedOn_ = keys;
+  if (!keys) return;
+  const auto id = core::Uuid::fromString(keys->first);
+  const auto expiry = core::fromISO8601String(keys->second);
+  if (!id || !expiry || *expiry <= services_.clock.wallNow()) return;
+  // Only a session it can read: keys written a moment before the settings are not removed.
+  const auto settings = loadSettingsQuietly();
+  if (!settings || std::none_of(settings->deepWorkSessions.begin(), settings->deepWorkSessions.end(),
+                                [&](const core::DeepWorkSession& s) { return s.id() == *id; }))
+    return;
+  qCInfo(daemonLog, "The stored keys name session %s, of which no notice came; enforcing it.", id->toString().c_str());
+  startSessionEnforcement(id->toString(), false);
+  noteKeysActedOn();
 }
 
 void Daemon::startUp() {
@@ -140,6 +162,7 @@ void Daemon::applyApplicationBlockingSettings() {
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
   startSessionEnforcement(sessionId, false);
+  noteKeysActedOn();
 }
 
 Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId, bool atStartUp) {
@@ -147,7 +170,8 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   try {
     settings = services_.loadSettingsUseCase.execute();
   } catch (const std::exception& error) {
-    qCCritical(daemonLog, "An error occurred: %s", error.what());
+    // The reason may quote the user's file.
+    qCCritical(daemonLog, "An error occurred: %s", core::escapedForLog(error.what()).c_str());
     return Enforcement::settingsUnreadable;
   }
   const auto id = core::Uuid::fromString(sessionId);
@@ -193,6 +217,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
 
 void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
+  noteKeysActedOn();
   services_.userDefaultsMonitor.stop();
   // Read once, up front: the standalone block, when there is one, replaces the
   // session's in one write, so the sites both hold are never let through. Only
@@ -215,6 +240,7 @@ void Daemon::handleSessionStop() {
 }
 
 void Daemon::handleBreakStart() {
+  noteKeysActedOn();
   services_.websites.stop();
   services_.applicationBlocker.stop();
 }
@@ -231,13 +257,20 @@ bool Daemon::restoreSession() {
     return false;
   }
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  return startSessionEnforcement(id->toString(), true) != Enforcement::sessionNotFound;
+  const bool resumed = startSessionEnforcement(id->toString(), true) != Enforcement::sessionNotFound;
+  noteKeysActedOn();
+  return resumed;
 }
 
 void Daemon::deleteSession() {
   qCInfo(daemonLog, "Deleting session...");
   services_.userDefaults.removeObject(keys::kSessionId);
   services_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  // A write that failed was logged on its own; it must not be followed by a success.
+  if (sessionKeyIsStored() || services_.userDefaults.string(keys::kSessionExpiresAt)) {
+    qCCritical(daemonLog, "The session keys could not be deleted; they stay in the shared defaults.");
+    return;
+  }
   qCInfo(daemonLog, "Session has been deleted.");
 }
 
@@ -262,6 +295,15 @@ std::optional<core::Settings> Daemon::loadSettingsQuietly() {
     return std::nullopt;
   }
 }
+
+std::optional<std::pair<std::string, std::string>> Daemon::storedKeys() const {
+  auto id = services_.userDefaults.string(keys::kSessionId);
+  auto end = services_.userDefaults.string(keys::kSessionExpiresAt);
+  if (!id || !end) return std::nullopt;
+  return std::make_pair(std::move(*id), std::move(*end));
+}
+
+void Daemon::noteKeysActedOn() { keysActedOn_ = storedKeys(); }
 
 bool Daemon::sessionKeyIsStored() const { return services_.userDefaults.string(keys::kSessionId).has_value(); }
 

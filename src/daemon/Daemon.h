@@ -4,10 +4,12 @@
 #include "core/time/Clock.h"
 #include "daemon/blocking/WebsiteBlocking.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace norv::core {
@@ -70,6 +72,11 @@ class Daemon final : public ipc::IXPCServerDelegate {
   void handleSessionStop();
   void handleBreakStart();
   void handleWebsiteSettingsUpdate();
+  // Keys stored for a session of which no notice came (the app was ended between
+  // writing them and telling the daemon) mean that session's block all the same.
+  // Looks again every kKeysCheckInterval.
+  void followStoredKeys();
+  static constexpr std::chrono::seconds kKeysCheckInterval{2};
   void applyApplicationBlockingSettings();
   // Runs on the caller's thread: launching the tool does not touch the blocking.
   void shutdownSystem();
@@ -84,12 +91,19 @@ class Daemon final : public ipc::IXPCServerDelegate {
   void deleteSession();
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;
+  // The stored id and end, as text, when both are there.
+  std::optional<std::pair<std::string, std::string>> storedKeys() const;
+  // What the keys are now is known and acted on: only a change of them counts.
+  void noteKeysActedOn();
 
   DaemonServices services_;
   // The id the keeper had to write back itself when it started enforcing:
   // the app had already removed the keys (its stop was on the way), so the
   // stop takes them out again instead of leaving them behind.
   std::optional<std::string> keysWrittenBackFor_;
+  // The keys as they were at the last start, stop, break or resume: a stop or a
+  // break leaves them stored a moment longer, and that must not start the session again.
+  std::optional<std::pair<std::string, std::string>> keysActedOn_;
 };
 
 }  // namespace norv::daemon

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -81,6 +82,48 @@ TEST(CoordinatorFiles, ASettingsFileOneByteOverTheLimitIsKeptAsideUnreadAndTheUs
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(fs::file_size(kept[0]), norv::core::kMaxSettingsFileBytes + 1);
   EXPECT_TRUE(w.has("scheduler start")) << "the features start, on the defaults";
+}
+
+// An unreadable settings file was copied whole, on the interface thread, at every
+// launch (2 GiB more in the data folder each time), and a link in its place had its
+// target copied. It is renamed within its folder: the same file, or the same link.
+TEST(CoordinatorFiles, AnUnreadableSettingsFileIsRenamedAsideNeverCopied) {
+  struct Case {
+    const char* name;
+    bool link;
+  } cases[] = {{"a sparse file of 2 GiB", false}, {"a link to a file elsewhere", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+    const fs::path elsewhere = norv::test::makeTempDir("elsewhere") / "target.json";
+    if (c.link) {
+      norv::test::writeFile(elsewhere, "{\"not\": \"the settings\"}");
+      fs::create_symlink(elsewhere, w.settingsFile);
+    } else {
+      norv::test::writeFile(w.settingsFile, "{");
+      ASSERT_EQ(::truncate(w.settingsFile.c_str(), off_t(2) << 30), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(w.settingsFile.c_str(), &before), 0);
+
+    w.start();
+    const auto kept = filesStartingWith(w.home, ".settings.json.unreadable-");
+    ASSERT_EQ(kept.size(), 1u);
+    struct stat after {};
+    ASSERT_EQ(::lstat(kept[0].c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "renamed, not copied";
+    EXPECT_EQ(fs::is_symlink(kept[0]), c.link);
+    if (c.link) {
+      EXPECT_EQ(norv::test::readFile(elsewhere), "{\"not\": \"the settings\"}");
+    }
+    EXPECT_TRUE(w.alerts.last().message.contains(QString::fromStdString(kept[0].string())));
+
+    // Nothing is unreadable at the next launch: nothing more is kept.
+    w.coordinator.reset();
+    w.start();
+    EXPECT_EQ(filesStartingWith(w.home, ".settings.json.unreadable-").size(), 1u);
+  }
 }
 
 TEST(CoordinatorFiles, WhatTheSettingsFileNeededMendingIsLoggedAndSaved) {

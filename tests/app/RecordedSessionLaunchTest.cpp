@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 using norv::core::DefaultsValue;
 namespace keys = norv::core::defaults_keys;
 
-enum class Outcome { resumed, cleared };
+enum class Outcome { resumed, clamped, cleared };
 
 struct Case {
   const char* name;
@@ -48,7 +48,8 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
       {"no end", "known", std::nullopt, Outcome::cleared},
       {"an end that does not parse", "known", "tomorrow", Outcome::cleared},
       {"an end in the year 9999", "known", "9999-12-31T23:59:59Z", Outcome::cleared},
-      {"an end later than the session could last", "known", "too far", Outcome::cleared},
+      // The clock went back (2 h): the session runs on, no longer than it could.
+      {"an end later than the session could last", "known", "too far", Outcome::clamped},
       {"an end that has passed", "known", "behind", Outcome::cleared},
       {"an id that is not a UUID", std::string("not-a-uuid"), "ahead", Outcome::cleared},
       {"an id that is a number", std::int64_t{12345}, "ahead", Outcome::cleared},
@@ -91,6 +92,17 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
           [&] { return app->dependencies().appState->isDeepWorkSessionActive(); }));
       EXPECT_EQ(sessions.sessionId(), session.id());
       EXPECT_EQ(defaults.string(keys::kSessionExpiresAt), endText) << "resumed with its stored end";
+      continue;
+    }
+    if (c.outcome == Outcome::clamped) {
+      ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+          [&] { return app->dependencies().appState->isDeepWorkSessionActive(); }));
+      EXPECT_EQ(sessions.sessionId(), session.id());
+      // Stored, so the daemon and the next launch take up the same end.
+      const auto stored = norv::core::fromISO8601String(defaults.string(keys::kSessionExpiresAt).value_or(""));
+      ASSERT_TRUE(stored);
+      EXPECT_LE(*stored, std::chrono::system_clock::now() + 1h);
+      EXPECT_GT(*stored, now + 59min);
       continue;
     }
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents(

@@ -22,11 +22,13 @@
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/PrivateDBus.h"
+#include "tests/support/QtLogCapture.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -34,6 +36,21 @@ namespace norv::breaks {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The break manager over the real D-Bus notifier on a private bus; a test puts a
+// notification server on the bus, or leaves it without one.
+struct BreakWorld {
+  test::PrivateDBus bus;
+  core::ManualClock clock;
+  platform::DBusUserNotifier notifier{bus.connect(QStringLiteral("app"))};
+  test::RecordingCrashReporter crashes;
+  shell::UserNotifications notifications{notifier, crashes};
+  test::FakeCameraRig rig;
+  shell::WindowManager windows;
+  ui::QtScreenGeometryProvider screens;
+  ui::DynamicIsland island{screens};
+  BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr}};
+};
 
 TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   test::PrivateDBus bus;
@@ -113,6 +130,28 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   second();
   EXPECT_LE(elapsed, 1) << "the reminders start over";
   windows.closeAll();
+}
+
+TEST(BreakEndToEnd, WithoutANotificationServiceANormalBreakStartsAndEnds) {
+  BreakWorld w;  // nobody owns org.freedesktop.Notifications on its bus
+  std::vector<std::string> heard;
+  QObject::connect(&w.manager, &IBreakManager::breakDidStart, [&] { heard.push_back("start"); });
+  QObject::connect(&w.manager, &IBreakManager::breakDidEnd, [&] { heard.push_back("end"); });
+  test::QtLogCapture log("com.brindlelabs.norv.app");
+
+  core::BreakSettings settings;
+  settings.mode = core::BreakMode::normal;
+  settings.breakDurationInSeconds = 60;
+  EXPECT_NO_THROW(test::runTask(w.manager.startBreak(settings)));
+  EXPECT_EQ(heard, std::vector<std::string>{"start"});
+  EXPECT_TRUE(log.contains(QStringLiteral("The break's notification could not be shown")));
+  EXPECT_NE(w.island.panel(), nullptr);
+  for (int i = 0; i < 60; ++i) {
+    w.clock.advance(1s);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "end"}));
+  EXPECT_FALSE(w.manager.isInBreak());
 }
 
 }  // namespace

@@ -179,14 +179,17 @@ TEST_F(BreakManagerTest, AFailedCameraEndsTheBreakSoLaterBreaksAndSessionsGoOn) 
   EXPECT_TRUE(manager.isInBreak());
 }
 
-TEST_F(BreakManagerTest, ABannerThatCannotBeShownFailsTheStartButTheCountdownRunsOn) {
+// Once the start threw after the countdown began: the coordinator never heard of
+// the start and ran its timer again while the break counted down.
+TEST_F(BreakManagerTest, ABannerThatCannotBeShownIsLoggedAndTheBreakGoesOnAsStarted) {
   notifier.status = platform::NotificationAuthorizationStatus::denied;
-  EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::normal, 10))), platform::UserNotificationError);
+  EXPECT_NO_THROW(runTask(manager.startBreak(settings(BreakMode::normal, 10))));
   EXPECT_TRUE(manager.isInBreak());
   EXPECT_NE(island.panel(), nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
   seconds(10);
   EXPECT_FALSE(manager.isInBreak());
-  EXPECT_EQ(listener.heard, (std::vector<std::string>{"end"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
 }
 
 TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {

@@ -163,19 +163,19 @@ TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
   }
 }
 
-TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsAtItsLastDateInsteadOfWrapping) {
-  // The settings file is the user's to edit: any 64-bit duration can come in.
+TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrAtTheFirstDateInsteadOfWrapping) {
+  // The settings file is the user's to edit: any 64-bit duration can come in. A
+  // length runs for a day at most; a sum that still cannot be made saturates.
   using Clock = std::chrono::system_clock;
-  const Clock::time_point last = std::chrono::floor<std::chrono::seconds>(Clock::time_point::max());
   const Clock::time_point first = std::chrono::ceil<std::chrono::seconds>(Clock::time_point::min());
   struct Case {
     const char* name;
     std::int64_t seconds;
     Clock::time_point end;
   } cases[] = {
-      {"sum beyond the clock", 7'500'000'000, last},
-      {"seconds beyond the clock", 10'000'000'000, last},
-      {"largest", std::numeric_limits<std::int64_t>::max(), last},
+      {"sum beyond the clock", 7'500'000'000, kNow + 24h},
+      {"seconds beyond the clock", 10'000'000'000, kNow + 24h},
+      {"largest", std::numeric_limits<std::int64_t>::max(), kNow + 24h},
       {"most negative", std::numeric_limits<std::int64_t>::min(), first},
   };
   for (const auto& c : cases) {

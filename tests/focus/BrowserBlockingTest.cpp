@@ -122,7 +122,8 @@ TEST(SessionBlockingTest, ASessionRedirectsTheAddressTable) {
 TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   norv::test::FakeDaemonMessenger daemon;
   RecordingBrowserBlocker browser;
-  norv::focus::WebsiteBlocker blocker(daemon, browser);
+  norv::test::FakeAlertManager alerts;
+  norv::focus::WebsiteBlocker blocker(daemon, browser, alerts);
 
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "example.com");
@@ -150,6 +151,7 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   EXPECT_EQ(browser.stops, 1);
   ASSERT_EQ(daemon.sent.size(), 2u) << "unblock always tells the daemon";
   EXPECT_EQ(daemon.sent[1].kind, XPCMessageKind::trafficMonitoringSettingsDidUpdate);
+  EXPECT_TRUE(alerts.shown().empty()) << "lists within the limits say nothing";
 }
 
 TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateWindows) {

@@ -6,6 +6,7 @@
 #include "tests/daemon/support/ScheduledSession.h"
 
 #include "app/daemon/DaemonManager.h"
+#include "core/domain/BlockListLimits.h"
 #include "core/ipc/XPCClient.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
@@ -51,7 +52,7 @@ struct App {
   norv::app::DaemonManager daemon{
       norv::app::DaemonManager::Services{xpc, status, registration, defaults, windows, alerts, crashes}};
   NoBrowsers browsers;
-  norv::focus::WebsiteBlocker websites{daemon, browsers};
+  norv::focus::WebsiteBlocker websites{daemon, browsers, alerts};
   norv::test::OneScreen screens;
   norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
@@ -195,3 +196,39 @@ TEST_F(SessionsAgainstTheDaemon, ASessionEndsAtItsFirstEndThroughADaemonRestartA
 }
 
 }  // namespace
+
+// A list the daemon would have written as a hosts file it could never read back:
+// the app names the limit in an alert, the daemon refuses the list whole and the
+// block in force stays.
+TEST_F(SessionsAgainstTheDaemon, AListOverTheLimitIsNamedInAnAlertAndRefusedWholeByTheDaemon) {
+  std::vector<std::string> many;
+  for (std::size_t i = 0; i <= norv::core::kMaxBlockedSites; ++i) many.push_back("s" + std::to_string(i) + ".example");
+  root.writeSettings(standaloneAndOneSession({"standalone.example"}, many));
+  const auto big = norv::daemon_test::session(kSessionId, 1500, many);
+  App app(root);
+  runTask(app.manager.start(big));
+  ASSERT_TRUE(eventually([&] { return root.log().find("Refused to block websites") != std::string::npos; }))
+      << root.log();
+  ASSERT_FALSE(app.alerts.shown().empty());
+  EXPECT_EQ(app.alerts.last().title, "Some sites cannot be blocked for the whole system.");
+  EXPECT_EQ(app.alerts.last().message, "Norv blocks at most 5000 sites at once; this list holds 5001.");
+  EXPECT_TRUE(blocks(root, "standalone.example"));
+  EXPECT_FALSE(blocks(root, "s0.example"));
+  runTask(app.manager.stop());
+}
+
+// 10^10 seconds from now lies past what the clock holds: the stored end came out
+// in 1759, and the next launch dropped the running session. A length from the file
+// runs for a day at most.
+TEST_F(SessionsAgainstTheDaemon, AHugeLengthFromTheFileRunsForADayAtMost) {
+  const std::int64_t huge = 10'000'000'000LL;
+  root.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}, huge));
+  App app(root);
+  runTask(app.manager.start(norv::daemon_test::session(kSessionId, huge, {"session.example"})));
+  ASSERT_TRUE(eventually([&] { return blocks(root, "session.example"); })) << root.hosts() << root.log();
+  const auto end = norv::core::fromISO8601String(root.defaults().string("sessionExpiresAt").value_or(""));
+  ASSERT_TRUE(end);
+  EXPECT_LE(*end, app.clock.wallNow() + std::chrono::hours(24));
+  EXPECT_GT(*end, app.clock.wallNow() + std::chrono::hours(23));
+  runTask(app.manager.stop());
+}

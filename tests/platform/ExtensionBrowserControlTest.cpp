@@ -137,6 +137,19 @@ TEST_F(ExtensionBrowserControlTest, DropsAHostWhoseLineOutgrowsTheLimitAndIgnore
   EXPECT_TRUE(log.contains(QStringLiteral("over the limit")));
 }
 
+// A browser's name with a line break once wrote a forged line into the app's log.
+TEST_F(ExtensionBrowserControlTest, ABrowsersNameCannotWriteALineOfItsOwnIntoTheLog) {
+  norv::test::QtLogCapture log;
+  auto forger = host(R"(Chromium\nNorv: Forged\u001b[2K)");
+  forger.reset();
+  ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 0; }));
+  for (const auto& line : log.lines())
+    EXPECT_FALSE(line.contains(QChar('\n')) || line.contains(QChar(0x1b))) << line.toStdString();
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("Browser connected through the Norv extension: Chromium\\nNorv: Forged\\x1b[2K")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Browser disconnected: Chromium\\nNorv: Forged\\x1b[2K")));
+}
+
 TEST_F(ExtensionBrowserControlTest, SaysOnceThatNoBrowserIsConnected) {
   norv::test::QtLogCapture log;
   for (int pass = 0; pass < 3; ++pass) EXPECT_TRUE(tabsOf(control).empty());

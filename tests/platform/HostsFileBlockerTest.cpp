@@ -103,6 +103,41 @@ TEST(HostsFileBlockText, RemovalDropsEveryBlockAndKeepsLinesAroundThem) {
   EXPECT_TRUE(unmatched);
 }
 
+// A user's line after our block and before another keeps its line feed: only the
+// file's own last line can have lost it to the separator written with a block.
+TEST(HostsFileBlockText, OnlyTheFilesOwnLastLineGivesItsLineFeedBack) {
+  const std::string block = "# Norv Block Start\n0.0.0.0\ta.com\n::\ta.com\n# Norv Block End\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"a user's last line between two blocks", "a\n\n" + block + "user\n" + block, "a\nuser\n"},
+      {"the same with more lines after", "a\n\n" + block + "user\n" + block + "b\n", "a\nuser\nb\n"},
+      {"a file that ended without a line feed", "a\n" + block, "a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HostsFileBlocker::withoutBlock(c.text), c.expected);
+  }
+}
+
+TEST_F(HostsFileBlockerTest, ABlockOverItsLimitIsRefusedWholeAndTheOldBlockStays) {
+  writeFile(paths.hosts, "127.0.0.1\tlocalhost\n");
+  HostsFileBlocker small(monitor, log.sink(), {paths.hosts, paths.backup, 200});
+  small.install({"a.com"});
+  const std::string blocked = readFile(paths.hosts);
+  std::vector<std::string> many;
+  for (int i = 0; i < 10; ++i) many.push_back("site-number-" + std::to_string(i) + ".example");
+  try {
+    small.install(many);
+    ADD_FAILURE() << "a block over the limit was written";
+  } catch (const HostsFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("more than its limit of 200"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(readFile(paths.hosts), blocked);
+}
+
 TEST_F(HostsFileBlockerTest, InstallWritesTheBlockKeepsModeAndOwnerAndBacksUpOnce) {
   const std::string original = "127.0.0.1\tlocalhost\n";
   writeFile(paths.hosts, original);
@@ -145,21 +180,33 @@ TEST_F(HostsFileBlockerTest, AnUnmatchedStartMarkerKeepsTheUsersLinesAndIsLogged
 }
 
 TEST_F(HostsFileBlockerTest, AMissingFileFailsTheInstallWithoutAWatchAndRemovalDoesNothing) {
-  blocker.install({"a.com"});
-  EXPECT_TRUE(log.contains("An error occurred while setting up hosts file: Could not read hosts file"));
+  EXPECT_THROW(
+      {
+        try {
+          blocker.install({"a.com"});
+        } catch (const HostsFileError& e) {
+          EXPECT_STREQ(e.what(), "Could not read hosts file");
+          throw;
+        }
+      },
+      HostsFileError);
   EXPECT_FALSE(monitor.isMonitoring());
   EXPECT_FALSE(fs::exists(paths.hosts));
   EXPECT_NO_THROW(blocker.removeBlock());
   EXPECT_FALSE(fs::exists(paths.hosts));
 }
 
-TEST_F(HostsFileBlockerTest, ARefusedWriteIsLoggedAndLeavesTheFile) {
+TEST_F(HostsFileBlockerTest, ARefusedWriteFailsTheInstallAndLeavesTheFile) {
   writeFile(paths.backup, "old backup");
   fs::create_directory(dir / "real");
   writeFile(dir / "real" / "hosts", "x\n");
   fs::create_symlink(dir / "real" / "hosts", paths.hosts);  // never written through
-  blocker.install({"a.com"});
-  EXPECT_TRUE(log.contains("An error occurred while setting up hosts file: Failed to write hosts file: "));
+  try {
+    blocker.install({"a.com"});
+    ADD_FAILURE() << "the install did not fail";
+  } catch (const HostsFileError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Failed to write hosts file: ", 0), 0u) << e.what();
+  }
   EXPECT_EQ(readFile(dir / "real" / "hosts"), "x\n");
   EXPECT_FALSE(monitor.isMonitoring());
 }

@@ -57,18 +57,16 @@ std::optional<core::Settings> SettingsFiles::loadSettings() {
 }
 
 void SettingsFiles::keepUnreadableSettingsFile(const std::string& reason) {
-  // The next saved change writes the whole document: keep the user's file first.
+  // The next saved change writes the whole document: keep the user's file first,
+  // by a rename in its folder (never a copy: the file may be huge, or a link).
   qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
-  const auto copy =
-      s_.settingsFile.parent_path() / fs::unreadableCopyName(s_.settingsFile.filename().string(), s_.clock.wallNow());
-  std::error_code failed;
-  std::filesystem::copy_file(s_.settingsFile, copy, std::filesystem::copy_options::overwrite_existing, failed);
   QString message = QStringLiteral("Norv started with its default settings.");
-  if (failed) {
-    qCWarning(lcNorvApp, "Could not keep a copy of the settings file: %s", failed.message().c_str());
-    message += QStringLiteral(" The file could not be copied aside and will be replaced by your next change.");
-  } else {
-    message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(copy.string()));
+  try {
+    const auto kept = fs::keepAside(s_.settingsFile, s_.clock.wallNow());
+    message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(kept.string()));
+  } catch (const std::system_error& failed) {
+    qCWarning(lcNorvApp, "Could not keep the settings file aside: %s", failed.what());
+    message += QStringLiteral(" The file could not be kept aside and will be replaced by your next change.");
   }
   s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
 }

@@ -243,7 +243,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
   auto& sessionBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
-  auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
+  auto& sessionWebsiteBlocker =
+      store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker, *d.alertManager);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
       core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
@@ -272,7 +273,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
   auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
-  d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
+  d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker, *d.alertManager);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
   d.globalPosture = &store.make<breaks::PostureManager>(postureMonitoringVideoProcessing, postureReminderManager,

@@ -64,7 +64,13 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   switch (settings.mode) {
     case BreakMode::normal:
       normalBreakManager_.start(settings, services_.dynamicIsland, [this] { scheduleEnd(); });
-      co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+      // The countdown runs from here: a notification that cannot be shown (no
+      // notification service on the bus) is only logged, and the break goes on.
+      try {
+        co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+      } catch (const std::exception& error) {
+        qCWarning(lcNorvApp, "The break's notification could not be shown: %s", error.what());
+      }
       if (!self) co_return;
       tellStarted();
       co_return;

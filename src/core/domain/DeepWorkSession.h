@@ -63,8 +63,11 @@ class DeepWorkSession {
   bool hasAppBlocking() const { return blockedApplicationsSettings.isEnabled; }
   // How long a start runs, in seconds: the whole schedule window when the
   // schedule is on (whatever the moment of the start), else `durationInSeconds`;
-  // none when that does not fit in 64 bits.
+  // at most kMaxRunLengthInSeconds; none when the window does not fit in 64 bits.
   std::optional<std::int64_t> runLengthInSeconds() const;
+  // A day: the form offers hours, a window never runs past midnight, and an
+  // end reckoned from any length read from the file stays a real date.
+  static constexpr std::int64_t kMaxRunLengthInSeconds = 24 * 3600;
 
  private:
   Uuid id_;

@@ -1,5 +1,7 @@
 #include "core/domain/Settings.h"
 
+#include <algorithm>
+
 namespace norv::core {
 
 const BreakSettings& BreakSettings::defaults() {
@@ -78,7 +80,7 @@ std::string formattedDuration(std::int64_t s) {
 
 std::optional<std::int64_t> DeepWorkSession::runLengthInSeconds() const {
   const auto& schedule = scheduleSettings;
-  if (!schedule.isEnabled) return durationInSeconds;
+  if (!schedule.isEnabled) return std::min(durationInSeconds, kMaxRunLengthInSeconds);
   std::int64_t start = 0, end = 0, minutes = 0, seconds = 0;
   if (__builtin_mul_overflow(schedule.startHour, 60, &start) ||
       __builtin_add_overflow(start, schedule.startMinute, &start) ||
@@ -86,7 +88,7 @@ std::optional<std::int64_t> DeepWorkSession::runLengthInSeconds() const {
       __builtin_sub_overflow(end, start, &minutes) || __builtin_mul_overflow(minutes, 60, &seconds)) {
     return std::nullopt;
   }
-  return seconds;
+  return std::min(seconds, kMaxRunLengthInSeconds);
 }
 
 std::string DeepWorkSession::formattedDuration() const { return core::formattedDuration(durationInSeconds); }

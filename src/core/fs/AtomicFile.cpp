@@ -50,8 +50,8 @@ void checkFileName(std::string_view name, const std::string& where) {
     throwErrno(EINVAL, "no file name in " + where);
 }
 
-void writeAt(int dir, const std::string& fileName, std::string_view data, const AtomicWriteOptions& options,
-             const std::string& where) {
+void writeAt(int dir, const std::string& fileName, const std::vector<std::string_view>& pieces,
+             const AtomicWriteOptions& options, const std::string& where) {
   mode_t mode = options.mode.value_or(kDefaultMode) & 07777;
   std::optional<uid_t> uid = options.ownerUid;
   std::optional<gid_t> gid = options.ownerGid;
@@ -77,7 +77,7 @@ void writeAt(int dir, const std::string& fileName, std::string_view data, const 
   if (temp.get() < 0) throwErrno(EEXIST, "cannot create temp file for " + where);
 
   try {
-    writeAll(temp.get(), data, "cannot write " + where);
+    for (const auto piece : pieces) writeAll(temp.get(), piece, "cannot write " + where);
 
     struct stat tempStat {};
     if (::fstat(temp.get(), &tempStat) != 0) throwErrno(errno, "cannot inspect temp file for " + where);
@@ -172,6 +172,11 @@ std::size_t removeTemporaryFilesOf(const std::filesystem::path& file) {
 }
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view data, const AtomicWriteOptions& options) {
+  writeFileAtomically(path, std::vector<std::string_view>{data}, options);
+}
+
+void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces,
+                         const AtomicWriteOptions& options) {
   const std::string where = path.string();
   const std::filesystem::path fileName = path.filename();
   checkFileName(fileName.native(), where);
@@ -180,14 +185,14 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view dat
 
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) throwErrno(errno, "cannot open folder of " + where);
-  writeAt(dir.get(), fileName.string(), data, options, where);
+  writeAt(dir.get(), fileName.string(), pieces, options, where);
 }
 
 void writeFileAtomicallyAt(int folderFd, std::string_view name, std::string_view data,
                            const AtomicWriteOptions& options) {
   const std::string fileName(name);
   checkFileName(name, fileName);
-  writeAt(folderFd, fileName, data, options, fileName);
+  writeAt(folderFd, fileName, {data}, options, fileName);
 }
 
 std::string readFileNoFollow(const std::filesystem::path& path, std::optional<uid_t> requiredOwner,

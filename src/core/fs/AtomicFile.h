@@ -25,6 +25,10 @@ struct AtomicWriteOptions {
 void writeFileAtomically(const std::filesystem::path& path, std::string_view data,
                          const AtomicWriteOptions& options = {});
 
+// The same with the content given in pieces, written one after the other.
+void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces,
+                         const AtomicWriteOptions& options = {});
+
 // Reads the whole file, opened with O_NOFOLLOW. Only regular files are read; with
 // `requiredOwner` the file must also be owned by that uid; with `maxBytes` a
 // larger file is refused (EFBIG) before it is read. Throws std::system_error

@@ -3,8 +3,12 @@
 #include <stdio.h>
 #include <time.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
+
 #include <system_error>
+#include "core/fs/FileDescriptor.h"
 
 namespace norv::fs {
 
@@ -26,6 +30,13 @@ std::string moveAsideAt(int folderFd, std::string_view name, std::chrono::system
     if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "cannot keep " + from + " aside");
   }
   throw std::system_error(EEXIST, std::generic_category(), "cannot keep " + from + " aside");
+}
+
+std::filesystem::path keepAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now) {
+  const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir) throw std::system_error(errno, std::generic_category(), "cannot open " + folder.string());
+  return folder / moveAsideAt(dir.get(), file.filename().string(), now);
 }
 
 }  // namespace norv::fs

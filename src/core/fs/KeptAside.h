@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ std::string unreadableCopyName(std::string_view fileName, std::chrono::system_cl
 // "-2", "-3"... when that is taken; nothing is ever replaced) and gives the new
 // name. Throws std::system_error.
 std::string moveAsideAt(int folderFd, std::string_view name, std::chrono::system_clock::time_point now);
+
+// The same for `file` by its path: its folder is opened without following a
+// link, and the file (or a link in its place) is renamed there, never copied.
+// Gives the new path. Throws std::system_error.
+std::filesystem::path keepAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now);
 
 }  // namespace norv::fs

@@ -157,6 +157,7 @@ struct UserDefaults::Impl {
       if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
       if (errno != EWOULDBLOCK && errno != EINTR) fail(errno, "cannot lock the shared defaults");
       if (clock.steadyNow() >= deadline) fail(ETIMEDOUT, "cannot lock the shared defaults");
+      if (options.giveUp && options.giveUp->load()) fail(ECANCELED, "cannot lock the shared defaults");
       // flock has no timed form: the holder is another process, so pause and look again.
       std::this_thread::sleep_for(pause);
       pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(10));

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -75,6 +76,9 @@ struct UserDefaultsOptions {
   // With a required owner, how long a write waits for the user's lock before
   // it gives up (and logs); the app's own copy waits as long as it takes.
   std::chrono::milliseconds lockTimeout{2000};
+  // Set by the owner while it is being taken down: a write waiting for that
+  // lock gives up at once.
+  const std::atomic<bool>* giveUp = nullptr;
   // Whose steady time bounds that wait, and whose wall time names a file kept
   // aside; the machine's clock when not given.
   const IClock* clock = nullptr;

@@ -1,5 +1,6 @@
 #include "daemon/blocking/WebsitesBlockerManager.h"
 
+#include "core/domain/BlockListLimits.h"
 #include "core/domain/BlockingSettings.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/support/SerialWorker.h"
@@ -27,6 +28,11 @@ WebsitesBlockerManager::WebsitesBlockerManager(platform::HostsFileBlocker& hosts
 WebsitesBlockerManager::~WebsitesBlockerManager() { hostsBlocker_.setDelegate(nullptr); }
 
 void WebsitesBlockerManager::start(const core::WebsiteBlockerSettings& settings) {
+  // Refused whole, before anything changes: what is in force stays as it is.
+  if (const auto tooMany = core::tooManySites(settings); tooMany && !settings.blockAllWebsites) {
+    logTo(log_, LogLevel::error, "Refused to block websites: " + *tooMany);
+    return;
+  }
   const auto blocked = collectBlockedDomains(settings);
   if (blocked.empty() && !settings.blockAllWebsites) return;
   block(blocked, collectWhitelist(settings), settings.blockAllWebsites);
@@ -36,10 +42,21 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
                                    const std::vector<std::string>& whitelist, bool blockAllWebsites) {
   logTo(log_, LogLevel::info, "Starting to block websites...");
   std::vector<std::string> expanded;
+  std::size_t tooLong = 0;
   for (const auto& domain : blockedDomains) {
-    auto variants = domainVariants(domain);
-    expanded.insert(expanded.end(), variants.begin(), variants.end());
+    for (auto& variant : domainVariants(domain)) {
+      // Nothing can look such a name up; in the hosts file it would only take room.
+      if (core::fitsInDns(variant))
+        expanded.push_back(std::move(variant));
+      else
+        ++tooLong;
+    }
   }
+  if (tooLong)
+    logTo(log_, LogLevel::error,
+          "Left out " + std::to_string(tooLong) + " names longer than DNS allows (" +
+              std::to_string(core::kMaxHostNameLength) + " characters, " + std::to_string(core::kMaxHostLabelLength) +
+              " between dots).");
   try {
     // Names are looked up in DNS, not through our hosts block, so the old block
     // stays until the one write that puts the new one in (or takes it out); each
@@ -85,8 +102,8 @@ void WebsitesBlockerManager::hostsFileNeedsReinstall() {
 void WebsitesBlockerManager::reinstallHostsFile() {
   if (!isBlockingWebsites_ || !isListMode_) return;
   logTo(log_, LogLevel::info, "Attempting to reconfigure the hosts file...");
-  hostsBlocker_.install(blockedDomains_);
   try {
+    hostsBlocker_.install(blockedDomains_);
     dnsCacheFlusher_.flush();
   } catch (const std::exception& e) {
     logTo(log_, LogLevel::error, std::string("Failed to reinstall hosts file rules: ") + e.what());

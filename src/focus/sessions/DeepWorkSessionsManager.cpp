@@ -114,6 +114,10 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     services_.userDefaults.removeObject(keys::kSessionId);
     co_return;
   }
+  // An end brought back (the clock went back) is stored, so the daemon and the
+  // next launch take up the same one.
+  if (const std::string end = core::iso8601String(expiresAt); sessionExpiresAt() != end)
+    services_.userDefaults.set(keys::kSessionExpiresAt, end);
   const std::uint64_t run = ++run_;
   session_ = session;
   stopBreakSchedule();

@@ -43,10 +43,13 @@ RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
   // Started at the latest now, it cannot end later than now plus its length.
   const auto duration = found->runLengthInSeconds();
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(*expiresAt - now).count();
-  if (!duration || *duration <= 0 || left > *duration)
-    return unusable("the stored end of the session " + id->toString() + " (" + *endText +
-                    ") lies later than the session could last");
+  if (!duration || *duration <= 0) return unusable("the session " + id->toString() + " has no length it could run for");
   recorded.state = RecordedSession::State::running;
+  if (left > *duration) {
+    // The clock went back: the session still runs, for no longer than it could.
+    recorded.expiresAt = now + std::chrono::seconds(*duration);
+    recorded.endClamped = true;
+  }
   return recorded;
 }
 

@@ -26,13 +26,16 @@ struct RecordedSession {
   State state = State::none;
   std::optional<core::DeepWorkSession> session;
   core::Date expiresAt{};
+  // The stored end lay later than the session could last from now (the clock
+  // went back): `expiresAt` is now plus its length instead.
+  bool endClamped = false;
   std::string problem;
 };
 
 // Reads the keys, as the sessions manager gives them, against the stored sessions at
 // `now`. Unusable: an id that is not a UUID, or that no session has; an end that is
-// missing or cannot be read; an end later than the session could last from now; an
-// end without an id.
+// missing or cannot be read; an end without an id. An end later than the session
+// could last from now is brought back to now plus its length.
 RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
                                     const std::vector<core::DeepWorkSession>& sessions, core::WallTime now);
 

@@ -6,8 +6,9 @@
 #include <QCoro/QCoroTask>
 
 namespace norv::shell {
+class IAlertManager;
 class IDaemonMessenger;
-}
+}  // namespace norv::shell
 
 namespace norv::focus {
 
@@ -16,7 +17,7 @@ class IBrowserWebsiteBlocker;
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
-  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker);
+  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker, shell::IAlertManager& alerts);
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
@@ -24,6 +25,7 @@ class WebsiteBlocker final : public IWebsiteBlocker {
  private:
   shell::IDaemonMessenger& daemon_;
   IBrowserWebsiteBlocker& browserBlocker_;
+  shell::IAlertManager& alerts_;
 };
 
 }  // namespace norv::focus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,15 +13,30 @@
 // command, the completion line.
 namespace norv::platform {
 
-// Removes home/relative for every relative folder, in order, never following a
-// symlink on the way (a link in the user's home could point anywhere). Logs
-// "Cleared cache at: <folder>" or "Could not clear cache at <folder>: <why>".
+// Removes home/relative for every relative folder, in order, with the rights of
+// the home's owner (their home is theirs: root acting in it invites link races),
+// never following a symlink. Logs "Cleared cache at: <folder>", what was left
+// and why, or "Could not clear cache at <folder>: <why>".
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
                         const LogSink& log);
 
+struct TreeRemoval {
+  std::size_t removed = 0;  // files, links and folders
+  std::size_t failed = 0;   // entries that could not be removed (and the folders holding them)
+  // False when the limit, or a folder moved away meanwhile, stopped the work early.
+  bool finished = true;
+};
+
 // Removes `relative` below the folder `base` with everything in it, without
-// following symlinks (a symlink is removed, not its target). Throws std::system_error.
-void removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem::path& relative);
+// following symlinks (a symlink is removed, not its target), without recursion
+// and with three folders open at a time, whatever the depth (what lies deeper
+// than a few dozen levels is moved up into `relative` first). Looks at no more
+// than `maxSteps` entries. Throws std::system_error when `relative` cannot be
+// reached; what is left inside it is counted instead.
+TreeRemoval removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem::path& relative,
+                               std::size_t maxSteps = 200000);
+// The same below the open folder `baseFd`.
+TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relative, std::size_t maxSteps = 200000);
 
 // Runs one flush command; a non-zero exit throws DNSCacheFlushError.
 void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "browser/relay/RelayProtocol.h"
+#include "core/logging/LogText.h"
 #include "core/logging/Logging.h"
 
 namespace norv::platform {
@@ -45,17 +46,7 @@ bool parseTarget(const std::string& target, std::uint64_t& browser, std::int64_t
 }
 
 // A peer's text as the log shows it: control characters escaped, so no line can be forged.
-QString printable(const std::string& text) {
-  QString out;
-  for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
-    if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-        c.category() == QChar::Separator_Paragraph)
-      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    else
-      out += c;
-  }
-  return out;
-}
+QString printable(const std::string& text) { return QString::fromStdString(core::escapedForLog(text)); }
 
 }  // namespace
 

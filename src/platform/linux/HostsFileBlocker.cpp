@@ -1,10 +1,15 @@
 #include "platform/linux/HostsFileBlocker.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <system_error>
 
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
@@ -43,7 +48,8 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-std::string HostsFileBlocker::withoutBlock(const std::string& text, bool* unmatchedStart) {
+std::vector<std::pair<std::size_t, std::size_t>> HostsFileBlocker::keptParts(std::string_view text,
+                                                                             bool* unmatchedStart) {
   const auto lines = splitLines(text);
   const std::size_t n = lines.size();
   std::vector<bool> removed(n, false);
@@ -68,28 +74,39 @@ std::string HostsFileBlocker::withoutBlock(const std::string& text, bool* unmatc
   for (const auto& [start, end] : blocks)
     for (std::size_t i = start; i <= end; ++i) removed[i] = true;
   // The line feed written before a block made either an empty line (the file
-  // ended with a line break) or the line break of the file's last line.
-  for (const auto& [start, end] : blocks) {
+  // ended with a line break) or the line break of the file's last line. Only
+  // the first block can have been written after the file's own last line: a
+  // line between two blocks is someone's, with its line feed.
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const std::size_t start = blocks[b].first;
     if (start == 0 || removed[start - 1]) continue;
     if (lines[start - 1].content.empty())
       removed[start - 1] = true;
-    else
+    else if (b == 0)
       separatorHolder[start - 1] = true;
   }
 
   std::optional<std::size_t> lastKept;
   for (std::size_t i = 0; i < n; ++i)
     if (!removed[i]) lastKept = i;
-  std::string out;
-  out.reserve(text.size());
+  std::vector<std::pair<std::size_t, std::size_t>> parts;
   for (std::size_t i = 0; i < n; ++i) {
     if (removed[i]) continue;
-    out += lines[i].content;
-    std::string_view terminator = lines[i].terminator;
-    if (i == lastKept && separatorHolder[i] && !terminator.empty() && terminator.back() == '\n')
-      terminator.remove_suffix(1);
-    out += terminator;
+    const std::size_t offset = static_cast<std::size_t>(lines[i].content.data() - text.data());
+    std::size_t length = lines[i].content.size() + lines[i].terminator.size();
+    const auto terminator = lines[i].terminator;
+    if (i == lastKept && separatorHolder[i] && !terminator.empty() && terminator.back() == '\n') --length;
+    if (!parts.empty() && parts.back().first + parts.back().second == offset)
+      parts.back().second += length;
+    else
+      parts.emplace_back(offset, length);
   }
+  return parts;
+}
+
+std::string HostsFileBlocker::withoutBlock(std::string_view text, bool* unmatchedStart) {
+  std::string out;
+  for (const auto& [offset, length] : keptParts(text, unmatchedStart)) out.append(text.substr(offset, length));
   return out;
 }
 
@@ -154,42 +171,92 @@ void HostsFileBlocker::backupIfNeeded() {
   norv::fs::writeFileAtomically(paths_.backup, *text, options);
 }
 
+void HostsFileBlocker::logUnmatchedStart() const {
+  logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
+}
+
 void HostsFileBlocker::install(const std::vector<std::string>& domains) {
-  try {
-    backupIfNeeded();
-    auto text = readHosts();
-    if (!text) throw HostsFileError("Could not read hosts file");
-    bool unmatched = false;
-    const std::string rest = withoutBlock(*text, &unmatched);
-    if (unmatched)
-      logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
-    const std::string next = withBlock(rest, domains);
-    // Old block out and new block in with one write, so no reader sees the file unblocked.
-    if (next != *text) {
-      try {
-        write(next);
-      } catch (const std::exception& e) {
-        throw HostsFileError(std::string("Failed to write hosts file: ") + e.what());
-      }
-    } else {
-      std::lock_guard lock(mutex_);
-      lastWritten_ = next;
+  backupIfNeeded();
+  auto text = readHosts();
+  if (!text) throw HostsFileError("Could not read hosts file");
+  bool unmatched = false;
+  const std::string rest = withoutBlock(*text, &unmatched);
+  if (unmatched) logUnmatchedStart();
+  const std::string next = withBlock(rest, domains);
+  const std::size_t blockBytes = next.size() - rest.size();
+  // What the daemon writes it must always be able to read back and lift.
+  if (blockBytes > paths_.maxBlockBytes)
+    throw HostsFileError("The block for " + std::to_string(domains.size()) + " names would take " +
+                         std::to_string(blockBytes) + " bytes of the hosts file, more than its limit of " +
+                         std::to_string(paths_.maxBlockBytes) + "; the file is left as it was");
+  if (next.size() > kMaxHostsFileBytes)
+    throw HostsFileError("The hosts file would grow to " + std::to_string(next.size()) + " bytes, more than " +
+                         std::to_string(kMaxHostsFileBytes) + "; the file is left as it was");
+  // Old block out and new block in with one write, so no reader sees the file unblocked.
+  if (next != *text) {
+    try {
+      write(next);
+    } catch (const std::exception& e) {
+      throw HostsFileError(std::string("Failed to write hosts file: ") + e.what());
     }
-  } catch (const std::exception& e) {
-    logTo(log_, LogLevel::error, std::string("An error occurred while setting up hosts file: ") + e.what());
-    return;
+  } else {
+    std::lock_guard lock(mutex_);
+    lastWritten_ = next;
   }
   monitor_.startMonitoring(paths_.hosts, [this] { hostsFileDidChange(); });
 }
 
+bool HostsFileBlocker::withMappedHosts(const std::function<void(std::string_view)>& use) const {
+  // Mapped, not read: a file of any size, even one we would never write, loses our block.
+  norv::fs::FileDescriptor fd(::open(paths_.hosts.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  struct stat st {};
+  if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  if (size == 0) {
+    use({});
+    return true;
+  }
+  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+  if (mapped == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "cannot map the hosts file");
+  const std::unique_ptr<void, std::function<void(void*)>> unmap(mapped, [size](void* p) { ::munmap(p, size); });
+  use(std::string_view(static_cast<const char*>(mapped), size));
+  return true;
+}
+
 void HostsFileBlocker::removeBlock() {
-  auto text = readHosts();
-  if (!text) return;
-  bool unmatched = false;
-  const std::string rest = withoutBlock(*text, &unmatched);
-  if (unmatched)
-    logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
-  if (rest != *text) write(rest);
+  withMappedHosts([this](std::string_view text) {
+    bool unmatched = false;
+    const auto parts = keptParts(text, &unmatched);
+    if (unmatched) logUnmatchedStart();
+    if (parts.size() == 1 && parts.front() == std::pair<std::size_t, std::size_t>{0, text.size()}) return;
+    if (parts.empty() && text.empty()) return;
+    std::vector<std::string_view> pieces;
+    std::size_t size = 0;
+    for (const auto& [offset, length] : parts) {
+      pieces.push_back(text.substr(offset, length));
+      size += length;
+    }
+    std::lock_guard lock(mutex_);
+    norv::fs::writeFileAtomically(paths_.hosts, pieces);
+    // Remembered only when it is a size the change check reads.
+    lastWritten_.reset();
+    if (size <= kMaxHostsFileBytes) {
+      lastWritten_.emplace();
+      for (const auto piece : pieces) lastWritten_->append(piece);
+    }
+  });
+}
+
+bool HostsFileBlocker::holdsMarkers() const {
+  bool holds = false;
+  withMappedHosts([&](std::string_view text) {
+    bool unmatched = false;
+    const auto parts = keptParts(text, &unmatched);
+    holds = unmatched ||
+            !(parts.empty() ? text.empty()
+                            : parts.size() == 1 && parts.front().first == 0 && parts.front().second == text.size());
+  });
+  return holds;
 }
 
 std::size_t HostsFileBlocker::removeStaleTemporaryFiles() {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/FileChangeMonitor.h"
@@ -29,6 +31,8 @@ class HostsFileError : public std::runtime_error {
 struct HostsFilePaths {
   std::filesystem::path hosts = "/etc/hosts";
   std::filesystem::path backup = "/etc/hosts.norv.backup";
+  // The most our block may take; a longer one is refused whole.
+  std::size_t maxBlockBytes = 12 * 1024 * 1024;
 };
 
 // Keeps one marked block of "0.0.0.0 <name>" and ":: <name>" lines at the end
@@ -49,10 +53,15 @@ class HostsFileBlocker {
   const HostsFilePaths& paths() const { return paths_; }
 
   // Backs the file up once, replaces our block with one for `domains` and
-  // watches the file. Never throws; failures are logged.
+  // watches the file. Throws HostsFileError, the file then as it was: a block
+  // over `maxBlockBytes`, or one that would take the file past what the daemon
+  // reads back, is refused whole.
   void install(const std::vector<std::string>& domains);
-  // Throws std::system_error when the file cannot be written.
+  // Takes our block(s) out of a hosts file of any size. Throws std::system_error
+  // when the file cannot be written.
   void removeBlock();
+  // Whether our block, or a start marker without its end, is in the file.
+  bool holdsMarkers() const;
   // Called by the monitor.
   void hostsFileDidChange();
   // Removes what writes of the hosts file and its backup cut short by a kill
@@ -62,7 +71,10 @@ class HostsFileBlocker {
   // The file text without our block(s): markers count only as whole (trimmed)
   // lines; line ends are kept as they were. An unmatched start marker removes
   // nothing and sets `unmatchedStart`.
-  static std::string withoutBlock(const std::string& text, bool* unmatchedStart = nullptr);
+  static std::string withoutBlock(std::string_view text, bool* unmatchedStart = nullptr);
+  // The same as the parts of `text` to keep, in order: [offset, length).
+  static std::vector<std::pair<std::size_t, std::size_t>> keptParts(std::string_view text,
+                                                                    bool* unmatchedStart = nullptr);
   // `text` followed by a line feed and our block, domains in ascending order.
   static std::string withBlock(const std::string& text, std::vector<std::string> domains);
 
@@ -70,6 +82,9 @@ class HostsFileBlocker {
   void backupIfNeeded();
   std::optional<std::string> readHosts() const;
   void write(const std::string& text);
+  void logUnmatchedStart() const;
+  // Gives `use` the hosts file's text, mapped; false when there is no such file.
+  bool withMappedHosts(const std::function<void(std::string_view)>& use) const;
 
   IFileChangeMonitor& monitor_;
   LogSink log_;

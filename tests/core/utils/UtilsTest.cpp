@@ -1,3 +1,4 @@
+#include "core/logging/LogText.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/MulticastDelegate.h"
 #include "core/utils/Strings.h"
@@ -122,4 +123,17 @@ TEST(MulticastDelegate, HoldsDelegatesWeakly) {
   calls.clear();
   delegates.invoke([](Listener& l) { l.notify(); });
   EXPECT_TRUE(calls.empty());
+}
+
+// A peer's text (a browser's name) once wrote a forged line into the app's log.
+TEST(EscapedForLog, NoPeerTextCanBreakALogLine) {
+  const struct {
+    std::string text;
+    std::string logged;
+  } cases[] = {
+      {"Chromium", "Chromium"},         {"Chromium\nNorv: Browser connected", "Chromium\\nNorv: Browser connected"},
+      {"a\r\nb\tc", "a\\r\\nb\\tc"},    {std::string("nul\0esc\x1b del\x7f", 13), "nul\\x00esc\\x1b del\\x7f"},
+      {"back\\slash", "back\\\\slash"}, {"Fírefox ✓", "Fírefox ✓"},  // not control characters: kept
+  };
+  for (const auto& c : cases) EXPECT_EQ(escapedForLog(c.text), c.logged) << c.logged;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "core/domain/BlockList.h"
+#include "core/domain/BlockListLimits.h"
 #include "core/domain/BlockingSettings.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
@@ -370,4 +372,63 @@ TEST(WebsitesBlockerManagerLive, TamperingWithTheHostsFileBringsTheBlockBack) {
   worker.waitUntilIdle();
   EXPECT_EQ(readFile(paths.hosts), "10.0.0.1 router\n");
   worker.stop();
+}
+
+// The hosts file could not be written: the start says so once, never "Successfully
+// blocking websites.", and the filter is not loaded for a list the file lacks.
+TEST_F(ManagerTest, AHostsFileThatCannotBeWrittenFailsTheStartAndSaysSoOnce) {
+  fs::remove(paths.hosts);
+  fs::create_directory(dir / "real");
+  writeFile(dir / "real" / "hosts", original);
+  fs::create_symlink(dir / "real" / "hosts", paths.hosts);  // never written through
+  manager.block({"a.com"}, {}, false);
+  const Strings lines = [&] {
+    std::lock_guard lock(log.mutex);
+    return log.lines;
+  }();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("error occured") != std::string::npos; }),
+            1)
+      << joined(lines);
+  EXPECT_TRUE(log.contains("An error occured when starting to block websites: Failed to write hosts file: "));
+  EXPECT_FALSE(log.contains("Successfully blocking websites."));
+  EXPECT_FALSE(manager.isBlockingWebsites());
+  for (const auto& call : calls.take()) EXPECT_EQ(call.rfind("pf.blockDomains", 0), std::string::npos) << call;
+}
+
+// What the daemon writes it must always read back and lift: a list over the limit
+// is refused whole, names DNS cannot carry are left out, each with a log line.
+TEST_F(ManagerTest, ListsAndNamesOverTheLimitsAreRefusedBeforeAnythingChanges) {
+  WebsiteBlockerSettings settings;
+  settings.isEnabled = settings.blockAtSystemLevel = true;
+  settings.domainsToBlock.push_back(entry("kept.example"));
+  manager.start(settings);
+  const std::string blocked = readFile(paths.hosts);
+  ASSERT_NE(blocked.find("kept.example"), std::string::npos);
+  calls.take();
+
+  auto tooMany = settings;
+  for (std::size_t i = 0; i < norv::core::kMaxBlockedSites; ++i)
+    tooMany.domainsToBlock.push_back(entry("site" + std::to_string(i) + ".example"));
+  manager.start(tooMany);
+  EXPECT_TRUE(log.contains("Refused to block websites: Norv blocks at most 5000 sites at once; this list holds 5001."));
+  EXPECT_EQ(readFile(paths.hosts), blocked);
+  EXPECT_TRUE(calls.take().empty()) << "the filter is not touched either";
+
+  const std::string label(64, 'a');  // one label over 63
+  // 251 characters: fits alone and as "m.", not as "www." or "mobile.".
+  const std::string part(62, 'b');
+  const std::string longName = part + "." + part + "." + part + "." + part;
+  auto tooLong = settings;
+  for (const auto& name : {label + ".example", longName, std::string(8'500'000, 'c')})
+    tooLong.domainsToBlock.push_back(entry(name));
+  manager.start(tooLong);
+  const std::string hosts = readFile(paths.hosts);
+  EXPECT_NE(hosts.find("0.0.0.0\tkept.example\n"), std::string::npos);
+  EXPECT_NE(hosts.find("0.0.0.0\t" + longName + "\n"), std::string::npos);
+  EXPECT_EQ(hosts.find("www." + longName), std::string::npos);
+  EXPECT_EQ(hosts.find(label), std::string::npos);
+  EXPECT_LT(hosts.size(), 4096u);
+  EXPECT_NE(hosts.find("0.0.0.0\tm." + longName + "\n"), std::string::npos);
+  EXPECT_TRUE(log.contains("Left out 10 names longer than DNS allows (253 characters, 63 between dots)."));
 }

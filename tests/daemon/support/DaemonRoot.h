@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -257,6 +258,8 @@ class DaemonRoot {
     std::ofstream(dir / "cgroup") << "0::/user.slice/user-" << uid_ << ".slice/app.slice/" << scope << "\n";
   }
   bool running() const { return pid_ > 0 && ::kill(pid_, 0) == 0; }
+  // The daemon's stack limit, when not 0 (the limit the test runs with otherwise).
+  rlim_t stackBytes = 0;
   pid_t pid() const { return pid_; }
   fs::path settingsFile() const { return root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json"; }
 
@@ -273,10 +276,13 @@ class DaemonRoot {
     std::vector<char*> envp;
     for (auto& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
+    const rlimit stack{stackBytes, stackBytes};
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out, 1);
       ::dup2(out, 2);
+      // Also the size of each thread's stack.
+      if (stackBytes) ::setrlimit(RLIMIT_STACK, &stack);
       ::execve(NORV_DAEMON_BINARY, argv.data(), envp.data());
       ::_exit(127);
     }

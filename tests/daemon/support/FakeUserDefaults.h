@@ -16,6 +16,7 @@ class FakeUserDefaults final : public norv::core::IUserDefaults {
 
   void set(std::string_view key, std::optional<Value> value) override {
     std::lock_guard lock(mutex_);
+    if (writesFail) return;  // logged and dropped, as the real one does
     writes_.push_back(std::string(key));
     if (value)
       values_[std::string(key)] = *value;
@@ -52,6 +53,7 @@ class FakeUserDefaults final : public norv::core::IUserDefaults {
   }
   void removeObject(std::string_view key) override {
     std::lock_guard lock(mutex_);
+    if (writesFail) return;
     removals_.push_back(std::string(key));
     values_.erase(std::string(key));
   }
@@ -61,6 +63,9 @@ class FakeUserDefaults final : public norv::core::IUserDefaults {
   }
   std::size_t removeStaleTemporaryFiles() override { return 0; }
   std::optional<std::filesystem::path> keepUnreadableFileAside() override { return std::nullopt; }
+
+  // A full disk, or a file the daemon may not replace.
+  bool writesFail = false;
 
   // Test side: set without recording a write.
   void put(const std::string& key, const std::string& value) {
