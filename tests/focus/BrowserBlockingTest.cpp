@@ -108,9 +108,10 @@ TEST(SessionBlockingTest, ASessionRedirectsTheAddressTable) {
   for (const auto& c : norv::test::addressTable()) {
     norv::test::FakeBrowserControl browsers;
     norv::test::FakeDaemonMessenger daemon;
+    norv::test::FakeAlertManager alerts;
     norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
     BrowserWebsiteBlocker browserBlocker(browsers, page);
-    norv::focus::WebsiteBlocker blocker(daemon, browserBlocker);
+    norv::focus::WebsiteBlocker blocker(daemon, browserBlocker, alerts);
     norv::core::WebsiteBlockerSettings settings;
     settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), c.entry);
     norv::test::runTask(blocker.block(settings));
