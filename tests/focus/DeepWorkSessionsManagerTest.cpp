@@ -357,6 +357,7 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
   // 90.9 seconds ahead: 90 whole seconds, the countdown starts at 90.
   defaults.put("sessionId", kUpperId);
   const auto expiry = clock.wallNow() + 90'900ms;
+  defaults.put("sessionExpiresAt", norv::core::iso8601String(expiry));
   runTask(manager.resume(plainSession(), expiry));
   EXPECT_EQ(journal,
             (norv::test::Journal{"breakSchedule stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
@@ -455,7 +456,8 @@ TEST_F(SessionsManagerTest, AnEndBySelfTellsTheDelegateThenShutsDownOrOffersTheN
   EXPECT_FALSE(manager.isSessionActive());
 }
 
-TEST_F(SessionsManagerTest, ASessionLongerThanATimerCanWaitIsAChainOfWaits) {
+// A stored length of forty days is read as the longest a session runs: a day.
+TEST_F(SessionsManagerTest, AnOverlongSessionRunsADayAndNoWaitExceedsTheLongest) {
   // A recording factory in front of the manual clock: no wait may exceed the longest.
   struct Recording final : norv::core::ITimerFactory {
     explicit Recording(norv::core::ManualClock& clock) : clock(clock) {}
@@ -473,7 +475,7 @@ TEST_F(SessionsManagerTest, ASessionLongerThanATimerCanWaitIsAChainOfWaits) {
       island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
-  advance(std::chrono::seconds(fortyDays) - 1s);
+  advance(24h - 1s);
   EXPECT_TRUE(longManager.isSessionActive());
   advance(1s);
   EXPECT_FALSE(longManager.isSessionActive());
