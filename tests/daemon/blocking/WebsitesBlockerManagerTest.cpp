@@ -387,10 +387,10 @@ TEST_F(ManagerTest, AHostsFileThatCannotBeWrittenFailsTheStartAndSaysSoOnce) {
     return log.lines;
   }();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("error occured") != std::string::npos; }),
+                          [](const std::string& l) { return l.find("error occurred") != std::string::npos; }),
             1)
       << joined(lines);
-  EXPECT_TRUE(log.contains("An error occured when starting to block websites: Failed to write hosts file: "));
+  EXPECT_TRUE(log.contains("An error occurred when starting to block websites: Failed to write hosts file: "));
   EXPECT_FALSE(log.contains("Successfully blocking websites."));
   EXPECT_FALSE(manager.isBlockingWebsites());
   for (const auto& call : calls.take()) EXPECT_EQ(call.rfind("pf.blockDomains", 0), std::string::npos) << call;
