@@ -49,6 +49,14 @@ class HostsSampler {
   std::thread thread_;
 };
 
+// Reads of the hosts file that show the sampler watched the whole stop; a
+// sanitized build reads far more slowly.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr long kEnoughSamples = 10;
+#else
+constexpr long kEnoughSamples = 100;
+#endif
+
 // Every filter rule set the root's nft was given, in order.
 std::vector<std::string> nftScripts(const std::string& calls) {
   std::vector<std::string> scripts;
@@ -91,7 +99,7 @@ TEST(DaemonLifecycle, RestartedDuringASessionTheHostsFileAlwaysHoldsTheSessionsB
     d.start();
     ASSERT_TRUE(d.waitForLog("Norv daemon has started.", 2)) << d.log();
     sampler.finish();
-    EXPECT_GT(sampler.samples(), 100);
+    EXPECT_GT(sampler.samples(), kEnoughSamples);
     EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().size() << " samples without the session's block, e.g.\n"
                                           << sampler.misses().front() << d.log();
     EXPECT_EQ(d.hosts().find("\tstandalone.example"), std::string::npos) << d.hosts();
@@ -170,7 +178,7 @@ TEST(DaemonLifecycle, ASessionsEndGoesStraightToTheStandaloneBlock) {
     ASSERT_GT(scripts.size(), nftBefore) << d.nftCalls();
     EXPECT_EQ(scripts.size(), nftBefore + 1) << "one transaction for the stop:\n" << d.nftCalls();
     if (standaloneOn) {
-      EXPECT_GT(sampler.samples(), 100);
+      EXPECT_GT(sampler.samples(), kEnoughSamples);
       EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().size() << " samples without the shared site, e.g.\n"
                                             << sampler.misses().front() << d.log();
       EXPECT_NE(hosts.find("0.0.0.0\tstandalone.example"), std::string::npos) << hosts;
