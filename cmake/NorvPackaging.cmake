@@ -4,20 +4,60 @@
 # `cmake --build --preset release --target package` (see README).
 include(GNUInstallDirs)
 
-set(NORV_APP_EXECUTABLE ${CMAKE_INSTALL_FULL_BINDIR}/Norv)
+set(NORV_APP_EXECUTABLE ${CMAKE_INSTALL_FULL_BINDIR}/norv)
 set(_staged ${CMAKE_BINARY_DIR}/packaging-install)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/com.brindlelabs.norv.desktop.in
                ${_staged}/com.brindlelabs.norv.desktop @ONLY)
 install(FILES ${_staged}/com.brindlelabs.norv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Software centres (GNOME Software, Discover) list the app from its AppStream metadata.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/com.brindlelabs.norv.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The program's earlier name, still named by stored autostart entries and found by the login agent.
+file(CREATE_LINK norv ${_staged}/Norv SYMBOLIC)
+install(FILES ${_staged}/Norv DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The icon: the SVG, and PNGs at the hicolor sizes drawn from it at build time.
 install(FILES ${PROJECT_SOURCE_DIR}/src/ui/resources/images/ApplicationIcon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME com.brindlelabs.norv.svg)
+find_package(Qt6 REQUIRED COMPONENTS Gui Svg)
+add_executable(norv_render_icon ${PROJECT_SOURCE_DIR}/packaging/tools/render_icon.cpp)
+target_link_libraries(norv_render_icon PRIVATE Qt6::Gui Qt6::Svg norv_warnings)
+set(NORV_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(_icon_pngs "")
+foreach(_size IN LISTS NORV_ICON_SIZES)
+  list(APPEND _icon_pngs ${_staged}/icons/${_size}x${_size}/apps/com.brindlelabs.norv.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${_icon_pngs}
+  COMMAND norv_render_icon ${PROJECT_SOURCE_DIR}/src/ui/resources/images/ApplicationIcon.svg ${_staged}/icons
+          ${NORV_ICON_SIZES}
+  DEPENDS norv_render_icon ${PROJECT_SOURCE_DIR}/src/ui/resources/images/ApplicationIcon.svg
+  COMMENT "Drawing the app icon at the hicolor sizes")
+add_custom_target(norv_icons ALL DEPENDS ${_icon_pngs})
+install(DIRECTORY ${_staged}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+# Man pages, compressed as Debian wants them (-9, no name or time stamp); Norv's is norv's.
+set(_man_pages norv.1 com.brindlelabs.norv.agent.1 com.brindlelabs.norv.browser.1 com.brindlelabs.norv.daemon.8)
+foreach(_page IN LISTS _man_pages)
+  string(REGEX MATCH "[0-9]$" _section ${_page})
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/man/${_page} ${_staged}/man/${_page} COPYONLY)
+  execute_process(COMMAND gzip -9nf ${_staged}/man/${_page} COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${_staged}/man/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${_section})
+endforeach()
+file(CREATE_LINK norv.1.gz ${_staged}/man/Norv.1.gz SYMBOLIC)
+install(FILES ${_staged}/man/Norv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Shipped empty but for a note: no trained model comes with Norv.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/models-README DESTINATION ${NORV_MODELS_INSTALL_DIR}
         RENAME README)
 
-# Policy files: copyright, the changelog compressed as Debian wants it (-9, no name or time
-# stamp), and the README the daemon's unit names as its documentation.
-configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${_staged}/changelog @ONLY)
+# Policy files: copyright, the changelog (kept with `dch`) compressed as Debian wants it, and the
+# README the daemon's unit names as its documentation. A new version needs its changelog entry.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog _changelog_top LIMIT_COUNT 1)
+if(NOT _changelog_top MATCHES "^norv \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog does not begin with version ${PROJECT_VERSION}: "
+                      "add its entry with `dch -v ${PROJECT_VERSION}`")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${_staged}/changelog COPYONLY)
 execute_process(COMMAND gzip -9nf ${_staged}/changelog COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
               ${PROJECT_SOURCE_DIR}/README.md
@@ -60,13 +100,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # face cascade; the camera source (v4l2src) and the demonstration clip's decoder; the app font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter")
-# Without it the emoji in break texts show as boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
+# Without the emoji font the emoji in break texts show as boxes. GNOME shows no status icons without
+# its AppIndicator extension; other desktops that have their own status area need nothing more.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-color-emoji, gnome-shell-extension-appindicator | plasma-workspace | xfce4-panel | lxqt-panel")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     "${_staged}/debian/postinst;${_staged}/debian/prerm;${_staged}/debian/postrm;${_staged}/debian/conffiles")
 set(CPACK_NORV_CONFFILES ${_staged}/debian/conffiles)
 file(WRITE ${CPACK_NORV_CONFFILES} "")
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake)
+# The compilers' identification (.comment) goes from every program, as dh_strip does.
+set(CPACK_NORV_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake
+                            ${PROJECT_SOURCE_DIR}/cmake/NorvStripComments.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # Stripped programs; their debug information goes to a separate norv-dbgsym .ddeb.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

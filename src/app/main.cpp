@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
 
 #include <csignal>
 
+#include "app/root/AppActivation.h"
 #include "app/root/AppDelegate.h"
 #include "app/root/InstanceLock.h"
 #include "app/root/SignalBridge.h"
@@ -19,7 +21,16 @@ int main(int argc, char** argv) {
   // Before anything else, so a second launch ends at once.
   const InstanceLock lock = InstanceLock::acquire(norv::instance::appLockFilePathFromEnvironment(), ::getpid());
   if (lock.outcome() == InstanceLock::Outcome::heldByAnother) {
-    qCInfo(lcNorvApp, "Norv is already running (pid %s); this launch ends", lock.detail().c_str());
+    // Launched again from the desktop: the running app shows its settings window, so a desktop
+    // without a status area still reaches it.
+    QCoreApplication messenger(argc, argv);
+    QString why;
+    if (norv::app::AppActivation::askRunningApp(QDBusConnection::sessionBus(), &why))
+      qCInfo(lcNorvApp, "Norv is already running (pid %s): it shows its settings window; this launch ends",
+             lock.detail().c_str());
+    else
+      qCWarning(lcNorvApp, "Norv is already running (pid %s) but did not answer (%s); this launch ends",
+                lock.detail().c_str(), qUtf8Printable(why));
     return 0;
   }
   if (lock.outcome() == InstanceLock::Outcome::unavailable)

@@ -1,8 +1,8 @@
 #include "daemon/ApplicationBlocker.h"
 
+#include "daemon/support/Log.h"
 #include "platform/AppIdentity.h"
 #include "platform/Processes.h"
-#include "daemon/support/Log.h"
 
 namespace norv::daemon {
 

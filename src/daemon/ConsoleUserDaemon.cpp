@@ -53,7 +53,7 @@ struct ConsoleUserDaemon::Parts {
             core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
         loadSettingsUseCase(settingsRepository),
-        worker(clock, [](const std::string& what) { qCCritical(daemonLog, "An error occured: %s", what.c_str()); }),
+        worker(clock, [](const std::string& what) { qCCritical(daemonLog, "An error occurred: %s", what.c_str()); }),
         rootResolver(resolverFor(root)),
         websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get()),
         processes(root.resolve("/proc")),

@@ -147,7 +147,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   try {
     settings = services_.loadSettingsUseCase.execute();
   } catch (const std::exception& error) {
-    qCCritical(daemonLog, "An error occured: %s", error.what());
+    qCCritical(daemonLog, "An error occurred: %s", error.what());
     return Enforcement::settingsUnreadable;
   }
   const auto id = core::Uuid::fromString(sessionId);

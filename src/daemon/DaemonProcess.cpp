@@ -65,7 +65,7 @@ class ConsoleUserHost {
   void nobodyToServe() {
     if (userIsFixed_) {
       // Named on the command line: nobody else will come.
-      qCCritical(daemonLog, "An error occured: %s.", FinderException(FinderError::noConsoleUser).what());
+      qCCritical(daemonLog, "An error occurred: %s.", FinderException(FinderError::noConsoleUser).what());
       return exitWithError();
     }
     if (!served_ && !toldWaiting_) {
@@ -178,7 +178,7 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
   std::unique_ptr<IConsoleUserWatch> watch =
       options.consoleUser ? std::make_unique<FixedConsoleUser>(*options.consoleUser) : makeWatch();
   if (!watch || !watch->start([&host](const std::optional<std::string>& name) { host.consoleUserIs(name); })) {
-    qCCritical(daemonLog, "An error occured: the system bus cannot be reached to find the console user.");
+    qCCritical(daemonLog, "An error occurred: the system bus cannot be reached to find the console user.");
     qCCritical(daemonLog, "Exiting with code 1.");
     return 1;
   }

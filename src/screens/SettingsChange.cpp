@@ -1,20 +1,15 @@
 #include "screens/SettingsChange.h"
 
 #include "core/fs/AtomicFile.h"
+#include "core/logging/Logging.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "shell/services/AlertManager.h"
-
-#include <QLoggingCategory>
 
 #include <exception>
 #include <system_error>
 
 namespace norv::screens {
-
-namespace {
-Q_LOGGING_CATEGORY(lcScreens, "com.brindlelabs.norv.app.screens")
-}
 
 bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change) {
@@ -22,7 +17,7 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
     state.editSettings(change);
     return true;
   } catch (const std::system_error& error) {
-    qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
+    qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
     if (fs::isTooLarge(error)) {
       // The background service would refuse such a file: the change is not made.
       alerts.showAlert(QStringLiteral("The change could not be saved."),
@@ -34,7 +29,7 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
     }
     return false;
   } catch (const std::exception& error) {
-    qCWarning(lcScreens, "Settings could not be saved: %s", error.what());
+    qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
     alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
     return false;
   }

@@ -1,4 +1,5 @@
 #include "ui/NorvWindow.h"
+#include "ui/WindowPlacement.h"
 
 #include "ui/DesignTokens.h"
 #include "ui/FocusRing.h"
@@ -183,29 +184,42 @@ QSize fittingSize(QWidget& view) {
   return size;
 }
 
+QRect placeOnScreen(QSize preferred, QSize minimum, const QRect& available) {
+  const QSize room(available.width(), available.height() - kTitleBarAllowance);
+  const QSize size = preferred.boundedTo(room).expandedTo(minimum);
+  const int x = available.x() + (available.width() - size.width()) / 2;
+  const int y = available.y() + std::max(0, (room.height() - size.height()) / 2);
+  return {QPoint(x, y), size};
+}
+
+bool x11SelectionHasOwner(const char* selection) {
+#ifdef NORV_HAVE_XCB
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const QByteArray name(selection);
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+  if (!atom) return false;
+  const xcb_atom_t a = atom->atom;
+  free(atom);
+  if (a == XCB_ATOM_NONE) return false;
+  xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
+  const bool owned = owner && owner->owner != XCB_NONE;
+  free(owner);
+  return owned;
+#else
+  (void)selection;
+  return false;
+#endif
+}
+
 bool platformCompositesWindows() {
   const QString platform = QGuiApplication::platformName();
   if (platform.startsWith(QLatin1String("wayland"))) return true;
-#ifdef NORV_HAVE_XCB
-  if (platform == QLatin1String("xcb")) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return false;
-    xcb_connection_t* c = x11->connection();
-    // A compositing manager owns the _NET_WM_CM_S<screen> selection.
-    const QByteArray name = "_NET_WM_CM_S0";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
-    if (!atom) return false;
-    const xcb_atom_t a = atom->atom;
-    free(atom);
-    if (a == XCB_ATOM_NONE) return false;
-    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
-    const bool composited = owner && owner->owner != XCB_NONE;
-    free(owner);
-    return composited;
-  }
-#endif
-  return false;
+  // A compositing manager owns the _NET_WM_CM_S<screen> selection.
+  return x11SelectionHasOwner("_NET_WM_CM_S0");
 }
 
 void setInputRegion(QWidget* window, const QRegion& region) {

@@ -21,6 +21,13 @@ class AppEndToEnd : public norv::test::NorvAppUnderTest {
   }
 
   QProcess& launch() { return NorvAppUnderTest::launch(home, home / "daemon.sock"); }
+  norv::core::UserDefaults sharedDefaults() {
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::core::Constants::sharedDefaultsFile(home);
+    return norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName));
+  }
+  // A later launch: the onboarding is done, so the features start at once.
+  void onboardingDone() { sharedDefaults().set(norv::core::defaults_keys::kHasCompletedOnboarding, true); }
 
   std::filesystem::path home = norv::test::makeTempDir("app-home");
   norv::test::FakeSystemd systemd;
@@ -86,6 +93,62 @@ TEST_F(AppEndToEnd, WithoutAStatusAreaItRunsSaysSoOnceAndEndsCleanlyOnSigterm) {
   ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
   EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(app.exitCode(), 0);
+}
+
+// GNOME without its extension: no status area. The app stays reachable and says what is missing.
+TEST_F(AppEndToEnd, ASecondLaunchShowsTheRunningAppsSettingsWindow) {
+  onboardingDone();
+  QProcess& app = launch();
+  ASSERT_TRUE(waitForLog(app, "Status item ready")) << logs[&app].toStdString();
+  EXPECT_FALSE(windowShown("Norv Settings"));
+  QProcess& second = launch();
+  ASSERT_TRUE(waitForExit(second));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(logs[&second].contains("it shows its settings window")) << logs[&second].toStdString();
+  EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); })) << logs[&app].toStdString();
+  EXPECT_EQ(app.state(), QProcess::Running);
+}
+
+TEST_F(AppEndToEnd, WithoutAStatusAreaTheUserIsToldAndALaterStatusAreaGetsTheIcon) {
+  onboardingDone();
+  QProcess& app = launch();
+  ASSERT_TRUE(waitForLog(app, "Telling the user that this desktop shows no status item")) << logs[&app].toStdString();
+  EXPECT_TRUE(sharedDefaults().boolean("status_area_notice_shown"));
+  EXPECT_TRUE(watcher.items.isEmpty());
+  // The user turns the desktop's status area on.
+  startHost();
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
+  EXPECT_TRUE(logs[&app].contains("A status area now runs"));
+  const QString item = watcher.items.first();
+  quitThroughMenu(app, item, statusMenuPath(item));
+  EXPECT_EQ(logs[&app].count("Telling the user"), 1);
+}
+
+TEST_F(AppEndToEnd, ALeftClickOnTheStatusIconOpensTheSettingsWindow) {
+  onboardingDone();
+  startHost();
+  QProcess& app = launch();
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
+  // As a StatusNotifier host sends a left click.
+  QDBusMessage activate = QDBusMessage::createMethodCall(watcher.items.first(), "/StatusNotifierItem",
+                                                         "org.kde.StatusNotifierItem", "Activate");
+  activate << 0 << 0;
+  host.call(activate, QDBus::BlockWithGui, 5000);
+  ASSERT_TRUE(waitForLog(app, "Status item activated")) << logs[&app].toStdString();
+  EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); }));
+}
+
+TEST_F(AppEndToEnd, AnOnboardingStoppedOnItsFirstSlideShowsAgain) {
+  startHost();
+  QProcess& app = launch();
+  ASSERT_TRUE(eventually([&] { return windowShown("Welcome to Norv"); })) << logs[&app].toStdString();
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); }));
+  const QString item = watcher.items.first();
+  quitThroughMenu(app, item, statusMenuPath(item));
+  EXPECT_FALSE(sharedDefaults().boolean(norv::core::defaults_keys::kHasCompletedOnboarding));
+
+  QProcess& again = launch();
+  EXPECT_TRUE(eventually([&] { return windowShown("Welcome to Norv"); })) << logs[&again].toStdString();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     fs::path agent;
   } cases[] = {
       {"build tree", {}, buildTreeApp.parent_path() / "com.brindlelabs.norv.agent"},
-      {"installed", prefix / "bin/Norv", prefix / "libexec/com.brindlelabs.norv.agent"},
+      {"installed", prefix / "bin/norv", prefix / "libexec/com.brindlelabs.norv.agent"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -247,7 +247,8 @@ TEST_F(DaemonManagerTest, ContinueWorksOnlyOnceTheUserApproved) {
   registration.answer(Failure{Failure::Kind::requiresApproval, "org.freedesktop.DBus.Error.AccessDenied: no"});
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, "Unable to continue.");
-  EXPECT_TRUE(log.contains("An error occured when installing the daemon: org.freedesktop.DBus.Error.AccessDenied: no"));
+  EXPECT_TRUE(
+      log.contains("An error occurred when installing the daemon: org.freedesktop.DBus.Error.AccessDenied: no"));
   EXPECT_TRUE(windows.isOpen(kWindowId));
   EXPECT_EQ(delegate.closes, 0);
 
@@ -301,7 +302,7 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   // Enabled, but nobody listens: logged, reported, dropped; the app goes on.
   status.set(DaemonServiceStatus::enabled, true);
   norv::test::runTask(manager().send(norv::ipc::XPCMessage::shutdownSystem()));
-  EXPECT_TRUE(log.contains("An error occured when sending message to daemon:"));
+  EXPECT_TRUE(log.contains("An error occurred when sending message to daemon:"));
   EXPECT_EQ(crashes.reports.size(), 1u);
   EXPECT_EQ(manager().droppedMessages(), 4u);
   EXPECT_EQ(confirmDelivery(), false);

@@ -9,9 +9,12 @@
 #include "app/statusbar/StatusBar.h"
 #include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
+#include "core/storage/UserDefaults.h"
+#include "core/time/ManualClock.h"
 #include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFeatures.h"
+#include "tests/support/FakeStatusArea.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -37,6 +40,16 @@ norv::core::DeepWorkSession session(const std::string& name) {
 
 // The sessions as the settings store holds them; starting one records it as running.
 struct MenuFixture : ::testing::Test {
+  using Kind = norv::app::IStatusArea::Kind;
+  explicit MenuFixture(Kind area = Kind::statusNotifier) : statusArea(area) {
+    QObject::connect(&center, &norv::shell::NotificationCenter::posted, [this](const QString& name) { posts << name; });
+    bar.setup();
+  }
+
+  norv::test::FakeStatusArea statusArea;
+  norv::core::ManualClock clock;
+  std::filesystem::path home = norv::test::makeTempDir("status-menu");
+  norv::core::UserDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
   norv::core::SettingsStore store{nullptr};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
   norv::test::FakeAlertManager alerts;
@@ -52,14 +65,13 @@ struct MenuFixture : ::testing::Test {
                                            .manageDeepWorkSessionsUseCase = sessions,
                                            .deepWorkSessionsManager = manager,
                                            .settingsWindow = settingsWindow,
+                                           .statusArea = statusArea,
+                                           .userDefaults = defaults,
+                                           .timerFactory = clock,
+                                           .currentDesktop = QStringLiteral("GNOME"),
                                            .checkForUpdates = [this] { ++checks; },
                                            .terminate = [this] { ++terminations; }}};
   norv::app::StatusBar bar{viewModel};
-
-  MenuFixture() {
-    QObject::connect(&center, &norv::shell::NotificationCenter::posted, [this](const QString& name) { posts << name; });
-    bar.setup();
-  }
   void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
 };
 
@@ -167,11 +179,18 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
+  norv::test::FakeStatusArea statusArea;
+  norv::core::ManualClock clock;
+  norv::core::UserDefaults defaults{{.file = norv::test::makeTempDir("status-menu") / "defaults.json"},
+                                    "group.com.brindlelabs.norv"};
   norv::app::StatusBarViewModel viewModel({.notificationCenter = center,
                                            .alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = unreadable,
                                            .deepWorkSessionsManager = manager,
-                                           .settingsWindow = settingsWindow});
+                                           .settingsWindow = settingsWindow,
+                                           .statusArea = statusArea,
+                                           .userDefaults = defaults,
+                                           .timerFactory = clock});
   norv::app::StatusBar bar(viewModel);
   emit bar.sessionsMenu().aboutToShow();
   EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"Error loading sessions (disabled)"});
@@ -192,6 +211,93 @@ TEST_F(MenuFixture, TheShortAndTheFullMenuReadInBothLooks) {
     }
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+// Desktops without a status area: GNOME without its extension, a bare window manager.
+struct NoStatusArea : MenuFixture {
+  NoStatusArea() : MenuFixture(Kind::none) {}
+};
+
+TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(bar.item(), nullptr);
+  EXPECT_TRUE(statusArea.isWatched());
+  // A panel starting with the session gets a moment before the user is told.
+  clock.advance(norv::app::StatusBarViewModel::kStatusAreaGrace - 1s);
+  EXPECT_TRUE(alerts.shown().empty());
+  clock.advance(1s);
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "Norv has no icon on this desktop");
+  EXPECT_TRUE(alerts.last().message.contains("gnome-shell-extension-appindicator"));
+  EXPECT_TRUE(defaults.boolean(norv::app::StatusBarViewModel::kStatusAreaNoticeShown));
+  clock.advance(1h);
+  EXPECT_EQ(alerts.shown().size(), 1u);
+
+  // A later launch on the same desktop tells nothing again.
+  norv::test::FakeStatusArea stillNone;
+  norv::app::StatusBarViewModel relaunched({.notificationCenter = center,
+                                            .alertManager = alerts,
+                                            .manageDeepWorkSessionsUseCase = sessions,
+                                            .deepWorkSessionsManager = manager,
+                                            .settingsWindow = settingsWindow,
+                                            .statusArea = stillNone,
+                                            .userDefaults = defaults,
+                                            .timerFactory = clock});
+  norv::app::StatusBar relaunchedBar(relaunched);
+  relaunchedBar.setup();
+  clock.advance(1h);
+  EXPECT_EQ(alerts.shown().size(), 1u);
+
+  // The user turns the extension on: the icon appears, with the menu.
+  statusArea.appear();
+  ASSERT_NE(bar.item(), nullptr);
+  EXPECT_TRUE(bar.item()->isVisible());
+  EXPECT_EQ(bar.item()->contextMenu(), &bar.menu());
+}
+
+TEST_F(NoStatusArea, AStatusAreaWithinTheGraceTellsNothing) {
+  using namespace std::chrono_literals;
+  clock.advance(2s);
+  statusArea.appear(Kind::x11Tray);
+  ASSERT_NE(bar.item(), nullptr);
+  clock.advance(1h);
+  EXPECT_TRUE(alerts.shown().empty());
+  EXPECT_FALSE(defaults.boolean(norv::app::StatusBarViewModel::kStatusAreaNoticeShown));
+}
+
+TEST_F(MenuFixture, ALeftClickSentAsActivateOpensTheSettingsWindow) {
+  ASSERT_NE(bar.item(), nullptr);
+  emit bar.item()->activated(QSystemTrayIcon::Context);
+  EXPECT_TRUE(journal.empty());
+  emit bar.item()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_EQ(journal, norv::test::Journal{"settings window shown"});
+}
+
+struct X11Tray : MenuFixture {
+  X11Tray() : MenuFixture(Kind::x11Tray) {}
+};
+
+TEST_F(X11Tray, ALeftClickShowsTheMenu) {
+  ASSERT_NE(bar.item(), nullptr);
+  emit bar.item()->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(bar.menu().isVisible());
+  EXPECT_TRUE(journal.empty());
+  bar.menu().hide();
+}
+
+TEST(StatusAreaNotice, SaysWhatIsMissingOnEachDesktop) {
+  struct Case {
+    const char* desktop;
+    bool namesTheExtension;
+  };
+  for (const Case& c :
+       {Case{"GNOME", true}, Case{"ubuntu:GNOME", true}, Case{"KDE", false}, Case{"", false}, Case{"XFCE", false}}) {
+    const auto notice = norv::app::StatusBarViewModel::statusAreaNotice(QString::fromLatin1(c.desktop));
+    EXPECT_EQ(notice.message.contains("gnome-shell-extension-appindicator"), c.namesTheExtension) << c.desktop;
+    EXPECT_EQ(notice.message.contains("system tray"), !c.namesTheExtension) << c.desktop;
+    // Every desktop: how to reach the app meanwhile.
+    EXPECT_TRUE(notice.message.contains("open Norv again")) << c.desktop;
+  }
 }
 
 }  // namespace

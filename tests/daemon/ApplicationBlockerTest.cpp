@@ -3,9 +3,9 @@
 #include "platform/linux/LinuxProcessTable.h"
 
 #include "tests/daemon/support/ManualWorker.h"
-#include "tests/support/SleeperChild.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
+#include "tests/support/SleeperChild.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -272,7 +272,8 @@ TEST(ApplicationBlockerRealProcesses, RealResolverReadsTheLaunchEnvironmentOfARe
   const pid_t child = spawnSleeper(false, {"GIO_LAUNCHED_DESKTOP_FILE=" + (apps / "org.norv.Probe.desktop").string()});
   LinuxAppIdentityResolver resolver({norv::core::RootPaths("/"), "/proc", {apps}, {}});
   resolver.beginPass();
-  const auto ownScope = LinuxAppIdentityResolver({norv::core::RootPaths("/"), "/proc", {}, {}}).applicationId(::getpid());
+  const auto ownScope =
+      LinuxAppIdentityResolver({norv::core::RootPaths("/"), "/proc", {}, {}}).applicationId(::getpid());
   const auto id = resolver.applicationId(child);
   killAndReap(child);
   if (ownScope) GTEST_SKIP() << "this test runs inside the app scope of " << *ownScope;

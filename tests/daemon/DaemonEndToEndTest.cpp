@@ -159,7 +159,7 @@ TEST(DaemonEndToEnd, WithoutAConsoleUserItExitsWithStatusOne) {
   DaemonRoot d;
   d.start("nobody-logged-in");
   EXPECT_EQ(d.waitForExit(), 1) << d.log();
-  EXPECT_NE(d.log().find("An error occured: No user is logged in at the console."), std::string::npos) << d.log();
+  EXPECT_NE(d.log().find("An error occurred: No user is logged in at the console."), std::string::npos) << d.log();
   EXPECT_NE(d.log().find("Exiting with code 1."), std::string::npos);
 }
 

@@ -164,7 +164,7 @@ TEST_F(DaemonFixture, UnknownSessionDeletesTheKeysAndUnreadableSettingsLeaveThem
   storeKeys(kSessionId, "2026-03-14T10:00:00Z");
   settingsReadable = false;
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
-  EXPECT_TRUE(log.contains("An error occured: unreadable settings"));
+  EXPECT_TRUE(log.contains("An error occurred: unreadable settings"));
   EXPECT_EQ(defaults.string("sessionId"), kSessionId);
 
   settingsReadable = true;

@@ -9,8 +9,8 @@
 #include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
-#include "tests/support/LocalTime.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 

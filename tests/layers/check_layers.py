@@ -1,7 +1,9 @@
-"""Checks the include graph of src/ against the layering rules, and that the
-Linux programs hold none of the macOS command forms.
+"""Checks the include graph of src/ against the layering rules, that no folder
+or include of another system's forms is left, that the programs hold no code
+of such a form, and that the app's logging categories are declared in one
+place, under the app's name.
 
-usage: check_layers.py SRC_DIR [--forms LIBRARY] [PROGRAM...]
+usage: check_layers.py SRC_DIR [PROGRAM...]
 """
 
 import pathlib
@@ -14,15 +16,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # (files whose path starts with, may not include a header starting with, why)
 FORBIDDEN = [
     ("core/", "platform/linux/", "the core sees ports, never an implementation"),
-    ("core/", "platform/macos/", "the core sees ports, never an implementation"),
     ("core/", "platform/common/", "the core sees ports, never an implementation"),
     ("core/", "daemon/", "the core is below the programs"),
     ("core/", "agent/", "the core is below the programs"),
     ("core/", "ui/", "the core has no widgets"),
     ("ui/", "platform/", "the UI kit has no platform code"),
-    ("platform/linux/", "platform/macos/", "Linux forms stand apart from macOS forms"),
     ("platform/common/", "platform/linux/", "shared form code belongs to no system"),
-    ("platform/common/", "platform/macos/", "shared form code belongs to no system"),
     ("daemon/blocking/", "daemon/", "website blocking stands below the daemon"),
     ("ui/", "shell/", "the UI kit stands below the shell"),
     ("core/", "shell/", "the core stands below the shell"),
@@ -55,17 +54,52 @@ ALLOWED = [
 ]
 # The ports: headers directly in platform/ include other ports only.
 PORT = re.compile(r"^platform/[^/]+\.h$")
+# Forms of a system Norv does not run on: no folder of theirs, no include of one.
+OTHER_SYSTEMS = ("macos", "darwin", "cocoa")
+# Logging categories: the app's in core/logging alone, each under the app's name; the
+# daemon and the agent keep their own.
+CATEGORY = re.compile(r'\bQ_(?:DECLARE_)?LOGGING_CATEGORY\s*\(\s*\w+\s*(?:,\s*"([^"]*)")?')
+CATEGORY_HOMES = ("core/logging/", "daemon/", "agent/")
+APP_CATEGORY = re.compile(r"^com\.brindlelabs\.norv\.app(\.[a-z]+)*$")
 # The agent links QtCore at most: its own code, header-only core files and the Qt timer factory.
 AGENT_MAY_INCLUDE = ("agent/", "core/instance/AppInstanceLock.h", "core/time/Clock.h", "core/time/QtTimerFactory.h")
 
 
+def sources(src):
+    """(path below src, text) of every C++ file."""
+    for path in sorted(src.rglob("*")):
+        if path.suffix in (".h", ".cpp") and path.is_file():
+            yield path.relative_to(src).as_posix(), path.read_text(errors="replace")
+
+
+def other_system_leftovers(src):
+    found = [
+        f"{path.relative_to(src).as_posix()}: a folder of another system's forms"
+        for path in sorted(src.rglob("*"))
+        if path.is_dir() and path.name.lower() in OTHER_SYSTEMS
+    ]
+    for name, text in sources(src):
+        for header in INCLUDE.findall(text):
+            if any(part.lower() in OTHER_SYSTEMS for part in header.split("/")[:-1]):
+                found.append(f"{name} includes {header}: another system's form")
+    return found
+
+
+def stray_log_categories(src):
+    found = []
+    for name, text in sources(src):
+        for category in CATEGORY.findall(text):
+            if not name.startswith(CATEGORY_HOMES):
+                found.append(f"{name} declares a logging category: the app's are declared in core/logging")
+            elif name.startswith("core/") and category and not APP_CATEGORY.match(category):
+                found.append(f"{name} names a category {category!r}: the app's lie under com.brindlelabs.norv.app")
+    return found
+
+
 def violations(src):
     found = []
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
-            continue
-        name = path.relative_to(src).as_posix()
-        for header in INCLUDE.findall(path.read_text(errors="replace")):
+    for name, text in sources(src):
+        for header in INCLUDE.findall(text):
             for source, target, why in FORBIDDEN:
                 if name.startswith(source) and header.startswith(target):
                     if any(name.startswith(s) and header.startswith(t) for s, t in ALLOWED):
@@ -91,21 +125,17 @@ def functions_defined_in(binary):
     return found
 
 
-def macos_symbols(program, forms):
+def other_system_symbols(program):
     defined = functions_defined_in(program)
-    return sorted(name for name in defined if "norv::platform::macos" in name or name in forms)
+    return sorted(name for name in defined if any(f"norv::platform::{system}::" in name for system in OTHER_SYSTEMS))
 
 
 def main():
     src = pathlib.Path(sys.argv[1])
     programs = sys.argv[2:]
-    forms = set()
-    if programs[:1] == ["--forms"]:
-        forms = functions_defined_in(programs[1])
-        programs = programs[2:]
-    problems = violations(src)
+    problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src)
     for program in programs:
-        problems += [f"{program} holds {symbol}" for symbol in macos_symbols(program, forms)[:5]]
+        problems += [f"{program} holds {symbol}" for symbol in other_system_symbols(program)[:5]]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

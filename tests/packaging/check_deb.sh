@@ -33,6 +33,21 @@ $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/norv.crx
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/bin/Norv
+$prefix/bin/norv
+$prefix/share/man/man1/Norv.1.gz
+$prefix/share/man/man1/com.brindlelabs.norv.agent.1.gz
+$prefix/share/man/man1/com.brindlelabs.norv.browser.1.gz
+$prefix/share/man/man1/norv.1.gz
+$prefix/share/man/man8/com.brindlelabs.norv.daemon.8.gz
+$prefix/share/metainfo/com.brindlelabs.norv.metainfo.xml
+$prefix/share/icons/hicolor/16x16/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/22x22/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/24x24/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/32x32/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/48x48/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/64x64/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/128x128/apps/com.brindlelabs.norv.png
+$prefix/share/icons/hicolor/256x256/apps/com.brindlelabs.norv.png
 $prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
 $prefix/libexec/com.brindlelabs.norv.agent
@@ -51,8 +66,52 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
   fail "the daemon's unit does not name the installed daemon"
-grep -q "^Exec=\"$prefix/bin/Norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
+grep -q "^Exec=\"$prefix/bin/norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
   fail "the desktop entry does not name the installed app"
+# Windows group with their launcher: the class Qt gives them is the application's name.
+grep -qx 'StartupWMClass=Norv' "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
+  fail "the desktop entry has no StartupWMClass"
+# Norv, the program's earlier name, still starts it.
+[ "$(readlink "$root$prefix/bin/Norv")" = norv ] || fail "$prefix/bin/Norv is not a link to norv"
+[ "$(readlink "$root$prefix/share/man/man1/Norv.1.gz")" = norv.1.gz ] || fail "Norv's man page is not norv's"
+
+# Software centres list the app: valid AppStream metadata, launched by the packaged desktop entry.
+metainfo=$root$prefix/share/metainfo/com.brindlelabs.norv.metainfo.xml
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "the AppStream metadata does not validate"; }
+fi
+grep -q '<launchable type="desktop-id">com.brindlelabs.norv.desktop</launchable>' "$metainfo" ||
+  fail "the metadata does not name the desktop entry"
+# A man page for each program, which man reads without a warning; the daemon's names its options.
+for page in man1/norv.1.gz man1/com.brindlelabs.norv.agent.1.gz man1/com.brindlelabs.norv.browser.1.gz \
+  man8/com.brindlelabs.norv.daemon.8.gz; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root$prefix/share/man/$page" \
+    >/dev/null 2>"$work/man.log" || fail "man cannot read $page"
+  [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "$page has formatting warnings"; }
+done
+for option in --clear --root --console-user; do
+  zcat "$root$prefix/share/man/man8/com.brindlelabs.norv.daemon.8.gz" | grep -qF -- "$(echo "$option" | sed 's/-/\\-/g')" ||
+    fail "the daemon's man page does not describe $option"
+done
+# The icons: square PNGs of their folder's size.
+for size in 16 22 24 32 48 64 128 256; do
+  png=$root$prefix/share/icons/hicolor/${size}x${size}/apps/com.brindlelabs.norv.png
+  dimensions=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dimensions" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dimensions"
+done
+# Copyright: a paragraph, with its licence, for every library compiled in.
+copyright=$root$prefix/share/doc/norv/copyright
+for library in nlohmann-json qcoro onnx; do
+  grep -q "^Files: embedded/$library/\*$" "$copyright" || fail "the copyright file has no paragraph for $library"
+done
+for license in Expat Apache-2.0; do
+  grep -q "^License: $license$" "$copyright" || fail "the copyright file lacks the $license text"
+done
+# The changelog: kept with dch, its newest entry is this version.
+zcat "$root$prefix/share/doc/norv/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the changelog's newest entry is not the package's version"
 if command -v desktop-file-validate >/dev/null; then
   for entry in applications/com.brindlelabs.norv.desktop com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop; do
     desktop-file-validate "$root$prefix/share/$entry" || fail "$entry is not a valid desktop entry"
@@ -67,11 +126,13 @@ grep -q "\"external_crx\": \"$prefix/share/com.brindlelabs.norv/browser/norv.crx
   "$root/usr/lib/chromium/extensions/$extension_id.json" || fail "Chromium's external extension entry"
 
 # Programs: stripped, hardened, their debug information in the -dbgsym package.
-for program in bin/Norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser; do
+for program in bin/norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser; do
   sections=$(readelf -S --wide "$root$prefix/$program")
   case $sections in *.debug_info* | *" .symtab "*) fail "$program is not stripped" ;; esac
   readelf -d "$root$prefix/$program" | grep -q BIND_NOW || fail "$program is not linked with -z now"
   readelf -l "$root$prefix/$program" | grep -q GNU_RELRO || fail "$program is not linked with -z relro"
+  case $sections in *" .comment "*) fail "$program keeps its .comment section" ;; esac
+  ! strings "$root$prefix/$program" | grep -qi occured || fail "$program says \"occured\""
 done
 debug_files=$(dpkg -c "$ddeb")
 echo "$debug_files" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the -dbgsym package holds no debug files"
@@ -90,7 +151,8 @@ done
 if grep -Eq 'deb-systemd-invoke (start|restart)|systemctl( --[a-z]+)* (enable|start)' "$work/control/postinst"; then
   fail "postinst enables or starts a unit"
 fi
-grep -q "$prefix/libexec/com.brindlelabs.norv.daemon' --clear" "$work/control/prerm" || fail "prerm does not lift the blocks"
+grep -q "^daemon=\$root'$prefix/libexec/com.brindlelabs.norv.daemon'$" "$work/control/prerm" ||
+  fail "prerm does not lift the blocks with the installed daemon"
 grep '^/etc/' "$work/listed" | cmp -s - "$work/control/conffiles" || fail "the files under /etc are not exactly the conffiles"
 gzip -t "$root$prefix/share/doc/norv/changelog.gz" || fail "the changelog is not gzip"
 
@@ -127,11 +189,11 @@ printf '127.0.0.1\tlocalhost\n# the user own line\n10.0.0.2 nas.home\n' | cmp - 
 [ ! -e "$t/etc/hosts.norv.backup" ] || fail "the backup was left behind"
 grep -qx 'delete table inet norv' "$t/nft.calls" || fail "--clear did not remove the nftables table"
 
-# lintian, where it is installed: no error.
+# lintian, where it is installed: no error and no warning (each override says why).
 if command -v lintian >/dev/null; then
   lintian --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
   cat "$work/lintian.log"
-  if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
+  if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian reports errors or warnings"; fi
 fi
 
 echo "package files: $(wc -l <"$work/listed")"

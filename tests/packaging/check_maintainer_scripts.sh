@@ -1,20 +1,84 @@
 #!/bin/sh
-# Runs the package's maintainer scripts as dpkg would, for each action, against fake
-# deb-systemd-helper, deb-systemd-invoke, systemctl and daemon that record their calls, and
-# checks the calls: nothing is enabled or started; an upgrade restarts the daemon only if it
-# runs; removal stops it, then lifts its blocks; purge forgets the enable links. The scripts
-# name /run/systemd/system and the installed daemon by absolute path, so each runs in a private
-# mount namespace with its own /run and /usr/libexec (root only; skipped otherwise).
+# Runs the package's maintainer scripts as dpkg would and checks what they do.
+# Removal whose --clear fails: in a temporary root given as $DPKG_ROOT, the prerm lifts the blocks
+# itself, byte for byte as the packaged daemon's --clear does, or stops the removal and says what
+# to do. Then, for each action, against fake deb-systemd-helper, deb-systemd-invoke, systemctl and
+# daemon that record their calls: nothing is enabled or started; an upgrade restarts the daemon
+# only if it runs; removal stops it, then lifts its blocks (and stops while the daemon still runs);
+# purge forgets the enable links. Those scripts name /run/systemd/system and the installed daemon
+# by absolute path, so each runs in a private mount namespace with its own /run and /usr/libexec
+# and a read-only copy of /etc/hosts (root only; skipped otherwise).
 # usage: check_maintainer_scripts.sh OUT_DIR
 set -eu
 deb=$(ls "$1"/norv_*.deb)
-if [ "$(id -u)" -ne 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
-  echo "skipped: needs root and a private mount namespace"
-  exit 0
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -e "$deb" "$work/control"
+dpkg-deb -x "$deb" "$work/package"
+failed=0
+
+# Removal whose --clear fails (a daemon that did not stop, a tool that broke): the prerm lifts the
+# blocks itself, byte for byte as --clear does, inside the root dpkg names ($DPKG_ROOT, a temporary
+# folder here); or, when it cannot, it stops the removal and says what to do.
+daemon_path=$(sed -n "s|^daemon=\$root'\(.*\)'$|\1|p" "$work/control/prerm")
+[ -n "$daemon_path" ] || { echo "FAIL: the prerm names no daemon"; exit 1; }
+# make_root DIR HOSTS_TEXT NFT_DELETE_STATUS: a root with a daemon whose --clear fails and an nft
+# that records its calls and has the table.
+make_root() {
+  mkdir -p "$1/etc" "$1/usr/sbin" "$(dirname "$1$daemon_path")"
+  printf '%b' "$2" >"$1/etc/hosts"
+  printf '127.0.0.1\tlocalhost\n' >"$1/etc/hosts.norv.backup"
+  printf '#!/bin/sh\necho "clear $*" >>"%s/calls"\nexit 1\n' "$1" >"$1$daemon_path"
+  printf '#!/bin/sh\necho "nft $*" >>"%s/calls"\ncase "$1" in delete) exit %s ;; esac\nexit 0\n' "$1" "$3" >"$1/usr/sbin/nft"
+  chmod 755 "$1$daemon_path" "$1/usr/sbin/nft"
+}
+# The packaged daemon's own --clear on the same file: what the prerm must leave, byte for byte.
+reference() {
+  r=$work/reference
+  rm -rf "$r"
+  mkdir -p "$r/etc" "$r/usr/sbin" "$r/run"
+  printf '%b' "$1" >"$r/etc/hosts"
+  printf '#!/bin/sh\ncat >/dev/null\n' >"$r/usr/sbin/nft"
+  chmod 755 "$r/usr/sbin/nft"
+  "$work/package$daemon_path" --clear --root "$r" >/dev/null 2>&1 || { echo "FAIL: the reference --clear failed"; exit 1; }
+  cat "$r/etc/hosts"
+}
+block='\n# Norv Block Start\n0.0.0.0\tblocked.example\n::\tblocked.example\n# Norv Block End\n'
+for case in \
+  "the user's lines, then the block|127.0.0.1\tlocalhost\n10.0.0.2 nas.home\n$block" \
+  "a line the user added during the block stays|127.0.0.1\tlocalhost\n$block# mine, added later\n10.0.0.3 printer\n" \
+  "CR LF lines and no final line break|127.0.0.1 localhost\r\n::1 localhost\r\n# Norv Block Start\r\n0.0.0.0 a.example\r\n# Norv Block End\r\n" \
+  "indented markers and two blocks|a\n  # Norv Block Start \n0.0.0.0 x\n# Norv Block End\t\nb\n$block" \
+  "no block at all|127.0.0.1 localhost\n"; do
+  name=${case%%|*}
+  text=${case#*|}
+  t=$work/lift
+  rm -rf "$t"
+  make_root "$t" "$text" 0
+  if ! DPKG_ROOT=$t DPKG_MAINTSCRIPT_PACKAGE=norv DPKG_MAINTSCRIPT_NAME=prerm sh "$work/control/prerm" remove \
+    >"$work/out" 2>&1; then
+    echo "FAIL: removal with a failing --clear, $name: stopped"; cat "$work/out"; failed=1; continue
+  fi
+  reference "$text" >"$work/expected-hosts"
+  cmp "$work/expected-hosts" "$t/etc/hosts" || { echo "FAIL: $name: not what --clear leaves"; od -c "$t/etc/hosts"; failed=1; }
+  [ ! -e "$t/etc/hosts.norv.backup" ] || { echo "FAIL: $name: the backup was left"; failed=1; }
+  grep -qx "nft delete table inet norv" "$t/calls" || { echo "FAIL: $name: the table was left"; failed=1; }
+  grep -qx "clear --clear --root $t" "$t/calls" || { echo "FAIL: $name: --clear was not tried first"; failed=1; }
+  [ "$(stat -c %a "$t/etc/hosts")" = 644 ] || { echo "FAIL: $name: the hosts file's mode changed"; failed=1; }
+done
+# Nothing left to try: the removal stops, the blocks' backup stays, and the message says what to do.
+t=$work/stuck
+make_root "$t" "127.0.0.1 localhost\n$block" 1
+if DPKG_ROOT=$t sh "$work/control/prerm" remove >"$work/out" 2>&1; then
+  echo "FAIL: a removal that could not lift the table went on"; failed=1
+fi
+grep -q "$daemon_path --clear" "$work/out" && grep -q "remove the package again" "$work/out" ||
+  { echo "FAIL: the stopped removal does not say what to do:"; cat "$work/out"; failed=1; }
+
+if [ "$(id -u)" -ne 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
+  echo "the runs against fake systemd tools skipped: they need root and a private mount namespace"
+  exit "$failed"
+fi
 mkdir "$work/bin"
 for tool in deb-systemd-helper deb-systemd-invoke systemctl; do
   # "debian-installed" and "was-enabled" answer no: a first install, a unit nobody enabled.
@@ -22,6 +86,7 @@ for tool in deb-systemd-helper deb-systemd-invoke systemctl; do
 #!/bin/sh
 echo "$tool \$*" >>"$work/calls"
 case " \$* " in *" debian-installed "* | *" was-enabled "*) exit 1 ;; esac
+case " \$* " in *" is-active "*) exit \${NORV_TEST_DAEMON_ACTIVE:-3} ;; esac
 exit 0
 TOOL
   chmod 755 "$work/bin/$tool"
@@ -30,20 +95,25 @@ done
 # run SCRIPT ARGS...: the calls the script makes, one per line.
 run() {
   : >"$work/calls"
+  status=0
   unshare --mount --propagation private sh -eu -c '
     mount -t tmpfs norv-run /run
     mkdir -p /run/systemd/system
     mount -t tmpfs norv-libexec /usr/libexec
-    printf "#!/bin/sh\necho \"daemon \$*\" >>\"%s\"\n" "$1" >/usr/libexec/com.brindlelabs.norv.daemon
+    # The machine'"'"'s hosts file is never the script'"'"'s: a read-only copy stands in its place.
+    cp /etc/hosts "$3"
+    mount --bind "$3" /etc/hosts
+    mount -o remount,bind,ro /etc/hosts
+    printf "#!/bin/sh\necho \"daemon \$*\" >>\"%s\"\nexit ${NORV_TEST_CLEAR_STATUS:-0}\n" "$1" >/usr/libexec/com.brindlelabs.norv.daemon
     chmod 755 /usr/libexec/com.brindlelabs.norv.daemon
     bin=$2
-    shift 2
+    shift 3
     PATH="$bin:$PATH" DPKG_MAINTSCRIPT_PACKAGE=norv DPKG_MAINTSCRIPT_NAME="$(basename "$1")" "$@" >/dev/null
-  ' sh "$work/calls" "$work/bin" "$@"
+  ' sh "$work/calls" "$work/bin" "$work/hosts-copy" "$@" || status=$?
   cat "$work/calls"
+  return "$status"
 }
 
-failed=0
 expect() {
   name=$1
   shift
@@ -88,5 +158,13 @@ expect "purge: the enable links of both units removed" "$c/postrm" purge <<'CALL
 deb-systemd-helper purge com.brindlelabs.norv.daemon.service
 deb-systemd-helper --user purge com.brindlelabs.norv.agent.service
 CALLS
-[ "$failed" -eq 0 ] && echo "maintainer scripts: 6 actions as expected"
+# --clear refused while the daemon still runs (its stop failed): nothing is lifted by hand, the
+# removal stops.
+export NORV_TEST_CLEAR_STATUS=1 NORV_TEST_DAEMON_ACTIVE=0
+if run "$c/prerm" remove >"$work/stuck-calls" 2>"$work/stuck-out"; then
+  echo "FAIL: removal went on while the daemon still runs"; failed=1
+fi
+grep -q "still running" "$work/stuck-out" || { echo "FAIL: the stopped removal does not say why:"; cat "$work/stuck-out"; failed=1; }
+cmp -s /etc/hosts "$work/hosts-copy" || { echo "FAIL: the hosts file changed"; failed=1; }
+[ "$failed" -eq 0 ] && echo "maintainer scripts: every action as expected"
 exit "$failed"

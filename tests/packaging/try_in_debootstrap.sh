@@ -28,7 +28,7 @@ in_root 'DEBIAN_FRONTEND=noninteractive apt-get -qq update && DEBIAN_FRONTEND=no
 
 # The app starts from the package: its libraries, Qt's platform plugins, the font.
 in_root 'mkdir -p /home/alice /tmp/run && chmod 700 /tmp/run &&
-  HOME=/home/alice XDG_RUNTIME_DIR=/tmp/run QT_QPA_PLATFORM=offscreen timeout 8 /usr/bin/Norv' >"$root/app.log" 2>&1 || true
+  HOME=/home/alice XDG_RUNTIME_DIR=/tmp/run QT_QPA_PLATFORM=offscreen timeout 8 /usr/bin/norv' >"$root/app.log" 2>&1 || true
 grep -q "Status item ready" "$root/app.log" || { cat "$root/app.log"; fail "the app did not start"; }
 in_root 'fc-match Inter' | grep -q Inter || fail "the app font is missing"
 

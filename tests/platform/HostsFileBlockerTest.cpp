@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileBlocker.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/Eventually.h"
@@ -146,7 +146,7 @@ TEST_F(HostsFileBlockerTest, AnUnmatchedStartMarkerKeepsTheUsersLinesAndIsLogged
 
 TEST_F(HostsFileBlockerTest, AMissingFileFailsTheInstallWithoutAWatchAndRemovalDoesNothing) {
   blocker.install({"a.com"});
-  EXPECT_TRUE(log.contains("An error occured while setting up hosts file: Could not read hosts file"));
+  EXPECT_TRUE(log.contains("An error occurred while setting up hosts file: Could not read hosts file"));
   EXPECT_FALSE(monitor.isMonitoring());
   EXPECT_FALSE(fs::exists(paths.hosts));
   EXPECT_NO_THROW(blocker.removeBlock());
@@ -159,7 +159,7 @@ TEST_F(HostsFileBlockerTest, ARefusedWriteIsLoggedAndLeavesTheFile) {
   writeFile(dir / "real" / "hosts", "x\n");
   fs::create_symlink(dir / "real" / "hosts", paths.hosts);  // never written through
   blocker.install({"a.com"});
-  EXPECT_TRUE(log.contains("An error occured while setting up hosts file: Failed to write hosts file: "));
+  EXPECT_TRUE(log.contains("An error occurred while setting up hosts file: Failed to write hosts file: "));
   EXPECT_EQ(readFile(dir / "real" / "hosts"), "x\n");
   EXPECT_FALSE(monitor.isMonitoring());
 }

@@ -158,15 +158,15 @@ void settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// A use case whose answer the test gives when it likes.
-struct PendingFeedback : core::ISendFeedbackUseCase {
+// A backend whose answer the test gives when it likes.
+struct PendingFeedback : core::IFeedbackDataSource {
   struct Call {
     std::string uuid, message;
   };
   std::vector<Call> calls;
   QTimer* answer = nullptr;
   std::optional<std::string> failure;
-  QCoro::Task<> execute(std::string hardwareUUID, std::string message) override {
+  QCoro::Task<> sendFeedback(std::string hardwareUUID, std::string message) override {
     calls.push_back({hardwareUUID, message});
     QTimer timer;
     timer.setSingleShot(true);
@@ -185,9 +185,9 @@ struct PendingFeedback : core::ISendFeedbackUseCase {
 };
 
 TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
-  PendingFeedback useCase;
+  PendingFeedback backend;
   test::FakeHardwareId hardware{"3f1c"};
-  FeedbackViewModel model(useCase, hardware);
+  FeedbackViewModel model(backend, hardware);
   const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
   const QString accented = QStringLiteral("e\u0301");
   EXPECT_EQ(FeedbackViewModel::characterCount(family + accented + "x"), 3);
@@ -203,36 +203,36 @@ TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
     model.setFeedbackText(c.text);
     model.sendFeedback();
     EXPECT_EQ(model.errorMessage(), c.error);
-    EXPECT_TRUE(useCase.calls.empty());
+    EXPECT_TRUE(backend.calls.empty());
   }
   model.setFeedbackText(QStringLiteral("  ") + family.repeated(10000) + QStringLiteral("\n"));
   model.sendFeedback();
-  ASSERT_EQ(useCase.calls.size(), 1u);
-  EXPECT_EQ(useCase.calls[0].message, family.repeated(10000).toStdString());
-  EXPECT_EQ(useCase.calls[0].uuid, "3f1c");
-  useCase.finish();
+  ASSERT_EQ(backend.calls.size(), 1u);
+  EXPECT_EQ(backend.calls[0].message, family.repeated(10000).toStdString());
+  EXPECT_EQ(backend.calls[0].uuid, "3f1c");
+  backend.finish();
 }
 
 TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
-  PendingFeedback useCase;
+  PendingFeedback backend;
   test::FakeHardwareId hardware{"3f1c"};
-  FeedbackViewModel model(useCase, hardware);
+  FeedbackViewModel model(backend, hardware);
   model.setFeedbackText(QStringLiteral("The timer skipped a break."));
   model.sendFeedback();
   EXPECT_TRUE(model.isLoading());
   EXPECT_FALSE(model.canSend());
   model.sendFeedback();
-  EXPECT_EQ(useCase.calls.size(), 1u);
-  useCase.failure = "Host unreachable";
-  useCase.finish();
+  EXPECT_EQ(backend.calls.size(), 1u);
+  backend.failure = "Host unreachable";
+  backend.finish();
   EXPECT_FALSE(model.isLoading());
   EXPECT_EQ(model.errorMessage(), "Failed to send feedback: Host unreachable");
   EXPECT_EQ(model.feedbackText(), "The timer skipped a break.");
 
-  useCase.failure.reset();
+  backend.failure.reset();
   model.sendFeedback();
   EXPECT_FALSE(model.errorMessage());
-  useCase.finish();
+  backend.finish();
   EXPECT_TRUE(model.isSuccessfullySent());
   EXPECT_TRUE(model.feedbackText().isEmpty());
 
@@ -241,7 +241,7 @@ TEST(Feedback, OneSendAtATimeThatAlwaysEnds) {
   model.sendFeedback();
   EXPECT_FALSE(model.isLoading());
   EXPECT_EQ(model.errorMessage(), "An error occurred. Please contact us at support@brindlelabs.com.");
-  EXPECT_EQ(useCase.calls.size(), 2u);
+  EXPECT_EQ(backend.calls.size(), 2u);
 }
 
 struct Stopper : IStopEverything {

@@ -7,6 +7,7 @@
 #include "screens/onboarding/OnboardingViewModel.h"
 #include "screens/onboarding/OnboardingWindowController.h"
 #include "tests/screens/OnboardingFakes.h"
+#include "ui/WindowPlacement.h"
 
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 
@@ -227,9 +228,13 @@ TEST(OnboardingWindowTest, ShowsCentredReplacesItsPagerAndFinishesAfterClosing) 
   controller.show([&] { ++firstCalls; });
   QPointer<OnboardingView> first = controller.pager();
   EXPECT_TRUE(controller.window()->isVisible());
-  EXPECT_EQ(controller.window()->size(), QSize(1024, 768));
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(controller.window()->pos(), centredOnScreen(screen, QSize(1024, 768)).topLeft());
+  // Resizable down to a size that fits 1366 x 768 with a panel; as large as the free area allows.
+  EXPECT_EQ(controller.window()->minimumSize(), QSize(900, 640));
+  EXPECT_GT(controller.window()->maximumWidth(), 1024);
+  const QRect placed =
+      ui::placeOnScreen(QSize(1024, 768), QSize(900, 640), QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_EQ(controller.window()->size(), placed.size());
+  EXPECT_EQ(controller.window()->pos(), placed.topLeft());
   QCoreApplication::processEvents();
   const auto timersOfOne = clock.pendingTimers();
 

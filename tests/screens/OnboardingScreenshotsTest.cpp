@@ -36,26 +36,34 @@ struct OnboardingScreenshots : ::testing::TestWithParam<Appearance> {
 };
 
 TEST_P(OnboardingScreenshots, EverySlide) {
-  test::OnboardingStores stores;
-  core::ManualClock clock;
-  QWidget window;
-  window.setAttribute(Qt::WA_DontShowOnScreen);
-  window.setFixedSize(1024, 768);
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  OnboardingViewModel model(stores.defaults, stores.tracker);
-  auto* pager = new onboarding::OnboardingView(model, {clock, clock}, [] {});
-  layout->addWidget(pager);
-  window.show();
-  QCoreApplication::processEvents();
-  clock.advance(4s);
-  const char* names[] = {"welcome", "sessions", "built_for_focus", "ios"};
-  for (int i = 0; i < 4; ++i) {
-    if (i > 0) QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
-    clock.advance(2s);  // strip, entrance animations and the breaks card settle
+  // As designed; as the window opens on a 1366 x 768 screen with a top panel; and its smallest.
+  const std::pair<QSize, std::string> sizes[] = {
+      {QSize(1024, 768), ""}, {QSize(1024, 696), "_1366x768"}, {QSize(900, 640), "_smallest"}};
+  for (const auto& [size, suffix] : sizes) {
+    test::OnboardingStores stores;
+    core::ManualClock clock;
+    QWidget window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.setFixedSize(size);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    OnboardingViewModel model(stores.defaults, stores.tracker);
+    auto* pager = new onboarding::OnboardingView(model, {clock, clock}, [] {});
+    layout->addWidget(pager);
+    window.show();
     QCoreApplication::processEvents();
-    const QImage image = test::renderToPng(window, name(std::string("slide_") + names[i]), QSize(1024, 768));
-    ASSERT_FALSE(image.isNull());
+    clock.advance(4s);
+    const char* names[] = {"welcome", "sessions", "built_for_focus", "ios"};
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0) QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
+      clock.advance(2s);  // strip, entrance animations and the breaks card settle
+      QCoreApplication::processEvents();
+      const QImage image = test::renderToPng(window, name(std::string("slide_") + names[i] + suffix), size);
+      ASSERT_FALSE(image.isNull());
+      // The buttons stay inside the window.
+      const QRect next(pager->nextButton()->mapTo(&window, QPoint(0, 0)), pager->nextButton()->size());
+      EXPECT_TRUE(window.rect().contains(next)) << names[i] << suffix;
+    }
   }
 }
 

@@ -43,9 +43,9 @@ struct PaneFakes {
       co_return true;
     }
   };
-  struct Feedback : core::ISendFeedbackUseCase {
+  struct Feedback : core::IFeedbackDataSource {
     int sends = 0;
-    QCoro::Task<> execute(std::string, std::string) override {
+    QCoro::Task<> sendFeedback(std::string, std::string) override {
       ++sends;
       co_return;
     }
@@ -97,7 +97,7 @@ struct PaneFakes {
     };
     s.troubleshootingCode = "NORV#7150";
     s.stopEverything = &stopper;
-    s.sendFeedback = &feedback;
+    s.feedback = &feedback;
     s.hardwareId = &hardware;
     s.makeSessionsPane = [this](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
       auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, windows, alerts);

@@ -22,6 +22,7 @@
 #include "ui/DesignTokens.h"
 #include "ui/NorvWindow.h"
 #include "ui/ProfilePicture.h"
+#include "ui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -32,6 +33,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <sys/stat.h>
 
@@ -101,7 +104,13 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   SettingsWindowController second(windows, factory(), noPicture);
   first.showSettingsWindow();
   ASSERT_TRUE(first.window());
-  EXPECT_EQ(first.window()->size(), QSize(900, 700));
+  // Resizable down to a size that fits 1366 x 768 with a panel; as large as the free area allows.
+  EXPECT_EQ(first.window()->minimumSize(), QSize(760, 560));
+  EXPECT_GT(first.window()->maximumWidth(), 900);
+  const QRect placed =
+      ui::placeOnScreen(QSize(900, 700), QSize(760, 560), QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_EQ(first.window()->size(), placed.size());
+  EXPECT_EQ(first.window()->pos(), placed.topLeft());
   // A normal window: the desktop's title bar and controls, no close dot of our own.
   const Qt::WindowFlags flags = first.window()->windowFlags();
   EXPECT_FALSE(flags & Qt::FramelessWindowHint);
@@ -400,6 +409,17 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
       EXPECT_GE(test::inkContrast(shot, area, behind), 4.5)
           << rawValue(tab).toStdString() << ": " << label->text().toStdString();
     }
+  }
+  // The window at its smallest (a 1366 x 768 screen with a panel has room for more).
+  view.resize(SettingsWindowController::kMinimumWidth, SettingsWindowController::kMinimumHeight);
+  for (TabType tab : kAllTabs) {
+    view.select(tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + "_smallest" + suffix, view.size(),
+                                   ui::backgroundColor())
+                     .isNull());
   }
 }
 

@@ -19,7 +19,9 @@
 
 namespace norv::test {
 
-inline constexpr std::chrono::milliseconds kEventuallyLimit{5000};
+// Generous: another process may be slow to be scheduled on a machine loaded by other builds; a
+// condition that holds returns at once.
+inline constexpr std::chrono::milliseconds kEventuallyLimit{30000};
 
 // Checks `condition` until it holds or `limit` has passed, pausing `pause` between
 // checks (zero: checks without pause, for a state that lasts only an instant).

@@ -22,6 +22,7 @@ class FakeOnboardingPresenter final : public screens::IOnboardingPresenter {
     journal_.push_back("onboarding shown");
     onFinish_ = std::move(onFinish);
   }
+  void appIsQuitting() override { journal_.push_back("onboarding: the app quits"); }
   bool isShown() const { return onFinish_ != nullptr; }
   void finish() {
     if (auto done = std::exchange(onFinish_, nullptr)) done();

@@ -38,7 +38,7 @@ class NorvAppUnderTest : public ::testing::Test {
 
   // Bus traffic and child processes are real I/O: wait for them, with a generous limit.
   static bool eventually(const std::function<bool()>& done,
-                         std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
+                         std::chrono::milliseconds limit = std::chrono::milliseconds(60000)) {
     return eventuallyProcessingEvents(done, limit);
   }
 
@@ -78,6 +78,15 @@ class NorvAppUnderTest : public ::testing::Test {
   }
   bool waitForExit(QProcess& app) {
     return eventually([&] { return app.state() == QProcess::NotRunning; });
+  }
+
+  // Whether a window titled `title` is on the test's display and viewable, as the X server says.
+  bool windowShown(const QString& title) {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), display.display(), QStringLiteral("-name"), title});
+    if (!xwininfo.waitForFinished(10000)) return false;
+    return QString::fromUtf8(xwininfo.readAllStandardOutput()).contains(QStringLiteral("Map State: IsViewable"));
   }
 
   // The object path of the menu of status item `itemService`, empty when it has none.

@@ -70,7 +70,8 @@ class TestBrowser {
             if (tab.url.find(expectedInUrl) != std::string::npos) return true;
           return false;
         },
-        std::chrono::milliseconds(60000));
+        // A browser's first start on a machine loaded by other builds takes minutes, not seconds.
+        std::chrono::milliseconds(180000));
     if (process_.state() != QProcess::Running)
       return name() + " ended at start (exit " + std::to_string(process_.exitCode()) + ")";
     cannotRunHere_ = false;

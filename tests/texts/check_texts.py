@@ -15,8 +15,8 @@ import sys
 BANNED = re.compile(r"\bMac\b|\bmacOS\b|\bFinder\b|Dynamic Island|System Settings|Activity Monitor")
 # A statement holding one of these writes to a log, not to the screen.
 LOGS = re.compile(r"\b(qC?(Info|Warning|Debug|Critical)|logTo|qFatal)\b")
-# What the app is built from; the daemon, the agent and the macOS command forms show nothing.
-SKIPPED = ("daemon/", "agent/", "platform/macos/")
+# What the app is built from; the daemon and the agent show nothing.
+SKIPPED = ("daemon/", "agent/")
 RESOURCES = (".html", ".desktop", ".in")
 
 

@@ -1,5 +1,6 @@
 #include "tests/ui/Render.h"
 #include "ui/NorvWindow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +81,39 @@ TEST(WindowFactoryTest, HostedViewFillsTheWindowOverATranslucentOrOpaqueDarkFill
     } else {
       EXPECT_EQ(corner.alpha(), 255);
       EXPECT_EQ(corner.rgb(), WindowFactory::kOpaqueFallbackFill.rgb());
+    }
+  }
+}
+
+TEST(PlaceOnScreenTest, TitledWindowsFitSmallScreensBelowTheirPanels) {
+  // Free areas as desktops report them: a top panel (GNOME's is 32 high), a bottom one, none.
+  struct Case {
+    const char* screen;
+    QRect available;
+    QSize preferred, minimum;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {"1366x768, top panel: the onboarding shrinks to fit", QRect(0, 32, 1366, 736), QSize(1024, 768), QSize(900, 640),
+       QRect(171, 32, 1024, 696)},
+      {"1366x768, top panel: the settings window", QRect(0, 32, 1366, 736), QSize(900, 700), QSize(760, 560),
+       QRect(233, 32, 900, 696)},
+      {"1366x768, bottom panel of 40", QRect(0, 0, 1366, 728), QSize(900, 700), QSize(760, 560),
+       QRect(233, 0, 900, 688)},
+      {"1920x1080: as preferred, centred", QRect(0, 27, 1920, 1053), QSize(1024, 768), QSize(900, 640),
+       QRect(448, 149, 1024, 768)},
+      {"a second screen to the right", QRect(1920, 0, 1920, 1080), QSize(900, 700), QSize(760, 560),
+       QRect(2430, 170, 900, 700)},
+      {"smaller than the minimum: the minimum, never above the free area", QRect(0, 32, 800, 568), QSize(1024, 768),
+       QSize(900, 640), QRect(-50, 32, 900, 640)},
+  };
+  for (const Case& c : cases) {
+    const QRect placed = placeOnScreen(c.preferred, c.minimum, c.available);
+    EXPECT_EQ(placed, c.placed) << c.screen;
+    if (placed.size() != c.minimum || c.minimum.height() + kTitleBarAllowance <= c.available.height()) {
+      // Title bar and bottom edge both on the free area.
+      EXPECT_GE(placed.top(), c.available.top()) << c.screen;
+      EXPECT_LE(placed.top() + kTitleBarAllowance + placed.height(), c.available.bottom() + 1) << c.screen;
     }
   }
 }

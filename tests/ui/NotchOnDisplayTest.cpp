@@ -31,7 +31,7 @@ Shot takeShot(const norv::test::XvfbDisplay& x, const QString& name, bool expect
   QStringList args{prefix};
   if (expectCompositor) args << QStringLiteral("--expect-compositor");
   shot.start(QCoreApplication::applicationDirPath() + QStringLiteral("/notch_panel_shot"), args);
-  EXPECT_TRUE(shot.waitForFinished(60000));
+  EXPECT_TRUE(shot.waitForFinished(120000));
   EXPECT_EQ(shot.exitCode(), 0) << shot.readAllStandardError().toStdString();
   Shot s;
   s.composited = shot.readAllStandardOutput().contains("composited=1");

@@ -43,13 +43,30 @@ QLabel* text(const QString& s, int pixels, QFont::Weight weight) {
   return label;
 }
 
-void grab(const QString& path) {
+// The upper part of the panel's area, where the island and its shadow are, as the screen shows it.
+QImage grabTop() {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = notchPanelFrame(QtScreenGeometryProvider().screens().front()).toRect();
-  // The upper part of the panel's area, where the island and its shadow are.
   const QRect top(area.x(), area.y(), area.width(), std::min(area.height(), 220));
-  screen->grabWindow(0, top.x(), top.y(), top.width(), top.height()).save(path);
+  return screen->grabWindow(0, top.x(), top.y(), top.width(), top.height()).toImage();
 }
+
+// Lets the X server and the compositor draw until the screen shows the desktop far from the
+// island and the island's black body near the top: on a machine loaded by other builds that
+// takes far longer than on an idle one.
+void settleUntilDrawn() {
+  const QDeadlineTimer until(30000);
+  while (!until.hasExpired()) {
+    settle(50);
+    const QImage image = grabTop();
+    if (image.isNull()) continue;
+    const int cx = image.width() / 2;
+    if (image.pixelColor(8, image.height() - 8) == QColor(0xD9, 0xDE, 0xE8) && qGray(image.pixel(cx - 60, 4)) < 30)
+      return;
+  }
+}
+
+void grab(const QString& path) { grabTop().save(path); }
 
 }  // namespace
 
@@ -90,9 +107,11 @@ int main(int argc, char** argv) {
       });
   island.show();
   settle(800);
+  settleUntilDrawn();
   grab(prefix + QStringLiteral("_compact.png"));
   island.handleHover(true);
   settle(springDurationMs(Springs::kIslandExpand) + 800);
+  settleUntilDrawn();
   grab(prefix + QStringLiteral("_expanded.png"));
   island.hide();
   return 0;

@@ -79,7 +79,7 @@ DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& 
     case Kind::requiresApproval:
       return DaemonError::requiresApproval;
     case Kind::notFound:
-      return DaemonError::plistFileNotFound;
+      return DaemonError::unitNotFound;
     case Kind::unknown:
       break;
   }
@@ -139,7 +139,7 @@ void DaemonManager::runApproval() {
     }
     case platform::DaemonServiceStatus::notFound:
       // Enabling a unit that is not there would ask for the password only to fail.
-      qCCritical(lcNorvApp, "An error occured when installing the daemon: %s was not found.",
+      qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.",
                  platform::kDaemonUnitName);
       showInstallationFailed();
       return;
@@ -201,7 +201,7 @@ void DaemonManager::confirmInstallationApproval() {
                                               "Enter an administrator's password when the system asks before "
                                               "continuing."),
                                shell::AlertStyle::critical);
-    qCCritical(lcNorvApp, "An error occured when installing the daemon: %s", qUtf8Printable(description));
+    qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s", qUtf8Printable(description));
   });
 }
 
@@ -247,7 +247,7 @@ QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
   if (!services_.xpcClient.isConnected()) {
     ++droppedMessages_;
     const QString error = QStringLiteral("The daemon's socket does not answer.");
-    qCCritical(lcNorvApp, "An error occured when sending message to daemon: %s", qUtf8Printable(error));
+    qCCritical(lcNorvApp, "An error occurred when sending message to daemon: %s", qUtf8Printable(error));
     services_.crashReporter.report(error.toStdString());
     co_return;
   }

@@ -30,7 +30,7 @@ class WindowManager;
 }  // namespace norv::shell
 namespace norv::app {
 
-enum class DaemonError { requiresApproval, plistFileNotFound, unknown };
+enum class DaemonError { requiresApproval, unitNotFound, unknown };
 
 // The app's only link to the root daemon: whether its service is on, as systemd
 // says and as it changes, switching it on with the user's approval (or
@@ -41,7 +41,6 @@ class DaemonManager final : public shell::IDaemonManager {
   Q_OBJECT
  public:
   static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
-  static constexpr const char* kPlistName = "com.brindlelabs.norv.daemon.plist";
   static constexpr const char* kInstallationApprovalWindowId = "com.brindlelabs.norv.daemon.approvalwindow";
   static constexpr int kWindowWidth = 900;
   static constexpr int kWindowHeight = 700;

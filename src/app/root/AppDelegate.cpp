@@ -5,11 +5,12 @@
 #include <QSessionManager>
 
 #include "app/coordinator/AppViewModel.h"
+#include "app/root/AppActivation.h"
 #include "app/statusbar/StatusBar.h"
 #include "app/statusbar/StatusBarViewModel.h"
 #include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
-#include "platform/PresentationOptions.h"
+#include "screens/onboarding/IOnboardingPresenter.h"
 #include "shell/services/AppLog.h"
 
 namespace norv::app {
@@ -31,6 +32,7 @@ AppDelegate::AppDelegate(const AssemblyEnvironment& environment, QObject* parent
 AppDelegate::~AppDelegate() {
   if (qApp) qApp->removeEventFilter(this);
   // The status item and the coordinator go before the services they use.
+  activation_.reset();
   statusBar_.reset();
   statusBarViewModel_.reset();
   viewModel_.reset();
@@ -44,7 +46,6 @@ AppUpdater& AppDelegate::appUpdater() {
 void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
-  dependencies_.presentationOptions->request(platform::kLaunchPresentationOptions);
   // The coordinator first: it loads the settings the status menu reads.
   AppViewModel& coordinator = viewModel();
   const Dependencies& d = dependencies_;
@@ -54,11 +55,19 @@ void AppDelegate::applicationDidFinishLaunching() {
       .manageDeepWorkSessionsUseCase = *d.manageDeepWorkSessionsUseCase,
       .deepWorkSessionsManager = *d.deepWorkSessionsManager,
       .settingsWindow = *d.settingsWindow,
+      .statusArea = *d.statusArea,
+      .userDefaults = *d.userDefaults,
+      .timerFactory = *d.timerFactory,
+      .currentDesktop = environment_.currentDesktop,
       .checkForUpdates = [this] { appUpdater().checkForUpdates(); },
       .terminate = [this] { terminate(); },
   });
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
+  // A second launch reaches this one over the session bus (the only way where no status icon shows).
+  activation_ = std::make_unique<AppActivation>([this] { statusBarViewModel_->openSettings(); });
+  if (QString why; !activation_->serveOn(environment_.sessionBus, &why))
+    qCInfo(lcNorvApp) << "A second launch cannot reach this one:" << why;
   appUpdater().start();
   // Runs on by itself; it never fails towards here.
   [[maybe_unused]] auto started = coordinator.start();
@@ -102,10 +111,14 @@ void AppDelegate::terminate() {
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && !allowsTermination_) {
-    qCInfo(lcNorvApp) << "Quit refused: Norv quits only from its status menu";
-    event->ignore();
-    return true;
+  if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+    if (!allowsTermination_) {
+      qCInfo(lcNorvApp) << "Quit refused: Norv quits only from its status menu";
+      event->ignore();
+      return true;
+    }
+    // Quitting closes every window: the onboarding's close is then no answer of the user's.
+    dependencies_.onboarding->appIsQuitting();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -18,6 +18,7 @@
 
 namespace norv::app {
 
+class AppActivation;
 class AppViewModel;
 class StatusBar;
 class StatusBarViewModel;
@@ -56,6 +57,7 @@ class AppDelegate final : public QObject {
   std::unique_ptr<AppViewModel> viewModel_;
   std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
   std::unique_ptr<StatusBar> statusBar_;
+  std::unique_ptr<AppActivation> activation_;
   bool allowsTermination_ = false;
 };
 

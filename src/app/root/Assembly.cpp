@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/daemon/DaemonManager.h"
+#include "app/statusbar/StatusAreaWatcher.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/QtCameraFrameSource.h"
 #include "breaks/manager/BreakManager.h"
@@ -59,7 +60,6 @@
 #include "platform/linux/PackageManagerUpdater.h"
 #include "platform/linux/SystemdDaemonServiceRegistration.h"
 #include "platform/linux/SystemdDaemonServiceStatus.h"
-#include "platform/linux/UnsupportedPresentationOptions.h"
 #include "screens/onboarding/OnboardingWindowController.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
@@ -91,6 +91,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
+  environment.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
   return environment;
 }
 
@@ -139,13 +140,11 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // The daemon's limit too: a settings document it would refuse is never read or written.
   auto& diskStorage =
       store.make<core::DiskStorage>(core::DiskStorageOptions{.maxFileBytes = core::kMaxSettingsFileBytes});
-  d.diskStorage = &diskStorage;
   // 6. The token's data source (the token itself lives in the user's secret store).
   auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(home));
   auto& tokensDataSource = store.make<core::TokensDataSource>(userDefaults, secretStore);
   // 7.-8. The settings file and its repository.
   auto& settingsRepository = store.make<core::SettingsRepository>(diskStorage, core::Constants::settingsFile(home));
-  d.settingsRepository = &settingsRepository;
   // The settings document's one owner, and the app state over it.
   auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository, *d.timerFactory);
   d.settingsStore = &settingsStore;
@@ -157,11 +156,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<net::AuthRepository>(http, tokensDataSource, net::EnvironmentVariables::newApiURL());
   // 11.-12. Use cases.
   // In the app the settings are read from their one owner, never from the file.
-  d.loadSettingsUseCase = &store.make<core::SettingsStoreReader>(settingsStore);
-  d.saveSettingsUseCase = &store.make<core::SaveSettingsUseCase>(settingsStore);
+  auto& settingsReader = store.make<core::SettingsStoreReader>(settingsStore);
   d.manageDeepWorkSessionsUseCase = &store.make<core::ManageDeepWorkSessionsUseCase>(settingsStore);
-  d.signInWithAuthTokenUseCase = &store.make<core::SignInWithAccessTokenUseCase>(authRepository);
-  d.signInUseCase = &store.make<core::SignInUseCase>(authRepository, tokensRepository);
+  auto& signInWithAuthTokenUseCase = store.make<core::SignInWithAccessTokenUseCase>(authRepository);
+  auto& signInUseCase = store.make<core::SignInUseCase>(authRepository, tokensRepository);
   // 13. The window registry, and the alerts shown over its windows.
   d.windowManager = &store.make<shell::WindowManager>();
   d.alertManager = &store.make<shell::AlertManager>();
@@ -169,10 +167,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   settingsStore.setSaveFailureHandler([alerts = d.alertManager](const std::exception&) {
     alerts->showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
   });
-  // Desktop services: failure reports, banners, the machine's id, updates, presentation options.
+  // Desktop services: failure reports, banners, the machine's id, updates.
   d.crashReporter = &store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
-  d.userNotifier = &store.make<platform::DBusUserNotifier>(environment.sessionBus);
-  d.userNotifications = &store.make<shell::UserNotifications>(*d.userNotifier, *d.crashReporter);
+  auto& userNotifier = store.make<platform::DBusUserNotifier>(environment.sessionBus);
+  d.userNotifications = &store.make<shell::UserNotifications>(userNotifier, *d.crashReporter);
   d.hardwareId = &store.make<platform::MachineIdHardwareId>(environment.machineIdFile);
   shell::IAlertManager* alerts = d.alertManager;
   d.updater = &store.make<platform::PackageManagerUpdater>(
@@ -180,28 +178,27 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
         alerts->showAlert(QString::fromStdString(title), QString::fromStdString(message));
       },
       log);
-  d.presentationOptions = &store.make<platform::UnsupportedPresentationOptions>(log);
+  d.statusArea = &store.make<StatusAreaWatcher>(environment.sessionBus, *d.timerFactory);
   // 14. The one posture alert manager.
-  d.postureAlertManager =
-      &store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);
+  auto& postureAlertManager =
+      store.make<breaks::PostureAlertManager>(*d.windowManager, *d.userNotifications, *d.clock, *d.timerFactory);
   // 15. The daemon link and its connection.
   auto& daemonStatus = store.make<platform::SystemdDaemonServiceStatus>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName), log);
   auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  d.daemonConnection = &daemonConnection;
   auto& daemonManager = store.make<DaemonManager>(
       DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
                               *d.alertManager, *d.crashReporter});
   d.daemonManager = &daemonManager;
   // 16. The notch panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
-  d.dynamicIsland = &store.make<ui::DynamicIsland>(screens);
+  auto& dynamicIsland = store.make<ui::DynamicIsland>(screens);
   // 17. The one camera, and camera client 1 (the breaks'); model problems are told once.
   breaks::IVideoFrameSource& cameraSource =
       environment.camera ? *environment.camera : store.make<breaks::QtCameraFrameSource>();
-  auto& camera = store.make<breaks::SharedCamera>(cameraSource, *d.loadSettingsUseCase);
+  auto& camera = store.make<breaks::SharedCamera>(cameraSource, settingsReader);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
   const auto modelsFolder =
@@ -209,41 +206,41 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
           ? breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home),
                                     NORV_PACKAGE_MODELS_DIR)
           : environment.modelsFolder;
-  d.exerciseClassifierStore = &store.make<breaks::ExerciseClassifierStore>(
+  auto& exerciseClassifierStore = store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
   auto& settingsWindow = store.make<SettingsWindow>(*d.windowManager);
   d.settingsWindow = &settingsWindow;
   const auto postureMonitoring = [&, modelsFolder ](breaks::ICameraClient & client) -> auto& {
-    return store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
-        client, *d.timerFactory, *d.alertManager, visionProblems, *d.postureAlertManager, modelsFolder,
-        *d.settingsWindow});
+    return store.make<breaks::PostureMonitoringVideoProcessing>(
+        breaks::PostureMonitoringVideoProcessing::Dependencies{client, *d.timerFactory, *d.alertManager, visionProblems,
+                                                               postureAlertManager, modelsFolder, *d.settingsWindow});
   };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<shell::SystemStateManager>(systemEvents);
   // 19. The break manager, over camera client 1.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
-      *d.windowManager, *d.dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
-      *d.timerFactory, breaks::BreakManager::exerciseChains(*d.exerciseClassifierStore, modelsFolder)});
+      *d.windowManager, dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
+      *d.timerFactory, breaks::BreakManager::exerciseChains(exerciseClassifierStore, modelsFolder)});
   d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
       *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   d.browserControl =
       environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
-  d.blockingPage = &store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   auto& allowanceBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
   // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
-  d.sessionPostureReminder = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
   auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -252,47 +249,46 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& sessionApplicationBlocker = store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
   // 25. Posture monitoring 1 (the sessions'), 26. the one sessions manager.
-  d.sessionPostureMonitoring = &postureMonitoring(*d.sessionCameraClient);
-  d.sessionPosture = &store.make<breaks::PostureManager>(*d.sessionPostureMonitoring, *d.sessionPostureReminder,
-                                                         *d.postureAlertManager);
+  auto& sessionPostureMonitoring = postureMonitoring(*d.sessionCameraClient);
+  d.sessionPosture =
+      &store.make<breaks::PostureManager>(sessionPostureMonitoring, sessionPostureReminder, postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
-      *d.dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
+      dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
       sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
       *d.alertManager, *d.clock, *d.timerFactory});
   // 27. The curfew's own daemon connection and client.
   auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
   auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
-  d.daemonClient = &daemonClient;
-  d.enforceCurfewUseCase = &store.make<core::EnforceCurfewUseCase>(daemonClient);
+  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonClient);
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
-      *d.appState, *d.windowManager, *d.alertManager, *d.enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
+      *d.appState, *d.windowManager, *d.alertManager, enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
   d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
                                                                             *d.alertManager, *d.clock, *d.timerFactory);
   // 30. Posture monitoring 2 and posture reminder 2 (the coordinator's). Its camera client is its
   // own: a camera break that ends stops the breaks' client, never the global posture's frames.
   d.postureCameraClient = &store.make<breaks::CameraClient>(camera);
-  d.postureMonitoringVideoProcessing = &postureMonitoring(*d.postureCameraClient);
-  d.postureReminderManager = &store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
+  auto& postureMonitoringVideoProcessing = postureMonitoring(*d.postureCameraClient);
+  auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
   auto& globalBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, *d.blockingPage);
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
-  d.globalPosture = &store.make<breaks::PostureManager>(*d.postureMonitoringVideoProcessing, *d.postureReminderManager,
-                                                        *d.postureAlertManager);
+  d.globalPosture = &store.make<breaks::PostureManager>(postureMonitoringVideoProcessing, postureReminderManager,
+                                                        postureAlertManager);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),
                                        net::EnvironmentVariables::analyticsToken(), *d.clock, *d.timerFactory);
-  d.eventTracker = &store.make<core::EventTracker>(analytics);
+  auto& eventTracker = store.make<core::EventTracker>(analytics);
   // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
   // onboarding window (hidden until shown).
   d.authenticationManager = &store.make<shell::AuthenticationManager>(
-      *d.signInUseCase, *d.signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
+      signInUseCase, signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
-      *d.userDefaults, *d.eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
+      *d.userDefaults, eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window's panes, over everything above.
   buildSettingsWindow(store, d, environment, settingsWindow);
 

@@ -62,6 +62,8 @@ struct AssemblyEnvironment {
   std::filesystem::path machineIdFile = "/etc/machine-id";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
+  // XDG_CURRENT_DESKTOP ("GNOME", "KDE"...): what the app tells a user whose desktop shows no status item.
+  QString currentDesktop;
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
   std::filesystem::path browserSocket;
   // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).

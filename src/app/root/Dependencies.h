@@ -1,50 +1,29 @@
 #pragma once
 
-// Every long-lived service of the app, built once by Assembly::build() and
-// handed to the coordinator, the status bar and the screens. A plain value of
-// non-owning pointers: copies designate the same objects, which live as long as
-// the AppDelegate. Later features add their field here and their step at their
-// place in Assembly::build().
+// The long-lived services the coordinator, the status bar and the settings window
+// take, built once by Assembly::build(). A plain value of non-owning pointers:
+// copies designate the same objects, which live as long as the AppDelegate. What
+// only the build itself passes on stays a local there.
 
 #include "core/time/Clock.h"
-
-class QLoggingCategory;
 
 namespace norv::core {
 class AppState;
 class ISettingsStore;
 class IUserDefaults;
-class IDiskStorage;
-class ISettingsRepository;
-class ILoadSettingsUseCase;
-class ISaveSettingsUseCase;
 class IManageDeepWorkSessionsUseCase;
-class ISignInUseCase;
-class ISignInWithAuthTokenUseCase;
 class ITokensRepository;
-class IDaemonClient;
-class IEnforceCurfewUseCase;
-class IEventTracker;
 }  // namespace norv::core
 namespace norv::net {
 class HttpClient;
 }
-namespace norv::ipc {
-class IXPCClient;
-}
-namespace norv::ui {
-class DynamicIsland;
-}
 namespace norv::platform {
-class IUserNotifier;
 class ICrashReporter;
 class IHardwareId;
 class IUpdater;
-class IPresentationOptions;
 }  // namespace norv::platform
 
 namespace norv::focus {
-class BlockingPage;
 class IWebsiteAllowanceManager;
 class ICurfewManager;
 class IWebsiteBlocker;
@@ -56,10 +35,6 @@ class IBrowserControl;
 
 namespace norv::breaks {
 class ICameraClient;
-class PostureAlertManager;
-class PostureReminderManager;
-class PostureMonitoringVideoProcessing;
-class ExerciseClassifierStore;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IPostureManager;
@@ -86,6 +61,7 @@ class IAuthenticationManager;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
+class IStatusArea;
 
 struct Dependencies {
   // Time: the one clock and timer factory, and the app's one-second ticker.
@@ -99,43 +75,30 @@ struct Dependencies {
   core::IUserDefaults* userDefaults = nullptr;
   shell::INotificationCenter* notificationCenter = nullptr;
   net::HttpClient* httpClient = nullptr;
-  core::IDiskStorage* diskStorage = nullptr;
-  core::ISettingsRepository* settingsRepository = nullptr;
-  core::ILoadSettingsUseCase* loadSettingsUseCase = nullptr;
-  core::ISaveSettingsUseCase* saveSettingsUseCase = nullptr;
   core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
   core::ITokensRepository* tokensRepository = nullptr;
-  core::ISignInUseCase* signInUseCase = nullptr;
-  core::ISignInWithAuthTokenUseCase* signInWithAuthTokenUseCase = nullptr;
 
   shell::WindowManager* windowManager = nullptr;
   shell::IAlertManager* alertManager = nullptr;
-  // The daemon link: the one way features message the daemon, over the first of the two
-  // connections (the curfew's daemon client has its own).
-  ipc::IXPCClient* daemonConnection = nullptr;
+  // The daemon link: the one way features message the daemon.
   shell::IDaemonManager* daemonManager = nullptr;
-  ui::DynamicIsland* dynamicIsland = nullptr;
   shell::ISystemStateManager* systemStateManager = nullptr;
-  core::IDaemonClient* daemonClient = nullptr;
-  core::IEnforceCurfewUseCase* enforceCurfewUseCase = nullptr;
   focus::ICurfewManager* curfewManager = nullptr;
   // The browsers' front tabs, read and redirected by every browser blocker and the
-  // allowance tracker, and the page blocked tabs are sent to.
+  // allowance tracker.
   platform::IBrowserControl* browserControl = nullptr;
-  focus::BlockingPage* blockingPage = nullptr;
   focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
-  core::IEventTracker* eventTracker = nullptr;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).
   shell::IAuthenticationManager* authenticationManager = nullptr;
   screens::IOnboardingPresenter* onboarding = nullptr;
 
-  platform::IUserNotifier* userNotifier = nullptr;
   shell::UserNotifications* userNotifications = nullptr;
   platform::ICrashReporter* crashReporter = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   platform::IUpdater* updater = nullptr;
-  platform::IPresentationOptions* presentationOptions = nullptr;
+  // Where the status item can show (the status bar waits for one).
+  IStatusArea* statusArea = nullptr;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the global
@@ -143,17 +106,9 @@ struct Dependencies {
   breaks::ICameraClient* cameraClient = nullptr;
   breaks::ICameraClient* postureCameraClient = nullptr;
   breaks::ICameraClient* sessionCameraClient = nullptr;
-  breaks::PostureAlertManager* postureAlertManager = nullptr;
-  // The coordinator's posture monitoring and reminder, and the sessions' ones.
-  breaks::PostureMonitoringVideoProcessing* postureMonitoringVideoProcessing = nullptr;
-  breaks::PostureReminderManager* postureReminderManager = nullptr;
-  breaks::PostureMonitoringVideoProcessing* sessionPostureMonitoring = nullptr;
-  breaks::PostureReminderManager* sessionPostureReminder = nullptr;
-  // Each over its own monitoring and reminder above: the global posture (the coordinator's) and the sessions'.
+  // The global posture (the coordinator's) and the sessions', each over a monitoring and a reminder of its own.
   breaks::IPostureManager* globalPosture = nullptr;
   breaks::IPostureManager* sessionPosture = nullptr;
-  // The exercise model, loaded once on first use; none when exercise breaks are off.
-  breaks::ExerciseClassifierStore* exerciseClassifierStore = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;

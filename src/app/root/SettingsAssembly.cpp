@@ -86,8 +86,6 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
                                                         {"--app", appPath.string()}});
   auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(*d.settingsStore, appLoginItem);
   auto& feedbackSource = store.make<net::FeedbackDataSource>(*d.httpClient, net::EnvironmentVariables::newApiURL());
-  auto& feedbackRepository = store.make<core::FeedbackRepository>(feedbackSource);
-  auto& sendFeedback = store.make<core::SendFeedbackUseCase>(feedbackRepository);
   auto& cameras = store.make<screens::SystemCameraDevices>();
   const auto searchPaths = ui::appicon::SearchPaths::fromEnvironment();
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
@@ -126,7 +124,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   s.notificationAccess = notificationAccess(*d.userNotifications);
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
-  s.sendFeedback = &sendFeedback;
+  s.feedback = &feedbackSource;
   s.hardwareId = d.hardwareId;
   const Dependencies deps = d;
   s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,

@@ -1,6 +1,7 @@
 #include "app/statusbar/StatusBar.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QPointer>
 
 #include "shell/assets/Assets.h"
@@ -46,14 +47,30 @@ void StatusBar::setup() {
   viewModel_.onMenuNeedsRebuild = [self = QPointer<StatusBar>(this)](bool full) {
     if (self) self->rebuildMenu(full);
   };
+  rebuildMenu(false);
+  // The item is made only once a status area runs: Qt decides for good, when the first item is
+  // made, whether items go to a host on the session bus.
+  viewModel_.watchStatusArea([self = QPointer<StatusBar>(this)] {
+    if (self) self->installItem();
+  });
+  qCInfo(lcNorvApp) << "Status item ready";
+}
+
+void StatusBar::installItem() {
   item_ = std::make_unique<QSystemTrayIcon>(shell::NorvAsset::Images::menuBarIcon.icon());
   item_->setToolTip(QStringLiteral("Norv"));
-  rebuildMenu(false);
   item_->setContextMenu(&menu_);
-  if (!QSystemTrayIcon::isSystemTrayAvailable())
-    qCInfo(lcNorvApp) << "No status area (system tray) is running on this desktop: Norv runs without its status item";
+  connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::Trigger) return;
+    if (viewModel_.clicksComeAsActivate()) {
+      // A host that sends Activate could not show the menu on a left click.
+      viewModel_.activate();
+    } else {
+      // An X11 tray leaves the left click to the app: the menu, as on a right click.
+      menu_.popup(QCursor::pos());
+    }
+  });
   item_->show();
-  qCInfo(lcNorvApp) << "Status item ready";
 }
 
 void StatusBar::rebuildMenu(bool full) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The app's handle on the desktop: an icon in the status area (system tray)
-// with its menu. Where no status area exists the app still runs and says so
-// once in the log.
+// with its menu. Where no status area exists the app still runs, says so once
+// in the log, and shows the icon once a status area appears.
 //
 // Short menu until the features start: "Check for updates", separator, "Quit".
 // Full menu: "Start break", "Start session" (its submenu lists the stored
@@ -26,7 +26,7 @@ class StatusBar final : public QObject {
   explicit StatusBar(StatusBarViewModel& viewModel, QObject* parent = nullptr);
   ~StatusBar() override;
 
-  // Installs the status item with the short menu.
+  // Installs the status item with the short menu (once a status area runs).
   void setup();
   void rebuildMenu(bool full);
   // Refills the "Start session" submenu from the stored sessions.
@@ -36,6 +36,7 @@ class StatusBar final : public QObject {
 
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }
+  // Null while no status area runs.
   QSystemTrayIcon* item() const { return item_.get(); }
   QAction* exitMenuItem() const { return exitMenuItem_; }
   QAction* checkForUpdatesMenuItem() const { return checkForUpdatesMenuItem_; }
@@ -45,6 +46,7 @@ class StatusBar final : public QObject {
 
  private:
   void tintItemImages();
+  void installItem();
 
   StatusBarViewModel& viewModel_;
   QMenu menu_;

@@ -1,13 +1,16 @@
 #include "app/statusbar/StatusBarViewModel.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <exception>
 
 #include "core/services/UseCases.h"
+#include "core/storage/UserDefaults.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
 #include "shell/services/ISettingsWindowPresenter.h"
 #include "shell/services/NotificationCenter.h"
 
@@ -33,6 +36,50 @@ void StatusBarViewModel::checkForUpdates() {
 void StatusBarViewModel::startBreak() { s_.notificationCenter.post(shell::NotificationName::startBreak); }
 
 void StatusBarViewModel::openSettings() { s_.settingsWindow.showSettingsWindow(); }
+
+void StatusBarViewModel::activate() {
+  qCInfo(lcNorvApp) << "Status item activated: showing the settings window";
+  openSettings();
+}
+
+void StatusBarViewModel::watchStatusArea(std::function<void()> install) {
+  kind_ = s_.statusArea.current();
+  if (kind_ != IStatusArea::Kind::none) {
+    install();
+    return;
+  }
+  qCInfo(lcNorvApp) << "No status area (system tray) is running on this desktop: Norv runs without its status item";
+  s_.statusArea.onAppeared([this, install = std::move(install)] {
+    grace_.cancel();
+    kind_ = s_.statusArea.current();
+    qCInfo(lcNorvApp) << "A status area now runs: Norv shows its status item";
+    install();
+  });
+  grace_ = s_.timerFactory.singleShot(kStatusAreaGrace, [this] { tellStatusAreaMissing(); });
+}
+
+void StatusBarViewModel::tellStatusAreaMissing() {
+  if (s_.userDefaults.boolean(StatusBarViewModel::kStatusAreaNoticeShown)) return;
+  s_.userDefaults.set(StatusBarViewModel::kStatusAreaNoticeShown, core::DefaultsValue{true});
+  const Notice notice = statusAreaNotice(s_.currentDesktop);
+  qCInfo(lcNorvApp) << "Telling the user that this desktop shows no status item";
+  s_.alertManager.showAlert(notice.title, notice.message, shell::AlertStyle::informational);
+}
+
+StatusBarViewModel::Notice StatusBarViewModel::statusAreaNotice(const QString& currentDesktop) {
+  const QString title = QStringLiteral("Norv has no icon on this desktop");
+  const QString reach = QStringLiteral(" Until then, open Norv again from your applications to reach its settings.");
+  // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME").
+  const QStringList desktops = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  if (desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+    return {title, QStringLiteral("GNOME shows status icons only with an extension. Install the package "
+                                  "gnome-shell-extension-appindicator, turn on \"AppIndicator and KStatusNotifierItem "
+                                  "Support\" in Extensions, then log out and back in.") +
+                       reach};
+  return {title, QStringLiteral("This desktop runs no status area (system tray), where Norv shows its icon and menu. "
+                                "Add a status area or system tray to your panel.") +
+                     reach};
+}
 
 std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
   return s_.manageDeepWorkSessionsUseCase.getSessions();

@@ -7,14 +7,21 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <QString>
+
+#include <chrono>
 #include <functional>
+#include <string_view>
 #include <vector>
 
+#include "app/statusbar/IStatusArea.h"
 #include "core/domain/DeepWorkSession.h"
+#include "core/time/Clock.h"
 
 namespace norv::core {
 class IManageDeepWorkSessionsUseCase;
-}
+class IUserDefaults;
+}  // namespace norv::core
 namespace norv::focus {
 class IDeepWorkSessionsManager;
 }
@@ -36,6 +43,12 @@ class StatusBarViewModel final : public QObject {
     // Tells whether a session runs, and starts one.
     focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
     shell::ISettingsWindowPresenter& settingsWindow;
+    // Where the status item can be shown; the user is told once when nowhere.
+    IStatusArea& statusArea;
+    core::IUserDefaults& userDefaults;
+    core::ITimerFactory& timerFactory;
+    // XDG_CURRENT_DESKTOP: what to tell the user is missing.
+    QString currentDesktop;
     // The delegate's: runs the updater's check; allows termination and quits.
     std::function<void()> checkForUpdates;
     std::function<void()> terminate;
@@ -49,6 +62,23 @@ class StatusBarViewModel final : public QObject {
   // Asks the coordinator for a break.
   void startBreak();
   void openSettings();
+  // A left click the desktop sent as Activate (it shows no menu then): the settings window.
+  void activate();
+
+  // Calls `install` once a status area runs (at once when one does). While none runs the user is
+  // told once, after a grace period that lets a panel started with the session come up.
+  void watchStatusArea(std::function<void()> install);
+  static constexpr std::chrono::seconds kStatusAreaGrace{5};
+  // In the shared defaults: the user was told that this desktop shows no status item (told once, ever).
+  static constexpr std::string_view kStatusAreaNoticeShown = "status_area_notice_shown";
+  // The status item's host sends a left click as Activate (rather than leaving it to the app).
+  bool clicksComeAsActivate() const { return kind_ == IStatusArea::Kind::statusNotifier; }
+  struct Notice {
+    QString title;
+    QString message;
+  };
+  // What is missing on `currentDesktop` (XDG_CURRENT_DESKTOP) and how to get it.
+  static Notice statusAreaNotice(const QString& currentDesktop);
   // The stored sessions, read anew each time; throws when they cannot be read.
   std::vector<core::DeepWorkSession> loadSessions();
   // Refused with a warning while a session runs; a failed start shows its reason.
@@ -58,7 +88,11 @@ class StatusBarViewModel final : public QObject {
   std::function<void(bool full)> onMenuNeedsRebuild;
 
  private:
+  void tellStatusAreaMissing();
+
   Services s_;
+  core::Timer grace_;
+  IStatusArea::Kind kind_ = IStatusArea::Kind::none;
 };
 
 }  // namespace norv::app

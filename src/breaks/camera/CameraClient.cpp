@@ -1,6 +1,6 @@
 #include "breaks/camera/CameraClient.h"
 
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

@@ -11,7 +11,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "breaks/camera/CameraErrors.h"
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

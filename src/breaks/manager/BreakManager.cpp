@@ -10,7 +10,7 @@
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "breaks/vision/ExerciseChain.h"
 #include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/Windows.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

@@ -12,7 +12,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

@@ -6,7 +6,7 @@
 
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

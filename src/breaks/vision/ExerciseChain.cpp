@@ -1,6 +1,6 @@
 #include "breaks/vision/ExerciseChain.h"
 
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/VisionLogging.h"
+#include "core/logging/Logging.h"
 
 namespace norv::breaks {
 

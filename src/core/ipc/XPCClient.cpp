@@ -10,8 +10,6 @@
 
 namespace norv::ipc {
 
-Q_LOGGING_CATEGORY(lcLink, "com.brindlelabs.norv.link")
-
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
 }

@@ -27,8 +27,6 @@ inline constexpr std::size_t kMaxLineLength = 64 * 1024;
 enum class InterProcessCommunicationError { serverUnavailable, configurationError };
 
 using core::LogCategory;
-// The link server's logger when its owner names none.
-Q_DECLARE_LOGGING_CATEGORY(lcLink)
 
 // The app's side of the daemon link.
 class IXPCClient {

@@ -59,7 +59,7 @@ struct XPCServerLimits {
 };
 
 struct XPCServerOptions {
-  LogCategory log = &lcLink;
+  LogCategory log = &lcNorvLink;
   // Both absent: the machine's clock and Qt timers on this thread.
   const core::IClock* clock = nullptr;
   core::ITimerFactory* timers = nullptr;
@@ -72,7 +72,7 @@ struct XPCServerOptions {
 class XPCServer final : public QObject {
   Q_OBJECT
  public:
-  XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log = &lcLink, QObject* parent = nullptr);
+  XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log = &lcNorvLink, QObject* parent = nullptr);
   XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOptions options, QObject* parent = nullptr);
   ~XPCServer() override;
 

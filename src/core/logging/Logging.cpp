@@ -4,6 +4,11 @@
 
 // Progress at info level and up; debug lines only when a filter rule asks for them.
 Q_LOGGING_CATEGORY(lcNorvApp, "com.brindlelabs.norv.app", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNorvLink, "com.brindlelabs.norv.app.link", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNorvScreens, "com.brindlelabs.norv.app.screens", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNorvCamera, "com.brindlelabs.norv.app.camera", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNorvPosture, "com.brindlelabs.norv.app.posture", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcNorvExercise, "com.brindlelabs.norv.app.exercise", QtInfoMsg)
 
 namespace norv::core {
 

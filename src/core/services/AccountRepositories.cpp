@@ -43,8 +43,4 @@ void TokensDataSource::saveToken(const std::string& token) { m_secretStore.write
 
 void TokensDataSource::deleteToken() { m_secretStore.remove(kAuthTokenKey); }
 
-QCoro::Task<> FeedbackRepository::sendFeedback(std::string hardwareUUID, std::string message) {
-  co_await m_dataSource.sendFeedback(std::move(hardwareUUID), std::move(message));
-}
-
 }  // namespace norv::core

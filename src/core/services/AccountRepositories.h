@@ -88,19 +88,4 @@ class IFeedbackDataSource {
   virtual QCoro::Task<> sendFeedback(std::string hardwareUUID, std::string message) = 0;
 };
 
-class IFeedbackRepository {
- public:
-  virtual ~IFeedbackRepository() = default;
-  virtual QCoro::Task<> sendFeedback(std::string hardwareUUID, std::string message) = 0;
-};
-
-class FeedbackRepository final : public IFeedbackRepository {
- public:
-  explicit FeedbackRepository(IFeedbackDataSource& dataSource) : m_dataSource(dataSource) {}
-  QCoro::Task<> sendFeedback(std::string hardwareUUID, std::string message) override;
-
- private:
-  IFeedbackDataSource& m_dataSource;
-};
-
 }  // namespace norv::core

@@ -25,8 +25,6 @@ class IDaemonClient {
 // never fails towards its caller.
 class DaemonClient final : public IDaemonClient {
  public:
-  static constexpr const char* kPlistName = "com.brindlelabs.norv.daemon.plist";
-
   DaemonClient(ipc::IXPCClient& xpcClient, platform::IDaemonServiceStatus& serviceStatus, LogCategory log = &lcNorvApp);
 
   QCoro::Task<> shutdownSystem() override;

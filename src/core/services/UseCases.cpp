@@ -77,10 +77,6 @@ void ManageDeepWorkSessionsUseCase::deleteSession(const Uuid& sessionId) {
   });
 }
 
-QCoro::Task<> SendFeedbackUseCase::execute(std::string hardwareUUID, std::string message) {
-  co_await m_feedbackRepository.sendFeedback(std::move(hardwareUUID), std::move(message));
-}
-
 QCoro::Task<> SignInUseCase::execute(std::string email, std::string password) {
   const std::string token = co_await m_authRepository.signIn(std::move(email), std::move(password));
   m_tokensRepository.saveToken(token);

@@ -67,21 +67,6 @@ class ManageDeepWorkSessionsUseCase final : public IManageDeepWorkSessionsUseCas
   ISettingsStore& m_settingsStore;
 };
 
-class ISendFeedbackUseCase {
- public:
-  virtual ~ISendFeedbackUseCase() = default;
-  virtual QCoro::Task<> execute(std::string hardwareUUID, std::string message) = 0;
-};
-
-class SendFeedbackUseCase final : public ISendFeedbackUseCase {
- public:
-  explicit SendFeedbackUseCase(IFeedbackRepository& feedbackRepository) : m_feedbackRepository(feedbackRepository) {}
-  QCoro::Task<> execute(std::string hardwareUUID, std::string message) override;
-
- private:
-  IFeedbackRepository& m_feedbackRepository;
-};
-
 class ISignInUseCase {
  public:
   virtual ~ISignInUseCase() = default;

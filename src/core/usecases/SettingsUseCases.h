@@ -14,12 +14,6 @@ class ILoadSettingsUseCase {
   virtual Settings execute() = 0;
 };
 
-class ISaveSettingsUseCase {
- public:
-  virtual ~ISaveSettingsUseCase() = default;
-  virtual void execute(const Settings& settings) = 0;
-};
-
 class LoadSettingsUseCase final : public ILoadSettingsUseCase {
  public:
   explicit LoadSettingsUseCase(ISettingsRepository& settingsRepository) : settingsRepository_(settingsRepository) {}
@@ -38,16 +32,6 @@ class SettingsStoreReader final : public ILoadSettingsUseCase {
 
  private:
   const ISettingsStore& settingsStore_;
-};
-
-// Saves through the settings store, the app's only writer of the file.
-class SaveSettingsUseCase final : public ISaveSettingsUseCase {
- public:
-  explicit SaveSettingsUseCase(ISettingsStore& settingsStore) : settingsStore_(settingsStore) {}
-  void execute(const Settings& settings) override { settingsStore_.replace(settings); }
-
- private:
-  ISettingsStore& settingsStore_;
 };
 
 }  // namespace norv::core

@@ -60,7 +60,7 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
     isBlockingWebsites_ = true;
     logTo(log_, LogLevel::info, "Successfully blocking websites.");
   } catch (const std::exception& e) {
-    logTo(log_, LogLevel::error, std::string("An error occured when starting to block websites: ") + e.what());
+    logTo(log_, LogLevel::error, std::string("An error occurred when starting to block websites: ") + e.what());
   }
 }
 
@@ -74,7 +74,7 @@ void WebsitesBlockerManager::stop() {
     isBlockingWebsites_ = false;
     logTo(log_, LogLevel::info, "Website blocking stopped");
   } catch (const std::exception& e) {
-    logTo(log_, LogLevel::error, std::string("An error occured when stopping to block websites: ") + e.what());
+    logTo(log_, LogLevel::error, std::string("An error occurred when stopping to block websites: ") + e.what());
   }
 }
 

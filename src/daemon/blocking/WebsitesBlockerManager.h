@@ -7,7 +7,7 @@
 #include "platform/DnsCacheFlusher.h"
 #include "platform/Log.h"
 #include "platform/PacketFilter.h"
-#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileBlocker.h"
 
 namespace norv::daemon {
 

@@ -1,6 +1,5 @@
 #include "platform/linux/DevToolsBrowserControl.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -13,9 +12,9 @@
 #include <charconv>
 #include <cstdlib>
 
-namespace norv::platform {
+#include "core/logging/Logging.h"
 
-Q_LOGGING_CATEGORY(lcBrowser, "com.brindlelabs.norv.browser")
+namespace norv::platform {
 
 namespace {
 
@@ -141,7 +140,7 @@ void DevToolsBrowserControl::finishRequest(const std::shared_ptr<Pass>& pass, QN
 void DevToolsBrowserControl::noteUnreachable(std::uint16_t port, const QString& reason) {
   // Most users run no browser with a debugging port: say so once, not every second.
   if (!reportedUnreachable_.insert(port).second) return;
-  qCInfo(lcBrowser).noquote() << QStringLiteral(
+  qCInfo(lcNorvApp).noquote() << QStringLiteral(
                                      "No browser answers on debugging port %1 (%2); its tabs cannot be blocked.")
                                      .arg(port)
                                      .arg(reason);
@@ -172,7 +171,7 @@ void DevToolsBrowserControl::navigate(const BrowserTab& tab, const std::string& 
   });
   connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
           [finish, socket, browser = tab.browser] {
-            qCWarning(lcBrowser).noquote() << QStringLiteral("Could not redirect a tab of the browser at %1: %2")
+            qCWarning(lcNorvApp).noquote() << QStringLiteral("Could not redirect a tab of the browser at %1: %2")
                                                   .arg(QString::fromStdString(browser), socket->errorString());
             finish();
           });

@@ -1,6 +1,6 @@
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 
-#include "platform/common/DnsFlushSteps.h"
+#include "platform/linux/DnsFlushSteps.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include "screens/feedback/FeedbackViewModel.h"
 
-#include "core/services/UseCases.h"
+#include "core/services/AccountRepositories.h"
 #include "platform/HardwareId.h"
 
 #include <QPointer>
@@ -14,11 +14,11 @@ namespace norv::screens {
 namespace {
 const char* const kSupportEmail = "support@brindlelabs.com";
 
-QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::ISendFeedbackUseCase& useCase, std::string hardwareId,
+QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::IFeedbackDataSource& feedback, std::string hardwareId,
                    std::string message, std::function<void(std::optional<QString>)> done) {
   std::optional<QString> failure;
   try {
-    co_await useCase.execute(std::move(hardwareId), std::move(message));
+    co_await feedback.sendFeedback(std::move(hardwareId), std::move(message));
   } catch (const std::exception& error) {
     failure = QStringLiteral("Failed to send feedback: ") + QString::fromUtf8(error.what());
   }
@@ -26,9 +26,9 @@ QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::ISendFeedbackUseCase
 }
 }  // namespace
 
-FeedbackViewModel::FeedbackViewModel(core::ISendFeedbackUseCase& sendFeedbackUseCase, platform::IHardwareId& hardwareId,
+FeedbackViewModel::FeedbackViewModel(core::IFeedbackDataSource& feedback, platform::IHardwareId& hardwareId,
                                      QObject* parent)
-    : QObject(parent), sendFeedbackUseCase_(sendFeedbackUseCase), hardwareId_(hardwareId) {}
+    : QObject(parent), feedback_(feedback), hardwareId_(hardwareId) {}
 
 void FeedbackViewModel::setFeedbackText(const QString& text) {
   if (text == feedbackText_) return;
@@ -69,7 +69,7 @@ void FeedbackViewModel::sendFeedback() {
     return;
   }
   emit changed();
-  send(this, sendFeedbackUseCase_, *uuid, trimmed.toStdString(), [this](std::optional<QString> failure) {
+  send(this, feedback_, *uuid, trimmed.toStdString(), [this](std::optional<QString> failure) {
     if (failure) {
       errorMessage_ = *failure;
     } else {

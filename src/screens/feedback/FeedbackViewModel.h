@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace norv::core {
-class ISendFeedbackUseCase;
+class IFeedbackDataSource;
 }
 namespace norv::platform {
 class IHardwareId;
@@ -21,8 +21,7 @@ inline constexpr int kFeedbackLimit = 10000;
 class FeedbackViewModel : public QObject {
   Q_OBJECT
  public:
-  FeedbackViewModel(core::ISendFeedbackUseCase& sendFeedbackUseCase, platform::IHardwareId& hardwareId,
-                    QObject* parent = nullptr);
+  FeedbackViewModel(core::IFeedbackDataSource& feedback, platform::IHardwareId& hardwareId, QObject* parent = nullptr);
 
   const QString& feedbackText() const { return feedbackText_; }
   void setFeedbackText(const QString& text);
@@ -41,7 +40,7 @@ class FeedbackViewModel : public QObject {
   void changed();
 
  private:
-  core::ISendFeedbackUseCase& sendFeedbackUseCase_;
+  core::IFeedbackDataSource& feedback_;
   platform::IHardwareId& hardwareId_;
   QString feedbackText_;
   bool isLoading_ = false;

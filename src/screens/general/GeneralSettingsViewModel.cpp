@@ -1,5 +1,6 @@
 #include "screens/general/GeneralSettingsViewModel.h"
 
+#include "core/logging/Logging.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "platform/LoginItem.h"
@@ -7,16 +8,10 @@
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <exception>
 
 namespace norv::screens {
-namespace {
-Q_LOGGING_CATEGORY(lcGeneral, "com.brindlelabs.norv.app")
-}
-
 GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
   connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
@@ -63,16 +58,16 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
   try {
     if (enabled && isDaemonEnabled()) {
       s_.agentRegistration.registerItem();
-      qCInfo(lcGeneral, "Agent registered successfully.");
+      qCInfo(lcNorvScreens, "Agent registered successfully.");
     } else if (enabled) {
       // The agent is registered once the daemon runs and the switch is turned on again.
       s_.daemon.installOnRequest();
     } else {
       s_.agentRegistration.unregisterItem();
-      qCInfo(lcGeneral, "Agent unregistered successfully.");
+      qCInfo(lcNorvScreens, "Agent unregistered successfully.");
     }
   } catch (const std::exception& error) {
-    qCWarning(lcGeneral, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
+    qCWarning(lcNorvScreens, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
     s_.alerts.showAlert(QStringLiteral("An error occurred."),
                         QStringLiteral("An unknown error occurred. Please try again."));
     // Show what is really registered: put the switch back once, without registering again.
@@ -88,7 +83,7 @@ void GeneralSettingsViewModel::resetSettings() {
   const bool hadLogin = launchAtLogin();
   const bool hadRestart = autoRestartOnQuit();
   if (!changeSettings(s_.appState, s_.alerts, [](core::Settings& s) { s = core::Settings::defaults(); })) {
-    qCWarning(lcGeneral, "Failed to reset settings.");
+    qCWarning(lcNorvScreens, "Failed to reset settings.");
     emit changed();
     return;
   }

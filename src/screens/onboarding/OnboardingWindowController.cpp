@@ -4,6 +4,7 @@
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
 #include "shell/services/Windows.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,11 +19,12 @@ OnboardingWindowController::OnboardingWindowController(core::IUserDefaults& user
                                                        core::IEventTracker& eventTracker, onboarding::Clocks clocks,
                                                        QObject* parent)
     : QObject(parent), userDefaults_(userDefaults), eventTracker_(eventTracker), clocks_(clocks) {
-  // Titled, without close, minimise or resize controls; the screen is looked up when shown.
+  // Titled, without close or minimise controls (resizable by its edges); the screen is looked up when shown.
   window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window_->setObjectName(shell::Windows::onboarding);
   window_->setWindowTitle(QStringLiteral("Welcome to Norv"));
-  window_->setFixedSize(kWindowWidth, kWindowHeight);
+  window_->setMinimumSize(kMinimumWidth, kMinimumHeight);
+  window_->resize(kWindowWidth, kWindowHeight);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, QColor(18, 18, 20));
   window_->setPalette(palette);
@@ -51,8 +53,13 @@ void OnboardingWindowController::show(std::function<void()> onFinish) {
   window_->layout()->addWidget(pager);  // the pager enters the window here
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen && !QGuiApplication::screens().isEmpty()) screen = QGuiApplication::screens().first();
-  if (screen)
-    window_->move(onboarding::centredOnScreen(screen->geometry(), QSize(kWindowWidth, kWindowHeight)).topLeft());
+  if (screen) {
+    // The free area: a top panel must not hide the title bar, nor the screen's edge the buttons.
+    const QRect placed =
+        ui::placeOnScreen(QSize(kWindowWidth, kWindowHeight), window_->minimumSize(), screen->availableGeometry());
+    window_->resize(placed.size());
+    window_->move(placed.topLeft());
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -75,8 +82,13 @@ void OnboardingWindowController::finish() {
       Qt::QueuedConnection);
 }
 
+void OnboardingWindowController::appIsQuitting() {
+  quitting_ = true;
+  onFinish_ = nullptr;
+}
+
 bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.get() && event->type() == QEvent::Close && !finishing_ && !ended_ && pager_) {
+  if (watched == window_.get() && event->type() == QEvent::Close && !finishing_ && !ended_ && !quitting_ && pager_) {
     // Not refused: a refused close leaves a tiling desktop with a window it cannot dismiss.
     if (viewModel_) viewModel_->complete();
     finish();

@@ -1,10 +1,12 @@
 #pragma once
 
-// The first-run onboarding window: a fixed 1024 × 768 dark window holding a
-// fresh pager each time it is shown. When the user finishes, the window
+// The first-run onboarding window: a dark window of 1024 × 768 where the screen
+// has room (smaller, and resizable, where it has not) holding a fresh pager
+// each time it is shown. When the user finishes, the window
 // closes and then the caller's completion runs, once, on a later turn.
 // Closing the window another way (a window manager's close, as tiling ones
-// send) ends the onboarding the same way "Get Started" does.
+// send) ends the onboarding the same way "Get Started" does; the app quitting
+// (its menu, the session's end) does not, so the onboarding shows again.
 
 #include "screens/onboarding/IOnboardingPresenter.h"
 #include "screens/onboarding/Timeline.h"
@@ -35,6 +37,9 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
  public:
   static constexpr int kWindowWidth = 1024;
   static constexpr int kWindowHeight = 768;
+  // Small enough for a 1366 × 768 screen with a panel and the window's title bar.
+  static constexpr int kMinimumWidth = 900;
+  static constexpr int kMinimumHeight = 640;
 
   OnboardingWindowController(core::IUserDefaults& userDefaults, core::IEventTracker& eventTracker,
                              onboarding::Clocks clocks, QObject* parent = nullptr);
@@ -45,6 +50,7 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   void show(std::function<void()> onFinish) override;
   // Closes the window, then calls the completion (both on a later turn).
   void finish();
+  void appIsQuitting() override;
 
   QWidget* window() const { return window_.get(); }
   onboarding::OnboardingView* pager() const;
@@ -62,6 +68,7 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   QPointer<OnboardingViewModel> viewModel_;
   bool finishing_ = false;  // the close under way is our own
   bool ended_ = false;      // finish() ran since the last show()
+  bool quitting_ = false;   // the app quits: a close is not the user's
 };
 
 }  // namespace norv::screens

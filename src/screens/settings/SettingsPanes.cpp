@@ -79,7 +79,7 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::troubleshooting:
       return own<TroubleshootingView>(new TroubleshootingViewModel(s_.troubleshootingCode, *s_.stopEverything, alerts));
     case TabType::feedback:
-      return own<FeedbackView>(new FeedbackViewModel(*s_.sendFeedback, *s_.hardwareId));
+      return own<FeedbackView>(new FeedbackViewModel(*s_.feedback, *s_.hardwareId));
     case TabType::account:
       return s_.makeAccountPane ? s_.makeAccountPane() : unavailable(tab);
   }

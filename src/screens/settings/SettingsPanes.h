@@ -15,7 +15,7 @@
 
 namespace norv::core {
 class AppState;
-class ISendFeedbackUseCase;
+class IFeedbackDataSource;
 class IToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
 namespace norv::platform {
@@ -59,7 +59,7 @@ struct SettingsPaneServices {
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;
-  core::ISendFeedbackUseCase* sendFeedback = nullptr;
+  core::IFeedbackDataSource* feedback = nullptr;
   platform::IHardwareId* hardwareId = nullptr;
   // The panes other parts of the app build (sessions, account).
   std::function<QWidget*(BreakImageThumbnails&)> makeSessionsPane;

@@ -3,6 +3,10 @@
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
 #include "ui/NorvWindow.h"
+#include "ui/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -29,13 +33,20 @@ void SettingsWindowController::showSettingsWindow() {
   using ui::WindowStyle;
   // A normal window: the desktop draws its title bar and its controls.
   auto window = shell::WindowManager::makeHostingWindow(
-      shell::Windows::settings, WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable, view_.data(),
+      shell::Windows::settings,
+      WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::Resizable, view_.data(),
       QSize(kWidth, kHeight));
-  window->setFixedSize(kWidth, kHeight);
+  window->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window->setWindowTitle(QStringLiteral("Norv Settings"));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Fits a small screen with a panel: the title bar below the panel, the bottom on the screen.
+    const QRect placed = ui::placeOnScreen(QSize(kWidth, kHeight), window->minimumSize(), screen->availableGeometry());
+    window->resize(placed.size());
+    window->move(placed.topLeft());
+  }
   ui::NorvWindow* shown = window.get();
   view_->show();
-  if (windowManager_.open(std::move(window), shell::WindowManager::kNormalLevel, true)) window_ = shown;
+  if (windowManager_.open(std::move(window), shell::WindowManager::kNormalLevel)) window_ = shown;
 }
 
 void SettingsWindowController::showPostureMonitoringSettings() {

@@ -21,6 +21,9 @@ class SettingsWindowController : public QObject, public shell::ISettingsWindowPr
  public:
   static constexpr int kWidth = 900;
   static constexpr int kHeight = 700;
+  // Small enough for a 1366 × 768 screen with a panel and the window's title bar.
+  static constexpr int kMinimumWidth = 760;
+  static constexpr int kMinimumHeight = 560;
 
   SettingsWindowController(shell::WindowManager& windowManager, SettingsView::PaneFactory makePane,
                            ui::AccountPictureSource accountPicture = {}, QObject* parent = nullptr);

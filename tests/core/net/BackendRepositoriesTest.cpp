@@ -166,22 +166,20 @@ TEST_F(BackendTest, SignInUseCaseStoresTheTokenThatTokensRepositoryReads) {
 }
 
 TEST_F(BackendTest, FeedbackPostsTheMessageAndIgnoresTheReply) {
-  FeedbackDataSource dataSource(http, base());
-  FeedbackRepository repository(dataSource);
-  SendFeedbackUseCase useCase(repository);
+  FeedbackDataSource feedback(http, base());
 
   server.enqueue(204, "");
-  runTask(useCase.execute("HW-1", "Love it \"really\""));
+  runTask(feedback.sendFeedback("HW-1", "Love it \"really\""));
   EXPECT_EQ(server.requestLine(0), "POST /api/feedback HTTP/1.1");
   EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"Origin", "Content-Type"}));
   EXPECT_EQ(server.body(0), R"({"hardwareUUID":"HW-1","message":"Love it \"really\""})");
 
   server.enqueue(200, R"({"id":3})");
-  EXPECT_NO_THROW(runTask(useCase.execute("HW-1", "again")));
+  EXPECT_NO_THROW(runTask(feedback.sendFeedback("HW-1", "again")));
 
   server.enqueue(500, "");
   try {
-    runTask(useCase.execute("HW-1", "x"));
+    runTask(feedback.sendFeedback("HW-1", "x"));
     ADD_FAILURE();
   } catch (const HttpError& error) {
     EXPECT_EQ(error.statusCode(), 500);

@@ -242,28 +242,6 @@ TEST_F(TokenSignInUseCaseTest, SignsOutOnAnyFailure) {
   EXPECT_FALSE(logs.contains("stored"));
 }
 
-TEST(SendFeedbackUseCaseTest, PassesTheCallAndItsFailureThrough) {
-  struct Recorder : IFeedbackRepository {
-    std::vector<std::string> sent;
-    bool fail = false;
-    QCoro::Task<> sendFeedback(std::string uuid, std::string message) override {
-      sent.push_back(uuid + "|" + message);
-      if (fail) throw norv::net::HttpError(norv::net::HttpError::Kind::unacceptableStatus, "500", 500);
-      co_return;
-    }
-  } repository;
-  SendFeedbackUseCase useCase(repository);
-  runTask(useCase.execute("HW", "Great app"));
-  EXPECT_EQ(repository.sent, std::vector<std::string>{"HW|Great app"});
-  repository.fail = true;
-  try {
-    runTask(useCase.execute("HW", "again"));
-    FAIL();
-  } catch (const norv::net::HttpError& error) {
-    EXPECT_EQ(error.statusCode(), 500);
-  }
-}
-
 TEST_F(ToggleLaunchAtLoginTest, RecordsTheChoiceOnlyWhenTheLoginItemFollowed) {
   InMemorySettingsRepository repository;
   SettingsStore store(&repository);

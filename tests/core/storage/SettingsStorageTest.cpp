@@ -96,7 +96,6 @@ class SettingsRepositoryTest : public ::testing::Test {
   SettingsRepository repository{storage, file};
   SettingsStore store{&repository};
   LoadSettingsUseCase load{repository};
-  SaveSettingsUseCase save{store};
 };
 
 TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
@@ -106,7 +105,7 @@ TEST_F(SettingsRepositoryTest, SaveThenLoadGivesTheSameDocument) {
   session.name = "Write";
   session.scheduleSettings.scheduledDays = {1, 7};
   settings.deepWorkSessions.push_back(session);
-  save.execute(settings);
+  store.replace(settings);
 
   EXPECT_EQ(readFile(file), encodeSettings(settings));
   const Settings loaded = load.execute();
@@ -121,12 +120,12 @@ TEST_F(SettingsRepositoryTest, LoadReadsTheFileAfreshAndPassesFailuresOn) {
   } catch (const std::system_error& e) {
     EXPECT_TRUE(isNoSuchFile(e));
   }
-  save.execute(Settings::defaults());
+  store.replace(Settings::defaults());
   EXPECT_FALSE(load.execute().autoRestartOnQuit);
 
   Settings changed = Settings::defaults();
   changed.autoRestartOnQuit = true;
-  SaveSettingsUseCase(store).execute(changed);
+  store.replace(changed);
   EXPECT_TRUE(load.execute().autoRestartOnQuit);
 
   norv::test::writeFile(file, "{}");
@@ -147,7 +146,7 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
     session.name = "Session " + std::to_string(i);
     large.deepWorkSessions.push_back(session);
   }
-  save.execute(small);
+  store.replace(small);
   const std::string smallText = encodeSettings(small);
   const std::string largeText = encodeSettings(large);
 
@@ -156,7 +155,7 @@ TEST_F(SettingsRepositoryTest, SaveKilledMidWriteLeavesAReadableDocument) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       try {
-        for (int i = 0;; ++i) save.execute(i % 2 ? small : large);
+        for (int i = 0;; ++i) store.replace(i % 2 ? small : large);
       } catch (...) {
       }
       ::_exit(1);

@@ -35,7 +35,9 @@ TEST(QtTimerFactory, RepeatingTimerCancelledFromItsOwnActionNeverFiresAgain) {
 TEST(QtTimerFactory, DroppedHandleMeansNoCall) {
   QtTimerFactory factory;
   bool fired = false;
-  { Timer timer = factory.singleShot(1ms, [&] { fired = true; }); }
+  {
+    Timer timer = factory.singleShot(1ms, [&] { fired = true; });
+  }
   Timer marker = factory.singleShot(30ms, [] {});
   pumpUntil([&] { return !marker.isActive(); });
   EXPECT_FALSE(fired);

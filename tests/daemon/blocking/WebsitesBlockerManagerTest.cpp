@@ -270,7 +270,7 @@ TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
   pf.failOn = "pf.blockDomains";
   manager.block({"a.com"}, {}, false);
   EXPECT_TRUE(
-      log.contains("An error occured when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
+      log.contains("An error occurred when starting to block websites: Command failed (1): /usr/sbin/nft -f -\nboom"));
   EXPECT_FALSE(manager.isBlockingWebsites());
   EXPECT_TRUE(manager.blockedDomains().empty());
   EXPECT_EQ(calls.take().back(), "pf.blockDomains(a.com,www.a.com,m.a.com,mobile.a.com)");  // no flush after it
@@ -286,7 +286,7 @@ TEST_F(ManagerTest, AFailingStepIsLoggedAndLeavesTheFlagAsItWas) {
   ASSERT_TRUE(manager.isBlockingWebsites());
   pf.failOn = "pf.clear";
   manager.stop();
-  EXPECT_TRUE(log.contains("An error occured when stopping to block websites: "));
+  EXPECT_TRUE(log.contains("An error occurred when stopping to block websites: "));
   EXPECT_TRUE(manager.isBlockingWebsites());
   EXPECT_EQ(readFile(paths.hosts), original);  // the steps before the failure stay done
 }

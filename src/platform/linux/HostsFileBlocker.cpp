@@ -1,4 +1,4 @@
-#include "platform/common/HostsFileBlocker.h"
+#include "platform/linux/HostsFileBlocker.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -176,7 +176,7 @@ void HostsFileBlocker::install(const std::vector<std::string>& domains) {
       lastWritten_ = next;
     }
   } catch (const std::exception& e) {
-    logTo(log_, LogLevel::error, std::string("An error occured while setting up hosts file: ") + e.what());
+    logTo(log_, LogLevel::error, std::string("An error occurred while setting up hosts file: ") + e.what());
     return;
   }
   monitor_.startMonitoring(paths_.hosts, [this] { hostsFileDidChange(); });

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/DnsCacheFlusher.h"
-#include "platform/common/DnsFlushSteps.h"
+#include "platform/linux/DnsFlushSteps.h"
 
 namespace norv::platform {
 

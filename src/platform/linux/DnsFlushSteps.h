@@ -8,7 +8,8 @@
 #include "platform/CommandRunner.h"
 #include "platform/Log.h"
 
-// Steps every DNS flush form takes, whatever the system's own command.
+// The steps of a DNS flush around the resolver's own command: clearing the browsers' caches, running the
+// command, the completion line.
 namespace norv::platform {
 
 // Removes home/relative for every relative folder, in order, never following a

@@ -1,0 +1,12 @@
+# Run by CPack once the package's files are staged: removes the .comment section (the compilers'
+# identification, no use at run time) from every ELF file, as Debian's dh_strip does.
+file(GLOB_RECURSE _files LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
+foreach(_file IN LISTS _files)
+  if(IS_SYMLINK "${_file}")
+    continue()
+  endif()
+  file(READ "${_file}" _magic LIMIT 4 HEX)
+  if(_magic STREQUAL "7f454c46")
+    execute_process(COMMAND "${CPACK_NORV_OBJCOPY}" --remove-section=.comment "${_file}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+endforeach()
