@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,21 @@ inline double processCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The resident memory of this process now, in MiB (0 when /proc cannot tell).
+inline double residentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+// The keypoint model the build made from the published graph; empty when it was not made.
+inline std::filesystem::path builtKeypointModel() {
+  const std::filesystem::path model = std::filesystem::path(NORV_BUILD_MODELS_DIR) / "MoveNetSinglePoseThunder.onnx";
+  return std::filesystem::exists(model) ? model : std::filesystem::path();
 }
 
 inline double wallMs() {

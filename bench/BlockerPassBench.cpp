@@ -1,27 +1,22 @@
-// The cost of one pass of the app's blockers: the browser check over three
-// candidate debugging ports, and one /proc scan with 500 processes. Prints figures.
+// The cost of one pass of the app's application blocker: one /proc scan with 500
+// processes. Prints figures.
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <vector>
 
 #include "core/time/Clock.h"
 #include "core/time/QtTimerFactory.h"
 #include "focus/apps/ProcessApplicationBlocker.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/LinuxAppIdentity.h"
 #include "platform/linux/LinuxProcessTable.h"
 
@@ -33,55 +28,6 @@ const norv::core::SystemClock kClock;
 
 double millisecondsSince(norv::core::SteadyTime start) {
   return duration<double, std::milli>(kClock.steadyNow() - start).count();
-}
-
-// A stand-in browser: answers every /json/list with one page.
-class FakeBrowser {
- public:
-  FakeBrowser() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          if (!socket->readAll().contains("\r\n\r\n")) return;
-          const QByteArray body =
-              "[{\"type\":\"page\",\"url\":\"https://example.org/\",\"webSocketDebuggerUrl\":"
-              "\"ws://127.0.0.1:" +
-              QByteArray::number(port()) + "/devtools/page/P\"}]";
-          socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-          socket->disconnectFromHost();
-        });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      }
-    });
-  }
-  quint16 port() const { return server_.serverPort(); }
-
- private:
-  QTcpServer server_;
-};
-
-quint16 closedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-void benchBrowserCheck(const char* label, std::vector<std::uint16_t> ports, int passes) {
-  norv::core::QtTimerFactory timers;
-  norv::platform::DevToolsBrowserControl control(timers, {ports, milliseconds(800), milliseconds(2000)});
-  std::vector<double> times;
-  for (int i = 0; i < passes; ++i) {
-    bool done = false;
-    const auto start = kClock.steadyNow();
-    control.frontTabs([&](std::vector<norv::platform::BrowserTab>) { done = true; });
-    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    times.push_back(millisecondsSince(start));
-  }
-  std::sort(times.begin(), times.end());
-  std::printf("browser check, 3 candidate ports (%s): median %.3f ms, p95 %.3f ms over %d passes\n", label,
-              times[times.size() / 2], times[times.size() * 95 / 100], passes);
 }
 
 // Only the bench's own children are examined; everything else on the machine is left alone.
@@ -149,11 +95,6 @@ void benchProcScan(int processCount) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  // The one-time "no browser answers" lines would only interleave with the figures.
-  QLoggingCategory::setFilterRules(QStringLiteral("com.brindlelabs.norv.browser.info=false"));
-  FakeBrowser browser;
-  benchBrowserCheck("none answering", {closedPort(), closedPort(), closedPort()}, 200);
-  benchBrowserCheck("one browser answering", {browser.port(), closedPort(), closedPort()}, 200);
   benchProcScan(500);
   return 0;
 }

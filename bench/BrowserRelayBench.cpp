@@ -1,6 +1,8 @@
 // How fast tabs travel between a real browser and the app through the Norv extension and
-// its native messaging host: from a page's request to its address reaching the app, and
-// from a redirect request to the new page (its request, and its address at the app).
+// its native messaging host: from a page's request to its address reaching the app, from a
+// redirect request to the new page (its request, and its address at the app), and from a
+// blocked page's request (the user pressed Enter) to the blocking page: its request when it is
+// a loopback page, and the app's blocker's redirect to the extension's page as the app hears it.
 // Loopback pages only; Firefox ESR too where it runs. Prints figures, asserts nothing.
 //
 //   build/dev/bin/browser_relay_bench [--rounds N]
@@ -14,7 +16,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/domain/BlockList.h"
 #include "core/time/Clock.h"
+#include "focus/website/BlockingPage.h"
+#include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/TabBlockRule.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
@@ -53,10 +59,17 @@ double between(norv::core::SteadyTime start, norv::core::SteadyTime end) {
 void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, ExtensionBrowserControl& app,
            int rounds) {
   norv::test::LoopbackHttpServer pages;
-  for (int i = 0; i < rounds * 4 + 10; ++i)
+  for (int i = 0; i < rounds * 10 + 10; ++i)
     pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
   const auto url = [&](const char* host, int round) {
     return QStringLiteral("http://%1:%2/page-%3").arg(QLatin1String(host)).arg(pages.port()).arg(round);
+  };
+  // Whether a request for `path` came after the first `before` requests.
+  const auto requestedAfter = [&](qsizetype before, const QString& path) {
+    const auto& all = pages.requests();
+    for (qsizetype i = before; i < all.size(); ++i)
+      if (all[i].contains(" " + path.toUtf8() + " ")) return true;
+    return false;
   };
   const auto frontUrl = [&] {
     const auto tabs = norv::test::frontTabsOf(app);
@@ -82,10 +95,51 @@ void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, 
     redirectToApp.push_back(between(asked, *reported));
     loadToApp.push_back(between(*requested, *reported));
   }
+  // Enter on a blocked address: the tab rule acts on the report as it arrives.
+  std::vector<double> enterToBlockingRequest, enterToBlockingPage;
+  {
+    const QString blockingPage = url("allowed.test", 9999);
+    const norv::focus::TabBlockRule rule(norv::core::BlockList({"blocked.test"}), false, blockingPage.toStdString());
+    auto reports = app.observeFrontTabs([&](const norv::platform::BrowserTab& tab) {
+      if (rule.matches(tab.url)) app.navigate(tab, rule.redirectTarget());
+    });
+    for (int round = 1; round <= rounds; ++round) {
+      const auto tabs = norv::test::frontTabsOf(app);
+      if (tabs.size() != 1) break;
+      const qsizetype before = pages.requests().size();
+      app.navigate(tabs[0], url("blocked.test", 1000 + round).toStdString());
+      const auto entered =
+          whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-%1").arg(1000 + round)); });
+      const auto blocked = whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-9999")); });
+      whenHolds([&] { return frontUrl() == blockingPage.toStdString(); });
+      if (entered && blocked) enterToBlockingRequest.push_back(between(*entered, *blocked));
+    }
+  }
+  {
+    norv::focus::BlockingPage page(norv::test::makeTempDir("bench-data"));
+    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+    for (int round = 1; round <= rounds; ++round) {
+      const auto tabs = norv::test::frontTabsOf(app);
+      if (tabs.size() != 1) break;
+      app.navigate(tabs[0], url("allowed.test", 2000 + round).toStdString());  // away from the blocking page
+      whenHolds([&] { return frontUrl().find("allowed.test") != std::string::npos; });
+      const auto now = norv::test::frontTabsOf(app);
+      if (now.size() != 1) break;
+      const qsizetype before = pages.requests().size();
+      app.navigate(now[0], url("blocked.test", 3000 + round).toStdString());
+      const auto entered =
+          whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-%1").arg(3000 + round)); });
+      const auto shown = whenHolds([&] { return norv::test::isBlockingPage(frontUrl(), page.fallbackURL()); });
+      if (entered && shown) enterToBlockingPage.push_back(between(*entered, *shown));
+    }
+  }
   std::printf("%s\n", title);
   print("page requested -> its address at the app", loadToApp);
   print("redirect asked -> new page requested", redirectToRequest);
   print("redirect asked -> new page's address at the app", redirectToApp);
+  print("Enter: blocked page requested -> blocking page requested", enterToBlockingRequest);
+  print("Enter: blocked page requested -> app's blocker shows its page", enterToBlockingPage);
   browser.reset();
   whenHolds([&] { return app.connectedBrowsers() == 0; });
 }

@@ -24,9 +24,10 @@ struct Counter : breaks::VideoProcessingChainDelegate {
   void didDetectFace(breaks::IExerciseChain&, bool, const cv::Mat&) override {}
 };
 
-void measure(const char* name, const std::filesystem::path& models, const cv::Mat& frame, int frames) {
-  auto classifier =
-      std::make_shared<breaks::ExerciseClassifier>(breaks::modelFile(models, breaks::kExerciseClassifierName));
+void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat& frame, int frames) {
+  // The trained classifier where the folder holds one, else the rules (as the app chooses).
+  breaks::ExerciseClassifierStore store(models, {});
+  auto classifier = store.classifier();
   breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName));
   auto counter = std::make_shared<Counter>();
   chain.multicastDelegate().add(counter);
@@ -34,8 +35,8 @@ void measure(const char* name, const std::filesystem::path& models, const cv::Ma
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   for (int i = 0; i < frames; ++i) chain.processFrame({frame});
   const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
-  std::printf("%-34s %7.1f frames/s   %6.2f ms CPU/frame   %d window predictions\n", name, 1000.0 * frames / wall,
-              cpu / frames, counter->predictions);
+  std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d window predictions   RSS %.0f MiB\n", name,
+              1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());
 }
 
 }  // namespace
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
   const auto real = bench::generateModels(true);
   measure("generated test models", tiny, frame, frames);
   measure("real-size models", real, frame, frames);
+  if (const auto built = bench::builtKeypointModel(); !built.empty())
+    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames / 2);
+  else
+    std::printf("the build did not make the real keypoint model: not measured\n");
   std::filesystem::remove_all(tiny);
   std::filesystem::remove_all(real);
   std::printf("a camera gives 30 frames/s; the chain sees fewer when slower (the newest frame wins)\n");

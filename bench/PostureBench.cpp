@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "bench/BenchSupport.h"
 #include "breaks/vision/KeypointModel.h"
@@ -17,23 +19,29 @@ using namespace norv;
 
 namespace {
 
-void measure(const char* name, const std::filesystem::path& models, int frames) {
+void measure(const char* name, const breaks::ModelFolders& models, int frames, const cv::Mat& picture = {}) {
   breaks::KeypointModel keypoints(breaks::modelFile(models, breaks::kKeypointModelName));
-  breaks::PostureClassifierModel classifier(breaks::modelFile(models, breaks::kPostureClassifierName));
-  cv::Mat frame(720, 1280, CV_8UC3);
-  cv::randu(frame, 0, 255);                              // a camera-sized picture
+  // The trained classifier where the folder holds one, else the rules (as the app chooses).
+  auto classifier = breaks::loadPostureClassifier(models);
+  cv::Mat frame = picture;
+  if (frame.empty()) {
+    frame = cv::Mat(720, 1280, CV_8UC3);
+    cv::randu(frame, 0, 255);  // a camera-sized picture
+  }
   for (int i = 0; i < 3; ++i) keypoints.predict(frame);  // warm-up
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   for (int i = 0; i < frames; ++i) {
     auto points = keypoints.predict(frame);
     points[breaks::kLeftEye].score = points[breaks::kRightEye].score = 0.9f;  // past the gate
-    classifier.predict(points);
+    classifier->predict(points, 16.0 / 9.0);
   }
   const double cpu = (bench::processCpuMs() - cpu0) / frames, wall = (bench::wallMs() - wall0) / frames;
   const double interval =
       std::chrono::duration<double, std::milli>(breaks::PostureMonitoringVideoProcessingChain::kFrameInterval).count();
-  std::printf("%-34s %8.2f ms CPU/frame %8.2f ms wall/frame   one frame every %.0f s: %.3f %% of one core\n", name, cpu,
-              wall, interval / 1000, 100.0 * cpu / interval);
+  std::printf(
+      "%-40s %8.2f ms CPU/frame %8.2f ms wall/frame   one frame every %.0f s: %.3f %% of one core   "
+      "RSS %.0f MiB\n",
+      name, cpu, wall, interval / 1000, 100.0 * cpu / interval, bench::residentMiB());
 }
 
 }  // namespace
@@ -43,11 +51,19 @@ int main(int argc, char** argv) {
   std::printf("posture pipeline, 1280x720 frames, %d frames each, %d OpenCV threads\n", frames, cv::getNumThreads());
   const auto tiny = bench::generateModels(false);
   const auto real = bench::generateModels(true);
+  const auto built = bench::builtKeypointModel();
+  cv::Mat photo = cv::imread("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
+  if (!photo.empty()) cv::resize(photo, photo, cv::Size(1280, 720));
+  const int threads = cv::getNumThreads();
   measure("generated test models", tiny, frames);
   measure("real-size keypoint model (~1 G MAC)", real, frames);
+  if (!built.empty()) measure("the real keypoint model, posture rules", built.parent_path(), frames, photo);
   cv::setNumThreads(1);
   measure("real-size, one OpenCV thread", real, frames);
+  if (!built.empty()) measure("the real model, one OpenCV thread", built.parent_path(), frames, photo);
+  cv::setNumThreads(threads);
+  if (built.empty()) std::printf("the build did not make the real keypoint model: not measured\n");
   std::filesystem::remove_all(tiny);
   std::filesystem::remove_all(real);
-  std::printf("goal: under 5 %% of one core\n");
+  std::printf("goal: under 2 %% of one core\n");
 }

@@ -1,6 +1,6 @@
 # The Debian package: the app with its desktop entry and icon, the daemon with its system unit
 # (installed, not enabled: the app's approval flow enables it), the agent with its user unit and
-# autostart entry, an empty folder for pose models, and the policy files. Build it with
+# autostart entry, the keypoint model for posture and exercises, and the policy files. Build it with
 # `cmake --build --preset release --target package` (see README).
 include(GNUInstallDirs)
 
@@ -46,7 +46,7 @@ foreach(_page IN LISTS _man_pages)
 endforeach()
 file(CREATE_LINK norv.1.gz ${_staged}/man/Norv.1.gz SYMBOLIC)
 install(FILES ${_staged}/man/Norv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-# Shipped empty but for a note: no trained model comes with Norv.
+# The models folder: a note beside the keypoint model (NorvKeypointModel.cmake installs it).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/models-README DESTINATION ${NORV_MODELS_INSTALL_DIR}
         RENAME README)
 

@@ -1,19 +1,13 @@
 #include "daemon/ApplicationBlocker.h"
 
 #include "daemon/support/Log.h"
-#include "platform/AppIdentity.h"
 #include "platform/Processes.h"
 
 namespace norv::daemon {
 
 ApplicationBlocker::ApplicationBlocker(ISerialWorker& worker, IProcessTable& processes,
                                        IAppIdentityResolver& identities, uid_t consoleUid, pid_t ownPid, Timing timing)
-    : worker_(worker),
-      processes_(processes),
-      identities_(identities),
-      consoleUid_(consoleUid),
-      ownPid_(ownPid),
-      timing_(timing) {}
+    : worker_(worker), sweep_(processes, identities, core::SweepPolicy{consoleUid, ownPid}), timing_(timing) {}
 
 ApplicationBlocker::~ApplicationBlocker() {
   if (running_) stop();
@@ -47,20 +41,7 @@ void ApplicationBlocker::check(std::uint64_t generation) {
 }
 
 void ApplicationBlocker::enforce(const std::set<std::string>& blocked) {
-  if (blocked.empty()) return;
-  identities_.beginPass();
-  for (const pid_t pid : processes_.processIds()) {
-    if (pid <= 1 || pid == ownPid_) continue;
-    // Hold the process first: what is read below then belongs to it as long
-    // as it is still alive afterwards.
-    auto handle = processes_.open(pid);
-    if (!handle) continue;
-    if (!processes_.isOwnedBy(pid, consoleUid_)) continue;
-    const auto id = identities_.applicationId(pid);
-    if (!id || !blocked.contains(*id)) continue;
-    if (!handle->isAlive()) continue;
-    handle->terminate(timing_.grace, timing_.killWait);
-  }
+  for (auto& target : sweep_.find(blocked)) target.handle->terminate(timing_.grace, timing_.killWait);
 }
 
 }  // namespace norv::daemon

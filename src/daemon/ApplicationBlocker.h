@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/processes/ProcessSweep.h"
 #include "daemon/support/SerialWorker.h"
 
 #include <sys/types.h>
@@ -19,8 +20,8 @@ namespace norv::daemon {
 using platform::IAppIdentityResolver;
 using platform::IProcessTable;
 
-// Ends the console user's processes that belong to a blocked application,
-// checking every few seconds while started. Every call, and every check,
+// Ends the console user's processes that belong to a blocked application
+// (what may end is the sweep's policy), checking every few seconds while started. Every call, and every check,
 // runs on the serial worker; the blocker must be destroyed after the
 // worker has stopped.
 class ApplicationBlocker {
@@ -52,10 +53,7 @@ class ApplicationBlocker {
   void check(std::uint64_t generation);
 
   ISerialWorker& worker_;
-  IProcessTable& processes_;
-  IAppIdentityResolver& identities_;
-  uid_t consoleUid_;
-  pid_t ownPid_;
+  core::ProcessSweep sweep_;
   Timing timing_;
   std::set<std::string> blocked_;
   bool running_ = false;

@@ -4,13 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/Observers.h"
+
 namespace norv::platform {
 
 // The tab a browser shows in front, as far as a control form can see it.
 struct BrowserTab {
-  std::string browser;  // who shows it: a browser's name or its debugging endpoint
+  std::string browser;  // who shows it: the browser's name
   std::string url;      // the address in the tab
   std::string target;   // how the form reaches this tab again (opaque to callers)
+};
+
+// A browser as it introduced itself.
+struct ConnectedBrowser {
+  std::string name;
+  // Whether the browser lets the extension into its private windows.
+  bool privateWindows = true;
 };
 
 // Reads and redirects the front tabs of the user's browsers. Matching is the
@@ -18,15 +27,22 @@ struct BrowserTab {
 class IBrowserControl {
  public:
   using TabsCallback = std::function<void(std::vector<BrowserTab>)>;
+  using TabObserver = std::function<void(const BrowserTab&)>;
+  using BrowserObserver = std::function<void(const ConnectedBrowser&)>;
   virtual ~IBrowserControl() = default;
 
-  // Looks again for the browsers this form can control; blocking calls it once per start.
+  // Asks every browser to report its front tab again (the reports reach the tab observers).
   virtual void refreshBrowsers() {}
   // The front tab of every reachable browser. `done` is called exactly once, possibly
   // before this returns; an unreachable browser is left out, never reported as an error.
   virtual void frontTabs(TabsCallback done) = 0;
   // Sends the tab to `url`. Failures are logged, never reported.
   virtual void navigate(const BrowserTab& tab, const std::string& url) = 0;
+  // Each front tab a browser reports, as soon as the report arrives (a form that is only
+  // asked reports nothing).
+  [[nodiscard]] virtual core::Subscription observeFrontTabs(TabObserver) { return {}; }
+  // Each browser as it introduces itself.
+  [[nodiscard]] virtual core::Subscription observeBrowsers(BrowserObserver) { return {}; }
 };
 
 }  // namespace norv::platform

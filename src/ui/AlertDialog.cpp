@@ -41,6 +41,16 @@ QIcon AlertDialog::themeIcon(AlertIcon icon) { return QIcon::fromTheme(QString::
 
 AlertDialog::AlertDialog(const QString& title, const QString& message, AlertIcon icon, const QStringList& buttons,
                          QWidget* parent)
+    : AlertDialog(title, message, icon, buttons, false, parent) {}
+
+AlertDialog* AlertDialog::destructiveConfirmation(const QString& title, const QString& message, AlertIcon icon,
+                                                  const QString& cancelTitle, const QString& destructiveTitle,
+                                                  QWidget* parent) {
+  return new AlertDialog(title, message, icon, {cancelTitle, destructiveTitle}, true, parent);
+}
+
+AlertDialog::AlertDialog(const QString& title, const QString& message, AlertIcon icon, const QStringList& buttons,
+                         bool lastIsDestructive, QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(title);
@@ -80,14 +90,26 @@ AlertDialog::AlertDialog(const QString& title, const QString& message, AlertIcon
   auto* actions = new QHBoxLayout;
   actions->setSpacing(int(Padding::s));
   actions->addStretch(1);
+  const bool destructive = lastIsDestructive && buttons.size() > 1;
   for (int index = 0; index < buttons.size(); ++index) {
     const auto press = [this, index] { answer(index); };
-    QAbstractButton* button = index == 0 ? static_cast<QAbstractButton*>(new NorvButton(buttons[index], press))
-                                         : new SecondaryButton(buttons[index], press);
+    QAbstractButton* button = nullptr;
+    if (destructive && index == buttons.size() - 1)
+      button = destructive_ = new DestructiveButton(buttons[index], press);
+    else if (index == 0 && !destructive)
+      button = new NorvButton(buttons[index], press);
+    else
+      button = new SecondaryButton(buttons[index], press);
     buttons_.append(button);
   }
-  // The default answer sits at the trailing edge, where the desktop puts it.
-  for (int index = int(buttons_.size()) - 1; index >= 0; --index) actions->addWidget(buttons_[index]);
+  if (destructive) {
+    // The way out leads and stays the default; the action that cannot be
+    // undone sits at the trailing edge, never answered by Return alone.
+    for (QAbstractButton* button : buttons_) actions->addWidget(button);
+  } else {
+    // The default answer sits at the trailing edge, where the desktop puts it.
+    for (int index = int(buttons_.size()) - 1; index >= 0; --index) actions->addWidget(buttons_[index]);
+  }
   column->addLayout(actions);
   if (!buttons_.isEmpty()) buttons_.first()->setFocus();
   // As tall as the wrapped texts need at the fixed width, no taller.

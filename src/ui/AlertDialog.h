@@ -26,10 +26,17 @@ class AlertDialog : public QDialog {
 
   AlertDialog(const QString& title, const QString& message, AlertIcon icon, const QStringList& buttons,
               QWidget* parent = nullptr);
+  // A confirmation of an action that cannot be undone: "Cancel" (the default,
+  // leading) and the action, drawn as destructive at the trailing edge.
+  static AlertDialog* destructiveConfirmation(const QString& title, const QString& message, AlertIcon icon,
+                                              const QString& cancelTitle, const QString& destructiveTitle,
+                                              QWidget* parent = nullptr);
 
   // In the order given; the first is the default one.
   const QList<QAbstractButton*>& buttons() const { return buttons_; }
   QAbstractButton* button(const QString& title) const;
+  // The button drawn as destructive; null when none is.
+  QAbstractButton* destructiveButton() const { return destructive_; }
   QLabel* titleLabel() const { return title_; }
   QLabel* messageLabel() const { return message_; }
   // The picture shown and whether it came from the desktop's icon theme.
@@ -49,9 +56,12 @@ class AlertDialog : public QDialog {
   void done(int result) override;
 
  private:
+  AlertDialog(const QString& title, const QString& message, AlertIcon icon, const QStringList& buttons,
+              bool lastIsDestructive, QWidget* parent);
   void answer(int index);
 
   QList<QAbstractButton*> buttons_;
+  QAbstractButton* destructive_ = nullptr;
   QLabel* title_;
   QLabel* message_;
   QIcon icon_;

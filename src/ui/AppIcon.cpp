@@ -29,6 +29,20 @@ std::optional<QImage> AppIconProvider::cached(const QString& id) const {
 
 void AppIconProvider::request(const QString& id) {
   if (cache_.contains(id) || pending_.contains(id)) return;
+  // The generic icon is looked up once, along with the first lookup.
+  const bool withGeneric = !genericLooked_;
+  genericLooked_ = true;
+  auto* genericWatcher = withGeneric ? new QFutureWatcher<QImage>(this) : nullptr;
+  if (genericWatcher) {
+    connect(genericWatcher, &QFutureWatcher<QImage>::finished, this, [this, genericWatcher] {
+      generic_ = genericWatcher->result();
+      genericWatcher->deleteLater();
+      for (auto it = cache_.constBegin(); it != cache_.constEnd(); ++it)
+        if (it->isNull()) emit iconReady(it.key());
+    });
+    genericWatcher->setFuture(QtConcurrent::run(
+        pool_, [paths = paths_] { return appicon::loadIcon(appicon::kGenericApplicationIcon, paths); }));
+  }
   const std::string key = id.toStdString();
   if (!appicon::isValidIdentifier(key)) {
     cache_.insert(id, QImage());
@@ -68,9 +82,19 @@ void AppIcon::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), *icon);
     return;
   }
-  if (auto symbol = tintedImage(QStringLiteral("app"), QSize(kSymbolSize, kSymbolSize), systemBlue())) {
-    p.drawPixmap(QPointF((width() - kSymbolSize) / 2.0, (height() - kSymbolSize) / 2.0), *symbol);
+  if (const QImage generic = provider_->genericIcon(); !generic.isNull()) {
+    p.drawImage(rect(), generic);
+    return;
   }
+  // No theme at all: a small filled window, which no one takes for an empty checkbox.
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal side = kSymbolSize;
+  const QRectF window((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+  p.setPen(Qt::NoPen);
+  p.setBrush(mutedForegroundColor());
+  p.drawRoundedRect(window, side / 5, side / 5);
+  p.setBrush(cardColor());
+  p.drawRoundedRect(window.adjusted(2, side * 0.34, -2, -2), 1.5, 1.5);
 }
 
 }  // namespace norv::ui

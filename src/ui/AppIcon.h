@@ -28,6 +28,9 @@ class AppIconProvider : public QObject {
   // A looked-up icon (null when the application has none), or nothing while
   // it is unknown.
   std::optional<QImage> cached(const QString& id) const;
+  // The desktop's generic application icon, looked up with the first icon
+  // that was missing; null until then or when the theme has none.
+  QImage genericIcon() const { return generic_; }
   // Starts a lookup unless the icon is known or on its way. Invalid IDs are
   // answered at once with no icon.
   void request(const QString& id);
@@ -40,10 +43,13 @@ class AppIconProvider : public QObject {
   QThreadPool* pool_;
   QHash<QString, QImage> cache_;
   QSet<QString> pending_;
+  QImage generic_;
+  bool genericLooked_ = false;
 };
 
-// The icon of an installed application stretched to `size`, or the "app"
-// symbol in blue, at its own size and centred, when it has none.
+// The icon of an installed application stretched to `size`; when it has none,
+// the desktop's generic application icon, else the "app" symbol in the muted
+// colour, at its own size and centred.
 class AppIcon : public QWidget {
   Q_OBJECT
  public:

@@ -57,16 +57,20 @@ std::optional<fs::path> findInTheme(const fs::path& themeDir, std::string_view n
       }
     }
   };
-  // Both layouts in use: <size>/apps/<name> and apps/<size>/<name>.
-  for (const auto& entry : fs::directory_iterator(themeDir, ec)) {
-    const std::string dirName = entry.path().filename().string();
-    if (dirName == "apps") {
-      std::error_code ec2;
-      for (const auto& sub : fs::directory_iterator(entry.path(), ec2))
-        consider(sub.path(), folderSize(sub.path().filename().string()));
-    } else {
-      consider(entry.path() / "apps", folderSize(dirName));
+  // Both layouts in use: <size>/apps/<name> and apps/<size>/<name>. Applications'
+  // icons live under "apps"; the generic application icon under "mimetypes".
+  for (const char* context : {"apps", "mimetypes"}) {
+    for (const auto& entry : fs::directory_iterator(themeDir, ec)) {
+      const std::string dirName = entry.path().filename().string();
+      if (dirName == context) {
+        std::error_code ec2;
+        for (const auto& sub : fs::directory_iterator(entry.path(), ec2))
+          consider(sub.path(), folderSize(sub.path().filename().string()));
+      } else {
+        consider(entry.path() / context, folderSize(dirName));
+      }
     }
+    if (best) return best;
   }
   return best;
 }
@@ -127,7 +131,15 @@ QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize)
     if (!desktop) return {};
     const auto icon = readIconKey(*desktop);
     if (!icon) return {};
-    const auto file = findIconFile(*icon, paths);
+    return loadIcon(*icon, paths, pixelSize);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QImage loadIcon(std::string_view icon, const SearchPaths& paths, int pixelSize) {
+  try {
+    const auto file = findIconFile(icon, paths);
     if (!file) return {};
     QImageReader reader(QFile::decodeName(file->native().c_str()));
     const QSize natural = reader.size();

@@ -40,4 +40,10 @@ std::optional<std::filesystem::path> findIconFile(std::string_view icon, const S
 // call it off the GUI thread.
 QImage loadAppIcon(std::string_view id, const SearchPaths& paths, int pixelSize = 128);
 
+// The desktop's generic application icon, named as icon themes name it.
+inline constexpr std::string_view kGenericApplicationIcon = "application-x-executable";
+// An icon of the theme by its name (or an absolute path); null when none is
+// found. Blocking, like loadAppIcon.
+QImage loadIcon(std::string_view icon, const SearchPaths& paths, int pixelSize = 128);
+
 }  // namespace norv::ui::appicon

@@ -30,6 +30,19 @@ void DynamicIsland::setExpandedContentViewSize(QSizeF size) {
   if (size == expandedContentViewSize_) return;
   expandedContentViewSize_ = size;
   emit expandedContentViewSizeChanged(size);
+  placePanel();
+}
+
+QRect DynamicIsland::panelFrame(const ScreenGeometry& screen) const {
+  const QSizeF compact = notchOrFallbackFrame(screen).size();
+  const QSizeF largest = compact.expandedTo(expandedContentViewSize_);
+  return notchPanelFrame(screen, largest).toAlignedRect();
+}
+
+void DynamicIsland::placePanel() {
+  if (!panel_ || !shownOn_) return;
+  const QRect frame = panelFrame(*shownOn_);
+  if (panel_->geometry() != frame) panel_->setGeometry(frame);
 }
 
 void DynamicIsland::setCanExpand(bool canExpand) {
@@ -62,7 +75,9 @@ void DynamicIsland::show(const ScreenGeometry& screen) {
   setMenuBarHeight(norv::ui::menuBarHeight(screen));
   panel_ = panelFactory_(*this);
   if (!panel_) return;
-  panel_->setGeometry(notchPanelFrame(screen).toRect());
+  shownOn_ = screen;
+  // The panel measured its contents while it was built: the size is known now.
+  panel_->setGeometry(panelFrame(screen));
   panel_->show();
   emit panelChanged(panel_.get());
 }
@@ -72,6 +87,7 @@ void DynamicIsland::hide() { closeWindow(); }
 void DynamicIsland::closeWindow() {
   if (!panel_) return;
   std::unique_ptr<QWidget> closing = std::move(panel_);
+  shownOn_.reset();
   closing->close();
   emit panelChanged(nullptr);
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -57,6 +58,9 @@ class DynamicIsland : public QObject {
   bool isHovering() const { return hovering_; }
   // The panel while shown, else null.
   QWidget* panel() const { return panel_.get(); }
+  // Where the panel's window goes on `screen`: room for the island both
+  // compact and expanded, and for its shadow; never more.
+  QRect panelFrame(const ScreenGeometry& screen) const;
 
   void show();
   void show(const ScreenGeometry& screen);
@@ -81,6 +85,7 @@ class DynamicIsland : public QObject {
  private:
   void setNotchSize(QSizeF size);
   void setMenuBarHeight(qreal height);
+  void placePanel();
 
   const IScreenGeometryProvider& screens_;
   ContentBuilder compactBuilder_;
@@ -93,6 +98,7 @@ class DynamicIsland : public QObject {
   qreal menuBarHeight_ = 0;
   bool hovering_ = false;
   std::unique_ptr<QWidget> panel_;
+  std::optional<ScreenGeometry> shownOn_;
 };
 
 }  // namespace norv::ui

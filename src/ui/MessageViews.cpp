@@ -155,7 +155,11 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
   auto* titleLabel = plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold));
-  texts->addWidget(titleLabel);
+  // The close button's room at the top-trailing corner: the title never runs under it.
+  auto* titleRow = new QHBoxLayout;
+  titleRow->setContentsMargins(0, 0, kCloseButtonSize, 0);
+  titleRow->addWidget(titleLabel);
+  texts->addLayout(titleRow);
   description_ = plainTextLabel(description, font());
   description_->setWordWrap(true);
   texts->addWidget(description_);
@@ -180,11 +184,10 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   }
 
   auto* stack = new QVBoxLayout(this);
-  stack->setContentsMargins(px(Padding::s), px(Padding::s), 0, 0);
+  stack->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(card_);
 
   close_->setParent(this);
-  close_->move(0, 0);
   close_->hide();
   connect(close_, &QAbstractButton::clicked, this, [onCloseButtonClick] {
     if (onCloseButtonClick) onCloseButtonClick();
@@ -198,7 +201,11 @@ QList<QAbstractButton*> NotificationWithActionButtons::actionButtons() const {
 void NotificationWithActionButtons::enterEvent(QEnterEvent*) { setHovered(true); }
 void NotificationWithActionButtons::leaveEvent(QEvent*) { setHovered(false); }
 
-void NotificationWithActionButtons::resizeEvent(QResizeEvent*) { close_->raise(); }
+void NotificationWithActionButtons::resizeEvent(QResizeEvent*) {
+  // Inside the card's top-trailing corner, as the desktop's own notifications have it.
+  close_->move(width() - kCloseButtonSize - px(Padding::s), px(Padding::s));
+  close_->raise();
+}
 
 void NotificationWithActionButtons::setHovered(bool hovered) {
   if (hovered_ == hovered) return;

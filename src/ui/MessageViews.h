@@ -54,7 +54,7 @@ struct NotificationAction {
 };
 
 // An in-app notification card: app icon, title, description, an optional row
-// of action buttons, and a close button over the top-leading corner while
+// of action buttons, and a close button inside the top-trailing corner while
 // the pointer is over the card.
 class NotificationWithActionButtons : public QWidget {
   Q_OBJECT

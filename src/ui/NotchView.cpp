@@ -307,12 +307,17 @@ DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island, bool composited)
 DynamicIslandPanel::~DynamicIslandPanel() { delete view_; }
 
 void DynamicIslandPanel::applyShape() {
-  QRegion island = regionOf(view_->islandPath());
+  const QPainterPath outline = view_->islandPath();
+  QRegion island = regionOf(outline);
   if (island.isEmpty()) island = QRegion(0, 0, 1, 1);
   if (composited_) {
-    // The whole panel shows (the shadow reaches past the island), but the
-    // pointer goes through everywhere except over the island.
-    clearMask();
+    // The island and the shadow around it show, nothing further: should the
+    // translucency fail after all, no more than that turns black. The pointer
+    // goes through everywhere except over the island.
+    QPainterPathStroker reach;
+    reach.setWidth(2 * kShadowReach);
+    reach.setJoinStyle(Qt::RoundJoin);
+    setMask(regionOf(reach.createStroke(outline).united(outline).simplified()).united(island));
     setInputRegion(this, island);
   } else {
     // Only the island is part of the window: the rest of the panel's area

@@ -103,13 +103,16 @@ class NotchView : public QWidget {
 };
 
 // The borderless top-level that carries the island: stays above everything,
-// never takes focus, and takes input only over the island. Where a compositor
-// runs the window is translucent and the island is painted with smooth edges
-// and its shadow; where none runs translucent pixels would come out black, so
-// the window is cut to the island's outline instead.
+// never takes focus, and takes input only over the island. Its window is
+// always cut to a shape: where a compositor runs, the island and its shadow
+// (translucent, smooth edges); where none runs translucent pixels would come
+// out black, so the island's outline alone.
 class DynamicIslandPanel : public QWidget {
   Q_OBJECT
  public:
+  // How far the shadow reaches past the island at its strongest.
+  static constexpr qreal kShadowReach = 40;
+
   explicit DynamicIslandPanel(DynamicIsland& island);
   DynamicIslandPanel(DynamicIsland& island, bool composited);
   ~DynamicIslandPanel() override;

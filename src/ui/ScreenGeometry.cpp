@@ -33,10 +33,11 @@ QRectF notchOrFallbackFrame(const ScreenGeometry& screen) {
   return topCentred(screen, QSizeF(kFallbackNotchWidth, height));
 }
 
-QRectF notchPanelFrame(const ScreenGeometry& screen) {
-  const qreal w = screen.frame.width() * 0.5;
-  const qreal h = screen.frame.height() * 0.5;
-  return QRectF(screen.frame.center().x() - w * 0.5, screen.frame.top(), w, h);
+QRectF notchPanelFrame(const ScreenGeometry& screen, QSizeF islandSize) {
+  const qreal w = islandSize.width() + 2 * kIslandPanelMargin;
+  const qreal h = islandSize.height() + kIslandPanelMargin;
+  const qreal top = notchFrame(screen) ? screen.frame.top() : screen.visibleFrame.top();
+  return QRectF(screen.frame.center().x() - w / 2, top, w, h);
 }
 
 std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {

@@ -36,9 +36,14 @@ std::optional<QRectF> notchFrame(const ScreenGeometry& screen);
 // The notch, or a 200-wide stand-in placed the same way on screens without one.
 QRectF notchOrFallbackFrame(const ScreenGeometry& screen);
 
-// The area the panel covers: the upper half of the screen's central
-// half-width band, touching the top edge.
-QRectF notchPanelFrame(const ScreenGeometry& screen);
+// Room the panel keeps beside and below the island for its flared top
+// corners and its shadow; nothing of the panel reaches further.
+inline constexpr qreal kIslandPanelMargin = 48;
+
+// The panel's window: the island at its largest (`islandSize`, compact or
+// expanded) and its margins, centred. It hangs from the notch where there is
+// one, else from the top of the work area, below the desktop's top panel.
+QRectF notchPanelFrame(const ScreenGeometry& screen, QSizeF islandSize);
 
 class IScreenGeometryProvider {
  public:

@@ -1,12 +1,10 @@
-// The composition root's browser control: the extension's socket always, the DevTools
-// protocol only on the ports the user listed.
+// The composition root's browser control: the extension's socket.
 
 #include <gtest/gtest.h>
 
 #include "app/root/Assembly.h"
 #include "app/root/Dependencies.h"
 #include "platform/BrowserControl.h"
-#include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/TestEnvironment.h"
@@ -29,7 +27,7 @@ bool showFrom(norv::test::UnixSocketPeer& host, const std::filesystem::path& soc
          host.send(R"({"front":{"tab":5,"url":")" + url + "\"}}\n");
 }
 
-TEST(BrowserWiring, TheAppReadsTheExtensionsBrowsersAndNoDebuggingPortUnlessOneIsListed) {
+TEST(BrowserWiring, TheAppReadsTheBrowsersOfTheExtension) {
   auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("home"));
   norv::app::ObjectStore store;
   const auto d = norv::app::Assembly::build(store, environment);
@@ -42,28 +40,6 @@ TEST(BrowserWiring, TheAppReadsTheExtensionsBrowsersAndNoDebuggingPortUnlessOneI
     return tabs && tabs->size() == 1;
   }));
   EXPECT_EQ((*tabs)[0].url, "https://read.test/");
-}
-
-TEST(BrowserWiring, AListedDebuggingPortIsReadBesideTheExtension) {
-  norv::test::LoopbackHttpServer devTools;
-  const std::string list = R"([{"type":"page","url":"https://debugged.test/","webSocketDebuggerUrl":"ws://127.0.0.1:)" +
-                           std::to_string(devTools.port()) + R"(/devtools/page/P1"}])";
-  for (int i = 0; i < 10; ++i) devTools.enqueue(200, QByteArray::fromStdString(list));
-  auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("home"));
-  environment.browserDebugPorts = {devTools.port()};
-  norv::app::ObjectStore store;
-  const auto d = norv::app::Assembly::build(store, environment);
-
-  norv::test::UnixSocketPeer host;
-  ASSERT_TRUE(showFrom(host, environment.browserSocket, "https://read.test/"));
-  std::vector<std::string> urls;
-  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-    urls.clear();
-    if (const auto tabs = tabsOf(*d.browserControl))
-      for (const auto& tab : *tabs) urls.push_back(tab.url);
-    return urls.size() == 2;
-  }));
-  EXPECT_EQ(urls, (std::vector<std::string>{"https://read.test/", "https://debugged.test/"}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "app/coordinator/AppViewModel.h"
+#include "app/daemon/DaemonManager.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "breaks/camera/CameraClient.h"
@@ -28,6 +29,8 @@
 #include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "breaks/posture/PostureReminderManager.h"
+#include "breaks/reminder/BreakReminderView.h"
+#include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/ipc/XPCClient.h"
@@ -43,15 +46,13 @@
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
-#include "platform/common/CombinedBrowserControl.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "screens/settings/SettingsView.h"
 #include "shell/services/AlertManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
+#include "shell/services/Windows.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
@@ -149,11 +150,9 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   const std::pair<const char*, const void*> fields[] = {
       {"clock", deps.clock},
       {"timerFactory", deps.timerFactory},
-      {"globalTimer", deps.globalTimer},
       {"appState", deps.appState},
       {"settingsStore", deps.settingsStore},
       {"userDefaults", deps.userDefaults},
-      {"notificationCenter", deps.notificationCenter},
       {"httpClient", deps.httpClient},
       {"manageDeepWorkSessionsUseCase", deps.manageDeepWorkSessionsUseCase},
       {"tokensRepository", deps.tokensRepository},
@@ -175,6 +174,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"postureCameraClient", deps.postureCameraClient},
       {"sessionCameraClient", deps.sessionCameraClient},
       {"breakManager", deps.breakManager},
+      {"breakScheduler", deps.breakScheduler},
       {"breakReminder", deps.breakReminder},
       {"deepWorkSessionsManager", deps.deepWorkSessionsManager},
       {"deepWorkSessionScheduler", deps.deepWorkSessionScheduler},
@@ -191,8 +191,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   EXPECT_EQ(deps.browserControl, &browsers);
   const auto& objects = app->objects();
   EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::platform::DevToolsBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::platform::CombinedBrowserControl>(), 0u);
   EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
@@ -202,9 +200,8 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"settings store", objects.count<norv::core::SettingsStore>()},
       {"app state", objects.count<norv::core::AppState>()},
       {"shared defaults", objects.count<norv::core::UserDefaults>()},
-      {"notification center", objects.count<norv::shell::NotificationCenter>()},
       {"window registry", objects.count<norv::shell::WindowManager>()},
-      {"global timer", objects.count<norv::shell::GlobalTimer>()},
+      {"break schedule", objects.count<norv::breaks::BreakScheduler>()},
       {"camera", objects.count<norv::breaks::SharedCamera>()},
       {"break manager", objects.count<norv::breaks::BreakManager>()},
       {"posture alerts", objects.count<norv::breaks::PostureAlertManager>()},
@@ -212,7 +209,11 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"scheduler", objects.count<norv::focus::DeepWorkSessionScheduler>()},
       {"curfew", objects.count<norv::focus::CurfewManager>()},
       {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
+      {"private window notice", objects.count<norv::focus::PrivateWindowNotice>()},
+      {"daemon link", objects.count<norv::app::DaemonManager>()},
+      {"daemon connection", objects.count<norv::ipc::XPCClient>()},
   };
+  // One daemon link over one connection: the curfew's shutdowns go over it too.
   for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
 
   // Apart: the sessions' measures and the coordinator's global ones, and a claim on the camera
@@ -223,7 +224,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"posture monitorings", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
       {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
       {"posture managers (the global, the sessions')", objects.count<norv::breaks::PostureManager>()},
-      {"daemon connections (the link's, the curfew's)", objects.count<norv::ipc::XPCClient>()},
   };
   for (const auto& [name, count] : apart) EXPECT_EQ(count, 2u) << name;
   EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 3u) << "global, sessions', allowances'";
@@ -354,13 +354,46 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
     return daemon.got(norv::ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
   })) << ::testing::PrintToString(daemon.received);
   EXPECT_TRUE(d().deepWorkSessionsManager->isSessionActive());
-  // The session's own blocking reads and redirects through the same browsers.
-  clock.advance(norv::focus::BrowserWebsiteBlocker::kPassInterval);
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-2"); }));
+  // The session's own blocking reads and redirects through the same browsers, at once, and
+  // each tab a browser reports later as it arrives.
+  EXPECT_TRUE(navigated("tab-2"));
+  browsers.report({"Firefox", "https://www.session.example/later", "tab-3"});
+  EXPECT_TRUE(navigated("tab-3"));
   // Nothing on the way went wrong in the user's eyes.
   for (const QWidget* top : QApplication::topLevelWidgets())
     EXPECT_FALSE(top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName))
         << top->findChild<QLabel*>()->text().toStdString();
+}
+
+// A break falls due through the one schedule: its card comes from the presenter the root
+// wired to it, the card's "Start now" reaches the coordinator, which starts the break;
+// a session stops the same schedule and starts it again after its end.
+TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
+  settings.breakSettings.mode = norv::core::BreakMode::eyeReliever;  // no banner, no camera
+  writeSettings(settings);
+  launch();
+  auto& schedule = *d().breakScheduler;
+  ASSERT_TRUE(schedule.isRunning());
+  QSignalSpy started(d().breakManager, &norv::breaks::IBreakManager::breakDidStart);
+
+  clock.advance(3480s);
+  QWidget* window = d().windowManager->getWindow(norv::shell::Windows::breakReminder);
+  ASSERT_NE(window, nullptr) << "the card two minutes ahead";
+  auto* card = window->findChild<norv::breaks::BreakReminderView*>();
+  ASSERT_NE(card, nullptr);
+  for (auto* button : card->actionButtons())
+    if (button->text() == "Start now") button->click();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return started.size() == 1; }));
+
+  // The sessions manager asks the same schedule.
+  auto session = norv::core::DeepWorkSession::makeDefault();
+  norv::test::runTask(d().deepWorkSessionsManager->start(session));
+  EXPECT_FALSE(schedule.isRunning());
+  norv::test::runTask(d().deepWorkSessionsManager->stop());
+  EXPECT_TRUE(schedule.isRunning());
 }
 
 }  // namespace

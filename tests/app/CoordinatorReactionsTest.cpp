@@ -7,8 +7,6 @@
 namespace {
 
 using namespace norv::test::coordinator;
-using norv::shell::NotificationName::deepWorkSessionsStart;
-using norv::shell::NotificationName::deepWorkSessionsStop;
 
 // A later launch with breaks every hour (the shortest time between breaks), started and with its log cleared.
 struct Running : ::testing::Test {
@@ -33,9 +31,9 @@ TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
   seconds(3479);
   EXPECT_EQ(w.log, Log{});
   seconds(1);
-  EXPECT_EQ(w.log, Log{"reminder card 3600"});
+  EXPECT_EQ(w.log, Log{"reminder card"});
   seconds(120);
-  EXPECT_EQ(w.log, (Log{"reminder card 3600", "break start"}));
+  EXPECT_EQ(w.log, (Log{"reminder card", "break start"}));
   // The break runs: the ticks that follow start no second one.
   seconds(90);
   EXPECT_EQ(count("break start"), 1);
@@ -44,18 +42,18 @@ TEST_F(Running, ReminderCardTwoMinutesAheadThenOneBreakAndTheCountStartsOver) {
   EXPECT_EQ(count("break end"), 1);
   // Counted from the end of the break: the next card comes 3480 s later, not at once.
   seconds(3479);
-  EXPECT_EQ(count("reminder card 3600"), 1);
+  EXPECT_EQ(count("reminder card"), 1);
   seconds(1);
-  EXPECT_EQ(count("reminder card 3600"), 2);
+  EXPECT_EQ(count("reminder card"), 2);
 }
 
 TEST_F(Running, NothingWhileBreaksAreOff) {
   w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = false; });
   seconds(3700);
-  EXPECT_EQ(count("reminder card 3600"), 0);
+  EXPECT_EQ(count("reminder card"), 0);
   EXPECT_EQ(count("break start"), 0);
   // A break asked for from the menu still starts.
-  w.center.post(norv::shell::NotificationName::startBreak);
+  emit w.breakReminder.startBreakRequested();
   QCoreApplication::processEvents();
   EXPECT_EQ(count("break start"), 1);
 }
@@ -68,17 +66,17 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   });
   w.clock.runDue();
   w.log.clear();
-  w.center.post(deepWorkSessionsStart);
+  emit w.sessions.sessionStarted();
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStart.toStdString(), "posture stopReminders",
-                        "posture stopMonitoring", "website unblock", "allowances stop", "apps stop"}));
+  EXPECT_EQ(w.log, (Log{"told sessionStarted", "posture stopReminders", "posture stopMonitoring", "website unblock",
+                        "allowances stop", "apps stop"}));
   // No break and no card while the session runs, even if the timer kept ticking.
   w.log.clear();
   seconds(3700);
   EXPECT_EQ(w.log, Log{});
   // A break asked for during the session is refused with the alert.
   w.sessions.storedId = "x";
-  w.center.post(norv::shell::NotificationName::startBreak);
+  emit w.breakReminder.startBreakRequested();
   QCoreApplication::processEvents();
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");
@@ -87,15 +85,15 @@ TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
   w.sessions.storedId.reset();
   w.log.clear();
 
-  w.center.post(deepWorkSessionsStop);
+  emit w.sessions.sessionStopped();
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"posted " + deepWorkSessionsStop.toStdString(), "posture stopReminders",
-                        "posture stopMonitoring", "website block", "allowances start", "apps start 0"}));
-  // The sessions manager restarts the timer; the coordinator listens again.
+  EXPECT_EQ(w.log, (Log{"told sessionStopped", "posture stopReminders", "posture stopMonitoring", "website block",
+                        "allowances start", "apps start 0"}));
+  // The sessions manager starts the count again; the coordinator no longer holds it.
   w.log.clear();
-  w.globalTimer.restart();
+  w.breakSchedule.start();
   seconds(3480);
-  EXPECT_EQ(w.log, Log{"reminder card 3600"});
+  EXPECT_EQ(w.log, Log{"reminder card"});
 }
 
 TEST_F(Running, PostureResultsAreActedOnByMode) {
@@ -190,7 +188,7 @@ TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun
   recordSystemLevelSession(w, true);
   w.daemon.silent = true;
   for (int start = 0; start < 3; ++start) {
-    w.center.post(deepWorkSessionsStart);
+    emit w.sessions.sessionStarted();
     QCoreApplication::processEvents();
   }
   ASSERT_EQ(w.alerts.shown().size(), 1u);
@@ -202,13 +200,13 @@ TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun
 TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {
   recordSystemLevelSession(w, true);
   // Answering, or not enabled at all (the approval flow covers that): both read as "not silent".
-  w.center.post(deepWorkSessionsStart);
+  emit w.sessions.sessionStarted();
   QCoreApplication::processEvents();
   EXPECT_EQ(w.daemon.answerChecks, 1);
   // A session that blocks only in the browser asks nothing of the daemon.
   recordSystemLevelSession(w, false);
   w.daemon.silent = true;
-  w.center.post(deepWorkSessionsStart);
+  emit w.sessions.sessionStarted();
   QCoreApplication::processEvents();
   EXPECT_EQ(w.daemon.answerChecks, 1);
   EXPECT_TRUE(w.alerts.shown().empty());

@@ -10,7 +10,7 @@ using namespace norv::test::coordinator;
 using namespace std::chrono_literals;
 using norv::shell::UserDefaultsKey;
 
-const std::string kAccessGranted = "posted com.brindlelabs.norv.access_granted";
+const std::string kAccessGranted = "told featuresStarted";
 
 TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   World w;
@@ -118,7 +118,7 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     EXPECT_TRUE(w.crashes.reports.empty());
     EXPECT_EQ(w.systemEvents.starts, 1);
     EXPECT_EQ(w.state.isDeepWorkSessionActive(), std::string(c.name) == "unexpired session");
-    EXPECT_TRUE(w.globalTimer.isRunning());
+    EXPECT_TRUE(w.breakSchedule.isRunning());
   }
 }
 
@@ -153,7 +153,7 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   w.start();
   ASSERT_EQ(w.crashes.reports.size(), 1u);
   EXPECT_NE(w.crashes.reports[0].find("camera busy"), std::string::npos);
-  EXPECT_FALSE(w.globalTimer.isRunning());
+  EXPECT_FALSE(w.breakSchedule.isRunning());
   EXPECT_FALSE(w.has("scheduler start"));
   // Stopped again: what had started before the failure, and what comes after it.
   EXPECT_TRUE(w.has("curfew stop"));

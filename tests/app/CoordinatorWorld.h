@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/coordinator/AppViewModel.h"
+#include "breaks/schedule/BreakScheduler.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
@@ -16,11 +17,9 @@
 #include "core/time/ManualClock.h"
 #include "core/utils/Iso8601.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserDefaultsKeys.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
@@ -36,8 +35,8 @@ using namespace std::chrono_literals;
 using norv::shell::UserDefaultsKey;
 using Log = norv::test::Journal;
 
-// The coordinator over a temporary home: real settings file, shared defaults, timer and
-// notifications; every feature a fake writing into `log`.
+// The coordinator over a temporary home: real settings file, shared defaults and break
+// schedule, wired as the composition root wires them; every feature a fake writing into `log`.
 struct World {
   std::filesystem::path home = norv::test::makeTempDir("coordinator");
   std::filesystem::path settingsFile = home / ".settings.json";
@@ -49,10 +48,8 @@ struct World {
   norv::core::SettingsStore store{&repository};
   norv::core::AppState state{store};
   std::unique_ptr<norv::core::UserDefaults> defaults;
-  norv::shell::NotificationCenter center;
-  norv::test::FakeAuthenticationManager auth{center};
+  norv::test::FakeAuthenticationManager auth;
   norv::test::FakeDaemonMessenger daemon{log};
-  norv::shell::GlobalTimer globalTimer{clock, clock};
   norv::test::FakeSystemEventSource systemEvents;
   norv::shell::SystemStateManager systemState{systemEvents};
   norv::test::FakeAlertManager alerts;
@@ -67,6 +64,7 @@ struct World {
   norv::test::FakeWebsiteAllowanceManager allowances{log};
   norv::test::FakeBreakManager breaks{log};
   norv::test::FakeBreakReminderPresenter breakReminder{log};
+  norv::breaks::BreakScheduler breakSchedule{{state, breaks, windows, clock, clock}};
   norv::test::FakeOnboardingPresenter onboarding{log};
   norv::test::FakeSettingsWindowPresenter settingsWindow{log};
   norv::core::Settings settings = norv::core::Settings::defaults();
@@ -79,8 +77,12 @@ struct World {
     options.clock = &clock;
     defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
     auth.journal = &log;
-    QObject::connect(&center, &norv::shell::NotificationCenter::posted,
-                     [this](const QString& name) { log.push_back("posted " + name.toStdString()); });
+    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStarted,
+                     [this] { log.push_back("told sessionStarted"); });
+    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStopped,
+                     [this] { log.push_back("told sessionStopped"); });
+    QObject::connect(&breakSchedule, &norv::breaks::IBreakScheduler::reminderDue, &breakReminder,
+                     &norv::breaks::IBreakReminderPresenter::showBreakReminder);
   }
   void writeSettings() { repository.save(settings); }
   void setDefault(UserDefaultsKey key, norv::core::DefaultsValue value) { defaults->set(rawValue(key), value); }
@@ -91,11 +93,8 @@ struct World {
         .userDefaults = *defaults,
         .authenticationManager = auth,
         .daemonManager = daemon,
-        .globalTimer = globalTimer,
         .systemStateManager = systemState,
-        .notificationCenter = center,
         .alertManager = alerts,
-        .windowManager = windows,
         .crashReporter = crashes,
         .clock = clock,
         .timerFactory = clock,
@@ -107,11 +106,15 @@ struct World {
         .applicationBlocker = apps,
         .posture = posture,
         .breakManager = breaks,
-        .breakReminder = breakReminder,
+        .breakScheduler = breakSchedule,
         .onboarding = onboarding,
         .settingsWindow = settingsWindow,
         .settingsFile = settingsFile,
     });
+    QObject::connect(coordinator.get(), &norv::app::AppViewModel::featuresStarted,
+                     [this] { log.push_back("told featuresStarted"); });
+    QObject::connect(&breakReminder, &norv::breaks::IBreakReminderPresenter::startBreakRequested, coordinator.get(),
+                     [this] { [[maybe_unused]] auto t = coordinator->handleStartBreakRequest(); });
     return *coordinator;
   }
   void start() {

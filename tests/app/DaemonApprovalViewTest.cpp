@@ -26,14 +26,14 @@ struct ManualDelays {
 };
 
 struct Presses {
-  int openSettings = 0, allowed = 0, dontWant = 0;
+  int allowed = 0, notNow = 0;
   std::vector<QString> opened;
 };
 
 std::unique_ptr<DaemonInstallationApprovalPermissionView> makeView(Presses& presses, ManualDelays& delays) {
   return std::make_unique<DaemonInstallationApprovalPermissionView>(
-      [&] { ++presses.openSettings; }, [&] { ++presses.allowed; }, [&] { ++presses.dontWant; },
-      [&](const QString& url) { presses.opened.push_back(url); }, delays.clock);
+      [&] { ++presses.allowed; }, [&] { ++presses.notNow; }, [&](const QString& url) { presses.opened.push_back(url); },
+      delays.clock);
 }
 
 qreal hoveredScale(QPushButton* button) {
@@ -45,31 +45,36 @@ qreal hoveredScale(QPushButton* button) {
 
 }  // namespace
 
-TEST(DaemonApprovalView, ContinueStaysOffUntilTheApprovalWasOpenedHere) {
+TEST(DaemonApprovalView, TwoButtonsAskTheSystemOrPostponeAndTheSuggestedOneComesLast) {
   Presses presses;
   ManualDelays delays;
   auto view = makeView(presses, delays);
-  auto* next = view->continueButton();
-  EXPECT_FALSE(next->isEnabled());
-  EXPECT_EQ(hoveredScale(next), 1.0) << "a disabled Continue does not react to hovering";
-  EXPECT_EQ(hoveredScale(view->openSystemSettingsButton()), HoverScale::kScale);
-  norv::test::hover(next, true);
-  EXPECT_EQ(next->cursor().shape(), Qt::PointingHandCursor);
-  norv::test::hover(next, false);
+  view->setAttribute(Qt::WA_DontShowOnScreen);
+  view->resize(900, 700);
+  view->show();
+  auto* allow = view->allowButton();
+  auto* notNow = view->notNowButton();
+  EXPECT_EQ(allow->text(), QString::fromUtf8("Allow\u2026"));
+  EXPECT_EQ(notNow->text(), "Not Now");
+  // Nothing else to press: no step that waits for another.
+  QStringList titles;
+  for (auto* button : view->findChildren<QPushButton*>())
+    if (button != view->privacyLink()) titles << button->text();
+  EXPECT_EQ(titles.size(), 2) << titles.join(", ").toStdString();
+  EXPECT_TRUE(allow->isEnabled());
+  EXPECT_TRUE(allow->isDefault());
+  EXPECT_LT(notNow->mapTo(view.get(), QPoint()).x(), allow->mapTo(view.get(), QPoint()).x()) << "Not Now leads";
+  EXPECT_EQ(notNow->mapTo(view.get(), QPoint()).y(), allow->mapTo(view.get(), QPoint()).y());
+  EXPECT_EQ(hoveredScale(allow), HoverScale::kScale);
+  norv::test::hover(allow, true);
+  EXPECT_EQ(allow->cursor().shape(), Qt::PointingHandCursor);
+  norv::test::hover(allow, false);
 
-  next->click();
-  EXPECT_EQ(presses.allowed, 0);
-  view->openSystemSettingsButton()->click();
-  EXPECT_EQ(presses.openSettings, 1);
-  EXPECT_TRUE(view->isAllowedButtonEnabled());
-  EXPECT_EQ(hoveredScale(next), HoverScale::kScale);
-  next->click();
-  next->click();
-  EXPECT_EQ(presses.allowed, 2) << "pressing Continue never turns it off again";
-  EXPECT_TRUE(next->isEnabled());
-
-  view->dontWantButton()->click();
-  EXPECT_EQ(presses.dontWant, 1);
+  allow->click();
+  allow->click();
+  EXPECT_EQ(presses.allowed, 2) << "each press asks the system again";
+  notNow->click();
+  EXPECT_EQ(presses.notNow, 1);
   view->privacyLink()->click();
   EXPECT_EQ(presses.opened, (std::vector<QString>{"https://norv.brindlelabs.com/privacy-policy"}));
 }
@@ -127,6 +132,11 @@ TEST(DaemonApprovalView, ScreenshotsInLightAndDark) {
         *window, dark ? "daemon-approval-window-dark" : "daemon-approval-window-light", QSize(900, 700), desktop);
     EXPECT_EQ(image.size(), QSize(900, 700));
     EXPECT_EQ(norv::test::widgetsOutsideKitFont(*window), "");
+    // The suggested button reads as a button: its label stands out from its fill.
+    const QRect allow(view->allowButton()->mapTo(window.get(), QPoint()), view->allowButton()->size());
+    const QColor fill = image.pixelColor(allow.left() + 6, allow.center().y());
+    EXPECT_EQ(fill.rgb(), norv::ui::namedColor(norv::ui::ColorName::Primary, norv::ui::Appearance::Dark).rgb());
+    EXPECT_GE(norv::test::inkContrast(image, allow.adjusted(8, 4, -8, -4), fill), 4.5);
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }

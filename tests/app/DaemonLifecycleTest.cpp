@@ -144,7 +144,7 @@ TEST_F(DaemonLifecycle, AMissingUnitIsToldOnceAndThenOnlyWhenTheUserAsks) {
     auto first = launch();
     ASSERT_TRUE(eventually([] { return !shownAlerts().empty(); }));
     settle();
-    EXPECT_EQ(shownAlerts(), std::vector<QString>{"Unable to install daemon."});
+    EXPECT_EQ(shownAlerts(), std::vector<QString>{"Couldn't turn on the background service"});
     // Enabling a unit that is not there would ask for a password only to fail.
     EXPECT_TRUE(changes().isEmpty());
     closeAlerts();
@@ -161,7 +161,7 @@ TEST_F(DaemonLifecycle, AMissingUnitIsToldOnceAndThenOnlyWhenTheUserAsks) {
   ASSERT_TRUE(pane->backgroundButton()->isEnabled());
   QTest::mouseClick(pane->backgroundButton(), Qt::LeftButton);
   ASSERT_TRUE(eventually([] { return !shownAlerts().empty(); }));
-  EXPECT_EQ(shownAlerts(), std::vector<QString>{"Unable to install daemon."});
+  EXPECT_EQ(shownAlerts(), std::vector<QString>{"Couldn't turn on the background service"});
   EXPECT_TRUE(changes().isEmpty());
   pane->window()->close();
 }
@@ -179,17 +179,22 @@ TEST_F(DaemonLifecycle, TheGeneralPanesBackgroundRowFollowsTheServiceWithoutReop
     auto* pane = openGeneralPane(*app);
     ASSERT_NE(pane, nullptr);
     QAbstractButton* row = pane->backgroundButton();
-    EXPECT_EQ(row->text(), QStringLiteral("\u25CF Norv is running in background"));
+    QLabel* status = pane->backgroundStatus();
+    EXPECT_TRUE(status->isVisibleTo(pane));
+    EXPECT_EQ(status->text(), QStringLiteral("\u25CF Running"));
+    EXPECT_FALSE(row->isVisibleTo(pane));
     EXPECT_FALSE(row->isEnabled());
 
     // Disabled by the administrator, then enabled again: the open pane follows.
     systemd.setUnitFileState(QStringLiteral("disabled"));
     ASSERT_TRUE(eventually([&] { return row->isEnabled(); }));
-    EXPECT_EQ(row->text(), QStringLiteral("Allow Norv to run in background"));
+    EXPECT_TRUE(row->isVisibleTo(pane));
+    EXPECT_FALSE(status->isVisibleTo(pane));
     norv::test::saveForReview(pane->window()->grab().toImage(), QString::fromStdString("general-daemon-off-" + look));
     systemd.setUnitFileState(QStringLiteral("enabled"));
     ASSERT_TRUE(eventually([&] { return !row->isEnabled(); }));
-    EXPECT_EQ(row->text(), QStringLiteral("\u25CF Norv is running in background"));
+    EXPECT_TRUE(status->isVisibleTo(pane));
+    EXPECT_FALSE(row->isVisibleTo(pane));
     norv::test::saveForReview(pane->window()->grab().toImage(), QString::fromStdString("general-daemon-on-" + look));
     pane->window()->close();
   }

@@ -143,12 +143,17 @@ TEST_F(DaemonManagerTest, TheAppsOwnAskFollowsTheService) {
       {"not enabled: asks first",
        DaemonServiceStatus::notRegistered,
        false,
-       {"Enable Background Services"},
+       {"Turn on the background service?"},
        false,
        true},
       {"masked: the approval window", DaemonServiceStatus::requiresApproval, false, {}, true, true},
       // Enabling a unit that is not there would ask for a password only to fail.
-      {"no unit: told at once", DaemonServiceStatus::notFound, false, {"Unable to install daemon."}, false, true},
+      {"no unit: told at once",
+       DaemonServiceStatus::notFound,
+       false,
+       {"Couldn't turn on the background service"},
+       false,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,7 +182,7 @@ TEST_F(DaemonManagerTest, AnAskBeforeSystemdAnsweredWaitsForTheAnswer) {
   EXPECT_FALSE(defaults.boolean("postpone_daemon_installation"));
   status.set(DaemonServiceStatus::notRegistered, false);
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, "Enable Background Services");
+  EXPECT_EQ(alerts.last().title, "Turn on the background service?");
   status.set(DaemonServiceStatus::notRegistered, true);
   EXPECT_EQ(alerts.shown().size(), 1u) << "decided once";
 }
@@ -207,8 +212,8 @@ TEST_F(DaemonManagerTest, TheUsersAskRunsTheApprovalEveryTimeAndRecordsNothing) 
   manager().installOnRequest();
   alerts.press(0);
   registration.answer(Failure{Failure::Kind::unknown, "org.freedesktop.DBus.Error.NoReply"});
-  EXPECT_EQ(alerts.last().title, "Unable to install daemon.");
-  EXPECT_EQ(alerts.last().message, "An error occurred while enabling the daemon.");
+  EXPECT_EQ(alerts.last().title, "Couldn't turn on the background service");
+  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::app::DaemonError::unknown).message);
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 
   // Approved: nothing more to do; an enabled service asks nothing.
@@ -230,44 +235,97 @@ TEST_F(DaemonManagerTest, WithoutAScreenNoApprovalWindowIsShown) {
   EXPECT_TRUE(windows.windows().empty());
 }
 
-TEST_F(DaemonManagerTest, ContinueWorksOnlyOnceTheUserApproved) {
+TEST_F(DaemonManagerTest, AllowAsksTheSystemAndClosesTheWindowOnceApproved) {
   norv::test::QtLogCapture log;
   status.set(DaemonServiceStatus::requiresApproval, false);
   manager().showInstallationApprovalWindow();
   auto* view = approvalView();
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(view->continueButton()->isEnabled());
 
-  view->openSystemSettingsButton()->click();
-  EXPECT_TRUE(view->continueButton()->isEnabled());
+  // The prompt refused (or dismissed): told why and what next; the window stays.
+  view->allowButton()->click();
   ASSERT_EQ(registration.attempts, 1) << "the system's prompt is the approval step";
   registration.answer(Failure{Failure::Kind::requiresApproval, "org.freedesktop.DBus.Error.AccessDenied: no"});
-
-  view->continueButton()->click();
-  registration.answer(Failure{Failure::Kind::requiresApproval, "org.freedesktop.DBus.Error.AccessDenied: no"});
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, "Unable to continue.");
+  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::app::DaemonError::requiresApproval).message);
   EXPECT_TRUE(
       log.contains("An error occurred when installing the daemon: org.freedesktop.DBus.Error.AccessDenied: no"));
   EXPECT_TRUE(windows.isOpen(kWindowId));
   EXPECT_EQ(delegate.closes, 0);
 
   // The user said yes to the prompt this time.
-  view->openSystemSettingsButton()->click();
+  view->allowButton()->click();
   registration.answer(std::nullopt);
-  status.set(DaemonServiceStatus::enabled, true);
-  view->continueButton()->click();
-  EXPECT_EQ(registration.attempts, 3) << "an approval already given needs no second prompt";
+  EXPECT_EQ(registration.attempts, 2);
   EXPECT_TRUE(log.contains("Norv daemon has been approved and installed."));
+  EXPECT_FALSE(windows.isOpen(kWindowId));
+  EXPECT_EQ(delegate.closes, 1);
+  EXPECT_EQ(alerts.shown().size(), 1u);
+}
+
+TEST_F(DaemonManagerTest, AnAlreadyApprovedServiceNeedsNoSecondPrompt) {
+  status.set(DaemonServiceStatus::requiresApproval, false);
+  manager().showInstallationApprovalWindow();
+  status.set(DaemonServiceStatus::enabled, true);  // approved elsewhere meanwhile
+  approvalView()->allowButton()->click();
+  EXPECT_EQ(registration.attempts, 0);
   EXPECT_TRUE(manager().isDaemonEnabled());
   EXPECT_FALSE(windows.isOpen(kWindowId));
   EXPECT_EQ(delegate.closes, 1);
 }
 
+TEST_F(DaemonManagerTest, AFailedStartNamesItsCauseAndTheNextStep) {
+  norv::test::QtLogCapture log;
+  struct Case {
+    const char* name;
+    Failure failure;
+    const char* cause;     // in the user's words
+    const char* nextStep;  // what to do about it
+  } cases[] = {
+      {"no unit",
+       {Failure::Kind::notFound, "org.freedesktop.systemd1.NoSuchUnit: Unit x not found."},
+       "is not installed on this computer",
+       "Reinstall Norv"},
+      {"refused",
+       {Failure::Kind::requiresApproval, "org.freedesktop.DBus.Error.AccessDenied: no"},
+       "did not give permission",
+       "enter an administrator's password"},
+      {"anything else",
+       {Failure::Kind::unknown, "org.freedesktop.DBus.Error.NoReply: timeout"},
+       "could not start Norv's background service",
+       "Try again in General settings"},
+  };
+  status.set(DaemonServiceStatus::requiresApproval, false);
+  manager().showInstallationApprovalWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    alerts.clear();
+    approvalView()->allowButton()->click();
+    registration.answer(c.failure);
+    ASSERT_EQ(alerts.shown().size(), 1u);
+    const auto& alert = alerts.last();
+    EXPECT_EQ(alert.title, "Couldn't turn on the background service");
+    EXPECT_TRUE(alert.message.contains(QString::fromUtf8(c.cause))) << alert.message.toStdString();
+    EXPECT_TRUE(alert.message.contains(QString::fromUtf8(c.nextStep))) << alert.message.toStdString();
+    EXPECT_FALSE(alert.message.contains("daemon")) << "the user's word is background service";
+    EXPECT_FALSE(alert.message.contains("org.freedesktop")) << "the system's words go to the log";
+    EXPECT_TRUE(log.contains(QString::fromStdString(c.failure.description)));
+    EXPECT_TRUE(windows.isOpen(kWindowId));
+  }
+  // From the General pane or the first run, a unit that is not there is told the same way.
+  windows.closeAll();
+  alerts.clear();
+  status.set(DaemonServiceStatus::notFound, false);
+  manager().installOnRequest();
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_TRUE(alerts.last().message.contains("is not installed on this computer"));
+  EXPECT_EQ(registration.attempts, 3) << "no prompt for a unit that is not there";
+}
+
 TEST_F(DaemonManagerTest, DecliningAsksOnceMoreAndThenRemembersThePostponement) {
   status.set(DaemonServiceStatus::requiresApproval, false);
   manager().showInstallationApprovalWindow();
-  approvalView()->dontWantButton()->click();
+  approvalView()->notNowButton()->click();
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, "Are you sure?");
   EXPECT_EQ(alerts.last().buttons,
@@ -276,7 +334,7 @@ TEST_F(DaemonManagerTest, DecliningAsksOnceMoreAndThenRemembersThePostponement) 
   EXPECT_TRUE(windows.isOpen(kWindowId));
   EXPECT_FALSE(defaults.boolean("postpone_daemon_installation"));
 
-  approvalView()->dontWantButton()->click();
+  approvalView()->notNowButton()->click();
   alerts.press(1);
   EXPECT_TRUE(defaults.boolean("postpone_daemon_installation"));
   EXPECT_EQ(

@@ -13,7 +13,6 @@
 #include "app/daemon/DaemonManager.h"
 #include "core/ipc/XPCClient.h"
 #include "core/ipc/XPCServer.h"
-#include "core/services/DaemonClient.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "platform/CrashReporter.h"
@@ -96,21 +95,19 @@ TEST(DaemonSend, StartsNoProcess) {
   norv::core::QtTimerFactory timers;
   norv::platform::SystemdDaemonServiceStatus status(bus.connect("app"));
   norv::ipc::XPCClient link(timers, socket);
-  norv::ipc::XPCClient curfewLink(timers, socket);
   norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"});
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   NoRegistration registration;
   norv::test::RecordingCrashReporter reports;
   norv::app::DaemonManager manager({link, status, registration, defaults, windows, alerts, reports});
-  norv::core::DaemonClient curfew(curfewLink, status);
 
   const int started = processesStarted;
   constexpr int kSends = 20;
   for (int i = 0; i < kSends; ++i) {
     norv::test::runTask(manager.send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
     norv::test::runTask(manager.send(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate()));
-    norv::test::runTask(curfew.shutdownSystem());
+    norv::test::runTask(manager.shutdownSystem());
   }
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return received.messages == 3 * kSends; },
                                                      std::chrono::milliseconds(10000)));

@@ -6,10 +6,15 @@
 #include <QLabel>
 #include <QtTest/QTest>
 
+#include <QComboBox>
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
+#include "core/state/AppState.h"
+#include "core/storage/Constants.h"
+#include "core/storage/UserDefaults.h"
 #include "platform/linux/DBusUserNotifier.h"
 #include "screens/account/AccountView.h"
+#include "screens/common/PaneWidgets.h"
 #include "screens/posture/PostureMonitoringSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"
@@ -19,6 +24,10 @@
 #include "tests/support/InProcessApp.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/Render.h"
+#include "ui/AppKitControls.h"
+#include "ui/DesignTokens.h"
+#include "ui/KitStyle.h"
 
 namespace {
 
@@ -92,7 +101,7 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   ASSERT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return pane->permission() == NotificationPermission::denied; }));
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
 
   // The desktop's notification service comes up; asking again finds it and the block goes.
   norv::test::FakeNotificationServer server;
@@ -112,6 +121,55 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
 
   view->window()->close();
+}
+
+// Posture monitoring switched on where no keypoint model can be loaded: the switch goes back
+// off, the pane says why, and the reminder mode (no camera) is on when chosen.
+TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
+  using norv::screens::PostureMonitoringSettingsView;
+  norv::ui::installKit(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    const std::string look = appearance == norv::ui::Appearance::Dark ? "dark" : "light";
+    SCOPED_TRACE(look);
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    const auto home = norv::test::makeTempDir("posture-no-models-home");
+    {
+      norv::core::UserDefaultsOptions options;
+      options.file = norv::core::Constants::sharedDefaultsFile(home);
+      norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
+      defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+      defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
+    }
+    auto environment = norv::test::inProcessAppEnvironment(home);
+    environment.modelsFolder = norv::test::makeTempDir("no-models");
+    norv::app::AppDelegate app(environment);
+    app.applicationDidFinishLaunching();
+    app.dependencies().settingsWindow->showPostureMonitoringSettings();
+    norv::screens::SettingsView* view = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
+    auto* pane = qobject_cast<PostureMonitoringSettingsView*>(view->pane());
+    ASSERT_NE(pane, nullptr);
+    if (!app.dependencies().appState->settings().postureMonitoringSettings.isEnabled)
+      pane->enableRow()->control()->click();
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->unavailableNote()->isHidden(); }));
+    EXPECT_FALSE(pane->enableRow()->isChecked());
+    EXPECT_TRUE(pane->unavailableNote()->text().startsWith(
+        QStringLiteral("Posture monitoring is off: Norv couldn't load its posture models.")));
+    for (const QSize size : {QSize(), QSize(1366, 768)}) {
+      if (size.isValid()) view->window()->resize(size);
+      norv::test::saveForReview(
+          view->window()->grab().toImage(),
+          QString::fromStdString("posture-unavailable-" + look + (size.isValid() ? "-1366x768" : "")));
+    }
+    // The reminders need no camera: with them chosen the switch is on again.
+    auto* modes = pane->modePicker();
+    modes->setCurrentIndex(modes->findData(int(norv::core::PostureMonitoringMode::reminder)));
+    emit modes->activated(modes->currentIndex());
+    EXPECT_TRUE(pane->enableRow()->isChecked());
+    EXPECT_TRUE(pane->unavailableNote()->isHidden());
+    view->window()->close();
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "core/state/SettingsStore.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFeatures.h"
 #include "tests/support/FakeStatusArea.h"
@@ -21,8 +20,6 @@
 #include "ui/KitStyle.h"
 
 namespace {
-
-using norv::shell::NotificationName::accessGranted;
 
 QStringList texts(const QMenu& menu) {
   QStringList list;
@@ -42,7 +39,7 @@ norv::core::DeepWorkSession session(const std::string& name) {
 struct MenuFixture : ::testing::Test {
   using Kind = norv::app::IStatusArea::Kind;
   explicit MenuFixture(Kind area = Kind::statusNotifier) : statusArea(area) {
-    QObject::connect(&center, &norv::shell::NotificationCenter::posted, [this](const QString& name) { posts << name; });
+    QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, [this] { ++breakRequests; });
     bar.setup();
   }
 
@@ -53,15 +50,13 @@ struct MenuFixture : ::testing::Test {
   norv::core::SettingsStore store{nullptr};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
   norv::test::FakeAlertManager alerts;
-  norv::shell::NotificationCenter center;
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
-  QStringList posts;
+  int breakRequests = 0;
   int checks = 0;
   int terminations = 0;
-  norv::app::StatusBarViewModel viewModel{{.notificationCenter = center,
-                                           .alertManager = alerts,
+  norv::app::StatusBarViewModel viewModel{{.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = sessions,
                                            .deepWorkSessionsManager = manager,
                                            .settingsWindow = settingsWindow,
@@ -75,6 +70,43 @@ struct MenuFixture : ::testing::Test {
   void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
 };
 
+// The status icon is symbolic: one colour, light on a dark panel and dark on a
+// light one, as the desktop's own icons beside it.
+TEST(StatusIcon, OneColourThatReadsOnTheDesktopsPanel) {
+  using norv::app::StatusBar;
+  using norv::ui::Appearance;
+  const QColor light = norv::ui::namedColor(norv::ui::ColorName::Foreground, Appearance::Dark);
+  const QColor dark = norv::ui::namedColor(norv::ui::ColorName::Foreground, Appearance::Light);
+  struct Case {
+    const char* desktop;
+    Appearance look;
+    QColor expected;
+  } cases[] = {
+      {"GNOME", Appearance::Light, light},  // GNOME's top bar is dark in both looks
+      {"ubuntu:GNOME", Appearance::Light, light}, {"GNOME", Appearance::Dark, light}, {"KDE", Appearance::Light, dark},
+      {"KDE", Appearance::Dark, light},           {"XFCE", Appearance::Light, dark},  {"", Appearance::Dark, light},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop) + (c.look == Appearance::Dark ? " dark" : " light"));
+    const QColor colour = StatusBar::iconColor(QString::fromLatin1(c.desktop), c.look);
+    EXPECT_EQ(colour, c.expected);
+    const QImage image = StatusBar::statusIcon(colour).pixmap(22, 22).toImage();
+    ASSERT_FALSE(image.isNull());
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.alpha() < 128) continue;  // the soft edge
+        ++inked;
+        const int off = std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue());
+        EXPECT_LE(off, 6) << "one colour, no tile, no frame";
+      }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "transparent around the glyph";
+  }
+}
+
 TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(texts(bar.menu()), (QStringList{"Check for updates", "---", "Quit"}));
   EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
@@ -85,7 +117,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
 
   const QStringList full{"Start break", "Start session", "Settings", "---", "Check for updates", "---", "Quit"};
   for (int i = 0; i < 2; ++i) {
-    center.post(accessGranted);
+    viewModel.showFullMenu();
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(bar.menu()), full);
   }
@@ -96,7 +128,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
 
   bar.startBreakMenuItem()->trigger();
-  EXPECT_EQ(posts.count(norv::shell::NotificationName::startBreak), 1);
+  EXPECT_EQ(breakRequests, 1);
   bar.settingsMenuItem()->trigger();
   EXPECT_EQ(journal, norv::test::Journal{"settings window shown"});
   bar.exitMenuItem()->trigger();
@@ -174,7 +206,6 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
     void updateSession(const norv::core::DeepWorkSession&) override {}
     void deleteSession(const norv::core::Uuid&) override {}
   } unreadable;
-  norv::shell::NotificationCenter center;
   norv::test::FakeAlertManager alerts;
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
@@ -183,8 +214,7 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   norv::core::ManualClock clock;
   norv::core::UserDefaults defaults{{.file = norv::test::makeTempDir("status-menu") / "defaults.json"},
                                     "group.com.brindlelabs.norv"};
-  norv::app::StatusBarViewModel viewModel({.notificationCenter = center,
-                                           .alertManager = alerts,
+  norv::app::StatusBarViewModel viewModel({.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = unreadable,
                                            .deepWorkSessionsManager = manager,
                                            .settingsWindow = settingsWindow,
@@ -235,8 +265,7 @@ TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
 
   // A later launch on the same desktop tells nothing again.
   norv::test::FakeStatusArea stillNone;
-  norv::app::StatusBarViewModel relaunched({.notificationCenter = center,
-                                            .alertManager = alerts,
+  norv::app::StatusBarViewModel relaunched({.alertManager = alerts,
                                             .manageDeepWorkSessionsUseCase = sessions,
                                             .deepWorkSessionsManager = manager,
                                             .settingsWindow = settingsWindow,

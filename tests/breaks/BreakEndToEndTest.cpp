@@ -1,4 +1,4 @@
-// A scheduled normal break through the real break manager, the real GlobalTimer on
+// A scheduled normal break through the real break manager, the real break schedule on
 // the manual clock and the real D-Bus notifier talking to a notification server on
 // a private bus: the reminder card two minutes ahead, its countdown, the break's
 // banner and countdown in the notch panel, and the end.
@@ -11,15 +11,16 @@
 
 #include "breaks/camera/CameraClient.h"
 #include "breaks/manager/BreakManager.h"
+#include "breaks/reminder/BreakReminderPresenter.h"
 #include "breaks/reminder/BreakReminderView.h"
+#include "breaks/schedule/BreakScheduler.h"
+#include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
 #include "platform/linux/DBusUserNotifier.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
-#include "shell/timers/GlobalTimer.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
@@ -48,31 +49,25 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   shell::UserNotifications notifications(notifier, crashes);
   test::FakeCameraRig rig;
   shell::WindowManager windows;
-  shell::NotificationCenter center;
   ui::QtScreenGeometryProvider screens;
   ui::DynamicIsland island(screens);
-  shell::GlobalTimer globalTimer(clock, clock);
   BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
-  // What the coordinator does with the ticks (interval 10 minutes, breaks of 5).
-  core::BreakSettings settings;
-  settings.mode = core::BreakMode::normal;
-  settings.intervalBetweenBreaksInSeconds = 600;
-  settings.breakDurationInSeconds = 300;
-  QObject coordinator;
-  std::vector<QCoro::Task<>> starts;
-  qint64 elapsed = -1;
-  QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &coordinator, [&](qint64 e) {
-    elapsed = e;
-    const qint64 r = settings.intervalBetweenBreaksInSeconds - e;
-    if (r == 120) showBreakReminder({windows, globalTimer, center, clock}, settings.intervalBetweenBreaksInSeconds);
-    if (r <= 0) {
-      windows.close(shell::Windows::breakReminder);
-      starts.push_back(manager.startBreak(settings));
-    }
+  // Breaks every 10 minutes, of 5, on the schedule and its card as the composition root wires them.
+  core::SettingsStore store{nullptr};
+  core::AppState state{store};
+  state.editSettings([](core::Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.breakSettings.mode = core::BreakMode::normal;
+    s.breakSettings.intervalBetweenBreaksInSeconds = 600;
+    s.breakSettings.breakDurationInSeconds = 300;
   });
-  // After a break the reminders count from zero again.
-  QObject::connect(&manager, &IBreakManager::breakDidEnd, &coordinator, [&] { globalTimer.restart(); });
+  BreakScheduler schedule({state, manager, windows, clock, clock});
+  BreakReminderPresenter presenter({windows, schedule, clock});
+  QObject::connect(&schedule, &IBreakScheduler::reminderDue, &presenter, &IBreakReminderPresenter::showBreakReminder);
+  qint64 elapsed = -1;
+  QObject::connect(&schedule, &IBreakScheduler::secondsLeftChanged, &presenter,
+                   [&](qint64 left) { elapsed = 600 - left; });
 
   const auto second = [&] {
     clock.advance(1s);
@@ -83,7 +78,7 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
     return w ? w->findChild<BreakReminderView*>() : nullptr;
   };
 
-  globalTimer.start();
+  schedule.start();
   clock.runDue();
   while (elapsed < 479) second();
   EXPECT_EQ(card(), nullptr);

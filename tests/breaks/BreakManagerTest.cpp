@@ -38,15 +38,17 @@ using platform::SystemEvent;
 using test::runTask;
 using namespace std::chrono_literals;
 
-struct RecordingDelegate : BreakManagerDelegate {
+// What the manager told its listeners, once per start and end.
+struct Heard {
   std::vector<std::string> heard;
-  void breakDidStart() override { heard.push_back("start"); }
-  void breakDidEnd() override { heard.push_back("end"); }
 };
 
 class BreakManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { manager.setDelegate(&delegate); }
+  void SetUp() override {
+    QObject::connect(&manager, &IBreakManager::breakDidStart, [this] { listener.heard.push_back("start"); });
+    QObject::connect(&manager, &IBreakManager::breakDidEnd, [this] { listener.heard.push_back("end"); });
+  }
   void TearDown() override { windows.closeAll(); }
 
   static core::BreakSettings settings(BreakMode mode, std::int64_t duration) {
@@ -86,7 +88,7 @@ class BreakManagerTest : public ::testing::Test {
                                                 ++chainsMade;
                                                 return std::make_unique<test::FakeExerciseChain>();
                                               }}};
-  RecordingDelegate delegate;
+  Heard listener;
 };
 
 TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow) {
@@ -97,14 +99,14 @@ TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow)
   ASSERT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(notifier.banners[0].title, "It's time to take a break");
   EXPECT_EQ(notifier.banners[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
   EXPECT_EQ(overlayCount(), 0);
   seconds(299);
   EXPECT_TRUE(manager.isInBreak());
   seconds(1);
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.isInBreak());
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
   EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera";
 }
 
@@ -113,13 +115,13 @@ TEST_F(BreakManagerTest, AZeroLengthNormalBreakEndsAtOnce) {
   settle();
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(island.panel(), nullptr);
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
 }
 
 TEST_F(BreakManagerTest, AStartDuringABreakDoesNothing) {
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
   runTask(manager.startBreak(settings(BreakMode::normal, 60)));
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
   EXPECT_TRUE(notifier.banners.empty());
 }
 
@@ -131,7 +133,7 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
   for (const Case c :
        {Case{BreakMode::eyeReliever, false}, Case{BreakMode::afk, true}, Case{BreakMode::exercise, true}}) {
     rig.source.startedWith.clear();
-    delegate.heard.clear();
+    listener.heard.clear();
     runTask(manager.startBreak(settings(c.mode, 5)));
     settle();
     EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size())) << int(c.mode);
@@ -145,7 +147,7 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
     EXPECT_EQ(overlayCount(), 0) << int(c.mode);
     EXPECT_FALSE(manager.isInBreak());
     EXPECT_FALSE(rig.client.isRunning());
-    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
   }
 }
 
@@ -172,7 +174,7 @@ TEST_F(BreakManagerTest, AFailedCameraEndsTheBreakSoLaterBreaksAndSessionsGoOn) 
   EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))), CameraError);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), 0);
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"end"})) << "a session waiting for it ends";
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"end"})) << "a session waiting for it ends";
   runTask(manager.startBreak(settings(BreakMode::afk, 60)));
   EXPECT_TRUE(manager.isInBreak());
 }
@@ -184,7 +186,7 @@ TEST_F(BreakManagerTest, ABannerThatCannotBeShownFailsTheStartButTheCountdownRun
   EXPECT_NE(island.panel(), nullptr);
   seconds(10);
   EXPECT_FALSE(manager.isInBreak());
-  EXPECT_EQ(delegate.heard, (std::vector<std::string>{"end"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"end"}));
 }
 
 TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
@@ -201,19 +203,19 @@ TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
 TEST_F(BreakManagerTest, ABreakDueWhileLockedCountsDownAndEndsWhileLocked) {
   for (const BreakMode mode : {BreakMode::afk, BreakMode::exercise, BreakMode::eyeReliever, BreakMode::normal}) {
     SCOPED_TRACE(int(mode));
-    delegate.heard.clear();
+    listener.heard.clear();
     rig.events.send(SystemEvent::didLock);
     runTask(manager.startBreak(settings(mode, 30)));
     settle();
     EXPECT_TRUE(manager.isInBreak());
-    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
     EXPECT_EQ(overlayCount(), 0) << "nothing shows on a locked screen";
     EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera while locked";
     seconds(29);
     EXPECT_TRUE(manager.isInBreak());
     seconds(1);
     EXPECT_FALSE(manager.isInBreak());
-    EXPECT_EQ(delegate.heard, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
     rig.events.send(SystemEvent::didUnlock);
     settle();
     EXPECT_EQ(overlayCount(), 0) << "the break is over: nothing comes back";

@@ -1,4 +1,4 @@
-// The reminder card over the real GlobalTimer and window registry on the manual clock.
+// The reminder card over the real break schedule and window registry on the manual clock.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "breaks/reminder/BreakReminderPresenter.h"
 #include "breaks/reminder/BreakReminderView.h"
+#include "breaks/schedule/BreakScheduler.h"
+#include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
-#include "shell/timers/GlobalTimer.h"
+#include "tests/support/FakeBreaks.h"
 #include "tests/ui/KitTesting.h"
 
 namespace norv::breaks {
@@ -34,7 +36,11 @@ class BreakReminderCard : public ::testing::Test {
   static constexpr qint64 kInterval = 1200;
 
   void SetUp() override {
-    globalTimer.start();
+    state.editSettings([](core::Settings& s) {
+      s.breakSettings.isEnabled = true;
+      s.breakSettings.intervalBetweenBreaksInSeconds = kInterval;
+    });
+    schedule.start();
     clock.runDue();
     connect();
   }
@@ -43,14 +49,13 @@ class BreakReminderCard : public ::testing::Test {
     ui::Theme::instance().setAppearanceOverride(std::nullopt);
   }
   void connect() {
-    QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &context, [this](qint64 e) {
-      last = e;
-      // What the coordinator does two minutes before the break.
-      if (kInterval - e == 120) showBreakReminder(services(), kInterval);
-    });
-    center.observe(shell::NotificationName::startBreak, &context, [this] { ++startRequests; });
+    // The seconds since the schedule started counting.
+    QObject::connect(&schedule, &IBreakScheduler::secondsLeftChanged, &context,
+                     [this](qint64 left) { last = kInterval - left; });
+    // As the composition root wires them.
+    QObject::connect(&schedule, &IBreakScheduler::reminderDue, &presenter, &IBreakReminderPresenter::showBreakReminder);
+    QObject::connect(&presenter, &IBreakReminderPresenter::startBreakRequested, &context, [this] { ++startRequests; });
   }
-  BreakReminderViewModel::Services services() { return {windows, globalTimer, center, clock}; }
   void seconds(int n) {
     for (int i = 0; i < n; ++i) {
       clock.advance(1s);
@@ -71,9 +76,13 @@ class BreakReminderCard : public ::testing::Test {
   }
 
   core::ManualClock clock;
-  shell::GlobalTimer globalTimer{clock, clock};
+  core::SettingsStore store{nullptr};
+  core::AppState state{store};
+  test::Journal journal;
+  test::FakeBreakManager breaks{journal};
   shell::WindowManager windows;
-  shell::NotificationCenter center;
+  BreakScheduler schedule{{state, breaks, windows, clock, clock}};
+  BreakReminderPresenter presenter{{windows, schedule, clock}};
   QObject context;
   qint64 last = -1;
   int startRequests = 0;
@@ -113,7 +122,7 @@ TEST_F(BreakReminderCard, EachChoiceActsOnTheTimerAndClosesTheCard) {
       {"Skip break", 1, 0},
   };
   for (const Case& c : cases) {
-    globalTimer.restart();
+    schedule.start();
     clock.runDue();
     last = -1;
     startRequests = 0;
@@ -160,7 +169,7 @@ TEST_F(BreakReminderCard, ItsWindowReadsInBothLooks) {
     SCOPED_TRACE(test::appearanceName(appearance));
     ui::Theme::instance().setAppearanceOverride(appearance);
     windows.closeAll();
-    globalTimer.restart();
+    schedule.start();
     clock.runDue();
     last = -1;
     untilElapsed(1080);
@@ -181,24 +190,28 @@ TEST_F(BreakReminderCard, ItsWindowReadsInBothLooks) {
   }
 }
 
-TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheTimer) {
+TEST(BreakReminderViewModelAlone, AChoiceWithoutAWindowStillActsOnTheSchedule) {
   core::ManualClock clock;
-  shell::GlobalTimer globalTimer(clock, clock);
+  core::SettingsStore store{nullptr};
+  core::AppState state{store};
+  test::Journal journal;
+  test::FakeBreakManager breaks{journal};
   shell::WindowManager windows;
-  shell::NotificationCenter center;
-  int posted = 0;
+  BreakScheduler schedule{{state, breaks, windows, clock, clock}};
+  int requested = 0;
   QObject context;
-  center.observe(shell::NotificationName::startBreak, &context, [&] { ++posted; });
-  globalTimer.start();
+  schedule.start();
   clock.advance(100s);
-  BreakReminderViewModel model({windows, globalTimer, center, clock}, 1200);
+  BreakReminderViewModel model({windows, schedule, clock});
+  QObject::connect(&model, &BreakReminderViewModel::startBreakRequested, &context, [&] { ++requested; });
   model.startBreakNow();
   model.skipBreak();
-  EXPECT_EQ(posted, 1);
-  qint64 next = -1;
-  QObject::connect(&globalTimer, &shell::IGlobalTimer::ticked, &context, [&](qint64 e) { next = e; });
+  EXPECT_EQ(requested, 1);
+  qint64 left = -1;
+  QObject::connect(&schedule, &IBreakScheduler::secondsLeftChanged, &context, [&](qint64 s) { left = s; });
   clock.advance(1s);
-  EXPECT_EQ(next, 1) << "skipped: counting from zero again";
+  EXPECT_EQ(left, state.settings().breakSettings.intervalBetweenBreaksInSeconds - 1)
+      << "skipped: counting from zero again";
 }
 
 }  // namespace

@@ -21,15 +21,15 @@
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
 
@@ -41,10 +41,19 @@ using ui::Appearance;
 using namespace std::chrono_literals;
 
 TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
-  EXPECT_EQ(formattedBreakTime(3599), "59:59");
-  EXPECT_EQ(formattedBreakTime(3600), "01:00:00");
-  EXPECT_EQ(formattedBreakTime(0), "00:00");
-  EXPECT_EQ(formattedBreakTimeWithHours(1200), "00:20:00");
+  struct Case {
+    qint64 left, length;
+    const char* text;
+  } cases[] = {{1200, 1200, "20:00"},
+               {3599, 3599, "59:59"},
+               {0, 300, "00:00"},
+               {3600, 3600, "01:00:00"},
+               {3599, 3600, "00:59:59"}};  // an hour-long break keeps its form
+  for (const Case& c : cases) {
+    EXPECT_EQ(formattedBreakTime(c.left, c.length), c.text) << c.left << "/" << c.length;
+    EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(int(c.left), int(c.length)))
+        << "the panel's form";
+  }
   EXPECT_EQ(exerciseInstructionHtml(12, 45),
             "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>.");
   EXPECT_EQ(exerciseInstructionHtml(1234, 0),
@@ -122,14 +131,23 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
         s, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(chain), [] {});
     return m;
   }
-  QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {}) {
+  QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {},
+               QSize size = QSize(1280, 800)) {
     BreakOverlayView view(m, clock);
     view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(1280, 800);
+    view.resize(size);
     view.show();
     QCoreApplication::processEvents();
     if (prepare) prepare(view);
-    return test::renderToPng(view, name(base), QSize(1280, 800), Qt::black);
+    return test::renderToPng(view, name(base), size, Qt::black);
+  }
+
+  // A picture from the camera, once the preview listens.
+  void showCameraPicture() {
+    cv::Mat frame(360, 480, CV_8UC3);
+    for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
+    rig.source.capture({frame});
+    rig.camera.drain();
   }
 
   core::ManualClock clock;
@@ -146,13 +164,25 @@ bool drawsIn(const QImage& image, QRect area) {
   return false;
 }
 
+QRect areaIn(const QWidget& widget, const QWidget& root) { return {widget.mapTo(&root, QPoint()), widget.size()}; }
+
+// A card on the black overlay is dark in both looks (no light patch) and its
+// text reads on it.
+void expectDarkCardWithReadableText(const QImage& image, const QRect& card) {
+  SCOPED_TRACE(card.x());
+  const QColor fill = image.pixelColor(card.left() + 6, card.top() + 6);
+  EXPECT_LT(fill.lightness(), 60) << fill.name().toStdString();
+  EXPECT_EQ(fill.rgb(), overlayCardColors().fill.rgb());
+  EXPECT_GE(test::inkContrast(image, card.adjusted(8, 8, -8, -8), fill), 4.5);
+}
+
 TEST_P(BreakScreens, NormalContent) {
   auto m = model(BreakMode::normal, 1200);
   m->startBreak();
   QImage image = shoot(*m, "break_overlay_normal", [](BreakOverlayView& v) {
     auto* content = qobject_cast<NormalBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
-    EXPECT_EQ(content->countdownText(), "00:20:00");
+    EXPECT_EQ(content->countdownText(), "20:00");
   });
   EXPECT_TRUE(drawsIn(image, QRect(500, 300, 280, 200))) << "white text in the middle";
   EXPECT_FALSE(drawsIn(image, QRect(0, 0, 200, 200))) << "black around it";
@@ -163,7 +193,8 @@ TEST_P(BreakScreens, AwayContentWithThePausedCard) {
   rig.client.start();
   m->startBreak();
   m->handleFace(true);
-  QImage image = shoot(*m, "break_overlay_afk", [](BreakOverlayView& v) {
+  QRect cardArea;
+  QImage image = shoot(*m, "break_overlay_afk", [&cardArea](BreakOverlayView& v) {
     auto* content = qobject_cast<AFKBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->countdownText(), "59:59");
@@ -177,30 +208,33 @@ TEST_P(BreakScreens, AwayContentWithThePausedCard) {
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(content->cameraAlert()->graphicsEffect());
     ASSERT_NE(effect, nullptr);
     EXPECT_DOUBLE_EQ(effect->opacity(), 1.0);
+    cardArea = areaIn(*content->cameraAlert(), v);
   });
   EXPECT_TRUE(drawsIn(image, QRect(1000, 640, 250, 100))) << "the card at the bottom right";
+  expectDarkCardWithReadableText(image, cardArea);
 }
 
 TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
   auto off = model(BreakMode::exercise, 300);
   off->startBreak();
-  shoot(*off, "break_overlay_exercise_no_camera", [](BreakOverlayView& v) {
+  QRect notice;
+  const QImage noCamera = shoot(*off, "break_overlay_exercise_no_camera", [&notice](BreakOverlayView& v) {
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->values().isCameraOn);
-    EXPECT_EQ(content->instructionText(), "Time left: 05:00");
+    EXPECT_EQ(content->instructionText(), "05:00");
     EXPECT_TRUE(v.findChildren<WorkoutDemoView*>().isEmpty());
+    ASSERT_NE(content->noCameraNotice(), nullptr);
+    notice = areaIn(*content->noCameraNotice(), v);
   });
+  expectDarkCardWithReadableText(noCamera, notice);
 
   auto on = model(BreakMode::exercise, 45);
   rig.client.start();
   on->startBreak();
-  shoot(*on, "break_overlay_exercise_camera", [this](BreakOverlayView& v) {
-    // A picture from the camera once the preview listens.
-    cv::Mat frame(360, 480, CV_8UC3);
-    for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-    rig.source.capture({frame});
-    rig.camera.drain();
+  QRect warning;
+  const QImage camera = shoot(*on, "break_overlay_exercise_camera", [this, &warning](BreakOverlayView& v) {
+    showCameraPicture();
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);
@@ -221,7 +255,103 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
       if (label->text() == ExerciseBreakModeOverlayView::kFullBody) warningText = label;
     ASSERT_NE(warningText, nullptr);
     EXPECT_GE(warningText->height(), warningText->heightForWidth(warningText->width()));
+    ASSERT_NE(content->fullBodyWarning(), nullptr);
+    warning = areaIn(*content->fullBodyWarning(), v);
   });
+  expectDarkCardWithReadableText(camera, warning);
+}
+
+// The camera's picture and the demonstration start on one line, on a laptop's
+// screen as on a larger one; the clip shows at its own size, not blown up.
+TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
+  for (QSize size : {QSize(1440, 900), QSize(1366, 768)}) {
+    SCOPED_TRACE(size.width());
+    auto on = model(BreakMode::exercise, 45);
+    rig.client.start();
+    on->startBreak();
+    const std::string base =
+        "break_overlay_exercise_camera_" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    shoot(
+        *on, base,
+        [this](BreakOverlayView& v) {
+          showCameraPicture();
+          auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
+          ASSERT_NE(content, nullptr);
+          ASSERT_NE(content->cameraBox(), nullptr);
+          ASSERT_NE(content->demonstration(), nullptr);
+          const QRect box = areaIn(*content->cameraBox(), v);
+          const QRect demo = areaIn(*content->demonstration(), v);
+          EXPECT_EQ(box.top(), demo.top());
+          EXPECT_LT(box.right(), demo.left()) << "side by side";
+          EXPECT_GT(box.top(), 20) << "the band is centred, not stuck to the top";
+          // Everything fits the screen.
+          for (QWidget* w :
+               {content->cameraBox(), static_cast<QWidget*>(content->demonstration()), content->fullBodyWarning()})
+            EXPECT_TRUE(v.rect().contains(areaIn(*w, v))) << w->metaObject()->className();
+          EXPECT_TRUE(test::eventually(
+              [&] {
+                QCoreApplication::processEvents();
+                return !content->demonstration()->currentFrame().isNull();
+              },
+              std::chrono::seconds(10)));
+          EXPECT_EQ(content->demonstration()->currentFrame().size(), content->demonstration()->size());
+        },
+        size);
+  }
+}
+
+// A laptop's 1366 x 768 screen: every overlay fits, nothing cut at the edges.
+TEST_P(BreakScreens, EveryOverlayOnALaptopScreen) {
+  const QSize laptop(1366, 768);
+  struct Case {
+    const char* name;
+    BreakMode mode;
+    bool camera;
+    bool face;
+  } cases[] = {{"normal", BreakMode::normal, false, false},
+               {"afk", BreakMode::afk, true, true},
+               {"exercise_no_camera", BreakMode::exercise, false, false},
+               {"eye_relief", BreakMode::eyeReliever, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = model(c.mode, 1200);
+    if (c.camera) rig.client.start();
+    m->startBreak();
+    if (c.face) m->handleFace(true);
+    shoot(
+        *m, std::string("break_overlay_") + c.name + "_1366x768",
+        [](BreakOverlayView& v) {
+          if (auto* afk = qobject_cast<AFKBreakModeOverlayView*>(v.content()))
+            afk->alertAnimation()->setCurrentTime(afk->alertAnimation()->duration());
+          for (QLabel* label : v.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            const QRect area = areaIn(*label, v);
+            EXPECT_TRUE(v.rect().contains(area)) << label->text().toStdString();
+            if (!label->wordWrap()) {
+              EXPECT_GE(label->width(), label->sizeHint().width()) << "not squeezed: " << label->text().toStdString();
+            }
+          }
+        },
+        laptop);
+  }
+}
+
+// Whatever the break's mode, its countdown reads as the panel's does.
+TEST_P(BreakScreens, OneTimerFormatEverywhere) {
+  const auto countdownOf = [this](BreakMode mode) {
+    auto m = model(mode, 1200);
+    m->startBreak();
+    BreakOverlayView view(*m, clock);
+    if (auto* c = qobject_cast<NormalBreakModeOverlayView*>(view.content())) return c->countdownText();
+    if (auto* c = qobject_cast<AFKBreakModeOverlayView*>(view.content())) return c->countdownText();
+    if (auto* c = qobject_cast<EyeRelieverBreakModeOverlayView*>(view.content())) return c->countdownText();
+    if (auto* c = qobject_cast<ExerciseBreakModeOverlayView*>(view.content())) return c->instructionText();
+    return QString();
+  };
+  shell::RemainingTimeDynamicIslandView panel(1200, 1200, clock);
+  EXPECT_EQ(panel.countdownText(), "20:00");
+  for (BreakMode mode : {BreakMode::normal, BreakMode::afk, BreakMode::eyeReliever, BreakMode::exercise})
+    EXPECT_EQ(countdownOf(mode), panel.countdownText()) << int(mode);
 }
 
 TEST_P(BreakScreens, EyeReliefContentOnItsPictureOrOnBlack) {
@@ -270,10 +400,9 @@ TEST_P(BreakScreens, NotchCountdown) {
 }
 
 TEST_P(BreakScreens, ReminderCard) {
-  shell::GlobalTimer globalTimer(clock, clock);
+  test::FakeBreakScheduler schedule;
   shell::WindowManager windows;
-  shell::NotificationCenter center;
-  BreakReminderViewModel reminder({windows, globalTimer, center, clock}, 1200);
+  BreakReminderViewModel reminder({windows, schedule, clock});
   BreakReminderView card(reminder);
   card.setAttribute(Qt::WA_TranslucentBackground);
   test::hover(card, true);

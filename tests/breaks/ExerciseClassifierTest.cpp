@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/ExerciseRules.h"
 #include "breaks/vision/KeypointModel.h"
 #include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 
 namespace norv::breaks {
@@ -123,13 +125,33 @@ TEST(ExerciseClassifierStoreTest, AMissingModelIsReportedOnceAndNeverStopsTheApp
 TEST(ExerciseClassifierStoreTest, AnUnusableModelIsLoggedWithoutAnAlert) {
   test::QtLogCapture log;
   int alerts = 0;
-  ExerciseClassifierStore store(generatedModels() / "unknown-label", [&](const std::string&) { ++alerts; });
+  // The keypoint model from the second folder, the classifier of another form from the first.
+  ExerciseClassifierStore store(ModelFolders({generatedModels() / "unknown-label", generatedModels()}),
+                                [&](const std::string&) { ++alerts; });
   EXPECT_EQ(store.classifier(), nullptr);
   EXPECT_EQ(alerts, 0);
   EXPECT_TRUE(log.contains("Add the `Squats` label"));
   ExerciseClassifierStore working(generatedModels(), [&](const std::string&) { ++alerts; });
   EXPECT_NE(working.classifier(), nullptr);
   EXPECT_EQ(working.classifier(), working.classifier());
+}
+
+TEST(ExerciseClassifierStoreTest, WithoutATrainedClassifierTheRulesNameTheExercise) {
+  const auto folder = test::makeTempDir("keypoints-only");
+  std::filesystem::copy_file(generatedModels() / "MoveNetSinglePoseThunder.onnx",
+                             folder / "MoveNetSinglePoseThunder.onnx");
+  int alerts = 0;
+  ExerciseClassifierStore store(folder, [&](const std::string&) { ++alerts; });
+  const auto classifier = store.classifier();
+  ASSERT_NE(classifier, nullptr);
+  EXPECT_NE(dynamic_cast<ExerciseRules*>(classifier.get()), nullptr);
+  EXPECT_GE(classifier->windowSize(), IExerciseClassifier::kWindowStride);
+  EXPECT_EQ(alerts, 0);
+  // An unreadable classifier beside the keypoint model is told, not replaced by the rules.
+  ExerciseClassifierStore corrupt(ModelFolders({generatedModels() / "corrupt", generatedModels()}),
+                                  [&](const std::string&) { ++alerts; });
+  EXPECT_EQ(corrupt.classifier(), nullptr);
+  EXPECT_EQ(alerts, 1);
 }
 
 TEST(WorkoutExerciseTest, OnlyExactExerciseNamesCount) {

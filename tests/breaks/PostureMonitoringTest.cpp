@@ -188,7 +188,7 @@ struct SlowLoadTest : PostureMonitoringTest {
   std::unique_ptr<PostureMonitoringVideoProcessing> slowMonitoring() {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         client, clock, alerts, problems, postureAlerts, test::generatedModels(), settingsWindow,
-        [this](const std::filesystem::path& folder, core::ITimerFactory& timers) {
+        [this](const ModelFolders& folder, core::ITimerFactory& timers) {
           std::this_thread::sleep_for(1s);  // a model as slow as a large one
           auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
           loaded = true;

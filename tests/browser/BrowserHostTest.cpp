@@ -125,6 +125,38 @@ TEST_F(BrowserHostTest, WaitsForAnAppThatStartsLaterAndFindsItAgainAfterARestart
   }
 }
 
+TEST_F(BrowserHostTest, ConnectsAgainWhenTheAppDropsItButGoesOnListening) {
+  // The app played by a listener that sends a line over the limit, then stops reading.
+  norv::test::UnixSocketPeer app;
+  ASSERT_TRUE(app.listen(socket));
+  Host host(runtime);
+  host.send(R"({"hello":{"browser":"Chromium"}})");
+  const auto nextConnection = [&](norv::test::UnixSocketPeer& into) {
+    std::string heard;
+    return norv::test::eventuallyProcessingEvents(
+        [&] {
+          if (into.fd() < 0 && !app.accept(into)) return false;
+          heard += into.receiveAvailable();
+          return heard.find(R"({"hello":{"browser":"Chromium"}})") != std::string::npos;
+        },
+        std::chrono::milliseconds(15000));
+  };
+  norv::test::UnixSocketPeer first;
+  ASSERT_TRUE(nextConnection(first));
+  ASSERT_TRUE(first.send(std::string(70 * 1024, 'x') + "\n"));
+  EXPECT_TRUE(host.saidSomethingWith("the app sent a line over the limit"));
+
+  norv::test::UnixSocketPeer second;
+  ASSERT_TRUE(nextConnection(second)) << "no new connection after a line over the limit";
+  // Far more than the socket holds, and nobody reads: the host's send times out.
+  const std::string front = R"({"front":{"tab":1,"url":"https://a.test/)" + std::string(30 * 1024, 'a') + "\"}}";
+  for (int i = 0; i < 60; ++i) host.send(front);
+  EXPECT_TRUE(host.saidSomethingWith("the app stopped reading"));
+
+  norv::test::UnixSocketPeer third;
+  EXPECT_TRUE(nextConnection(third)) << "no new connection after a stall";
+}
+
 TEST_F(BrowserHostTest, RefusesAMessageOverTheLimitAndEnds) {
   ExtensionBrowserControl app(socket);
   ASSERT_TRUE(app.listen());

@@ -1,48 +1,150 @@
-// What the package installs for the browsers, as a browser on a real system finds it: a new
-// Chromium profile adds the extension from the external extension entry by itself and
-// starts the host from the system-wide host manifest.
+// What the package installs for the browsers, as a browser on a real system finds it, with no
+// switch of the test's own: Debian's Chromium loads the unpacked extension from its system
+// folder of extensions, Firefox ESR from its system-wide one (unsigned, enabled, signature
+// checks left on), and both start the host from its system-wide manifest.
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
+#include <algorithm>
+#include <memory>
+
+#include "platform/BrowserControl.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
+#include "tests/support/XvfbDisplay.h"
 
 using norv::platform::ExtensionBrowserControl;
 
 namespace {
 
-TEST(InstalledChromiumTest, ANewProfileGetsTheExtensionAndTheHostFromWhatThePackageInstalls) {
-  // Only the browser folder's install rules, staged.
+enum class Browser { chromium, firefox };
+
+constexpr std::chrono::milliseconds kBrowserLimit{60000};
+
+// Only the browser folder's install rules, staged.
+std::filesystem::path stagedInstall() {
   const auto root = norv::test::makeTempDir("installed");
   QProcess install;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("DESTDIR"), QString::fromStdString(root.string()));
   install.setProcessEnvironment(environment);
   install.start(QStringLiteral("cmake"), {QStringLiteral("-P"), QStringLiteral(NORV_BROWSER_INSTALL_SCRIPT)});
-  ASSERT_TRUE(install.waitForFinished(60000));
-  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  EXPECT_TRUE(install.waitForFinished(60000));
+  EXPECT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  return root;
+}
 
-  ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
-  ASSERT_TRUE(app.listen());
-  norv::test::HeadlessChromium chromium(app, {root, NORV_INSTALL_PREFIX});
-  if (const auto why = chromium.start(QStringLiteral("about:blank"), "about:blank"); !why.empty()) {
-    if (chromium.cannotRunHere()) GTEST_SKIP() << why;
+class InstalledBrowserTest : public ::testing::TestWithParam<Browser> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app.listen());
+    for (int i = 0; i < 10; ++i)
+      pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  }
+
+  std::string frontUrl() {
+    const auto tabs = norv::test::frontTabsOf(app);
+    return tabs.size() == 1 ? tabs[0].url : std::string();
+  }
+
+  norv::test::LoopbackHttpServer pages;
+  ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+};
+
+TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstalled) {
+  const norv::test::TestBrowser::Installed installed{stagedInstall(), NORV_INSTALL_PREFIX};
+  std::vector<norv::platform::ConnectedBrowser> introduced;
+  auto browsers = app.observeBrowsers([&](const auto& browser) { introduced.push_back(browser); });
+  std::unique_ptr<norv::test::TestBrowser> browser;
+  if (GetParam() == Browser::firefox)
+    browser = std::make_unique<norv::test::FirefoxEsr>(app, installed);
+  else
+    browser = std::make_unique<norv::test::HeadlessChromium>(app, installed);
+  const QString start = QStringLiteral("http://allowed.test:%1/").arg(pages.port());
+  if (const auto why = browser->start(start, "allowed.test"); !why.empty()) {
+    if (browser->cannotRunHere()) GTEST_SKIP() << why;
     FAIL() << why;
   }
 
-  // An installed extension may not open local files: a blocked tab shows its own copy of the page.
   const auto tabs = norv::test::frontTabsOf(app);
   ASSERT_EQ(tabs.size(), 1u);
-  EXPECT_EQ(tabs[0].browser, "Chromium");
-  app.navigate(tabs[0], "file:///nonexistent/blocking-page.html");
-  const std::string ownPage = "chrome-extension://" NORV_EXTENSION_ID "/blocking-page.html";
+  EXPECT_EQ(tabs[0].browser, GetParam() == Browser::firefox ? "Firefox" : "Chromium");
+  // A new profile keeps the extension out of private windows, and says so.
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] {
+        return std::any_of(introduced.begin(), introduced.end(), [](const auto& b) { return !b.privateWindows; });
+      },
+      kBrowserLimit));
+
+  // Chromium opens the app's local page; Firefox lets no extension do so: its tab shows the
+  // extension's own copy of the page.
+  const auto data = norv::test::makeTempDir("data");
+  norv::test::writeFile(data / "blocking-page.html", "<title>Blocked by Norv</title>");
+  const std::string local = "file://" + (data / "blocking-page.html").string();
+  app.navigate(tabs[0], local);
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
       [&] {
-        const auto now = norv::test::frontTabsOf(app);
-        return now.size() == 1 && now[0].url == ownPage;
+        return GetParam() == Browser::chromium ? frontUrl() == local : norv::test::isBlockingPage(frontUrl(), "");
       },
-      std::chrono::milliseconds(15000)));
+      kBrowserLimit))
+      << "front tab shows " << frontUrl();
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, InstalledBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
+                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+// A Chromium with a window and a new profile runs the installed extension with no switch of the
+// test's own; the window is kept for the eye (chromium-window.png).
+TEST(InstalledChromiumPageTest, AWindowOfANewProfileRunsTheInstalledExtension) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  if (!std::filesystem::exists(norv::test::HeadlessChromium::kProgram)) GTEST_SKIP() << "Chromium is not installed";
+  norv::test::XvfbDisplay display("1366x768x24");
+  if (!display.isRunning()) GTEST_SKIP() << "Xvfb cannot run here";
+  const auto root = stagedInstall();
+  ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
+  ASSERT_TRUE(app.listen());
+  const auto profile = norv::test::makeTempDir("chromium-window-profile");
+
+  QProcess chromium;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display.display());
+  const QString noBus = QStringLiteral("unix:path=") + QString::fromStdString((profile / "no-bus").string());
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), noBus);
+  environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), noBus);
+  chromium.setProcessEnvironment(environment);
+  chromium.setStandardOutputFile(QProcess::nullDevice());
+  chromium.setStandardErrorFile(QString::fromStdString((norv::test::outputDir() / "chromium-window.log").string()));
+  const QString overlay = QStringLiteral(
+      "mount -t overlay norv-test -o lowerdir=\"$1/usr:/usr\" /usr; "
+      "mount -t overlay norv-test -o lowerdir=\"$1/etc/chromium:/etc/chromium\" /etc/chromium; shift; exec \"$@\"");
+  chromium.start(
+      QStringLiteral("/usr/bin/unshare"),
+      {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-ec"), overlay, QStringLiteral("sh"),
+       QString::fromStdString(root.string()), QString::fromLatin1(norv::test::HeadlessChromium::kProgram),
+       QStringLiteral("--no-sandbox"), QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.string()),
+       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+       QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=1366,768"),
+       QStringLiteral("chrome://extensions")});
+  ASSERT_TRUE(chromium.waitForStarted(10000));
+  // The extension runs once its host reaches the app; the page has drawn by then.
+  const bool connected =
+      norv::test::eventuallyProcessingEvents([&] { return app.connectedBrowsers() == 1; }, kBrowserLimit);
+  const auto picture = norv::test::outputDir() / "chromium-window.png";
+  std::filesystem::remove(picture);
+  QProcess grab;
+  grab.start(QStringLiteral("ffmpeg"),
+             {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("x11grab"),
+              QStringLiteral("-video_size"), QStringLiteral("1366x768"), QStringLiteral("-i"), display.display(),
+              QStringLiteral("-frames:v"), QStringLiteral("1"), QString::fromStdString(picture.string())});
+  grab.waitForFinished(30000);
+  chromium.terminate();
+  if (!chromium.waitForFinished(10000)) chromium.kill();
+  EXPECT_TRUE(connected) << "the extension never reached the app";
+  EXPECT_TRUE(std::filesystem::exists(picture)) << grab.readAllStandardError().toStdString();
 }
 
 }  // namespace

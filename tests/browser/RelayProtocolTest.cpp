@@ -19,6 +19,9 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
   const std::string longUrl = "https://long.test/" + std::string(kMaxUrlBytes, 'a');
   const std::vector<Case> cases = {
       {"hello", R"({"hello":{"browser":"Firefox"}})", R"({"hello":{"browser":"Firefox"}})", std::nullopt},
+      {"hello with private access", R"({"hello":{"private":false,"browser":"Chromium"}})",
+       R"({"hello":{"browser":"Chromium","private":false}})", std::nullopt},
+      {"private access as text", R"({"hello":{"browser":"Chromium","private":"no"}})", std::nullopt, std::nullopt},
       {"front", R"({ "front" : {"url":"https://a.test/","tab":12} })",
        R"({"front":{"tab":12,"url":"https://a.test/"}})", std::nullopt},
       {"no front tab", R"({"front":{}})", R"({"front":{}})", std::nullopt},

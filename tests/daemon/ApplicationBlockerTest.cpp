@@ -4,6 +4,7 @@
 
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeProcessTable.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/SleeperChild.h"
 #include "tests/support/TestEnvironment.h"
@@ -30,65 +31,10 @@ namespace {
 constexpr uid_t kUser = 1000;
 constexpr pid_t kSelf = 4242;
 
-// Processes that only exist on paper; records what the blocker does to them.
-struct FakeProcesses final : IProcessTable {
-  struct Proc {
-    uid_t uid = kUser;
-    std::string id;
-    bool alive = true;
-    bool diesOnOpen = false;  // exits (and its pid is reused) right after being held
-  };
-  std::map<pid_t, Proc> procs;
-  std::vector<pid_t> terminated;
-  std::vector<pid_t> opened;
-
-  struct Handle final : IProcessHandle {
-    FakeProcesses& table;
-    pid_t id;
-    Handle(FakeProcesses& t, pid_t p) : table(t), id(p) {}
-    pid_t pid() const override { return id; }
-    bool isAlive() override { return table.procs.at(id).alive; }
-    bool sendSignal(int) override { return true; }
-    bool terminate(std::chrono::milliseconds, std::chrono::milliseconds) override {
-      table.terminated.push_back(id);
-      table.procs.at(id).alive = false;
-      return true;
-    }
-  };
-
-  std::vector<pid_t> processIds() override {
-    std::vector<pid_t> pids;
-    for (const auto& [pid, p] : procs) pids.push_back(pid);
-    return pids;
-  }
-  std::unique_ptr<IProcessHandle> open(pid_t pid) override {
-    opened.push_back(pid);
-    auto& p = procs.at(pid);
-    if (!p.alive) return nullptr;
-    auto handle = std::make_unique<Handle>(*this, pid);
-    if (p.diesOnOpen) p.alive = false;
-    return handle;
-  }
-  bool isOwnedBy(pid_t pid, uid_t uid) override { return procs.at(pid).uid == uid; }
-};
-
-struct FakeIdentities final : IAppIdentityResolver {
-  FakeProcesses& table;
-  int passes = 0;
-  explicit FakeIdentities(FakeProcesses& t) : table(t) {}
-  void beginPass() override { ++passes; }
-  std::optional<std::string> applicationId(pid_t pid) override {
-    const auto& id = table.procs.at(pid).id;
-    if (id.empty()) return std::nullopt;
-    return id;
-  }
-};
-
 struct BlockerFixture : ::testing::Test {
   norv::test::ManualWorker worker;
-  FakeProcesses procs;
-  FakeIdentities ids{procs};
-  ApplicationBlocker blocker{worker, procs, ids, kUser, kSelf, ApplicationBlocker::Timing{}};
+  norv::test::FakeProcessTable procs;
+  ApplicationBlocker blocker{worker, procs, procs, kUser, kSelf, ApplicationBlocker::Timing{}};
 };
 
 }  // namespace
@@ -123,18 +69,18 @@ TEST_F(BlockerFixture, ChecksAtOnceThenEveryPeriodWithTheLatestListUntilStopped)
   EXPECT_EQ(log.count("Application blocking service has started."), 1);
   worker.runReady();
   EXPECT_EQ(procs.terminated, std::vector<pid_t>{10});
-  EXPECT_EQ(ids.passes, 1);
+  EXPECT_EQ(procs.passes, 1);
 
   blocker.update({"b"});
   worker.advance(2999ms);
-  EXPECT_EQ(ids.passes, 1);
+  EXPECT_EQ(procs.passes, 1);
   worker.advance(1ms);
-  EXPECT_EQ(ids.passes, 2);
+  EXPECT_EQ(procs.passes, 2);
   EXPECT_EQ(procs.terminated, (std::vector<pid_t>{10, 11}));
 
   blocker.stop();
   worker.advance(10s);
-  EXPECT_EQ(ids.passes, 2);
+  EXPECT_EQ(procs.passes, 2);
   EXPECT_FALSE(blocker.isRunning());
   EXPECT_EQ(worker.pendingDelayed(), 0u);
 }
@@ -151,7 +97,7 @@ TEST_F(BlockerFixture, StopWithoutTimerLogsAndARestartCancelsTheOldTimer) {
   blocker.stop();
   blocker.start();  // the first timer's tick must not survive next to the new one
   worker.advance(9s);
-  EXPECT_EQ(ids.passes, 1 + 1 + 3);
+  EXPECT_EQ(procs.passes, 1 + 1 + 3);
 }
 
 TEST_F(BlockerFixture, AnEmptyListEndsNothingWhileTheTimerRuns) {

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "tests/support/AddressTable.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace std::chrono_literals;
+using norv::core::BlockList;
 using norv::focus::BrowserWebsiteBlocker;
 using norv::ipc::XPCMessageKind;
 using norv::platform::BrowserTab;
@@ -18,106 +20,103 @@ namespace {
 
 class BrowserBlockingTest : public ::testing::Test {
  protected:
-  norv::core::ManualClock clock;
   norv::test::FakeBrowserControl browsers;
   norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
-  BrowserWebsiteBlocker blocker{browsers, clock, page};
-
-  void show(std::string url) { browsers.tabs = {BrowserTab{"browser", std::move(url), "tab-1"}}; }
+  BrowserWebsiteBlocker blocker{browsers, page};
 };
 
 class RecordingBrowserBlocker final : public norv::focus::IBrowserWebsiteBlocker {
  public:
   struct Start {
-    std::vector<std::string> domains;
+    BlockList list;
     bool blockAll;
     std::optional<std::string> custom;
   };
   std::vector<Start> starts;
   int stops = 0;
-  void start(const std::vector<std::string>& domains, bool blockAll,
-             const std::optional<std::string>& custom) override {
-    starts.push_back({domains, blockAll, custom});
+  void start(const BlockList& list, bool blockAll, const std::optional<std::string>& custom) override {
+    starts.push_back({list, blockAll, custom});
   }
   void stop() override { ++stops; }
 };
 
 }  // namespace
 
-TEST_F(BrowserBlockingTest, ChecksAtOnceAndThenOneSecondAfterEachPass) {
-  show("https://example.org/");
-  blocker.start({"example.com"}, false, std::nullopt);
-  EXPECT_EQ(browsers.refreshes, 1);
-  EXPECT_EQ(browsers.listings, 1) << "the first pass runs at start";
-
-  clock.advance(999ms);
-  EXPECT_EQ(browsers.listings, 1);
-  show("https://www.example.com/feed");
-  clock.advance(1ms);
-  EXPECT_EQ(browsers.listings, 2);
+TEST_F(BrowserBlockingTest, RedirectsEachReportAsItArrivesWithNoTimer) {
+  browsers.tabs = {BrowserTab{"Chromium", "https://www.example.com/feed", "shown"}};
+  blocker.start(BlockList({"example.com"}), false, std::nullopt);
+  // What the browsers showed at the start goes at once; they are asked to report again.
   ASSERT_EQ(browsers.navigations.size(), 1u);
-  EXPECT_EQ(browsers.navigations[0].first, "tab-1");
-  EXPECT_EQ(browsers.navigations[0].second, page.fallbackURL());
+  EXPECT_EQ(browsers.navigations[0], (std::pair<std::string, std::string>{"shown", page.fallbackURL()}));
+  EXPECT_EQ(browsers.refreshes, 1);
 
-  // Once on the blocking page the tab is left alone.
-  clock.advance(3s);
-  EXPECT_EQ(browsers.listings, 5);
+  browsers.report({"Firefox", "https://example.org/", "other"});
   EXPECT_EQ(browsers.navigations.size(), 1u);
-  EXPECT_EQ(browsers.refreshes, 1) << "browsers are looked for once per start";
+  browsers.report({"Firefox", "https://m.example.com/watch", "other"});
+  ASSERT_EQ(browsers.navigations.size(), 2u);
+  EXPECT_EQ(browsers.navigations[1].first, "other");
+  // The blocking page itself, reported back, is left alone.
+  browsers.report({"Firefox", page.fallbackURL(), "other"});
+  EXPECT_EQ(browsers.navigations.size(), 2u);
+  EXPECT_EQ(browsers.listings, 1) << "no pass after the first";
 }
 
-TEST_F(BrowserBlockingTest, NextPassWaitsForTheSlowOneToFinish) {
+TEST_F(BrowserBlockingTest, StopRestartAndDestructionTurnAwayLaterReportsAndLateAnswers) {
   browsers.holdAnswers = true;
-  blocker.start({"example.com"}, false, std::nullopt);
-  clock.advance(5s);
-  EXPECT_EQ(browsers.listings, 1) << "a pass still waiting for its answers is not overlapped";
-  browsers.tabs = {BrowserTab{"b", "https://example.com/", "t"}};
-  browsers.held.front()(browsers.tabs);
-  EXPECT_EQ(browsers.navigations.size(), 1u);
-  clock.advance(1s);
-  EXPECT_EQ(browsers.listings, 2);
-}
-
-TEST_F(BrowserBlockingTest, StopAndRestartTurnAwayAnswersOfThePassUnderWay) {
-  browsers.holdAnswers = true;
-  blocker.start({"example.com"}, false, std::nullopt);
+  blocker.start(BlockList({"example.com"}), false, std::nullopt);
   blocker.stop();
   EXPECT_FALSE(blocker.isBlocking());
   browsers.held.front()({BrowserTab{"b", "https://example.com/", "t"}});
+  browsers.report({"b", "https://example.com/", "t"});
   EXPECT_TRUE(browsers.navigations.empty());
-  clock.advance(5s);
-  EXPECT_EQ(browsers.listings, 1);
+  EXPECT_EQ(browsers.tabObservers(), 0u);
 
-  // A new list replaces the old one; the old pass's answer changes nothing.
-  blocker.start({"old.test"}, false, std::nullopt);
-  blocker.start({"new.test"}, false, std::nullopt);
+  // A new list replaces the old one, for answers and reports alike.
+  blocker.start(BlockList({"old.test"}), false, std::nullopt);
+  blocker.start(BlockList({"new.test"}), false, std::nullopt);
   browsers.held[1]({BrowserTab{"b", "https://old.test/", "t"}});
+  browsers.report({"b", "https://old.test/", "t"});
   EXPECT_TRUE(browsers.navigations.empty());
-  browsers.held[2]({BrowserTab{"b", "https://old.test/", "t"}, BrowserTab{"c", "https://new.test/", "u"}});
+  browsers.held[2]({BrowserTab{"c", "https://new.test/", "u"}});
   ASSERT_EQ(browsers.navigations.size(), 1u);
   EXPECT_EQ(browsers.navigations[0].first, "u");
-}
 
-TEST_F(BrowserBlockingTest, EmptyListWithoutBlockAllStaysOffAndStopsTheRunningLoop) {
-  blocker.start({"example.com"}, false, std::nullopt);
-  blocker.start({}, false, std::nullopt);
-  EXPECT_FALSE(blocker.isBlocking());
-  clock.advance(5s);
-  EXPECT_EQ(browsers.listings, 1);
-
-  blocker.start({}, true, std::nullopt);
-  EXPECT_TRUE(blocker.isBlocking());
-}
-
-TEST_F(BrowserBlockingTest, ADestroyedBlockerIgnoresLateAnswers) {
-  browsers.holdAnswers = true;
   {
-    BrowserWebsiteBlocker shortLived(browsers, clock, page);
-    shortLived.start({"example.com"}, false, std::nullopt);
+    BrowserWebsiteBlocker shortLived(browsers, page);
+    shortLived.start(BlockList({"gone.test"}), false, std::nullopt);
   }
-  browsers.held.front()({BrowserTab{"b", "https://example.com/", "t"}});
+  browsers.held.back()({BrowserTab{"b", "https://gone.test/", "t"}});
+  browsers.report({"b", "https://gone.test/", "t"});
+  EXPECT_EQ(browsers.navigations.size(), 1u);
+}
+
+TEST_F(BrowserBlockingTest, EmptyListWithoutBlockAllStaysOff) {
+  blocker.start(BlockList({"example.com"}), false, std::nullopt);
+  blocker.start(BlockList({""}), false, std::nullopt);
+  EXPECT_FALSE(blocker.isBlocking());
+  browsers.report({"b", "https://example.com/", "t"});
   EXPECT_TRUE(browsers.navigations.empty());
-  EXPECT_EQ(clock.pendingTimers(), 0u);
+
+  blocker.start(BlockList(), true, std::nullopt);
+  EXPECT_TRUE(blocker.isBlocking());
+  EXPECT_EQ(browsers.navigations.size(), 1u) << "the tab shown at the start";
+  browsers.report({"b", "https://anything.test/", "t"});
+  EXPECT_EQ(browsers.navigations.size(), 2u);
+}
+
+TEST(SessionBlockingTest, ASessionRedirectsTheAddressTable) {
+  for (const auto& c : norv::test::addressTable()) {
+    norv::test::FakeBrowserControl browsers;
+    norv::test::FakeDaemonMessenger daemon;
+    norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
+    BrowserWebsiteBlocker browserBlocker(browsers, page);
+    norv::focus::WebsiteBlocker blocker(daemon, browserBlocker);
+    norv::core::WebsiteBlockerSettings settings;
+    settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), c.entry);
+    norv::test::runTask(blocker.block(settings));
+    browsers.report({"Chromium", c.address, "tab"});
+    EXPECT_EQ(browsers.navigations.size(), c.matches ? 1u : 0u) << c.entry << " against " << c.address;
+  }
 }
 
 TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
@@ -127,11 +126,15 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
 
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "example.com");
+  settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "news.example.com");
   settings.customRedirectURL = "file:///tmp/page.html";
   norv::test::runTask(blocker.block(settings));
   EXPECT_TRUE(daemon.sent.empty());
   ASSERT_EQ(browser.starts.size(), 1u);
   EXPECT_EQ(browser.starts[0].custom, std::nullopt) << "the custom page is used only when switched on";
+  EXPECT_TRUE(browser.starts[0].list.matches("https://example.com/"));
+  EXPECT_FALSE(browser.starts[0].list.matches("https://news.example.com/")) << "the whitelist goes with the list";
+  EXPECT_TRUE(browser.starts[0].list.matches("https://mask.icloud.com/")) << "the relay hosts go with every list";
 
   settings.blockAtSystemLevel = true;
   settings.blockAllWebsites = true;
@@ -147,4 +150,21 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   EXPECT_EQ(browser.stops, 1);
   ASSERT_EQ(daemon.sent.size(), 2u) << "unblock always tells the daemon";
   EXPECT_EQ(daemon.sent[1].kind, XPCMessageKind::trafficMonitoringSettingsDidUpdate);
+}
+
+TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateWindows) {
+  norv::test::FakeBrowserControl browsers;
+  norv::test::FakeAlertManager alerts;
+  norv::focus::PrivateWindowNotice notice(browsers, alerts);
+  browsers.introduce({"Chromium", true});
+  EXPECT_TRUE(alerts.shown().empty());
+  for (int i = 0; i < 2; ++i) {
+    browsers.introduce({"Chromium", false});
+    browsers.introduce({"Firefox", false});
+  }
+  ASSERT_EQ(alerts.shown().size(), 2u);
+  EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("\"Allow in Incognito\"")));
+  EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("chrome://extensions")));
+  EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("\"Run in Private Windows\" to Allow")));
+  EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("about:addons")));
 }

@@ -8,9 +8,12 @@
 
 #include <cstdio>
 
+#include "app/daemon/DaemonManager.h"
+#include "core/ipc/XPCClient.h"
 #include "core/ipc/XPCServer.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
+#include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
 #include "focus/curfew/CurfewManager.h"
 #include "focus/curfew/ShutdownReminderNotificationView.h"
@@ -19,6 +22,7 @@
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/LocalTime.h"
 #include "tests/support/TestEnvironment.h"
@@ -328,7 +332,7 @@ TEST_F(CurfewTest, StartWatchesOnceAndNotAtAllWhenTheCurfewIsOff) {
   EXPECT_EQ(daemon.shutdownRequests, 0);
 }
 
-// The real client of the core over the link, to a test server in a temporary socket.
+// The app's one daemon link carries the curfew's request, to a test server in a temporary socket.
 TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   const QString socket = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
   norv::ipc::PeerPolicy policy{{::getuid()}};
@@ -341,8 +345,11 @@ TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   ASSERT_TRUE(server.start());
   norv::ipc::XPCClient connection(clock, socket);
   norv::test::FixedDaemonServiceStatus status;
-  norv::core::DaemonClient client(connection, status);
-  norv::core::EnforceCurfewUseCase enforce(client);
+  norv::test::ApprovedRegistration registration;
+  norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{norv::test::makeTempDir("link") / "defaults.json"});
+  norv::test::RecordingCrashReporter reports;
+  norv::app::DaemonManager link({connection, status, registration, defaults, windows, alerts, reports});
+  norv::core::EnforceCurfewUseCase enforce(link);
   manager = makeManager(enforce);
 
   configure({{22, 0, 0}, {6, 0, 0}, false});
@@ -397,3 +404,31 @@ TEST_F(CurfewTest, TheCardsWindowShowsAllOfItInBothLooks) {
 }
 
 }  // namespace
+
+// The curfew's card as the user sees it, hovered, in both looks: its close
+// button inside the card's corner and actions that say what they do.
+TEST(CurfewCard, ScreenshotsInBothLooks) {
+  for (auto look : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::test::KitAppearance kit{look};
+    norv::core::ManualClock clock;
+    norv::focus::ShutdownReminderNotificationView card(
+        45, {{norv::focus::CurfewManager::kDelayTitle, [] {}}, {norv::focus::CurfewManager::kCancelTitle, [] {}}},
+        [] {}, clock);
+    card.setAttribute(Qt::WA_TranslucentBackground);
+    card.resize(card.sizeHint());
+    norv::test::hover(card.card(), true);
+    const bool dark = look == norv::ui::Appearance::Dark;
+    const QImage image = norv::test::renderToPng(card, dark ? "curfew_card_dark" : "curfew_card_light", {},
+                                                 dark ? QColor(0x24, 0x26, 0x2C) : QColor(0x8A, 0x9B, 0xB5));
+    auto* close = card.card()->closeButton();
+    ASSERT_TRUE(close->isVisible());
+    const QRect inCard(close->mapTo(&card, QPoint()), close->size());
+    EXPECT_TRUE(QRect(QPoint(), card.size()).contains(inCard));
+    EXPECT_GT(inCard.left(), card.width() / 2) << "at the trailing corner";
+    QStringList titles;
+    for (auto* button : card.card()->actionButtons()) titles << button->text();
+    EXPECT_TRUE(titles.contains("Cancel shutdown")) << titles.join(", ").toStdString();
+    EXPECT_FALSE(titles.contains("Cancel"));
+    EXPECT_FALSE(image.isNull());
+  }
+}

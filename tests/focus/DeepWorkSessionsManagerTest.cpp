@@ -6,7 +6,6 @@
 
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
@@ -48,10 +47,10 @@ struct Delegate final : norv::focus::DeepWorkSessionsManagerDelegate {
 class SessionsManagerTest : public ::testing::Test {
  protected:
   SessionsManagerTest() {
-    notifications.observe(norv::shell::NotificationName::deepWorkSessionsStart, &context,
-                          [this] { journal.push_back("notice start"); });
-    notifications.observe(norv::shell::NotificationName::deepWorkSessionsStop, &context,
-                          [this] { journal.push_back("notice stop"); });
+    QObject::connect(&manager, &DeepWorkSessionsManager::sessionStarted, &context,
+                     [this] { journal.push_back("notice start"); });
+    QObject::connect(&manager, &DeepWorkSessionsManager::sessionStopped, &context,
+                     [this] { journal.push_back("notice stop"); });
     manager.setDelegate(&delegate);
   }
 
@@ -91,15 +90,13 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::FakeWebsiteBlocker websites{journal};
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeDaemonMessenger daemon{journal};
-  norv::test::FakeGlobalTimer globalTimer{journal};
+  norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::JournalDefaults defaults{journal};
-  norv::shell::NotificationCenter notifications;
   norv::test::FakeAlertManager alerts;
   QObject context;
   Delegate delegate{journal};
-  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites,
-                                                                    apps, daemon, globalTimer, defaults, notifications,
-                                                                    alerts, clock, clock}};
+  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
@@ -108,10 +105,10 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
   session.blockActivityMonitor = true;
   start(session);
-  EXPECT_EQ(journal,
-            (norv::test::Journal{"setAll sessionId sessionExpiresAt", "globalTimer stop",
-                                 std::string("send deepWorkSessionHasStarted ") + kUpperId, "posture startMonitoring",
-                                 "website block", "apps start 1", "island show", "notice start"}));
+  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt", "breakSchedule stop",
+                                          std::string("send deepWorkSessionHasStarted ") + kUpperId,
+                                          "posture startMonitoring", "website block",
+                                          "apps start 2" /* both system monitors */, "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
@@ -123,7 +120,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   runTask(manager.stop());
   EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionHasStopped", "setAll sessionId- sessionExpiresAt-",
                                           "posture stopMonitoring", "posture stopReminders", "apps stop",
-                                          "website unblock", "globalTimer restart", "notice stop"}));
+                                          "website unblock", "breakSchedule start", "notice stop"}));
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.session());
@@ -238,14 +235,18 @@ TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMo
     std::optional<Ids> started;
   };
   const Case cases[] = {
-      {"monitor with blocking off", false, {"org.mozilla.firefox"}, true, Ids{norv::focus::kActivityMonitorId}},
+      {"monitor with blocking off",
+       false,
+       {"org.mozilla.firefox"},
+       true,
+       Ids{"org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
       {"blocking on, nothing listed", true, {}, false, std::nullopt},
       {"blocking off, no monitor", false, {"org.mozilla.firefox"}, false, std::nullopt},
       {"both",
        true,
        {"org.mozilla.firefox", "org.gnome.Chess"},
        true,
-       Ids{"org.mozilla.firefox", "org.gnome.Chess", norv::focus::kActivityMonitorId}},
+       Ids{"org.mozilla.firefox", "org.gnome.Chess", "org.gnome.SystemMonitor", "org.kde.plasma-systemmonitor"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,7 +343,7 @@ TEST_F(SessionsManagerTest, AStartThatFailsPartWayIsStoppedSoTheNextOneCanStart)
     EXPECT_FALSE(manager.isSessionActive());
     EXPECT_TRUE(contains("send deepWorkSessionHasStopped"));
     EXPECT_TRUE(contains("website unblock"));
-    EXPECT_TRUE(globalTimer.isRunning());
+    EXPECT_TRUE(breakSchedule.isRunning());
     EXPECT_FALSE(contains("notice start"));
     EXPECT_EQ(journal.back(), "notice stop");
     EXPECT_EQ(clock.pendingTimers(), 0u);
@@ -357,8 +358,9 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
   defaults.put("sessionId", kUpperId);
   const auto expiry = clock.wallNow() + 90'900ms;
   runTask(manager.resume(plainSession(), expiry));
-  EXPECT_EQ(journal, (norv::test::Journal{"globalTimer stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
-                                          "island show", "notice start"}));
+  EXPECT_EQ(journal,
+            (norv::test::Journal{"breakSchedule stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
+                                 "island show", "notice start"}));
   EXPECT_EQ(countdown().first, 90);
   advance(89s);
   EXPECT_TRUE(manager.isSessionActive());
@@ -385,7 +387,7 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
 TEST_F(SessionsManagerTest, StopWithNothingRecordedStillRestoresTheGlobalFeatures) {
   runTask(manager.stop());
   EXPECT_EQ(journal.front(), "send deepWorkSessionHasStopped");
-  EXPECT_TRUE(contains("globalTimer restart"));
+  EXPECT_TRUE(contains("breakSchedule start"));
   EXPECT_EQ(journal.back(), "notice stop");
   EXPECT_EQ(island.panel(), nullptr);
 }
@@ -467,9 +469,8 @@ TEST_F(SessionsManagerTest, ASessionLongerThanATimerCanWaitIsAChainOfWaits) {
     norv::core::ManualClock& clock;
     std::chrono::milliseconds longest{0};
   } timers(clock);
-  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites,
-                                                                        apps, daemon, globalTimer, defaults,
-                                                                        notifications, alerts, clock, timers}};
+  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
   advance(std::chrono::seconds(fortyDays) - 1s);

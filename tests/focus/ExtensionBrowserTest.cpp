@@ -7,13 +7,15 @@
 #include <memory>
 #include <set>
 
+#include "core/domain/BlockList.h"
 #include "core/time/ManualClock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
 #include "tests/support/TestEnvironment.h"
@@ -87,35 +89,27 @@ class RealBrowserTest : public ::testing::TestWithParam<Browser> {
     }                                                      \
   } while (false)
 
-TEST_P(RealBrowserTest, RedirectsABlockedFrontTabWithinTwoSecondsAndLeavesAWhitelistedOne) {
+TEST_P(RealBrowserTest, RedirectsABlockedTabAsSoonAsItIsReportedAndLeavesAWhitelistedOne) {
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
   settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
   norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker blocker(app, clock, page);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page);
   const std::string target = page.fallbackURL();
-  const auto passTo = [&](std::uint64_t passes) {
-    return norv::test::eventuallyProcessingEvents([&] { return blocker.finishedPasses() >= passes; }, kBrowserLimit);
-  };
 
-  blocker.start(norv::focus::WebsiteBlocker::domainsToBlock(settings), false, std::nullopt);
-  ASSERT_TRUE(passTo(1));
-  clock.advance(1s);
-  ASSERT_TRUE(passTo(2));
-  EXPECT_NE(frontUrl().find("allowed.test"), std::string::npos) << "the whitelisted host stays";
+  blocker.start(norv::core::blockListOf(settings), false, std::nullopt);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/next"))) << "the whitelisted host stays; front tab shows " << frontUrl();
 
-  ASSERT_TRUE(visit(pageUrl("blocked.test", "/watch?v=1"))) << "front tab shows " << frontUrl();
-  // Two seconds on the blocker's clock: at most two passes.
-  bool redirected = false;
-  for (int second = 1; second <= 2 && !redirected; ++second) {
-    clock.advance(1s);
-    ASSERT_TRUE(passTo(2 + second));
-    redirected = norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
-                                                        std::chrono::milliseconds(5000));
-  }
-  EXPECT_TRUE(redirected) << "front tab still shows " << frontUrl();
+  // No clock moves: the report of the blocked page alone sends it away.
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  app.navigate(tabs[0], pageUrl("blocked.test", "/watch?v=1").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                     kBrowserLimit))
+      << "front tab still shows " << frontUrl();
+  EXPECT_EQ(clock.pendingTimers(), 0u);
 }
 
 TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent) {
@@ -137,8 +131,7 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
     }
   }
   EXPECT_TRUE(allowances.browserBlocker.isBlocking());
-  // The next pass of the allowance's own blocker sends the spent site away.
-  clock.advance(1s);
+  // The allowance's own blocker sends the spent site away at once.
   const std::string target = allowances.page.fallbackURL();
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
                                                      kBrowserLimit))
@@ -152,6 +145,45 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
+  norv::test::LoopbackHttpServer pages;
+  for (int i = 0; i < 10; ++i)
+    pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  const QString blocked = QStringLiteral("http://blocked.test:%1/private").arg(pages.port());
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed ? "allowed in Incognito" : "kept out of Incognito");
+    ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+    ASSERT_TRUE(app.listen());
+    norv::test::FakeAlertManager alerts;
+    norv::focus::PrivateWindowNotice notice(app, alerts);
+    norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+
+    norv::test::HeadlessChromium chromium(app);
+    chromium.addArguments({QStringLiteral("--incognito")});
+    if (allowed) chromium.allowInPrivateWindows();
+    if (const auto why = chromium.start(blocked, ""); !why.empty()) {
+      if (chromium.cannotRunHere()) GTEST_SKIP() << why;
+      FAIL() << why;
+    }
+    const auto front = [&] {
+      const auto tabs = frontTabsOf(app);
+      return tabs.size() == 1 ? tabs[0].url : std::string();
+    };
+    if (allowed) {
+      EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+          [&] { return norv::test::isBlockingPage(front(), page.fallbackURL()); }, kBrowserLimit))
+          << "front tab shows " << front();
+      EXPECT_TRUE(alerts.shown().empty());
+    } else {
+      ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return alerts.shown().size() == 1; }, kBrowserLimit));
+      EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("Allow in Incognito")));
+      EXPECT_TRUE(frontTabsOf(app).empty()) << "the extension saw the private window";
+    }
+  }
+}
 
 class TwoBrowsersTest : public RealBrowserTest {};
 

@@ -9,7 +9,6 @@
 #include "breaks/manager/BreakManager.h"
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
@@ -67,13 +66,11 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::FakeWebsiteBlocker websites{journal};
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeDaemonMessenger daemon{journal};
-  norv::test::FakeGlobalTimer globalTimer{journal};
+  norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::JournalDefaults defaults{journal};
-  norv::shell::NotificationCenter notifications;
   norv::test::FakeAlertManager alerts;
-  norv::focus::DeepWorkSessionsManager manager{
-      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, rig.systemState, websites, apps, daemon,
-                                                     globalTimer, defaults, notifications, alerts, clock, clock}};
+  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+      island, breaks, posture, rig.systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionClosingBreakTest, ASessionWhoseBreakFallsInALockedPeriodEndsOnTime) {

@@ -14,7 +14,6 @@
 #include "focus/website/WebsiteBlocker.h"
 #include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
@@ -28,11 +27,8 @@ using norv::test::runTask;
 
 namespace {
 
-struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
-  void registerService(Completion done) override { done(std::nullopt); }
-};
 struct NoBrowsers final : norv::focus::IBrowserWebsiteBlocker {
-  void start(const std::vector<std::string>&, bool, const std::optional<std::string>&) override {}
+  void start(const norv::core::BlockList&, bool, const std::optional<std::string>&) override {}
   void stop() override {}
 };
 
@@ -48,7 +44,7 @@ struct App {
   norv::core::UserDefaults defaults;
   norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
   norv::test::FixedDaemonServiceStatus status;  // enabled and running
-  NoRegistration registration;
+  norv::test::ApprovedRegistration registration;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;
@@ -62,11 +58,9 @@ struct App {
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
   norv::test::FakeApplicationBlocker apps{journal};
-  norv::test::FakeGlobalTimer globalTimer{journal};
-  norv::shell::NotificationCenter notifications;
-  norv::focus::DeepWorkSessionsManager manager{
-      norv::focus::DeepWorkSessionsManager::Services{island, breaks, posture, systemState, websites, apps, daemon,
-                                                     globalTimer, defaults, notifications, alerts, clock, clock}};
+  norv::test::FakeBreakScheduler breakSchedule{journal};
+  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
 };
 
 bool blocks(const DaemonRoot& root, const std::string& domain) {

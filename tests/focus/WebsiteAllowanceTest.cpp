@@ -9,6 +9,7 @@
 #include "focus/allowances/WebsiteAllowanceManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "tests/support/AddressTable.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/LocalTime.h"
 #include "tests/support/QtLogCapture.h"
@@ -95,7 +96,7 @@ class WebsiteAllowanceTest : public ::testing::Test {
   norv::core::AppState state;
   norv::test::FakeBrowserControl browsers;
   norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
-  norv::focus::BrowserWebsiteBlocker browserBlocker{browsers, clock, page};
+  norv::focus::BrowserWebsiteBlocker browserBlocker{browsers, page};
   norv::focus::AllowanceWebsiteBlocker blocker{browserBlocker};
   norv::focus::BrowserWebsiteAllowanceTracker tracker{browsers, clock};
   norv::core::UserDefaults defaults{defaultsOptions()};
@@ -124,7 +125,7 @@ TEST_F(WebsiteAllowanceTest, SixtySecondsOfASiteBlockItAtTheSixtyFirstReportAndS
   }
   EXPECT_EQ(browsers.navigations[0].second, page.fallbackURL());
   EXPECT_EQ(blocker.websitesToBlock().size(), 1u);
-  EXPECT_EQ(blocker.websitesToBlock()[0].url(), "example.com");
+  EXPECT_EQ(blocker.websitesToBlock()[0], "example.com");
   // The golden stored form: seconds since 2001-01-01 of the local day's start.
   EXPECT_EQ(defaults.string(kKey),
             R"([{"url":"example.com","allowanceInSeconds":60,"usageTodayInSeconds":60,"lastResetDate":821660400.0}])");
@@ -145,9 +146,9 @@ TEST_F(WebsiteAllowanceTest, TwoBrowsersOnTheSameSiteChargeTwoSecondsPerSecond) 
 TEST_F(WebsiteAllowanceTest, ChargesTheSiteAPageOrAListAsTheSettingsSay) {
   allow("bbc.co.uk", 600);
   allow("example.com/watch", 600);
-  allowList("Social", {"reddit", "twitter.com"}, 2);
+  allowList("Social", {"reddit.com", "twitter.com"}, 2);
   manager->start();
-  for (const char* address : {"https://news.bbc.co.uk/sport", "https://www.itv.co.uk/", "https://example.com/watch?v=1",
+  for (const char* address : {"https://news.bbc.co.uk/sport", "https://www.itv.co.uk/", "https://example.com/watch",
                               "http://localhost/", "https://old.reddit.com/r/cpp"}) {
     show({address});
     clock.advance(1s);
@@ -155,16 +156,40 @@ TEST_F(WebsiteAllowanceTest, ChargesTheSiteAPageOrAListAsTheSettingsSay) {
   }
   EXPECT_EQ(usage("bbc.co.uk"), 1) << "a sub-domain counts for its site";
   EXPECT_EQ(record("itv.co.uk"), nullptr) << "another site under the same public suffix has its own budget";
-  EXPECT_EQ(usage("https://example.com/watch?v=1"), 1) << "a page allowance keys each address";
+  EXPECT_EQ(usage("https://example.com/watch"), 1) << "a page allowance keys each address";
   EXPECT_EQ(manager->websitesAllowances().size(), 2u);
   ASSERT_EQ(manager->websitesAllowancesLists().size(), 1u);
   EXPECT_EQ(manager->websitesAllowancesLists()[0].usageTodayInSeconds, 1);
 
   // The list's budget spent: every one of its websites is blocked.
   clock.advance(1s);
-  std::vector<std::string> blocked;
-  for (const auto& site : blocker.websitesToBlock()) blocked.push_back(site.url());
-  EXPECT_EQ(blocked, (std::vector<std::string>{"reddit", "twitter.com"}));
+  EXPECT_EQ(blocker.websitesToBlock(), (std::vector<std::string>{"reddit.com", "twitter.com"}));
+}
+
+TEST_F(WebsiteAllowanceTest, ChargesAndBlocksTheAddressTable) {
+  for (const auto& c : norv::test::addressTable()) {
+    SCOPED_TRACE(std::string(c.entry) + " against " + c.address);
+    norv::core::AppState cases;
+    cases.editSettings([&](norv::core::Settings& s) {
+      s.websiteAllowanceSettings.isEnabled = true;
+      s.websiteAllowanceSettings.allowances.emplace_back(norv::core::Uuid::random(), c.entry, 1);
+      s.websiteAllowanceSettings.allowanceLists.emplace_back(norv::core::Uuid::random(), "list",
+                                                             std::vector<std::string>{c.entry}, 1);
+    });
+    norv::test::FakeBrowserControl shown;
+    shown.tabs = {{"chromium", c.address, "tab"}};
+    norv::focus::BrowserWebsiteBlocker spent(shown, page);
+    norv::focus::AllowanceWebsiteBlocker spentSites(spent);
+    norv::focus::BrowserWebsiteAllowanceTracker reader(shown, clock);
+    WebsiteAllowanceManager allowances(cases, spentSites, reader, defaults, clock, clock);
+    allowances.start();  // the day's records
+    clock.advance(1s);   // the one second of the budget
+    EXPECT_EQ(allowances.websitesAllowances().size(), c.matches ? 1u : 0u);
+    EXPECT_EQ(allowances.websitesAllowancesLists().size(), c.matches ? 1u : 0u);
+    EXPECT_EQ(shown.navigations.size(), c.matches ? 1u : 0u);
+    allowances.stop();
+    defaults.removeObject(kKey);
+  }
 }
 
 TEST_F(WebsiteAllowanceTest, UsageGoesOnAfterARestartWithinTheDayAndStartsAfreshTheNextDay) {

@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
-
 #include <QFile>
 #include <QUrl>
 
 #include "focus/website/BlockingPage.h"
 #include "focus/website/TabBlockRule.h"
-#include "focus/website/WebsiteBlocker.h"
 #include "tests/support/TestEnvironment.h"
 
-using norv::core::Uuid;
-using norv::core::WebsiteBlockerSettings;
 using norv::focus::BlockingPage;
 using norv::focus::TabBlockRule;
-using norv::focus::WebsiteBlocker;
 
 namespace {
 
@@ -29,23 +22,15 @@ struct MatchCase {
   bool redirected;
 };
 
-std::vector<WebsiteBlockerSettings::Domain> domains(std::initializer_list<const char*> values) {
-  std::vector<WebsiteBlockerSettings::Domain> out;
-  for (const char* value : values) out.emplace_back(Uuid::random(), value);
-  return out;
-}
-
-std::set<std::string> asSet(const std::vector<std::string>& list) { return {list.begin(), list.end()}; }
-
 }  // namespace
 
 TEST(TabBlockRuleTest, DecidesEachAddressAsTheBlockingRulesSay) {
   const std::vector<std::string> plain = {"example.com"};
   const std::vector<std::string> full = {"https://example.com/page/"};
   const std::vector<MatchCase> cases = {
-      {"plain entry anywhere in the address", plain, false, "https://news.example.com/a?b=c", true},
+      {"plain entry covers its subdomains", plain, false, "https://news.example.com/a?b=c", true},
       {"plain entry in another scheme", plain, false, "ftp://example.com", true},
-      {"plain entry inside an unrelated host", plain, false, "https://notexample.com.evil.org/", true},
+      {"plain entry is no part of a longer host", plain, false, "https://notexample.com.evil.org/", false},
       {"letter case is ignored", plain, false, "HTTPS://EXAMPLE.COM/", true},
       {"other hosts pass", plain, false, "https://example.org/", false},
       {"full entry equals the address", full, false, "https://example.com/page", true},
@@ -54,58 +39,22 @@ TEST(TabBlockRuleTest, DecidesEachAddressAsTheBlockingRulesSay) {
       {"a full entry is no prefix", full, false, "https://example.com/page/more", false},
       {"block all takes every web address", {}, true, "http://anything.test/", true},
       {"block all leaves other schemes", {}, true, "chrome://settings", false},
-      {"0.0.0.0 is never redirected", plain, false, "http://0.0.0.0/example.com", false},
+      {"0.0.0.0 is never redirected", {"0.0.0.0"}, false, "http://0.0.0.0/example.com", false},
       {"the product's domain is never redirected", {}, true, "https://norv.brindlelabs.com/x", false},
-      {"the blocking page is never sent to itself", {"blocking-page"}, false, kTarget.c_str(), false},
-      {"a quote and a backslash are plain text", {"a\"b\\c.test"}, false, "http://a\"b\\c.test/", true},
+      {"nor one below it", {}, true, "https://www.norv.brindlelabs.com/x", false},
+      {"the blocking page is never sent to itself", {}, true, kTarget.c_str(), false},
+      {"an entry with a quote names no host", {"a\"b.test"}, false, "http://a\"b.test/", false},
   };
   for (const auto& c : cases) {
-    const TabBlockRule rule(c.entries, c.blockAll, kTarget);
+    const TabBlockRule rule(norv::core::BlockList(c.entries), c.blockAll, kTarget);
     EXPECT_EQ(rule.matches(c.url), c.redirected) << c.name;
   }
 }
 
 TEST(TabBlockRuleTest, IsEmptyOnlyWithoutEntriesAndWithoutBlockAll) {
-  EXPECT_TRUE(TabBlockRule({"", ""}, false, kTarget).isEmpty());
-  EXPECT_FALSE(TabBlockRule({}, true, kTarget).isEmpty());
-  EXPECT_FALSE(TabBlockRule({"a.test"}, false, kTarget).isEmpty());
-}
-
-TEST(WebsiteBlockerDomainsTest, ExpandsEntriesAddsRelayHostsAndRemovesExactWhitelistStrings) {
-  WebsiteBlockerSettings settings;
-  settings.domainsToBlock = domains({"example.com", "", "https://site.test/page", "example.com"});
-  settings.domainsWhitelist = domains({"m.example.com", "news.example.com", ""});
-  const auto result = asSet(WebsiteBlocker::domainsToBlock(settings));
-
-  const std::set<std::string> expected = {
-      "example.com",
-      "www.example.com",
-      "mobile.example.com",
-      "https://site.test/page",
-      "http://www.site.test/page",
-      "https://www.site.test/page",
-      "http://m.site.test/page",
-      "https://m.site.test/page",
-      "http://mobile.site.test/page",
-      "https://mobile.site.test/page",
-      "mask.icloud.com",
-      "mask-h2.icloud.com",
-  };
-  // "m.example.com" came from the whitelist's own variants and is gone; the
-  // whitelisted sub-domain does not lift the parent's containment match.
-  EXPECT_EQ(result, expected);
-  EXPECT_EQ(WebsiteBlocker::domainsToBlock(settings).size(), expected.size()) << "no duplicates";
-  EXPECT_TRUE(
-      TabBlockRule(WebsiteBlocker::domainsToBlock(settings), false, kTarget).matches("https://news.example.com/"));
-}
-
-TEST(WebsiteBlockerDomainsTest, SelectedCategoriesAddTheirWebsites) {
-  WebsiteBlockerSettings settings;
-  const auto& category = norv::core::PredefinedCategories::categories().front();
-  settings.selectedCategories = {category.name(), "No such category"};
-  const auto result = asSet(WebsiteBlocker::domainsToBlock(settings));
-  for (const auto& site : category.websites()) EXPECT_TRUE(result.contains(site)) << site;
-  EXPECT_TRUE(result.contains("www." + category.websites().front()));
+  EXPECT_TRUE(TabBlockRule(norv::core::BlockList({"", ""}), false, kTarget).isEmpty());
+  EXPECT_FALSE(TabBlockRule(norv::core::BlockList(), true, kTarget).isEmpty());
+  EXPECT_FALSE(TabBlockRule(norv::core::BlockList({"a.test"}), false, kTarget).isEmpty());
 }
 
 TEST(BlockingPageTest, UsesAUsersPageOnlyWhenItIsAnExistingLocalHtmlFile) {

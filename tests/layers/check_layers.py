@@ -96,9 +96,16 @@ def stray_log_categories(src):
     return found
 
 
+# Reading the host out of an address is the block list's alone (core/domain/BlockList.cpp).
+HOST_PARSER = re.compile(r"""find\(\s*"://"\s*\)|rfind\(\s*'@'\s*\)""")
+HOST_PARSER_HOME = "core/domain/BlockList.cpp"
+
+
 def violations(src):
     found = []
     for name, text in sources(src):
+        if name != HOST_PARSER_HOME and HOST_PARSER.search(text):
+            found.append(f"{name} reads hosts out of addresses: use the block list's parseAddress (one block list)")
         for header in INCLUDE.findall(text):
             for source, target, why in FORBIDDEN:
                 if name.startswith(source) and header.startswith(target):

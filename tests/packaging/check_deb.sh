@@ -3,10 +3,12 @@
 # exactly what the install rules install, its programs stripped (symbols in the -dbgsym), its
 # control fields and policy files, lintian, the daemon's unit (verified, sandboxed), and that
 # the packaged daemon's clear mode (what removal runs) lifts a block in a temporary root.
-# usage: check_deb.sh OUT_DIR PREFIX
+# usage: check_deb.sh OUT_DIR PREFIX [KEYPOINT_MODEL]
+# KEYPOINT_MODEL: the model the build made; when it exists the package must hold it, byte for byte.
 set -eu
 out=$1
 prefix=$2
+model=${3:-}
 deb=$(ls "$out"/norv_*.deb)
 ddeb=$(ls "$out"/norv-dbgsym_*.ddeb)
 work=$(mktemp -d)
@@ -18,19 +20,16 @@ fail() {
 
 # Files: what the install rules install, the programs where the units name them.
 dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/listed"
-# The browser extension's id, fixed by its packing key, names Chromium's external extension entry.
-extension_id=$(dpkg -c "$deb" | sed -n 's|.*/usr/lib/chromium/extensions/\([a-p]*\)\.json$|\1|p')
-[ -n "$extension_id" ] || fail "no external extension entry for Chromium"
-sort >"$work/expected" <<LIST
+sed "/^$/d" <<LIST | sort >"$work/expected"
 /etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
-/usr/lib/chromium/extensions/$extension_id.json
+/usr/share/chromium/extensions/com.brindlelabs.norv
+/usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com
 /usr/lib/mozilla/native-messaging-hosts/com.brindlelabs.norv.browser.json
 $prefix/libexec/com.brindlelabs.norv.browser
 $prefix/share/com.brindlelabs.norv/browser/extension/background.js
 $prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
 $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
-$prefix/share/com.brindlelabs.norv/browser/norv.crx
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/bin/Norv
 $prefix/bin/norv
@@ -55,6 +54,7 @@ $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop
 $prefix/share/com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop
 $prefix/share/com.brindlelabs.norv/models/README
+$([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
 $prefix/share/doc/norv/README.md
 $prefix/share/doc/norv/changelog.gz
 $prefix/share/doc/norv/copyright
@@ -64,6 +64,10 @@ LIST
 diff -u "$work/expected" "$work/listed" || fail "the package's files differ from the install rules' (- expected, + in the package)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+if [ -f "$model" ]; then
+  cmp -s "$model" "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ||
+    fail "the packaged keypoint model is not the one the build made"
+fi
 grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
   fail "the daemon's unit does not name the installed daemon"
 grep -q "^Exec=\"$prefix/bin/norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
@@ -117,13 +121,17 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root$prefix/share/$entry" || fail "$entry is not a valid desktop entry"
   done
 fi
-# The host manifests name the installed host; Chromium's entry names the installed extension.
+# The host manifests name the installed host.
 for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
   grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
     "$root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json" || fail "$manifest's host manifest"
 done
-grep -q "\"external_crx\": \"$prefix/share/com.brindlelabs.norv/browser/norv.crx\"" \
-  "$root/usr/lib/chromium/extensions/$extension_id.json" || fail "Chromium's external extension entry"
+# Chromium's and Firefox's system folders link the one unpacked extension, as Debian's webext packages do.
+for link in usr/share/chromium/extensions/com.brindlelabs.norv \
+  "usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com"; do
+  [ -L "$root/$link" ] && [ -f "$root/$link/manifest.json" ] || fail "$link does not lead to the extension"
+  case $(readlink "$root/$link") in /*) fail "$link is an absolute link" ;; esac
+done
 
 # Programs: stripped, hardened, their debug information in the -dbgsym package.
 for program in bin/norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser; do

@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <fstream>
 #include <memory>
 
-#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "tests/support/Eventually.h"
-#include "tests/support/FakeBrowserControl.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnixSocketPeer.h"
@@ -182,32 +182,76 @@ TEST(ExtensionBrowserControlListenTest, ReplacesAStaleSocketButNoOtherFileAndLis
   EXPECT_FALSE(ExtensionBrowserControl(std::filesystem::path()).listen()) << "no runtime folder";
 }
 
-TEST(CombinedBrowserControlTest, ReadsEveryFormAndRedirectsThroughTheOneThatReportedTheTab) {
-  norv::test::FakeBrowserControl first;
-  norv::test::FakeBrowserControl second;
-  first.tabs = {{"Chromium", "https://a.test/", "7"}};
-  second.tabs = {{"127.0.0.1:9222", "https://b.test/", "ws://127.0.0.1:9222/devtools/page/P"}};
-  second.holdAnswers = true;  // a form that answers later
-  norv::platform::CombinedBrowserControl combined({&first, &second});
+TEST_F(ExtensionBrowserControlTest, PushesEachReportAsItArrivesAndTellsWhoKeepsItOutOfPrivateWindows) {
+  std::vector<BrowserTab> reported;
+  std::vector<norv::platform::ConnectedBrowser> introduced;
+  auto tabs = control.observeFrontTabs([&](const BrowserTab& tab) { reported.push_back(tab); });
+  auto browsers = control.observeBrowsers([&](const auto& browser) { introduced.push_back(browser); });
 
-  std::optional<std::vector<BrowserTab>> answer;
-  combined.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
-  EXPECT_FALSE(answer.has_value()) << "done before every form answered";
-  ASSERT_EQ(second.held.size(), 1u);
-  second.held[0](second.tabs);
-  ASSERT_TRUE(answer.has_value());
-  ASSERT_EQ(answer->size(), 2u);
-  EXPECT_EQ((*answer)[0].url, "https://a.test/");
-  EXPECT_EQ((*answer)[1].url, "https://b.test/");
+  UnixSocketPeer peer;
+  ASSERT_TRUE(peer.connect(path));
+  ASSERT_TRUE(peer.send(R"({"hello":{"browser":"Chromium","private":false}})"
+                        "\n"
+                        R"({"front":{}})"
+                        "\n"
+                        R"({"front":{"tab":3,"url":"https://a.test/"}})"
+                        "\n"));
+  ASSERT_TRUE(settle([&] { return reported.size() == 1; }));
+  EXPECT_EQ(reported[0].url, "https://a.test/");
+  EXPECT_EQ(reported[0].browser, "Chromium");
+  ASSERT_EQ(introduced.size(), 1u);
+  EXPECT_FALSE(introduced[0].privateWindows);
 
-  combined.navigate((*answer)[1], "file:///blocked.html");
-  combined.navigate((*answer)[0], "file:///blocked.html");
-  combined.navigate({"x", "https://c.test/", "9|7"}, "file:///blocked.html");  // no such form
-  combined.refreshBrowsers();
-  EXPECT_EQ(second.navigations,
-            (decltype(second.navigations){{"ws://127.0.0.1:9222/devtools/page/P", "file:///blocked.html"}}));
-  EXPECT_EQ(first.navigations, (decltype(first.navigations){{"7", "file:///blocked.html"}}));
-  EXPECT_EQ(first.refreshes + second.refreshes, 2);
+  // A redirect made from within the report goes through at once.
+  tabs = control.observeFrontTabs([&](const BrowserTab& tab) { control.navigate(tab, "file:///page.html"); });
+  ASSERT_TRUE(peer.send(R"({"front":{"tab":4,"url":"https://b.test/"}})"
+                        "\n"));
+  EXPECT_EQ(linesAt(peer, 1), (std::vector<std::string>{R"({"navigate":{"tab":4,"url":"file:///page.html"}})"}));
+}
+
+TEST_F(ExtensionBrowserControlTest, ConnectionsThatOnlySayHelloNeverKeepARealBrowserOut) {
+  norv::test::QtLogCapture log;
+  std::vector<std::unique_ptr<UnixSocketPeer>> idle;
+  for (std::size_t i = 0; i < ExtensionBrowserControl::kMaxBrowsers; ++i) idle.push_back(host("Idle"));
+  auto real = std::make_unique<UnixSocketPeer>();
+  ASSERT_TRUE(real->connect(path));
+  ASSERT_TRUE(real->send(R"({"hello":{"browser":"Chromium"}})"
+                         "\n"
+                         R"({"front":{"tab":1,"url":"https://blocked.test/"}})"
+                         "\n"));
+  ASSERT_TRUE(settle([&] {
+    const auto tabs = tabsOf(control);
+    return tabs.size() == 1 && tabs[0].browser == "Chromium";
+  }));
+  EXPECT_EQ(control.connectedBrowsers(), ExtensionBrowserControl::kMaxBrowsers);
+  EXPECT_TRUE(settle([&] {
+    idle.front()->receiveAvailable();
+    return idle.front()->closedByPeer();
+  })) << "the idlest made room";
+  EXPECT_TRUE(log.contains(QStringLiteral("made room for a new browser")));
+
+  // Once they are gone, the real browser is still redirected.
+  idle.clear();
+  ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
+  control.navigate(tabsOf(control)[0], "file:///page.html");
+  EXPECT_EQ(linesAt(*real, 1), (std::vector<std::string>{R"({"navigate":{"tab":1,"url":"file:///page.html"}})"}));
+}
+
+TEST_F(ExtensionBrowserControlTest, DropsABrowserThatStopsReadingOnceItsQueueIsFull) {
+  norv::test::QtLogCapture log;
+  auto deaf = host("Chromium");
+  ASSERT_TRUE(deaf->send(R"({"front":{"tab":1,"url":"https://a.test/"}})"
+                         "\n"));
+  ASSERT_TRUE(showsTabs(1));
+  const BrowserTab tab = tabsOf(control)[0];
+  const std::string longAddress = "https://elsewhere.test/" + std::string(30 * 1024, 'a');
+  // Far more than the kernel and the queue together hold; the peer never reads.
+  for (int i = 0; i < 200 && control.connectedBrowsers() == 1; ++i) {
+    control.navigate(tab, longAddress);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(control.connectedBrowsers(), 0u);
+  EXPECT_TRUE(log.contains(QStringLiteral("stopped reading")));
 }
 
 }  // namespace

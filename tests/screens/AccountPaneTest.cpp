@@ -1,10 +1,9 @@
-// The account pane follows the sign-in and sign-out notifications; the form
+// The account pane follows the sign-in and sign-out signals; the form
 // submits only through its button.
 #include "screens/account/AccountView.h"
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/support/FakeAuthenticationManager.h"
 #include "ui/Buttons.h"
 
@@ -20,8 +19,7 @@ namespace {
 using FakeAuthentication = test::FakeAuthenticationManager;
 
 struct AccountPaneTest : ::testing::Test {
-  shell::NotificationCenter center;
-  FakeAuthentication auth{center};
+  FakeAuthentication auth;
   void showPane(AccountView& pane) {
     pane.setAttribute(Qt::WA_DontShowOnScreen);
     pane.resize(480, 640);
@@ -30,18 +28,18 @@ struct AccountPaneTest : ::testing::Test {
   }
 };
 
-TEST_F(AccountPaneTest, SwitchesOnTheNotificationsWhileShown) {
-  AccountView pane(auth, center);
+TEST_F(AccountPaneTest, SwitchesOnTheSignalsWhileShown) {
+  AccountView pane(auth);
   EXPECT_NE(pane.loginView(), nullptr) << "signed out before it comes on screen";
   showPane(pane);
   ASSERT_NE(pane.loginView(), nullptr);
 
-  center.post(shell::NotificationName::signIn);  // posted elsewhere (a stored token checked at start)
+  emit auth.signedIn();  // told elsewhere (a stored token checked at start)
   EXPECT_TRUE(pane.isLoggedIn());
   EXPECT_EQ(pane.loginView(), nullptr);
   QWidget* signOut = pane.signOutButton();
   ASSERT_NE(signOut, nullptr);
-  center.post(shell::NotificationName::signIn);
+  emit auth.signedIn();
   EXPECT_EQ(pane.signOutButton(), signOut) << "a second sign-in changes nothing";
 
   QTest::mouseClick(signOut, Qt::LeftButton);
@@ -53,14 +51,14 @@ TEST_F(AccountPaneTest, SwitchesOnTheNotificationsWhileShown) {
   EXPECT_FALSE(pane.loginView()->errorLine()->isVisible());
 }
 
-TEST_F(AccountPaneTest, AsksOnEveryShowingAndIgnoresNotificationsWhileHidden) {
+TEST_F(AccountPaneTest, AsksOnEveryShowingAndIgnoresSignalsWhileHidden) {
   auth.token = true;
-  AccountView pane(auth, center);
+  AccountView pane(auth);
   EXPECT_FALSE(pane.isLoggedIn());
   showPane(pane);
   EXPECT_TRUE(pane.isLoggedIn()) << "a stored token shows \"Sign out\" once on screen";
   pane.hide();
-  center.post(shell::NotificationName::signOut);
+  emit auth.signedOut();
   EXPECT_TRUE(pane.isLoggedIn());
   auth.token = false;
   pane.show();
@@ -68,7 +66,7 @@ TEST_F(AccountPaneTest, AsksOnEveryShowingAndIgnoresNotificationsWhileHidden) {
 }
 
 TEST_F(AccountPaneTest, TheButtonIsTheOnlyWayToSubmitAndSuccessSwitchesThePane) {
-  AccountView pane(auth, center);
+  AccountView pane(auth);
   showPane(pane);
   LoginView* form = pane.loginView();
   ASSERT_NE(form, nullptr);

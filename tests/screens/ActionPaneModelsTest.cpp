@@ -340,7 +340,7 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
     test::FakeApplicationBlocker apps{steps};
     test::FakeCurfewManager curfew{steps};
     test::FakeWebsiteAllowanceManager allowances{steps};
-    test::FakeGlobalTimer timer;
+    test::FakeBreakScheduler timer;
     test::FakeDaemonMessenger daemon{steps};
     // The link drops the session's stop notice, once it was sent.
     daemon.dropped = [&] { return std::uint64_t{7} + (c.dropsAMessage && !steps.empty() ? 1 : 0); };

@@ -37,7 +37,8 @@ TEST(AllowanceInput, WebDomainsKeepTheSharedRuleButOnlyWebSchemesAndNoUserOrBlan
       {QStringLiteral("example.com\u200B"), false},
       {QStringLiteral("exam\u0085ple.com"), false},
       {QStringLiteral("example.com/\u0007"), false},
-      {QStringLiteral("\u00E9xample.com"), false},
+      // An international name is read as its xn-- form, as the block list reads it.
+      {QStringLiteral("\u00E9xample.com"), true},
       {"", false},
   };
   for (const auto& [text, valid] : cases) EXPECT_EQ(isValidWebDomain(text), valid) << text.toStdString();

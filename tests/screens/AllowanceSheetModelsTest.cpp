@@ -101,7 +101,7 @@ TEST(AddAllowanceList, AddModeCollectsWebsitesOnceEachNormalised) {
   core::AppState state;
   test::FakeAlertManager alerts;
   AddAllowanceListViewModel sheet(state, alerts);
-  EXPECT_EQ(sheet.title(), "Add Website List Allowance");
+  EXPECT_EQ(sheet.title(), "Add website list allowance");
   EXPECT_EQ(sheet.confirmButtonTitle(), "Save");
   EXPECT_EQ(sheet.allowanceValue(), "1");
   EXPECT_EQ(sheet.allowanceUnit(), TimeUnit::hours);
@@ -195,8 +195,8 @@ TEST(AddAllowanceList, EditModeStartsFromTheListAndHandsItBackUnderItsId) {
       updates.push_back(list);
       return true;
     });
-    EXPECT_EQ(sheet.title(), "Edit Website List");
-    EXPECT_EQ(sheet.confirmButtonTitle(), "Save Changes");
+    EXPECT_EQ(sheet.title(), "Edit website list");
+    EXPECT_EQ(sheet.confirmButtonTitle(), "Save changes");
     EXPECT_EQ(sheet.listName(), "Games");
     EXPECT_EQ(sheet.websites(), (QStringList{"a.com", "b.com"}));
     EXPECT_EQ(sheet.allowanceValue(), amount);

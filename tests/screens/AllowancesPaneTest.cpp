@@ -3,6 +3,7 @@
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsView.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/SettingsFile.h"
@@ -63,10 +64,7 @@ struct AllowancesPaneFlow : ::testing::Test {
   }
   template <typename Sheet>
   Sheet* openSheet(QAbstractButton* entry) {
-    click(pane.plusButton());
-    EXPECT_TRUE(pane.isMenuShown());
     click(entry);
-    EXPECT_FALSE(pane.isMenuShown());
     return qobject_cast<Sheet*>(pane.sheet());
   }
   static void closed(QDialog* sheet) {
@@ -77,19 +75,20 @@ struct AllowancesPaneFlow : ::testing::Test {
   core::Settings storedSettings;
 };
 
-TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndMenu) {
+TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
   EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());
   EXPECT_TRUE(pane.listsEmptyState()->isVisible());
   click(pane.enableRow()->control());
   EXPECT_TRUE(stored().isEnabled);
-  EXPECT_FALSE(pane.isMenuShown());
-  click(pane.plusButton());
-  EXPECT_TRUE(pane.isMenuShown());
-  click(pane.plusButton());
-  EXPECT_FALSE(pane.isMenuShown());
-  EXPECT_TRUE(pane.addMenu()->isVisible());  // fading out
-  ui::finishNow(pane.menuFade());
-  EXPECT_FALSE(pane.addMenu()->isVisible());
+  // Each add row is the last row of its own box, below that box's empty note.
+  for (auto [add, empty] : {std::pair{pane.addWebsiteButton(), pane.allowancesEmptyState()},
+                            std::pair{pane.addListButton(), pane.listsEmptyState()}}) {
+    auto* box = qobject_cast<BoxedList*>(add->parentWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isAncestorOf(empty));
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_GT(add->mapTo(box, QPoint(0, 0)).y(), empty->mapTo(box, QPoint(0, 0)).y());
+  }
 }
 
 TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses) {
@@ -100,15 +99,26 @@ TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses)
   EXPECT_EQ(sheet->unitPicker()->currentText(), "Hours");
   EXPECT_FALSE(sheet->addButton()->isEnabled());
 
+  using Field = AllowanceSheetForm::Field;
   type(sheet->domainField(), "javascript://example.com/x");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect amountBefore = sheet->amountField()->geometry();
+  const int heightBefore = sheet->height();
   click(sheet->addButton());
   EXPECT_TRUE(sheet->isVisible());
-  EXPECT_TRUE(sheet->errorLabel()->isVisible());
-  EXPECT_EQ(sheet->errorLabel()->text(), "Please enter a valid domain (e.g., youtube.com).");
+  // Under the domain, not under the allowance; and nothing moves when it shows.
+  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());
+  EXPECT_FALSE(sheet->errorLabel(Field::amount)->isVisible());
+  EXPECT_EQ(sheet->errorLabel(Field::website)->text(), "Please enter a valid domain (e.g., youtube.com).");
+  EXPECT_LT(sheet->errorLabel(Field::website)->mapTo(sheet, QPoint(0, 0)).y(),
+            sheet->amountField()->mapTo(sheet, QPoint(0, 0)).y());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(sheet->amountField()->geometry(), amountBefore);
+  EXPECT_EQ(sheet->height(), heightBefore);
   type(sheet->domainField(), "  News.Example.COM ");
-  EXPECT_TRUE(sheet->errorLabel()->isVisible());  // the domain field keeps it
+  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());  // the domain field keeps it
   type(sheet->amountField(), "90");
-  EXPECT_FALSE(sheet->errorLabel()->isVisible());
+  EXPECT_FALSE(sheet->errorLabel(Field::website)->isVisible());
   chooseUnit(sheet->unitPicker(), TimeUnit::minutes);
   EXPECT_TRUE(stored().allowances.empty());
 
@@ -129,7 +139,7 @@ TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses)
 TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNothing) {
   auto* sheet = openSheet<AddAllowanceListView>(pane.addListButton());
   ASSERT_NE(sheet, nullptr);
-  EXPECT_EQ(sheet->titleLabel()->text(), "Add Website List Allowance");
+  EXPECT_EQ(sheet->titleLabel()->text(), "Add website list allowance");
   EXPECT_TRUE(sheet->emptyHint()->isVisible());
   type(sheet->nameField(), " Social ");
   for (const char* website : {"Reddit.com", "x.com", "REDDIT.COM"}) {
@@ -137,11 +147,12 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
     QTest::keyClick(sheet->websiteField(), Qt::Key_Return);
   }
   EXPECT_EQ(sheet->shownWebsites(), (QStringList{"reddit.com", "x.com"}));
-  EXPECT_EQ(sheet->errorLabel()->text(), "This website is already in the list.");
+  EXPECT_EQ(sheet->errorLabel(AllowanceSheetForm::Field::website)->text(), "This website is already in the list.");
+  EXPECT_FALSE(sheet->errorLabel(AllowanceSheetForm::Field::amount)->isVisible()) << "under the website, its field";
   EXPECT_EQ(sheet->websiteField()->text(), "REDDIT.COM");
   click(sheet->removeButton(1));
   EXPECT_EQ(sheet->shownWebsites(), QStringList{"reddit.com"});
-  EXPECT_TRUE(sheet->errorLabel()->isVisible());
+  EXPECT_TRUE(sheet->errorLabel(AllowanceSheetForm::Field::website)->isVisible());
   type(sheet->amountField(), "2");
   click(sheet->saveButton());
   closed(sheet);
@@ -163,7 +174,7 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
   chooseFromMoreMenu(row, "Edit");
   auto* edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->titleLabel()->text(), "Edit Website List");
+  EXPECT_EQ(edit->titleLabel()->text(), "Edit website list");
   EXPECT_EQ(edit->amountField()->text(), "2");
   click(edit->removeButton(0));
   click(edit->cancelButton());

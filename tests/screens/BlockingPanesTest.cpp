@@ -5,10 +5,10 @@
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/PaneWidgets.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,15 +28,14 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widg
 
 struct WebsitesPaneFlow : ::testing::Test {
   test::SettingsFile file;
-  shell::NotificationCenter notifications;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{file.state, notifications, picker, alerts};
+  WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, picker, alerts};
   WebsitesBlockerSettingsView pane{model};
-  int posts = 0;
 
   void SetUp() override {
-    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &pane, [this] { ++posts; });
     pane.resize(560, 900);
     pane.show();
   }
@@ -58,7 +57,7 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(pane.categories()->isMarked(i));
 }
 
-TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
+TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
   click(pane.systemLevelRow()->control());  // operable while blocking is off
   EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled);
@@ -68,7 +67,7 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
   const int scrollHeight = pane.scrollArea()->height();
 
   click(pane.applyButton());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied, test::Journal{"website block"});
   EXPECT_FALSE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
@@ -79,7 +78,7 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyPostsOnce) {
   EXPECT_FALSE(pane.enableRow()->isChecked());
   EXPECT_EQ(changes.count(), 1);  // the refresh wrote nothing back
   EXPECT_TRUE(pane.applyStrip()->isVisible());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied.size(), 1u);
 }
 
 TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText) {
@@ -137,7 +136,7 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
 TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   click(pane.customPageRow()->control());
   ASSERT_TRUE(pane.fileRow()->isVisible());
-  EXPECT_EQ(pane.fileLabel()->text(), "Select a file");
+  EXPECT_EQ(pane.fileLabel()->text(), "No file chosen");
   EXPECT_EQ(pane.fileLabel()->textFormat(), Qt::PlainText);
   const fs::path page = test::makeTempDir("shield") / "<b>page.html";
   test::writeFile(page, "<p>Back to work</p>");
@@ -146,7 +145,9 @@ TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   const std::string address = file.stored().websiteBlockerSettings.customRedirectURL;
   EXPECT_TRUE(address.starts_with("file:///")) << address;
   EXPECT_NE(address.find("/%3Cb%3Epage.html"), std::string::npos) << address;
-  EXPECT_EQ(pane.fileLabel()->text().toStdString(), address);
+  // Shown by the file's own name, as typed (plain text, decoded); the whole path in its tooltip.
+  EXPECT_EQ(pane.fileLabel()->text(), "<b>page.html");
+  EXPECT_TRUE(pane.fileLabel()->toolTip().contains(QString::fromStdString(page.string()).toHtmlEscaped()));
   click(pane.customPageRow()->control());
   EXPECT_FALSE(pane.fileRow()->isVisible());
   EXPECT_EQ(file.stored().websiteBlockerSettings.customRedirectURL, address);  // kept while off

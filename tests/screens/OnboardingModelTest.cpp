@@ -21,7 +21,7 @@ TEST(OnboardingViewModelTest, EventSequenceFollowsEntryNextBackAndCompletion) {
   OnboardingViewModel model(stores.defaults, stores.tracker);
   EXPECT_TRUE(model.isFirstSlide());
   EXPECT_FALSE(model.isLastSlide());
-  EXPECT_EQ(model.slideCount(), 4);
+  EXPECT_EQ(model.slideCount(), 3);
   int changes = 0;
   QObject::connect(&model, &OnboardingViewModel::currentSlideIndexChanged, [&] { ++changes; });
 
@@ -32,12 +32,11 @@ TEST(OnboardingViewModelTest, EventSequenceFollowsEntryNextBackAndCompletion) {
       {"back", 0, {}},  // going back sends nothing
       {"next", 1, {"onboarding_sessions_slide_viewed"}},
       {"next", 2, {"onboarding_more_features_slide_viewed"}},
-      {"next", 3, {"onboarding_ios_slide_viewed"}},
-      {"next", 3, {}},  // nothing past the last slide
-      {"back", 2, {}},
-      {"next", 3, {"onboarding_ios_slide_viewed"}},
-      {"enter", 3, {"onboarding_ios_slide_viewed"}},  // a new window entry sends the current slide's
-      {"complete", 3, {"onboarding_completed"}},
+      {"next", 2, {}},  // nothing past the last slide
+      {"back", 1, {}},
+      {"next", 2, {"onboarding_more_features_slide_viewed"}},
+      {"enter", 2, {"onboarding_more_features_slide_viewed"}},  // a new window entry sends the current slide's
+      {"complete", 2, {"onboarding_completed"}},
   };
   std::size_t seen = 0;
   for (const Step& step : steps) {
@@ -52,7 +51,7 @@ TEST(OnboardingViewModelTest, EventSequenceFollowsEntryNextBackAndCompletion) {
     EXPECT_EQ(fresh, step.newEvents);
     seen = stores.tracker.events.size();
   }
-  EXPECT_EQ(changes, 7);  // only real moves notify
+  EXPECT_EQ(changes, 6);  // only real moves notify
   // The flag is stored before the completion event goes out, and only then.
   EXPECT_TRUE(stores.completed());
   EXPECT_TRUE(stores.tracker.completedAtEvent.back());

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -82,11 +83,7 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
     const char* click;
     int index;
     const char* nextLabel;
-  } steps[] = {{"next", 1, "Next"},
-               {"next", 2, "Next"},
-               {"next", 3, "Get Started"},
-               {"back", 2, "Next"},
-               {"next", 3, "Get Started"}};
+  } steps[] = {{"next", 1, "Next"}, {"next", 2, "Get Started"}, {"back", 1, "Next"}, {"next", 2, "Get Started"}};
   for (const Step& s : steps) {
     click(std::string(s.click) == "next" ? pager->nextButton() : pager->backButton());
     clock.advance(400ms);
@@ -95,23 +92,23 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
     EXPECT_EQ(pager->strip()->x(), -s.index * w);
     EXPECT_EQ(pager->backButton()->isVisible(), s.index != 0);
     EXPECT_EQ(pager->nextButton()->label(), QString::fromLatin1(s.nextLabel));
-    EXPECT_EQ(pager->nextButton()->showsIcon(), s.index != 3);
-    if (s.index != 3) {
+    EXPECT_EQ(pager->nextButton()->showsIcon(), s.index != 2);
+    if (s.index != 2) {
       EXPECT_EQ(pager->nextButton()->width(), nextWidthWithArrow);
     }
     const QList<double> dots = pager->dotAlphas();
     for (int i = 0; i < dots.size(); ++i) EXPECT_DOUBLE_EQ(dots[i], i == s.index ? 1.0 : 0.3) << "dot " << i;
   }
-  EXPECT_EQ(stores.tracker.events,
-            (std::vector<std::string>{"onboarding_welcome_slide_viewed", "onboarding_sessions_slide_viewed",
-                                      "onboarding_more_features_slide_viewed", "onboarding_ios_slide_viewed",
-                                      "onboarding_ios_slide_viewed"}));
+  EXPECT_EQ(
+      stores.tracker.events,
+      (std::vector<std::string>{"onboarding_welcome_slide_viewed", "onboarding_sessions_slide_viewed",
+                                "onboarding_more_features_slide_viewed", "onboarding_more_features_slide_viewed"}));
   EXPECT_EQ(finished, 0);
   click(pager->nextButton());  // "Get Started"
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(stores.completed());
   EXPECT_EQ(stores.tracker.events.back(), "onboarding_completed");
-  EXPECT_EQ(model->currentSlideIndex(), 3);
+  EXPECT_EQ(model->currentSlideIndex(), 2);
 }
 
 TEST_F(PagerTest, ReleasingOutsideDoesNotClickAndKeysDoNothing) {
@@ -192,22 +189,14 @@ TEST(DynamicIslandCellTest, CountdownStopsAtZero) {
   EXPECT_EQ(cell.remainingTime()->countdownText(), QStringLiteral("00:00"));
 }
 
-TEST_F(PagerTest, IosSlideAnimatesOnlyOnce) {
-  IOSSlide* ios = pager->iosSlide();
-  EXPECT_TRUE(ios->picture()->hasImage());
-  for (QWidget* v : ios->animatedViews()) EXPECT_DOUBLE_EQ(opacity(v), 0);
-  for (int i = 0; i < 3; ++i) click(pager->nextButton());
-  EXPECT_TRUE(ios->hasAnimated());
-  clock.advance(1599ms);
-  EXPECT_LT(opacity(ios->animatedViews().last()), 1);
-  clock.advance(21ms);  // the last row's 0.5 s from 1.1 s, to the next 16 ms frame
-  for (QWidget* v : ios->animatedViews()) EXPECT_DOUBLE_EQ(opacity(v), 1);
-  click(pager->backButton());
-  clock.advance(400ms);
-  click(pager->nextButton());  // the second arrival shows everything at once
-  for (QWidget* v : ios->animatedViews()) EXPECT_DOUBLE_EQ(opacity(v), 1);
-  clock.advance(50ms);
-  for (QWidget* v : ios->animatedViews()) EXPECT_DOUBLE_EQ(opacity(v), 1);
+TEST_F(PagerTest, EverySlideIsAboutThisAppOnThisSystem) {
+  // Three slides, three dots; none advertises an app for another system.
+  EXPECT_EQ(pager->slides().size(), 3);
+  EXPECT_EQ(pager->dotAlphas().size(), 3);
+  for (QWidget* slide : pager->slides())
+    for (QLabel* label : slide->findChildren<QLabel*>())
+      for (const char* word : {"iOS", "iPhone", "Mac"})
+        EXPECT_FALSE(label->text().contains(QString::fromLatin1(word))) << label->text().toStdString();
 }
 
 TEST_F(PagerTest, NothingRunsOnceThePagerIsGone) {

@@ -7,7 +7,6 @@
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -53,8 +52,8 @@ TEST_P(OnboardingScreenshots, EverySlide) {
     window.show();
     QCoreApplication::processEvents();
     clock.advance(4s);
-    const char* names[] = {"welcome", "sessions", "built_for_focus", "ios"};
-    for (int i = 0; i < 4; ++i) {
+    const char* names[] = {"welcome", "sessions", "built_for_focus"};
+    for (int i = 0; i < 3; ++i) {
       if (i > 0) QTest::mouseClick(pager->nextButton(), Qt::LeftButton, {}, pager->nextButton()->rect().center());
       clock.advance(2s);  // strip, entrance animations and the breaks card settle
       QCoreApplication::processEvents();
@@ -67,7 +66,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
   }
 }
 
-class StalledAuthentication final : public QObject, public shell::IAuthenticationManager {
+class StalledAuthentication final : public shell::IAuthenticationManager {
   Q_OBJECT
  public:
   bool isSignedIn() override { return false; }

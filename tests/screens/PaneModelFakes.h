@@ -3,7 +3,7 @@
 // Fakes shared by the settings panes' tests.
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/SettingsRepository.h"
-#include "tests/support/FakeGlobalTimer.h"
+#include "tests/support/FakeBreakScheduler.h"
 
 #include <system_error>
 

@@ -11,9 +11,9 @@
 #include "screens/blocking/WebsitesBlockerSettingsView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/settings/SettingsView.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/Animation.h"
@@ -57,10 +57,11 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
 };
 
 TEST_P(Screenshots, WebsitesBlockerPane) {
-  shell::NotificationCenter notifications;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model(state, notifications, picker, alerts);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);
   model.setIsEnabled(true);
   model.setUseCustomWebsiteShieldPage(true);
   const fs::path page = test::makeTempDir("shield") / "Back to work.html";
@@ -132,8 +133,6 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   pane.resize(560, 900);
   pane.show();
   pane.listRows()[0]->setExpanded(true);
-  QTest::mouseClick(pane.plusButton(), Qt::LeftButton);
-  ui::finishNow(pane.menuFade());
   shoot(pane, "website_allowances", QSize(560, 900));
 }
 

@@ -127,11 +127,11 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
           all.shutdownMacWhenFinished = true;
   std::vector<QString> texts;
   for (const auto& pill : featurePills(all)) texts.push_back(pill.text);
-  EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website Blocking", "App Blocking", "Repeating",
-                                         "Countdown Panel", "Shut Down"}));
+  EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website blocking", "App blocking", "Repeating",
+                                         "Countdown panel", "Shutdown"}));
   auto some = none;
   some.shutdownMacWhenFinished = some.postureMonitoringSettings.isEnabled = true;
-  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shut Down"}}));
+  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shutdown"}}));
 }
 
 TEST_F(Form, CountdownAndProgressFormats) {
@@ -201,13 +201,15 @@ TEST_F(Form, DomainRowsRefuseControlCharactersAndRemoveOnlyTheirOwnRow) {
   auto model = form(core::DeepWorkSession::makeDefault());
   model->addDomain(DomainList::toBlock);
   model->addDomain(DomainList::toBlock);
-  EXPECT_EQ(model->websitesSummary(), "Blocked Domains: 2, Whitelisted: 0");
+  EXPECT_EQ(model->websitesSummary(), "Blocked domains: 0 \u00B7 Allowed domains: 0") << "empty rows count for nothing";
   const auto id = model->domains(DomainList::toBlock)[0].id();
   model->setDomainValue(DomainList::toBlock, id, "news.example\n127.0.0.1 bank.example");
   model->setDomainValue(DomainList::toBlock, id, "tab\there");
   EXPECT_EQ(model->domains(DomainList::toBlock)[0].value, "");
   model->setDomainValue(DomainList::toBlock, id, "news.example");
   EXPECT_EQ(model->domains(DomainList::toBlock)[0].value, "news.example");
+  model->setDomainValue(DomainList::toBlock, model->domains(DomainList::toBlock)[1].id(), "   ");
+  EXPECT_EQ(model->websitesSummary(), "Blocked domains: 1 \u00B7 Allowed domains: 0") << "blanks are empty";
 
   model->addDomain(DomainList::whitelist);
   model->addDomain(DomainList::whitelist);
@@ -246,9 +248,9 @@ TEST_F(Form, PickingApplicationsReadsEntriesAsDataAndRefusesNorvsOwn) {
   EXPECT_EQ(alerts.shown()[0].title, "Unable to block this application.");
   EXPECT_EQ(alerts.shown()[1].title, "Unable to block this application.");
   EXPECT_EQ(alerts.shown()[2].message, "Norv couldn't retrieve the bundle identifier of this application.");
-  EXPECT_EQ(model->applicationsSummary(), "Blocked Apps: 1");
+  EXPECT_EQ(model->applicationsSummary(), "Blocked applications: 1");
   model->removeApplication(listed[0].id());
-  EXPECT_EQ(model->applicationsSummary(), "Blocked Apps: 0");
+  EXPECT_EQ(model->applicationsSummary(), "Blocked applications: 0");
 }
 
 }  // namespace

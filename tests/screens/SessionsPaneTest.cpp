@@ -19,12 +19,14 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "ui/SegmentedChoice.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -106,23 +108,56 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   EXPECT_FALSE(pane.emptyState()->isVisible());
 }
 
+TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing) {
+  auto session = core::DeepWorkSession::makeDefault();
+  session.scheduleSettings.isEnabled = session.breakSettings.isEnabled = true;
+  session.postureMonitoringSettings.isEnabled = session.websiteBlockerSettings.isEnabled = true;
+  session.blockedApplicationsSettings.isEnabled = true;
+  pane.show();
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  auto* sheet = pane.sheet();
+  sheet->resize(600, 560);  // shorter than the form: it scrolls
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QScrollBar* bar = form()->scrollArea()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  for (const int position : {bar->minimum(), bar->maximum() / 2, bar->maximum()}) {
+    SCOPED_TRACE(position);
+    bar->setValue(position);
+    for (QWidget* button :
+         {static_cast<QWidget*>(form()->saveButton()), static_cast<QWidget*>(form()->cancelButton())}) {
+      EXPECT_TRUE(button->isVisibleTo(sheet));
+      EXPECT_TRUE(sheet->rect().contains(QRect(button->mapTo(sheet, QPoint(0, 0)), button->size())))
+          << button->objectName().toStdString();
+    }
+  }
+
+  QTest::keyClicks(nameField(), "Never stored");
+  click(form()->cancelButton());
+  EXPECT_TRUE(sheetClosed());
+  EXPECT_TRUE(storedNames().empty());
+}
+
 TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels) {
   auto session = core::DeepWorkSession::makeDefault();
   session.breakSettings.isEnabled = true;
   session.postureMonitoringSettings.isEnabled = true;
   pane.showEditSheet(session);
   ASSERT_NE(form(), nullptr);
-  for (const auto& [label, picker] : {std::pair{"Break Mode", "break-mode"}, {"Monitoring Mode", "posture-mode"}}) {
-    QLabel* shown = nullptr;
-    for (QLabel* candidate : form()->findChildren<QLabel*>())
-      if (candidate->text() == QLatin1String(label)) shown = candidate;
-    ASSERT_NE(shown, nullptr) << label;
-    EXPECT_TRUE(shown->isVisibleTo(form())) << label;
-    // Beside its picker, on the same line.
+  for (const char* picker : {"break-mode", "posture-mode"}) {
     auto* control = form()->findChild<QWidget*>(QLatin1String(picker));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(shown->parentWidget(), control->parentWidget()) << label;
+    // Beside its picker, on the same line.
+    QLabel* shown = nullptr;
+    for (QLabel* candidate : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      if (candidate->text() == QLatin1String("Mode")) shown = candidate;
+    ASSERT_NE(shown, nullptr) << picker;
+    EXPECT_TRUE(shown->isVisibleTo(form())) << picker;
   }
+  // The posture modes read as the posture pane shows them: titled.
+  auto* posture = form()->findChild<ui::SegmentedChoice*>("posture-mode");
+  ASSERT_NE(posture, nullptr);
+  EXPECT_EQ(posture->options(), (QStringList{"Simple", "Medium", "Strict", "Reminder"}));
 }
 
 TEST_F(SessionsFlow, AFailedSaveKeepsTheSheetAndWhatWasTyped) {
@@ -165,9 +200,10 @@ TEST_F(SessionsFlow, DeleteAsksFirstAndCancelKeepsTheSession) {
   ASSERT_EQ(pane.cards().size(), 2);
   click(pane.cards()[1]->deleteButton());
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.shown()[0].title, "Delete Session");
+  EXPECT_EQ(alerts.shown()[0].title, "Delete session?");
   EXPECT_EQ(alerts.shown()[0].message, "Are you sure you want to delete \"Gone\"? This action cannot be undone.");
   EXPECT_EQ(alerts.shown()[0].buttons, (std::vector<QString>{"Cancel", "Delete"}));
+  EXPECT_TRUE(alerts.shown()[0].destructive) << "Delete is drawn as destructive";
   alerts.press(0);
   EXPECT_EQ(storedNames(), (std::vector<std::string>{"Keep", "Gone"}));
   click(pane.cards()[1]->deleteButton());
@@ -196,6 +232,41 @@ TEST_F(SessionsFlow, StartTurnsTheCardIntoTheRunningCardThatCountsDown) {
   EXPECT_FALSE(running->isRunningCard());
   EXPECT_TRUE(running->startButton()->isVisible());
   EXPECT_FALSE(file.state.isDeepWorkSessionActive());
+}
+
+TEST_F(SessionsFlow, WhileASessionRunsTheOtherStartsAreOffAndSayWhy) {
+  const auto first = add("First");
+  add("Second");
+  const auto startable = [&](int index) {
+    auto* card = pane.cards()[index];
+    return card->startButton()->isEnabled() && !card->startBlockedReason()->isVisibleTo(card);
+  };
+  pane.show();
+  ASSERT_TRUE(startable(0) && startable(1));
+
+  // Started here: the running card counts down, the other one says why it can't start.
+  manager.expiryToRecord = core::iso8601String(clock.wallNow() + 30min);
+  click(pane.cards()[1]->startButton());
+  ASSERT_TRUE(pane.cards()[1]->isRunningCard());
+  auto* other = pane.cards()[0];
+  EXPECT_FALSE(other->startButton()->isEnabled());
+  EXPECT_TRUE(other->startBlockedReason()->isVisibleTo(other));
+  EXPECT_EQ(other->startBlockedReason()->text(), "Another session is running");
+  const auto alertsBefore = alerts.shown().size();
+  click(other->startButton());
+  EXPECT_EQ(alerts.shown().size(), alertsBefore) << "an off button leads to no refusal";
+
+  manager.end();
+  EXPECT_TRUE(startable(0) && startable(1));
+
+  // Started elsewhere (the schedule, the status menu): the pane knows it when it is shown again.
+  pane.hide();
+  manager.storedId = first.id().toString();
+  manager.storedExpiry = core::iso8601String(clock.wallNow() + 10min);
+  pane.show();
+  EXPECT_TRUE(pane.cards()[0]->isRunningCard());
+  EXPECT_FALSE(pane.cards()[1]->startButton()->isEnabled());
+  EXPECT_TRUE(pane.cards()[1]->startBlockedReason()->isVisibleTo(pane.cards()[1]));
 }
 
 TEST_F(SessionsFlow, LongNamesAreElidedInsideTheCard) {
@@ -290,6 +361,12 @@ TEST_P(SessionsScreens, Form) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const int height = form.scrollArea()->widget()->sizeHint().height();
   shoot(form, "form_all_sections", {600, height});
+  // As the sheet opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
+  const QSize sheet(600, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
+  EXPECT_LE(sheet.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
+  shoot(form, "form_1366x768_top", sheet);
+  form.scrollArea()->verticalScrollBar()->setValue(form.scrollArea()->verticalScrollBar()->maximum());
+  shoot(form, "form_1366x768_bottom", sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),

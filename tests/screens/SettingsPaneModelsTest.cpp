@@ -4,7 +4,6 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 #include "screens/curfew/CurfewSettingsViewModel.h"
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
-#include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 
@@ -19,7 +18,7 @@ using core::BreakDuration;
 using core::IntervalBetweenBreaks;
 
 using Repository = test::RefusingSettingsRepository;
-using CountingTimer = test::FakeGlobalTimer;
+using CountingTimer = test::FakeBreakScheduler;
 
 struct Panes : ::testing::Test {
   Repository repository;
@@ -138,12 +137,14 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
     const char* label;
     bool frequency, permission;
   };
-  for (const Case& c : {Case{core::PostureMonitoringMode::simple, "simple", false, true},
-                        Case{core::PostureMonitoringMode::medium, "medium", false, true},
-                        Case{core::PostureMonitoringMode::strict, "strict", false, false},
-                        Case{core::PostureMonitoringMode::reminder, "reminder", true, true}}) {
+  // Shown titled, stored as it always was.
+  for (const Case& c : {Case{core::PostureMonitoringMode::simple, "Simple", false, true},
+                        Case{core::PostureMonitoringMode::medium, "Medium", false, true},
+                        Case{core::PostureMonitoringMode::strict, "Strict", false, false},
+                        Case{core::PostureMonitoringMode::reminder, "Reminder", true, true}}) {
     model.setMode(c.mode);
     EXPECT_EQ(PostureMonitoringSettingsViewModel::modeLabel(c.mode), c.label);
+    EXPECT_EQ(QString::fromStdString(std::string(core::rawValue(c.mode))), QString::fromLatin1(c.label).toLower());
     EXPECT_EQ(model.showsFrequency(), c.frequency) << c.label;
     EXPECT_EQ(model.showsPermissionBlock(), c.permission) << c.label;
   }

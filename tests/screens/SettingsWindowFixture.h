@@ -10,15 +10,15 @@
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/settings/SettingsPanes.h"
 #include "screens/troubleshooting/IStopEverything.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/FakeHardwareId.h"
 #include "tests/support/FakeLoginItem.h"
 #include "tests/support/TestEnvironment.h"
@@ -35,7 +35,7 @@ struct PaneFakes {
       return list.empty() ? std::nullopt : std::optional(list.back());
     }
   };
-  using Timer = FakeGlobalTimer;
+  using Timer = FakeBreakScheduler;
   struct Stopper : screens::IStopEverything {
     int runs = 0;
     QCoro::Task<bool> stopEverything() override {
@@ -54,7 +54,8 @@ struct PaneFakes {
   core::SettingsStore store{nullptr};
   core::AppState state{store};
   FakeAlertManager alerts;
-  shell::NotificationCenter notifications;
+  Journal globalBlocking;
+  FakeWebsiteBlocker globalWebsiteBlocker{globalBlocking};
   QueuedPicker picker;
   FakeLoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
@@ -71,7 +72,7 @@ struct PaneFakes {
   FakeDeepWorkSessionsManager sessionsManager{sessionsJournal};
   shell::WindowManager windows;
   core::ManualClock clock;
-  FakeAuthenticationManager authentication{notifications};
+  FakeAuthenticationManager authentication;
 
   PaneFakes() {
     daemon.enabled = false;
@@ -82,8 +83,8 @@ struct PaneFakes {
     screens::SettingsPaneServices s;
     s.appState = &state;
     s.alerts = &alerts;
-    s.notifications = &notifications;
-    s.globalTimer = &timer;
+    s.globalWebsiteBlocker = &globalWebsiteBlocker;
+    s.breakScheduler = &timer;
     s.htmlPicker = &picker;
     s.applicationPicker = &picker;
     s.toggleLaunchAtLogin = &toggle;
@@ -106,7 +107,7 @@ struct PaneFakes {
       model->setParent(view);
       return view;
     };
-    s.makeAccountPane = [this]() -> QWidget* { return new screens::AccountView(authentication, notifications); };
+    s.makeAccountPane = [this]() -> QWidget* { return new screens::AccountView(authentication); };
     return s;
   }
 

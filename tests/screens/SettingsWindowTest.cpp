@@ -3,6 +3,7 @@
 #include "screens/breaks/BreakImageSelector.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/breaks/BreaksSettingsView.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/curfew/CurfewSettingsView.h"
 #include "screens/feedback/FeedbackView.h"
@@ -20,6 +21,8 @@
 #include "tests/ui/Render.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
+#include "ui/Form.h"
+#include "ui/MessageViews.h"
 #include "ui/NorvWindow.h"
 #include "ui/ProfilePicture.h"
 #include "ui/WindowPlacement.h"
@@ -38,6 +41,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace norv::screens {
@@ -175,15 +179,53 @@ TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
     EXPECT_EQ(area, *paneArea);
     EXPECT_EQ(area.left(), SettingsView::kSidebarWidth + 1 + SettingsView::kPaneInset);
     if (tab == TabType::account) continue;
+    // What the user sees first: a text, a button or a box (its text sits inside its padding).
     int left = INT_MAX, top = INT_MAX;
     for (QWidget* w : pane->findChildren<QWidget*>()) {
-      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))) continue;
+      const bool box = qobject_cast<ui::FormCard*>(w) || qobject_cast<BoxedList*>(w) || qobject_cast<ui::TintedBox*>(w);
+      if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || box)) continue;
       const QPoint at = w->mapTo(pane, QPoint(0, 0));
       left = std::min(left, at.x());
       top = std::min(top, at.y());
     }
     EXPECT_EQ(left, 0);
     EXPECT_EQ(top, 0);
+  }
+}
+
+TEST_F(SettingsWindow, PostureModesShowTitledAndAChoiceIsStoredAsBefore) {
+  fakes.state.editSettings(
+      [](core::Settings& s) { s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple; });
+  std::unique_ptr<QWidget> owner(panes.make(TabType::postureMonitoring));
+  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+  ASSERT_NE(pane, nullptr);
+  QStringList shown;
+  for (int i = 0; i < pane->modePicker()->count(); ++i) shown << pane->modePicker()->itemText(i);
+  EXPECT_EQ(shown, (QStringList{"Simple", "Medium", "Strict", "Reminder"}));
+  EXPECT_EQ(pane->modePicker()->currentText(), "Simple");
+  emit pane->modePicker()->activated(3);
+  EXPECT_EQ(fakes.state.settings().postureMonitoringSettings.mode, core::PostureMonitoringMode::reminder);
+  EXPECT_EQ(core::rawValue(fakes.state.settings().postureMonitoringSettings.mode), "reminder");
+  EXPECT_EQ(pane->modePicker()->currentText(), "Reminder");
+}
+
+TEST_F(SettingsWindow, EveryPaneHasOneTitleAtOneSize) {
+  SettingsView view(factory(), noPicture);
+  view.setAttribute(Qt::WA_DontShowOnScreen);
+  view.resize(900, 700);
+  view.show();
+  for (TabType tab : kAllTabs) {
+    SCOPED_TRACE(rawValue(tab).toStdString());
+    view.select(tab);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view.paneTitle(), nullptr);
+    EXPECT_EQ(view.paneTitle()->text(), title(tab));
+    EXPECT_TRUE(view.paneTitle()->isVisible());
+    EXPECT_EQ(view.paneTitle()->font().pixelSize(), 20);
+    // Above its pane, and the pane repeats no title of its own.
+    EXPECT_LT(view.paneTitle()->mapTo(&view, QPoint(0, 0)).y(), view.pane()->mapTo(&view, QPoint(0, 0)).y());
+    for (QLabel* label : view.pane()->findChildren<QLabel*>())
+      EXPECT_NE(label->text().compare(title(tab), Qt::CaseInsensitive), 0) << label->text().toStdString();
   }
 }
 
@@ -218,7 +260,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   thumbnails.thumbnail(file);
   EXPECT_EQ(thumbnails.decodes(), 1);
 
-  // Not an image, then gone: both offer "Select Image".
+  // Not an image, then gone: both offer "Choose image…".
   fakes.state.editSettings([&](core::Settings& s) {
     s.breakSettings.mode = core::BreakMode::eyeReliever;
     s.breakSettings.customImagePath = file.toStdString();
@@ -256,9 +298,9 @@ TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftA
   ASSERT_NE(pane, nullptr);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Allow Notifications");
+  EXPECT_EQ(pane->permissionButton()->text(), "Allow notifications");
   asked.back()(NotificationPermission::denied);
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask Again");
+  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
   pane->permissionButton()->click();
   EXPECT_EQ(requests, 1);
   ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for
@@ -340,18 +382,71 @@ TEST_F(SettingsWindow, TheAccountRowShowsTheAccountsPictureRoundOnceOneIsFound) 
   }
 }
 
-struct SettingsScreenshots : ::testing::TestWithParam<ui::Appearance> {
-  test::KitAppearance kit{GetParam()};
+// The sidebar's icons are symbolic: drawn in the text colour of the look, on
+// the sidebar itself, with no coloured tile behind them.
+TEST_F(SettingsWindow, SidebarIconsAreSymbolicInBothLooks) {
+  for (auto look : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    const bool dark = look == ui::Appearance::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    test::KitAppearance kit{look};
+    SettingsView view(factory(), noPicture);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(900, 700);
+    view.show();
+    QCoreApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    test::saveForReview(image.copy(0, 0, SettingsView::kSidebarWidth, image.height()),
+                        QString::fromLatin1(dark ? "settings_sidebar_dark" : "settings_sidebar_light"));
+    for (TabType tab : kAllTabs) {
+      if (tab == TabType::account || tab == TabType::generalSettings) continue;  // the selected row is tinted
+      SCOPED_TRACE(title(tab).toStdString());
+      SidebarRow* row = view.row(tab);
+      // The glyph's 24 x 24 slot, as the sidebar shows it.
+      const QRect slot(row->mapTo(&view, QPoint(int(ui::Padding::m), (row->height() - 24) / 2)), QSize(24, 24));
+      const QColor behind = image.pixelColor(slot.topLeft());
+      int inked = 0;
+      for (int y = slot.top(); y <= slot.bottom(); ++y)
+        for (int x = slot.left(); x <= slot.right(); ++x) {
+          const QColor p = image.pixelColor(x, y);
+          const int chroma = std::max({p.red(), p.green(), p.blue()}) - std::min({p.red(), p.green(), p.blue()});
+          EXPECT_LE(chroma, 24) << "grey: no coloured tile";
+          inked += ui::contrastRatio(p, behind) >= 3.0;
+        }
+      EXPECT_GT(inked, 20) << "the glyph stands out";
+    }
+  }
+}
+
+// The colour most of `area` has: what the text there is drawn on.
+QColor mostCommon(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) best = it.key(), most = it.value();
+  return QColor::fromRgb(best);
+}
+
+struct SettingsScreenshots : ::testing::TestWithParam<std::tuple<ui::Appearance, QSize>> {
+  test::KitAppearance kit{std::get<0>(GetParam())};
   test::PaneFakes fakes;
   SettingsPanes panes{fakes.services()};
 };
 
-TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
+// Every pane as the window shows it, in both looks and at two window sizes (the
+// second as on a 1366x768 screen): written for review, and every text on it
+// measured on the rendered pixels against what lies behind it.
+TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
+  const QSize size = std::get<1>(GetParam());
   const auto folder = test::makeTempDir("break-shot");
   const QString image = QString::fromStdString((folder / "forest.png").string());
   QImage picture(640, 360, QImage::Format_RGB32);
   picture.fill(QColor(0x2E8B57));
   ASSERT_TRUE(picture.save(image));
+  fakes.daemon.enabled = true;  // the General pane's "Running" status
   fakes.state.editSettings([&](core::Settings& s) {
     s.breakSettings.isEnabled = true;
     s.breakSettings.mode = core::BreakMode::eyeReliever;
@@ -359,6 +454,9 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     s.curfewSettings.isEnabled = true;
     s.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
     s.launchAtLogin = true;
+    s.websiteBlockerSettings.useCustomWebsiteShieldPage = true;
+    s.websiteBlockerSettings.customRedirectURL = "file:///home/ada/Pages/Back%20to%20work.html";
+    s.websiteBlockerSettings.domainsToBlock = {{core::Uuid::random(), "youtube.com"}};
   });
   auto writing = core::DeepWorkSession::makeDefault();
   writing.name = "Writing & research";
@@ -370,17 +468,22 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
   morning.durationInSeconds = 5400;
   morning.isRepeating = true;
   fakes.sessions.addSession(morning);
+  // "Morning focus" runs: its card counts down, the other one says why it can't start.
+  fakes.sessionsManager.storedId = morning.id().toString();
+  fakes.sessionsManager.storedExpiry = core::iso8601String(fakes.clock.wallNow() + std::chrono::minutes(40));
   SettingsView view([this](TabType tab) { return panes.make(tab); },
                     test::PaneFakes::accountPicture(QColor(0x6A, 0x8C, 0xAF)));
   view.setAttribute(Qt::WA_DontShowOnScreen);
-  view.resize(900, 700);
+  view.resize(size);
   auto* account = view.row(TabType::account)->findChild<ui::ProfilePicture*>(QStringLiteral("account-picture"));
   ASSERT_NE(account, nullptr);
   QSignalSpy pictureFound(account, &ui::ProfilePicture::lookupFinished);
   view.show();
   ASSERT_TRUE(pictureFound.wait(5000));
-  const std::string suffix = GetParam() == ui::Appearance::Dark ? "_dark" : "_light";
+  const std::string suffix = std::string(std::get<0>(GetParam()) == ui::Appearance::Dark ? "_dark" : "_light") +
+                             (size == QSize(1366, 768) ? "_1366x768" : "");
   for (TabType tab : kAllTabs) {
+    SCOPED_TRACE(rawValue(tab).toStdString());
     view.select(tab);
     if (auto* feedback = qobject_cast<FeedbackView*>(view.pane()))
       feedback->editor()->setPlainText(QStringLiteral("The break reminder came twice after I woke the laptop."));
@@ -393,21 +496,29 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
-    const QImage shot = test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, QSize(900, 700),
-                                          ui::backgroundColor());
-    EXPECT_FALSE(shot.isNull());
+    const QImage shot =
+        test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, size, ui::backgroundColor());
+    ASSERT_FALSE(shot.isNull());
     for (const QLabel* label : view.findChildren<QLabel*>())
       EXPECT_FALSE(label->text().contains(QStringLiteral("not available"))) << label->text().toStdString();
-    // The panes' secondary text (descriptions, hints) reads at 4.5:1 on what lies behind it.
-    for (QLabel* label : view.pane()->findChildren<QLabel*>()) {
-      if (label->text().isEmpty() || !label->isVisibleTo(&view) ||
-          label->palette().color(QPalette::WindowText) != secondaryTextColor())
-        continue;
-      const QRect area(label->mapTo(&view, QPoint(0, 0)), label->size());
+    // Every text of the pane and its title (labels, and the add rows' painted text) reads at 4.5:1,
+    // large text at 3:1, on what lies behind it.
+    QList<QWidget*> texts;
+    for (QLabel* label : view.findChildren<QLabel*>())
+      if (!label->text().isEmpty() && label->pixmap().isNull() &&
+          (view.pane()->isAncestorOf(label) || label == view.paneTitle()))
+        texts << label;
+    for (AddRow* add : view.pane()->findChildren<AddRow*>()) texts << add;
+    for (QWidget* text : texts) {
+      if (!text->isVisibleTo(&view) || text->width() < 4 || text->height() < 4) continue;
+      const QRect area(text->mapTo(&view, QPoint(0, 0)), text->size());
       if (!QRect(QPoint(0, 0), shot.size()).contains(area)) continue;  // scrolled out of the window
-      const QColor behind = shot.pixelColor(area.topLeft());
-      EXPECT_GE(test::inkContrast(shot, area, behind), 4.5)
-          << rawValue(tab).toStdString() << ": " << label->text().toStdString();
+      const QFont font = text->font();
+      const bool large = font.pixelSize() >= 24 || (font.pixelSize() >= 19 && font.weight() >= QFont::DemiBold);
+      const QColor behind = mostCommon(shot, area);
+      const auto* label = qobject_cast<QLabel*>(text);
+      EXPECT_GE(test::inkContrast(shot, area, behind), large ? 3.0 : 4.5)
+          << (label ? label->text() : static_cast<AddRow*>(text)->text()).toStdString();
     }
   }
   // The window at its smallest (a 1366 x 768 screen with a panel has room for more).
@@ -423,8 +534,9 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Appearances, SettingsScreenshots,
-                         ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark));
+INSTANTIATE_TEST_SUITE_P(AppearancesAndScreens, SettingsScreenshots,
+                         ::testing::Combine(::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),
+                                            ::testing::Values(QSize(900, 700), QSize(1366, 768))));
 
 }  // namespace
 }  // namespace norv::screens

@@ -11,7 +11,6 @@
 #include "platform/linux/FileSecretStore.h"
 #include "screens/account/LoginViewModel.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeHardwareId.h"
@@ -48,7 +47,6 @@ struct SignInTest : ::testing::Test {
   platform::FileSecretStore secrets{platform::secretStoreFolder(home)};
   core::TokensDataSource tokenSource{defaults, secrets};
   core::TokensRepository tokens{tokenSource};
-  shell::NotificationCenter notifications;
 
   // The form signs in with e-mail and password only; the token check is never reached.
   struct NoTokenCheck final : core::ISignInWithAuthTokenUseCase {
@@ -64,7 +62,7 @@ struct SignInTest : ::testing::Test {
     Service(SignInTest& t, std::string base)
         : auth(t.http, t.tokenSource, base),
           useCase(auth, t.tokens),
-          manager(useCase, tokenCheck, t.tokens, hardwareId, t.notifications) {}
+          manager(useCase, tokenCheck, t.tokens, hardwareId) {}
   };
 };
 
@@ -95,7 +93,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
     if (c.reply) server.enqueue(*c.reply);
     int signIns = 0;
     QObject context;
-    notifications.observe(shell::NotificationName::signIn, &context, [&] { ++signIns; });
+    QObject::connect(&service.manager, &shell::IAuthenticationManager::signedIn, &context, [&] { ++signIns; });
     LoginViewModel model(service.manager);
     model.setEmail(QStringLiteral("  me@example.com \n"));
     model.setPassword(QString::fromLatin1(kPassword));
@@ -118,7 +116,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
 }
 
 // Answers when told to.
-class GatedAuthentication final : public QObject, public shell::IAuthenticationManager {
+class GatedAuthentication final : public shell::IAuthenticationManager {
   Q_OBJECT
  public:
   int calls = 0;

@@ -1,9 +1,9 @@
 #include "core/state/AppState.h"
 #include "screens/blocking/CategorySelection.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -18,15 +18,11 @@ using List = WebsitesBlockerSettingsViewModel::DomainList;
 
 struct WebsitesPane : ::testing::Test {
   core::AppState state;
-  shell::NotificationCenter notifications;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{state, notifications, picker, alerts};
-  int posts = 0;
-
-  void SetUp() override {
-    notifications.observe(shell::NotificationName::trafficSettingsUpdated, &notifications, [this] { ++posts; });
-  }
+  WebsitesBlockerSettingsViewModel model{state, globalBlocker, picker, alerts};
 
   const auto& blocker() const { return state.settings().websiteBlockerSettings; }
   Names values(List list) const {
@@ -36,7 +32,7 @@ struct WebsitesPane : ::testing::Test {
   }
 };
 
-TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
+TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
   EXPECT_FALSE(model.showSaveSettingsButton());
   QSignalSpy shown(&model, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged);
   model.setIsEnabled(true);
@@ -46,17 +42,18 @@ TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndPostsOncePerPress) {
 
   model.applyConfiguration();
   EXPECT_FALSE(model.showSaveSettingsButton());
-  EXPECT_EQ(posts, 1);
+  EXPECT_EQ(applied, test::Journal{"website unblock"}) << "applied to the global blocking as the settings say";
 
   state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
   EXPECT_TRUE(model.showSaveSettingsButton());
+  model.setIsEnabled(true);
   model.applyConfiguration();
-  model.applyConfiguration();  // directly: posts anyway
-  EXPECT_EQ(posts, 3);
+  model.applyConfiguration();  // directly: applies anyway
+  EXPECT_EQ(applied, (test::Journal{"website unblock", "website block", "website block"}));
 
   // Opening the pane anew never shows it, even with unapplied edits stored.
   model.setBlockAtSystemLevel(true);
-  WebsitesBlockerSettingsViewModel reopened(state, notifications, picker, alerts);
+  WebsitesBlockerSettingsViewModel reopened(state, globalBlocker, picker, alerts);
   EXPECT_FALSE(reopened.showSaveSettingsButton());
   EXPECT_TRUE(reopened.blockAtSystemLevel());
 }
@@ -113,6 +110,24 @@ TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
   picker.choices = {dir / "second.HTML"};
   model.selectCustomRedirectFile();
   EXPECT_EQ(blocker().customRedirectURL, "file://" + dir.string() + "/second.HTML");
+}
+
+TEST(BlockingPageName, TheStoredAddressShowsAsTheFilesOwnName) {
+  struct Case {
+    const char* stored;
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"file:///home/ada/Pages/Back%20to%20work.html", "Back to work.html", "/home/ada/Pages/Back to work.html"},
+      {"file:///tmp/caf%C3%A9.htm", "caf\u00e9.htm", "/tmp/caf\u00e9.htm"},
+      {"not a url", "not a url", "not a url"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(blockingPageFileName(c.stored), QString::fromUtf8(c.name));
+    EXPECT_EQ(blockingPagePath(c.stored), QString::fromUtf8(c.path));
+  }
 }
 
 TEST(CategorySelection, TapsToggleTheFirstCopyAndKeepEverythingElseInPlace) {

@@ -11,6 +11,7 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/Render.h"
 #include "ui/AlertDialog.h"
+#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
 
@@ -77,6 +78,42 @@ TEST(AlertManager, ReturnAnswersWithTheDefaultButton) {
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(first, 1);
   settle();
+}
+
+// An action that cannot be undone: Cancel leads and answers Return; the action
+// sits at the trailing edge, drawn in the destructive colour, and runs only when pressed.
+TEST(AlertManager, ADestructiveConfirmationDrawsItsActionAsDestructive) {
+  for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
+    norv::ui::Theme::instance().setAppearanceOverride(appearance);
+    AlertManager alerts;
+    int deleted = 0;
+    alerts.showDestructiveConfirmation("Delete session?", "This action cannot be undone.", "Cancel", "Delete",
+                                       [&] { ++deleted; });
+    AlertDialog* box = openAlert();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->buttons().size(), 2);
+    QAbstractButton* cancel = box->button("Cancel");
+    QAbstractButton* destroy = box->destructiveButton();
+    ASSERT_NE(destroy, nullptr);
+    EXPECT_EQ(destroy->text(), "Delete");
+    EXPECT_NE(qobject_cast<norv::ui::DestructiveButton*>(destroy), nullptr);
+    EXPECT_LT(cancel->mapTo(box, QPoint()).x(), destroy->mapTo(box, QPoint()).x()) << "Cancel leads";
+    const QImage image = norv::test::renderWidget(*box);
+    const QRect area(destroy->mapTo(box, QPoint()), destroy->size());
+    const QColor fill = image.pixelColor(area.left() + 4, area.center().y());
+    EXPECT_GT(fill.red(), fill.green() + 60) << "red: " << fill.name().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(deleted, 0) << "Return answers Cancel";
+    settle();
+    alerts.showDestructiveConfirmation("Delete session?", "This action cannot be undone.", "Cancel", "Delete",
+                                       [&] { ++deleted; });
+    box = openAlert();
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->destructiveButton(), Qt::LeftButton);
+    EXPECT_EQ(deleted, 1);
+    settle();
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
 }
 
 TEST(AlertManager, ShowsTitleAndMessageAsPlainTextWithOneOkButton) {
@@ -199,11 +236,11 @@ TEST(AlertManager, ReadsInBothLooks) {
       {"critical", AlertStyle::critical, false, "Norv was unable to shut down your computer.",
        "Norv encountered an error while trying to turn off your computer."},
       {"information", AlertStyle::informational, false, "All blocking stopped",
-       "All sessions and blocking have been successfully stopped at both application and system level."},
+       "Norv ended its sessions and blocking, and the background service received the request to lift its blocks."},
       // The panes' two confirmations, as they ask them.
-      {"reset-settings", AlertStyle::warning, true, "Reset Settings",
+      {"reset-settings", AlertStyle::warning, true, "Reset all settings?",
        "This will reset all settings to their default values. This action cannot be undone."},
-      {"delete-session", AlertStyle::warning, true, "Delete Session",
+      {"delete-session", AlertStyle::warning, true, "Delete session?",
        "Are you sure you want to delete \"Writing & research\"? This action cannot be undone."},
   };
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
@@ -211,11 +248,12 @@ TEST(AlertManager, ReadsInBothLooks) {
     for (const Shot& shot : shots) {
       AlertManager alerts;
       const bool continues = shot.title.startsWith(QLatin1String("Do you"));
-      const QString destroys = shot.title == "Reset Settings" ? "Reset" : "Delete";
-      if (shot.confirmation)
+      const QString destroys = shot.title.startsWith(QLatin1String("Reset")) ? "Reset" : "Delete";
+      if (shot.confirmation && continues)
         alerts.showConfirmationAlert(
-            shot.title, shot.message, shot.style, continues ? "Continue" : "Cancel", [] {},
-            continues ? "Cancel" : destroys, [] {});
+            shot.title, shot.message, shot.style, "Continue", [] {}, "Cancel", [] {});
+      else if (shot.confirmation)
+        alerts.showDestructiveConfirmation(shot.title, shot.message, "Cancel", destroys, [] {});
       else
         alerts.showAlert(shot.title, shot.message, shot.style);
       AlertDialog* box = openAlert();

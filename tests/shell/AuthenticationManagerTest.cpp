@@ -9,14 +9,13 @@
 #include "core/services/AccountRepositories.h"
 #include "core/services/UseCases.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeHardwareId.h"
 
 namespace {
 
-using norv::shell::NotificationName::signIn;
-using norv::shell::NotificationName::signOut;
+const QString signIn = QStringLiteral("signedIn");
+const QString signOut = QStringLiteral("signedOut");
 using norv::test::runTask;
 
 struct MemoryTokens final : norv::core::ITokensRepository {
@@ -59,12 +58,11 @@ struct AuthFixture : ::testing::Test {
   norv::test::FakeHardwareId hardware;
   FakeSignIn signInUseCase{tokens};
   FakeTokenCheck tokenCheck{tokens};
-  norv::shell::NotificationCenter center;
   QStringList posted;
-  norv::shell::AuthenticationManager manager{signInUseCase, tokenCheck, tokens, hardware, center};
+  norv::shell::AuthenticationManager manager{signInUseCase, tokenCheck, tokens, hardware};
   AuthFixture() {
-    QObject::connect(&center, &norv::shell::NotificationCenter::posted,
-                     [this](const QString& name) { posted << name; });
+    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedIn, [this] { posted << signIn; });
+    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedOut, [this] { posted << signOut; });
   }
 };
 

@@ -30,6 +30,7 @@ class FakeAlertManager final : public shell::IAlertManager {
     std::vector<QString> buttons;  // {"OK"} for a plain alert
     std::vector<std::function<void()>> actions;
     bool answered = false;
+    bool destructive = false;  // the last button is drawn as destructive
   };
 
   void showAlert(const QString& title, const QString& message,
@@ -46,6 +47,18 @@ class FakeAlertManager final : public shell::IAlertManager {
                        {firstButtonTitle, secondButtonTitle},
                        {std::move(firstButtonAction), std::move(secondButtonAction)},
                        false});
+    if (autoPress) press(*autoPress);
+  }
+
+  void showDestructiveConfirmation(const QString& title, const QString& message, const QString& cancelTitle,
+                                   const QString& destructiveTitle, std::function<void()> destructiveAction) override {
+    alerts_.push_back({title,
+                       message,
+                       shell::AlertStyle::warning,
+                       {cancelTitle, destructiveTitle},
+                       {nullptr, std::move(destructiveAction)},
+                       false,
+                       true});
     if (autoPress) press(*autoPress);
   }
 

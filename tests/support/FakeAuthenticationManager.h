@@ -1,12 +1,11 @@
 #pragma once
 
-// The authentication service for tests: signs in at once (no back end), posting
-// what the real service posts; the start-up token check writes "token check" into
+// The authentication service for tests: signs in at once (no back end), telling
+// what the real service tells; the start-up token check writes "token check" into
 // the journal when given one, and fails while `offline`, signing out.
 
 #include "core/services/AccountErrors.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +14,6 @@ namespace norv::test {
 
 class FakeAuthenticationManager final : public shell::IAuthenticationManager {
  public:
-  explicit FakeAuthenticationManager(shell::INotificationCenter& center) : center_(center) {}
   bool token = false;
   bool offline = false;
   int signIns = 0;
@@ -26,7 +24,7 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
     ++signIns;
     lastEmail = email;
     token = true;
-    center_.post(shell::NotificationName::signIn);
+    emit signedIn();
     co_return;
   }
   QCoro::Task<bool> signInWithAuthToken() override {
@@ -39,11 +37,8 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
   }
   void signOut() override {
     token = false;
-    center_.post(shell::NotificationName::signOut);
+    emit signedOut();
   }
-
- private:
-  shell::INotificationCenter& center_;
 };
 
 }  // namespace norv::test

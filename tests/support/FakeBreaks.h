@@ -31,23 +31,19 @@ class FakeBreakManager final : public breaks::IBreakManager {
     journal_.push_back("break start");
     if (auto fail = std::exchange(failStart, nullptr)) fail();
     inBreak_ = true;
-    if (delegate_) delegate_->breakDidStart();
     emit breakDidStart();
     if (!breaksLast) end();
   }
   bool isInBreak() const override { return inBreak_; }
-  void setDelegate(breaks::BreakManagerDelegate* delegate) override { delegate_ = delegate; }
   void end() {
     if (!inBreak_) return;
     inBreak_ = false;
     journal_.push_back("break end");
-    if (delegate_) delegate_->breakDidEnd();
     emit breakDidEnd();
   }
 
  private:
   Journal& journal_;
-  breaks::BreakManagerDelegate* delegate_ = nullptr;
   bool inBreak_ = false;
 };
 
@@ -93,9 +89,7 @@ class FakePostureManager final : public breaks::IPostureManager {
 class FakeBreakReminderPresenter final : public breaks::IBreakReminderPresenter {
  public:
   explicit FakeBreakReminderPresenter(Journal& journal) : journal_(journal) {}
-  void showBreakReminder(std::int64_t intervalBetweenBreaksInSeconds) override {
-    journal_.push_back("reminder card " + std::to_string(intervalBetweenBreaksInSeconds));
-  }
+  void showBreakReminder() override { journal_.push_back("reminder card"); }
 
  private:
   Journal& journal_;

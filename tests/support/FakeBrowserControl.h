@@ -1,7 +1,8 @@
 #pragma once
 
 // A scripted IBrowserControl: front tabs come from a list the test edits, and
-// every redirect moves that tab and is recorded. Header-only.
+// every redirect moves that tab and is recorded. report() plays a browser's push.
+// Header-only.
 
 #include <string>
 #include <utility>
@@ -21,6 +22,17 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   bool holdAnswers = false;
   std::vector<TabsCallback> held;
 
+  // A browser reports `tab` as its front tab: it replaces the listed tab of that target.
+  void report(const norv::platform::BrowserTab& tab) {
+    bool known = false;
+    for (auto& shown : tabs)
+      if (shown.target == tab.target) known = true, shown = tab;
+    if (!known) tabs.push_back(tab);
+    tabObservers_.notify(tab);
+  }
+  void introduce(const norv::platform::ConnectedBrowser& browser) { browserObservers_.notify(browser); }
+  std::size_t tabObservers() const { return tabObservers_.size(); }
+
   void refreshBrowsers() override { ++refreshes; }
   void frontTabs(TabsCallback done) override {
     ++listings;
@@ -35,6 +47,14 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     for (auto& shown : tabs)
       if (shown.target == tab.target) shown.url = url;
   }
+  core::Subscription observeFrontTabs(TabObserver observer) override { return tabObservers_.add(std::move(observer)); }
+  core::Subscription observeBrowsers(BrowserObserver observer) override {
+    return browserObservers_.add(std::move(observer));
+  }
+
+ private:
+  core::ObserverList<norv::platform::BrowserTab> tabObservers_;
+  core::ObserverList<norv::platform::ConnectedBrowser> browserObservers_;
 };
 
 }  // namespace norv::test

@@ -3,6 +3,7 @@
 // A daemon service whose state the test sets; known from the start unless told
 // otherwise. Header-only.
 
+#include "platform/DaemonServiceRegistration.h"
 #include "platform/DaemonServiceStatus.h"
 
 #include <functional>
@@ -37,6 +38,11 @@ class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
 
  private:
   std::function<void()> changed_;
+};
+
+// For a link whose service is already on: a registration succeeds at once.
+struct ApprovedRegistration final : platform::IDaemonServiceRegistration {
+  void registerService(Completion done) override { done(std::nullopt); }
 };
 
 }  // namespace norv::test

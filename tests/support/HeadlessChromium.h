@@ -8,6 +8,7 @@
 //   if (auto why = chromium.start(url, "allowed.test"); !why.empty()) GTEST_SKIP() << why;
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/support/TestBrowser.h"
@@ -17,19 +18,18 @@ namespace norv::test {
 class HeadlessChromium final : public TestBrowser {
  public:
   static constexpr const char* kProgram = "/usr/bin/chromium";
-  // What the package installs, staged under `root` by a build installing to `prefix`.
-  struct Installed {
-    std::filesystem::path root;
-    std::filesystem::path prefix;
-  };
 
   // The extension loaded unpacked from the build, the host's manifest in the profile.
   explicit HeadlessChromium(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
-  // The extension and the host only where the package puts them for Chromium: the staged files
-  // are laid over the system's folders in a private mount namespace (root only).
+  // The extension and the host only where the package puts them: Debian's Chromium (its start
+  // script) loads the extensions of /usr/share/chromium/extensions by itself.
   HeadlessChromium(platform::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
   std::string name() const override { return "chromium"; }
+  // More command-line switches for the next start ("--incognito").
+  void addArguments(const QStringList& arguments) { extraArguments_ << arguments; }
+  // The new profile lets the extension into Incognito windows, as the user's switch does.
+  void allowInPrivateWindows() { allowPrivate_ = true; }
 
  protected:
   std::string launch(const QString& startUrl) override {
@@ -45,19 +45,15 @@ class HeadlessChromium final : public TestBrowser {
                              QStringLiteral("--no-proxy-server"),
                              QStringLiteral("--host-resolver-rules=MAP *.test 127.0.0.1")};
     if (::geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    arguments << extraArguments_;
+    if (allowPrivate_) {
+      std::filesystem::create_directories(profile / "Default");
+      std::ofstream(profile / "Default" / "Preferences")
+          << R"({"extensions":{"settings":{")" NORV_EXTENSION_ID R"(":{"incognito":true}}}})";
+    }
     if (installed_) {
-      if (::geteuid() != 0) return "a private mount namespace needs root";
       arguments.append(startUrl);
-      const QStringList overlay = {QStringLiteral("-m"),
-                                   QStringLiteral("sh"),
-                                   QStringLiteral("-ec"),
-                                   QString::fromLatin1(kOverlayInstalled),
-                                   QStringLiteral("sh"),
-                                   QString::fromStdString(installed_->root.string()),
-                                   QString::fromStdString(installed_->prefix.string()),
-                                   QString::fromLatin1(kProgram)};
-      run(QStringLiteral("/usr/bin/unshare"), overlay + arguments, environment(profile));
-      return {};
+      return runInstalled(*installed_, "chromium", QString::fromLatin1(kProgram), arguments, environment(profile));
     }
     // The headless browser looks for host manifests in its profile.
     std::filesystem::create_directories(profile / "NativeMessagingHosts");
@@ -72,15 +68,9 @@ class HeadlessChromium final : public TestBrowser {
 
  private:
   static constexpr const char* kHostManifest = "com.brindlelabs.norv.browser.json";
-  // $1 the staged root, $2 the prefix, then the browser's command: each folder the package
-  // writes to is seen with the staged files over the system's own, read only.
-  static constexpr const char* kOverlayInstalled = R"(root=$1 prefix=$2; shift 2
-for folder in /usr/lib/chromium /etc/chromium "$prefix"; do
-  mount -t overlay norv-test -o "lowerdir=$root$folder:$folder" "$folder"
-done
-exec "$@")";
-
   std::optional<Installed> installed_;
+  QStringList extraArguments_;
+  bool allowPrivate_ = false;
 };
 
 }  // namespace norv::test

@@ -41,6 +41,12 @@ inline bool isBlockingPage(const std::string& url, const std::string& appPage) {
 
 class TestBrowser {
  public:
+  // What the package installs, staged under `root` by a build installing to `prefix`.
+  struct Installed {
+    std::filesystem::path root;
+    std::filesystem::path prefix;
+  };
+
   explicit TestBrowser(platform::ExtensionBrowserControl& app) : app_(app) {}
   virtual ~TestBrowser() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -54,16 +60,19 @@ class TestBrowser {
   TestBrowser& operator=(const TestBrowser&) = delete;
 
   // Opens `startUrl` and waits until the app hears of a new browser whose front tab holds
-  // `expectedInUrl`. Empty on success, else what went wrong; cannotRunHere() then tells a
-  // browser this machine cannot run (a skip) from one that ran and failed.
+  // `expectedInUrl` (when empty: until a new browser connects). Empty on success, else what
+  // went wrong; cannotRunHere() then tells a browser this machine cannot run (a skip) from one
+  // that ran and failed.
   std::string start(const QString& startUrl, const std::string& expectedInUrl) {
     const auto before = frontTabsOf(app_).size();
+    const auto connectedBefore = app_.connectedBrowsers();
     cannotRunHere_ = true;
     if (const auto why = launch(startUrl); !why.empty()) return why;
     if (!process_.waitForStarted(10000)) return name() + " cannot start here: " + process_.errorString().toStdString();
     const bool ready = eventuallyProcessingEvents(
         [&] {
           if (process_.state() != QProcess::Running) return true;
+          if (expectedInUrl.empty()) return app_.connectedBrowsers() > connectedBefore;
           const auto tabs = frontTabsOf(app_);
           if (tabs.size() <= before) return false;
           for (const auto& tab : tabs)
@@ -106,6 +115,32 @@ class TestBrowser {
     process_.setStandardErrorFile(
         QString::fromStdString((outputDir() / (name() + "-" + std::to_string(::getpid()) + ".log")).string()));
     process_.start();
+  }
+
+  // Runs the browser with the staged files laid over the system's folders the package writes to
+  // (/etc/<etcFolder>, /usr and the prefix), read only, in a private mount namespace (root only).
+  std::string runInstalled(const Installed& installed, const char* etcFolder, const QString& program,
+                           const QStringList& arguments, const QProcessEnvironment& environment) {
+    if (::geteuid() != 0) return "a private mount namespace needs root";
+    static constexpr const char* kOverlay = R"(root=$1 prefix=$2 etc=$3; shift 3
+folders="/etc/$etc /usr"
+case $prefix in /usr | /usr/*) ;; *) folders="$folders $prefix" ;; esac
+for folder in $folders; do
+  [ -d "$root$folder" ] || continue
+  mount -t overlay norv-test -o "lowerdir=$root$folder:$folder" "$folder"
+done
+exec "$@")";
+    const QStringList overlay = {QStringLiteral("-m"),
+                                 QStringLiteral("sh"),
+                                 QStringLiteral("-ec"),
+                                 QString::fromLatin1(kOverlay),
+                                 QStringLiteral("sh"),
+                                 QString::fromStdString(installed.root.string()),
+                                 QString::fromStdString(installed.prefix.string()),
+                                 QString::fromLatin1(etcFolder),
+                                 program};
+    run(QStringLiteral("/usr/bin/unshare"), overlay + arguments, environment);
+    return {};
   }
 
   platform::ExtensionBrowserControl& app_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include "tests/support/TestEnvironment.h"
 
@@ -31,6 +32,49 @@ const std::filesystem::path& generatedModels() {
 const std::filesystem::path& generatedRealSizeModels() {
   static const std::filesystem::path dir = generate("--real-size");
   return dir;
+}
+
+std::optional<std::filesystem::path> builtKeypointModel() {
+  const std::filesystem::path model = std::filesystem::path(NORV_BUILD_MODELS_DIR) / "MoveNetSinglePoseThunder.onnx";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(model, ec)) return std::nullopt;
+  return model;
+}
+
+std::filesystem::path opencvSample(const std::string& name) {
+  return std::filesystem::path("/usr/share/doc/opencv-doc/examples/data") / name;
+}
+
+std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Point2f start, int firstFrame,
+                                           int frames) {
+  cv::VideoCapture video(opencvSample("vtest.avi").string());
+  if (!video.isOpened()) throw std::runtime_error("vtest.avi cannot be read");
+  cv::Mat frame;
+  for (int i = 0; i < firstFrame; ++i) video.read(frame);
+  constexpr int kCrop = 180;  // about twice the people's height in this video
+  cv::Point2f centre = start;
+  std::vector<breaks::Keypoints> track;
+  while (static_cast<int>(track.size()) < frames && video.read(frame)) {
+    const cv::Rect box =
+        cv::Rect(static_cast<int>(centre.x) - kCrop / 2, static_cast<int>(centre.y) - kCrop / 2, kCrop, kCrop) &
+        cv::Rect(0, 0, frame.cols, frame.rows);
+    auto keypoints = model.predict(frame(box));
+    cv::Point2f sum(0, 0);
+    int found = 0;
+    for (auto& k : keypoints) {
+      k.x = (box.x + k.x * box.width) / frame.cols;
+      k.y = (box.y + k.y * box.height) / frame.rows;
+    }
+    for (int k = breaks::kLeftShoulder; k <= breaks::kRightHip; ++k) {
+      if (k > breaks::kRightShoulder && k < breaks::kLeftHip) continue;
+      if (keypoints[k].score <= 0.3f) continue;
+      sum += cv::Point2f(keypoints[k].x * frame.cols, keypoints[k].y * frame.rows);
+      ++found;
+    }
+    if (found) centre = sum / found;
+    track.push_back(keypoints);
+  }
+  return track;
 }
 
 cv::Mat paintKeypointFrame(const breaks::Keypoints& keypoints, int width, int height) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
@@ -15,6 +17,18 @@ namespace norv::test {
 const std::filesystem::path& generatedModels();
 // Models with the real input size and about the real amount of work (no broken variants).
 const std::filesystem::path& generatedRealSizeModels();
+
+// The keypoint model the build made from the published graph; none when it was not made (the
+// registry could not be reached at build time): tests that need it then skip.
+std::optional<std::filesystem::path> builtKeypointModel();
+
+// Debian's opencv-doc sample data: messi5.jpg, basketball1.png, vtest.avi.
+std::filesystem::path opencvSample(const std::string& name);
+
+// One person followed through vtest.avi: from `firstFrame`, a square crop around the person
+// starting at (x, y) in pixels, moved each frame to the middle of the shoulders and hips found.
+// Each frame's keypoints are fractions of the whole frame.
+std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Point2f start, int firstFrame, int frames);
 
 // A frame the generated keypoint model reads as `keypoints`: the frame is a 16 x 16
 // grid of cells; keypoint k's cell holds its y, x and score as red, green and blue.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Eventually.h"
 #include "tests/ui/Fixtures.h"
 #include "tests/ui/Render.h"
 #include "ui/Animation.h"
@@ -8,6 +9,7 @@
 #include "ui/DesignTokens.h"
 #include "ui/SystemColors.h"
 
+#include <QCoreApplication>
 #include <QPropertyAnimation>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -48,22 +50,41 @@ TEST_F(AppIconFixture, InstalledAppShowsItsIconStretched) {
   EXPECT_EQ(ready.count(), 1);
 }
 
-TEST_F(AppIconFixture, UnknownOrInvalidShowsTheBlueSymbolCentred) {
-  QSignalSpy ready(&provider, &AppIconProvider::iconReady);
-  AppIcon invalid("../../etc/passwd", {40, 40}, nullptr, &provider);
-  EXPECT_EQ(ready.count(), 1) << "answered at once, nothing looked up";
-  AppIcon missing("org.example.NoIcon", {40, 40}, nullptr, &provider);
-  ASSERT_TRUE(ready.wait(5000));
-  EXPECT_FALSE(missing.hasIcon());
-  const QImage image = renderToPng(missing, "app_icon_missing", {}, Qt::white);
-  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "symbol at its own size";
-  // The symbol's left edge: a blue stroke 12 px left of the centre line.
-  bool blue = false;
-  for (int x = 10; x < 20; ++x) {
-    const QColor c = image.pixelColor(x, 20);
-    blue |= c.blue() - c.red() > 80;
+TEST_F(AppIconFixture, WithoutAnIconTheDesktopsGenericIconShowsElseAMutedSymbolNeverABox) {
+  for (const bool themeHasGeneric : {true, false}) {
+    SCOPED_TRACE(themeHasGeneric ? "generic icon in the theme" : "no generic icon");
+    const auto folder = norv::test::makeTempDir("xdg-generic");
+    norv::test::writeText(folder / "applications/org.example.NoIcon.desktop", "[Desktop Entry]\nIcon=missing\n");
+    if (themeHasGeneric)
+      norv::test::writeImage(folder / "icons/hicolor/48x48/mimetypes/application-x-executable.png", Qt::green, 48);
+    AppIconProvider own{appicon::SearchPaths{{folder}, {}}};
+    QSignalSpy ready(&own, &AppIconProvider::iconReady);
+    AppIcon invalid("../../etc/passwd", {40, 40}, nullptr, &own);
+    EXPECT_EQ(ready.count(), 1) << "answered at once, nothing looked up";
+    AppIcon missing("org.example.NoIcon", {40, 40}, nullptr, &own);
+    ASSERT_TRUE(norv::test::eventually(
+        [&] {
+          QCoreApplication::processEvents();  // the lookups answer on this thread
+          return own.cached(QStringLiteral("org.example.NoIcon")).has_value() &&
+                 (!themeHasGeneric || !own.genericIcon().isNull());
+        },
+        std::chrono::seconds(30)));
+    EXPECT_FALSE(missing.hasIcon()) << "the generic icon is no icon of the application's own";
+    const QImage image = renderToPng(missing, themeHasGeneric ? "app_icon_generic" : "app_icon_missing", {}, Qt::white);
+    if (themeHasGeneric) {
+      EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::green));
+      EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::green));
+      continue;
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "symbol at its own size";
+    // A small filled window in the muted colour: solid, never a blue outline that reads as an unchecked box.
+    const QColor centreTop = image.pixelColor(20, 14);
+    EXPECT_TRUE(norv::test::near(centreTop, mutedForegroundColor(), 24)) << centreTop.name().toStdString();
+    bool blue = false;
+    for (int y = 10; y < 30; ++y)
+      for (int x = 10; x < 30; ++x) blue |= image.pixelColor(x, y).blue() - image.pixelColor(x, y).red() > 40;
+    EXPECT_FALSE(blue);
   }
-  EXPECT_TRUE(blue);
 }
 
 TEST(PrimaryButton, CornerRadius) {

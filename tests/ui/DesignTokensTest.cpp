@@ -143,33 +143,40 @@ TEST(NamedImages, OurArtworkLoadsAndMissingNamesAreAbsent) {
   EXPECT_EQ(t.pixelColor(0, 0).alpha(), 0);
 }
 
-// The menu-bar icon keeps its own colours, so it must read on whatever panel
-// the desktop draws: a good part of it stands out at 3:1 on light and dark.
-TEST(NamedImages, TheMenuBarIconReadsOnLightAndDarkPanels) {
+// The menu-bar icon is symbolic, as the desktop's panels draw theirs: one
+// colour on transparent, tinted for the panel it sits on, where a good part of
+// it stands out at 3:1 or more.
+TEST(NamedImages, TheMenuBarIconIsSymbolicAndReadsOnLightAndDarkPanels) {
+  const QImage plain = Images::menuBarIcon(QSize(22, 22))->toImage();
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      if (plain.pixelColor(x, y).alpha() > 0) {
+        ASSERT_EQ(plain.pixelColor(x, y).rgb(), QColor(Qt::black).rgb());
+      }
+
   // For review: the icon at 22 px on each panel, four times enlarged.
+  const QColor panels[] = {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)};
   QImage strip(4 * 4 * 30, 4 * 30, QImage::Format_ARGB32);
   QPainter review(&strip);
   int slot = 0;
-  for (const QColor panel :
-       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+  for (const QColor& panel : panels) {
     QImage tile(30, 30, QImage::Format_ARGB32);
     tile.fill(panel);
-    QPainter(&tile).drawPixmap(4, 4, *Images::menuBarIcon(QSize(22, 22)));
+    QPainter(&tile).drawPixmap(4, 4, *tintedImage(Images::kMenuBarIcon, QSize(22, 22), readableOn(panel)));
     review.drawImage(QRect(slot++ * 120, 0, 120, 120), tile);
   }
   review.end();
   norv::test::saveForReview(strip, QStringLiteral("menu_bar_icon_on_panels"));
 
-  for (const QColor panel :
-       {QColor(Qt::white), QColor(0xF0, 0xF0, 0xF0), QColor(0x2B, 0x2B, 0x2B), QColor(Qt::black)}) {
+  for (const QColor& panel : panels) {
     for (int side : {16, 22}) {
       QImage image(side, side, QImage::Format_ARGB32);
       image.fill(panel);
-      QPainter(&image).drawPixmap(0, 0, *Images::menuBarIcon(QSize(side, side)));
+      QPainter(&image).drawPixmap(0, 0, *tintedImage(Images::kMenuBarIcon, QSize(side, side), readableOn(panel)));
       int standing = 0;
       for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) standing += contrastRatio(image.pixelColor(x, y), panel) >= 3.0;
-      EXPECT_GE(standing, side * side / 3) << panel.name().toStdString() << " at " << side;
+      EXPECT_GE(standing, side * side / 5) << panel.name().toStdString() << " at " << side;
     }
   }
 }

@@ -85,9 +85,13 @@ TEST(NotchGeometry, NotchAndFallbackFramesOnFakeScreens) {
     EXPECT_EQ(notchOrFallbackFrame(c.screen), c.expected);
   }
   EXPECT_EQ(notchSize(notchedScreen()), QSizeF(202, 32));
-  // The panel: upper half of the central half-width band, on the top edge.
-  EXPECT_EQ(notchPanelFrame(plainScreen(24)), QRectF(378, 0, 756, 491));
-  EXPECT_EQ(notchPanelFrame(plainScreen(24, {1512, -100})), QRectF(1512 + 378, -100, 756, 491));
+  // The panel: the island and its margins, centred; below the top panel
+  // where there is no notch, over the notch where there is one.
+  const QSizeF island(200, 20);
+  EXPECT_EQ(notchPanelFrame(plainScreen(24), island), QRectF(756 - 148, 24, 296, 68));
+  EXPECT_EQ(notchPanelFrame(plainScreen(0), island), QRectF(756 - 148, 0, 296, 68));
+  EXPECT_EQ(notchPanelFrame(plainScreen(24, {1512, -100}), island), QRectF(1512 + 756 - 148, -76, 296, 68));
+  EXPECT_EQ(notchPanelFrame(notchedScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
 }
 
 struct IslandFixture : ::testing::Test {
@@ -130,7 +134,8 @@ TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
   ASSERT_FALSE(panels[1].isNull());
   EXPECT_EQ(island->panel(), panels[1].data());
   EXPECT_TRUE(panels[1]->isVisible());
-  EXPECT_EQ(panels[1]->geometry(), QRect(378, 0, 756, 491));
+  // Nothing measured yet for the expanded look: room for the compact island.
+  EXPECT_EQ(panels[1]->geometry(), QRect(756 - 149, 0, 298, 80));
   EXPECT_EQ(island->notchSize(), QSizeF(202, 32));
   EXPECT_EQ(island->menuBarHeight(), 32);
 
@@ -246,13 +251,16 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
   ASSERT_NE(panel, nullptr);
   NotchView& view = panel->notchView();
-  EXPECT_EQ(view.size(), QSize(756, 491));
+  // Room for the island expanded (332 x 144) and its shadow, centred over the notch.
+  EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 192));
+  EXPECT_EQ(view.size(), QSize(428, 192));
+  const int cx = 214;
 
-  EXPECT_EQ(view.islandRect(), QRectF(378 - 106.5, 0, 213, 32));
+  EXPECT_EQ(view.islandRect(), QRectF(cx - 106.5, 0, 213, 32));
   EXPECT_EQ(view.displayedGeometry().topRadius, 5.5);
   EXPECT_EQ(view.displayedGeometry().bottomRadius, 10);
   EXPECT_FALSE(view.expandedContent()->isVisible());  // takes no room, not drawn
-  EXPECT_EQ(view.compactContent()->geometry(), QRect(378 - 30, 9, 60, 14));
+  EXPECT_EQ(view.compactContent()->geometry(), QRect(cx - 30, 9, 60, 14));
 
   // The panel takes input only over the island.
   EXPECT_EQ(panel->mask().boundingRect().top(), 0);
@@ -266,17 +274,17 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   const QImage image = renderWidget(view);
   saveForReview(image, QStringLiteral("notch-compact"));
   saveForReview(image.copy(200, 0, 356, 120).scaled(712, 240), QStringLiteral("notch-compact-zoomed"));
-  const int left = 378 - 106;                                           // first whole pixel column of the outline frame
-  EXPECT_EQ(pixel(image, 378, 16), QColor(Qt::white));                  // the content
-  EXPECT_EQ(pixel(image, 378, 4), QColor(Qt::black));                   // above it: the body
+  const int left = cx - 106;                                            // first whole pixel column of the outline frame
+  EXPECT_EQ(pixel(image, cx, 16), QColor(Qt::white));                   // the content
+  EXPECT_EQ(pixel(image, cx, 4), QColor(Qt::black));                    // above it: the body
   EXPECT_EQ(pixel(image, 300, 16), QColor(Qt::black));                  // the body
   EXPECT_EQ(pixel(image, left + 5, 0).rgb(), QColor(Qt::black).rgb());  // the top flare reaches out
   EXPECT_GT(pixel(image, left + 5, 0).alpha(), 200);
   EXPECT_LT(pixel(image, left + 1, 20).alpha(), 200);  // beside the body: only shadow
   EXPECT_GT(pixel(image, left + 1, 20).alpha(), 0);
   EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);  // rounded bottom corner
-  EXPECT_EQ(pixel(image, 378, 80).alpha(), 0);         // well below: nothing
-  EXPECT_EQ(pixel(image, 100, 10).alpha(), 0);         // rest of the panel: nothing
+  EXPECT_EQ(pixel(image, cx, 80).alpha(), 0);          // well below: nothing
+  EXPECT_EQ(pixel(image, 10, 10).alpha(), 0);          // rest of the panel: nothing
 }
 
 TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
@@ -289,9 +297,11 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
   NotchView& view = panel->notchView();
   EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 136));
+  EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 184));
+  const int cx = 214;
 
   // The pointer enters the island.
-  QMouseEvent move(QEvent::MouseMove, QPointF(378, 10), QPointF(378, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(cx, 10), QPointF(cx, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &move);
   EXPECT_TRUE(island.isHovering());
   EXPECT_EQ(island.state(), DynamicIslandState::expanded);
@@ -300,20 +310,20 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
 
-  EXPECT_EQ(view.islandRect(), QRectF(378 - 174, 0, 348, 136));
+  EXPECT_EQ(view.islandRect(), QRectF(cx - 174, 0, 348, 136));
   EXPECT_EQ(view.displayedGeometry().topRadius, 8);
   EXPECT_EQ(view.displayedGeometry().bottomRadius, 20);
-  EXPECT_EQ(view.expandedContent()->geometry(), QRect(378 - 150, 40, 300, 80));
+  EXPECT_EQ(view.expandedContent()->geometry(), QRect(cx - 150, 40, 300, 80));
   EXPECT_FALSE(view.compactContent()->isVisible());
   EXPECT_DOUBLE_EQ(view.shadowOpacity(), 0.8);
   EXPECT_DOUBLE_EQ(view.shadowRadius(), 20);
 
   const QImage image = renderWidget(view);
   saveForReview(image, QStringLiteral("notch-expanded"));
-  EXPECT_EQ(pixel(image, 378, 60).rgb(), QColor(0x42, 0xa6, 0xff).rgb());  // the content
-  EXPECT_EQ(pixel(image, 378, 20), QColor(Qt::black));                     // above it: the body
-  EXPECT_EQ(pixel(image, 378 - 160, 130), QColor(Qt::black));
-  EXPECT_EQ(pixel(image, 378, 300).alpha(), 0);
+  EXPECT_EQ(pixel(image, cx, 60).rgb(), QColor(0x42, 0xa6, 0xff).rgb());  // the content
+  EXPECT_EQ(pixel(image, cx, 20), QColor(Qt::black));                     // above it: the body
+  EXPECT_EQ(pixel(image, cx - 160, 130), QColor(Qt::black));
+  EXPECT_EQ(pixel(image, cx, view.height() - 1).alpha(), 0);
 
   // Leaving: back to compact with the compact spring; the shadow lightens.
   QEvent leave(QEvent::Leave);
@@ -322,9 +332,39 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(DynamicIslandAnimation::compact));
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
-  EXPECT_EQ(view.islandRect(), QRectF(378 - 106.5, 0, 213, 32));
+  EXPECT_EQ(view.islandRect(), QRectF(cx - 106.5, 0, 213, 32));
   EXPECT_DOUBLE_EQ(view.shadowOpacity(), 0.5);
   EXPECT_DOUBLE_EQ(view.shadowRadius(), 10);
+}
+
+TEST(NotchViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
+  FakeScreens screens;
+  screens.list = {plainScreen(32)};
+  DynamicIsland island(
+      screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); },
+      [](DynamicIsland& i) { return std::make_unique<DynamicIslandPanel>(i, true); });
+  island.show();
+  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isComposited());
+  // Below the 32-pixel top panel; the expanded island is 332 x 144.
+  EXPECT_EQ(panel->geometry(), QRect(756 - 214, 32, 428, 192));
+
+  // Translucent, and still cut to the island and its shadow: a compositor that
+  // fails to blend shows no dark block past them.
+  const QRegion mask = panel->mask();
+  ASSERT_FALSE(mask.isEmpty());
+  const QRectF outline = panel->notchView().islandRect();  // the compact island, 28 high
+  EXPECT_TRUE(mask.contains(QPoint(214, 10)));
+  EXPECT_TRUE(mask.contains(QPoint(214, int(outline.bottom()) + 12))) << "the shadow below";
+  EXPECT_FALSE(mask.contains(QPoint(214, int(outline.bottom()) + 50))) << "further down";
+  EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "the window's corners";
+  EXPECT_FALSE(mask.contains(QPoint(425, 2)));
+
+  // Wider expanded content: the window grows with it, still centred.
+  island.setExpandedContent([] { return new FixedContent(QSize(500, 100)); });
+  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(532, 164));
+  EXPECT_EQ(panel->geometry(), QRect(756 - 314, 32, 628, 212));
 }
 
 TEST(NotchViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {

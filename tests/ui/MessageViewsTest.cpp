@@ -74,8 +74,15 @@ TEST(Notification, CloseButtonOnlyWhileHovered) {
   EXPECT_FALSE(card.closeButton()->isVisible());
   hover(&card, true);
   EXPECT_TRUE(card.closeButton()->isVisible());
-  EXPECT_EQ(card.closeButton()->geometry(), QRect(0, 0, 25, 25)) << "over the card's top-leading corner";
-  EXPECT_EQ(card.card()->pos(), QPoint(8, 8));
+  EXPECT_EQ(card.closeButton()->geometry(), QRect(380 - 8 - 25, 8, 25, 25)) << "inside the top-trailing corner";
+  EXPECT_EQ(card.card()->geometry(), card.rect()) << "nothing hangs off the card";
+  EXPECT_TRUE(card.card()->geometry().contains(card.closeButton()->geometry()));
+  // The texts keep clear of the button.
+  for (QLabel* label : card.findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const QRect text(label->mapTo(&card, QPoint()), label->size());
+    EXPECT_FALSE(text.intersects(card.closeButton()->geometry())) << label->text().toStdString();
+  }
   QTest::mouseClick(card.closeButton(), Qt::LeftButton);
   EXPECT_EQ(closes, 1);
   EXPECT_TRUE(card.isVisible()) << "the card does not hide itself";

@@ -1,10 +1,14 @@
 // Shows the notch panel on the display named by DISPLAY, over a light
 // desktop, and saves what the screen shows in its compact and expanded looks.
 //
-//   notch_panel_shot OUTPUT_PREFIX [--expect-compositor]
+//   notch_panel_shot OUTPUT_PREFIX [--expect-compositor] [--top-panel HEIGHT] [--dark]
 //
 // Prints "composited=0" or "composited=1" (whether the panel took the
-// translucent form). Run by NotchOnDisplayTest under its own Xvfb.
+// translucent form), then the work area Qt reports and the panel's window
+// ("available=x,y,w,h", "panel=x,y,w,h"). With --top-panel the program plays
+// the window manager's part for a dark top panel HEIGHT pixels high: it
+// publishes the work area below it on the root window before Qt starts. Run
+// by NotchOnDisplayTest under its own Xvfb. --dark: the dark look, on a dark desktop.
 
 #include "ui/DesignTokens.h"
 #include "ui/DynamicIsland.h"
@@ -19,11 +23,17 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace {
 
 using namespace norv::ui;
+
+const QColor kTopPanel(0x24, 0x24, 0x28);
 
 // Runs the event loop for a while: the X server and the compositor draw on
 // their own time.
@@ -43,56 +53,98 @@ QLabel* text(const QString& s, int pixels, QFont::Weight weight) {
   return label;
 }
 
-// The upper part of the panel's area, where the island and its shadow are, as the screen shows it.
-QImage grabTop() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = notchPanelFrame(QtScreenGeometryProvider().screens().front()).toRect();
-  const QRect top(area.x(), area.y(), area.width(), std::min(area.height(), 220));
-  return screen->grabWindow(0, top.x(), top.y(), top.width(), top.height()).toImage();
+// What a window manager does for a top panel: the work area below it, on the root window.
+bool publishWorkArea(int topPanelHeight) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return false;
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const char* name = "_NET_WORKAREA";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  if (!atom) return false;
+  const uint32_t area[] = {0, static_cast<uint32_t>(topPanelHeight), screen->width_in_pixels,
+                           static_cast<uint32_t>(screen->height_in_pixels - topPanelHeight)};
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, atom->atom, XCB_ATOM_CARDINAL, 32, 4, area);
+  free(atom);
+  xcb_flush(c);
+  xcb_disconnect(c);
+  return true;
 }
 
-// Lets the X server and the compositor draw until the screen shows the desktop far from the
-// island and the island's black body near the top: on a machine loaded by other builds that
-// takes far longer than on an idle one.
-void settleUntilDrawn() {
-  const QDeadlineTimer until(30000);
+QWidget* plainWindow(QColor color, const QRect& frame, Qt::WindowFlags flags) {
+  auto* window = new QWidget(nullptr, Qt::FramelessWindowHint | flags);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, color);
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+  window->setGeometry(frame);
+  window->show();
+  return window;
+}
+
+// Waits until the screen's pixel at `at` is what `shown` looks for; at most
+// 15 s, as a loaded machine draws late.
+void waitForPixel(QPoint at, std::function<bool(QColor)> shown) {
+  const QDeadlineTimer until(15000);
   while (!until.hasExpired()) {
+    const QColor now = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+    if (shown(now)) return;
     settle(50);
-    const QImage image = grabTop();
-    if (image.isNull()) continue;
-    const int cx = image.width() / 2;
-    if (image.pixelColor(8, image.height() - 8) == QColor(0xD9, 0xDE, 0xE8) && qGray(image.pixel(cx - 60, 4)) < 30)
-      return;
   }
 }
 
-void grab(const QString& path) { grabTop().save(path); }
+void print(const char* name, const QRect& r) {
+  std::printf("%s=%d,%d,%d,%d\n", name, r.x(), r.y(), r.width(), r.height());
+  std::fflush(stdout);
+}
+
+void grab(const QString& path) {
+  // The top of the screen, across its width: the top panel, the island and its shadow.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  screen->grabWindow(0, 0, 0, screen->geometry().width(), 260).save(path);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool expectCompositor = false;
+  bool dark = false;
+  int topPanel = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (QByteArray(argv[i]) == "--expect-compositor") expectCompositor = true;
+    if (QByteArray(argv[i]) == "--dark") dark = true;
+    if (QByteArray(argv[i]) == "--top-panel" && i + 1 < argc) topPanel = std::atoi(argv[++i]);
+  }
+  if (topPanel > 0 && !publishWorkArea(topPanel)) return 3;
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   const QString prefix = QString::fromLocal8Bit(argv[1]);
-  const bool expectCompositor = argc > 2 && QByteArray(argv[2]) == "--expect-compositor";
   installKit(app);
+  Theme::instance().setAppearanceOverride(dark ? Appearance::Dark : Appearance::Light);
 
   if (expectCompositor) {
     const QDeadlineTimer until(10000);
     while (!platformCompositesWindows() && !until.hasExpired()) settle(50);
   }
   std::printf("composited=%d\n", platformCompositesWindows() ? 1 : 0);
-  std::fflush(stdout);
+  QScreen* primary = QGuiApplication::primaryScreen();
+  // A compositor that starts meanwhile may leave Qt with the whole screen:
+  // published again, the change reaches Qt as a window manager's would.
+  const QDeadlineTimer workArea(10000);
+  while (topPanel > 0 && primary->availableGeometry().top() != topPanel && !workArea.hasExpired()) {
+    publishWorkArea(topPanel);
+    settle(200);
+  }
+  print("available", primary->availableGeometry());
 
-  // A light desktop under the panel.
-  QWidget desktop(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
-  QPalette palette = desktop.palette();
-  palette.setColor(QPalette::Window, QColor(0xD9, 0xDE, 0xE8));
-  desktop.setPalette(palette);
-  desktop.setAutoFillBackground(true);
-  desktop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-  desktop.show();
+  // A light desktop under the panel, and the desktop's top panel over it.
+  const QColor desktopColor = dark ? QColor(0x24, 0x26, 0x2C) : QColor(0xD9, 0xDE, 0xE8);
+  std::unique_ptr<QWidget> desktop(plainWindow(desktopColor, primary->geometry(), Qt::WindowStaysOnBottomHint));
+  std::unique_ptr<QWidget> bar;
+  if (topPanel > 0) bar.reset(plainWindow(kTopPanel, QRect(0, 0, primary->geometry().width(), topPanel), {}));
   settle(300);
+  waitForPixel(QPoint(8, topPanel + 8), [&](QColor c) { return c.rgb() == desktopColor.rgb(); });
+  if (topPanel > 0) waitForPixel(QPoint(8, 4), [](QColor c) { return c.rgb() == kTopPanel.rgb(); });
 
   QtScreenGeometryProvider screens;
   DynamicIsland island(
@@ -107,11 +159,19 @@ int main(int argc, char** argv) {
       });
   island.show();
   settle(800);
-  settleUntilDrawn();
+  const int cx = primary->geometry().width() / 2;
+  waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
+  // With a compositor, its shadow as well: the compositor paints on its own time.
+  if (expectCompositor) {
+    const int below = topPanel + int(island.notchSize().height()) + 2;
+    waitForPixel(QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); });
+  }
+  if (island.panel()) print("panel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_compact.png"));
   island.handleHover(true);
   settle(springDurationMs(Springs::kIslandExpand) + 800);
-  settleUntilDrawn();
+  waitForPixel(QPoint(cx - 60, topPanel + 60), [](QColor c) { return qGray(c.rgb()) < 30; });
+  if (island.panel()) print("expandedpanel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_expanded.png"));
   island.hide();
   return 0;

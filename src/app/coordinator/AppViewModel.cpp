@@ -1,11 +1,8 @@
 #include "app/coordinator/AppViewModel.h"
 
-#include <cerrno>
-#include <system_error>
-
+#include "app/coordinator/SettingsFiles.h"
 #include "breaks/posture/IPostureManager.h"
-#include "core/fs/AtomicFile.h"
-#include "core/fs/KeptAside.h"
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
@@ -16,16 +13,15 @@
 #include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionScheduler.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
+#include "focus/website/GlobalWebsiteBlocking.h"
 #include "focus/website/IWebsiteBlocker.h"
 #include "platform/CrashReporter.h"
 #include "screens/onboarding/IOnboardingPresenter.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserDefaultsKeys.h"
-#include "shell/timers/GlobalTimer.h"
 
 namespace norv::app {
 
@@ -41,81 +37,33 @@ std::string describe(std::exception_ptr error) {
 }
 }  // namespace
 
-AppViewModel::AppViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
-  subscribeToGlobalTimer();
-  registerObservers();
+AppViewModel::AppViewModel(Services services, QObject* parent)
+    : QObject(parent),
+      s_(std::move(services)),
+      sessionRestore_({s_.state, s_.deepWorkSessionsManager, s_.clock}),
+      silentDaemonWarning_({s_.state, s_.deepWorkSessionsManager, s_.daemonManager, s_.alertManager}) {
+  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] {
+    [[maybe_unused]] auto t = pauseGlobalFeatures();
+    [[maybe_unused]] auto w = silentDaemonWarning_.check();
+  });
+  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this,
+          [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
   connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) { handlePosture(score); });
   connect(&s_.systemStateManager, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
     const bool lockedOrAsleep =
         event == shell::SystemStateEvent::systemDidLock || event == shell::SystemStateEvent::systemWillSleep;
     s_.state.setIsMacLockedOrAsleep(lockedOrAsleep);
   });
-  // Nothing of the app writes yet: what interrupted writes left can go, and a shared
-  // defaults file that cannot be read is kept before anything replaces it.
-  removeLeftoverTemporaryFiles();
-  keepUnreadableDefaultsFile();
-  loadSettings();
+  // Nothing of the app writes yet.
+  previousSettings_ =
+      SettingsFiles({s_.state, s_.userDefaults, s_.alertManager, s_.crashReporter, s_.clock, s_.settingsFile})
+          .prepare();
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
   s_.daemonManager.setDelegate(this);
 }
 
 AppViewModel::~AppViewModel() {
   if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
-}
-
-void AppViewModel::removeLeftoverTemporaryFiles() {
-  const std::size_t removed = fs::removeTemporaryFilesOf(s_.settingsFile) + s_.userDefaults.removeStaleTemporaryFiles();
-  if (removed > 0) qCInfo(lcNorvApp, "Removed %zu temporary files left by interrupted writes.", removed);
-}
-
-void AppViewModel::keepUnreadableDefaultsFile() {
-  const auto kept = s_.userDefaults.keepUnreadableFileAside();
-  if (!kept) return;
-  qCWarning(lcNorvApp, "The shared defaults file cannot be read: it was kept as %s", kept->c_str());
-  s_.alertManager.showAlert(QStringLiteral("Norv's saved state could not be read."),
-                            QStringLiteral("Norv started as it does the first time. Your previous file was kept as %1.")
-                                .arg(QString::fromStdString(kept->string())),
-                            shell::AlertStyle::warning);
-}
-
-void AppViewModel::loadSettings() {
-  try {
-    for (const auto& repair : s_.state.store().reload())
-      qCWarning(lcNorvApp, "The settings file was mended: %s", repair.c_str());
-    previousSettings_ = s_.state.settings();
-    return;
-  } catch (const std::system_error& error) {
-    if (error.code() == std::errc::no_such_file_or_directory) {
-      // The first launch: the defaults become the file.
-      try {
-        s_.state.setSettings(core::Settings::defaults());
-      } catch (const std::exception& writeError) {
-        qCWarning(lcNorvApp, "Could not write the default settings: %s", writeError.what());
-        s_.crashReporter.report(std::string("Writing the default settings failed: ") + writeError.what());
-      }
-      return;
-    }
-    keepUnreadableSettingsFile(error.what());
-  } catch (const std::exception& error) {
-    keepUnreadableSettingsFile(error.what());
-  }
-}
-
-void AppViewModel::keepUnreadableSettingsFile(const std::string& reason) {
-  // The next saved change writes the whole document: keep the user's file first.
-  qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
-  const auto copy =
-      s_.settingsFile.parent_path() / fs::unreadableCopyName(s_.settingsFile.filename().string(), s_.clock.wallNow());
-  std::error_code failed;
-  std::filesystem::copy_file(s_.settingsFile, copy, std::filesystem::copy_options::overwrite_existing, failed);
-  QString message = QStringLiteral("Norv started with its default settings.");
-  if (failed) {
-    qCWarning(lcNorvApp, "Could not keep a copy of the settings file: %s", failed.message().c_str());
-    message += QStringLiteral(" The file could not be copied aside and will be replaced by your next change.");
-  } else {
-    message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(copy.string()));
-  }
-  s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
 }
 
 QCoro::Task<> AppViewModel::start() {
@@ -158,10 +106,10 @@ QCoro::Task<> AppViewModel::start() {
 }
 
 QCoro::Task<> AppViewModel::startFeatures() {
-  s_.notificationCenter.post(shell::NotificationName::accessGranted);
+  emit featuresStarted();
   s_.systemStateManager.startMonitoring();
-  if (s_.state.settings().breakSettings.isEnabled) s_.globalTimer.start();
-  if (recordedSession().state == focus::RecordedSession::State::none) {
+  if (s_.state.settings().breakSettings.isEnabled) s_.breakScheduler.start();
+  if (sessionRestore_.recorded().state == focus::RecordedSession::State::none) {
     co_await applyGlobalWebsiteBlocking();
     applyGlobalApplicationBlocking();
     applyAllowances();
@@ -177,7 +125,7 @@ QCoro::Task<> AppViewModel::startFeatures() {
 }
 
 QCoro::Task<> AppViewModel::stopFeatures() {
-  s_.globalTimer.stop();
+  s_.breakScheduler.stop();
   co_await s_.websiteBlocker.unblock();
   s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
@@ -187,39 +135,8 @@ QCoro::Task<> AppViewModel::stopFeatures() {
   s_.deepWorkSessionScheduler.stop();
 }
 
-focus::RecordedSession AppViewModel::recordedSession() const {
-  return focus::readRecordedSession(s_.deepWorkSessionsManager, s_.state.settings().deepWorkSessions,
-                                    s_.clock.wallNow());
-}
-
-QCoro::Task<> AppViewModel::restoreSession() {
-  // The store's document is the file's: it is the file's one writer.
-  const focus::RecordedSession recorded = recordedSession();
-  using State = focus::RecordedSession::State;
-  switch (recorded.state) {
-    case State::none:
-      co_return;
-    case State::running:
-      co_await s_.deepWorkSessionsManager.resume(*recorded.session, recorded.expiresAt);
-      break;
-    case State::unusable:
-      // Left alone, such keys would refuse every start for good while nothing runs.
-      qCWarning(lcNorvApp, "Removing the stored session keys: %s.", recorded.problem.c_str());
-      [[fallthrough]];
-    case State::expired:
-      // Removes the keys, tells the daemon, and brings the global features back.
-      co_await s_.deepWorkSessionsManager.stop();
-      break;
-  }
-  s_.state.setIsDeepWorkSessionActive(recorded.state == State::running);
-}
-
 QCoro::Task<> AppViewModel::applyGlobalWebsiteBlocking() {
-  const auto settings = s_.state.settings().websiteBlockerSettings;
-  if (settings.isEnabled)
-    co_await s_.websiteBlocker.block(settings);
-  else
-    co_await s_.websiteBlocker.unblock();
+  return focus::applyGlobalWebsiteBlocking(s_.websiteBlocker, s_.state.settings().websiteBlockerSettings);
 }
 
 void AppViewModel::applyGlobalApplicationBlocking() {

@@ -1,10 +1,12 @@
 #pragma once
 
-// The app's one coordinator. Start-up: load the settings, check the stored
-// token, show the onboarding on the first launch or ask for the daemon, then
-// start the global features (everything that runs while no session does). Then
-// it reacts: settings changes, session start and stop, the one-second tick,
-// sleep and lock, posture results, break requests.
+// The app's one coordinator, of a few parts: the settings files (SettingsFiles),
+// the recorded session (SessionRestore), the warning of a silent daemon
+// (SilentDaemonWarning); the break schedule is the breaks' own (IBreakScheduler).
+// Start-up: prepare the files, check the stored token, show the onboarding on the
+// first launch or ask for the daemon, then start the global features (everything
+// that runs while no session does). Then it reacts: settings changes, session
+// start and stop, sleep and lock, posture results, break requests.
 //
 // Every collaborator is a feature's or the shell's own interface, given once at
 // creation; the composition root passes the app's instances, tests their fakes.
@@ -15,9 +17,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/coordinator/SessionRestore.h"
+#include "app/coordinator/SilentDaemonWarning.h"
 #include "core/domain/Settings.h"
 #include "core/time/Clock.h"
-#include "focus/sessions/RecordedSession.h"
 #include "shell/daemon/IDaemonManager.h"
 
 namespace norv::core {
@@ -37,7 +40,7 @@ class IApplicationBlocker;
 }  // namespace norv::focus
 namespace norv::breaks {
 class IBreakManager;
-class IBreakReminderPresenter;
+class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
 namespace norv::screens {
@@ -47,11 +50,8 @@ class IOnboardingPresenter;
 namespace norv::shell {
 class IAuthenticationManager;
 class IAlertManager;
-class IGlobalTimer;
-class INotificationCenter;
 class ISettingsWindowPresenter;
 class ISystemStateManager;
-class WindowManager;
 }  // namespace norv::shell
 namespace norv::app {
 
@@ -63,16 +63,13 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
     core::IUserDefaults& userDefaults;
     shell::IAuthenticationManager& authenticationManager;
     shell::IDaemonManager& daemonManager;
-    shell::IGlobalTimer& globalTimer;
     shell::ISystemStateManager& systemStateManager;
-    shell::INotificationCenter& notificationCenter;
     shell::IAlertManager& alertManager;
-    shell::WindowManager& windowManager;
     platform::ICrashReporter& crashReporter;
     const core::IClock& clock;
     core::ITimerFactory& timerFactory;
     // The features: the running session, the weekly schedule, the curfew, the
-    // allowances, the global blocking, posture and breaks.
+    // allowances, the global blocking, posture, breaks and their schedule.
     focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
     focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
     focus::ICurfewManager& curfewManager;
@@ -81,7 +78,7 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
     focus::IApplicationBlocker& applicationBlocker;
     breaks::IPostureManager& posture;
     breaks::IBreakManager& breakManager;
-    breaks::IBreakReminderPresenter& breakReminder;
+    breaks::IBreakScheduler& breakScheduler;
     // The first-launch onboarding and the settings window.
     screens::IOnboardingPresenter& onboarding;
     shell::ISettingsWindowPresenter& settingsWindow;
@@ -96,13 +93,13 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   QCoro::Task<> start();
   QCoro::Task<> startFeatures();
   QCoro::Task<> stopFeatures();
-  QCoro::Task<> restoreSession();
+  QCoro::Task<> restoreSession() { return sessionRestore_.restore(); }
   QCoro::Task<> applyGlobalWebsiteBlocking();
   void applyGlobalApplicationBlocking();
   void applyGlobalPostureMonitoring();
 
   // Reactions (public for the tests that drive them directly).
-  void handleGlobalTimerTick(qint64 elapsedSeconds);
+  // The reminder card's "Start now" and the status menu's break item.
   QCoro::Task<> handleStartBreakRequest();
   QCoro::Task<> pauseGlobalFeatures();
   QCoro::Task<> resumeGlobalFeatures();
@@ -112,29 +109,23 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   // A saved settings change is handled once per burst: changes made meanwhile join the next handling.
   bool isHandlingSettings() const { return handling_; }
 
+ signals:
+  // The global features started: the status menu becomes the full menu.
+  void featuresStarted();
+
  private:
-  void removeLeftoverTemporaryFiles();
-  void keepUnreadableDefaultsFile();
-  void loadSettings();
-  void keepUnreadableSettingsFile(const std::string& reason);
-  focus::RecordedSession recordedSession() const;
-  QCoro::Task<> warnWhenTheDaemonDoesNotAnswer();
-  void subscribeToGlobalTimer();
-  void registerObservers();
   void onSettingsChanged();
   QCoro::Task<> handleSettingsChange();
   void applyAllowances();
   void applyCurfew();
-  QCoro::Task<> runScheduledBreak(core::BreakSettings settings);
 
   Services s_;
+  SessionRestore sessionRestore_;
+  SilentDaemonWarning silentDaemonWarning_;
   std::optional<core::Settings> previousSettings_;
-  QMetaObject::Connection globalTimerConnection_;
   core::Timer settingsHandling_;
   bool handling_ = false;
-  bool breakRunning_ = false;
   bool changedWhileHandling_ = false;
-  bool warnedOfSilentDaemon_ = false;
 };
 
 }  // namespace norv::app

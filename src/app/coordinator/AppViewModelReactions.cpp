@@ -1,16 +1,12 @@
-// The coordinator's reactions: settings changes, notifications, the tick, posture results.
+// The coordinator's reactions: settings changes, sessions, break requests, posture results.
 
 #include <QPointer>
-
-#include <QCoro/QCoroSignal>
-
-#include <algorithm>
 
 #include "app/coordinator/AppViewModel.h"
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureDecision.h"
-#include "breaks/reminder/IBreakReminderPresenter.h"
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/ipc/XPCMessage.h"
 #include "core/state/AppState.h"
 #include "focus/allowances/IWebsiteAllowanceManager.h"
@@ -21,41 +17,15 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/ISettingsWindowPresenter.h"
-#include "shell/services/NotificationCenter.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
-#include "shell/timers/GlobalTimer.h"
 
 namespace norv::app {
 
 namespace {
-constexpr std::int64_t kReminderCardLeadSeconds = 120;
-
 void showUnknownError(shell::IAlertManager& alerts) {
   alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."),
                    shell::AlertStyle::informational);
 }
 }  // namespace
-
-void AppViewModel::subscribeToGlobalTimer() {
-  disconnect(globalTimerConnection_);
-  globalTimerConnection_ = connect(&s_.globalTimer, &shell::IGlobalTimer::ticked, this,
-                                   [this](qint64 elapsed) { handleGlobalTimerTick(elapsed); });
-}
-
-void AppViewModel::registerObservers() {
-  auto& center = s_.notificationCenter;
-  center.observe(shell::NotificationName::startBreak, this,
-                 [this] { [[maybe_unused]] auto t = handleStartBreakRequest(); });
-  center.observe(shell::NotificationName::trafficSettingsUpdated, this,
-                 [this] { [[maybe_unused]] auto t = applyGlobalWebsiteBlocking(); });
-  center.observe(shell::NotificationName::deepWorkSessionsStart, this, [this] {
-    [[maybe_unused]] auto t = pauseGlobalFeatures();
-    [[maybe_unused]] auto w = warnWhenTheDaemonDoesNotAnswer();
-  });
-  center.observe(shell::NotificationName::deepWorkSessionsStop, this,
-                 [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
-}
 
 void AppViewModel::onSettingsChanged() {
   // One handling at a time; changes that arrive meanwhile are taken by one more handling after it.
@@ -101,35 +71,6 @@ QCoro::Task<> AppViewModel::handleSettingsChange() {
   }
 }
 
-void AppViewModel::handleGlobalTimerTick(qint64 elapsedSeconds) {
-  const auto& breaks = s_.state.settings().breakSettings;
-  if (!breaks.isEnabled || breakRunning_) return;
-  const std::int64_t remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
-  if (remaining == kReminderCardLeadSeconds) {
-    if (!s_.windowManager.isOpen(shell::Windows::breakReminder))
-      s_.breakReminder.showBreakReminder(breaks.intervalBetweenBreaksInSeconds);
-    return;
-  }
-  if (remaining > 0) return;
-  s_.windowManager.close(shell::Windows::breakReminder);
-  [[maybe_unused]] auto t = runScheduledBreak(breaks);
-}
-
-QCoro::Task<> AppViewModel::runScheduledBreak(core::BreakSettings settings) {
-  QPointer<AppViewModel> self(this);
-  breakRunning_ = true;
-  try {
-    co_await s_.breakManager.startBreak(std::move(settings));
-    if (self && s_.breakManager.isInBreak()) co_await qCoro(&s_.breakManager, &breaks::IBreakManager::breakDidEnd);
-  } catch (const std::exception& error) {
-    qCInfo(lcNorvApp, "The break did not start: %s", error.what());
-  }
-  if (!self) co_return;
-  breakRunning_ = false;
-  // The next break counts from the end of this one.
-  if (s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) s_.globalTimer.restart();
-}
-
 QCoro::Task<> AppViewModel::handleStartBreakRequest() {
   if (s_.state.isDeepWorkSessionActive() || s_.deepWorkSessionsManager.isSessionActive()) {
     s_.alertManager.showAlert(QStringLiteral("Unable to start a break."),
@@ -152,7 +93,8 @@ QCoro::Task<> AppViewModel::pauseGlobalFeatures() {
   if (!self) co_return;
   s_.websiteAllowanceManager.stop();
   s_.applicationBlocker.stop();
-  disconnect(globalTimerConnection_);
+  // The sessions manager stopped the count; nothing it does meanwhile brings a break.
+  s_.breakScheduler.setHeld(true);
 }
 
 QCoro::Task<> AppViewModel::resumeGlobalFeatures() {
@@ -167,52 +109,12 @@ QCoro::Task<> AppViewModel::resumeGlobalFeatures() {
   if (!self) co_return;
   applyAllowances();
   applyGlobalApplicationBlocking();
-  subscribeToGlobalTimer();
-}
-
-QCoro::Task<> AppViewModel::warnWhenTheDaemonDoesNotAnswer() {
-  if (warnedOfSilentDaemon_) co_return;
-  // Only a session that asks the daemon for something leaves the user believing it is done.
-  const auto id = s_.deepWorkSessionsManager.sessionId();
-  const auto& sessions = s_.state.settings().deepWorkSessions;
-  const auto session = std::find_if(sessions.begin(), sessions.end(),
-                                    [&](const core::DeepWorkSession& s) { return id && s.id() == *id; });
-  if (session == sessions.end()) co_return;
-  const auto& websites = session->websiteBlockerSettings;
-  const auto& apps = session->blockedApplicationsSettings;
-  if (!(websites.isEnabled && websites.blockAtSystemLevel) && !(apps.isEnabled && apps.blockAtSystemLevel)) co_return;
-  QPointer<AppViewModel> self(this);
-  const bool silent = co_await s_.daemonManager.isEnabledButNotAnswering();
-  if (!self || !silent || warnedOfSilentDaemon_) co_return;
-  warnedOfSilentDaemon_ = true;
-  qCWarning(lcNorvApp, "The daemon's service is enabled but the daemon does not answer: no system-level blocking.");
-  s_.alertManager.showAlert(
-      QStringLiteral("System-level blocking is not active."),
-      QStringLiteral("Norv's background service is enabled but does not answer. Until it runs again, this session "
-                     "blocks websites and applications only from within Norv."),
-      shell::AlertStyle::warning);
+  // The sessions manager has already started the count again.
+  s_.breakScheduler.setHeld(false);
 }
 
 void AppViewModel::handlePosture(float score) {
-  switch (breaks::postureDecision(s_.state.settings().postureMonitoringSettings.mode, score)) {
-    case breaks::PostureAction::alert:
-      [](breaks::IPostureManager& posture) -> QCoro::Task<> {
-        try {
-          co_await posture.alert();
-        } catch (...) {
-          // A failed alert is dropped: the next bad posture tries again after the cooldown.
-        }
-      }(s_.posture);
-      break;
-    case breaks::PostureAction::showBlockingWindow:
-      s_.posture.showBlockingWindow();
-      break;
-    case breaks::PostureAction::closeBlockingWindow:
-      s_.posture.closeBlockingWindow();
-      break;
-    case breaks::PostureAction::none:
-      break;
-  }
+  breaks::actOnPosture(s_.posture, s_.state.settings().postureMonitoringSettings.mode, score);
 }
 
 void AppViewModel::daemonInstallationWindowDidClose() { s_.settingsWindow.showSettingsWindow(); }

@@ -20,8 +20,6 @@ namespace {
 // The window behind this view is always dark (translucent black), so the text
 // takes the dark appearance's colours whatever the desktop's appearance is.
 constexpr int kColumnWidth = 500;
-const QColor kLavender(231, 228, 246);
-const QColor kGreen(28, 161, 67);
 const QColor kSymbolGreen(48, 209, 88);
 QColor titleColor() { return ui::namedColor(ui::ColorName::Foreground, ui::Appearance::Dark); }
 QColor secondaryTextColor() { return QColor(235, 235, 245, 170); }
@@ -84,8 +82,8 @@ bool HoverScale::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionView(
-    Action onOpenSystemSettingsButtonClick, Action onDaemonAllowedButtonClicked, Action onDontWantButtonClick,
-    std::function<void(const QString&)> openURL, core::ITimerFactory& timers, QWidget* parent)
+    Action onAllowButtonClick, Action onNotNowButtonClick, std::function<void(const QString&)> openURL,
+    core::ITimerFactory& timers, QWidget* parent)
     : QWidget(parent), timers_(timers) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(ui::Padding::xxl, ui::Padding::xxl, ui::Padding::xxl, ui::Padding::xxl);
@@ -143,8 +141,8 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
                       "any of your data. Everything is done locally, on your computer."),
        0.5},
       {"lightbulb.fill",
-       QStringLiteral("The system asks for an administrator's password once. From then on, Norv's background "
-                      "service starts with your computer."),
+       QStringLiteral("Choose Allow\u2026 and the system asks for an administrator's password once. From then on, "
+                      "Norv's background service starts with your computer."),
        0.7},
   };
   for (const auto& row : explanations) {
@@ -160,32 +158,27 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   buttonsLayout->setContentsMargins(0, 0, 0, 0);
   buttonsLayout->setSpacing(static_cast<int>(ui::Padding::m));
   const int padding = static_cast<int>(ui::Padding::m);
-  openSettings_ = flatButton(
-      QStringLiteral("Enter Administrator Password"),
-      QStringLiteral(
-          "QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: 8px; padding: %3px 0; }")
-          .arg(css(ui::namedColor(ui::ColorName::Secondary, ui::Appearance::Dark)), css(kLavender))
+  // The suggested action filled in the accent, the other outlined; both in the
+  // dark look's colours, as the window always is.
+  const QColor accent = ui::namedColor(ui::ColorName::Primary, ui::Appearance::Dark);
+  const QColor light = ui::namedColor(ui::ColorName::Foreground, ui::Appearance::Dark);
+  notNow_ = flatButton(
+      kNotNowTitle,
+      QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2; border-radius: 8px; "
+                     "padding: %3px 0; }")
+          .arg(css(light), css(ui::namedColor(ui::ColorName::Border, ui::Appearance::Dark)))
           .arg(padding));
-  dontWant_ = flatButton(
-      QStringLiteral("I Don't Want"),
-      QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 8px; "
-                     "padding: %2px 0; }")
-          .arg(css(kLavender))
-          .arg(padding));
-  continue_ = flatButton(
-      QStringLiteral("Continue"),
-      QStringLiteral("QPushButton { color: %1; border: 1px solid %4; border-radius: 8px; padding: %2px 0; "
-                     "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); }"
-                     "QPushButton:disabled { color: %5; background: %6; border-color: transparent; }")
-          .arg(css(ui::primaryForegroundColor()))
-          .arg(padding)
-          .arg(css(kGreen.lighter(115)), css(kGreen), css(QColor(255, 255, 255, 110)), css(QColor(28, 161, 67, 90))));
-  continue_->setEnabled(false);
-  buttonsLayout->addWidget(openSettings_);
+  allow_ = flatButton(kAllowTitle,
+                      QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: "
+                                     "8px; padding: %3px 0; }")
+                          .arg(css(ui::namedColor(ui::ColorName::PrimaryForeground, ui::Appearance::Dark)), css(accent))
+                          .arg(padding));
+  allow_->setDefault(true);
+  // The system's usual order: the way out first, the suggested action last.
   auto* pair = new QHBoxLayout();
   pair->setSpacing(padding);
-  pair->addWidget(dontWant_);
-  pair->addWidget(continue_);
+  pair->addWidget(notNow_);
+  pair->addWidget(allow_);
   buttonsLayout->addLayout(pair);
 
   privacy_ = new QPushButton(QStringLiteral("Privacy Policy"));
@@ -203,15 +196,10 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   stack->addWidget(buttons, 0, Qt::AlignHCenter);
   buttons->setMinimumWidth(400);
 
-  connect(openSettings_, &QPushButton::clicked, this, [this, action = std::move(onOpenSystemSettingsButtonClick)] {
-    isAllowedButtonEnabled_ = true;
-    continue_->setEnabled(true);
+  connect(allow_, &QPushButton::clicked, this, [action = std::move(onAllowButtonClick)] {
     if (action) action();
   });
-  connect(continue_, &QPushButton::clicked, this, [action = std::move(onDaemonAllowedButtonClicked)] {
-    if (action) action();
-  });
-  connect(dontWant_, &QPushButton::clicked, this, [action = std::move(onDontWantButtonClick)] {
+  connect(notNow_, &QPushButton::clicked, this, [action = std::move(onNotNowButtonClick)] {
     if (action) action();
   });
   connect(privacy_, &QPushButton::clicked, this, [openURL = std::move(openURL)] {

@@ -16,25 +16,24 @@ class FadeIn;
 
 namespace norv::app {
 
-// Explains why the background service is needed and offers three ways on: the
-// system's password prompt that approves it, continue once approved, or decline.
-// Each way calls the action handed in; "Continue" is enabled once the prompt was
-// asked for here.
+// Explains why the background service is needed and offers two ways on: allow
+// it (the system's password prompt answers at once) or not now. Each way calls
+// the action handed in.
 class DaemonInstallationApprovalPermissionView : public QWidget {
   Q_OBJECT
  public:
   using Action = std::function<void()>;
   static constexpr const char* kPrivacyPolicyURL = "https://norv.brindlelabs.com/privacy-policy";
+  static inline const QString kAllowTitle = QStringLiteral("Allow\u2026");
+  static inline const QString kNotNowTitle = QStringLiteral("Not Now");
 
-  DaemonInstallationApprovalPermissionView(Action onOpenSystemSettingsButtonClick, Action onDaemonAllowedButtonClicked,
-                                           Action onDontWantButtonClick, std::function<void(const QString&)> openURL,
+  DaemonInstallationApprovalPermissionView(Action onAllowButtonClick, Action onNotNowButtonClick,
+                                           std::function<void(const QString&)> openURL,
                                            core::ITimerFactory& timers = ui::defaultTimerFactory(),
                                            QWidget* parent = nullptr);
 
-  bool isAllowedButtonEnabled() const { return isAllowedButtonEnabled_; }
-  QPushButton* openSystemSettingsButton() const { return openSettings_; }
-  QPushButton* dontWantButton() const { return dontWant_; }
-  QPushButton* continueButton() const { return continue_; }
+  QPushButton* allowButton() const { return allow_; }
+  QPushButton* notNowButton() const { return notNow_; }
   QPushButton* privacyLink() const { return privacy_; }
   // The icon, the title and the three rows, in that order.
   const std::vector<ui::FadeIn*>& fadeIns() const { return fadeIns_; }
@@ -42,10 +41,8 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
  private:
   QWidget* explanationRow(const QString& symbol, const QString& text);
 
-  bool isAllowedButtonEnabled_ = false;
-  QPushButton* openSettings_ = nullptr;
-  QPushButton* dontWant_ = nullptr;
-  QPushButton* continue_ = nullptr;
+  QPushButton* allow_ = nullptr;
+  QPushButton* notNow_ = nullptr;
   QPushButton* privacy_ = nullptr;
   std::vector<ui::FadeIn*> fadeIns_;
   core::ITimerFactory& timers_;

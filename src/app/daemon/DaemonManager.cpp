@@ -126,10 +126,9 @@ void DaemonManager::runApproval() {
     case platform::DaemonServiceStatus::notRegistered: {
       QPointer<DaemonManager> self(this);
       services_.alerts.showConfirmationAlert(
-          QStringLiteral("Enable Background Services"),
-          QStringLiteral("Norv needs to install a background service to block websites and applications when "
-                         "requested. You'll see a system dialog asking for permission - this is required for blocking "
-                         "functionality."),
+          QStringLiteral("Turn on the background service?"),
+          QStringLiteral("Norv needs its background service to block websites and applications when asked. The "
+                         "system will ask for an administrator's password."),
           shell::AlertStyle::informational, QStringLiteral("Continue"),
           [self] {
             if (self) self->install();
@@ -141,7 +140,7 @@ void DaemonManager::runApproval() {
       // Enabling a unit that is not there would ask for the password only to fail.
       qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.",
                  platform::kDaemonUnitName);
-      showInstallationFailed();
+      showInstallationFailed(DaemonError::unitNotFound);
       return;
     case platform::DaemonServiceStatus::enabled:
       return;
@@ -149,20 +148,36 @@ void DaemonManager::runApproval() {
 }
 
 void DaemonManager::install() {
-  registerService([this](std::optional<DaemonError> error, const QString&) {
+  registerService([this](std::optional<DaemonError> error, const QString& description) {
     if (!error) return;
     if (*error == DaemonError::requiresApproval) {
       showInstallationApprovalWindow();
       return;
     }
-    showInstallationFailed();
+    qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s", qUtf8Printable(description));
+    showInstallationFailed(*error);
   });
 }
 
-void DaemonManager::showInstallationFailed() {
-  services_.alerts.showAlert(QStringLiteral("Unable to install daemon."),
-                             QStringLiteral("An error occurred while enabling the daemon."),
-                             shell::AlertStyle::critical);
+DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
+  const QString title = QStringLiteral("Couldn't turn on the background service");
+  switch (cause) {
+    case DaemonError::unitNotFound:
+      return {title, QStringLiteral("Norv's background service is not installed on this computer. Reinstall Norv, "
+                                    "then turn the service on again in General settings.")};
+    case DaemonError::requiresApproval:
+      return {title, QStringLiteral("The system did not give permission. Choose Allow\u2026 again and enter an "
+                                    "administrator's password when the system asks.")};
+    case DaemonError::unknown:
+      break;
+  }
+  return {title, QStringLiteral("The system could not start Norv's background service. Try again in General "
+                                "settings; if it keeps failing, restart your computer.")};
+}
+
+void DaemonManager::showInstallationFailed(DaemonError cause) {
+  const FailureText text = failureText(cause);
+  services_.alerts.showAlert(text.title, text.message, shell::AlertStyle::critical);
 }
 
 void DaemonManager::showInstallationApprovalWindow() {
@@ -173,17 +188,10 @@ void DaemonManager::showInstallationApprovalWindow() {
   const QRect frame(screen->x() + static_cast<int>((screen->width() - kWindowWidth) * 0.5),
                     screen->y() + static_cast<int>((screen->height() - kWindowHeight) * 0.5), kWindowWidth,
                     kWindowHeight);
-  auto* view = new DaemonInstallationApprovalPermissionView([this] { openSystemSettingsStep(); },
-                                                            [this] { confirmInstallationApproval(); },
+  auto* view = new DaemonInstallationApprovalPermissionView([this] { confirmInstallationApproval(); },
                                                             [this] { showDeclineConfirmation(); }, services_.openURL);
   auto window = ui::WindowFactory::makeWindow(id, frame, false, view);
   services_.windowManager.open(std::move(window), shell::WindowManager::kNormalLevel, false);
-}
-
-void DaemonManager::openSystemSettingsStep() {
-  // No settings pane to send the user to: switching the service on brings up the
-  // system's own authorisation prompt, which is the approval itself.
-  registerService([](std::optional<DaemonError>, const QString&) {});
 }
 
 void DaemonManager::confirmInstallationApproval() {
@@ -192,16 +200,15 @@ void DaemonManager::confirmInstallationApproval() {
     refreshStatus();
     closeInstallationApprovalWindow();
   };
-  // Approved a moment ago through the prompt: no second prompt for the same answer.
+  // Approved meanwhile (elsewhere, or by hand): no prompt for an answer already given.
   if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) return succeeded();
+  // No settings pane to send the user to: switching the service on brings up the
+  // system's own authorisation prompt, which is the approval itself. The window
+  // stays open after a failure, so the user can try again or choose Not Now.
   registerService([this, succeeded](std::optional<DaemonError> error, const QString& description) {
     if (!error) return succeeded();
-    services_.alerts.showAlert(QStringLiteral("Unable to continue."),
-                               QStringLiteral("It seems that you did not correctly enable Norv to run in background. "
-                                              "Enter an administrator's password when the system asks before "
-                                              "continuing."),
-                               shell::AlertStyle::critical);
     qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s", qUtf8Printable(description));
+    showInstallationFailed(*error);
   });
 }
 
@@ -278,6 +285,8 @@ QCoro::Task<bool> DaemonManager::confirmDelivery() {
   // The daemon reads a connection's lines in order: its answer comes after every message before it.
   co_return co_await PingAnswer{services_.xpcClient};
 }
+
+QCoro::Task<> DaemonManager::shutdownSystem() { co_await send(ipc::XPCMessage::shutdownSystem()); }
 
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
   if (!co_await stateKnown()) co_return false;

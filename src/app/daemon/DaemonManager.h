@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/DaemonClient.h"
 #include "shell/daemon/IDaemonManager.h"
 
 #include <QObject>
@@ -37,7 +38,7 @@ enum class DaemonError { requiresApproval, unitNotFound, unknown };
 // remembering that the user postponed it), and the messages, sent only while the
 // service is enabled. Nothing here starts a process, and only a step the user
 // takes (a button of the approval) can bring up the system's password prompt.
-class DaemonManager final : public shell::IDaemonManager {
+class DaemonManager final : public shell::IDaemonManager, public core::IDaemonClient {
   Q_OBJECT
  public:
   static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
@@ -84,6 +85,7 @@ class DaemonManager final : public shell::IDaemonManager {
   void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
   void install();
   void showInstallationApprovalWindow();
+  // The approval window's "Allow…": the system's prompt; approved, the window closes.
   void confirmInstallationApproval();
   void closeInstallationApprovalWindow();
   void showDeclineConfirmation();
@@ -93,8 +95,18 @@ class DaemonManager final : public shell::IDaemonManager {
   std::uint64_t droppedMessages() const override { return droppedMessages_; }
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;
+  // The curfew's request, sent like any other message.
+  QCoro::Task<> shutdownSystem() override;
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
+
+  // What the user is told when the service could not be turned on: the cause in
+  // their words and what to do next (the system's own words go to the log).
+  struct FailureText {
+    QString title;
+    QString message;
+  };
+  static FailureText failureText(DaemonError cause);
 
  signals:
   // Any news from systemd about the service (the first answer included).
@@ -107,9 +119,8 @@ class DaemonManager final : public shell::IDaemonManager {
   QCoro::Task<bool> stateKnown();
   void ask(Ask who);
   void runApproval();
-  void showInstallationFailed();
+  void showInstallationFailed(DaemonError cause);
   void setDaemonEnabled(bool enabled);
-  void openSystemSettingsStep();
 
   Services services_;
   bool isDaemonEnabled_ = false;

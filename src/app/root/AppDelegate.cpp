@@ -8,6 +8,7 @@
 #include "app/root/AppActivation.h"
 #include "app/statusbar/StatusBar.h"
 #include "app/statusbar/StatusBarViewModel.h"
+#include "breaks/reminder/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
 #include "platform/CrashReporter.h"
 #include "screens/onboarding/IOnboardingPresenter.h"
@@ -50,7 +51,6 @@ void AppDelegate::applicationDidFinishLaunching() {
   AppViewModel& coordinator = viewModel();
   const Dependencies& d = dependencies_;
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(StatusBarViewModel::Services{
-      .notificationCenter = *d.notificationCenter,
       .alertManager = *d.alertManager,
       .manageDeepWorkSessionsUseCase = *d.manageDeepWorkSessionsUseCase,
       .deepWorkSessionsManager = *d.deepWorkSessionsManager,
@@ -62,6 +62,11 @@ void AppDelegate::applicationDidFinishLaunching() {
       .checkForUpdates = [this] { appUpdater().checkForUpdates(); },
       .terminate = [this] { terminate(); },
   });
+  // Requests between the parts, wired here: a break asked for from the menu or the card, the full menu.
+  const auto startBreak = [&coordinator] { [[maybe_unused]] auto t = coordinator.handleStartBreakRequest(); };
+  connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &coordinator, startBreak);
+  connect(d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &coordinator, startBreak);
+  connect(&coordinator, &AppViewModel::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -81,11 +86,8 @@ AppViewModel& AppDelegate::viewModel() {
       .userDefaults = *d.userDefaults,
       .authenticationManager = *d.authenticationManager,
       .daemonManager = *d.daemonManager,
-      .globalTimer = *d.globalTimer,
       .systemStateManager = *d.systemStateManager,
-      .notificationCenter = *d.notificationCenter,
       .alertManager = *d.alertManager,
-      .windowManager = *d.windowManager,
       .crashReporter = *d.crashReporter,
       .clock = *d.clock,
       .timerFactory = *d.timerFactory,
@@ -97,7 +99,7 @@ AppViewModel& AppDelegate::viewModel() {
       .applicationBlocker = *d.applicationBlocker,
       .posture = *d.globalPosture,
       .breakManager = *d.breakManager,
-      .breakReminder = *d.breakReminder,
+      .breakScheduler = *d.breakScheduler,
       .onboarding = *d.onboarding,
       .settingsWindow = *d.settingsWindow,
       .settingsFile = core::Constants::settingsFile(environment_.home),

@@ -2,6 +2,7 @@
 #include "app/root/SettingsAssembly.h"
 #include "app/root/SettingsWindow.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/reminder/BreakReminderPresenter.h"
+#include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
 #include "core/ipc/XPCClient.h"
@@ -46,11 +48,10 @@
 #include "focus/sessions/DeepWorkSessionsManager.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
+#include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
-#include "platform/common/CombinedBrowserControl.h"
 #include "platform/linux/DBusSystemEventSource.h"
 #include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/DevToolsBrowserControl.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "platform/linux/FileSecretStore.h"
 #include "platform/linux/LinuxAppIdentity.h"
@@ -64,11 +65,9 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "ui/DynamicIsland.h"
 #include "ui/ScreenGeometry.h"
 
@@ -87,7 +86,6 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
       (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  environment.browserDebugPorts = platform::DevToolsBrowserControl::portsFromEnvironment();
   environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
@@ -97,15 +95,11 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
 
 namespace {
 
-// The browsers where the Norv extension runs; with them, the DevTools protocol only on ports the user listed.
-platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment,
-                                          core::ITimerFactory& timers) {
+// The browsers where the Norv extension runs.
+platform::IBrowserControl& browserControl(ObjectStore& store, const AssemblyEnvironment& environment) {
   auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
   extension.listen();
-  if (environment.browserDebugPorts.empty()) return extension;
-  auto& devTools = store.make<platform::DevToolsBrowserControl>(
-      timers, platform::DevToolsBrowserControl::Config{.ports = environment.browserDebugPorts});
-  return store.make<platform::CombinedBrowserControl>(std::vector<platform::IBrowserControl*>{&extension, &devTools});
+  return extension;
 }
 
 }  // namespace
@@ -116,10 +110,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   if (home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
   const platform::LogSink log = shell::appLogSink();
 
-  // Time: the one clock and timer factory; the app's one-second ticker.
+  // Time: the one clock and timer factory.
   d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
   d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
-  d.globalTimer = &store.make<shell::GlobalTimer>(*d.clock, *d.timerFactory);
 
   // 1. The shared defaults (the app-group suite).
   core::UserDefaultsOptions defaultsOptions;
@@ -132,8 +125,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   };
   auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
   d.userDefaults = &userDefaults;
-  // 2. Internal notifications. 3. The logger is the app's category (lcNorvApp).
-  d.notificationCenter = &store.make<shell::NotificationCenter>();
+  // 3. The logger is the app's category (lcNorvApp).
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
   d.httpClient = &http;
@@ -201,11 +193,18 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, settingsReader);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
-  const auto modelsFolder =
+  d.postureAvailability = &visionProblems;
+  // The package's folder also beside the app (share/ next to bin/), so a build tree finds the
+  // keypoint model its build made.
+  const std::filesystem::path appPath =
+      environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                                  : environment.appPath;
+  const breaks::ModelFolders modelsFolder =
       environment.modelsFolder.empty()
-          ? breaks::modelsDirectory(core::Constants::applicationSupportDirectory(environment.home),
-                                    NORV_PACKAGE_MODELS_DIR)
-          : environment.modelsFolder;
+          ? breaks::modelsDirectory(
+                core::Constants::applicationSupportDirectory(environment.home),
+                {appPath.parent_path() / "../share/com.brindlelabs.norv/models", NORV_PACKAGE_MODELS_DIR})
+          : breaks::ModelFolders(environment.modelsFolder);
   auto& exerciseClassifierStore = store.make<breaks::ExerciseClassifierStore>(
       modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
@@ -223,15 +222,19 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(exerciseClassifierStore, modelsFolder)});
-  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(breaks::BreakReminderViewModel::Services{
-      *d.windowManager, *d.globalTimer, *d.notificationCenter, *d.timerFactory});
+  // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
+  d.breakScheduler = &store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{*d.appState, *d.breakManager, *d.windowManager, *d.clock, *d.timerFactory});
+  d.breakReminder = &store.make<breaks::BreakReminderPresenter>(
+      breaks::BreakReminderViewModel::Services{*d.windowManager, *d.breakScheduler, *d.timerFactory});
+  QObject::connect(d.breakScheduler, &breaks::IBreakScheduler::reminderDue, d.breakReminder,
+                   &breaks::IBreakReminderPresenter::showBreakReminder);
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
-  d.browserControl =
-      environment.browserControl ? environment.browserControl : &browserControl(store, environment, *d.timerFactory);
+  d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
+  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
-  auto& allowanceBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& allowanceBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
@@ -239,8 +242,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& sessionBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   auto& sessionWebsiteBlocker = store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
@@ -254,12 +256,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       &store.make<breaks::PostureManager>(sessionPostureMonitoring, sessionPostureReminder, postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
       dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
-      sessionApplicationBlocker, *d.daemonManager, *d.globalTimer, *d.userDefaults, *d.notificationCenter,
-      *d.alertManager, *d.clock, *d.timerFactory});
-  // 27. The curfew's own daemon connection and client.
-  auto& curfewConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
-  auto& daemonClient = store.make<core::DaemonClient>(curfewConnection, daemonStatus);
-  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonClient);
+      sessionApplicationBlocker, *d.daemonManager, *d.breakScheduler, *d.userDefaults, *d.alertManager, *d.clock,
+      *d.timerFactory});
+  // 27. The curfew, asking for its shutdowns over the one daemon link.
+  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonManager);
   d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
       *d.appState, *d.windowManager, *d.alertManager, enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
   // 28. The weekly scheduler; the coordinator runs its loop.
@@ -271,8 +271,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& postureMonitoringVideoProcessing = postureMonitoring(*d.postureCameraClient);
   auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
-  auto& globalBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, *d.timerFactory, blockingPage);
+  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
@@ -285,8 +284,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& eventTracker = store.make<core::EventTracker>(analytics);
   // 32. The account's sign-in service (start-up token check, sign-in form, account pane); the first-run
   // onboarding window (hidden until shown).
-  d.authenticationManager = &store.make<shell::AuthenticationManager>(
-      signInUseCase, signInWithAuthTokenUseCase, tokensRepository, *d.hardwareId, *d.notificationCenter);
+  d.authenticationManager = &store.make<shell::AuthenticationManager>(signInUseCase, signInWithAuthTokenUseCase,
+                                                                      tokensRepository, *d.hardwareId);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
       *d.userDefaults, eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window's panes, over everything above.

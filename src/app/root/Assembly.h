@@ -66,21 +66,19 @@ struct AssemblyEnvironment {
   QString currentDesktop;
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
   std::filesystem::path browserSocket;
-  // Where Chromium-family browsers answer the DevTools protocol on loopback (none: not asked).
-  std::vector<std::uint16_t> browserDebugPorts;
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
   // folder, the package's folder).
   std::filesystem::path modelsFolder;
   // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
   // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's
-  // socket and the DevTools ports above).
+  // socket above).
   core::IClock* clock = nullptr;
   core::ITimerFactory* timers = nullptr;
   breaks::IVideoFrameSource* camera = nullptr;
   platform::IBrowserControl* browserControl = nullptr;
 
-  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR,
-  // NORV_BROWSER_DEBUG_PORTS and the desktop's buses (systemd's manager on the system bus tells the
+  // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR
+  // and the desktop's buses (systemd's manager on the system bus tells the
   // daemon's service state).
   // Stops the process when there is no home folder.
   static AssemblyEnvironment fromProcess();

@@ -35,8 +35,10 @@ class IBrowserControl;
 
 namespace norv::breaks {
 class ICameraClient;
+class IPostureAvailability;
 class IBreakManager;
 class IBreakReminderPresenter;
+class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
 
@@ -51,8 +53,6 @@ class IDeepWorkSessionScheduler;
 
 namespace norv::shell {
 class IDaemonManager;
-class IGlobalTimer;
-class INotificationCenter;
 class IAlertManager;
 class WindowManager;
 class ISystemStateManager;
@@ -64,23 +64,21 @@ namespace norv::app {
 class IStatusArea;
 
 struct Dependencies {
-  // Time: the one clock and timer factory, and the app's one-second ticker.
+  // Time: the one clock and timer factory.
   core::IClock* clock = nullptr;
   core::ITimerFactory* timerFactory = nullptr;
-  shell::IGlobalTimer* globalTimer = nullptr;
   // The live settings document and the two global conditions, over the document's one owner.
   core::AppState* appState = nullptr;
   core::ISettingsStore* settingsStore = nullptr;
 
   core::IUserDefaults* userDefaults = nullptr;
-  shell::INotificationCenter* notificationCenter = nullptr;
   net::HttpClient* httpClient = nullptr;
   core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
   core::ITokensRepository* tokensRepository = nullptr;
 
   shell::WindowManager* windowManager = nullptr;
   shell::IAlertManager* alertManager = nullptr;
-  // The daemon link: the one way features message the daemon.
+  // The daemon link: the one way every user of the app messages the daemon, over one connection.
   shell::IDaemonManager* daemonManager = nullptr;
   shell::ISystemStateManager* systemStateManager = nullptr;
   focus::ICurfewManager* curfewManager = nullptr;
@@ -109,9 +107,12 @@ struct Dependencies {
   // The global posture (the coordinator's) and the sessions', each over a monitoring and a reminder of its own.
   breaks::IPostureManager* globalPosture = nullptr;
   breaks::IPostureManager* sessionPosture = nullptr;
+  // Why camera posture monitoring cannot run, for the posture pane.
+  breaks::IPostureAvailability* postureAvailability = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;
+  breaks::IBreakScheduler* breakScheduler = nullptr;
   breaks::IBreakReminderPresenter* breakReminder = nullptr;
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
   focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;

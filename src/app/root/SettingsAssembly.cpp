@@ -93,13 +93,13 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
   auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
       *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
-      *d.websiteAllowanceManager, *d.globalTimer, *d.daemonManager});
+      *d.websiteAllowanceManager, *d.breakScheduler, *d.daemonManager});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;
   s.alerts = d.alertManager;
-  s.notifications = d.notificationCenter;
-  s.globalTimer = d.globalTimer;
+  s.globalWebsiteBlocker = d.websiteBlocker;
+  s.breakScheduler = d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;
@@ -112,16 +112,17 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   };
   shell::IAlertManager* alerts = d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
-    alerts->showConfirmationAlert(
-        QStringLiteral("Reset Settings"),
+    alerts->showDestructiveConfirmation(
+        QStringLiteral("Reset all settings?"),
         QStringLiteral("This will reset all settings to their default values. This action cannot be undone."),
-        shell::AlertStyle::warning, QStringLiteral("Cancel"), [] {}, QStringLiteral("Reset"), std::move(reset));
+        QStringLiteral("Cancel"), QStringLiteral("Reset"), std::move(reset));
   };
   s.pickBreakImage = [&imagePicker]() -> std::optional<std::string> {
     if (auto path = imagePicker.chooseImageFile()) return path->string();
     return std::nullopt;
   };
   s.notificationAccess = notificationAccess(*d.userNotifications);
+  s.postureAvailability = d.postureAvailability;
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;
@@ -140,8 +141,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
     return view;
   };
   s.makeAccountPane = [deps]() -> QWidget* {
-    return new screens::AccountView(*deps.authenticationManager, *deps.notificationCenter,
-                                    deps.tokensRepository->getToken().has_value());
+    return new screens::AccountView(*deps.authenticationManager, deps.tokensRepository->getToken().has_value());
   };
 
   // Made last, so gone first: the panes and their view models go before the services they use.

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "shell/assets/Assets.h"
 #include "shell/services/AppLog.h"
 #include "ui/DesignTokens.h"
 
@@ -36,11 +35,27 @@ void StatusBar::tintItemImages() {
     const auto pixmap = ui::tintedImage(name, QSize(32, 32), ui::foregroundColor());
     return pixmap ? QIcon(*pixmap) : QIcon();
   };
+  if (item_)
+    item_->setIcon(
+        statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
   exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
   checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
   startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
   startSessionMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
   settingsMenuItem_->setIcon(symbol(QStringLiteral("gearshape")));
+}
+
+QColor StatusBar::iconColor(const QString& desktop, ui::Appearance appearance) {
+  const bool darkPanel = desktop.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive) ||
+                         appearance == ui::Appearance::Dark;
+  return ui::namedColor(ui::ColorName::Foreground, darkPanel ? ui::Appearance::Dark : ui::Appearance::Light);
+}
+
+QIcon StatusBar::statusIcon(const QColor& color) {
+  QIcon icon;
+  for (int side : {16, 22, 24, 32, 48})
+    if (auto pixmap = ui::tintedImage(ui::Images::kMenuBarIcon, QSize(side, side), color)) icon.addPixmap(*pixmap);
+  return icon;
 }
 
 void StatusBar::setup() {
@@ -57,7 +72,8 @@ void StatusBar::setup() {
 }
 
 void StatusBar::installItem() {
-  item_ = std::make_unique<QSystemTrayIcon>(shell::NorvAsset::Images::menuBarIcon.icon());
+  item_ = std::make_unique<QSystemTrayIcon>(
+      statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
   item_->setToolTip(QStringLiteral("Norv"));
   item_->setContextMenu(&menu_);
   connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/statusbar/StatusBarViewModel.h"
+#include "ui/DesignTokens.h"
 
 class QAction;
 
@@ -25,6 +26,13 @@ class StatusBar final : public QObject {
  public:
   explicit StatusBar(StatusBarViewModel& viewModel, QObject* parent = nullptr);
   ~StatusBar() override;
+
+  // The colour of the symbolic status icon on the desktop's panel: GNOME's top
+  // bar is dark in both looks; elsewhere the panel follows the desktop's look.
+  // `desktop` is XDG_CURRENT_DESKTOP.
+  static QColor iconColor(const QString& desktop, ui::Appearance appearance);
+  // The icon in that colour, at the sizes panels ask for.
+  static QIcon statusIcon(const QColor& color);
 
   // Installs the status item with the short menu (once a status area runs).
   void setup();

@@ -12,16 +12,14 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/ISettingsWindowPresenter.h"
-#include "shell/services/NotificationCenter.h"
 
 namespace norv::app {
 
-StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
-  s_.notificationCenter.observe(shell::NotificationName::accessGranted, this, [this] {
-    // Rebuilt from the event loop, not inside the poster's call.
-    QTimer::singleShot(0, this, [this] {
-      if (onMenuNeedsRebuild) onMenuNeedsRebuild(true);
-    });
+StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {}
+
+void StatusBarViewModel::showFullMenu() {
+  QTimer::singleShot(0, this, [this] {
+    if (onMenuNeedsRebuild) onMenuNeedsRebuild(true);
   });
 }
 
@@ -32,8 +30,6 @@ void StatusBarViewModel::quit() {
 void StatusBarViewModel::checkForUpdates() {
   if (s_.checkForUpdates) s_.checkForUpdates();
 }
-
-void StatusBarViewModel::startBreak() { s_.notificationCenter.post(shell::NotificationName::startBreak); }
 
 void StatusBarViewModel::openSettings() { s_.settingsWindow.showSettingsWindow(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the status menu's items do. Until the features start the menu is short
-// ("Check for updates", "Quit"); the start-up-finished notification asks for
+// ("Check for updates", "Quit"); showFullMenu(), once they have started, asks for
 // the full one through onMenuNeedsRebuild(true). Widget-free.
 
 #include <QCoro/QCoroTask>
@@ -26,7 +26,6 @@ namespace norv::focus {
 class IDeepWorkSessionsManager;
 }
 namespace norv::shell {
-class INotificationCenter;
 class IAlertManager;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
@@ -36,7 +35,6 @@ class StatusBarViewModel final : public QObject {
   Q_OBJECT
  public:
   struct Services {
-    shell::INotificationCenter& notificationCenter;
     shell::IAlertManager& alertManager;
     // Lists the stored sessions.
     core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
@@ -60,7 +58,9 @@ class StatusBarViewModel final : public QObject {
   void quit();
   void checkForUpdates();
   // Asks the coordinator for a break.
-  void startBreak();
+  void startBreak() { emit startBreakRequested(); }
+  // The features started: the full menu, built from the event loop, not inside the caller's call.
+  void showFullMenu();
   void openSettings();
   // A left click the desktop sent as Activate (it shows no menu then): the settings window.
   void activate();
@@ -86,6 +86,9 @@ class StatusBarViewModel final : public QObject {
 
   // Installed by the status bar; true asks for the full menu.
   std::function<void(bool full)> onMenuNeedsRebuild;
+
+ signals:
+  void startBreakRequested();
 
  private:
   void tellStatusAreaMissing();

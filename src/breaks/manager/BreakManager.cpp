@@ -27,7 +27,7 @@ BreakManager::BreakManager(Services services, QObject* parent)
 }
 
 BreakManager::ChainFactory BreakManager::exerciseChains(ExerciseClassifierStore& classifiers,
-                                                        std::filesystem::path modelsFolder) {
+                                                        ModelFolders modelsFolder) {
   return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
     auto classifier = classifiers.classifier();  // its problems are told once, by the store
     if (!classifier) return nullptr;
@@ -152,14 +152,8 @@ void BreakManager::endBreak() {
   tellEnded();
 }
 
-void BreakManager::tellStarted() {
-  if (delegate_) delegate_->breakDidStart();
-  emit breakDidStart();
-}
+void BreakManager::tellStarted() { emit breakDidStart(); }
 
-void BreakManager::tellEnded() {
-  if (delegate_) delegate_->breakDidEnd();
-  emit breakDidEnd();
-}
+void BreakManager::tellEnded() { emit breakDidEnd(); }
 
 }  // namespace norv::breaks

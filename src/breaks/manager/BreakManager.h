@@ -54,13 +54,12 @@ class BreakManager final : public IBreakManager {
 
   explicit BreakManager(Services services, QObject* parent = nullptr);
 
-  // Chains over the app's one exercise model and the keypoint model of `modelsFolder`.
-  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, std::filesystem::path modelsFolder);
+  // Chains over the app's one exercise classifier and the keypoint model of the folders.
+  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, ModelFolders modelsFolder);
   ~BreakManager() override;
 
   QCoro::Task<> startBreak(core::BreakSettings settings) override;
   bool isInBreak() const override { return isInBreak_; }
-  void setDelegate(BreakManagerDelegate* delegate) override { delegate_ = delegate; }
 
   const ScreenLockState& lockState() const { return lockState_; }
   // The running break's model; null during a normal break or none.
@@ -79,7 +78,6 @@ class BreakManager final : public IBreakManager {
   Services services_;
   ScreenLockState lockState_;
   NormalBreakManager normalBreakManager_;
-  BreakManagerDelegate* delegate_ = nullptr;
   bool isInBreak_ = false;
   std::unique_ptr<BreakOverlayViewModel> overlayModel_;
   QHash<QScreen*, QPointer<QWidget>> overlays_;

@@ -6,10 +6,9 @@
 //
 //   co_await breakManager.startBreak(settings.breakSettings);   // throws a camera error
 //
-// A start while a break runs is ignored.
-// The sessions manager is the delegate: it ends its session on breakDidEnd(). Other
-// listeners (the coordinator, which restarts its reminders after a break) connect to
-// the signals, emitted at the same moments.
+// A start while a break runs is ignored. Each start and end is told once, by the
+// signals: the sessions manager ends its session on breakDidEnd(), the break
+// schedule counts again from it.
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -17,15 +16,6 @@
 #include "core/domain/FeatureSettings.h"
 
 namespace norv::breaks {
-
-class BreakManagerDelegate {
- public:
-  virtual ~BreakManagerDelegate() = default;
-  virtual void breakDidStart() = 0;
-  // Also after a break that could not start (its camera failed): a session waiting
-  // for its closing break ends then.
-  virtual void breakDidEnd() = 0;
-};
 
 class IBreakManager : public QObject {
   Q_OBJECT
@@ -40,11 +30,11 @@ class IBreakManager : public QObject {
   // (its countdown runs on).
   virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;
   virtual bool isInBreak() const = 0;
-  // Not owned; a delegate that goes away first sets null.
-  virtual void setDelegate(BreakManagerDelegate* delegate) = 0;
 
  signals:
   void breakDidStart();
+  // Also after a break that could not start (its camera failed): a session waiting
+  // for its closing break ends then.
   void breakDidEnd();
 };
 

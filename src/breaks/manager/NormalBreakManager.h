@@ -11,7 +11,7 @@
 
 namespace norv::breaks {
 
-// The countdown of a normal break: "Remaining Time" in the notch panel, hidden
+// The countdown of a normal break: "Remaining time" in the notch panel, hidden
 // again when the break's seconds have elapsed; then the completion runs. One
 // countdown at a time. GUI thread only.
 class NormalBreakManager final : public QObject {

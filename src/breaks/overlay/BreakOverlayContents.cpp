@@ -16,6 +16,7 @@
 
 #include "breaks/camera/CameraPreviewView.h"
 #include "breaks/overlay/WorkoutDemoView.h"
+#include "shell/views/RemainingTimeCountdown.h"
 #include "ui/DesignTokens.h"
 #include "ui/ViewModifiers.h"
 
@@ -68,13 +69,19 @@ class Card : public QWidget {
 
 }  // namespace
 
-QString formattedBreakTime(qint64 s) {
-  if (s >= 3600) return formattedBreakTimeWithHours(s);
-  return QString::asprintf("%02lld:%02lld", (s % 3600) / 60, s % 60);
+QString formattedBreakTime(qint64 seconds, qint64 lengthInSeconds) {
+  return shell::formatRemainingTime(static_cast<int>(seconds), static_cast<int>(lengthInSeconds));
 }
 
-QString formattedBreakTimeWithHours(qint64 s) {
-  return QString::asprintf("%02lld:%02lld:%02lld", s / 3600, (s % 3600) / 60, s % 60);
+OverlayCardColors overlayCardColors() {
+  using ui::Appearance;
+  using ui::ColorName;
+  QColor border = ui::namedColor(ColorName::Border, Appearance::Dark);
+  border.setAlphaF(0.6);
+  return {ui::namedColor(ColorName::Card, Appearance::Dark), border,
+          ui::namedColor(ColorName::Foreground, Appearance::Dark),
+          ui::namedColor(ColorName::MutedForeground, Appearance::Dark),
+          ui::lighterColor(ui::namedColor(ColorName::Destructive, Appearance::Dark), 25)};
 }
 
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft) {
@@ -86,11 +93,11 @@ QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft) {
 // ---- normal
 
 NormalBreakModeOverlayView::NormalBreakModeOverlayView(qint64 breakTimeLeftInSeconds, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), length_(breakTimeLeftInSeconds) {
   auto* stack = new QVBoxLayout(this);
   stack->setSpacing(int(ui::Padding::xl));
   stack->addStretch(1);
-  countdown_ = countdownLabel(formattedBreakTimeWithHours(breakTimeLeftInSeconds), sizedFont(56),
+  countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(56),
                               QStringLiteral("00:00:00"), this);
   stack->addWidget(countdown_, 0, Qt::AlignHCenter);
   auto* message = new QLabel(kMessage, this);
@@ -105,7 +112,7 @@ NormalBreakModeOverlayView::NormalBreakModeOverlayView(qint64 breakTimeLeftInSec
 }
 
 void NormalBreakModeOverlayView::setBreakTimeLeft(qint64 seconds) {
-  setTextIfChanged(countdown_, formattedBreakTimeWithHours(seconds));
+  setTextIfChanged(countdown_, formattedBreakTime(seconds, length_));
 }
 
 QString NormalBreakModeOverlayView::countdownText() const { return countdown_->text(); }
@@ -128,10 +135,9 @@ CameraDetectionAlert::CameraDetectionAlert(QWidget* parent) : QWidget(parent) {
   auto* line = ui::plainTextLabel(kMessage, ui::systemFont(ui::FontSize::small));
   line->setWordWrap(true);
   line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  ui::followAppearance(this, [title, line] {
-    ui::setTextColor(title, ui::foregroundColor());
-    ui::setTextColor(line, ui::mutedForegroundColor());
-  });
+  const OverlayCardColors colors = overlayCardColors();
+  ui::setTextColor(title, colors.text);
+  ui::setTextColor(line, colors.secondaryText);
   texts->addWidget(title);
   texts->addWidget(line);
   row->addLayout(texts, 1);
@@ -140,12 +146,9 @@ CameraDetectionAlert::CameraDetectionAlert(QWidget* parent) : QWidget(parent) {
 void CameraDetectionAlert::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QColor fill = ui::backgroundColor();
-  fill.setAlphaF(0.95);
-  QColor border = ui::borderColor();
-  border.setAlphaF(0.3);
-  p.setPen(QPen(border, 1));
-  p.setBrush(fill);
+  const OverlayCardColors colors = overlayCardColors();
+  p.setPen(QPen(colors.border, 1));
+  p.setBrush(colors.fill);
   p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kViewBorderRadius, kViewBorderRadius);
 }
 
@@ -153,10 +156,10 @@ void CameraDetectionAlert::paintEvent(QPaintEvent*) {
 
 AFKBreakModeOverlayView::AFKBreakModeOverlayView(qint64 breakTimeLeftInSeconds, bool isUserOnCamera,
                                                  core::ITimerFactory& timers, QWidget* parent)
-    : QWidget(parent), timers_(timers), isUserOnCamera_(isUserOnCamera) {
+    : QWidget(parent), timers_(timers), length_(breakTimeLeftInSeconds), isUserOnCamera_(isUserOnCamera) {
   auto* stack = new QVBoxLayout(this);
   stack->setSpacing(int(ui::Padding::xl));
-  countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds), sizedFont(144, QFont::DemiBold),
+  countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(144, QFont::DemiBold),
                               QStringLiteral("00:00:00"), this);
   stack->addWidget(countdown_, 0, Qt::AlignCenter);
 
@@ -176,7 +179,7 @@ AFKBreakModeOverlayView::AFKBreakModeOverlayView(qint64 breakTimeLeftInSeconds, 
 }
 
 void AFKBreakModeOverlayView::setBreakTimeLeft(qint64 seconds) {
-  setTextIfChanged(countdown_, formattedBreakTime(seconds));
+  setTextIfChanged(countdown_, formattedBreakTime(seconds, length_));
 }
 
 QString AFKBreakModeOverlayView::countdownText() const { return countdown_->text(); }
@@ -247,9 +250,7 @@ void AFKBreakModeOverlayView::hideCameraAlert() {
 // ---- exercise
 
 ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, QWidget* parent)
-    : QWidget(parent), cameraFrames_(cameraFrames), values_(values) {
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+    : QWidget(parent), cameraFrames_(cameraFrames), length_(values.breakTimeLeftInSeconds), values_(values) {
   rebuild();
 }
 
@@ -263,93 +264,102 @@ QString ExerciseBreakModeOverlayView::instructionText() const {
   return instruction_ ? QTextDocumentFragment::fromHtml(instruction_->text()).toPlainText() : QString();
 }
 
+namespace {
+
+// A dark card on the overlay with one wrapped line of text.
+Card* overlayNotice(const QString& text, const QFont& font, QColor textColor, int maxWidth, QWidget* parent) {
+  const OverlayCardColors colors = overlayCardColors();
+  auto* card = new Card(colors.fill, 16, parent);
+  auto* stack = new QVBoxLayout(card);
+  const int padding = int(ui::Padding::l);
+  stack->setContentsMargins(padding, padding, padding, padding);
+  auto* label = ui::plainTextLabel(text, font);
+  label->setWordWrap(true);
+  ui::setTextColor(label, textColor);
+  stack->addWidget(label);
+  // A size of its own, so the wrapped text keeps the height it needs: one line
+  // where it fits, else more.
+  const int width = std::min(label->fontMetrics().horizontalAdvance(text) + 8, maxWidth - 2 * padding);
+  label->setFixedSize(width, label->heightForWidth(width));
+  return card;
+}
+
+}  // namespace
+
 void ExerciseBreakModeOverlayView::rebuild() {
-  auto* row = static_cast<QHBoxLayout*>(layout());
   if (!built_ || builtWithCamera_ != values_.isCameraOn) {
     // The columns change shape with the camera: build them afresh.
-    delete left_;
-    delete right_;
+    delete band_;
+    delete layout();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    band_ = new QWidget(this);
+    auto* row = new QHBoxLayout(band_);
+    row->setContentsMargins(0, 0, 0, 0);
     built_ = true;
     builtWithCamera_ = values_.isCameraOn;
-    left_ = new QWidget(this);
-    right_ = new QWidget(this);
+    cameraBox_ = nullptr;
+    demo_ = nullptr;
+    noCameraNotice_ = nullptr;
+    fullBodyWarning_ = nullptr;
+    left_ = new QWidget(band_);
+    right_ = new QWidget(band_);
     auto* leftStack = new QVBoxLayout(left_);
     auto* rightStack = new QVBoxLayout(right_);
     leftStack->setContentsMargins(0, 0, 0, 0);
     rightStack->setContentsMargins(0, 0, 0, 0);
     rightStack->setSpacing(int(ui::Padding::xxl));
-    leftStack->addStretch(1);
-    rightStack->addStretch(1);
     if (values_.isCameraOn) {
+      // The camera's picture and the demonstration side by side, their tops on
+      // one line; the words below the demonstration.
       auto* preview = new CameraPreviewView(cameraFrames_);
-      preview->setMinimumSize(480, 360);
-      preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      preview->setFixedSize(480, 360);
       auto* clipped = ui::roundedCorner(preview, 12);
       ui::roundedBorder(clipped, Qt::black, 4, 12);
-      leftStack->addSpacing(int(ui::Padding::xxl));
-      leftStack->addWidget(clipped);
+      cameraBox_ = clipped;
+      leftStack->addWidget(clipped, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-      rightStack->addWidget(new WorkoutDemoView(right_), 0, Qt::AlignHCenter);
+      demo_ = new WorkoutDemoView(right_);
+      rightStack->addWidget(demo_, 0, Qt::AlignHCenter | Qt::AlignTop);
       instruction_ = new QLabel(right_);
       instruction_->setTextFormat(Qt::RichText);
       instruction_->setFont(sizedFont(48));
       instruction_->setWordWrap(true);
       instruction_->setAlignment(Qt::AlignCenter);
-      ui::setTextColor(instruction_, ui::namedColor(ui::ColorName::Primary, ui::Appearance::Dark));
+      ui::setTextColor(instruction_, overlayCardColors().text);
       rightStack->addWidget(instruction_);
-
-      auto* warning = new Card(QColor(255, 255, 255, int(0.9 * 255)), 16, right_);
-      auto* warningStack = new QVBoxLayout(warning);
-      const int padding = int(ui::Padding::l);
-      warningStack->setContentsMargins(padding, padding, padding, padding);
-      auto* warningText = ui::plainTextLabel(kFullBody, sizedFont(24, QFont::Bold));
-      warningText->setWordWrap(true);
-      ui::fullHeight(warningText);
-      ui::setTextColor(warningText, QColor(0xD7, 0x1E, 0x1E));
-      warningStack->addWidget(warningText);
-      // A size of its own, so the wrapped text keeps the height it needs: one line
-      // where it fits, else two.
-      const int textWidth =
-          std::min(warningText->fontMetrics().horizontalAdvance(kFullBody) + 8, kWarningMaxWidth - 2 * padding);
-      warningText->setFixedSize(textWidth, warningText->heightForWidth(textWidth));
-      fullBodyWarning_ = warning;
-      rightStack->addWidget(warning, 0, Qt::AlignHCenter);
-      rightStack->addSpacing(int(ui::Padding::xxl));
+      fullBodyWarning_ = overlayNotice(kFullBody, sizedFont(24, QFont::Bold), overlayCardColors().warningText,
+                                       kWarningMaxWidth, right_);
+      rightStack->addWidget(fullBodyWarning_, 0, Qt::AlignHCenter);
+      // Both columns start at the top of one band, and the band is centred.
+      row->addWidget(left_, 1, Qt::AlignTop);
+      row->addWidget(right_, 1, Qt::AlignTop);
+      outer->addStretch(1);
+      outer->addWidget(band_);
+      outer->addStretch(1);
     } else {
-      auto* card = new Card(Qt::white, 16, left_);
-      auto* cardStack = new QVBoxLayout(card);
-      const int padding = int(ui::Padding::l);
-      cardStack->setContentsMargins(padding, padding, padding, padding);
-      auto* text = ui::plainTextLabel(kNoCamera, sizedFont(14));
-      text->setWordWrap(true);
-      ui::fullHeight(text);
-      ui::setTextColor(text, ui::namedColor(ui::ColorName::Primary, ui::Appearance::Light));
-      cardStack->addWidget(text);
-      card->setFixedWidth(420);
-      leftStack->addSpacing(int(ui::Padding::xl));
-      leftStack->addWidget(card, 0, Qt::AlignHCenter);
+      noCameraNotice_ = overlayNotice(kNoCamera, sizedFont(14), overlayCardColors().text, 420, left_);
+      leftStack->addStretch(1);
+      leftStack->addWidget(noCameraNotice_, 0, Qt::AlignHCenter);
+      leftStack->addStretch(1);
 
-      instruction_ = new QLabel(right_);
-      instruction_->setTextFormat(Qt::PlainText);
-      instruction_->setFont(sizedFont(32));
-      instruction_->setAlignment(Qt::AlignCenter);
-      ui::setTextColor(instruction_, ui::namedColor(ui::ColorName::Primary, ui::Appearance::Dark));
-      rightStack->addWidget(instruction_);
-      fullBodyWarning_ = nullptr;
+      // The countdown as every other overlay shows it.
+      instruction_ = countdownLabel(formattedBreakTime(values_.breakTimeLeftInSeconds, length_),
+                                    sizedFont(144, QFont::DemiBold), QStringLiteral("00:00:00"), right_);
+      rightStack->addStretch(1);
+      rightStack->addWidget(instruction_, 0, Qt::AlignCenter);
+      rightStack->addStretch(1);
+      row->addWidget(left_, 1);
+      row->addWidget(right_, 1);
+      outer->addWidget(band_, 1);
     }
-    leftStack->addStretch(1);
-    rightStack->addStretch(1);
-    row->addWidget(left_, 1);
-    row->addWidget(right_, 1);
   }
   if (values_.isCameraOn) {
     setTextIfChanged(instruction_,
                      exerciseInstructionHtml(values_.numberOfRepetitionNeeded, values_.breakTimeLeftInSeconds));
     fullBodyWarning_->setVisible(!values_.isBodyFullyVisible);
   } else {
-    // Minutes and seconds, as every other countdown of the app shows them.
-    setTextIfChanged(instruction_,
-                     QStringLiteral("Time left: %1").arg(formattedBreakTime(values_.breakTimeLeftInSeconds)));
+    setTextIfChanged(instruction_, formattedBreakTime(values_.breakTimeLeftInSeconds, length_));
   }
 }
 
@@ -357,7 +367,7 @@ void ExerciseBreakModeOverlayView::rebuild() {
 
 EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTimeLeftInSeconds,
                                                                  core::BreakSettings breakSettings, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), length_(breakTimeLeftInSeconds) {
   setObjectName(QStringLiteral("EyeRelieverBreakModeOverlayView"));
   // Read once per break: the file does not change under a running break.
   if (breakSettings.customImagePath && !breakSettings.customImagePath->empty()) {
@@ -367,7 +377,7 @@ EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTim
   }
   auto* stack = new QVBoxLayout(this);
   stack->setSpacing(int(ui::Padding::xl));
-  countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds), sizedFont(144, QFont::DemiBold),
+  countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(144, QFont::DemiBold),
                               QStringLiteral("00:00:00"), this);
   countdown_->setContentsMargins(0, 12, 0, 12);
   auto* shadow = new QGraphicsDropShadowEffect(countdown_);
@@ -379,7 +389,7 @@ EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTim
 }
 
 void EyeRelieverBreakModeOverlayView::setBreakTimeLeft(qint64 seconds) {
-  setTextIfChanged(countdown_, formattedBreakTime(seconds));
+  setTextIfChanged(countdown_, formattedBreakTime(seconds, length_));
 }
 
 QString EyeRelieverBreakModeOverlayView::countdownText() const { return countdown_->text(); }

@@ -4,6 +4,7 @@
 // overlay's black background. They show plain values the overlay view hands them
 // (update them with set...) and own no break logic.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -18,10 +19,21 @@ class QVariantAnimation;
 
 namespace norv::breaks {
 
-// "59:59" under an hour, "01:00:00" from an hour on.
-QString formattedBreakTime(qint64 seconds);
-// Always "00:20:00".
-QString formattedBreakTimeWithHours(qint64 seconds);
+// The one form of every countdown, the panel's included: "20:00", or
+// "01:00:00" for a break of an hour or more (`lengthInSeconds` chooses, so the
+// form never changes while a break counts down).
+QString formattedBreakTime(qint64 seconds, qint64 lengthInSeconds);
+
+// The colours of a card on the overlay, which is black whatever the desktop's
+// appearance: the dark look's.
+struct OverlayCardColors {
+  QColor fill;
+  QColor border;
+  QColor text;
+  QColor secondaryText;
+  QColor warningText;
+};
+OverlayCardColors overlayCardColors();
 
 // "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>."
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft);
@@ -35,14 +47,15 @@ class NormalBreakModeOverlayView final : public QWidget {
   QString countdownText() const;
 
  private:
+  qint64 length_;
   QLabel* countdown_;
 };
 
-// The "Timer is paused!" card.
+// The "Timer paused" card.
 class CameraDetectionAlert final : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("Timer is paused!");
+  static inline const QString kTitle = QStringLiteral("Timer paused");
   static inline const QString kMessage = QStringLiteral("Take a moment to step away from your workspace.");
   static constexpr qreal kViewBorderRadius = 16;
   explicit CameraDetectionAlert(QWidget* parent = nullptr);
@@ -81,6 +94,7 @@ class AFKBreakModeOverlayView final : public QWidget {
   void animateAlert(qreal toOffset, qreal toOpacity, int durationMs);
 
   core::ITimerFactory& timers_;
+  qint64 length_;
   QLabel* countdown_;
   CameraDetectionAlert* alert_;
   QGraphicsOpacityEffect* alertOpacity_;
@@ -99,8 +113,8 @@ class WorkoutDemoView;
 class ExerciseBreakModeOverlayView final : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kNoCamera = QStringLiteral(
-      "⚠️ You don't seem to have any camera available. This window will dismiss when the time is up.");
+  static inline const QString kNoCamera =
+      QStringLiteral("⚠️ No camera is available. This window closes when the time is up.");
   static inline const QString kFullBody = QStringLiteral("⚠️ Make sure your full body is visible in the camera.");
   static constexpr int kWarningMaxWidth = 520;
 
@@ -115,18 +129,29 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   void setValues(Values values);
   const Values& values() const { return values_; }
   QString instructionText() const;  // what the right column reads, as plain text
+  // The camera's picture and the demonstration, while the camera is on; else null.
+  QWidget* cameraBox() const { return cameraBox_; }
+  WorkoutDemoView* demonstration() const { return demo_; }
+  // The notice shown while no camera is on; else null.
+  QWidget* noCameraNotice() const { return noCameraNotice_; }
+  QWidget* fullBodyWarning() const { return fullBodyWarning_; }
 
  private:
   void rebuild();
 
   FramePublisher& cameraFrames_;
+  qint64 length_;
   Values values_;
   bool built_ = false;
   bool builtWithCamera_ = false;
+  QWidget* band_ = nullptr;
   QWidget* left_ = nullptr;
   QWidget* right_ = nullptr;
   QLabel* instruction_ = nullptr;
   QWidget* fullBodyWarning_ = nullptr;
+  QWidget* cameraBox_ = nullptr;
+  WorkoutDemoView* demo_ = nullptr;
+  QWidget* noCameraNotice_ = nullptr;
 };
 
 class EyeRelieverBreakModeOverlayView final : public QWidget {
@@ -144,6 +169,7 @@ class EyeRelieverBreakModeOverlayView final : public QWidget {
 
  private:
   QImage image_;
+  qint64 length_;
   QLabel* countdown_;
 };
 

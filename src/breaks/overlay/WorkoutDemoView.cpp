@@ -39,7 +39,7 @@ WorkoutDemoView::WorkoutDemoView(QWidget* parent, const QUrl& clip) : QWidget(pa
   player_->setLoops(QMediaPlayer::Infinite);
   sink_ = new QVideoSink(this);
   player_->setVideoOutput(sink_);
-  // A small clip (320 x 180, 12 frames a second): converting it here costs nothing.
+  // A small clip (640 x 360, 24 frames a second): converting it here costs little.
   connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
     frame_ = frame.toImage();
     update();
@@ -78,7 +78,7 @@ void WorkoutDemoView::paintEvent(QPaintEvent*) {
   painter.setClipPath(corners);
   painter.fillRect(rect(), Qt::black);
   if (frame_.isNull()) return;
-  // Fitted to 16:9, centred.
+  // Fitted, centred: at the clip's own size, one pixel for one.
   const QSizeF fitted = QSizeF(frame_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
   painter.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), frame_);
 }

@@ -1,6 +1,8 @@
 #include "breaks/posture/PostureDecision.h"
 
+#include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureAlertManager.h"
+#include "shell/services/AppLog.h"
 
 namespace norv::breaks {
 
@@ -29,6 +31,28 @@ QCoro::Task<> applyPostureDecisionRule(core::PostureMonitoringMode mode, float p
       break;
     case PostureAction::closeBlockingWindow:
       alerts.closeBlockingWindow();
+      break;
+    case PostureAction::none:
+      break;
+  }
+}
+
+void actOnPosture(IPostureManager& posture, core::PostureMonitoringMode mode, float postureScore) {
+  switch (postureDecision(mode, postureScore)) {
+    case PostureAction::alert:
+      [](IPostureManager& posture) -> QCoro::Task<> {
+        try {
+          co_await posture.alert();
+        } catch (const std::exception& error) {
+          qCWarning(lcNorvApp) << "Posture alert could not be shown:" << error.what();
+        }
+      }(posture);
+      break;
+    case PostureAction::showBlockingWindow:
+      posture.showBlockingWindow();
+      break;
+    case PostureAction::closeBlockingWindow:
+      posture.closeBlockingWindow();
       break;
     case PostureAction::none:
       break;

@@ -6,6 +6,7 @@
 
 namespace norv::breaks {
 
+class IPostureManager;
 class PostureAlertManager;
 
 enum class PostureAction { none, alert, showBlockingWindow, closeBlockingWindow };
@@ -18,5 +19,9 @@ PostureAction postureDecision(core::PostureMonitoringMode mode, float postureSco
 // Applies the decision; a failed notification is thrown to the caller.
 QCoro::Task<> applyPostureDecisionRule(core::PostureMonitoringMode mode, float postureScore,
                                        PostureAlertManager& alerts);
+
+// Acts on one score of a posture monitoring (the global one or a session's): a
+// failed alert is logged and dropped, the next bad posture tries again.
+void actOnPosture(IPostureManager& posture, core::PostureMonitoringMode mode, float postureScore);
 
 }  // namespace norv::breaks

@@ -23,7 +23,7 @@ struct LoadedChain {
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const std::filesystem::path& folder, core::ITimerFactory& timers) {
+    deps_.loadChain = [](const ModelFolders& folder, core::ITimerFactory& timers) {
       return std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
     };
 }
@@ -69,6 +69,7 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVi
   try {
     deps_.camera.start();
   } catch (const CameraClientError& error) {
+    deps_.problems.postureUnavailable(QStringLiteral("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
         QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
         QStringLiteral("Go to Settings"),
@@ -78,10 +79,12 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVi
   } catch (const std::exception& error) {
     // No camera to watch: monitoring stays off until the next start.
     qCWarning(lcNorvPosture, "Posture monitoring could not start the camera: %s", error.what());
+    deps_.problems.postureUnavailable(QStringLiteral("No camera could be started."));
     return;
   }
   videoProcessingChain_->startProcessing();
   isMonitoring_ = true;
+  deps_.problems.postureAvailable();
 }
 
 void PostureMonitoringVideoProcessing::stopMonitoring() {

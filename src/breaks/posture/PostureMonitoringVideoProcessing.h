@@ -22,9 +22,9 @@ namespace norv::breaks {
 class PostureMonitoringVideoProcessing : public QObject, public PostureMonitoringVideoProcessingChainDelegate {
   Q_OBJECT
  public:
-  // Builds a pipeline over the models of a folder; throws ModelLoadError. Runs on a worker.
+  // Builds a pipeline over the models of the folders; throws ModelLoadError. Runs on a worker.
   using ChainLoader = std::function<std::unique_ptr<PostureMonitoringVideoProcessingChain>(
-      const std::filesystem::path& modelsFolder, core::ITimerFactory& timers)>;
+      const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
 
   struct Dependencies {
     ICameraClient& camera;
@@ -32,7 +32,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     shell::IAlertManager& alerts;
     VisionProblemReporter& problems;
     PostureAlertManager& postureAlerts;
-    std::filesystem::path modelsFolder;
+    ModelFolders modelsFolder;
     // Opens the app's posture settings (the "Go to Settings" of the camera alert).
     shell::ISettingsWindowPresenter& settingsWindow;
     // The real models' loader when not given.

@@ -21,9 +21,23 @@ void VisionProblemReporter::tell(const std::string& key, const QString& title, c
 }
 
 void VisionProblemReporter::reportPostureModels(const std::string& details) {
+  postureUnavailable(QStringLiteral("Norv couldn't load its posture models."));
   report("posture-models", QStringLiteral("Posture Monitoring Unavailable"),
          QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
 }
+
+void VisionProblemReporter::postureUnavailable(const QString& reason) {
+  QMetaObject::invokeMethod(
+      this,
+      [=, this] {
+        if (postureReason_ == reason) return;
+        postureReason_ = reason;
+        emit postureAvailabilityChanged();
+      },
+      Qt::AutoConnection);
+}
+
+void VisionProblemReporter::postureAvailable() { postureUnavailable(QString()); }
 
 void VisionProblemReporter::reportExerciseModel(const std::string& details) {
   report("exercise-model", QStringLiteral("Exercise Breaks Unavailable"),

@@ -4,8 +4,10 @@
 
 namespace norv::breaks {
 
-void BreakReminderPresenter::showBreakReminder(std::int64_t intervalBetweenBreaksInSeconds) {
-  breaks::showBreakReminder(services_, intervalBetweenBreaksInSeconds);
+void BreakReminderPresenter::showBreakReminder() {
+  auto* model = breaks::showBreakReminder(services_);
+  if (model)
+    connect(model, &BreakReminderViewModel::startBreakRequested, this, &IBreakReminderPresenter::startBreakRequested);
 }
 
 }  // namespace norv::breaks

@@ -5,11 +5,12 @@
 
 namespace norv::breaks {
 
-// Opens the reminder card (BreakReminderView) over the app's timer and windows.
+// Opens the reminder card (BreakReminderView) over the break schedule and the app's windows.
 class BreakReminderPresenter final : public IBreakReminderPresenter {
+  Q_OBJECT
  public:
   explicit BreakReminderPresenter(BreakReminderViewModel::Services services) : services_(services) {}
-  void showBreakReminder(std::int64_t intervalBetweenBreaksInSeconds) override;
+  void showBreakReminder() override;
 
  private:
   BreakReminderViewModel::Services services_;

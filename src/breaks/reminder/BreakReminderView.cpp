@@ -46,11 +46,11 @@ void BreakReminderView::showEvent(QShowEvent* event) {
   model_.startCountdown();
 }
 
-bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBetweenBreaks) {
-  if (services.windowManager.isOpen(shell::Windows::breakReminder)) return false;
+BreakReminderViewModel* showBreakReminder(BreakReminderViewModel::Services services) {
+  if (services.windowManager.isOpen(shell::Windows::breakReminder)) return nullptr;
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return false;
-  auto* model = new BreakReminderViewModel(services, delayBetweenBreaks);
+  if (!screen) return nullptr;
+  auto* model = new BreakReminderViewModel(services);
   auto* view = new BreakReminderView(*model);
   model->setParent(view);
   const QSize size = ui::fittingSize(*view);
@@ -64,10 +64,10 @@ bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBe
   window->setAttribute(Qt::WA_ShowWithoutActivating);
   window->setWindowOpacity(0);
   QWidget* kept = window.get();
-  if (!services.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return false;
+  if (!services.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return nullptr;
   WindowSlide::run(kept, QPoint(main.right() + 1 - size.width() - int(ui::Padding::m), y), 1,
                    BreakReminderViewModel::kSlideDuration, services.timers);
-  return true;
+  return model;
 }
 
 }  // namespace norv::breaks

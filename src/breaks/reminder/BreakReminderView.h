@@ -26,9 +26,8 @@ class BreakReminderView final : public ui::NotificationWithActionButtons {
 };
 
 // Opens the card at the top right of the main screen, sliding 12 in from the right
-// edge while it fades in, as the coordinator does two minutes before a break. False
-// (nothing opened) when it is already open or there is no screen. The view model
-// lives with the window.
-bool showBreakReminder(BreakReminderViewModel::Services services, qint64 delayBetweenBreaks);
+// edge while it fades in, two minutes before a break. Null (nothing opened) when it
+// is already open or there is no screen; else the card's model, which lives with the window.
+BreakReminderViewModel* showBreakReminder(BreakReminderViewModel::Services services);
 
 }  // namespace norv::breaks

@@ -11,13 +11,12 @@
 
 namespace norv::breaks {
 
-BreakReminderViewModel::BreakReminderViewModel(Services services, qint64 delayBetweenBreaks, QObject* parent)
-    : QObject(parent), services_(services), delayBetweenBreaks_(delayBetweenBreaks) {}
+BreakReminderViewModel::BreakReminderViewModel(Services services, QObject* parent)
+    : QObject(parent), services_(services) {}
 
 void BreakReminderViewModel::startCountdown() {
   disconnect(countdown_);
-  countdown_ = connect(&services_.globalTimer, &shell::IGlobalTimer::ticked, this, [this](qint64 elapsed) {
-    const qint64 left = delayBetweenBreaks_ - elapsed;
+  countdown_ = connect(&services_.schedule, &IBreakScheduler::secondsLeftChanged, this, [this](qint64 left) {
     if (left == delayBeforeBreakInSeconds_) return;
     delayBeforeBreakInSeconds_ = left;
     emit delayBeforeBreakChanged(left);
@@ -32,17 +31,17 @@ QString BreakReminderViewModel::remainingTimeText(qint64 n) {
 }
 
 void BreakReminderViewModel::startBreakNow() {
-  services_.notificationCenter.post(shell::NotificationName::startBreak);
+  emit startBreakRequested();
   closeWindow();
 }
 
 void BreakReminderViewModel::delayBreak() {
-  services_.globalTimer.delay(kDelay);
+  services_.schedule.delay(kDelay);
   closeWindow();
 }
 
 void BreakReminderViewModel::skipBreak() {
-  services_.globalTimer.restart();
+  services_.schedule.start();
   closeWindow();
 }
 

@@ -1,23 +1,21 @@
 #pragma once
 
 // The card that comes two minutes before a scheduled break: a live countdown and
-// three choices. It counts against the app's GlobalTimer and acts on it; "Start
-// now" posts the start-break notification the coordinator answers.
+// three choices. It counts and delays or skips with the break schedule; "Start
+// now" is a request the coordinator answers.
 
 #include <QObject>
 #include <QPointer>
 
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/time/Clock.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/WindowManager.h"
-#include "shell/timers/GlobalTimer.h"
 
 namespace norv::breaks {
 
 class BreakReminderViewModel final : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kReminderLeadInSeconds = 120;
   static constexpr std::chrono::seconds kDelay{600};
   // The card's bottom edge sits this far below the top of the main screen.
   static constexpr int kBottomFromTop = 172;
@@ -25,12 +23,11 @@ class BreakReminderViewModel final : public QObject {
 
   struct Services {
     shell::WindowManager& windowManager;
-    shell::IGlobalTimer& globalTimer;
-    shell::INotificationCenter& notificationCenter;
+    IBreakScheduler& schedule;
     core::ITimerFactory& timers;
   };
 
-  BreakReminderViewModel(Services services, qint64 delayBetweenBreaks, QObject* parent = nullptr);
+  explicit BreakReminderViewModel(Services services, QObject* parent = nullptr);
 
   void startCountdown();
   qint64 delayBeforeBreakInSeconds() const { return delayBeforeBreakInSeconds_; }
@@ -46,11 +43,11 @@ class BreakReminderViewModel final : public QObject {
 
  signals:
   void delayBeforeBreakChanged(qint64 seconds);
+  void startBreakRequested();
 
  private:
   Services services_;
-  qint64 delayBetweenBreaks_;
-  qint64 delayBeforeBreakInSeconds_ = kReminderLeadInSeconds;
+  qint64 delayBeforeBreakInSeconds_ = IBreakScheduler::kReminderLeadSeconds;
   QMetaObject::Connection countdown_;
 };
 

@@ -1,16 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include <QObject>
 
 namespace norv::breaks {
 
-// The card that comes two minutes before a scheduled break, as the coordinator shows it.
-class IBreakReminderPresenter {
+// The card that comes two minutes before a scheduled break, opened when the break
+// schedule says so.
+class IBreakReminderPresenter : public QObject {
+  Q_OBJECT
  public:
-  virtual ~IBreakReminderPresenter() = default;
-  // Opens the card for a break interval of this many seconds; nothing when it is
-  // already open or there is no screen.
-  virtual void showBreakReminder(std::int64_t intervalBetweenBreaksInSeconds) = 0;
+  using QObject::QObject;
+  ~IBreakReminderPresenter() override = default;
+  // Opens the card; nothing when it is already open or there is no screen.
+  virtual void showBreakReminder() = 0;
+
+ signals:
+  // The card's "Start now".
+  void startBreakRequested();
 };
 
 }  // namespace norv::breaks

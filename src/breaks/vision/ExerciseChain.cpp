@@ -4,7 +4,7 @@
 
 namespace norv::breaks {
 
-VideoProcessingChain::VideoProcessingChain(std::shared_ptr<ExerciseClassifier> classifier,
+VideoProcessingChain::VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier,
                                            const std::filesystem::path& keypointModel,
                                            const std::filesystem::path& faceCascade)
     : classifier_(std::move(classifier)),

@@ -22,10 +22,10 @@ namespace norv::breaks {
 // the exercise. A failing prediction is logged and ends the run.
 class VideoProcessingChain final : public IExerciseChain {
  public:
-  static constexpr int kWindowStride = ExerciseClassifier::kWindowStride;
+  static constexpr int kWindowStride = IExerciseClassifier::kWindowStride;
 
   // Throws ModelLoadError when the keypoint model or the face cascade cannot be loaded.
-  VideoProcessingChain(std::shared_ptr<ExerciseClassifier> classifier, const std::filesystem::path& keypointModel,
+  VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier, const std::filesystem::path& keypointModel,
                        const std::filesystem::path& faceCascade = FaceDetector::defaultCascade());
   ~VideoProcessingChain() override { stop(); }
   VideoProcessingChain(const VideoProcessingChain&) = delete;
@@ -54,7 +54,7 @@ class VideoProcessingChain final : public IExerciseChain {
   template <typename Call>
   void tellListeners(Call&& call);
 
-  std::shared_ptr<ExerciseClassifier> classifier_;
+  std::shared_ptr<IExerciseClassifier> classifier_;
   KeypointModel keypointModel_;
   FaceDetector faceDetector_;
   const int predictionWindowSize_;

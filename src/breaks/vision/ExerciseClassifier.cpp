@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "breaks/vision/ExerciseRules.h"
 #include "breaks/vision/KeypointModel.h"
 #include "core/logging/Logging.h"
 
@@ -121,13 +122,23 @@ ActionPrediction ExerciseClassifier::classifyWindow(const cv::Mat& window) {
   return ActionPrediction{labels_[static_cast<std::size_t>(best)], confidence};
 }
 
-ExerciseClassifierStore::ExerciseClassifierStore(std::filesystem::path modelsFolder, UnavailableHandler onUnavailable)
+ExerciseClassifierStore::ExerciseClassifierStore(ModelFolders modelsFolder, UnavailableHandler onUnavailable)
     : modelsFolder_(std::move(modelsFolder)), onUnavailable_(std::move(onUnavailable)) {}
 
-std::shared_ptr<ExerciseClassifier> ExerciseClassifierStore::classifier() {
+std::shared_ptr<IExerciseClassifier> ExerciseClassifierStore::classifier() {
   std::call_once(once_, [this] {
+    if (!modelsFolder_.has(kKeypointModelName)) {
+      const std::string message = std::string(kFailedToInitialize) + " The keypoint model " +
+                                  modelsFolder_.file(kKeypointModelName).string() + " is missing.";
+      if (onUnavailable_) onUnavailable_(message);
+      return;
+    }
+    if (!modelsFolder_.has(kExerciseClassifierName)) {
+      classifier_ = std::make_shared<ExerciseRules>();
+      return;
+    }
     try {
-      classifier_ = std::make_shared<ExerciseClassifier>(modelFile(modelsFolder_, kExerciseClassifierName));
+      classifier_ = std::make_shared<ExerciseClassifier>(modelsFolder_.file(kExerciseClassifierName));
     } catch (const ExerciseModelError& error) {
       // One line: a missing file goes to the handler, which tells the user and logs it.
       if (error.unavailable() && onUnavailable_)

@@ -8,11 +8,11 @@
 
 namespace norv::breaks {
 
-PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const std::filesystem::path& modelsFolder,
+PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder,
                                                                              core::ITimerFactory& timers)
     : timers_(timers),
       keypointModel_(modelFile(modelsFolder, kKeypointModelName)),
-      classifier_(modelFile(modelsFolder, kPostureClassifierName)) {}
+      classifier_(loadPostureClassifier(modelsFolder)) {}
 
 PostureMonitoringVideoProcessingChain::~PostureMonitoringVideoProcessingChain() { stopProcessing(); }
 
@@ -89,7 +89,9 @@ void PostureMonitoringVideoProcessingChain::work() {
     std::string failure;
     try {
       const cv::Mat& image = frame.image();
-      if (!image.empty()) posture = scorePosture(keypointModel_.predict(image), classifier_);
+      if (!image.empty())
+        posture =
+            scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
     } catch (const PredictionError& error) {
       failure = error.what();
     }

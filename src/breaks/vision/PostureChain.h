@@ -13,6 +13,7 @@
 
 #include "breaks/vision/FramePublisher.h"
 #include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureScoring.h"
 #include "core/time/Clock.h"
 
@@ -35,8 +36,9 @@ class PostureMonitoringVideoProcessingChain {
   static constexpr std::chrono::seconds kFrameInterval{5};
   static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
 
-  // Loads both models from the folder; throws ModelLoadError.
-  PostureMonitoringVideoProcessingChain(const std::filesystem::path& modelsFolder, core::ITimerFactory& timers);
+  // Loads the keypoint model and the posture classifier (the rules where the folders hold
+  // none); throws ModelLoadError.
+  PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder, core::ITimerFactory& timers);
   // Stops and joins the worker before its buffers are freed.
   ~PostureMonitoringVideoProcessingChain();
   PostureMonitoringVideoProcessingChain(const PostureMonitoringVideoProcessingChain&) = delete;
@@ -65,7 +67,7 @@ class PostureMonitoringVideoProcessingChain {
 
   core::ITimerFactory& timers_;
   KeypointModel keypointModel_;
-  PostureClassifierModel classifier_;
+  std::unique_ptr<IPostureClassifier> classifier_;
   PostureMonitoringVideoProcessingChainDelegate* delegate_ = nullptr;
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;

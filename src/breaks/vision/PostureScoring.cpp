@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/PostureRules.h"
 
 namespace norv::breaks {
 
@@ -45,10 +46,16 @@ Posture PostureClassifierModel::predict(const Keypoints& keypoints) {
   return Posture{scores[0], scores[1], scores[2]};
 }
 
-std::optional<Posture> scorePosture(const Keypoints& keypoints, PostureClassifierModel& classifier) {
+std::unique_ptr<IPostureClassifier> loadPostureClassifier(const ModelFolders& folders) {
+  if (folders.has(kPostureClassifierName))
+    return std::make_unique<PostureClassifierModel>(folders.file(kPostureClassifierName));
+  return std::make_unique<PostureRules>();
+}
+
+std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifier& classifier, double frameAspect) {
   if (!eyesVisible(keypoints)) return std::nullopt;
   if (auto byNose = noseRule(keypoints)) return byNose;
-  return classifier.predict(keypoints);
+  return classifier.predict(keypoints, frameAspect);
 }
 
 }  // namespace norv::breaks

@@ -1,22 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <opencv2/dnn/dnn.hpp>
 
+#include "breaks/vision/IPostureClassifier.h"
 #include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/OnnxModel.h"
 
 namespace norv::breaks {
-
-// The three scores of one frame; 1 is good posture, 0 poor.
-struct Posture {
-  float slouchingScore = 0;
-  float headForwardScore = 0;
-  float postureScore = 0;
-  friend bool operator==(const Posture&, const Posture&) = default;
-};
 
 // A frame is scored only when both eyes were seen with a score above 0.3.
 bool eyesVisible(const Keypoints& keypoints);
@@ -30,16 +25,22 @@ std::vector<float> flattenKeypoints(const Keypoints& keypoints);
 
 // The posture classifier: "args_0" float [1, 51] -> "Identity" float with at least
 // three values (slouching, head forward, posture). Not thread-safe.
-class PostureClassifierModel {
+class PostureClassifierModel final : public IPostureClassifier {
  public:
   explicit PostureClassifierModel(const std::filesystem::path& file);  // throws ModelLoadError
   Posture predict(const Keypoints& keypoints);                         // throws PredictionError
+  std::optional<Posture> predict(const Keypoints& keypoints, double) override { return predict(keypoints); }
 
  private:
   cv::dnn::Net net_;
 };
 
+// The trained classifier where the folders hold one (throws ModelLoadError when it cannot be
+// used), else the rules.
+std::unique_ptr<IPostureClassifier> loadPostureClassifier(const ModelFolders& folders);
+
 // Gate, then the nose rule or the classifier. None when the frame is skipped.
-std::optional<Posture> scorePosture(const Keypoints& keypoints, PostureClassifierModel& classifier);
+std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifier& classifier,
+                                    double frameAspect = 1.0);
 
 }  // namespace norv::breaks

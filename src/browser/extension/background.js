@@ -12,6 +12,14 @@ const OWN_PAGE = api.runtime.getURL("blocking-page.html");
 const utf8 = new TextEncoder();
 
 let port = null;
+// Whether the browser lets this extension into private windows; unknown until it says.
+let privateAccess;
+
+function hello() {
+  const about = { browser: browserName() };
+  if (typeof privateAccess === "boolean") about.private = privateAccess;
+  return { hello: about };
+}
 
 function browserName() {
   const brands = globalThis.navigator?.userAgentData?.brands ?? [];
@@ -34,7 +42,7 @@ function connect() {
     void api.runtime.lastError;
     port = null;
   });
-  port.postMessage({ hello: { browser: browserName() } });
+  port.postMessage(hello());
   return port;
 }
 
@@ -85,6 +93,17 @@ function onHostMessage(message) {
     redirect(navigate.tab, navigate.url);
   }
 }
+
+// The app tells the user how to let the extension into private windows where it may not go.
+Promise.resolve()
+  .then(() => api.extension.isAllowedIncognitoAccess())
+  .then((allowed) => {
+    if (typeof allowed !== "boolean") return;
+    privateAccess = allowed;
+    if (port) send(hello());
+    else connect();
+  })
+  .catch(() => {});
 
 // Listeners at the top level, so a worker woken by an event hears it.
 api.tabs.onActivated.addListener(report);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "browser/host/NativeFrames.h"
 #include "browser/relay/RelayProtocol.h"
@@ -18,6 +19,8 @@ namespace norv::browser {
 namespace {
 
 constexpr std::size_t kReadChunk = 16 * 1024;
+// While not connected, the app's socket is tried again this often (besides each time it is made anew).
+constexpr int kRetryMilliseconds = 1000;
 
 bool writeAll(int fd, std::string_view bytes, bool socket) {
   while (!bytes.empty()) {
@@ -50,10 +53,16 @@ class Relay {
     for (;;) {
       pollfd fds[3] = {{options_.input, POLLIN, 0}, {watch_, POLLIN, 0}, {app_, POLLIN, 0}};
       const nfds_t count = app_ >= 0 ? 3 : 2;
-      if (::poll(fds, count, -1) < 0) {
+      // An app that dropped us (a stall, a line over the limit) still listens on the same socket.
+      const int ready = ::poll(fds, count, app_ >= 0 ? -1 : kRetryMilliseconds);
+      if (ready < 0) {
         if (errno == EINTR) continue;
         log(std::string("poll failed: ") + std::strerror(errno));
         return 1;
+      }
+      if (ready == 0) {
+        connectToApp();
+        continue;
       }
       if (fds[0].revents != 0)
         if (const auto status = readBrowser()) return *status;
@@ -129,16 +138,18 @@ class Relay {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      ::close(fd);  // no app yet: wait for its socket to appear
+      ::close(fd);  // no app listening yet: tried again later
       return;
     }
     const auto uid = peerUid(fd);
     if (!uid || *uid != ::geteuid()) {
-      log("refused the socket at " + path + ": it is not this user's (" +
-          (uid ? "uid " + std::to_string(*uid) : std::string("unknown peer")) + ")");
+      if (!std::exchange(saidRefused_, true))
+        log("refused the socket at " + path + ": it is not this user's (" +
+            (uid ? "uid " + std::to_string(*uid) : std::string("unknown peer")) + ")");
       ::close(fd);
       return;
     }
+    saidRefused_ = false;
     // An app that stops reading must not stall the browser's side for long.
     const timeval limit{2, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
@@ -176,7 +187,7 @@ class Relay {
     if (app_ < 0) return;
     ::close(app_);
     app_ = -1;
-    if (why) log(std::string(why) + "; waiting for it to listen again");
+    if (why) log(std::string(why) + "; connecting again");
   }
 
   const HostOptions& options_;
@@ -187,6 +198,7 @@ class Relay {
   std::optional<std::string> hello_;
   // The socket appeared or changed since the last try: worth another one.
   bool socketRenewed_ = false;
+  bool saidRefused_ = false;  // said once until a socket of this user's answers
 };
 
 }  // namespace

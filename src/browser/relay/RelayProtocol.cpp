@@ -63,6 +63,11 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
   if (const json* hello = onlyMember(message, "hello")) {
     const auto name = hello->is_object() ? hello->find("browser") : hello->end();
     if (!hello->is_object() || name == hello->end() || !name->is_string()) return std::nullopt;
+    const auto allowed = hello->find("private");
+    if (allowed != hello->end()) {
+      if (!allowed->is_boolean()) return std::nullopt;
+      result.privateWindows = allowed->get<bool>();
+    }
     result.kind = BrowserMessage::Kind::hello;
     result.browser = name->get<std::string>().substr(0, kMaxBrowserNameBytes);
     return result;
@@ -79,7 +84,11 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
 }
 
 std::string encode(const BrowserMessage& message) {
-  if (message.kind == BrowserMessage::Kind::hello) return dump({{"hello", {{"browser", message.browser}}}});
+  if (message.kind == BrowserMessage::Kind::hello) {
+    json hello = {{"browser", message.browser}};
+    if (message.privateWindows) hello["private"] = *message.privateWindows;
+    return dump({{"hello", hello}});
+  }
   if (!message.hasTab) return dump({{"front", json::object()}});
   return dump({{"front", {{"tab", message.tab}, {"url", message.url}}}});
 }

@@ -5,7 +5,8 @@
 // The extension talks to the host over native messaging (JSON, framed by the browser);
 // the host relays each message as one line of JSON on a Unix socket the app listens on
 // in the user's runtime folder. Every message is one JSON object:
-//   extension to app: {"hello":{"browser":NAME}}, {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
+//   extension to app: {"hello":{"browser":NAME,"private":ALLOWED}} ("private" once known),
+//                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
 //   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}}
 // Both sides parse and re-encode every message, so nothing but these shapes passes, and an
 // address is only ever a JSON string. Plain C++: the host links nothing of the app.
@@ -43,6 +44,8 @@ struct BrowserMessage {
   enum class Kind { hello, front };
   Kind kind = Kind::front;
   std::string browser;  // hello: the browser's name
+  // hello: whether the browser lets the extension into private windows, once the extension knows
+  std::optional<bool> privateWindows;
   // front: the active tab of the browser's last focused window, when it shows an address
   bool hasTab = false;
   std::int64_t tab = 0;

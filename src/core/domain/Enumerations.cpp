@@ -106,7 +106,7 @@ std::string title(BreakMode value) {
     case BreakMode::exercise:
       return "Exercise";
     case BreakMode::eyeReliever:
-      return "Eye Reliever";
+      return "Eye reliever";
   }
   return {};
 }

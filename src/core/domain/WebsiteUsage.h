@@ -51,16 +51,4 @@ bool isLaterLocalDay(Date now, Date lastReset);
 // Local midnight of the day of `date`, in the time zone in force now.
 Date startOfLocalDay(Date date);
 
-// One address the browser-level blockers must block.
-class Website {
- public:
-  explicit Website(std::string url) : url_(std::move(url)) {}
-  const std::string& url() const { return url_; }
-  // The address followed by its "www.", "m." and "mobile." variants.
-  std::vector<std::string> urlVariants() const;
-
- private:
-  std::string url_;
-};
-
 }  // namespace norv::core

@@ -8,14 +8,6 @@
 
 namespace norv::core {
 
-// Whether the text names a host with a valid dotted domain name; a scheme,
-// user, port or path around the host does not matter.
-bool isValidDomain(std::string_view text);
-
-// Whether the text begins with "http://" or "https://", or carries a path after
-// its first segment (leading slashes ignored).
-bool hasSchemeOrPath(std::string_view text);
-
 // The items with the separator between each two.
 std::string join(const std::vector<std::string>& items, std::string_view separator);
 

@@ -1,20 +1,17 @@
 #include "focus/allowances/AllowanceHosts.h"
 
-#include <QHostAddress>
-#include <QStringList>
-#include <QUrl>
+#include "core/domain/BlockList.h"
+
+#include <arpa/inet.h>
 
 #include <libpsl.h>
 
 namespace norv::focus {
 namespace {
 
-QUrl parsed(std::string_view text, bool lowerCase) {
-  QString address = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
-  if (lowerCase) address = address.toLower();
-  if (!address.contains(QLatin1String("://"))) address.prepend(QLatin1String("https://"));
-  // Tolerant: an odd character in a page's path does not take the page away from its site.
-  return QUrl(address, QUrl::TolerantMode);
+bool isIpAddress(const std::string& host) {
+  unsigned char bytes[16];
+  return ::inet_pton(AF_INET, host.c_str(), bytes) == 1 || ::inet_pton(AF_INET6, host.c_str(), bytes) == 1;
 }
 
 }  // namespace
@@ -28,29 +25,33 @@ AllowanceHosts::~AllowanceHosts() {
 }
 
 std::optional<std::string> AllowanceHosts::normalizedHost(std::string_view address) const {
-  const QUrl url = parsed(address, true);
-  if (!url.isValid()) return std::nullopt;
-  QString host = url.host();
-  if (host.isEmpty()) return std::nullopt;
-  if (!QHostAddress(host).isNull()) return host.toStdString();
-  if (host.startsWith(QLatin1String("www."))) host.remove(0, 4);
-  if (host.endsWith(QLatin1Char('.'))) host.chop(1);
-  const QStringList labels = host.split(QLatin1Char('.'), Qt::SkipEmptyParts);
-  if (labels.size() < 2) return std::nullopt;
-  const QByteArray utf8 = labels.join(QLatin1Char('.')).toUtf8();
-  if (psl_) {
-    if (const char* domain = psl_registrable_domain(psl_, utf8.constData())) return std::string(domain);
+  const auto parsed = core::parseAddress(address);
+  if (!parsed) return std::nullopt;
+  std::string host = parsed->host;
+  if (isIpAddress(host)) return host;
+  if (host.starts_with("www.")) host.erase(0, 4);
+  // Empty labels are not labels.
+  std::string joined;
+  std::size_t labels = 0;
+  for (std::size_t start = 0; start <= host.size();) {
+    const auto dot = std::min(host.find('.', start), host.size());
+    if (dot > start) {
+      if (!joined.empty()) joined += '.';
+      joined.append(host, start, dot - start);
+      ++labels;
+    }
+    start = dot + 1;
   }
-  return utf8.toStdString();
+  if (labels < 2) return std::nullopt;
+  if (psl_) {
+    if (const char* domain = psl_registrable_domain(psl_, joined.c_str())) return std::string(domain);
+  }
+  return joined;
 }
 
 bool AllowanceHosts::isDomainOnly(std::string_view allowanceUrl) {
-  const QUrl url = parsed(allowanceUrl, false);
-  if (!url.isValid() || url.host().isEmpty()) return false;
-  QString path = url.path();
-  while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
-  while (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  return path.isEmpty();
+  const auto parsed = core::parseAddress(allowanceUrl);
+  return parsed && parsed->rest.find_first_not_of('/') == std::string::npos;
 }
 
 }  // namespace norv::focus

@@ -20,10 +20,9 @@ class AllowanceHosts {
 
   // The registrable domain of the address's host ("news.bbc.co.uk" -> "bbc.co.uk"),
   // so every sub-domain shares its site's budget but two sites under one public
-  // suffix never do. Trimmed and lower-cased; "https://" assumed without a
-  // scheme; a leading "www." and a trailing "." dropped. An IP address is kept
-  // whole, and so is a host that is itself a public suffix. None without a host
-  // or with a single-label host.
+  // suffix never do. The host as the block list reads it, a leading "www."
+  // dropped. An IP address is kept whole, and so is a host that is itself a
+  // public suffix. None without a host or with a single-label host.
   std::optional<std::string> normalizedHost(std::string_view address) const;
 
   // True when the allowance text names a host with no path ("example.com",

@@ -1,35 +1,29 @@
 #include "focus/allowances/AllowanceWebsiteBlocker.h"
 
+#include "core/domain/BlockList.h"
 #include "focus/website/IBrowserWebsiteBlocker.h"
 
 #include <algorithm>
 
 namespace norv::focus {
 
-void AllowanceWebsiteBlocker::setWebsites(const std::vector<core::Website>& websites) {
+void AllowanceWebsiteBlocker::setWebsites(const std::vector<std::string>& websites) {
   websitesToBlock_.clear();
-  for (const auto& site : websites) {
-    if (site.url().empty()) continue;
-    for (auto& variant : site.urlVariants()) websitesToBlock_.emplace_back(std::move(variant));
-  }
+  for (const auto& site : websites)
+    if (!site.empty()) websitesToBlock_.push_back(site);
   restart();
 }
 
 void AllowanceWebsiteBlocker::add(const std::string& url) {
-  const bool known = std::any_of(websitesToBlock_.begin(), websitesToBlock_.end(),
-                                 [&](const core::Website& site) { return site.url() == url; });
-  if (known) return;
-  websitesToBlock_.emplace_back(url);
+  if (std::find(websitesToBlock_.begin(), websitesToBlock_.end(), url) != websitesToBlock_.end()) return;
+  websitesToBlock_.push_back(url);
   restart();
 }
 
 void AllowanceWebsiteBlocker::stop() { browserBlocker_.stop(); }
 
 void AllowanceWebsiteBlocker::restart() {
-  std::vector<std::string> entries;
-  entries.reserve(websitesToBlock_.size());
-  for (const auto& site : websitesToBlock_) entries.push_back(site.url());
-  browserBlocker_.start(entries, false, std::nullopt);
+  browserBlocker_.start(core::BlockList(websitesToBlock_), false, std::nullopt);
 }
 
 }  // namespace norv::focus

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/domain/WebsiteUsage.h"
-
 #include <string>
 #include <vector>
 
@@ -15,21 +13,20 @@ class AllowanceWebsiteBlocker {
  public:
   explicit AllowanceWebsiteBlocker(IBrowserWebsiteBlocker& browserBlocker) : browserBlocker_(browserBlocker) {}
 
-  // Blocks exactly these sites (with their "www.", "m." and "mobile." variants);
-  // an empty list lifts every block.
-  void setWebsites(const std::vector<core::Website>& websites);
-  // Adds one address or host, matched as the browser blocker matches entries.
+  // Blocks exactly these entries; an empty list lifts every block.
+  void setWebsites(const std::vector<std::string>& websites);
+  // Adds one address or host, an entry of the block list.
   void add(const std::string& url);
   // Ends the redirects; the list is kept.
   void stop();
 
-  const std::vector<core::Website>& websitesToBlock() const { return websitesToBlock_; }
+  const std::vector<std::string>& websitesToBlock() const { return websitesToBlock_; }
 
  private:
   void restart();
 
   IBrowserWebsiteBlocker& browserBlocker_;
-  std::vector<core::Website> websitesToBlock_;
+  std::vector<std::string> websitesToBlock_;
 };
 
 }  // namespace norv::focus

@@ -1,5 +1,6 @@
 #include "focus/allowances/WebsiteAllowanceManager.h"
 
+#include "core/domain/BlockList.h"
 #include "core/domain/DecodeError.h"
 #include "core/domain/WebsiteUsageCodec.h"
 #include "core/state/AppState.h"
@@ -18,10 +19,8 @@ namespace {
 
 constexpr std::string_view kUserDefaultsKey = core::defaults_keys::kWebsitesAllowances;
 
-// Text containment as the allowances mean it: an empty entry contains nothing.
-bool contains(const std::string& address, const std::string& entry) {
-  return !entry.empty() && address.find(entry) != std::string::npos;
-}
+// Whether the entry names the address, as the block list reads entries.
+bool names(const std::string& entry, const std::string& address) { return core::BlockList({entry}).matches(address); }
 
 }  // namespace
 
@@ -133,14 +132,14 @@ void WebsiteAllowanceManager::recordUsage(const std::string& url) {
   std::vector<const WebsiteAllowanceSettings::AllowanceList*> matchingLists;
   for (const auto& list : lists) {
     const bool matches = std::any_of(list.websites.begin(), list.websites.end(), [&](const std::string& website) {
-      return contains(url, website) || hosts_.normalizedHost(website) == host;
+      return names(website, url) || (AllowanceHosts::isDomainOnly(website) && hosts_.normalizedHost(website) == host);
     });
     if (matches) matchingLists.push_back(&list);
   }
   if (!matchingLists.empty()) countAllowanceLists(matchingLists);
 
   const auto single = std::find_if(allowances.begin(), allowances.end(), [&](const auto& allowance) {
-    return contains(url, allowance.url) ||
+    return names(allowance.url, url) ||
            (AllowanceHosts::isDomainOnly(allowance.url) && hosts_.normalizedHost(allowance.url) == host);
   });
   if (single != allowances.end()) countAllowance(*single, url, *host);

@@ -1,23 +1,11 @@
 #include "focus/apps/ProcessApplicationBlocker.h"
 
-#include "core/storage/Constants.h"
-#include "platform/AppIdentity.h"
 #include "platform/Processes.h"
 #include "shell/services/AppLog.h"
 
 #include <csignal>
 
 namespace norv::focus {
-
-namespace {
-
-// This app ("com.brindlelabs.norv") and its helpers ("com.brindlelabs.norv.agent").
-bool isOurOwn(const std::string& id) {
-  const std::string_view ours = core::kBundleIdentifier;
-  return id == ours || (id.size() > ours.size() && id.starts_with(ours) && id[ours.size()] == '.');
-}
-
-}  // namespace
 
 struct ProcessApplicationBlocker::Ending {
   std::unique_ptr<platform::IProcessHandle> handle;
@@ -27,7 +15,7 @@ struct ProcessApplicationBlocker::Ending {
 ProcessApplicationBlocker::ProcessApplicationBlocker(platform::IProcessTable& processes,
                                                      platform::IAppIdentityResolver& identities,
                                                      core::ITimerFactory& timers, Config config)
-    : processes_(processes), identities_(identities), timers_(timers), config_(config) {}
+    : sweep_(processes, identities, core::SweepPolicy{config.uid, config.ownPid}), timers_(timers), config_(config) {}
 
 ProcessApplicationBlocker::~ProcessApplicationBlocker() = default;
 
@@ -50,27 +38,11 @@ void ProcessApplicationBlocker::stop() {
 }
 
 void ProcessApplicationBlocker::scan() {
-  if (blocked_.empty()) return;
-  identities_.beginPass();
-  std::set<pid_t> current;
-  for (const pid_t pid : processes_.processIds()) {
-    current.insert(pid);
-    if (!seen_.contains(pid)) consider(pid);
+  for (auto& target : sweep_.find(blocked_, &seen_)) {
+    qCInfo(lcNorvApp, "Terminating blocked application %s (pid %d).", target.applicationId.c_str(),
+           static_cast<int>(target.handle->pid()));
+    end(std::move(target.handle));
   }
-  seen_ = std::move(current);
-}
-
-void ProcessApplicationBlocker::consider(pid_t pid) {
-  if (pid <= 1 || pid == config_.ownPid) return;
-  // Held first: what is read next belongs to this process while the handle says it lives.
-  auto handle = processes_.open(pid);
-  if (!handle) return;
-  if (!processes_.isOwnedBy(pid, config_.uid)) return;
-  const auto id = identities_.applicationId(pid);
-  if (!id || !blocked_.contains(*id) || isOurOwn(*id)) return;
-  if (!handle->isAlive()) return;
-  qCInfo(lcNorvApp, "Terminating blocked application %s (pid %d).", id->c_str(), static_cast<int>(pid));
-  end(std::move(handle));
 }
 
 void ProcessApplicationBlocker::end(std::unique_ptr<platform::IProcessHandle> handle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/processes/ProcessSweep.h"
 #include "core/time/Clock.h"
 #include "focus/apps/IApplicationBlocker.h"
 
@@ -19,10 +20,9 @@ class IProcessTable;
 namespace norv::focus {
 
 // The user's processes as /proc shows them: a sweep at start, then a scan once a
-// second in which every process not seen before counts as launched. Only this
-// uid's processes are ended, never this app, its agent or anything named after
-// them. A blocked process gets SIGTERM, then SIGKILL after the grace period,
-// through a handle taken before its identity was read.
+// second in which every process not seen before counts as launched. What may end
+// is the sweep's policy (core/processes/ProcessSweep.h). A blocked process gets
+// SIGTERM, then SIGKILL after the grace period, through the sweep's handle.
 class ProcessApplicationBlocker final : public IApplicationBlocker {
  public:
   struct Config {
@@ -45,11 +45,9 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
 
  private:
   struct Ending;
-  void consider(pid_t pid);
   void end(std::unique_ptr<platform::IProcessHandle> handle);
 
-  platform::IProcessTable& processes_;
-  platform::IAppIdentityResolver& identities_;
+  core::ProcessSweep sweep_;
   core::ITimerFactory& timers_;
   Config config_;
   bool started_ = false;

@@ -34,7 +34,7 @@ namespace norv::focus {
 // it). Inside the curfew a shutdown is asked for at most once a minute, and a
 // failed request is shown once per evening. "Delay by 10 minutes" holds the
 // shutdown for ten minutes, once per evening (the card comes back for the last
-// minute, without the delay); "Cancel" stops the checks until the next start.
+// minute, without the delay); "Cancel shutdown" stops the checks until the next start.
 // The card closes once its shutdown is no longer due: the curfew switched off or
 // stopped, or the clock moved back out of the evening.
 class CurfewManager final : public QObject, public ICurfewManager {
@@ -47,7 +47,7 @@ class CurfewManager final : public QObject, public ICurfewManager {
   // From the card's top to the screen's top edge plus the card's height.
   static constexpr int kReminderTopOffset = 142;
   static inline const QString kDelayTitle = QStringLiteral("Delay by 10 minutes");
-  static inline const QString kCancelTitle = QStringLiteral("Cancel");
+  static inline const QString kCancelTitle = QStringLiteral("Cancel shutdown");
   static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shut down your computer.");
   static inline const QString kFailureMessage =
       QStringLiteral("Norv encountered an error while trying to turn off your computer.");

@@ -8,15 +8,14 @@
 
 #include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureDecision.h"
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/apps/IApplicationBlocker.h"
 #include "focus/website/IWebsiteBlocker.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "shell/services/SystemStateManager.h"
-#include "shell/timers/GlobalTimer.h"
 #include "shell/views/RemainingTimeDynamicIslandView.h"
 #include "ui/DynamicIsland.h"
 
@@ -35,13 +34,13 @@ bool usesCamera(const core::PostureMonitoringSettings& settings) {
 }  // namespace
 
 DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
-    : QObject(parent), services_(services) {
-  services_.breakManager.setDelegate(this);
+    : IDeepWorkSessionsManager(parent), services_(services) {
+  connect(&services_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { breakDidEnd(); });
   connect(&services_.systemStateManager, &shell::ISystemStateManager::event, this,
           [this](shell::SystemStateEvent event) { handleSystemEvent(event); });
 }
 
-DeepWorkSessionsManager::~DeepWorkSessionsManager() { services_.breakManager.setDelegate(nullptr); }
+DeepWorkSessionsManager::~DeepWorkSessionsManager() = default;
 
 bool DeepWorkSessionsManager::isSessionActive() const {
   return services_.userDefaults.string(keys::kSessionId).has_value();
@@ -80,7 +79,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   }
   const std::uint64_t run = ++run_;
   session_ = session;
-  stopGlobalTimer();
+  stopBreakSchedule();
 
   QPointer<DeepWorkSessionsManager> self(this);
   co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(id));
@@ -105,7 +104,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   }
   scheduleSessionTimer(*duration);
   if (session.showDynamicIsland) showCountdown(*duration);
-  services_.notifications.post(shell::NotificationName::deepWorkSessionsStart);
+  emit sessionStarted();
   qCInfo(lcNorvApp) << "Deep work session has started.";
 }
 
@@ -117,7 +116,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   }
   const std::uint64_t run = ++run_;
   session_ = session;
-  stopGlobalTimer();
+  stopBreakSchedule();
   QPointer<DeepWorkSessionsManager> self(this);
   co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
   if (!self || run != run_) co_return;
@@ -127,7 +126,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   if (session.showDynamicIsland) showCountdown(seconds);
   co_await applyMeasures(session, run);
   if (!self || run != run_) co_return;
-  services_.notifications.post(shell::NotificationName::deepWorkSessionsStart);
+  emit sessionStarted();
 }
 
 QCoro::Task<> DeepWorkSessionsManager::applyMeasures(const core::DeepWorkSession& session, std::uint64_t run) {
@@ -164,7 +163,7 @@ void DeepWorkSessionsManager::startApplicationBlocking(const core::DeepWorkSessi
   if (apps.isEnabled) {
     for (const auto& app : apps.blockedApps) ids.insert(app.bundleIdentifier);
   }
-  if (session.blockActivityMonitor) ids.insert(kActivityMonitorId);
+  if (session.blockActivityMonitor) ids.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
   if (ids.empty()) return;
   services_.applicationBlocker.start(ids);
 }
@@ -205,8 +204,8 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   island.show();
 }
 
-void DeepWorkSessionsManager::stopGlobalTimer() {
-  services_.globalTimer.stop();
+void DeepWorkSessionsManager::stopBreakSchedule() {
+  services_.breakScheduler.stop();
   qCInfo(lcNorvApp) << "Disabled global features for session.";
 }
 
@@ -294,34 +293,16 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
   // A session started while the blocks came down is left alone.
   if (!self || run != run_) co_return;
   session_.reset();
-  services_.globalTimer.restart();
+  services_.breakScheduler.start();
   qCDebug(lcNorvApp) << "Global features restored";
   services_.dynamicIsland.hide();
-  services_.notifications.post(shell::NotificationName::deepWorkSessionsStop);
+  emit sessionStopped();
   qCInfo(lcNorvApp) << "Deep work session has stopped.";
 }
 
 void DeepWorkSessionsManager::handlePosture(float postureScore) {
   if (!session_) return;
-  switch (breaks::postureDecision(session_->postureMonitoringSettings.mode, postureScore)) {
-    case breaks::PostureAction::none:
-      return;
-    case breaks::PostureAction::alert:
-      [](breaks::IPostureManager& posture) -> QCoro::Task<> {
-        try {
-          co_await posture.alert();
-        } catch (const std::exception& error) {
-          qCWarning(lcNorvApp) << "Posture alert could not be shown:" << error.what();
-        }
-      }(services_.posture);
-      return;
-    case breaks::PostureAction::showBlockingWindow:
-      services_.posture.showBlockingWindow();
-      return;
-    case breaks::PostureAction::closeBlockingWindow:
-      services_.posture.closeBlockingWindow();
-      return;
-  }
+  breaks::actOnPosture(services_.posture, session_->postureMonitoringSettings.mode, postureScore);
 }
 
 void DeepWorkSessionsManager::handleSystemEvent(shell::SystemStateEvent event) {

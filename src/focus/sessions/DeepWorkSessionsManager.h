@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,16 +26,15 @@ namespace norv::core {
 class IUserDefaults;
 }
 namespace norv::breaks {
+class IBreakScheduler;
 class IPostureManager;
-}
+}  // namespace norv::breaks
 namespace norv::ui {
 class DynamicIsland;
 }
 namespace norv::shell {
 class IAlertManager;
 class IDaemonMessenger;
-class IGlobalTimer;
-class INotificationCenter;
 class ISystemStateManager;
 enum class SystemStateEvent;
 }  // namespace norv::shell
@@ -44,12 +44,12 @@ namespace norv::focus {
 class IApplicationBlocker;
 class IWebsiteBlocker;
 
-// The system monitor's application id, blocked with a session's `blockActivityMonitor`.
-inline constexpr const char* kActivityMonitorId = "org.gnome.SystemMonitor";
+// The system monitors' application ids (GNOME's and KDE's), blocked with a
+// session's `blockActivityMonitor`.
+inline constexpr std::array<const char*, 2> kActivityMonitorIds = {"org.gnome.SystemMonitor",
+                                                                   "org.kde.plasma-systemmonitor"};
 
-class DeepWorkSessionsManager final : public QObject,
-                                      public IDeepWorkSessionsManager,
-                                      public breaks::BreakManagerDelegate {
+class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   Q_OBJECT
  public:
   struct Services {
@@ -61,9 +61,8 @@ class DeepWorkSessionsManager final : public QObject,
     IWebsiteBlocker& websiteBlocker;
     IApplicationBlocker& applicationBlocker;
     shell::IDaemonMessenger& daemon;
-    shell::IGlobalTimer& globalTimer;
+    breaks::IBreakScheduler& breakScheduler;
     core::IUserDefaults& userDefaults;
-    shell::INotificationCenter& notifications;
     shell::IAlertManager& alerts;
     const core::IClock& clock;
     core::ITimerFactory& timers;
@@ -91,8 +90,8 @@ class DeepWorkSessionsManager final : public QObject,
   // Whether the session's end is still ahead (not yet reached, nor in its closing break).
   bool isSessionTimerPending() const { return sessionTimer_.isActive(); }
 
-  void breakDidStart() override {}
-  void breakDidEnd() override;
+  // A closing break is over: the session ends.
+  void breakDidEnd();
 
  private:
   QCoro::Task<> applyMeasures(const core::DeepWorkSession& session, std::uint64_t run);
@@ -101,7 +100,7 @@ class DeepWorkSessionsManager final : public QObject,
   void scheduleSessionTimer(std::int64_t seconds);
   void armSessionTimer();
   void showCountdown(std::int64_t seconds);
-  void stopGlobalTimer();
+  void stopBreakSchedule();
   QCoro::Task<> sessionDidEnd();
   QCoro::Task<> stopAndClose();
   void close(const core::DeepWorkSession& session);

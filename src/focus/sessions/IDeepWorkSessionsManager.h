@@ -11,10 +11,11 @@
 // Users: the coordinator resumes or stops a recorded session at launch and reads
 // isSessionActive; the scheduler and the status menu start sessions; the session
 // list starts sessions, reads sessionId/sessionExpiresAt and is the delegate; the
-// troubleshooting pane stops. The start and stop notices ("deepworksessions.start"
-// and ".stop") go out on the notification center. GUI thread only.
+// troubleshooting pane stops. The coordinator hears of each start and stop through
+// the signals. GUI thread only.
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <optional>
 #include <string>
@@ -33,9 +34,11 @@ class DeepWorkSessionsManagerDelegate {
   virtual void deepWorkSessionDidEnd() = 0;
 };
 
-class IDeepWorkSessionsManager {
+class IDeepWorkSessionsManager : public QObject {
+  Q_OBJECT
  public:
-  virtual ~IDeepWorkSessionsManager() = default;
+  using QObject::QObject;
+  ~IDeepWorkSessionsManager() override = default;
 
   // True while "sessionId" holds any text, a UUID or not.
   virtual bool isSessionActive() const = 0;
@@ -52,7 +55,7 @@ class IDeepWorkSessionsManager {
   // session and reaches the caller.
   virtual QCoro::Task<> start(core::DeepWorkSession session) = 0;
   // Ends whatever is recorded: tells the daemon, removes the keys, lifts the
-  // session's measures and posts the stop notice. Never fails.
+  // session's measures and tells sessionStopped. Never fails.
   virtual QCoro::Task<> stop() = 0;
   // Takes up the recorded session after a relaunch until its stored expiry; an
   // expiry already past only removes the keys.
@@ -61,6 +64,12 @@ class IDeepWorkSessionsManager {
   // Not owned; one delegate, replaced by the next. A delegate that goes away first sets null.
   virtual DeepWorkSessionsManagerDelegate* delegate() const = 0;
   virtual void setDelegate(DeepWorkSessionsManagerDelegate* delegate) = 0;
+
+ signals:
+  // A session started or was taken up after a relaunch, its measures applied.
+  void sessionStarted();
+  // A stop lifted the session's measures (not when a newer start overtook it).
+  void sessionStopped();
 };
 
 }  // namespace norv::focus

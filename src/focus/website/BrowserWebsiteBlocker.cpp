@@ -5,31 +5,33 @@
 
 namespace norv::focus {
 
-BrowserWebsiteBlocker::BrowserWebsiteBlocker(platform::IBrowserControl& browsers, core::ITimerFactory& timers,
-                                             BlockingPage& page)
-    : browsers_(browsers), page_(page), passes_(browsers, timers) {}
+BrowserWebsiteBlocker::BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page)
+    : browsers_(browsers), page_(page) {}
 
 BrowserWebsiteBlocker::~BrowserWebsiteBlocker() { stop(); }
 
-void BrowserWebsiteBlocker::start(const std::vector<std::string>& domains, bool blockAll,
+void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
                                   const std::optional<std::string>& customRedirectURL) {
   stop();
-  auto rule = std::make_shared<const TabBlockRule>(domains, blockAll, page_.redirectURL(customRedirectURL));
+  auto rule = std::make_shared<const TabBlockRule>(list, blockAll, page_.redirectURL(customRedirectURL));
   if (rule->isEmpty()) return;
   rule_ = std::move(rule);
-  passes_.start([this](const std::vector<platform::BrowserTab>& tabs) { handleTabs(tabs); });
+  reports_ = browsers_.observeFrontTabs([this](const platform::BrowserTab& tab) { handleTab(tab); });
+  // What the browsers show now, then whatever they report again.
+  browsers_.frontTabs([this, alive = std::weak_ptr<bool>(alive_), current = rule_](auto tabs) {
+    if (alive.expired() || rule_ != current) return;  // gone, stopped or restarted meanwhile
+    for (const auto& tab : tabs) handleTab(tab);
+  });
+  browsers_.refreshBrowsers();
 }
 
 void BrowserWebsiteBlocker::stop() {
   rule_.reset();
-  passes_.stop();
+  reports_.reset();
 }
 
-void BrowserWebsiteBlocker::handleTabs(const std::vector<platform::BrowserTab>& tabs) {
-  // Answers of a pass that was under way when blocking stopped or restarted never get here.
-  const auto rule = rule_;
-  for (const auto& tab : tabs)
-    if (rule->matches(tab.url)) browsers_.navigate(tab, rule->redirectTarget());
+void BrowserWebsiteBlocker::handleTab(const platform::BrowserTab& tab) {
+  if (rule_ && rule_->matches(tab.url)) browsers_.navigate(tab, rule_->redirectTarget());
 }
 
 }  // namespace norv::focus

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/time/Clock.h"
-#include "focus/website/FrontTabPasses.h"
+#include "core/utils/Observers.h"
 #include "focus/website/IBrowserWebsiteBlocker.h"
 #include "focus/website/TabBlockRule.h"
 
-#include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace norv::platform {
 class IBrowserControl;
@@ -21,30 +17,26 @@ namespace norv::focus {
 
 class BlockingPage;
 
-// One pass over the browsers' front tabs, then the next pass one second after
-// that one has finished, on the injected timers.
+// Sends a front tab to the blocking page as soon as a browser reports it: the tabs shown
+// when blocking starts at once, every later one as its report arrives. No timer.
 class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
  public:
-  static constexpr std::chrono::milliseconds kPassInterval = FrontTabPasses::kPassInterval;
-
-  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, core::ITimerFactory& timers, BlockingPage& page);
+  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page);
   ~BrowserWebsiteBlocker() override;
 
-  void start(const std::vector<std::string>& domains, bool blockAll,
-             const std::optional<std::string>& customRedirectURL) override;
+  void start(const core::BlockList& list, bool blockAll, const std::optional<std::string>& customRedirectURL) override;
   void stop() override;
 
   bool isBlocking() const { return rule_ != nullptr; }
-  // The passes finished since construction (for tests and the bench).
-  std::uint64_t finishedPasses() const { return passes_.finishedPasses(); }
 
  private:
-  void handleTabs(const std::vector<platform::BrowserTab>& tabs);
+  void handleTab(const platform::BrowserTab& tab);
 
   platform::IBrowserControl& browsers_;
   BlockingPage& page_;
   std::shared_ptr<const TabBlockRule> rule_;
-  FrontTabPasses passes_;
+  core::Subscription reports_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace norv::focus

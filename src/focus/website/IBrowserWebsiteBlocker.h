@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/domain/BlockList.h"
+
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace norv::focus {
 
@@ -10,8 +11,8 @@ namespace norv::focus {
 class IBrowserWebsiteBlocker {
  public:
   virtual ~IBrowserWebsiteBlocker() = default;
-  // Replaces any running loop; with no entries and no block-all, blocking stays off.
-  virtual void start(const std::vector<std::string>& domains, bool blockAll,
+  // Replaces the running rule; with an empty list and no block-all, blocking stays off.
+  virtual void start(const core::BlockList& list, bool blockAll,
                      const std::optional<std::string>& customRedirectURL) = 0;
   virtual void stop() = 0;
 };

@@ -5,9 +5,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <string>
-#include <vector>
-
 namespace norv::shell {
 class IDaemonMessenger;
 }
@@ -16,9 +13,6 @@ namespace norv::focus {
 
 class IBrowserWebsiteBlocker;
 
-// The hosts of the operating system's private relay service; always blocked with the list.
-inline constexpr const char* kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2.icloud.com"};
-
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
@@ -26,10 +20,6 @@ class WebsiteBlocker final : public IWebsiteBlocker {
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
-
-  // The blocked entries with their variants and the relay hosts, less the exact
-  // strings the whitelist gives; without duplicates, in no particular order.
-  static std::vector<std::string> domainsToBlock(const core::WebsiteBlockerSettings& settings);
 
  private:
   shell::IDaemonMessenger& daemon_;

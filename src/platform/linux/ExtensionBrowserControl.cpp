@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -19,6 +20,8 @@ struct ExtensionBrowserControl::Browser {
   QLocalSocket* socket = nullptr;
   browser::LineDecoder lines;
   std::string name = "browser";
+  std::uint64_t lastHeard = 0;
+  bool introduced = false;
   bool hasTab = false;
   std::int64_t tab = 0;
   std::string url;
@@ -39,6 +42,19 @@ bool parseTarget(const std::string& target, std::uint64_t& browser, std::int64_t
   const auto first = std::from_chars(target.data(), target.data() + colon, browser);
   const auto second = std::from_chars(target.data() + colon + 1, end, tab);
   return first.ec == std::errc() && first.ptr == target.data() + colon && second.ec == std::errc() && second.ptr == end;
+}
+
+// A peer's text as the log shows it: control characters escaped, so no line can be forged.
+QString printable(const std::string& text) {
+  QString out;
+  for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+        c.category() == QChar::Separator_Paragraph)
+      out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -96,26 +112,31 @@ bool ExtensionBrowserControl::listen() {
 void ExtensionBrowserControl::admit(QLocalSocket* socket) {
   socket->setParent(nullptr);
   const auto uid = browser::peerUid(static_cast<int>(socket->socketDescriptor()));
-  const char* refusal = nullptr;
-  if (!uid || *uid != ::geteuid())
-    refusal = "Refused a browser connection from another user.";
-  else if (browsers_->size() >= kMaxBrowsers)
-    refusal = "Refused a browser connection: too many browsers are connected.";
-  if (refusal) {
-    qCWarning(lcNorvApp) << refusal;
+  if (!uid || *uid != ::geteuid()) {
+    qCWarning(lcNorvApp) << "Refused a browser connection from another user.";
     socket->abort();
     socket->deleteLater();
     return;
   }
+  makeRoom();
   Browser browser;
   browser.id = nextId_++;
   browser.socket = socket;
+  browser.lastHeard = ++activity_;
   browsers_->push_back(std::move(browser));
   saidNoneConnected_ = false;
   connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
   connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket, nullptr); });
   if (socket->bytesAvailable() > 0) readFrom(socket);
-  emit browsersChanged();
+}
+
+void ExtensionBrowserControl::makeRoom() {
+  // Connections that never say anything must not keep a real browser out.
+  while (browsers_->size() >= kMaxBrowsers) {
+    const auto idlest = std::min_element(browsers_->begin(), browsers_->end(),
+                                         [](const Browser& a, const Browser& b) { return a.lastHeard < b.lastHeard; });
+    drop(idlest->socket, "made room for a new browser; it had been the idlest");
+  }
 }
 
 ExtensionBrowserControl::Browsers::iterator ExtensionBrowserControl::find(QLocalSocket* socket) {
@@ -129,7 +150,6 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
   if (it == browsers_->end()) return;
   const QByteArray bytes = socket->readAll();
   it->lines.feed({bytes.constData(), static_cast<std::size_t>(bytes.size())});
-  bool changed = false;
   std::string line;
   for (;;) {
     const auto status = it->lines.next(line);
@@ -144,42 +164,53 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
         qCWarning(lcNorvApp) << "Ignored a message from a browser's extension that is not one of ours.";
       continue;
     }
+    it->lastHeard = ++activity_;
     if (message->kind == browser::BrowserMessage::Kind::hello) {
       it->name = message->browser.empty() ? "browser" : message->browser;
-      qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:"
-                                  << QString::fromStdString(it->name);
+      // The extension says hello again once it knows its access to private windows.
+      if (!std::exchange(it->introduced, true))
+        qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:" << printable(it->name);
+      const bool privateWindows = message->privateWindows.value_or(true);
+      browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
     } else {
       it->hasTab = message->hasTab;
       it->tab = message->tab;
       it->url = message->url;
+      if (it->hasTab) tabObservers_.notify(BrowserTab{it->name, it->url, targetOf(it->id, it->tab)});
     }
-    changed = true;
+    // An observer may have dropped this browser (a redirect it could not take).
+    if (find(socket) == browsers_->end()) return;
   }
-  if (changed) emit browsersChanged();
 }
 
 void ExtensionBrowserControl::drop(QLocalSocket* socket, const char* why) {
   const auto it = find(socket);
   if (it == browsers_->end()) return;
   if (why)
-    qCWarning(lcNorvApp).noquote() << "Dropped the browser" << QString::fromStdString(it->name) << ":" << why;
+    qCWarning(lcNorvApp).noquote() << "Dropped the browser" << printable(it->name) << ":" << why;
   else
-    qCInfo(lcNorvApp).noquote() << "Browser disconnected:" << QString::fromStdString(it->name);
+    qCInfo(lcNorvApp).noquote() << "Browser disconnected:" << printable(it->name);
   browsers_->erase(it);
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
-  emit browsersChanged();
 }
 
 void ExtensionBrowserControl::send(Browser& browser, const std::string& line) {
+  // A browser that stops reading gets no unbounded queue: it goes, and its host connects again.
+  if (static_cast<std::size_t>(browser.socket->bytesToWrite()) + line.size() + 1 > kMaxQueuedBytes)
+    return drop(browser.socket, "it stopped reading");
   browser.socket->write(line.data(), static_cast<qint64>(line.size()));
   browser.socket->write("\n", 1);
 }
 
 void ExtensionBrowserControl::refreshBrowsers() {
   const std::string report = browser::encode(browser::AppMessage{browser::AppMessage::Kind::report, 0, {}});
-  for (auto& browser : *browsers_) send(browser, report);
+  std::vector<QLocalSocket*> sockets;
+  for (const auto& browser : *browsers_) sockets.push_back(browser.socket);
+  // Sending may drop a browser: go by socket, never by an iterator that may be gone.
+  for (QLocalSocket* socket : sockets)
+    if (const auto it = find(socket); it != browsers_->end()) send(*it, report);
 }
 
 void ExtensionBrowserControl::frontTabs(TabsCallback done) {
@@ -203,6 +234,14 @@ void ExtensionBrowserControl::navigate(const BrowserTab& tab, const std::string&
     if (browser.id == id)
       return send(browser, browser::encode(browser::AppMessage{browser::AppMessage::Kind::navigate, tabId, url}));
   // The browser went away since it reported the tab: nothing to redirect.
+}
+
+core::Subscription ExtensionBrowserControl::observeFrontTabs(TabObserver observer) {
+  return tabObservers_.add(std::move(observer));
+}
+
+core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver observer) {
+  return browserObservers_.add(std::move(observer));
 }
 
 }  // namespace norv::platform

@@ -16,13 +16,17 @@ namespace norv::platform {
 
 // Linux form: the browsers where the Norv extension runs, each through the native
 // messaging host it starts, which connects to this user-only socket in the runtime
-// folder. Answers from what each browser last reported, so a pass costs no round
-// trip; a tab is redirected through the browser that reported it. Only processes of
-// this user are heard. Lives on the thread that creates it.
+// folder. Each report reaches the tab observers as it arrives; a pass is answered
+// from what each browser last reported, with no round trip; a tab is redirected
+// through the browser that reported it. Only processes of this user are heard. A
+// new browser always finds room (the idlest one goes), and one that stops reading
+// is dropped once its queue is full. Lives on the thread that creates it.
 class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   Q_OBJECT
  public:
   static constexpr std::size_t kMaxBrowsers = 16;
+  // What may wait to be written to one browser before it counts as stalled.
+  static constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
 
   // The socket in this process's runtime folder (XDG_RUNTIME_DIR); empty without one.
   static std::filesystem::path socketPathFromEnvironment();
@@ -39,12 +43,10 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void refreshBrowsers() override;
   void frontTabs(TabsCallback done) override;
   void navigate(const BrowserTab& tab, const std::string& url) override;
+  core::Subscription observeFrontTabs(TabObserver observer) override;
+  core::Subscription observeBrowsers(BrowserObserver observer) override;
 
   std::size_t connectedBrowsers() const { return browsers_->size(); }
-
- signals:
-  // A browser connected, reported its front tab, or went away.
-  void browsersChanged();
 
  private:
   struct Browser;
@@ -55,11 +57,15 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void drop(QLocalSocket* socket, const char* why);
   Browsers::iterator find(QLocalSocket* socket);
   void send(Browser& browser, const std::string& line);
+  void makeRoom();
 
   std::filesystem::path socketPath_;
   QLocalServer* server_ = nullptr;
   std::unique_ptr<Browsers> browsers_;
   std::uint64_t nextId_ = 1;
+  std::uint64_t activity_ = 0;  // counts messages heard: a browser's last one tells how idle it is
+  core::ObserverList<BrowserTab> tabObservers_;
+  core::ObserverList<ConnectedBrowser> browserObservers_;
   bool saidNoneConnected_ = false;
 };
 

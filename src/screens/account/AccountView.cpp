@@ -3,7 +3,6 @@
 #include "screens/account/LoginView.h"
 #include "screens/account/LoginViewModel.h"
 #include "shell/services/AuthenticationManager.h"
-#include "shell/services/NotificationCenter.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
@@ -12,12 +11,8 @@
 
 namespace norv::screens {
 
-AccountView::AccountView(shell::IAuthenticationManager& authenticationManager,
-                         shell::INotificationCenter& notificationCenter, bool isLoggedIn, QWidget* parent)
-    : QWidget(parent),
-      authenticationManager_(authenticationManager),
-      notificationCenter_(notificationCenter),
-      isLoggedIn_(isLoggedIn) {
+AccountView::AccountView(shell::IAuthenticationManager& authenticationManager, bool isLoggedIn, QWidget* parent)
+    : QWidget(parent), authenticationManager_(authenticationManager), isLoggedIn_(isLoggedIn) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -27,10 +22,10 @@ AccountView::AccountView(shell::IAuthenticationManager& authenticationManager,
 void AccountView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (listeners_.isEmpty()) {
-    listeners_.append(
-        notificationCenter_.observe(shell::NotificationName::signIn, this, [this] { setLoggedIn(true); }));
-    listeners_.append(
-        notificationCenter_.observe(shell::NotificationName::signOut, this, [this] { setLoggedIn(false); }));
+    listeners_.append(connect(&authenticationManager_, &shell::IAuthenticationManager::signedIn, this,
+                              [this] { setLoggedIn(true); }));
+    listeners_.append(connect(&authenticationManager_, &shell::IAuthenticationManager::signedOut, this,
+                              [this] { setLoggedIn(false); }));
   }
   setLoggedIn(authenticationManager_.isSignedIn());
 }

@@ -8,7 +8,6 @@
 
 namespace norv::shell {
 class IAuthenticationManager;
-class INotificationCenter;
 }  // namespace norv::shell
 
 namespace norv::screens {
@@ -18,8 +17,7 @@ class LoginView;
 class AccountView final : public QWidget {
   Q_OBJECT
  public:
-  AccountView(shell::IAuthenticationManager& authenticationManager, shell::INotificationCenter& notificationCenter,
-              bool isLoggedIn = false, QWidget* parent = nullptr);
+  AccountView(shell::IAuthenticationManager& authenticationManager, bool isLoggedIn = false, QWidget* parent = nullptr);
 
   bool isLoggedIn() const { return isLoggedIn_; }
   // The form while signed out, else null.
@@ -34,7 +32,6 @@ class AccountView final : public QWidget {
   void setLoggedIn(bool loggedIn, bool force = false);
 
   shell::IAuthenticationManager& authenticationManager_;
-  shell::INotificationCenter& notificationCenter_;
   bool isLoggedIn_;
   QWidget* content_ = nullptr;
   LoginView* login_ = nullptr;

@@ -45,7 +45,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   picture->setFixedSize(128, 128);
   picture->setCornerRadius(64);  // round, like the placeholder symbol
   header->addWidget(picture, 0, Qt::AlignHCenter);
-  auto* title = ui::plainTextLabel(QStringLiteral("Sign In"), ui::systemFont(ui::FontSize::m, QFont::DemiBold));
+  auto* title = ui::plainTextLabel(QStringLiteral("Sign in"), ui::systemFont(ui::FontSize::m, QFont::DemiBold));
   header->addWidget(title, 0, Qt::AlignHCenter);
   container->addLayout(header);
 
@@ -75,7 +75,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   container->addLayout(fields);
 
   button_ = new ui::NorvButton(
-      QStringLiteral("Sign In"),
+      QStringLiteral("Sign in"),
       [model = viewModel_] {
         // Runs on by itself; the model checks it is still there when the answer comes.
         auto task = model->signIn();

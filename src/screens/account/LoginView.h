@@ -1,6 +1,6 @@
 #pragma once
 
-// The sign-in form: the account picture, "Sign In", e-mail and password
+// The sign-in form: the account picture, "Sign in", e-mail and password
 // fields, the error line and the button. The button is the only way to submit.
 
 #include <QPointer>

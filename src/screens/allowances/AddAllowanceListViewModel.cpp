@@ -20,11 +20,11 @@ AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, s
 }
 
 QString AddAllowanceListViewModel::title() const {
-  return isEditing() ? QStringLiteral("Edit Website List") : QStringLiteral("Add Website List Allowance");
+  return isEditing() ? QStringLiteral("Edit website list") : QStringLiteral("Add website list allowance");
 }
 
 QString AddAllowanceListViewModel::confirmButtonTitle() const {
-  return isEditing() ? QStringLiteral("Save Changes") : QStringLiteral("Save");
+  return isEditing() ? QStringLiteral("Save changes") : QStringLiteral("Save");
 }
 
 bool AddAllowanceListViewModel::canAddWebsite() const { return !newWebsiteURL_.trimmed().isEmpty(); }
@@ -47,8 +47,8 @@ void AddAllowanceListViewModel::removeWebsite(int index) {
 void AddAllowanceListViewModel::addWebsiteToList() {
   const QString domain = normalisedDomain(newWebsiteURL_);
   if (domain.isEmpty()) return;
-  if (!isValidWebDomain(domain)) return fail(invalidDomainMessage());
-  if (websites_.contains(domain)) return fail(QStringLiteral("This website is already in the list."));
+  if (!isValidWebDomain(domain)) return fail(invalidDomainMessage(), Field::website);
+  if (websites_.contains(domain)) return fail(QStringLiteral("This website is already in the list."), Field::website);
   websites_ << domain;
   newWebsiteURL_.clear();
   hideError();
@@ -58,16 +58,16 @@ void AddAllowanceListViewModel::addWebsiteToList() {
 bool AddAllowanceListViewModel::saveAllowanceList() {
   const QString name = listName_.trimmed();
   if (name.isEmpty()) {
-    fail(QStringLiteral("Please enter a list name."));
+    fail(QStringLiteral("Please enter a list name."), Field::name);
     return false;
   }
   if (websites_.isEmpty()) {
-    fail(QStringLiteral("Please add at least one website."));
+    fail(QStringLiteral("Please add at least one website."), Field::website);
     return false;
   }
   const auto seconds = allowanceSeconds(allowanceValue(), allowanceUnit());
   if (const auto* message = std::get_if<QString>(&seconds)) {
-    fail(*message);
+    fail(*message, Field::amount);
     return false;
   }
   std::vector<std::string> websites;

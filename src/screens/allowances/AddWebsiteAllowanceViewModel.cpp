@@ -14,16 +14,16 @@ bool AddWebsiteAllowanceViewModel::canAdd() const { return !newWebsiteURL_.trimm
 bool AddWebsiteAllowanceViewModel::addAllowance() {
   const QString domain = normalisedDomain(newWebsiteURL_);
   if (domain.isEmpty()) {
-    fail(QStringLiteral("Please enter a valid URL or domain."));
+    fail(QStringLiteral("Please enter a valid URL or domain."), Field::website);
     return false;
   }
   if (!isValidWebDomain(domain)) {
-    fail(invalidDomainMessage());
+    fail(invalidDomainMessage(), Field::website);
     return false;
   }
   const auto seconds = allowanceSeconds(allowanceValue(), allowanceUnit());
   if (const auto* message = std::get_if<QString>(&seconds)) {
-    fail(*message);
+    fail(*message, Field::amount);
     return false;
   }
   return changeSettings(appState_, alerts_, [&](core::Settings& settings) {

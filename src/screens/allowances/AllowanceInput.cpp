@@ -1,6 +1,6 @@
 #include "screens/allowances/AllowanceInput.h"
 
-#include "core/utils/Strings.h"
+#include "core/domain/BlockList.h"
 
 #include <QByteArray>
 
@@ -26,15 +26,10 @@ QString normalisedDomain(const QString& typed) { return typed.trimmed().toLower(
 bool isValidWebDomain(std::string_view text) {
   for (unsigned char c : text)
     if (c <= 0x20 || c == 0x7F) return false;  // also what would split an address in two
-  if (const size_t schemeEnd = text.find("://"); schemeEnd != std::string_view::npos) {
-    std::string scheme(text.substr(0, schemeEnd));
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (scheme != "http" && scheme != "https") return false;
-    const std::string_view rest = text.substr(schemeEnd + 3);
-    if (rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string_view::npos) return false;
-  } else if (text.substr(0, text.find_first_of("/?#")).find('@') != std::string_view::npos) {
-    return false;
-  }
+  // A web address without a user name, as the block list reads it.
+  const auto address = core::parseAddress(text);
+  if (!address || address->hasUser) return false;
+  if (!address->scheme.empty() && address->scheme != "http" && address->scheme != "https") return false;
   return core::isValidDomain(text);
 }
 

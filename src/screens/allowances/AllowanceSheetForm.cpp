@@ -21,9 +21,10 @@ void AllowanceSheetForm::setAllowanceUnit(TimeUnit unit) {
   emit changed();
 }
 
-void AllowanceSheetForm::fail(const QString& message) {
+void AllowanceSheetForm::fail(const QString& message, Field field) {
   showValidationError_ = true;
   validationErrorMessage_ = message;
+  errorField_ = field;
   emit changed();
 }
 

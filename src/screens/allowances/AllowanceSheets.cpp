@@ -78,10 +78,17 @@ QHBoxLayout* amountRow(QLineEdit* amount, QComboBox* unit) {
   return row;
 }
 
+using Field = AllowanceSheetForm::Field;
+
+// An error line under its field: hidden, it keeps its room, so showing it moves nothing.
 QLabel* errorLine() {
   QLabel* label = textLabel({}, 12);
   setTextColor(label, systemRed);
   label->setWordWrap(true);
+  QSizePolicy policy = label->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  label->setSizePolicy(policy);
+  label->setMinimumHeight(label->fontMetrics().height());
   label->setVisible(false);
   return label;
 }
@@ -121,11 +128,16 @@ void bindAmount(QObject* context, AllowanceSheetForm& form, QLineEdit* amount, Q
                    [&form, unit](int index) { form.setAllowanceUnit(TimeUnit(unit->itemData(index).toInt())); });
 }
 
-void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit, QLabel* error) {
+void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit,
+                   const std::map<Field, QLabel*>& errors) {
   refreshText(amount, form.allowanceValue());
   refreshUnit(unit, form.allowanceUnit());
-  if (error->text() != form.validationErrorMessage()) error->setText(form.validationErrorMessage());
-  error->setVisible(form.showValidationError());
+  for (const auto& [field, error] : errors) {
+    const bool shown = form.showValidationError() && form.errorField() == field;
+    const QString text = shown ? form.validationErrorMessage() : QString();
+    if (error->text() != text) error->setText(text);
+    error->setVisible(shown);
+  }
 }
 
 // As tall as its content, up to 400 px; it scrolls beyond that.
@@ -169,25 +181,26 @@ class WebsiteRow : public QWidget {
 
 AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
-  setWindowTitle(QStringLiteral("Add Website Allowance"));
+  setWindowTitle(QStringLiteral("Add website allowance"));
   setFixedWidth(400);
   auto* stack = new QVBoxLayout(this);
   const int l = int(ui::Padding::l);
   const int xl = int(ui::Padding::xl);  // as the session form
   stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
-  stack->addWidget(sheetTitle(QStringLiteral("Add Website Allowance")));
+  stack->addWidget(sheetTitle(QStringLiteral("Add website allowance")));
 
   domain_ = new QLineEdit;
   domain_->setPlaceholderText(domainPlaceholder());
   domain_->setValidator(new NoControlCharacters(domain_));
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
-  error_ = errorLine();
+  errors_ = {{Field::website, errorLine()}, {Field::amount, errorLine()}};
   auto* fields = new QVBoxLayout;
   fields->setSpacing(l);
-  fields->addWidget(section({fieldLabel(QStringLiteral("Website Domain")), framed(domain_)}));
-  fields->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow(amount_, unit_), error_));
+  fields->addWidget(section({fieldLabel(QStringLiteral("Website domain")), framed(domain_), errors_[Field::website]}));
+  fields->addWidget(
+      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
   stack->addLayout(fields);
 
   stack->addLayout(buttonRow(
@@ -201,7 +214,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
 
 void AddWebsiteAllowanceView::refresh() {
   refreshText(domain_, model_.newWebsiteURL());
-  refreshAmount(model_, amount_, unit_, error_);
+  refreshAmount(model_, amount_, unit_, errors_);
   add_->setEnabled(model_.canAdd());
 }
 
@@ -218,7 +231,7 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   stack->addWidget(title_);
 
   name_ = new QLineEdit;
-  name_->setPlaceholderText(QStringLiteral("e.g., Social Media"));
+  name_->setPlaceholderText(QStringLiteral("e.g., Social media"));
   name_->setValidator(new NoControlCharacters(name_));
   website_ = new QLineEdit;
   website_->setPlaceholderText(domainPlaceholder());
@@ -237,20 +250,22 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   auto* websitesBox = new QVBoxLayout;
   websitesBox->setSpacing(int(ui::Padding::s));
   websitesBox->addLayout(websiteLine);
+  errors_ = {{Field::name, errorLine()}, {Field::website, errorLine()}, {Field::amount, errorLine()}};
+  websitesBox->addWidget(errors_[Field::website]);
   websitesBox->addWidget(emptyHint_);
   websitesBox->addWidget(websiteRows_);
 
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
-  error_ = errorLine();
 
   auto* form = new QWidget;
   auto* formStack = new QVBoxLayout(form);
   formStack->setContentsMargins(0, 0, 0, 0);
   formStack->setSpacing(l);
-  formStack->addWidget(section({fieldLabel(QStringLiteral("List Name")), framed(name_)}));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("List name")), framed(name_), errors_[Field::name]}));
   formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
-  formStack->addWidget(section({fieldLabel(QStringLiteral("Daily Allowance"))}, amountRow(amount_, unit_), error_));
+  formStack->addWidget(
+      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
   formStack->addStretch();
   auto* scroll = new FittingScrollArea;
   scroll->setWidgetResizable(true);
@@ -301,7 +316,7 @@ void AddAllowanceListView::refreshWebsites() {
 void AddAllowanceListView::refresh() {
   refreshText(name_, model_.listName());
   refreshText(website_, model_.newWebsiteURL());
-  refreshAmount(model_, amount_, unit_, error_);
+  refreshAmount(model_, amount_, unit_, errors_);
   refreshWebsites();
   emptyHint_->setVisible(model_.websites().isEmpty());
   websiteRows_->setVisible(!model_.websites().isEmpty());

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "screens/allowances/AllowanceInput.h"
+#include "screens/allowances/AllowanceSheetForm.h"
 
 #include <QDialog>
+
+#include <map>
 
 class QAbstractButton;
 class QComboBox;
@@ -26,7 +29,8 @@ class AddWebsiteAllowanceView : public QDialog {
   QLineEdit* domainField() const { return domain_; }
   QLineEdit* amountField() const { return amount_; }
   QComboBox* unitPicker() const { return unit_; }
-  QLabel* errorLabel() const { return error_; }
+  // The error line under `field`; it keeps its room while empty, so nothing moves.
+  QLabel* errorLabel(AllowanceSheetForm::Field field) const { return errors_.at(field); }
   QAbstractButton* addButton() const { return add_; }
   QAbstractButton* cancelButton() const { return cancel_; }
 
@@ -36,7 +40,7 @@ class AddWebsiteAllowanceView : public QDialog {
   QLineEdit* domain_;
   QLineEdit* amount_;
   QComboBox* unit_;
-  QLabel* error_;
+  std::map<AllowanceSheetForm::Field, QLabel*> errors_;
   QAbstractButton* add_;
   QAbstractButton* cancel_;
 };
@@ -56,7 +60,7 @@ class AddAllowanceListView : public QDialog {
   QAbstractButton* removeButton(int index) const;
   QLineEdit* amountField() const { return amount_; }
   QComboBox* unitPicker() const { return unit_; }
-  QLabel* errorLabel() const { return error_; }
+  QLabel* errorLabel(AllowanceSheetForm::Field field) const { return errors_.at(field); }
   QAbstractButton* saveButton() const { return save_; }
   QAbstractButton* cancelButton() const { return cancel_; }
 
@@ -74,7 +78,7 @@ class AddAllowanceListView : public QDialog {
   QScrollArea* scroll_;
   QLineEdit* amount_;
   QComboBox* unit_;
-  QLabel* error_;
+  std::map<AllowanceSheetForm::Field, QLabel*> errors_;
   QAbstractButton* save_;
   QAbstractButton* cancel_;
 };

@@ -6,37 +6,22 @@
 #include "screens/allowances/AllowanceRows.h"
 #include "screens/allowances/AllowanceSheets.h"
 #include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
-#include "screens/common/PlusButton.h"
-#include "ui/Animation.h"
+#include "screens/settings/PaneLayout.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
 #include "ui/MessageViews.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace norv::screens {
 namespace {
-
-// The menu over the plus button: the accent background, rounded, outlined so it stands off the pane.
-class AccentBox : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ui::borderColor(), 1));
-    p.setBrush(ui::backgroundAccentColor());
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-  }
-};
 
 QWidget* emptyState(const QString& symbol, const QString& text) {
   auto* box = new QWidget;
@@ -63,142 +48,66 @@ QWidget* rowsBox(std::unique_ptr<KeyedRows<Row>>& rows) {
   return box;
 }
 
-QWidget* section(const QString& header, QWidget* empty, QWidget* rows) {
+// A header over a box: the empty note or the rows, then the box's add row.
+QWidget* section(const QString& header, QWidget* empty, QWidget* rows, AddRow* add) {
   auto* content = new QWidget;
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->addWidget(empty);
   stack->addWidget(rows);
-  return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
+  auto* group = new QWidget;
+  auto* column = new QVBoxLayout(group);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::s));
+  column->addWidget(textLabel(header, 13, QFont::DemiBold));
+  column->addWidget(new BoxedList(content, add));
+  return group;
 }
 
 }  // namespace
 
 WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  outer->addWidget(scroll);
-
   auto* content = new QWidget;
-  content->setAutoFillBackground(false);
   auto* stack = new QVBoxLayout(content);
-  const int xl = int(ui::Padding::xl);
-  stack->setContentsMargins(0, 0, 0, PlusButton::kSide + int(ui::Padding::l));  // room for the plus button
-  stack->setSpacing(xl);
+  stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
+  stack->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Enable Website Allowances"), {});
+  enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Limit time on websites"), {});
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  stack->addWidget(enable_);
+  stack->addWidget(paneBox({enable_}));
+
+  addWebsite_ = new AddRow(QStringLiteral("Add a website"));
+  addWebsite_->setObjectName(QStringLiteral("add-website-allowance"));
+  connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteSheet);
+  addList_ = new AddRow(QStringLiteral("Add a list"));
+  addList_->setObjectName(QStringLiteral("add-allowance-list"));
+  connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
 
   allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
-                                QStringLiteral("No website allowances configured. Add websites to limit daily usage."));
+                                QStringLiteral("No website allowances yet. Add a website to limit its daily use."));
   allowanceRowsBox_ = rowsBox(allowanceRows_);
-  stack->addWidget(section(QStringLiteral("Website Allowances"), allowancesEmpty_, allowanceRowsBox_));
-  listsEmpty_ =
-      emptyState(QStringLiteral("list.bullet.circle"),
-                 QStringLiteral("No website lists configured. Create lists to group websites with shared allowances."));
+  stack->addWidget(
+      section(QStringLiteral("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
+  listsEmpty_ = emptyState(QStringLiteral("list.bullet.circle"),
+                           QStringLiteral("No website lists yet. A list shares one allowance between its websites."));
   listRowsBox_ = rowsBox(listRows_);
-  stack->addWidget(section(QStringLiteral("Website Lists"), listsEmpty_, listRowsBox_));
+  stack->addWidget(section(QStringLiteral("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
 
-  QLabel* info = textLabel(QStringLiteral("Website Allowances let you set daily time limits for specific websites. "
-                                          "Once the time limit is reached, the website will be blocked until "
-                                          "midnight. The allowance automatically resets at the start of each day."),
+  QLabel* info = textLabel(QStringLiteral("An allowance is a daily time limit for a website. Once it is spent, the "
+                                          "website is blocked until midnight; each day starts afresh."),
                            13);
   info->setWordWrap(true);
   setTextColor(info, secondaryTextColor);
-  stack->addWidget(new ui::InfoView(QStringLiteral("Information"), info));
+  stack->addWidget(new ui::InfoView(QStringLiteral("How allowances work"), info));
   stack->addStretch();
-  scroll->setWidget(content);
 
-  // The floating plus button and its menu, over the scrolling content.
-  floating_ = new QWidget(this);
-  auto* floatingStack = new QVBoxLayout(floating_);
-  floatingStack->setContentsMargins(0, 0, 0, 0);
-  floatingStack->setSpacing(int(ui::Padding::s));
-  menu_ = new AccentBox;
-  menu_->setFixedWidth(120);
-  auto* menuStack = new QVBoxLayout(menu_);
-  menuStack->setContentsMargins(0, int(ui::Padding::xs), 0, int(ui::Padding::xs));
-  menuStack->setSpacing(0);
-  for (auto [title, target] :
-       {std::pair{QStringLiteral("Add list"), &addList_}, std::pair{QStringLiteral("Add website"), &addWebsite_}}) {
-    auto* entry = new QPushButton(title);
-    entry->setFlat(true);
-    entry->setCursor(Qt::PointingHandCursor);
-    ui::followAppearance(entry, [entry] {
-      entry->setStyleSheet(QStringLiteral("QPushButton { color: %1; padding: 8px; text-align: right; border: 0; }")
-                               .arg(ui::foregroundColor().name()));
-    });
-    menuStack->addWidget(entry);
-    *target = entry;
-  }
-  connect(addList_, &QAbstractButton::clicked, this, [this] {
-    setMenuShown(false);
-    showListSheet();
-  });
-  connect(addWebsite_, &QAbstractButton::clicked, this, [this] {
-    setMenuShown(false);
-    showAddWebsiteSheet();
-  });
-  floatingStack->addWidget(menu_, 0, Qt::AlignRight);
-  plus_ = new PlusButton(QStringLiteral("Add"));
-  connect(plus_, &QAbstractButton::clicked, this, [this] { setMenuShown(!menuShown_); });
-  floatingStack->addWidget(plus_, 0, Qt::AlignRight);
-  menu_->setVisible(false);
-  // The menu fades in and out over 0.15 s, linearly.
-  auto* opacity = new QGraphicsOpacityEffect(menu_);
-  opacity->setOpacity(0);
-  menu_->setGraphicsEffect(opacity);
-  menuFade_ = new QVariantAnimation(this);
-  menuFade_->setDuration(kMenuFadeMs);
-  menuFade_->setEasingCurve(QEasingCurve::Linear);
-  connect(menuFade_, &QVariantAnimation::valueChanged, opacity, [opacity](const QVariant& value) {
-    opacity->setOpacity(value.toReal());
-    opacity->setEnabled(value.toReal() < 1.0);  // fully shown, the menu draws as it is
-  });
-  connect(menuFade_, &QVariantAnimation::finished, this, [this] {
-    if (!menuShown_) menu_->hide();
-  });
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(paneScroll(content, this));
 
   connect(&model_, &WebsiteAllowanceSettingsViewModel::settingsChanged, this, &WebsiteAllowanceSettingsView::refresh);
   refresh();
-}
-
-void WebsiteAllowanceSettingsView::setMenuShown(bool shown) {
-  if (shown == menuShown_) return;
-  menuShown_ = shown;
-  auto* opacity = static_cast<QGraphicsOpacityEffect*>(menu_->graphicsEffect());
-  menuFade_->stop();
-  menuFade_->setStartValue(opacity->opacity());
-  menuFade_->setEndValue(shown ? 1.0 : 0.0);
-  if (shown) menu_->show();
-  placeFloatingButtons();
-  menuFade_->start();
-}
-
-void WebsiteAllowanceSettingsView::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  ui::finishNow(menuFade_);  // nothing keeps running off screen
-}
-
-void WebsiteAllowanceSettingsView::placeFloatingButtons() {
-  floating_->adjustSize();
-  // In the pane's bottom-trailing corner, where the sessions pane has its plus button.
-  const QRect area = contentsRect();
-  floating_->move(area.right() + 1 - floating_->width(), area.bottom() + 1 - floating_->height());
-  floating_->raise();
-}
-
-void WebsiteAllowanceSettingsView::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  placeFloatingButtons();
 }
 
 WebsiteAllowanceSettingsView::~WebsiteAllowanceSettingsView() = default;

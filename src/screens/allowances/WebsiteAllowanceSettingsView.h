@@ -9,7 +9,6 @@
 
 class QAbstractButton;
 class QDialog;
-class QVariantAnimation;
 class QVBoxLayout;
 
 namespace norv::screens {
@@ -19,9 +18,9 @@ class AllowanceRow;
 class SwitchRow;
 class WebsiteAllowanceSettingsViewModel;
 
-// The "Website Allowances" pane: the switch, single-website allowances,
-// website lists, an information box, and a floating plus button whose menu
-// opens the two sheets.
+// The "Website allowances" pane: the switch, single-website allowances and
+// website lists (each a box ending in its add row, which opens its sheet),
+// and an information box.
 class WebsiteAllowanceSettingsView : public QWidget {
   Q_OBJECT
  public:
@@ -33,12 +32,6 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QWidget* listsEmptyState() const { return listsEmpty_; }
   QList<AllowanceRow*> allowanceRows() const { return allowanceRows_->ordered(); }
   QList<AllowanceListRow*> listRows() const { return listRows_->ordered(); }
-  QAbstractButton* plusButton() const { return plus_; }
-  static constexpr int kMenuFadeMs = 150;
-  QWidget* addMenu() const { return menu_; }
-  // Whether the menu is shown, or fading in; it hides once faded out.
-  bool isMenuShown() const { return menuShown_; }
-  QVariantAnimation* menuFade() const { return menuFade_; }
   QAbstractButton* addListButton() const { return addList_; }
   QAbstractButton* addWebsiteButton() const { return addWebsite_; }
   // The sheet being shown, if any.
@@ -48,14 +41,8 @@ class WebsiteAllowanceSettingsView : public QWidget {
   void showAddWebsiteSheet();
   void showListSheet();
 
- protected:
-  void resizeEvent(QResizeEvent*) override;
-  void hideEvent(QHideEvent*) override;
-
  private:
   void refresh();
-  void placeFloatingButtons();
-  void setMenuShown(bool shown);
   void presentSheet(QDialog* sheet);
 
   WebsiteAllowanceSettingsViewModel& model_;
@@ -66,14 +53,9 @@ class WebsiteAllowanceSettingsView : public QWidget {
   QWidget* listRowsBox_;
   std::unique_ptr<KeyedRows<AllowanceRow>> allowanceRows_;
   std::unique_ptr<KeyedRows<AllowanceListRow>> listRows_;
-  QWidget* floating_;
-  QWidget* menu_;
-  QAbstractButton* plus_;
   QAbstractButton* addList_;
   QAbstractButton* addWebsite_;
   QPointer<QDialog> sheet_;
-  bool menuShown_ = false;
-  QVariantAnimation* menuFade_ = nullptr;
 };
 
 }  // namespace norv::screens

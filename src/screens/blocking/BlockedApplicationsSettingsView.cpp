@@ -1,7 +1,9 @@
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/settings/PaneLayout.h"
 #include "ui/AppIcon.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
@@ -62,64 +64,55 @@ void BlockedAppRow::paintEvent(QPaintEvent*) {
 BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicationsSettingsViewModel& model,
                                                                  QWidget* parent)
     : QWidget(parent), model_(model) {
-  auto* stack = new QVBoxLayout(this);
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable applications blocker"),
-                          QStringLiteral("Norv will start blocking access to those applications."));
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Block applications"),
+                          QStringLiteral("Norv ends the applications below whenever they start."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   systemLevel_ =
       new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block applications at system level"),
-                    QStringLiteral("When enabled, applications are blocked, even if the application is "
-                                   "closed."));
+                    QStringLiteral("Applications stay blocked even when Norv is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
-  stack->addWidget(enable_);
-  stack->addWidget(divider());
-  stack->addWidget(systemLevel_);
-  stack->addWidget(divider());
+  stack->addWidget(paneBox({enable_, systemLevel_}));
+  stack->addWidget(textLabel(QStringLiteral("Blocked applications"), 13, QFont::DemiBold));
 
-  auto* header = new QHBoxLayout;
-  header->addWidget(textLabel(QStringLiteral("Blocked Applications"), 13, QFont::DemiBold));
-  header->addStretch();
-  blockApp_ = new ui::NorvButton(QStringLiteral("Block an app"), [this] { model_.selectApplication(); });
-  header->addWidget(blockApp_);
-  stack->addLayout(header);
-
+  // One box: the rows (or the empty note), then "Add an application".
+  auto* rowsArea = new QWidget;
+  auto* rowsStack = new QVBoxLayout(rowsArea);
+  rowsStack->setContentsMargins(0, 0, 0, 0);
+  rowsStack->setSpacing(int(ui::Padding::s));
   empty_ = new QWidget;
   auto* emptyStack = new QVBoxLayout(empty_);
-  emptyStack->setContentsMargins(0, int(ui::Padding::xl), 0, int(ui::Padding::xl));
-  emptyStack->setSpacing(int(ui::Padding::l));
-  emptyStack->addWidget(new SymbolView(QStringLiteral("app.badge.checkmark"), 32, secondaryTextColor), 0,
+  emptyStack->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
+  emptyStack->setSpacing(int(ui::Padding::s));
+  emptyStack->addWidget(new SymbolView(QStringLiteral("app.badge.checkmark"), 28, secondaryTextColor), 0,
                         Qt::AlignHCenter);
   QLabel* title = textLabel(QStringLiteral("No blocked applications"), 13, QFont::DemiBold);
-  QLabel* hint = textLabel(QStringLiteral("Click \"Block an app\" to add applications to the blocked list"), 12);
-  for (QLabel* label : {title, hint}) {
-    label->setAlignment(Qt::AlignHCenter);
-    label->setWordWrap(true);
-    setTextColor(label, secondaryTextColor);
-    emptyStack->addWidget(label);
-  }
-  stack->addWidget(empty_);
-
-  auto* scroll = new QScrollArea;
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  auto* listContent = new QWidget;
-  listContent->setAutoFillBackground(false);
-  auto* listStack = new QVBoxLayout(listContent);
+  title->setAlignment(Qt::AlignHCenter);
+  setTextColor(title, secondaryTextColor);
+  emptyStack->addWidget(title);
+  rowsStack->addWidget(empty_);
+  list_ = new QWidget;
+  list_->setObjectName(QStringLiteral("blocked-apps"));
+  auto* listStack = new QVBoxLayout(list_);
   listStack->setContentsMargins(0, 0, 0, 0);
-  listStack->setSpacing(int(ui::Padding::m));
-  listStack->addStretch();
+  listStack->setSpacing(int(ui::Padding::s));
   rows_ = std::make_unique<KeyedRows<BlockedAppRow>>(listStack);
-  scroll->setWidget(listContent);
-  list_ = scroll;
-  stack->addWidget(list_, 1);
+  rowsStack->addWidget(list_);
+  auto* add = new AddRow(QStringLiteral("Add an application"));
+  add->setObjectName(QStringLiteral("add-app"));
+  connect(add, &QAbstractButton::clicked, this, [this] { model_.selectApplication(); });
+  blockApp_ = add;
+  stack->addWidget(new BoxedList(rowsArea, add));
   stack->addStretch();
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
   connect(&model_, &BlockedApplicationsSettingsViewModel::settingsChanged, this,
           &BlockedApplicationsSettingsView::refresh);
   refresh();

@@ -41,7 +41,8 @@ class BlockedAppRow : public QWidget {
   QAbstractButton* remove_;
 };
 
-// The "Applications Blocker" pane.
+// The "Application blocking" pane: two switches, then the blocked applications
+// in a box that ends in "Add an application".
 class BlockedApplicationsSettingsView : public QWidget {
   Q_OBJECT
  public:

@@ -16,4 +16,9 @@ bool isCategorySelected(const std::vector<std::string>& selected, const std::str
   return std::find(selected.begin(), selected.end(), name) != selected.end();
 }
 
+std::string categoryTitle(const std::string& name) {
+  if (name == "Games websites") return "Gaming websites";
+  return name;
+}
+
 }  // namespace norv::screens

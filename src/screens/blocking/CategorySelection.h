@@ -13,4 +13,8 @@ std::vector<std::string> toggledCategory(std::vector<std::string> selected, cons
 // Whether the category's row shows as selected (exact comparison).
 bool isCategorySelected(const std::vector<std::string>& selected, const std::string& name);
 
+// The name a category is shown under. The stored name stays the key; only
+// names that read badly are shown otherwise ("Games websites").
+std::string categoryTitle(const std::string& name);
+
 }  // namespace norv::screens

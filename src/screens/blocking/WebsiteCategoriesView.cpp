@@ -30,7 +30,8 @@ class TapRow : public QWidget {
 
 }  // namespace
 
-WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* parent)
+WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* header,
+                                             QWidget* parent)
     : QWidget(parent) {
   auto* stack = new QVBoxLayout(this);
   stack->setContentsMargins(0, 0, 0, 0);
@@ -38,12 +39,21 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
 
   blockAllRow_ = new TapRow([this] { emit blockAllWebsitesTapped(); });
   auto* allLine = new QHBoxLayout(blockAllRow_);
-  allLine->setContentsMargins(0, 0, 0, int(ui::Padding::s));
-  allLine->addWidget(textLabel(QStringLiteral("Block all websites"), 12, QFont::Medium));
-  allLine->addStretch();
+  allLine->setContentsMargins(0, 0, 0, 0);
+  auto* allText = new QVBoxLayout;
+  allText->setSpacing(int(ui::Padding::xs));
+  allText->addWidget(textLabel(QStringLiteral("Block all websites"), 13, QFont::Medium));
+  allText->addWidget(
+      descriptionLabel(QStringLiteral("Every website except the allowed ones, whatever the categories.")));
+  allLine->addLayout(allText, 1);
   blockAllMark_ = new SelectionMark;
   allLine->addWidget(blockAllMark_);
   stack->addWidget(blockAllRow_);
+  // Apart from the categories: it is no category, and it overrides them all.
+  stack->addSpacing(int(ui::Padding::xs));
+  stack->addWidget(divider());
+  stack->addSpacing(int(ui::Padding::xs));
+  if (header) stack->addWidget(header);
 
   for (const auto& category : categories) {
     const std::string name = category.name();
@@ -53,9 +63,9 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
     line->setContentsMargins(0, int(ui::Padding::xs), 0, int(ui::Padding::xs));
     auto* text = new QVBoxLayout;
     text->setSpacing(int(ui::Padding::xs));
-    text->addWidget(textLabel(QString::fromStdString(name), 12, QFont::Medium));
-    QLabel* count = textLabel(QStringLiteral("%1 websites").arg(category.websites().size()), 10);
-    setTextColor(count, ui::mutedForegroundColor);
+    text->addWidget(textLabel(QString::fromStdString(categoryTitle(name)), 13, QFont::Medium));
+    QLabel* count = textLabel(QStringLiteral("%1 websites").arg(category.websites().size()), 12);
+    setTextColor(count, secondaryTextColor);
     text->addWidget(count);
     line->addLayout(text);
     line->addStretch();

@@ -14,12 +14,14 @@ namespace norv::screens {
 
 class SelectionMark;
 
-// "Block all websites" above one row per category; a tap anywhere on a row
-// asks for a toggle, the host decides. Reusable by any host of the two values.
+// "Block all websites" on its own, then the host's header and one checkbox row
+// per category (several may be chosen); a tap anywhere on a row asks for a
+// toggle, the host decides. Reusable by any host of the two values.
 class WebsiteCategoriesView : public QWidget {
   Q_OBJECT
  public:
-  explicit WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* parent = nullptr);
+  explicit WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* header = nullptr,
+                                 QWidget* parent = nullptr);
 
   void setSelection(bool blockAllWebsites, const std::vector<std::string>& selectedCategoryIds);
   QWidget* blockAllRow() const { return blockAllRow_; }

@@ -3,7 +3,9 @@
 #include "screens/blocking/DomainListView.h"
 #include "screens/blocking/WebsiteCategoriesView.h"
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/settings/PaneLayout.h"
 #include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 #include "ui/Containers.h"
@@ -37,13 +39,20 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   scroll_->widget()->setAutoFillBackground(false);
   layers->addWidget(scroll_, 1);
 
-  // The strip under the scroll area that holds the button while it shows.
+  // The footer under the scroll area, set apart by a hairline, while there is something to apply.
   applyStrip_ = new QWidget;
+  applyStrip_->setObjectName(QStringLiteral("apply-footer"));
   applyStrip_->setFixedHeight(kApplyStripHeight);
-  auto* strip = new QHBoxLayout(applyStrip_);
-  strip->setContentsMargins(0, 0, 0, 0);
-  apply_ = new ui::SecondaryButton(QStringLiteral("Apply configuration"), [this] { model_.applyConfiguration(); });
-  strip->addWidget(apply_, 0, Qt::AlignCenter);
+  auto* footer = new QVBoxLayout(applyStrip_);
+  footer->setContentsMargins(0, 0, 0, 0);
+  footer->setSpacing(int(ui::Padding::s));
+  footer->addWidget(divider());
+  auto* strip = new QHBoxLayout;
+  strip->addWidget(descriptionLabel(QStringLiteral("Changes take effect once applied.")), 1);
+  apply_ = new ui::NorvButton(QStringLiteral("Apply changes"), [this] { model_.applyConfiguration(); });
+  strip->addWidget(apply_);
+  footer->addLayout(strip);
+  footer->addStretch(1);
   layers->addWidget(applyStrip_);
 
   connect(&model_, &WebsitesBlockerSettingsViewModel::settingsChanged, this, &WebsitesBlockerSettingsView::refresh);
@@ -53,15 +62,14 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
 }
 
 QWidget* WebsitesBlockerSettingsView::domainSection(const QString& title, const QString& description,
-                                                    DomainListView* list, QAbstractButton* add) {
+                                                    DomainListView* list, AddRow* add) {
   auto* section = new QWidget;
   auto* stack = new QVBoxLayout(section);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::s));
-  stack->addWidget(textLabel(title, 12, QFont::Medium));
+  stack->addWidget(textLabel(title, 13, QFont::DemiBold));
   stack->addWidget(descriptionLabel(description));
-  stack->addWidget(list);
-  stack->addWidget(new ui::CenteredContent(ui::Axis::horizontally, add));
+  stack->addWidget(new BoxedList(list, add));
   return section;
 }
 
@@ -71,13 +79,12 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable website blocking"),
-                          QStringLiteral("Norv will start monitoring and blocking access to those websites."));
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Block websites"),
+                          QStringLiteral("Norv watches the browsers and blocks the websites below."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   systemLevel_ =
       new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block websites at system level"),
-                    QStringLiteral("When enabled, Norv will block access to websites at the system level, "
-                                   "even when the application is closed."));
+                    QStringLiteral("Websites are blocked for the whole system, even when the app is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
 
@@ -86,8 +93,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* pageStack = new QVBoxLayout(page);
   pageStack->setContentsMargins(0, 0, 0, 0);
   pageStack->setSpacing(int(ui::Padding::s));
-  customPage_ = new SwitchRow({}, QStringLiteral("Use custom shield page"),
-                              QStringLiteral("Choose a custom HTML file to redirect to when websites are blocked."));
+  customPage_ = new SwitchRow({}, QStringLiteral("Use a custom blocking page"),
+                              QStringLiteral("Blocked websites show an HTML file of your choice."));
   customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
                     [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);
@@ -98,13 +105,13 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fileLabel_->setWordWrap(true);
   fileLine->addWidget(fileLabel_, 1);
-  browse_ = new ui::SecondaryButton(QStringLiteral("Browse"), [this] { model_.selectCustomRedirectFile(); });
+  browse_ = new ui::SecondaryButton(QStringLiteral("Choose\u2026"), [this] { model_.selectCustomRedirectFile(); });
   fileLine->addWidget(browse_);
   pageStack->addWidget(fileRow_);
 
   blocked_ = new DomainListView(
       QStringLiteral("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress));
-  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to whitelist"));
+  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"));
   for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
     connect(view, &DomainListView::valueEdited, &model_, [this, list](const core::Uuid& id, const QString& text) {
       model_.setDomainValue(list, id, text.toStdString());
@@ -112,43 +119,36 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
     connect(view, &DomainListView::removeRequested, &model_,
             [this, list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
-  addBlocked_ =
-      new ui::SecondaryButton(QStringLiteral("Add a domain or URL to block"), [this] { model_.addDomainToBlock(); });
-  addWhitelist_ = new ui::SecondaryButton(QStringLiteral("Add a domain or URL to whitelist"),
-                                          [this] { model_.addWhitelistDomain(); });
+  addBlocked_ = new AddRow(QStringLiteral("Add a domain or URL"));
+  connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] { model_.addDomainToBlock(); });
+  addWhitelist_ = new AddRow(QStringLiteral("Add an allowed domain or URL"));
+  connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] { model_.addWhitelistDomain(); });
 
-  categories_ = new WebsiteCategoriesView(core::PredefinedCategories::categories());
+  auto* categoriesHeader = new QWidget;
+  auto* categoriesStack = new QVBoxLayout(categoriesHeader);
+  categoriesStack->setContentsMargins(0, 0, 0, 0);
+  categoriesStack->setSpacing(int(ui::Padding::xs));
+  categoriesStack->addWidget(textLabel(QStringLiteral("Website categories"), 13, QFont::DemiBold));
+  categoriesStack->addWidget(descriptionLabel(QStringLiteral("Choose any categories of websites to block.")));
+  categories_ = new WebsiteCategoriesView(core::PredefinedCategories::categories(), categoriesHeader);
   connect(categories_, &WebsiteCategoriesView::blockAllWebsitesTapped, &model_,
           [this] { model_.setBlockAllWebsites(!model_.settings().blockAllWebsites); });
   connect(categories_, &WebsiteCategoriesView::categoryTapped, &model_,
           &WebsitesBlockerSettingsViewModel::toggleCategory);
-  auto* categoriesSection = new QWidget;
-  auto* categoriesStack = new QVBoxLayout(categoriesSection);
-  categoriesStack->setContentsMargins(0, 0, 0, 0);
-  categoriesStack->setSpacing(int(ui::Padding::xs));
-  categoriesStack->addWidget(textLabel(QStringLiteral("Website Categories"), 13));
-  categoriesStack->addWidget(descriptionLabel(QStringLiteral("Select categories of websites to block automatically.")));
-  categoriesStack->addSpacing(int(ui::Padding::xs));
-  categoriesStack->addWidget(categories_);
 
   const QList<QWidget*> groups = {
-      enable_,
-      systemLevel_,
-      page,
-      domainSection(QStringLiteral("Blocked Domains & URLs"),
+      paneBox({enable_, systemLevel_, page}),
+      domainSection(QStringLiteral("Blocked domains and URLs"),
                     QStringLiteral("Block entire domains (e.g., %1) or specific URLs (e.g., %2).")
                         .arg(kExampleDomain, kExampleAddress),
                     blocked_, addBlocked_),
-      domainSection(QStringLiteral("Whitelisted Domains & URLs"),
-                    QStringLiteral("Domains or URLs in this list will never be blocked, even if they appear in the "
-                                   "blocked list above or in selected categories."),
+      domainSection(QStringLiteral("Allowed domains and URLs"),
+                    QStringLiteral("Domains or URLs in this list are never blocked, even when the list above or a "
+                                   "chosen category names them."),
                     whitelist_, addWhitelist_),
-      categoriesSection,
+      paneBox({categories_}),
   };
-  for (QWidget* group : groups) {
-    if (group != groups.first()) stack->addWidget(divider());
-    stack->addWidget(group);
-  }
+  for (QWidget* group : groups) stack->addWidget(group);
   stack->addStretch();
   return content;
 }
@@ -159,9 +159,11 @@ void WebsitesBlockerSettingsView::refresh() {
   systemLevel_->setChecked(s.blockAtSystemLevel);
   customPage_->setChecked(s.useCustomWebsiteShieldPage);
   fileRow_->setVisible(s.useCustomWebsiteShieldPage);
+  // The file's name as the user knows it; its whole path in the tooltip.
   const QString file =
-      s.customRedirectURL.empty() ? QStringLiteral("Select a file") : QString::fromStdString(s.customRedirectURL);
+      s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
+  fileLabel_->setToolTip(s.customRedirectURL.empty() ? QString() : plainToolTip(blockingPagePath(s.customRedirectURL)));
   blocked_->setDomains(s.domainsToBlock);
   whitelist_->setDomains(s.domainsWhitelist);
   categories_->setSelection(s.blockAllWebsites, s.selectedCategories);

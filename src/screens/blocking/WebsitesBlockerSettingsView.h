@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/common/BoxedList.h"
+
 #include <QWidget>
 
 class QAbstractButton;
@@ -15,12 +17,12 @@ class WebsitesBlockerSettingsViewModel;
 
 // The "Websites Blocker" pane: two switches, the custom shield page, the
 // blocked and whitelisted lists, the categories and, after a change,
-// "Apply configuration" at the bottom. Bound to its view model: refreshed
+// "Apply changes" in a footer. Bound to its view model: refreshed
 // from the settings on every change, writing only on the user's actions.
 class WebsitesBlockerSettingsView : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kApplyStripHeight = 32;
+  static constexpr int kApplyStripHeight = 56;
 
   explicit WebsitesBlockerSettingsView(WebsitesBlockerSettingsViewModel& model, QWidget* parent = nullptr);
 
@@ -41,7 +43,7 @@ class WebsitesBlockerSettingsView : public QWidget {
 
  private:
   QWidget* buildContent();
-  QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, QAbstractButton* add);
+  QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, AddRow* add);
   void refresh();
 
   WebsitesBlockerSettingsViewModel& model_;
@@ -53,8 +55,8 @@ class WebsitesBlockerSettingsView : public QWidget {
   QAbstractButton* browse_ = nullptr;
   DomainListView* blocked_ = nullptr;
   DomainListView* whitelist_ = nullptr;
-  QAbstractButton* addBlocked_ = nullptr;
-  QAbstractButton* addWhitelist_ = nullptr;
+  AddRow* addBlocked_ = nullptr;
+  AddRow* addWhitelist_ = nullptr;
   WebsiteCategoriesView* categories_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* applyStrip_ = nullptr;

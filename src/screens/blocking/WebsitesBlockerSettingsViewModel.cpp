@@ -1,10 +1,10 @@
 #include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 
 #include "core/state/AppState.h"
+#include "focus/website/GlobalWebsiteBlocking.h"
 #include "screens/ScreenPorts.h"
 #include "screens/SettingsChange.h"
 #include "screens/blocking/CategorySelection.h"
-#include "shell/services/NotificationCenter.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -12,6 +12,16 @@
 #include <algorithm>
 
 namespace norv::screens {
+
+QString blockingPagePath(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url));
+  return parsed.isLocalFile() ? parsed.toLocalFile() : QString::fromStdString(url);
+}
+
+QString blockingPageFileName(const std::string& url) {
+  const QString name = QFileInfo(blockingPagePath(url)).fileName();
+  return name.isEmpty() ? QString::fromStdString(url) : name;
+}
 
 bool hasControlCharacter(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -26,10 +36,10 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
-                                                                   shell::INotificationCenter& notifications,
+                                                                   focus::IWebsiteBlocker& globalBlocker,
                                                                    IHtmlFilePicker& filePicker,
                                                                    shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), appState_(appState), notifications_(notifications), filePicker_(filePicker), alerts_(alerts) {
+    : QObject(parent), appState_(appState), globalBlocker_(globalBlocker), filePicker_(filePicker), alerts_(alerts) {
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
@@ -118,7 +128,9 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
 
 void WebsitesBlockerSettingsViewModel::applyConfiguration() {
   setShowSaveSettingsButton(false);
-  notifications_.post(shell::NotificationName::trafficSettingsUpdated);
+  // Also while a session runs: the global blocking then comes back with these settings.
+  [[maybe_unused]] auto t =
+      focus::applyGlobalWebsiteBlocking(globalBlocker_, appState_.settings().websiteBlockerSettings);
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {

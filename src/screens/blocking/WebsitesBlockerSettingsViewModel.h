@@ -6,6 +6,7 @@
 #endif
 
 #include <QObject>
+#include <QString>
 
 #include <string>
 
@@ -14,8 +15,10 @@ class AppState;
 }
 namespace norv::shell {
 class IAlertManager;
-class INotificationCenter;
-}  // namespace norv::shell
+}
+namespace norv::focus {
+class IWebsiteBlocker;
+}
 
 namespace norv::screens {
 
@@ -23,14 +26,15 @@ class IHtmlFilePicker;
 
 // The websites-blocker pane's view of the settings. Edits go straight to the
 // shared state (saved by the coordinator); blocking itself is re-applied only
-// by "Apply configuration", which shows after any change once the pane opened.
+// by "Apply changes", which shows after any change once the pane opened.
 class WebsitesBlockerSettingsViewModel : public QObject {
   Q_OBJECT
  public:
   using Domain = core::WebsiteBlockerSettings::Domain;
   enum class DomainList { toBlock, whitelist };
 
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, shell::INotificationCenter& notifications,
+  // `globalBlocker` is the blocking that runs while no session does; "Apply" applies the list to it.
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IWebsiteBlocker& globalBlocker,
                                    IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
                                    QObject* parent = nullptr);
 
@@ -70,7 +74,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
  private:
   void setShowSaveSettingsButton(bool shown);
   core::AppState& appState_;
-  shell::INotificationCenter& notifications_;
+  focus::IWebsiteBlocker& globalBlocker_;
   IHtmlFilePicker& filePicker_;
   shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
@@ -78,5 +82,11 @@ class WebsitesBlockerSettingsViewModel : public QObject {
 
 // Whether typed text holds a control character (a fields refuses those).
 bool hasControlCharacter(std::string_view text);
+
+// The stored blocking page (a file: URL) as the user knows it: the file's own
+// name, decoded ("Back to work.html"), and its local path. Text that is no
+// file URL comes back as it is.
+QString blockingPageFileName(const std::string& url);
+QString blockingPagePath(const std::string& url);
 
 }  // namespace norv::screens

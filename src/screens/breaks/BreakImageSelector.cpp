@@ -63,9 +63,8 @@ class RemoveButton : public QAbstractButton {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (isDown()) p.setOpacity(0.6);
-    const bool dark = ui::Theme::instance().appearance() == ui::Appearance::Dark;
-    QColor material = dark ? QColor(40, 40, 44) : QColor(250, 250, 252);
-    material.setAlphaF(0.8);
+    QColor material = ui::cardColor();
+    material.setAlphaF(0.85);
     p.setPen(Qt::NoPen);
     p.setBrush(material);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -87,7 +86,7 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(int(ui::Padding::s));
   row->addWidget(new SymbolView(QStringLiteral("photo"), 18, [] { return ui::primaryColor(); }));
-  row->addWidget(textLabel(QStringLiteral("Custom Background Image"), 13));
+  row->addWidget(textLabel(QStringLiteral("Background image"), 13));
   row->addStretch(1);
 
   // The remove button sits over the thumbnail's top-trailing corner, 6 px in and down.
@@ -96,7 +95,7 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   remove_ = new RemoveButton(frame);
   remove_->move(frame->width() - 6 - kRemoveSide, 6);
   connect(remove_, &QAbstractButton::clicked, this, &BreakImageSelector::removeRequested);
-  select_ = new ui::SecondaryButton(QStringLiteral("Select Image"), [this] { emit selectRequested(); });
+  select_ = new ui::SecondaryButton(QStringLiteral("Choose image\u2026"), [this] { emit selectRequested(); });
   row->addWidget(frame_);
   row->addWidget(select_);
   showPath(std::nullopt);

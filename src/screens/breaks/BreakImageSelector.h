@@ -14,7 +14,7 @@ class BreakImageThumbnails;
 // The custom background image of a break, where the breaks pane and the
 // session form choose it: the "photo" symbol and its title, then the image's
 // thumbnail in a white outline with a round remove button on its corner, or
-// "Select Image" while no image loads from the path. The owner writes the path.
+// "Choose image…" while no image loads from the path. The owner writes the path.
 class BreakImageSelector : public QWidget {
   Q_OBJECT
  public:

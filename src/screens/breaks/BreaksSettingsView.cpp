@@ -26,26 +26,25 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable breaks"), QString());
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Take breaks"), QString());
   connect(enable_, &SwitchRow::toggled, this, [this] {
     model_.toggleBreaks();
     enable_->setChecked(model_.isEnabled());
   });
-  column->addWidget(enable_);
 
   duration_ = popUp();
   for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
   connect(duration_, &QComboBox::activated, this,
           [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
-  column->addWidget(controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_));
+  QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_);
 
   interval_ = popUp();
   for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(QString::fromStdString(core::title(i)), int(i));
   connect(interval_, &QComboBox::activated, this, [this](int index) {
     model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
   });
-  column->addWidget(
-      controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Time between breaks"), interval_));
+  QWidget* intervalRow =
+      controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Time between breaks"), interval_);
 
   mode_ = popUp();
   for (auto m : core::kAllBreakModes) mode_->addItem(QString::fromStdString(core::title(m)), int(m));
@@ -59,7 +58,6 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   description_ = descriptionLabel(QString());
   description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
   modeColumn->addWidget(description_);
-  column->addWidget(modeBlock);
 
   imageRow_ = new BreakImageSelector(thumbnails_);
   connect(imageRow_, &BreakImageSelector::selectRequested, this, [this] {
@@ -67,7 +65,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
     if (auto path = pickImage_()) model_.setCustomImagePath(*path);
   });
   connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
-  column->addWidget(imageRow_);
+  column->addWidget(paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);

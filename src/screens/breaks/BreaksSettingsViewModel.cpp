@@ -1,14 +1,14 @@
 #include "screens/breaks/BreaksSettingsViewModel.h"
 
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "screens/SettingsChange.h"
-#include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {
 
-BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, shell::IGlobalTimer& globalTimer,
+BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
                                                  shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), appState_(appState), globalTimer_(globalTimer), alerts_(alerts) {
+    : QObject(parent), appState_(appState), breakScheduler_(breakScheduler), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &BreaksSettingsViewModel::settingsChanged);
 }
 
@@ -67,12 +67,12 @@ void BreaksSettingsViewModel::toggleBreaks() {
   if (!changeSettings(appState_, alerts_,
                       [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
     return;
-  // A session stops the shared timer when it starts and restarts it when it ends.
+  // A session stops the break schedule when it starts and starts it again when it ends.
   if (appState_.isDeepWorkSessionActive()) return;
   if (isEnabled())
-    globalTimer_.start();
+    breakScheduler_.start();
   else
-    globalTimer_.stop();
+    breakScheduler_.stop();
 }
 
 }  // namespace norv::screens

@@ -12,8 +12,10 @@ class AppState;
 }
 namespace norv::shell {
 class IAlertManager;
-class IGlobalTimer;
 }  // namespace norv::shell
+namespace norv::breaks {
+class IBreakScheduler;
+}
 
 namespace norv::screens {
 
@@ -23,8 +25,8 @@ namespace norv::screens {
 class BreaksSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  BreaksSettingsViewModel(core::AppState& appState, shell::IGlobalTimer& globalTimer, shell::IAlertManager& alerts,
-                          QObject* parent = nullptr);
+  BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
+                          shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   bool isEnabled() const;
   core::BreakDuration breakDuration() const;
@@ -50,7 +52,7 @@ class BreaksSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  shell::IGlobalTimer& globalTimer_;
+  breaks::IBreakScheduler& breakScheduler_;
   shell::IAlertManager& alerts_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/utils/Uuid.h"
 #include "ui/AppKitControls.h"
 #include "ui/DesignTokens.h"
+#include "ui/SystemColors.h"
 #include "ui/ViewModifiers.h"
 
 #include <QEvent>
@@ -18,12 +19,9 @@ namespace norv::screens {
 // The kit's muted text: it reads at 4.5:1 on the window, the cards and the accent fills in both looks.
 QColor secondaryTextColor() { return ui::mutedForegroundColor(); }
 
-QColor warningTitleColor() {
-  return ui::Theme::instance().appearance() == ui::Appearance::Dark ? QColor(0xF2, 0xC1, 0x4E)
-                                                                    : QColor(0x8A, 0x5A, 0x00);
-}
+QColor warningTitleColor() { return ui::warningTextColor(); }
 
-QColor systemRed() { return QColor(255, 59, 48); }
+QColor systemRed() { return ui::errorTextColor(); }
 
 QString plainToolTip(const QString& text) {
   // Tooltips guess at rich text; escaped text inside <qt> always reads literally.
@@ -87,14 +85,15 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+  const qreal radius = ui::CornerRadius::xs;
   if (!selected_) {
     p.setPen(QPen(ui::mutedForegroundColor(), 1.5));
-    p.drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     return;
   }
   p.setPen(Qt::NoPen);
   p.setBrush(ui::primaryColor());
-  p.drawEllipse(r);
+  p.drawRoundedRect(r, radius, radius);
   QPainterPath check;
   check.moveTo(r.left() + r.width() * 0.28, r.top() + r.height() * 0.52);
   check.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.68);

@@ -60,8 +60,8 @@ class SymbolButton : public QAbstractButton {
   ColorSource color_;
 };
 
-// A round mark: filled with a check in the primary colour when selected,
-// an outline in the muted colour otherwise.
+// A checkbox mark (one of several choices): a rounded square filled with a
+// check in the primary colour when selected, an outline otherwise.
 class SelectionMark : public QWidget {
   Q_OBJECT
  public:
@@ -177,6 +177,7 @@ class KeyedRows {
 QColor secondaryTextColor();
 // The title of a warning ("Warning", "Session is incorrect", a missing permission).
 QColor warningTitleColor();
+// Destructive glyphs and error text: the kit's error colour.
 QColor systemRed();
 
 }  // namespace norv::screens

@@ -20,8 +20,8 @@ std::optional<std::filesystem::path> HtmlFileDialogPicker::chooseHtmlFile() {
 }
 
 std::optional<std::filesystem::path> ImageFileDialogPicker::chooseImageFile() {
-  QFileDialog dialog(parent_, QStringLiteral("Select Custom Background Image"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select Image"));
+  QFileDialog dialog(parent_, QStringLiteral("Choose a background image"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
   dialog.setToolTip(QStringLiteral("Choose an image file to use as the background during eye reliever breaks"));

@@ -22,10 +22,10 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), QStringLiteral("Enable Curfew"), QString());
+  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), QStringLiteral("Shut down every evening"), QString());
   enable_->bind([this] { return model_.flag(Field::isEnabled); },
                 [this](bool on) { model_.setFlag(Field::isEnabled, on); });
-  column->addWidget(enable_);
+  column->addWidget(paneBox({enable_}));
 
   auto* times = new QWidget;
   auto* timeRows = new QVBoxLayout(times);
@@ -51,34 +51,31 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     }
     timeRows->addWidget(row);
   };
-  timeRow(QStringLiteral("Start Time"), Time::startHour, Time::startMinute);
-  timeRow(QStringLiteral("End Time"), Time::endHour, Time::endMinute);
-  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Time Settings"), 13, QFont::DemiBold), times));
+  timeRow(QStringLiteral("Start"), Time::startHour, Time::startMinute);
+  timeRow(QStringLiteral("End"), Time::endHour, Time::endMinute);
+  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Time"), 13, QFont::DemiBold), times));
 
   auto* reminders = new QWidget;
   auto* options = new QVBoxLayout(reminders);
   options->setContentsMargins(0, 0, 0, 0);
   options->setSpacing(int(ui::Padding::l));
   for (auto [field, title, text] :
-       {std::tuple{Field::showReminder, "Show Reminder",
-                   "Norv will display a reminder 60 seconds before the computer turns off."},
-        std::tuple{Field::allowPostpone, "Allow Postpone", "Norv will let you postpone the shutdown by 10 minutes."},
-        std::tuple{Field::allowCancel, "Allow cancel", "Norv will let you cancel the shutdown."}}) {
+       {std::tuple{Field::showReminder, "Remind me", "A reminder shows a minute before the computer shuts down."},
+        std::tuple{Field::allowPostpone, "Allow postponing", "The reminder can put the shutdown off by 10 minutes."},
+        std::tuple{Field::allowCancel, "Allow cancelling", "The reminder can cancel the shutdown."}}) {
     auto* row = new SwitchRow(QString(), QString::fromLatin1(title), QString::fromLatin1(text));
     row->bind([this, field = field] { return model_.flag(field); },
               [this, field = field](bool on) { model_.setFlag(field, on); });
     options_[field] = row;
     options->addWidget(row);
   }
-  column->addWidget(
-      new ui::FormSection(textLabel(QStringLiteral("Reminder Settings"), 13, QFont::DemiBold), reminders));
+  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Reminder"), 13, QFont::DemiBold), reminders));
 
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, warningTitleColor);
-  auto* warningText = descriptionLabel(QStringLiteral(
-      "Your computer will automatically shut down during the specified time period. Make sure to save your work before "
-      "the "
-      "shutdown time. This feature is designed to help you disconnect and maintain a healthy work-life balance."));
+  auto* warningText = descriptionLabel(
+      QStringLiteral("The computer shuts down during these hours. Save your work before then: the curfew is there to "
+                     "help you stop and rest."));
   auto* warning = new QWidget;
   auto* warningColumn = new QVBoxLayout(warning);
   warningColumn->setContentsMargins(0, 0, 0, 0);

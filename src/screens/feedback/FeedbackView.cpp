@@ -5,6 +5,7 @@
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
+#include "ui/SystemColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,17 +14,16 @@
 
 namespace norv::screens {
 namespace {
-QColor green() { return QColor(0x28A745); }
+QColor green() { return ui::successTextColor(); }
 }  // namespace
 
 FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  column->addWidget(textLabel(QStringLiteral("Give Feedback"), 22, QFont::Bold));
   auto* intro = descriptionLabel(
-      QStringLiteral("Share your thoughts, suggestions, or report any issues you've encountered. If you wish to be "
-                     "contacted again, please contact support by email."));
+      QStringLiteral("Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
+                     "write to support by email."));
   intro->setFont(textLabel(QString(), 13)->font());
   column->addWidget(intro);
 
@@ -60,7 +60,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   successRow->setContentsMargins(0, 0, 0, 0);
   successRow->setSpacing(int(ui::Padding::s));
   successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
-  auto* sent = textLabel(QStringLiteral("Feedback sent successfully!"), 13);
+  auto* sent = textLabel(QStringLiteral("Feedback sent. Thank you!"), 13);
   setTextColor(sent, green);
   successRow->addWidget(sent);
   successRow->addStretch(1);

@@ -7,7 +7,9 @@
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
+#include "ui/SystemColors.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,52 +39,59 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::l));
 
-  background_ = new ui::SecondaryButton(QString(), [this] { model_.installDaemon(); });
-  stack->addWidget(settingRow(QStringLiteral("Allow Norv to run in background"), background_,
-                              QStringLiteral("If enabled, Norv will run in the background to enforce distractions "
-                                             "blocking and curfews, even when the application is closed.")));
+  // While the service runs the row says so in words that read; the button only asks.
+  background_ = new ui::SecondaryButton(QStringLiteral("Allow"), [this] { model_.installDaemon(); });
+  background_->setAccessibleName(QStringLiteral("Allow Norv to run in the background"));
+  backgroundStatus_ = textLabel(QStringLiteral("\u25CF Running"), 13, QFont::Medium);
+  backgroundStatus_->setObjectName(QStringLiteral("background-status"));
+  setTextColor(backgroundStatus_, [] { return ui::successTextColor(); });
+  auto* backgroundControl = new QWidget;
+  auto* backgroundLine = new QHBoxLayout(backgroundControl);
+  backgroundLine->setContentsMargins(0, 0, 0, 0);
+  backgroundLine->addWidget(backgroundStatus_);
+  backgroundLine->addWidget(background_);
+  stack->addWidget(settingRow(QStringLiteral("Run in the background"), backgroundControl,
+                              QStringLiteral("Norv runs in the background to block distractions and keep the curfew, "
+                                             "even when the app is closed.")));
   stack->addWidget(divider());
 
   launch_ = new ui::Switch;
   launch_->setCursor(Qt::PointingHandCursor);
   connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
   stack->addWidget(
-      settingRow(QStringLiteral("Start Norv at login"), launch_,
-                 QStringLiteral("If enabled, Norv will automatically start when you log in to your computer.")));
+      settingRow(QStringLiteral("Start at login"), launch_, QStringLiteral("Norv starts when you log in.")));
   stack->addWidget(divider());
 
   restart_ = new ui::Switch;
   connect(restart_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleAutoRestart(on); });
   stack->addWidget(settingRow(
-      QStringLiteral("Automatically restart if quit"), restart_,
-      QStringLiteral("If enabled, Norv will automatically restart if it is quit or force-quit. This option can't be "
-                     "changed when a deep work session is active. Norv must be running in background for this to "
-                     "apply.")));
+      QStringLiteral("Restart when quit"), restart_,
+      QStringLiteral("Norv starts again when it is quit or ended. This can't be changed while a deep work session "
+                     "runs. Norv must run in the background for this.")));
   stack->addWidget(divider());
 
   // An action like the others on the pane, in the colour of what it destroys.
   reset_ = new ui::SecondaryButton(
-      QStringLiteral("Reset Settings"),
+      QStringLiteral("Reset settings"),
       [this, confirm = std::move(confirmReset)] {
         if (confirm) confirm([this] { model_.resetSettings(); });
       },
       ui::SecondaryButtonStyle::Role::destructive);
   stack->addWidget(
-      settingRow(QStringLiteral("Reset Settings"), reset_, QStringLiteral("This action is not reversible.")));
+      settingRow(QStringLiteral("Reset all settings"), reset_, QStringLiteral("This can\u2019t be undone.")));
   stack->addWidget(divider());
 
   camera_ = popUp();
   connect(camera_, &QComboBox::activated, this,
           [this](int index) { model_.selectCamera(camera_->itemData(index).toString().toStdString()); });
   stack->addWidget(settingRow(QStringLiteral("Camera"), camera_,
-                              QStringLiteral("Select the camera that will be used during breaks and for posture "
-                                             "monitoring.")));
+                              QStringLiteral("The camera used during breaks and for posture monitoring.")));
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
-  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("General Settings"), 13, QFont::DemiBold), rows));
+  column->addWidget(new ui::FormSection(nullptr, rows));
 
   auto* about = new QWidget;
   auto* aboutRow = new QHBoxLayout(about);
@@ -117,10 +126,9 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QStrin
 
 void GeneralSettingsView::refresh() {
   const bool running = model_.isDaemonEnabled();
-  background_->setText(running ? QStringLiteral("\u25CF Norv is running in background")
-                               : QStringLiteral("Allow Norv to run in background"));
+  background_->setVisible(!running);
   background_->setEnabled(!running);
-  background_->setCursor(running ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  backgroundStatus_->setVisible(running);
   {
     const QSignalBlocker quiet(launch_);
     launch_->setChecked(model_.launchAtLogin());

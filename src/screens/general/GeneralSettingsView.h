@@ -21,7 +21,9 @@ class GeneralSettingsView : public QWidget {
   GeneralSettingsView(GeneralSettingsViewModel& model, QString version, std::function<void()> openSupportPage,
                       std::function<void(std::function<void()>)> confirmReset, QWidget* parent = nullptr);
 
+  // "Allow" while the service is off; the status "Running" while it runs.
   QAbstractButton* backgroundButton() const { return background_; }
+  QLabel* backgroundStatus() const { return backgroundStatus_; }
   QAbstractButton* launchAtLoginSwitch() const { return launch_; }
   QAbstractButton* autoRestartSwitch() const { return restart_; }
   QAbstractButton* resetButton() const { return reset_; }
@@ -32,6 +34,7 @@ class GeneralSettingsView : public QWidget {
 
   GeneralSettingsViewModel& model_;
   QAbstractButton* background_ = nullptr;
+  QLabel* backgroundStatus_ = nullptr;
   QAbstractButton* launch_ = nullptr;
   QAbstractButton* restart_ = nullptr;
   QAbstractButton* reset_ = nullptr;

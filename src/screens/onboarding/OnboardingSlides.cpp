@@ -115,21 +115,21 @@ HighlightCard::HighlightCard(const QString& symbol, const QColor& accent, const 
 
 MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
   cards_ = {
-      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(), QStringLiteral("Scheduled Breaks"),
+      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(), QStringLiteral("Scheduled breaks"),
                         QStringLiteral("Automatic reminders to rest your eyes and stretch.")),
       new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(), QStringLiteral("Curfew"),
                         QStringLiteral("Set a shutdown time to disconnect and recharge.")),
-      new HighlightCard(QStringLiteral("figure.stand"), accentBlue(), QStringLiteral("Posture Monitoring"),
-                        QStringLiteral("AI-powered alerts to correct your posture in real time.")),
+      new HighlightCard(QStringLiteral("figure.stand"), accentBlue(), QStringLiteral("Posture monitoring"),
+                        QStringLiteral("Camera alerts when you slouch or push your head forward.")),
       new HighlightCard(QStringLiteral("timer"), systemPink(), QStringLiteral("Allowances"),
                         QStringLiteral("Give yourself limited time on distracting websites.")),
-      new HighlightCard(QStringLiteral("slider.horizontal.3"), systemOrange(), QStringLiteral("Highly Configurable"),
+      new HighlightCard(QStringLiteral("slider.horizontal.3"), systemOrange(), QStringLiteral("Highly configurable"),
                         QStringLiteral("Tailor every detail to match the way you work."))};
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16, 0, 16);
   column->setSpacing(0);
   column->addStretch(1);
-  column->addLayout(header(QStringLiteral("sparkles"), systemOrange(), 36, QStringLiteral("Built for Focus"),
+  column->addLayout(header(QStringLiteral("sparkles"), systemOrange(), 36, QStringLiteral("Built for focus"),
                            QStringLiteral("Everything you need to build healthier work habits."), 24, 16));
   column->addSpacing(32);
   grid_ = new QWidget;
@@ -146,95 +146,6 @@ MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
   rows->addLayout(second);
   column->addWidget(grid_, 0, Qt::AlignHCenter);
   column->addStretch(1);
-}
-
-IOSSlide::IOSSlide(Clocks clocks, QWidget* parent) : Card(parent, 12), timeline_(clocks) {
-  picture_ = new PictureView(QStringLiteral("hand-hold-iphone-ios-app"), PictureView::Mode::fit, 0, this);
-  content_ = new QWidget(this);
-  auto* column = new QVBoxLayout(content_);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  icon_ = new AppIconView(100, 24);
-  column->addWidget(icon_, 0, Qt::AlignHCenter);
-  column->addSpacing(24);
-  title_ = makeLabel(QStringLiteral("Also available for iOS"), 40, QFont::Bold, primaryText(), Qt::AlignHCenter);
-  column->addWidget(title_);
-  column->addSpacing(40);
-  auto* features = new QVBoxLayout;
-  features->setSpacing(24);
-  const struct {
-    const char* symbol;
-    QColor tint;
-    const char* title;
-    const char* description;
-  } rows[] = {
-      {"timer", systemBlue(), "Focus Sessions", "Block apps & websites on a schedule or on demand"},
-      {"location.fill", systemGreen(), "Block Zones", "Auto-block distractions when you arrive at a location"},
-      {"chart.bar.fill", systemOrange(), "Screen Time Analytics", "Track your usage with detailed insights and trends"},
-      {"hourglass", systemPurple(), "Daily Allowances", "Set daily time budgets for apps and categories"},
-      {"shield.lefthalf.filled", systemBlue(), "Custom Shields", "See custom content when opening blocked apps"},
-  };
-  for (const auto& r : rows) {
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    line->addWidget(new SymbolBadge(QString::fromLatin1(r.symbol), Qt::white, 32, 16, 8, r.tint, 0.06, false), 0,
-                    Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(makeLabel(QString::fromLatin1(r.title), 14, QFont::DemiBold, primaryText()));
-    texts->addWidget(makeLabel(QString::fromLatin1(r.description), 12, QFont::Normal, secondaryText()));
-    line->addLayout(texts, 1);
-    featureRows_.append(row);
-    features->addWidget(row);
-  }
-  auto* centred = new QHBoxLayout;
-  centred->addStretch(1);
-  centred->addLayout(features);
-  centred->addStretch(1);
-  column->addLayout(centred);
-  for (QWidget* view : animatedViews()) setOpacity(view, 0);
-}
-
-QList<QWidget*> IOSSlide::animatedViews() const {
-  QList<QWidget*> views{icon_, title_};
-  views.append(featureRows_);
-  return views;
-}
-
-void IOSSlide::resizeEvent(QResizeEvent* event) {
-  Card::resizeEvent(event);
-  const QSizeF natural = picture_->naturalSize();
-  const double aspect = natural.isEmpty() ? 1.0 : natural.width() / natural.height();
-  const double h = std::min<double>(500, height());
-  const double w = h * aspect;
-  picture_->setGeometry(0, int(height() - h), int(w), int(h));
-  const int contentHeight = content_->sizeHint().height();
-  content_->setGeometry(int(w), (height() - contentHeight) / 2, std::max(0, width() - int(w) - 24), contentHeight);
-}
-
-void IOSSlide::startAnimation() {
-  if (hasAnimated_) return;
-  hasAnimated_ = true;
-  timeline_.after(100ms, [this] { animateIn(icon_); });
-  timeline_.after(300ms, [this] { animateIn(title_); });
-  for (int i = 0; i < featureRows_.size(); ++i) {
-    QPointer<QWidget> row = featureRows_[i];
-    timeline_.after(std::chrono::milliseconds(500 + 150 * i), [this, row] {
-      if (row) animateIn(row);
-    });
-  }
-}
-
-void IOSSlide::animateIn(QWidget* view) {
-  QPointer<QWidget> target(view);
-  const QPoint home = view->pos();
-  timeline_.tween(500ms, QEasingCurve::OutQuad, [target, home](double p) {
-    if (!target) return;
-    setOpacity(target, p);
-    target->move(home.x() - int(std::lround(20 * (1 - p))), home.y());
-  });
 }
 
 }  // namespace norv::screens::onboarding

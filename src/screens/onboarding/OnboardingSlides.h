@@ -1,6 +1,6 @@
 #pragma once
 
-// The four onboarding slides: welcome, sessions, built for focus and iOS.
+// The three onboarding slides: welcome, sessions and built for focus.
 
 #include "screens/onboarding/OnboardingWidgets.h"
 #include "screens/onboarding/SessionCells.h"
@@ -61,32 +61,6 @@ class MoreSlide final : public QWidget {
  private:
   QList<HighlightCard*> cards_;
   QWidget* grid_;
-};
-
-// A picture on the left, the app's icon, a title and five rows on the right;
-// the right side slides in once.
-class IOSSlide final : public Card {
-  Q_OBJECT
- public:
-  explicit IOSSlide(Clocks clocks, QWidget* parent = nullptr);
-  void startAnimation();
-  bool hasAnimated() const { return hasAnimated_; }
-  QList<QWidget*> animatedViews() const;
-  PictureView* picture() const { return picture_; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override;
-
- private:
-  void animateIn(QWidget* view);
-
-  Timeline timeline_;
-  PictureView* picture_;
-  QWidget* content_;
-  QWidget* icon_;
-  QLabel* title_;
-  QList<QWidget*> featureRows_;
-  bool hasAnimated_ = false;
 };
 
 }  // namespace norv::screens::onboarding

@@ -147,11 +147,9 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, st
   auto* welcome = new WelcomeSlide(clocks, strip_);
   auto* sessions = new SessionsSlide(clocks, strip_);
   auto* more = new MoreSlide(strip_);
-  auto* ios = new IOSSlide(clocks, strip_);
   welcome_ = welcome;
   sessions_ = sessions;
-  ios_ = ios;
-  slides_ = {welcome, sessions, more, ios};
+  slides_ = {welcome, sessions, more};
   bar_ = new QWidget(container_);
   back_ = new PagerButton(PagerButton::Kind::secondary, QStringLiteral("Back"), bar_);
   for (int i = 0; i < viewModel_.slideCount(); ++i) dotAlpha_.append(i == 0 ? 1.0 : 0.3);
@@ -264,10 +262,7 @@ void OnboardingView::handleNext() {
   updateButtons();
   updateDots();
   const int index = viewModel_.currentSlideIndex();
-  if (index == 1 && sessions_)
-    sessions_->startAnimation();
-  else if (index == viewModel_.slideCount() - 1 && ios_)
-    ios_->startAnimation();
+  if (index == 1 && sessions_) sessions_->startAnimation();
 }
 
 }  // namespace norv::screens::onboarding

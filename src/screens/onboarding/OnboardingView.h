@@ -1,6 +1,6 @@
 #pragma once
 
-// The onboarding pager: a strip of the four slides, one visible at a time,
+// The onboarding pager: a strip of the three slides, one visible at a time,
 // over a dark backdrop; below it Back, one dot per slide, and Next (which reads
 // "Get Started" on the last slide). Navigation is by mouse clicks only.
 
@@ -72,7 +72,6 @@ class OnboardingView final : public QWidget {
   QList<QWidget*> slides() const { return slides_; }
   WelcomeSlide* welcomeSlide() const { return welcome_; }
   SessionsSlide* sessionsSlide() const { return sessions_; }
-  IOSSlide* iosSlide() const { return ios_; }
 
  protected:
   bool event(QEvent*) override;
@@ -97,7 +96,6 @@ class OnboardingView final : public QWidget {
   QList<QWidget*> slides_;
   QPointer<WelcomeSlide> welcome_;
   QPointer<SessionsSlide> sessions_;
-  QPointer<IOSSlide> ios_;
   QWidget* bar_;
   PagerButton* back_;
   QWidget* dots_;

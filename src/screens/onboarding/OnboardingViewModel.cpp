@@ -20,9 +20,6 @@ void OnboardingViewModel::trackSlide() {
     case 2:
       eventTracker_.trackOnboardingMoreFeaturesSlideViewed();
       break;
-    case 3:
-      eventTracker_.trackOnboardingIOSSlideViewed();
-      break;
     default:
       break;
   }

@@ -15,7 +15,7 @@ namespace norv::screens {
 class OnboardingViewModel final : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kSlideCount = 4;
+  static constexpr int kSlideCount = 3;
 
   OnboardingViewModel(core::IUserDefaults& userDefaults, core::IEventTracker& eventTracker, QObject* parent = nullptr);
 

@@ -44,7 +44,7 @@ BlockingCell::BlockingCell(QWidget* parent) : Card(parent) {
   preview_->setMinimumSize(0, 0);
   layout->addWidget(preview_, 1);
   layout->addSpacing(16);
-  layout->addWidget(makeLabel(QStringLiteral("Websites & Apps Blocking"), 14, QFont::DemiBold, primaryText()));
+  layout->addWidget(makeLabel(QStringLiteral("Website and app blocking"), 14, QFont::DemiBold, primaryText()));
   layout->addSpacing(4);
   layout->addWidget(
       makeLabel(QStringLiteral("Block any website or app during your session."), 12, QFont::Normal, secondaryText()));
@@ -201,7 +201,7 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
 
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
   rows_ = {
-      new SessionFeatureRow(QStringLiteral("moon.fill"), accentBlue(), QStringLiteral("Focus Mode"),
+      new SessionFeatureRow(QStringLiteral("moon.fill"), accentBlue(), QStringLiteral("Focus mode"),
                             QStringLiteral("Stay locked in until the session ends."), this),
       new SessionFeatureRow(QStringLiteral("clock.arrow.2.circlepath"), systemGreen(), QStringLiteral("Auto-start"),
                             QStringLiteral("Schedule sessions to start automatically."), this),

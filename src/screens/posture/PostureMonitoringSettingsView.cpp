@@ -23,9 +23,11 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Enable posture monitoring"), QString());
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Watch posture"), QString());
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  column->addWidget(enable_);
+  // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
+  unavailable_ = descriptionLabel(QString());
+  setTextColor(unavailable_, warningTitleColor);
 
   auto* section = new QWidget;
   auto* rows = new QVBoxLayout(section);
@@ -52,12 +54,11 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  auto* title = textLabel(QStringLiteral("Norv requires your permission"), 13, QFont::Medium);
+  auto* title = textLabel(QStringLiteral("Norv needs your permission"), 13, QFont::Medium);
   setTextColor(title, warningTitleColor);
   block->addWidget(title);
-  block->addWidget(descriptionLabel(
-      QStringLiteral("To receive posture alerts, allow Norv's notifications in your system settings.")));
-  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Allow Notifications"), [this] {
+  block->addWidget(descriptionLabel(QStringLiteral("To get posture alerts, allow Norv\u2019s notifications.")));
+  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Allow notifications"), [this] {
     const auto& ask = permissionStatus_ == NotificationPermission::denied ? notifications_.openSystemSettings
                                                                           : notifications_.request;
     if (!ask) return;
@@ -68,11 +69,10 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   });
   block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
-  column->addWidget(section);
+  column->addWidget(paneBox({enable_, unavailable_, section}));
 
-  auto* tip = descriptionLabel(
-      QStringLiteral("For more accurate monitoring, position your camera to capture a side view of yourself."));
-  column->addWidget(new ui::InfoView(QStringLiteral("Pro Tip"), tip));
+  auto* tip = descriptionLabel(QStringLiteral("Posture is read best when the camera sees you from the side."));
+  column->addWidget(new ui::InfoView(QStringLiteral("Tip"), tip));
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
@@ -95,13 +95,15 @@ void PostureMonitoringSettingsView::askPermission() {
 void PostureMonitoringSettingsView::showPermission(NotificationPermission status) {
   permissionStatus_ = status;
   // On this system "denied" means no notification service answered: the button asks again.
-  permissionButton_->setText(status == NotificationPermission::denied ? QStringLiteral("Ask Again")
-                                                                      : QStringLiteral("Allow Notifications"));
+  permissionButton_->setText(status == NotificationPermission::denied ? QStringLiteral("Ask again")
+                                                                      : QStringLiteral("Allow notifications"));
   refresh();
 }
 
 void PostureMonitoringSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
+  unavailable_->setText(model_.unavailableNote());
+  unavailable_->setVisible(!model_.unavailableNote().isEmpty());
   showItem(mode_, int(model_.mode()));
   const auto text = core::description(model_.mode());
   description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));

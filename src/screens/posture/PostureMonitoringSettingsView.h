@@ -38,6 +38,7 @@ class PostureMonitoringSettingsView : public QWidget {
   QWidget* permissionBlock() const { return permission_; }
   QAbstractButton* permissionButton() const { return permissionButton_; }
   NotificationPermission permission() const { return permissionStatus_; }
+  QLabel* unavailableNote() const { return unavailable_; }
 
  private:
   void refresh();
@@ -50,6 +51,7 @@ class PostureMonitoringSettingsView : public QWidget {
   SwitchRow* enable_ = nullptr;
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
+  QLabel* unavailable_ = nullptr;  // why the switch shows off
   QWidget* frequencyRow_ = nullptr;
   QComboBox* frequency_ = nullptr;
   QWidget* permission_ = nullptr;

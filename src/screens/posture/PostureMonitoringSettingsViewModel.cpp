@@ -1,18 +1,31 @@
 #include "screens/posture/PostureMonitoringSettingsViewModel.h"
 
+#include "breaks/posture/IPostureAvailability.h"
 #include "core/state/AppState.h"
 #include "screens/SettingsChange.h"
 
 namespace norv::screens {
 
 PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::AppState& state,
-                                                                       shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), state_(state), alerts_(alerts) {
+                                                                       shell::IAlertManager& alerts,
+                                                                       const breaks::IPostureAvailability* availability,
+                                                                       QObject* parent)
+    : QObject(parent), state_(state), alerts_(alerts), availability_(availability) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
+  if (availability_) availability_->onPostureAvailabilityChanged(this, [this] { emit settingsChanged(); });
 }
 
 bool PostureMonitoringSettingsViewModel::isEnabled() const {
-  return state_.settings().postureMonitoringSettings.isEnabled;
+  return state_.settings().postureMonitoringSettings.isEnabled && unavailableNote().isEmpty();
+}
+
+QString PostureMonitoringSettingsViewModel::unavailableNote() const {
+  const auto& settings = state_.settings().postureMonitoringSettings;
+  if (!settings.isEnabled || settings.mode == core::PostureMonitoringMode::reminder || !availability_) return {};
+  const QString reason = availability_->postureUnavailableReason();
+  if (reason.isEmpty()) return {};
+  return QStringLiteral("Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.")
+      .arg(reason);
 }
 
 void PostureMonitoringSettingsViewModel::setIsEnabled(bool enabled) {
@@ -52,8 +65,10 @@ std::optional<int> PostureMonitoringSettingsViewModel::reminderChoiceIndex() con
 }
 
 QString PostureMonitoringSettingsViewModel::modeLabel(core::PostureMonitoringMode mode) {
+  // Stored in lower case ("reminder"), shown titled like every other choice.
   const auto raw = core::rawValue(mode);
-  return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+  const QString text = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
+  return text.left(1).toUpper() + text.mid(1);
 }
 
 }  // namespace norv::screens

@@ -15,6 +15,9 @@ class AppState;
 namespace norv::shell {
 class IAlertManager;
 }
+namespace norv::breaks {
+class IPostureAvailability;
+}
 
 namespace norv::screens {
 
@@ -37,9 +40,16 @@ inline constexpr std::array<ReminderChoice, 8> kReminderChoices{{{"Every 5 minut
 class PostureMonitoringSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts, QObject* parent = nullptr);
+  // `availability`, when given, tells why camera monitoring cannot run.
+  PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts,
+                                     const breaks::IPostureAvailability* availability = nullptr,
+                                     QObject* parent = nullptr);
 
+  // The switch: on only while posture monitoring is switched on and can run (the reminders
+  // need no camera; the other modes do).
   bool isEnabled() const;
+  // Why the switch shows off although it was turned on; empty otherwise.
+  QString unavailableNote() const;
   void setIsEnabled(bool enabled);
   core::PostureMonitoringMode mode() const;
   void setMode(core::PostureMonitoringMode mode);
@@ -61,6 +71,7 @@ class PostureMonitoringSettingsViewModel : public QObject {
  private:
   core::AppState& state_;
   shell::IAlertManager& alerts_;
+  const breaks::IPostureAvailability* availability_;
 };
 
 }  // namespace norv::screens

@@ -41,7 +41,7 @@ void ClockFace::pickAt(QPointF point, bool press) {
   const qreal distance = std::hypot(offset.x(), offset.y());
   if (press) {
     if (distance < radius * kMiddleShare) {
-      pick(hour_ + 12, minute_);  // AM <-> PM
+      pick(hour_ + 12, minute_);  // the other half of the day
       dragging_ = Hand::none;
       return;
     }
@@ -105,10 +105,12 @@ void ClockFace::paintEvent(QPaintEvent*) {
   QFont font = ui::systemFont(ui::FontSize::small);
   p.setFont(font);
   p.setPen(ink);
-  for (int number = 1; number <= 12; ++number) {
+  // A 24-hour dial: the half of the day the time is in, 0 to 11 or 12 to 23.
+  const int half = hour_ >= 12 ? 12 : 0;
+  for (int number = 0; number < 12; ++number) {
     const qreal angle = number / 12.0 * 2 * M_PI;
     const QPointF at = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.64;
-    p.drawText(QRectF(at.x() - 10, at.y() - 8, 20, 16), Qt::AlignCenter, QString::number(number));
+    p.drawText(QRectF(at.x() - 10, at.y() - 8, 20, 16), Qt::AlignCenter, QString::number(half + number));
   }
 
   // Hands: the hour hand moves with the minutes, as on a real clock.
@@ -126,8 +128,8 @@ void ClockFace::paintEvent(QPaintEvent*) {
   QFont small = ui::systemFont(ui::FontSize::extraSmall, QFont::DemiBold);
   p.setFont(small);
   p.setPen(ui::mutedForegroundColor());
-  p.drawText(QRectF(centre.x() - 16, centre.y() + radius * 0.18, 32, 14), Qt::AlignCenter,
-             hour_ >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
+  p.drawText(QRectF(centre.x() - 22, centre.y() + radius * 0.18, 44, 14), Qt::AlignCenter,
+             half ? QStringLiteral("12\u201323") : QStringLiteral("0\u201311"));
 }
 
 }  // namespace norv::screens

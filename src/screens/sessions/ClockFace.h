@@ -5,7 +5,7 @@
 namespace norv::screens {
 
 // A clock face to pick a time of day: a click or drag on the inner dial picks
-// the hour, on the outer ring the minute; the middle flips AM and PM; arrow
+// the hour, on the outer ring the minute; the middle flips the half of the day (a 24-hour dial); arrow
 // keys step the minute. It shows what it is given and reports the user's picks
 // only, so it and a time field can show one value.
 class ClockFace : public QWidget {

@@ -1,8 +1,8 @@
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 
 #include "core/time/Clock.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
-#include "screens/common/PlusButton.h"
 #include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormats.h"
@@ -25,20 +25,19 @@ QWidget* emptySessions() {
   auto* box = new QWidget;
   box->setObjectName(QStringLiteral("empty-sessions"));
   auto* stack = new QVBoxLayout(box);
-  stack->setSpacing(int(ui::Padding::l));
-  stack->addStretch(1);
+  stack->setContentsMargins(0, int(ui::Padding::xl), 0, int(ui::Padding::s));
+  stack->setSpacing(int(ui::Padding::m));
   stack->addWidget(new SymbolView(QStringLiteral("plus.circle"), 34, [] { return secondaryTextColor(); }), 0,
                    Qt::AlignHCenter);
-  auto* title = textLabel(QStringLiteral("No Deep Work Sessions"), 15, QFont::DemiBold);
+  auto* title = textLabel(QStringLiteral("No deep work sessions"), 15, QFont::DemiBold);
   setTextColor(title, [] { return secondaryTextColor(); });
   stack->addWidget(title, 0, Qt::AlignHCenter);
   auto* hint =
-      textLabel(QStringLiteral("Create your first session to start focused work periods with custom settings."), 13);
+      textLabel(QStringLiteral("A session is a stretch of focused work with its own breaks and blocking."), 13);
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignHCenter);
   setTextColor(hint, [] { return secondaryTextColor(); });
   stack->addWidget(hint);
-  stack->addStretch(1);
   return box;
 }
 
@@ -51,13 +50,11 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
-  page->addWidget(textLabel(QStringLiteral("Deep Work Sessions"), 17, QFont::DemiBold));
-  auto* info = textLabel(QStringLiteral("When a session is active, every other standalone feature is disabled."), 13);
+  auto* info = textLabel(QStringLiteral("While a session runs, Norv\u2019s other features pause."), 13);
   info->setWordWrap(true);
-  page->addWidget(new ui::InfoView(QStringLiteral("Good To Know"), info));
+  page->addWidget(new ui::InfoView(QStringLiteral("Good to know"), info));
 
   empty_ = emptySessions();
-  page->addWidget(empty_, 1);
   list_ = new QScrollArea;
   list_->setWidgetResizable(true);
   list_->setFrameShape(QFrame::NoFrame);
@@ -67,20 +64,21 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   cardsBox->setAutoFillBackground(false);
   auto* cardsColumn = new QVBoxLayout(cardsBox);
   cardsColumn->setContentsMargins(0, 0, 0, 0);
+  cardsColumn->setSpacing(int(ui::Padding::m));
+  cardsColumn->addWidget(empty_);
   cardStack_ = new QVBoxLayout;
   cardStack_->setSpacing(int(ui::Padding::m));
   cardsColumn->addLayout(cardStack_);
+  // The list ends in its add row, as every list of the panes does.
+  auto* add = new AddRow(QStringLiteral("New session"));
+  add->setObjectName(QStringLiteral("new-session"));
+  connect(add, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
+  add_ = add;
+  cardsColumn->addWidget(new BoxedList(nullptr, add));
   cardsColumn->addStretch(1);
   list_->setWidget(cardsBox);
   page->addWidget(list_, 1);
   cards_ = std::make_unique<KeyedRows<SessionRowView>>(cardStack_);
-
-  auto* addRow = new QHBoxLayout;
-  addRow->addStretch(1);
-  add_ = new PlusButton(QStringLiteral("New session"));
-  connect(add_, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
-  addRow->addWidget(add_);
-  page->addLayout(addRow);
 
   connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionsChanged, this,
           &DeepWorkSessionsSettingsView::refreshList);
@@ -108,7 +106,9 @@ void DeepWorkSessionsSettingsView::refreshList() {
   cards_->reconcile(
       sessions, [](const core::DeepWorkSession& s) { return idKey(s.id()); },
       [this](const core::DeepWorkSession& s) {
-        auto* card = new SessionRowView(s);
+        // Made inside the shown list and shown at once, so a new card is there without waiting a turn.
+        auto* card = new SessionRowView(s, list_->widget());
+        card->show();
         const core::Uuid id = s.id();
         connect(card, &SessionRowView::startRequested, this, [this, id] { model_.startSession(id); });
         connect(card, &SessionRowView::editRequested, this, [this, id] {
@@ -120,7 +120,6 @@ void DeepWorkSessionsSettingsView::refreshList() {
       },
       [](SessionRowView* card, const core::DeepWorkSession& s) { card->setSession(s); });
   empty_->setVisible(sessions.empty());
-  list_->setVisible(!sessions.empty());
   refreshRunning();
 }
 
@@ -128,9 +127,12 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   const auto running = model_.sessionRunning();
   const auto now = clock_.wallNow();
   SessionRowView* runningCard = nullptr;
+  // Only one session runs at a time: while one does, the other starts are off and say why.
+  const QString blocked = model_.isAnySessionRunning() ? QStringLiteral("Another session is running") : QString();
   for (auto* card : cards_->ordered()) {
     const bool isIt = card == cards_->row(idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);
+    card->setStartBlocked(blocked);
     if (isIt) runningCard = card;
   }
   if (!runningCard) {
@@ -149,10 +151,9 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == sessionId; });
   if (found == sessions.end()) return;
   const core::DeepWorkSession session = *found;
-  services_.alerts.showConfirmationAlert(
-      QStringLiteral("Delete Session"), deleteConfirmationMessage(session.name), shell::AlertStyle::warning,
-      QStringLiteral("Cancel"), [] {}, QStringLiteral("Delete"),
-      [this, session, guard = QPointer<QWidget>(this)] {
+  services_.alerts.showDestructiveConfirmation(
+      QStringLiteral("Delete session?"), deleteConfirmationMessage(session.name), QStringLiteral("Cancel"),
+      QStringLiteral("Delete"), [this, session, guard = QPointer<QWidget>(this)] {
         if (guard) model_.deleteSession(session);
       });
 }

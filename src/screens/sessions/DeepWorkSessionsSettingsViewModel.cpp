@@ -77,6 +77,10 @@ void DeepWorkSessionsSettingsViewModel::refreshRunningSession() {
       core::RunningSession{session->id(), expiresAt, session->durationInSeconds}));
 }
 
+bool DeepWorkSessionsSettingsViewModel::isAnySessionRunning() const {
+  return findSession(sessions_, sessionRunning_->id) != nullptr || sessionsManager_.isSessionActive();
+}
+
 void DeepWorkSessionsSettingsViewModel::startSession(const core::Uuid& sessionId) {
   runStart(sessionId);  // the task runs on by itself once dropped
 }

@@ -38,6 +38,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   // A placeholder with a fresh id, no expiry and 0 seconds while none is known to run.
   std::shared_ptr<const core::RunningSession> sessionRunning() const { return sessionRunning_; }
   bool isRunning(const core::Uuid& sessionId) const { return sessionRunning_->id == sessionId; }
+  // A session runs (listed here or started elsewhere): every start would be refused.
+  bool isAnySessionRunning() const;
 
   void loadSessions();
   void refreshRunningSession();

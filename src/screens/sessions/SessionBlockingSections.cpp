@@ -1,6 +1,7 @@
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 #include "screens/blocking/DomainListView.h"
 #include "screens/blocking/WebsiteCategoriesView.h"
+#include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "screens/sessions/SessionFormSections.h"
@@ -40,46 +41,47 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
 
   auto* systemLevel = new SwitchRow(
       {}, QStringLiteral("Block websites at system level"),
-      QStringLiteral("When enabled, Norv will block access to websites at the system level, even when the "
-                     "application is closed, until the end of the session."));
+      QStringLiteral("Websites stay blocked for the whole system, even when the app is closed, until the session "
+                     "ends."));
   systemLevel->setObjectName(QStringLiteral("system-level"));
   systemLevel->bind(
       [&model] { return model.state().trafficSettings.blockAtSystemLevel; },
       [&model](bool on) { model.edit([on](SessionFormState& s) { s.trafficSettings.blockAtSystemLevel = on; }); });
   stack->addWidget(systemLevel);
 
-  auto* categories = new WebsiteCategoriesView(core::PredefinedCategories::categories());
+  auto* categories = new WebsiteCategoriesView(core::PredefinedCategories::categories(),
+                                               textLabel(QStringLiteral("Website categories"), 13));
   QObject::connect(categories, &WebsiteCategoriesView::blockAllWebsitesTapped, &model, [&model] {
     model.edit([](SessionFormState& s) { s.trafficSettings.blockAllWebsites = !s.trafficSettings.blockAllWebsites; });
   });
   QObject::connect(categories, &WebsiteCategoriesView::categoryTapped, &model, &SessionFormModel::toggleCategory);
   stack->addWidget(categories);
 
+  auto* blockedBlock = new QWidget;
+  auto* blockedStack = sectionColumn(blockedBlock, int(ui::Padding::s));
+  blockedStack->addWidget(textLabel(QStringLiteral("Blocked domains and URLs"), 13));
   auto* blocked =
       domainList(model, DomainList::toBlock,
                  QStringLiteral("Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)"));
   blocked->setObjectName(QStringLiteral("domains-to-block"));
-  stack->addWidget(blocked);
-  auto* addBlocked = new ui::SecondaryButton(QStringLiteral("Add a custom domain"),
-                                             [&model] { model.addDomain(DomainList::toBlock); });
+  auto* addBlocked = new AddRow(QStringLiteral("Add a domain or URL"));
+  QObject::connect(addBlocked, &QAbstractButton::clicked, &model, [&model] { model.addDomain(DomainList::toBlock); });
   addBlocked->setObjectName(QStringLiteral("add-domain"));
-  stack->addWidget(new ui::CenteredContent(ui::Axis::horizontally, addBlocked));
+  blockedStack->addWidget(new BoxedList(blocked, addBlocked));
+  stack->addWidget(blockedBlock);
 
   auto* whitelistBlock = new QWidget;
   auto* whitelistStack = sectionColumn(whitelistBlock, int(ui::Padding::s));
-  whitelistStack->addWidget(textLabel(QStringLiteral("Whitelisted Domains"), 12, QFont::Medium));
-  auto* whitelistNote =
-      textLabel(QStringLiteral("Domains in this list will never be blocked during this session."), 10);
-  whitelistNote->setWordWrap(true);
-  setTextColor(whitelistNote, [] { return ui::mutedForegroundColor(); });
-  whitelistStack->addWidget(whitelistNote);
-  auto* whitelist = domainList(model, DomainList::whitelist, QStringLiteral("Enter a domain to whitelist"));
+  whitelistStack->addWidget(textLabel(QStringLiteral("Allowed domains"), 13));
+  whitelistStack->addWidget(
+      descriptionLabel(QStringLiteral("Domains in this list are never blocked during the session.")));
+  auto* whitelist = domainList(model, DomainList::whitelist, QStringLiteral("Enter a domain to allow"));
   whitelist->setObjectName(QStringLiteral("whitelist"));
-  whitelistStack->addWidget(whitelist);
-  auto* addWhitelisted = new ui::SecondaryButton(QStringLiteral("Add a domain to whitelist"),
-                                                 [&model] { model.addDomain(DomainList::whitelist); });
+  auto* addWhitelisted = new AddRow(QStringLiteral("Add an allowed domain"));
+  QObject::connect(addWhitelisted, &QAbstractButton::clicked, &model,
+                   [&model] { model.addDomain(DomainList::whitelist); });
   addWhitelisted->setObjectName(QStringLiteral("add-whitelist"));
-  whitelistStack->addWidget(new ui::CenteredContent(ui::Axis::horizontally, addWhitelisted));
+  whitelistStack->addWidget(new BoxedList(whitelist, addWhitelisted));
   stack->addWidget(whitelistBlock);
 
   auto* summary = secondaryLabel();
@@ -100,35 +102,28 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   refresh();
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
-      model, QStringLiteral("Website Blocking"),
-      QStringLiteral("When enabled, Norv will block websites you configured to block."), "website-blocking",
-      [](const SessionFormModel& m) { return m.state().trafficSettings.isEnabled; },
+      model, QStringLiteral("Block websites"), QStringLiteral("Norv blocks the websites chosen below."),
+      "website-blocking", [](const SessionFormModel& m) { return m.state().trafficSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.trafficSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Website Blocking"), content);
+  return formSection(QStringLiteral("Websites"), content);
 }
 
 QWidget* appBlockingSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::m));
-  auto* header = new QHBoxLayout;
   auto* count = secondaryLabel();
   count->setObjectName(QStringLiteral("apps-summary"));
-  header->addWidget(count);
-  header->addStretch(1);
-  auto* add = new SymbolButton(QStringLiteral("plus"), 14, [] { return ui::foregroundColor(); });
+  stack->addWidget(count);
+  auto* add = new AddRow(QStringLiteral("Add an application"));
   add->setObjectName(QStringLiteral("add-app"));
-  add->setAccessibleName(QStringLiteral("Add an application"));
-  add->setToolTip(plainToolTip(QStringLiteral("Add an application")));
   QObject::connect(add, &QAbstractButton::clicked, &model, [&model] { model.selectApplication(); });
-  header->addWidget(add);
-  stack->addLayout(header);
 
   auto* list = new QWidget;
   list->setObjectName(QStringLiteral("blocked-apps"));
-  auto* listStack = sectionColumn(list, int(ui::Padding::m));
+  auto* listStack = sectionColumn(list, int(ui::Padding::s));
   auto rows = std::make_shared<KeyedRows<BlockedAppRow>>(listStack);
-  stack->addWidget(list);
+  stack->addWidget(new BoxedList(list, add));
 
   const auto refresh = [&model, count, list, rows] {
     const auto& apps = model.state().appBlockingSettings.blockedApps;
@@ -145,12 +140,11 @@ QWidget* appBlockingSection(SessionFormModel& model) {
   refresh();
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
-      model, QStringLiteral("App Blocking"),
-      QStringLiteral("When enabled, Norv will block access to the applications you configured."), "app-blocking",
-      [](const SessionFormModel& m) { return m.state().appBlockingSettings.isEnabled; },
+      model, QStringLiteral("Block applications"), QStringLiteral("Norv ends the applications chosen below."),
+      "app-blocking", [](const SessionFormModel& m) { return m.state().appBlockingSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.appBlockingSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("App Blocking"), content);
+  return formSection(QStringLiteral("Applications"), content);
 }
 
 }  // namespace norv::screens

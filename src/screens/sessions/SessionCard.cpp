@@ -15,8 +15,6 @@
 namespace norv::screens {
 namespace {
 
-const QColor kSystemBlue(0, 122, 255);
-
 // A round button with one symbol on the accent background.
 class CircleSymbolButton : public QAbstractButton {
  public:
@@ -70,13 +68,14 @@ class StartButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = ui::primaryColor();
+    // Off, it reads as off: muted text on the plain accent fill.
+    QColor fill = isEnabled() ? ui::primaryColor() : ui::backgroundAccentColor();
     if (isDown()) fill = ui::darkerColor(fill, 8);
     p.setPen(hasFocus() ? QPen(ui::foregroundColor(), 1.5) : Qt::NoPen);
     p.setBrush(fill);
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-    const QColor ink = ui::primaryForegroundColor();
+    const QColor ink = isEnabled() ? ui::primaryForegroundColor() : ui::mutedForegroundColor();
     const int x = 12, iconSide = 12;
     if (const auto icon = ui::tintedImage(QStringLiteral("play.fill"), QSize(iconSide, iconSide), ink))
       p.drawPixmap(QRect(x, (height() - iconSide) / 2, iconSide, iconSide), *icon);
@@ -92,9 +91,9 @@ FeaturePill::FeaturePill(const QString& icon, const QString& text, QWidget* pare
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 2, 6, 2);
   row->setSpacing(3);
-  row->addWidget(new SymbolView(icon, 11, [] { return kSystemBlue; }));
-  text_ = ui::plainTextLabel(text, ui::systemFont(ui::FontSize::extraSmall, QFont::Medium));
-  setTextColor(text_, [] { return kSystemBlue; });
+  row->addWidget(new SymbolView(icon, 11, [] { return ui::primaryColor(); }));
+  text_ = ui::plainTextLabel(text, ui::systemFont(ui::FontSize::small, QFont::Medium));
+  setTextColor(text_, [] { return ui::primaryColor(); });
   row->addWidget(text_);
   setAccessibleName(text);
 }
@@ -104,8 +103,8 @@ QString FeaturePill::text() const { return text_->text(); }
 void FeaturePill::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QColor fill = kSystemBlue;
-  fill.setAlphaF(0.1);
+  QColor fill = ui::primaryColor();
+  fill.setAlphaF(0.08);
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
   p.drawRoundedRect(QRectF(rect()), 4, 4);
@@ -187,15 +186,23 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   top->addLayout(info, 1);
 
   buttons_ = new QWidget;
-  auto* buttonRow = new QHBoxLayout(buttons_);
-  buttonRow->setContentsMargins(0, 0, 0, 0);
+  auto* buttonColumn = new QVBoxLayout(buttons_);
+  buttonColumn->setContentsMargins(0, 0, 0, 0);
+  buttonColumn->setSpacing(int(ui::Padding::xs));
+  auto* buttonRow = new QHBoxLayout;
   buttonRow->setSpacing(int(ui::Padding::m));
+  buttonColumn->addLayout(buttonRow);
   edit_ = new CircleSymbolButton(QStringLiteral("gearshape"), QStringLiteral("Edit session"));
   delete_ = new CircleSymbolButton(QStringLiteral("trash"), QStringLiteral("Delete session"));
   start_ = new StartButton;
   buttonRow->addWidget(edit_);
   buttonRow->addWidget(delete_);
   buttonRow->addWidget(start_);
+  blockedReason_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
+  blockedReason_->setObjectName(QStringLiteral("start-blocked-reason"));
+  setTextColor(blockedReason_, [] { return secondaryTextColor(); });
+  blockedReason_->hide();
+  buttonColumn->addWidget(blockedReason_, 0, Qt::AlignRight);
   remaining_ = new SessionRemainingTimeView;
   remaining_->hide();
   top->addWidget(buttons_, 0, Qt::AlignTop);
@@ -240,6 +247,13 @@ void SessionRowView::setRunning(std::shared_ptr<const core::RunningSession> runn
   remaining_->setVisible(running_ != nullptr);
   progress_->setVisible(running_ != nullptr);
   tick(now);
+}
+
+void SessionRowView::setStartBlocked(const QString& reason) {
+  start_->setEnabled(reason.isEmpty());
+  start_->setToolTip(reason.isEmpty() ? QString() : plainToolTip(reason));
+  if (blockedReason_->text() != reason) blockedReason_->setText(reason);
+  blockedReason_->setVisible(!reason.isEmpty());
 }
 
 void SessionRowView::tick(core::Date now) {

@@ -71,6 +71,10 @@ class SessionRowView : public QWidget {
   void setRunning(std::shared_ptr<const core::RunningSession> running, core::Date now);
   void tick(core::Date now);
   bool isRunningCard() const { return running_ != nullptr; }
+  // Why "Start session" is off (another session runs), shown under it; empty
+  // turns it on again.
+  void setStartBlocked(const QString& reason);
+  QLabel* startBlockedReason() const { return blockedReason_; }
 
   QLabel* nameLabel() const { return name_; }
   QAbstractButton* editButton() const { return edit_; }
@@ -99,6 +103,7 @@ class SessionRowView : public QWidget {
   QAbstractButton* edit_;
   QAbstractButton* delete_;
   QAbstractButton* start_;
+  QLabel* blockedReason_;
   SessionRemainingTimeView* remaining_;
   SessionProgressBar* progress_;
   std::shared_ptr<const core::RunningSession> running_;

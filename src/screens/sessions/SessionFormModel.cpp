@@ -53,10 +53,10 @@ core::DeepWorkSession sessionOf(const SessionFormState& state, const std::option
 
 const std::vector<Weekday>& daysOfWeek() {
   static const std::vector<Weekday> days = {
-      {1, QStringLiteral("M"), QStringLiteral("Monday")},    {2, QStringLiteral("T"), QStringLiteral("Tuesday")},
-      {3, QStringLiteral("W"), QStringLiteral("Wednesday")}, {4, QStringLiteral("T"), QStringLiteral("Thursday")},
-      {5, QStringLiteral("F"), QStringLiteral("Friday")},    {6, QStringLiteral("S"), QStringLiteral("Saturday")},
-      {7, QStringLiteral("S"), QStringLiteral("Sunday")},
+      {1, QStringLiteral("Mon"), QStringLiteral("Monday")},    {2, QStringLiteral("Tue"), QStringLiteral("Tuesday")},
+      {3, QStringLiteral("Wed"), QStringLiteral("Wednesday")}, {4, QStringLiteral("Thu"), QStringLiteral("Thursday")},
+      {5, QStringLiteral("Fri"), QStringLiteral("Friday")},    {6, QStringLiteral("Sat"), QStringLiteral("Saturday")},
+      {7, QStringLiteral("Sun"), QStringLiteral("Sunday")},
   };
   return days;
 }
@@ -174,10 +174,18 @@ void SessionFormModel::toggleCategory(const std::string& name) {
   });
 }
 
+namespace {
+// A row still empty (or only blanks) blocks and allows nothing: it is not counted.
+qsizetype filledEntries(const std::vector<core::WebsiteBlockerSettings::Domain>& domains) {
+  return std::count_if(domains.begin(), domains.end(),
+                       [](const auto& domain) { return !QString::fromStdString(domain.value).trimmed().isEmpty(); });
+}
+}  // namespace
+
 QString SessionFormModel::websitesSummary() const {
-  return QStringLiteral("Blocked Domains: %1, Whitelisted: %2")
-      .arg(state_.trafficSettings.domainsToBlock.size())
-      .arg(state_.trafficSettings.domainsWhitelist.size());
+  return QStringLiteral("Blocked domains: %1 \u00B7 Allowed domains: %2")
+      .arg(filledEntries(state_.trafficSettings.domainsToBlock))
+      .arg(filledEntries(state_.trafficSettings.domainsWhitelist));
 }
 
 void SessionFormModel::selectApplication() {
@@ -195,7 +203,7 @@ void SessionFormModel::removeApplication(const core::Uuid& id) {
 }
 
 QString SessionFormModel::applicationsSummary() const {
-  return QStringLiteral("Blocked Apps: %1").arg(state_.appBlockingSettings.blockedApps.size());
+  return QStringLiteral("Blocked applications: %1").arg(state_.appBlockingSettings.blockedApps.size());
 }
 
 }  // namespace norv::screens

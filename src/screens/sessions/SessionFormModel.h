@@ -50,10 +50,11 @@ std::optional<QString> validateForm(const SessionFormState& state);
 // The record the form saves: the given id (else a new one), the name trimmed.
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id);
 
-// The weekday buttons, Monday first: number, letter, full name.
+// The weekday buttons, Monday first: number, short name (one per day, never
+// two alike), full name.
 struct Weekday {
   int number;
-  QString letter;
+  QString shortName;
   QString fullName;
 };
 const std::vector<Weekday>& daysOfWeek();

@@ -3,6 +3,7 @@
 #include "screens/ScreenPorts.h"
 #include "screens/breaks/BreakImageSelector.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/posture/PostureMonitoringSettingsViewModel.h"
 #include "screens/sessions/ClockFace.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "ui/AppKitControls.h"
@@ -42,11 +43,11 @@ QComboBox* pickerOf(const QStringList& items, const char* name) {
   return box;
 }
 
-// A weekday: a 40 px disc with its letter, filled with the accent when chosen.
+// A weekday: a 40 px disc with its short name, filled with the accent when chosen.
 class DayButton : public QAbstractButton {
  public:
   DayButton(const Weekday& day, QWidget* parent = nullptr) : QAbstractButton(parent) {
-    setText(day.letter);
+    setText(day.shortName);
     setToolTip(plainToolTip(day.fullName));
     setAccessibleName(day.fullName);
     setCheckable(true);
@@ -59,7 +60,7 @@ class DayButton : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = isChecked() ? ui::primaryColor() : QColor(142, 142, 147);
+    QColor fill = isChecked() ? ui::primaryColor() : ui::mutedForegroundColor();
     if (!isChecked()) fill.setAlphaF(0.15);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
@@ -69,7 +70,7 @@ class DayButton : public QAbstractButton {
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
-    p.setFont(ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
+    p.setFont(ui::systemFont(ui::FontSize::small, QFont::DemiBold));
     p.setPen(isChecked() ? ui::readableOn(ui::primaryColor()) : ui::foregroundColor());
     p.drawText(rect(), Qt::AlignCenter, text());
   }
@@ -139,7 +140,7 @@ QWidget* basicSection(SessionFormModel& model) {
   auto* content = new QWidget;
   auto* stack = sectionColumn(content, int(ui::Padding::l));
   auto* name =
-      new ui::FormField(QStringLiteral("Session Name"),
+      new ui::FormField(QStringLiteral("Name"),
                         ui::ValueBinding<QString>::of(
                             &model, [&model] { return std::optional(QString::fromStdString(model.state().name)); },
                             [&model](const std::optional<QString>& text) {
@@ -152,19 +153,21 @@ QWidget* basicSection(SessionFormModel& model) {
 
   auto* duration = new QWidget;
   auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
-  durationStack->addWidget(textLabel(QStringLiteral("Session Duration"), 13));
+  durationStack->addWidget(textLabel(QStringLiteral("Duration"), 13));
   QStringList hours, minutes;
-  for (int h = 0; h <= 12; ++h) hours << QStringLiteral("%1h").arg(h);
-  for (int m = 0; m <= 59; ++m) minutes << QStringLiteral("%1m").arg(m);
+  // The caption names the unit: the items are bare numbers.
+  for (int h = 0; h <= 12; ++h) hours << QString::number(h);
+  for (int m = 0; m <= 59; ++m) minutes << QString::number(m);
   auto* hoursBox = pickerOf(hours, "duration-hours");
   auto* minutesBox = pickerOf(minutes, "duration-minutes");
   auto* pickers = new QHBoxLayout;
   pickers->setSpacing(int(ui::Padding::l));
-  for (auto [label, box] : {std::pair{QStringLiteral("Hours"), hoursBox}, {QStringLiteral("Minutes"), minutesBox}}) {
+  for (auto [label, box] : {std::pair{QStringLiteral("hours"), hoursBox}, {QStringLiteral("minutes"), minutesBox}}) {
     auto* caption = textLabel(label, 13);
     caption->setBuddy(box);
-    pickers->addWidget(caption);
+    box->setAccessibleName(label);
     pickers->addWidget(box);
+    pickers->addWidget(caption);
   }
   pickers->addStretch(1);
   durationStack->addLayout(pickers);
@@ -180,20 +183,18 @@ QWidget* basicSection(SessionFormModel& model) {
     bool SessionFormState::*field;
   };
   const Flag flags[] = {
-      {QStringLiteral("Repeat Session"),
-       QStringLiteral("If enabled, a new session will start right away when the current one finishes."), "repeat",
+      {QStringLiteral("Repeat"), QStringLiteral("A new session starts right away when this one ends."), "repeat",
        &SessionFormState::isRepeating},
-      {QStringLiteral("Show Countdown Panel"),
+      {QStringLiteral("Show the countdown panel"),
        QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
                       "work session."),
        "island", &SessionFormState::showDynamicIsland},
       {QStringLiteral("Block System Monitor"),
-       QStringLiteral("When enabled, System Monitor will be blocked during the session to prevent terminating "
-                      "Norv."),
+       QStringLiteral("System Monitor is blocked during the session, so it can\u2019t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
-      {QStringLiteral("Shut down the computer when the session finishes"),
-       QStringLiteral("Automatically shut down your computer when the session (and break if enabled) is complete. "
-                      "This requires Norv to run in background."),
+      {QStringLiteral("Shut down when the session ends"),
+       QStringLiteral("The computer shuts down once the session (and its break, if any) is over. Norv must run "
+                      "in the background for this."),
        "shutdown", &SessionFormState::shutdownMacWhenFinished},
   };
   QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;
@@ -212,17 +213,17 @@ QWidget* basicSection(SessionFormModel& model) {
     showIndex(minutesBox, s.durationMinutes >= 0 && s.durationMinutes <= 59 ? int(s.durationMinutes) : -1);
     for (const auto& [row, field] : rows) row->setChecked(s.*field);
   });
-  return formSection(QStringLiteral("Basic Settings"), content);
+  return formSection(QStringLiteral("Session"), content);
 }
 
 QWidget* scheduleSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
-  stack->addWidget(descriptionLabel(QStringLiteral("Automatically start this session at a specific day and time.")));
+  stack->addWidget(descriptionLabel(QStringLiteral("The session starts by itself on the chosen days and times.")));
 
   auto* days = new QWidget;
   auto* daysStack = sectionColumn(days, int(ui::Padding::m));
-  daysStack->addWidget(textLabel(QStringLiteral("Days"), 12, QFont::Medium));
+  daysStack->addWidget(textLabel(QStringLiteral("Days"), 13));
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(int(ui::Padding::s));
   QList<std::pair<DayButton*, int>> buttons;
@@ -240,8 +241,8 @@ QWidget* scheduleSection(SessionFormModel& model) {
   auto* times = new QHBoxLayout;
   times->setSpacing(int(ui::Padding::xl));
   times->addStretch(1);
-  times->addWidget(timeColumn(model, QStringLiteral("Start Time"), true));
-  times->addWidget(timeColumn(model, QStringLiteral("End Time"), false));
+  times->addWidget(timeColumn(model, QStringLiteral("Start"), true));
+  times->addWidget(timeColumn(model, QStringLiteral("End"), false));
   times->addStretch(1);
   stack->addLayout(times);
 
@@ -250,7 +251,7 @@ QWidget* scheduleSection(SessionFormModel& model) {
   auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, warningTitleColor);
   warningStack->addWidget(warningTitle);
-  warningStack->addWidget(textLabel(QStringLiteral("End time must be after start time."), 13));
+  warningStack->addWidget(textLabel(QStringLiteral("The end must be after the start, on the same day."), 13));
   auto* warning = new ui::WarningView(warningText);
   warning->setObjectName(QStringLiteral("schedule-warning"));
   stack->addWidget(warning);
@@ -264,7 +265,7 @@ QWidget* scheduleSection(SessionFormModel& model) {
     warning->setVisible(!scheduleEndsAfterStart(s));
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("Enable Schedule"), {}, "schedule",
+      model, QStringLiteral("Start on a schedule"), {}, "schedule",
       [](const SessionFormModel& m) { return m.state().scheduleSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.scheduleSettings.isEnabled = on; }); },
       rest);
@@ -317,7 +318,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   QStringList modes;
   for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
   stack->addWidget(modeChoice(
-      model, QStringLiteral("Break Mode"), modes, "break-mode",
+      model, QStringLiteral("Mode"), modes, "break-mode",
       [](const SessionFormState& s) { return int(s.breakSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
@@ -331,7 +332,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   auto* durationBox = pickerOf(durations, "break-duration");
   QObject::connect(durationBox, &QComboBox::activated, &model,
                    [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
-  auto* durationRow = new ui::FormRow(QStringLiteral("Break Duration"), durationBox);
+  auto* durationRow = new ui::FormRow(QStringLiteral("Duration"), durationBox);
   stack->addWidget(durationRow);
   auto* image = backgroundImageSelector(model, images, thumbnails);
   stack->addWidget(image);
@@ -341,21 +342,29 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
     image->setVisible(model.showsBackgroundImage());
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("Breaks"),
-      QStringLiteral("When enabled, Norv will force you to take a break at the end of your deep work session."),
-      "breaks", [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
+      model, QStringLiteral("End with a break"),
+      QStringLiteral("Norv makes you take a break at the end of the session."), "breaks",
+      [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.breakSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Break Settings"), content);
+  return formSection(QStringLiteral("Break"), content);
 }
+
+namespace {
+// The posture pane's titles, so a mode reads the same in both places.
+QStringList postureModeTitles() {
+  QStringList titles;
+  for (auto mode : core::kAllPostureMonitoringModes) titles << PostureMonitoringSettingsViewModel::modeLabel(mode);
+  return titles;
+}
+}  // namespace
 
 QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
-      model, QStringLiteral("Monitoring Mode"),
-      {QStringLiteral("Simple"), QStringLiteral("Medium"), QStringLiteral("Strict"), QStringLiteral("Reminder")},
-      "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
+      model, QStringLiteral("Mode"), postureModeTitles(), "posture-mode",
+      [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
       },
@@ -371,7 +380,7 @@ QWidget* postureSection(SessionFormModel& model) {
       s.postureSettings.reminderIntervalInSeconds = reminderFrequencies()[index].seconds;
     });
   });
-  auto* frequencyRow = new ui::FormRow(QStringLiteral("Reminder Frequency"), frequencyBox);
+  auto* frequencyRow = new ui::FormRow(QStringLiteral("Reminder frequency"), frequencyBox);
   stack->addWidget(frequencyRow);
   follow(model, rest, [&model, frequencyBox, frequencyRow] {
     const auto& s = model.state().postureSettings;
@@ -382,13 +391,12 @@ QWidget* postureSection(SessionFormModel& model) {
     showIndex(frequencyBox, index);
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("Posture Monitoring"),
-      QStringLiteral("When enabled, Norv will monitor your posture constantly and will remind you to adopt a good "
-                     "posture."),
-      "posture", [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
+      model, QStringLiteral("Watch posture"),
+      QStringLiteral("Norv watches your posture during the session and reminds you to sit well."), "posture",
+      [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.postureSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Posture Monitoring"), content);
+  return formSection(QStringLiteral("Posture"), content);
 }
 
 }  // namespace norv::screens

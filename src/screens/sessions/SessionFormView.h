@@ -13,6 +13,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QRect;
 class QScrollArea;
 
 namespace norv::shell {
@@ -36,9 +37,10 @@ struct SessionFormServices {
   ui::appicon::SearchPaths searchPaths;
 };
 
-// The six sections over the form's state, the "Session is incorrect" banner
-// and "Save session". It never stores or closes anything: `onSave` gets the
-// finished record.
+// The six sections over the form's state, scrolling, above a fixed footer that
+// stays in view at every scroll: the banner of a refused save, "Cancel" and
+// "Save". It never stores or closes anything: `onSave` gets the finished
+// record, `cancelRequested` says the user gave up.
 class SessionFormView : public QWidget {
   Q_OBJECT
 
@@ -50,14 +52,19 @@ class SessionFormView : public QWidget {
 
   SessionFormModel& model() const { return *model_; }
   QAbstractButton* saveButton() const { return save_; }
+  QAbstractButton* cancelButton() const { return cancel_; }
   QWidget* banner() const { return banner_; }
   QScrollArea* scrollArea() const { return scroll_; }
+
+ signals:
+  void cancelRequested();
 
  private:
   SessionFormModel* model_;
   QScrollArea* scroll_;
   QWidget* banner_;
   QAbstractButton* save_;
+  QAbstractButton* cancel_;
 };
 
 // The form as a sheet of `parent`'s window. It closes only after `save`
@@ -69,6 +76,9 @@ class SessionFormSheet : public QDialog {
   SessionFormSheet(std::optional<core::DeepWorkSession> session, std::function<bool(const core::DeepWorkSession&)> save,
                    const SessionFormServices& services, QWidget* parent = nullptr);
   SessionFormView* form() const { return form_; }
+  // The sheet's height in a screen's available area: 720 px where it fits,
+  // else what leaves room for a title bar.
+  static int heightOn(const QRect& available);
 
  private:
   SessionFormView* form_;

@@ -9,11 +9,11 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) 
   const std::pair<bool, FeaturePillSpec> candidates[] = {
       {session.hasBreaks(), {QStringLiteral("cup.and.saucer"), QStringLiteral("Breaks")}},
       {session.hasPostureMonitoring(), {QStringLiteral("figure.stand"), QStringLiteral("Posture")}},
-      {session.hasWebsiteBlocking(), {QStringLiteral("globe"), QStringLiteral("Website Blocking")}},
-      {session.hasAppBlocking(), {QStringLiteral("app.badge"), QStringLiteral("App Blocking")}},
+      {session.hasWebsiteBlocking(), {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
+      {session.hasAppBlocking(), {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
       {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
-      {session.showDynamicIsland, {QStringLiteral("circle.fill"), QStringLiteral("Countdown Panel")}},
-      {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shut Down")}},
+      {session.showDynamicIsland, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
+      {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown")}},
   };
   std::vector<FeaturePillSpec> pills;
   for (const auto& [shown, pill] : candidates)

@@ -18,8 +18,8 @@ struct FeaturePillSpec {
   friend bool operator==(const FeaturePillSpec&, const FeaturePillSpec&) = default;
 };
 
-// Breaks, Posture, Website Blocking, App Blocking, Repeating, Dynamic Island,
-// Shutdown Mac: those the session has, in that order.
+// Breaks, posture, website blocking, app blocking, repeating, countdown panel,
+// shutdown: those the session has, in that order.
 std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session);
 
 // Seconds left at `now`: none without an expiry, never below 0.

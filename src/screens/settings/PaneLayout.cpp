@@ -2,11 +2,48 @@
 
 #include "screens/common/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/Form.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
 namespace norv::screens {
+
+namespace {
+// A hairline shown only while the row under it is.
+class RowLine : public QObject {
+ public:
+  RowLine(QWidget* line, QWidget* row) : QObject(line), line_(line) {
+    row->installEventFilter(this);
+    line_->setVisible(!row->isHidden());
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent) line_->show();
+    if (event->type() == QEvent::HideToParent) line_->hide();
+    return false;
+  }
+
+ private:
+  QWidget* line_;
+};
+}  // namespace
+
+QWidget* paneBox(const QList<QWidget*>& rows, const QString& header) {
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::m));
+  for (QWidget* row : rows) {
+    if (row != rows.first()) {
+      QWidget* line = divider();
+      new RowLine(line, row);
+      stack->addWidget(line);
+    }
+    stack->addWidget(row);
+  }
+  return new ui::FormSection(header.isEmpty() ? nullptr : textLabel(header, 13, QFont::DemiBold), content);
+}
 
 QScrollArea* paneScroll(QWidget* content, QWidget* parent) {
   auto* scroll = new QScrollArea(parent);

@@ -10,6 +10,9 @@ class QScrollArea;
 
 namespace norv::screens {
 
+// The panes' one group: an optional header over a box of rows, a hairline
+// between two rows.
+QWidget* paneBox(const QList<QWidget*>& rows, const QString& header = {});
 // A vertical scroll area without indicators holding `content`, for a pane.
 QScrollArea* paneScroll(QWidget* content, QWidget* parent);
 // A row: optional symbol, the title, a flexible space and the control.

@@ -61,14 +61,14 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
     case TabType::breaks:
-      return own<BreaksSettingsView>(new BreaksSettingsViewModel(state, *s_.globalTimer, alerts), *thumbnails_,
+      return own<BreaksSettingsView>(new BreaksSettingsViewModel(state, *s_.breakScheduler, alerts), *thumbnails_,
                                      s_.pickBreakImage);
     case TabType::postureMonitoring:
-      return own<PostureMonitoringSettingsView>(new PostureMonitoringSettingsViewModel(state, alerts),
-                                                s_.notificationAccess);
+      return own<PostureMonitoringSettingsView>(
+          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability), s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(
-          new WebsitesBlockerSettingsViewModel(state, *s_.notifications, *s_.htmlPicker, alerts));
+          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocker, *s_.htmlPicker, alerts));
     case TabType::websiteAllowances:
       return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:

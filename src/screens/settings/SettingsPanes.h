@@ -22,12 +22,20 @@ namespace norv::platform {
 class IHardwareId;
 class ILoginItem;
 }  // namespace norv::platform
+namespace norv::breaks {
+class IBreakScheduler;
+}
+namespace norv::focus {
+class IWebsiteBlocker;
+}
 namespace norv::shell {
 class IAlertManager;
 class IDaemonManager;
-class IGlobalTimer;
-class INotificationCenter;
 }  // namespace norv::shell
+
+namespace norv::breaks {
+class IPostureAvailability;
+}
 
 namespace norv::screens {
 
@@ -40,8 +48,9 @@ class BreakImageThumbnails;
 struct SettingsPaneServices {
   core::AppState* appState = nullptr;
   shell::IAlertManager* alerts = nullptr;
-  shell::INotificationCenter* notifications = nullptr;
-  shell::IGlobalTimer* globalTimer = nullptr;
+  // The blocking that runs while no session does: the websites pane applies its list to it.
+  focus::IWebsiteBlocker* globalWebsiteBlocker = nullptr;
+  breaks::IBreakScheduler* breakScheduler = nullptr;
   IHtmlFilePicker* htmlPicker = nullptr;
   IApplicationPicker* applicationPicker = nullptr;
   ui::appicon::SearchPaths applicationSearchPaths;
@@ -56,6 +65,7 @@ struct SettingsPaneServices {
   // Breaks and posture.
   ImagePicker pickBreakImage;
   NotificationAccess notificationAccess;
+  const breaks::IPostureAvailability* postureAvailability = nullptr;
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;

@@ -5,7 +5,6 @@
 #include "ui/ProfilePicture.h"
 
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,36 +15,28 @@ namespace {
 
 constexpr int kTile = 24;
 
-// The tab's gradient tile with its white symbol; the account tile is red and round.
+// The tab's symbolic glyph in the text colour, as the desktop's own settings
+// draw their sidebars: no coloured tile, so it reads in both looks.
 class TabTile : public QWidget {
  public:
-  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) { setFixedSize(kTile, kTile); }
+  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) {
+    setFixedSize(kTile, kTile);
+    connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    auto stops = gradient(tab_);
-    const bool account = stops.empty();
-    if (account) stops = {{0.5, QColor(0xDC5241)}, {1.0, QColor(0xE37162)}};
-    QLinearGradient fill(rect().bottomLeft(), rect().topRight());
-    for (const auto& [at, colour] : stops) fill.setColorAt(at, colour);
-    if (stops.front().first > 0) fill.setColorAt(0, stops.front().second);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), account ? kTile / 2.0 : 8, account ? kTile / 2.0 : 8);
-    painter.fillPath(shape, fill);
     const int side = 16;
-    if (auto symbol = ui::namedImage(icon(tab_), QSize(side, side))) {
-      QPixmap white(symbol->size());
-      white.setDevicePixelRatio(symbol->devicePixelRatio());
-      white.fill(Qt::transparent);
-      QPainter tint(&white);
-      tint.drawPixmap(0, 0, *symbol);
-      tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-      tint.fillRect(white.rect(), Qt::white);
-      tint.end();
-      painter.drawPixmap(QRect((kTile - side) / 2, (kTile - side) / 2, side, side), white);
+    // The account's stand-in (until its picture is found) keeps its round shape.
+    if (tab_ == TabType::account) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      QPainterPath round;
+      round.addEllipse(QRectF(rect()));
+      painter.fillPath(round, ui::backgroundAccentColor());
     }
+    if (auto symbol = ui::tintedImage(icon(tab_), QSize(side, side), ui::foregroundColor()))
+      painter.drawPixmap(QRect((kTile - side) / 2, (kTile - side) / 2, side, side), *symbol);
   }
 
  private:
@@ -135,6 +126,11 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   content_->setContentsMargins(kPaneInset, kPaneInset, kPaneInset, int(ui::Padding::l));
   layout->addWidget(detail, 1);
 
+  // One title, one size, above every pane; the panes carry none of their own.
+  paneTitle_ = textLabel(title(selected_), 20, QFont::DemiBold);
+  paneTitle_->setObjectName(QStringLiteral("pane-title"));
+  content_->addWidget(paneTitle_);
+  content_->addSpacing(int(ui::Padding::l));
   pane_ = makePane_(selected_);
   content_->addWidget(pane_);
 }
@@ -148,6 +144,7 @@ void SettingsView::select(TabType tab) {
     pane_->hide();
     pane_->deleteLater();  // its button may be mid-click
   }
+  paneTitle_->setText(title(tab));
   pane_ = makePane_(tab);
   content_->addWidget(pane_);
 }

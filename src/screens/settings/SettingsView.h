@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace norv::screens {
@@ -52,6 +53,7 @@ class SettingsView : public QWidget {
   TabType selectedTab() const { return selected_; }
   void select(TabType tab);
   QWidget* pane() const { return pane_; }
+  QLabel* paneTitle() const { return paneTitle_; }
   SidebarRow* row(TabType tab) const { return rows_.at(tab); }
 
  private:
@@ -60,6 +62,7 @@ class SettingsView : public QWidget {
   std::map<TabType, SidebarRow*> rows_;
   QVBoxLayout* content_ = nullptr;
   QWidget* pane_ = nullptr;
+  QLabel* paneTitle_ = nullptr;
 };
 
 }  // namespace norv::screens

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 #include <array>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace norv::screens {
 
@@ -43,8 +40,6 @@ std::optional<TabType> tabFromRawValue(const QString& raw);
 QString title(TabType tab);
 // The symbol's name among the app's images.
 QString icon(TabType tab);
-// The tile's colour stops (location, colour), bottom-leading to top-trailing; none for the account tile.
-std::vector<std::pair<qreal, QColor>> gradient(TabType tab);
 // The three rows kept at the bottom of the sidebar.
 bool isBottomTab(TabType tab);
 

@@ -1,12 +1,12 @@
 #include "screens/troubleshooting/StopEverything.h"
 
+#include "breaks/schedule/IBreakScheduler.h"
 #include "focus/allowances/IWebsiteAllowanceManager.h"
 #include "focus/apps/IApplicationBlocker.h"
 #include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "focus/website/IWebsiteBlocker.h"
 #include "shell/daemon/IDaemonManager.h"
-#include "shell/timers/GlobalTimer.h"
 
 namespace norv::screens {
 
@@ -17,7 +17,7 @@ QCoro::Task<bool> FocusStopEverything::stopEverything() {
   m_.applications.stop();
   m_.curfew.stop();
   m_.allowances.stop();
-  m_.globalTimer.stop();
+  m_.breakScheduler.stop();
   if (m_.daemon.droppedMessages() != droppedBefore) co_return false;
   co_return co_await m_.daemon.confirmDelivery();
 }

@@ -11,8 +11,10 @@ class IWebsiteAllowanceManager;
 }  // namespace norv::focus
 namespace norv::shell {
 class IDaemonManager;
-class IGlobalTimer;
 }  // namespace norv::shell
+namespace norv::breaks {
+class IBreakScheduler;
+}
 
 namespace norv::screens {
 
@@ -28,7 +30,7 @@ class FocusStopEverything final : public IStopEverything {
     focus::IApplicationBlocker& applications;
     focus::ICurfewManager& curfew;
     focus::IWebsiteAllowanceManager& allowances;
-    shell::IGlobalTimer& globalTimer;
+    breaks::IBreakScheduler& breakScheduler;
     // Tells what became of the messages.
     shell::IDaemonManager& daemon;
   };

@@ -1,10 +1,12 @@
 #include "screens/troubleshooting/TroubleshootingView.h"
 
 #include "screens/common/PaneWidgets.h"
+#include "screens/settings/PaneLayout.h"
 #include "screens/troubleshooting/TroubleshootingViewModel.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -16,13 +18,11 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  column->addWidget(textLabel(QStringLiteral("Troubleshooting"), 22, QFont::Bold));
-  auto* explanation = descriptionLabel(QStringLiteral(
-      "If a session did not terminate correctly and websites or applications remain blocked when they shouldn't be, "
-      "you can force everything to stop by entering a code provided by our support team."));
+  auto* explanation = descriptionLabel(
+      QStringLiteral("If a session did not end as it should and websites or applications stay blocked, a code from "
+                     "our support team stops everything."));
   explanation->setFont(textLabel(QString(), 13)->font());
   column->addWidget(explanation);
-  column->addStretch(1);
 
   field_ = new QLineEdit;
   field_->setPlaceholderText(QStringLiteral("Enter code"));
@@ -32,20 +32,30 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   mono.setWeight(QFont::Medium);
   field_->setFont(mono);
   field_->setAlignment(Qt::AlignCenter);
-  field_->setFixedWidth(360);
+  field_->setFixedWidth(280);
   field_->setMinimumHeight(48);
   field_->setValidator(new NoControlCharacters(field_));
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });
   connect(field_, &QLineEdit::returnPressed, this, [this] {
     if (model_.canExecute()) model_.executeTroubleshootingCode();
   });
-  execute_ = new ui::NorvButton(QStringLiteral("Execute"), [this] { model_.executeTroubleshootingCode(); });
+  execute_ = new ui::NorvButton(QStringLiteral("Stop everything"), [this] { model_.executeTroubleshootingCode(); });
   error_ = textLabel(QString(), 13);
-  error_->setAlignment(Qt::AlignCenter);
+  error_->setWordWrap(true);
   setTextColor(error_, [] { return ui::errorTextColor(); });
-  column->addWidget(field_, 0, Qt::AlignHCenter);
-  column->addWidget(execute_, 0, Qt::AlignHCenter);
-  column->addWidget(error_, 0, Qt::AlignHCenter);
+  // The code, its button and what went wrong, in one box under the explanation.
+  auto* codeBox = new QWidget;
+  auto* codeStack = new QVBoxLayout(codeBox);
+  codeStack->setContentsMargins(0, 0, 0, 0);
+  codeStack->setSpacing(int(ui::Padding::m));
+  auto* codeLine = new QHBoxLayout;
+  codeLine->setSpacing(int(ui::Padding::m));
+  codeLine->addWidget(field_);
+  codeLine->addWidget(execute_);
+  codeLine->addStretch(1);
+  codeStack->addLayout(codeLine);
+  codeStack->addWidget(error_);
+  column->addWidget(paneBox({codeBox}));
   column->addStretch(1);
 
   connect(&model_, &TroubleshootingViewModel::changed, this, &TroubleshootingView::refresh);

@@ -13,7 +13,7 @@ namespace norv::screens {
 
 class TroubleshootingViewModel;
 
-// The "Troubleshooting" pane: the explanation, the code field, "Execute".
+// The "Troubleshooting" pane: the explanation, the code field, "Stop everything".
 class TroubleshootingView : public QWidget {
   Q_OBJECT
  public:

@@ -12,13 +12,13 @@ namespace {
 void confirmStop(shell::IAlertManager& alerts, bool daemonReceived) {
   if (daemonReceived)
     alerts.showAlert(QStringLiteral("All blocking stopped"),
-                     QStringLiteral("All sessions and blocking have been successfully stopped at both application "
-                                    "and system level."));
+                     QStringLiteral("Norv ended its sessions and blocking, and the background service received the "
+                                    "request to lift its blocks."));
   else
     alerts.showAlert(QStringLiteral("Blocking stopped in Norv only"),
                      QStringLiteral("Sessions and blocking were stopped in the application, but the background "
                                     "service could not be reached, so blocking at system level may still be on. "
-                                    "Allow Norv to run in background in General settings, then try again."));
+                                    "Allow Norv to run in the background in the General settings, then try again."));
 }
 
 // The stop and its closing alert run to the end, also once the pane is gone;

@@ -24,7 +24,8 @@ ui::AlertIcon iconFor(AlertStyle style) {
 }  // namespace
 
 bool AlertManager::Request::repeats(const Request& other) const {
-  return title == other.title && message == other.message && style == other.style && buttons == other.buttons;
+  return title == other.title && message == other.message && style == other.style && buttons == other.buttons &&
+         destructive == other.destructive;
 }
 
 AlertManager::AlertManager() = default;
@@ -51,6 +52,17 @@ void AlertManager::showConfirmationAlert(const QString& title, const QString& me
            {std::move(firstButtonAction), std::move(secondButtonAction)}});
 }
 
+void AlertManager::showDestructiveConfirmation(const QString& title, const QString& message, const QString& cancelTitle,
+                                               const QString& destructiveTitle,
+                                               std::function<void()> destructiveAction) {
+  enqueue({title,
+           message,
+           AlertStyle::warning,
+           {cancelTitle, destructiveTitle},
+           {[] {}, std::move(destructiveAction)},
+           true});
+}
+
 void AlertManager::enqueue(Request request) {
   if (current_ && current_->repeats(request)) return;
   for (const Request& waiting : queue_)
@@ -64,8 +76,11 @@ void AlertManager::presentNext() {
   current_ = std::move(queue_.front());
   queue_.pop_front();
   QWidget* parent = QApplication::activeWindow();
-  auto* dialog =
-      new ui::AlertDialog(current_->title, current_->message, iconFor(current_->style), current_->buttons, parent);
+  auto* dialog = current_->destructive ? ui::AlertDialog::destructiveConfirmation(
+                                             current_->title, current_->message, iconFor(current_->style),
+                                             current_->buttons.value(0), current_->buttons.value(1), parent)
+                                       : new ui::AlertDialog(current_->title, current_->message,
+                                                             iconFor(current_->style), current_->buttons, parent);
   dialog->setObjectName(QString::fromLatin1(kObjectName));
   dialog_ = dialog;
   answering_ = dialog;

@@ -35,6 +35,11 @@ class IAlertManager {
   virtual void showConfirmationAlert(const QString& title, const QString& message, AlertStyle style,
                                      const QString& firstButtonTitle, std::function<void()> firstButtonAction,
                                      const QString& secondButtonTitle, std::function<void()> secondButtonAction) = 0;
+  // An action that cannot be undone: "Cancel" leads and is the default; the
+  // action's button is drawn as destructive.
+  virtual void showDestructiveConfirmation(const QString& title, const QString& message, const QString& cancelTitle,
+                                           const QString& destructiveTitle,
+                                           std::function<void()> destructiveAction) = 0;
 };
 
 // One alert on screen at a time, in the kit's look with the desktop's icon
@@ -51,6 +56,8 @@ class AlertManager final : public IAlertManager {
   void showConfirmationAlert(const QString& title, const QString& message, AlertStyle style,
                              const QString& firstButtonTitle, std::function<void()> firstButtonAction,
                              const QString& secondButtonTitle, std::function<void()> secondButtonAction) override;
+  void showDestructiveConfirmation(const QString& title, const QString& message, const QString& cancelTitle,
+                                   const QString& destructiveTitle, std::function<void()> destructiveAction) override;
 
   // The object name every alert window carries, so tests and the shell can find open alerts.
   static constexpr const char* kObjectName = "norv_alert";
@@ -66,6 +73,7 @@ class AlertManager final : public IAlertManager {
     AlertStyle style;
     QStringList buttons;
     std::vector<std::function<void()>> actions;
+    bool destructive = false;  // the last button's action cannot be undone
     bool repeats(const Request& other) const;
   };
   void enqueue(Request request);

@@ -3,23 +3,21 @@
 #include "core/services/AccountRepositories.h"
 #include "core/services/UseCases.h"
 #include "platform/HardwareId.h"
-#include "shell/services/NotificationCenter.h"
 
 namespace norv::shell {
 
 AuthenticationManager::AuthenticationManager(core::ISignInUseCase& signInUseCase,
                                              core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
                                              core::ITokensRepository& tokensRepository,
-                                             platform::IHardwareId& hardwareId, INotificationCenter& notificationCenter)
+                                             platform::IHardwareId& hardwareId)
     : signInUseCase_(signInUseCase),
       signInWithAuthTokenUseCase_(signInWithAuthToken),
       tokensRepository_(tokensRepository),
-      hardwareId_(hardwareId),
-      notificationCenter_(notificationCenter) {}
+      hardwareId_(hardwareId) {}
 
 QCoro::Task<> AuthenticationManager::signIn(std::string email, std::string password) {
   co_await signInUseCase_.execute(std::move(email), std::move(password));
-  notificationCenter_.post(NotificationName::signIn);
+  emit signedIn();
 }
 
 QCoro::Task<bool> AuthenticationManager::signInWithAuthToken() {
@@ -29,13 +27,13 @@ QCoro::Task<bool> AuthenticationManager::signInWithAuthToken() {
   if (!uuid) co_return false;
   // The check either accepts the token (returns) or throws; only an accepted token is a sign-in.
   co_await signInWithAuthTokenUseCase_.execute(*token, *uuid);
-  notificationCenter_.post(NotificationName::signIn);
+  emit signedIn();
   co_return true;
 }
 
 void AuthenticationManager::signOut() {
   tokensRepository_.deleteToken();
-  notificationCenter_.post(NotificationName::signOut);
+  emit signedOut();
 }
 
 bool AuthenticationManager::isSignedIn() { return tokensRepository_.getToken().has_value(); }

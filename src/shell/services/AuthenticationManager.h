@@ -2,9 +2,10 @@
 
 // The user's account: sign-in with e-mail and password, the start-up check of
 // the stored token, sign-out. Being signed in means a token is stored. Every
-// change is announced with the signIn / signOut notifications.
+// change is announced with the signedIn / signedOut signals.
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <string>
 
@@ -19,25 +20,29 @@ class IHardwareId;
 
 namespace norv::shell {
 
-class INotificationCenter;
-
-class IAuthenticationManager {
+class IAuthenticationManager : public QObject {
+  Q_OBJECT
  public:
-  virtual ~IAuthenticationManager() = default;
-  // Throws the sign-in's error; signIn is posted only on success.
+  using QObject::QObject;
+  ~IAuthenticationManager() override = default;
+  // Throws the sign-in's error; signedIn is told only on success.
   virtual QCoro::Task<> signIn(std::string email, std::string password) = 0;
   // False, without a request, when no token is stored or the machine has no id. True when the
   // back end accepted the token; a rejection or a failed connection throws (the token is gone).
   virtual QCoro::Task<bool> signInWithAuthToken() = 0;
   virtual void signOut() = 0;
   virtual bool isSignedIn() = 0;
+
+ signals:
+  void signedIn();
+  void signedOut();
 };
 
 class AuthenticationManager final : public IAuthenticationManager {
+  Q_OBJECT
  public:
   AuthenticationManager(core::ISignInUseCase& signInUseCase, core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
-                        core::ITokensRepository& tokensRepository, platform::IHardwareId& hardwareId,
-                        INotificationCenter& notificationCenter);
+                        core::ITokensRepository& tokensRepository, platform::IHardwareId& hardwareId);
 
   QCoro::Task<> signIn(std::string email, std::string password) override;
   QCoro::Task<bool> signInWithAuthToken() override;
@@ -49,7 +54,6 @@ class AuthenticationManager final : public IAuthenticationManager {
   core::ISignInWithAuthTokenUseCase& signInWithAuthTokenUseCase_;
   core::ITokensRepository& tokensRepository_;
   platform::IHardwareId& hardwareId_;
-  INotificationCenter& notificationCenter_;
 };
 
 }  // namespace norv::shell

@@ -3,7 +3,7 @@
 namespace norv::shell {
 
 GlobalTimer::GlobalTimer(const core::IClock& clock, core::ITimerFactory& timers, QObject* parent)
-    : IGlobalTimer(parent), clock_(clock), timers_(timers) {}
+    : QObject(parent), clock_(clock), timers_(timers) {}
 
 void GlobalTimer::start() {
   repeating_ = timers_.repeating(kInterval, [this] { tick(); });

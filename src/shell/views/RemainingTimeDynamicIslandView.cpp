@@ -15,7 +15,7 @@ RemainingTimeDynamicIslandView::RemainingTimeDynamicIslandView(int remainingTime
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(int(ui::Padding::none));
-  layout->addWidget(ui::plainTextLabel(QStringLiteral("Remaining Time"), font), 0, Qt::AlignVCenter);
+  layout->addWidget(ui::plainTextLabel(QStringLiteral("Remaining time"), font), 0, Qt::AlignVCenter);
   layout->addStretch(1);
   countdownLabel_ = ui::plainTextLabel(countdown_.text(), font);
   countdownLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

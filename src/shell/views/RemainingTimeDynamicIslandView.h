@@ -1,6 +1,6 @@
 #pragma once
 
-// "Remaining Time" on the left, the countdown on the right: the compact and
+// "Remaining time" on the left, the countdown on the right: the compact and
 // expanded content of the notch panel during a session or a normal break.
 //
 //   island.setCompactContent([&] { return new RemainingTimeDynamicIslandView(left, left, timers); });

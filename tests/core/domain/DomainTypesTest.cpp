@@ -48,7 +48,7 @@ TEST(Enumerations, RawValuesSecondsAndTitles) {
   EXPECT_EQ(inSeconds(IntervalBetweenBreaks::fourHours), 14400);
 
   const char* modes[] = {"afk", "normal", "exercise", "eyeReliever"};
-  const char* modeTitles[] = {"AFK", "Normal", "Exercise", "Eye Reliever"};
+  const char* modeTitles[] = {"AFK", "Normal", "Exercise", "Eye reliever"};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(rawValue(kAllBreakModes[i]), modes[i]);
     EXPECT_EQ(title(kAllBreakModes[i]), modeTitles[i]);
@@ -240,34 +240,4 @@ TEST(WebsiteUsage, CodecRefusesDatesTheClockCannotHold) {
       EXPECT_THROW(websiteAllowanceFromJson(record), DecodeError) << c.lastResetDate;
     }
   }
-}
-
-TEST(Website, UrlVariants) {
-  using V = std::vector<std::string>;
-  const auto forms = [](const std::string& x) { return V{"http://" + x, "https://" + x}; };
-  const auto join = [](std::initializer_list<V> parts) {
-    V all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-  };
-  struct Case {
-    std::string address;
-    V expected;
-  } cases[] = {
-      {"example.com", {"example.com", "www.example.com", "m.example.com", "mobile.example.com"}},
-      {"www.example.com", {"www.example.com", "m.www.example.com", "mobile.www.example.com"}},
-      {"m.example.com", {"m.example.com", "www.m.example.com", "mobile.m.example.com"}},
-      {"medium.com", {"medium.com", "www.medium.com", "m.medium.com", "mobile.medium.com"}},
-      {"https://example.com/q", join({{"https://example.com/q"},
-                                      forms("www.example.com/q"),
-                                      forms("m.example.com/q"),
-                                      forms("mobile.example.com/q")})},
-      {"example.com/q",
-       join({{"example.com/q"}, forms("www.example.com/q"), forms("m.example.com/q"), forms("mobile.example.com/q")})},
-      {"https://www.example.com",
-       join({{"https://www.example.com"}, forms("m.www.example.com"), forms("mobile.www.example.com")})},
-      {"http://m.example.com/q",
-       join({{"http://m.example.com/q"}, forms("www.m.example.com/q"), forms("mobile.m.example.com/q")})},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Website(c.address).urlVariants(), c.expected) << c.address;
 }

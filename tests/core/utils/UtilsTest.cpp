@@ -69,39 +69,6 @@ TEST(Iso8601, RefusesDatesTheClockCannotHold) {
   for (const auto& c : cases) EXPECT_EQ(fromISO8601String(c.text), c.expected) << c.text;
 }
 
-TEST(Strings, IsValidDomain) {
-  const std::pair<const char*, bool> cases[] = {
-      {"example.com", true},
-      {"sub.example.co.uk", true},
-      {"localhost", false},
-      {"-example.com", false},
-      {"example-.com", false},
-      {"ex-ample.com", true},
-      {"my_site.com", false},
-      {"example.com:8080/path/to", true},
-      {"https://user@example.com/x?q=1", true},
-      {"exa mple.com", false},
-      {"example..com", true},
-      {".example.com.", true},
-      {"", false},
-      {"https://", false},
-      {"example.com:port", false},
-      {"ftp://files.example.org", true},
-      {"1.2.3.4", true},
-  };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(isValidDomain(text), valid) << text;
-}
-
-TEST(Strings, HasSchemeOrPath) {
-  const std::pair<const char*, bool> cases[] = {
-      {"example.com", false},  {"example.com/", false},   {"example.com/a", true},
-      {"https://", true},      {"http://x", true},        {"HTTPS://x.com", true} /* by its slashes, not its scheme */,
-      {"/example.com", false}, {"//example.com/a", true}, {"", false},
-      {"///", false},          {"HTTPS:x.com", false},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(hasSchemeOrPath(text), expected) << text;
-}
-
 TEST(Strings, MembershipAndEmptiness) {
   EXPECT_TRUE(isAny(3, {1, 2, 3}));
   EXPECT_TRUE(isNone(4, {1, 2, 3}));

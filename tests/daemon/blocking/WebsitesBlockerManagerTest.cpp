@@ -7,12 +7,14 @@
 #include <sstream>
 #include <thread>
 
+#include "core/domain/BlockList.h"
 #include "core/domain/BlockingSettings.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/SerialWorker.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "tests/daemon/support/ManualWorker.h"
+#include "tests/support/AddressTable.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -135,12 +137,13 @@ TEST(DomainCollection, NormalisesEntriesToBareLowerCaseHosts) {
       {"\tsub.domain.io\n", "sub.domain.io"},
       {"192.168.1.10", "192.168.1.10"},
       {"*.example.com", ""},
-      {"example.com:8080", ""},
+      {"example.com:8080", "example.com"},
       {"exa mple.com", ""},
       {"https:///nohost", ""},
       {"", ""},
       {"   ", ""},
-      {"bücher.de", ""},
+      {"bücher.de", "xn--bcher-kva.de"},
+      {"https://x.com@evil.test/", "evil.test"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -168,6 +171,17 @@ TEST(DomainCollection, CollectsEntriesCategoriesAndRelayHostsWithoutTheWhitelist
   const auto withCategory = collectBlockedDomains(s);
   EXPECT_NE(std::find(withCategory.begin(), withCategory.end(), normalizeDomains({first.websites().front()}).front()),
             withCategory.end());
+}
+
+TEST(DomainCollection, BlocksTheHostsOfTheAddressTableByName) {
+  for (const auto& c : norv::test::addressTable()) {
+    std::vector<std::string> hosts;
+    for (const auto& domain : normalizeDomains({c.entry}))
+      for (const auto& variant : domainVariants(domain)) hosts.push_back(variant);
+    const auto address = norv::core::parseAddress(c.address);
+    const bool blocked = address && std::find(hosts.begin(), hosts.end(), address->host) != hosts.end();
+    EXPECT_EQ(blocked, c.byDaemon) << c.entry << " against " << c.address;
+  }
 }
 
 TEST(DomainCollection, VariantsAddTheCommonPrefixesOnce) {

@@ -22,7 +22,7 @@ namespace norv::test {
 struct AllowanceRig {
   AllowanceRig(platform::IBrowserControl& browsers, core::ManualClock& clock, const std::string& site,
                std::int64_t seconds)
-      : browserBlocker(browsers, clock, page),
+      : browserBlocker(browsers, page),
         tracker(browsers, clock),
         manager(state, blocker, tracker, defaults, clock, clock) {
     state.editSettings([&](core::Settings& s) {

@@ -17,10 +17,9 @@
 #include "breaks/manager/IBreakManager.h"
 #include "core/storage/UserDefaults.h"
 #include "shell/services/SystemStateManager.h"
-#include "shell/timers/GlobalTimer.h"
+#include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
-#include "tests/support/FakeGlobalTimer.h"
 #include "ui/DynamicIsland.h"
 
 namespace norv::test {
@@ -88,18 +87,15 @@ class JournalBreakManager final : public breaks::IBreakManager {
     co_return;
   }
   bool isInBreak() const override { return inBreak_; }
-  void setDelegate(breaks::BreakManagerDelegate* delegate) override { delegate_ = delegate; }
-  breaks::BreakManagerDelegate* delegate() const { return delegate_; }
   // The break is over, as the real manager says it.
   void end() {
     inBreak_ = false;
-    if (delegate_) delegate_->breakDidEnd();
+    emit breakDidEnd();
   }
   bool failStart = false;
 
  private:
   Journal& journal_;
-  breaks::BreakManagerDelegate* delegate_ = nullptr;
   bool inBreak_ = false;
 };
 

@@ -1,12 +1,8 @@
-#include "core/ipc/XPCClient.h"
 #include "core/services/AccountRepositories.h"
-#include "core/services/DaemonClient.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
-#include "platform/DaemonServiceStatus.h"
 #include "platform/linux/FileSecretStore.h"
 #include "tests/support/CoroutineTestSupport.h"
-#include "tests/support/FakeDaemonServiceStatus.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -16,7 +12,6 @@
 #include <fstream>
 
 using namespace norv::core;
-using norv::platform::DaemonServiceStatus;
 
 namespace {
 
@@ -81,48 +76,4 @@ TEST_F(TokensTest, AStoreThatCannotBeWrittenFailsTheSaveInsteadOfLosingTheToken)
   EXPECT_THROW(dataSource.saveToken(kToken), std::system_error);
   EXPECT_EQ(dataSource.getToken(), std::nullopt);
   EXPECT_FALSE(logs.contains(kToken));
-}
-
-namespace {
-
-class FakeXPCClient final : public norv::ipc::IXPCClient {
- public:
-  std::vector<std::string> calls;
-  void getServer() override { calls.push_back("getServer"); }
-  void send(const norv::ipc::XPCMessage& message) override {
-    calls.push_back("send " + norv::ipc::encodeXPCMessage(message));
-  }
-  void pingServer(PingCompletion) override { calls.push_back("ping"); }
-  bool isConnected() const override { return true; }
-};
-
-using FixedStatus = norv::test::FixedDaemonServiceStatus;
-
-}  // namespace
-
-TEST(DaemonClientTest, AsksForShutdownOnlyWhenTheDaemonIsEnabled) {
-  QLoggingCategory::setFilterRules(QStringLiteral("com.brindlelabs.norv.*=true"));
-  const std::pair<DaemonServiceStatus, long> refused[] = {
-      {DaemonServiceStatus::notRegistered, 0},
-      {DaemonServiceStatus::requiresApproval, 2},
-      {DaemonServiceStatus::notFound, 3},
-  };
-  for (const auto& [status, raw] : refused) {
-    norv::test::QtLogCapture logs;
-    FakeXPCClient xpc;
-    FixedStatus serviceStatus(status);
-    DaemonClient client(xpc, serviceStatus);
-    EXPECT_NO_THROW(norv::test::runTask(client.shutdownSystem()));
-    EXPECT_TRUE(xpc.calls.empty());
-    EXPECT_EQ(logs.lines(),
-              QStringList{QStringLiteral("critical com.brindlelabs.norv.app: Daemon is not enabled. Status: %1. "
-                                         "Message will not be sent.")
-                              .arg(raw)});
-  }
-
-  FakeXPCClient xpc;
-  FixedStatus serviceStatus(DaemonServiceStatus::enabled);
-  DaemonClient client(xpc, serviceStatus);
-  norv::test::runTask(client.shutdownSystem());
-  EXPECT_EQ(xpc.calls, (std::vector<std::string>{"getServer", R"(send {"shutdownSystem":{}})"}));
 }

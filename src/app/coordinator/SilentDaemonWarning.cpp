@@ -1,0 +1,38 @@
+#include "app/coordinator/SilentDaemonWarning.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include "core/state/AppState.h"
+#include "focus/sessions/IDeepWorkSessionsManager.h"
+#include "shell/daemon/IDaemonManager.h"
+#include "shell/services/AlertManager.h"
+#include "shell/services/AppLog.h"
+
+namespace norv::app {
+
+QCoro::Task<> SilentDaemonWarning::check() {
+  if (warned_) co_return;
+  // Only a session that asks the daemon for something leaves the user believing it is done.
+  const auto id = s_.sessions.sessionId();
+  const auto& sessions = s_.state.settings().deepWorkSessions;
+  const auto session = std::find_if(sessions.begin(), sessions.end(),
+                                    [&](const core::DeepWorkSession& s) { return id && s.id() == *id; });
+  if (session == sessions.end()) co_return;
+  const auto& websites = session->websiteBlockerSettings;
+  const auto& apps = session->blockedApplicationsSettings;
+  if (!(websites.isEnabled && websites.blockAtSystemLevel) && !(apps.isEnabled && apps.blockAtSystemLevel)) co_return;
+  QPointer<SilentDaemonWarning> self(this);
+  const bool silent = co_await s_.daemon.isEnabledButNotAnswering();
+  if (!self || !silent || warned_) co_return;
+  warned_ = true;
+  qCWarning(lcNorvApp, "The daemon's service is enabled but the daemon does not answer: no system-level blocking.");
+  s_.alerts.showAlert(
+      QStringLiteral("System-level blocking is not active."),
+      QStringLiteral("Norv's background service is enabled but does not answer. Until it runs again, this session "
+                     "blocks websites and applications only from within Norv."),
+      shell::AlertStyle::warning);
+}
+
+}  // namespace norv::app

@@ -1,0 +1,41 @@
+#pragma once
+
+// When the next scheduled break is due, as everyone else asks it: the coordinator
+// starts and stops the count with the features and holds it through a session,
+// the sessions manager stops it for a session and starts it again after, the
+// breaks pane follows its switch, the reminder card delays or skips the break.
+// GUI thread only.
+
+#include <QObject>
+
+#include <chrono>
+
+namespace norv::breaks {
+
+class IBreakScheduler : public QObject {
+  Q_OBJECT
+ public:
+  // The reminder card comes this long before a break.
+  static constexpr qint64 kReminderLeadSeconds = 120;
+
+  using QObject::QObject;
+  ~IBreakScheduler() override = default;
+
+  // Counts the time between breaks from now, also when it was counting.
+  virtual void start() = 0;
+  // No more counting, reminders or breaks until the next start.
+  virtual void stop() = 0;
+  // The break and its reminder come later by `by`; nothing while stopped.
+  virtual void delay(std::chrono::seconds by) = 0;
+  virtual bool isRunning() const = 0;
+  // While held (a session runs) the count goes on but brings no reminder or break.
+  virtual void setHeld(bool held) = 0;
+
+ signals:
+  // Each second while counting: the seconds left before the break (may be negative).
+  void secondsLeftChanged(qint64 seconds);
+  // The lead before a break is reached: the reminder card's moment.
+  void reminderDue();
+};
+
+}  // namespace norv::breaks

@@ -1,0 +1,43 @@
+#pragma once
+
+// The break schedule for tests: counts what was asked of it and, given a journal,
+// writes "breakSchedule start" and "breakSchedule stop" into it. Header-only.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "breaks/schedule/IBreakScheduler.h"
+
+namespace norv::test {
+
+class FakeBreakScheduler final : public breaks::IBreakScheduler {
+ public:
+  FakeBreakScheduler() = default;
+  // Running, as the app's schedule is while no session runs.
+  explicit FakeBreakScheduler(std::vector<std::string>& journal) : running(true), journal_(&journal) {}
+
+  int starts = 0, stops = 0;
+  bool running = false;
+  bool held = false;
+  std::chrono::seconds delayed{0};
+
+  void start() override {
+    ++starts;
+    running = true;
+    if (journal_) journal_->push_back("breakSchedule start");
+  }
+  void stop() override {
+    ++stops;
+    running = false;
+    if (journal_) journal_->push_back("breakSchedule stop");
+  }
+  void delay(std::chrono::seconds by) override { delayed += by; }
+  bool isRunning() const override { return running; }
+  void setHeld(bool value) override { held = value; }
+
+ private:
+  std::vector<std::string>* journal_ = nullptr;
+};
+
+}  // namespace norv::test
