@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
+#include "bench/ProcessMemory.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
@@ -42,6 +43,7 @@ struct Launch {
   double fullMenuMs = 0;
   double rssMb = 0;
   double idleCpuPercent = -1;
+  norv::bench::ProcessMemory idleMemory;
 };
 
 // User plus system CPU time of a process, in seconds.
@@ -75,15 +77,6 @@ QByteArray settingsWithBreaks(std::size_t bytes = 0) {
     text.append(bytes - text.size(), ' ');
   }
   return QByteArray::fromStdString(text);
-}
-
-double residentMegabytes(qint64 pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-  }
-  return 0;
 }
 
 // `settings`, when not empty, is the settings file of every launch; an idle launch has breaks on.
@@ -133,7 +126,7 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
     if (!result && output.contains("Status item ready")) result = Launch{double(clock.nsecsElapsed()) / 1e6};
     if (result && output.contains("Status menu: full")) {
       result->fullMenuMs = double(clock.nsecsElapsed()) / 1e6;
-      result->rssMb = residentMegabytes(process.processId());
+      result->rssMb = norv::bench::readProcessMemory(pid_t(process.processId())).residentMb;
       break;
     }
     if (process.state() == QProcess::NotRunning) break;
@@ -148,6 +141,7 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
       process.readAll();
     }
     result->idleCpuPercent = 100.0 * (cpuSeconds(process.processId()) - before) / (double(idle.elapsed()) / 1000.0);
+    result->idleMemory = norv::bench::readProcessMemory(pid_t(process.processId()));
     if (!output.contains("Status menu: full")) result.reset();
   }
   if (process.state() != QProcess::NotRunning) {
@@ -217,5 +211,8 @@ int main(int argc, char** argv) {
   if (!idle) return 1;
   std::printf("  idle with breaks on, over %d s: %.3f %% of one core; goal under 0.1 %%\n", idleSeconds,
               idle->idleCpuPercent);
+  std::printf("  after idling: %.1f MB resident, %.1f MB proportional; the largest mappings by resident size:\n",
+              idle->idleMemory.residentMb, idle->idleMemory.proportionalMb);
+  norv::bench::printLargestMappings(idle->idleMemory);
   return 0;
 }

@@ -1,11 +1,14 @@
 #include "core/domain/SettingsCodec.h"
 
 #include "core/domain/JsonReader.h"
+#include "core/domain/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
 namespace norv::core {
 
+using json_detail::JsonWriter;
+using json_detail::KeyPath;
 using json_detail::ObjectReader;
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -14,21 +17,21 @@ namespace {
 
 // ---- Reading ---------------------------------------------------------------
 
-BreakMode readBreakMode(const json& value, const std::string& path) {
+BreakMode readBreakMode(const json& value, const KeyPath& path) {
   const auto text = json_detail::readString(value, path);
   const auto mode = breakModeFromRawValue(text);
   if (!mode) throw DecodeError(path, "\"" + text + "\" is not a break mode");
   return *mode;
 }
 
-PostureMonitoringMode readPostureMode(const json& value, const std::string& path) {
+PostureMonitoringMode readPostureMode(const json& value, const KeyPath& path) {
   const auto text = json_detail::readString(value, path);
   const auto mode = postureMonitoringModeFromRawValue(text);
   if (!mode) throw DecodeError(path, "\"" + text + "\" is not a posture monitoring mode");
   return *mode;
 }
 
-TimeOfDay readTimeOfDay(const json& value, const std::string& path) {
+TimeOfDay readTimeOfDay(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   TimeOfDay time;
   time.hour = r.required("hour", json_detail::readInteger);
@@ -37,14 +40,14 @@ TimeOfDay readTimeOfDay(const json& value, const std::string& path) {
   return time;
 }
 
-WebsiteBlockerSettings::Domain readDomain(const json& value, const std::string& path) {
+WebsiteBlockerSettings::Domain readDomain(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   const auto id = r.required("id", json_detail::readUuid);
   auto text = r.required("value", json_detail::readString);
   return {id, std::move(text)};
 }
 
-WebsiteBlockerSettings readWebsiteBlocker(const json& value, const std::string& path) {
+WebsiteBlockerSettings readWebsiteBlocker(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   WebsiteBlockerSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -59,7 +62,7 @@ WebsiteBlockerSettings readWebsiteBlocker(const json& value, const std::string& 
   return s;
 }
 
-BlockedApplicationsSettings::BlockedApp readBlockedApp(const json& value, const std::string& path) {
+BlockedApplicationsSettings::BlockedApp readBlockedApp(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   const auto id = r.required("id", json_detail::readUuid);
   auto name = r.required("name", json_detail::readString);
@@ -67,7 +70,7 @@ BlockedApplicationsSettings::BlockedApp readBlockedApp(const json& value, const 
   return {id, std::move(name), std::move(bundle)};
 }
 
-BlockedApplicationsSettings readBlockedApplications(const json& value, const std::string& path) {
+BlockedApplicationsSettings readBlockedApplications(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   BlockedApplicationsSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -76,7 +79,7 @@ BlockedApplicationsSettings readBlockedApplications(const json& value, const std
   return s;
 }
 
-BreakSettings readBreak(const json& value, const std::string& path) {
+BreakSettings readBreak(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   BreakSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -88,7 +91,7 @@ BreakSettings readBreak(const json& value, const std::string& path) {
   return s;
 }
 
-PostureMonitoringSettings readPosture(const json& value, const std::string& path) {
+PostureMonitoringSettings readPosture(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   PostureMonitoringSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -97,12 +100,12 @@ PostureMonitoringSettings readPosture(const json& value, const std::string& path
   return s;
 }
 
-CameraSettings readCamera(const json& value, const std::string& path) {
+CameraSettings readCamera(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   return {r.required("selectedCameraId", json_detail::readString)};
 }
 
-CurfewSettings readCurfew(const json& value, const std::string& path) {
+CurfewSettings readCurfew(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   CurfewSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -114,7 +117,7 @@ CurfewSettings readCurfew(const json& value, const std::string& path) {
   return s;
 }
 
-TimeTrackingSettings readTimeTracking(const json& value, const std::string& path) {
+TimeTrackingSettings readTimeTracking(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   TimeTrackingSettings s;
   s.enableWebsiteTracking = r.required("enableWebsiteTracking", json_detail::readBool);
@@ -123,7 +126,7 @@ TimeTrackingSettings readTimeTracking(const json& value, const std::string& path
   return s;
 }
 
-WebsiteAllowanceSettings::WebsiteAllowance readAllowance(const json& value, const std::string& path) {
+WebsiteAllowanceSettings::WebsiteAllowance readAllowance(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   const auto id = r.required("id", json_detail::readUuid);
   auto url = r.required("url", json_detail::readString);
@@ -131,7 +134,7 @@ WebsiteAllowanceSettings::WebsiteAllowance readAllowance(const json& value, cons
   return {id, std::move(url), seconds};
 }
 
-WebsiteAllowanceSettings::AllowanceList readAllowanceList(const json& value, const std::string& path) {
+WebsiteAllowanceSettings::AllowanceList readAllowanceList(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   const auto id = r.required("id", json_detail::readUuid);
   auto name = r.required("name", json_detail::readString);
@@ -140,7 +143,7 @@ WebsiteAllowanceSettings::AllowanceList readAllowanceList(const json& value, con
   return {id, std::move(name), std::move(websites), seconds};
 }
 
-WebsiteAllowanceSettings readAllowances(const json& value, const std::string& path) {
+WebsiteAllowanceSettings readAllowances(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   WebsiteAllowanceSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -149,7 +152,7 @@ WebsiteAllowanceSettings readAllowances(const json& value, const std::string& pa
   return s;
 }
 
-ScheduleSettings readSchedule(const json& value, const std::string& path) {
+ScheduleSettings readSchedule(const json& value, const KeyPath& path) {
   ObjectReader r(value, path);
   ScheduleSettings s;
   s.isEnabled = r.required("isEnabled", json_detail::readBool);
@@ -163,138 +166,211 @@ ScheduleSettings readSchedule(const json& value, const std::string& path) {
 }
 
 // ---- Writing ---------------------------------------------------------------
+// Straight into the output text, in the order the tables list the keys.
 
-ordered_json write(const TimeOfDay& t) {
-  ordered_json o = ordered_json::object();
-  o["hour"] = t.hour;
-  o["minute"] = t.minute;
-  o["second"] = t.second;
-  return o;
+void write(JsonWriter& w, const TimeOfDay& t) {
+  w.beginObject();
+  w.field("hour", t.hour);
+  w.field("minute", t.minute);
+  w.field("second", t.second);
+  w.endObject();
 }
 
-ordered_json write(const std::vector<WebsiteBlockerSettings::Domain>& domains) {
-  ordered_json a = ordered_json::array();
+void write(JsonWriter& w, const std::vector<std::string>& texts) {
+  w.beginArray();
+  for (const auto& text : texts) w.value(text);
+  w.endArray();
+}
+
+void write(JsonWriter& w, const std::vector<WebsiteBlockerSettings::Domain>& domains) {
+  w.beginArray();
   for (const auto& d : domains) {
-    ordered_json o = ordered_json::object();
-    o["id"] = d.id().toString();
-    o["value"] = d.value;
-    a.push_back(std::move(o));
+    w.beginObject();
+    w.field("id", d.id().toString());
+    w.field("value", d.value);
+    w.endObject();
   }
-  return a;
+  w.endArray();
 }
 
-ordered_json write(const WebsiteBlockerSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["blockAtSystemLevel"] = s.blockAtSystemLevel;
-  o["domainsToBlock"] = write(s.domainsToBlock);
-  o["domainsWhitelist"] = write(s.domainsWhitelist);
-  o["selectedCategories"] = s.selectedCategories;
-  o["blockAllWebsites"] = s.blockAllWebsites;
-  o["useCustomWebsiteShieldPage"] = s.useCustomWebsiteShieldPage;
-  o["customRedirectURL"] = s.customRedirectURL;
-  return o;
+void write(JsonWriter& w, const WebsiteBlockerSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.field("blockAtSystemLevel", s.blockAtSystemLevel);
+  w.key("domainsToBlock");
+  write(w, s.domainsToBlock);
+  w.key("domainsWhitelist");
+  write(w, s.domainsWhitelist);
+  w.key("selectedCategories");
+  write(w, s.selectedCategories);
+  w.field("blockAllWebsites", s.blockAllWebsites);
+  w.field("useCustomWebsiteShieldPage", s.useCustomWebsiteShieldPage);
+  w.field("customRedirectURL", s.customRedirectURL);
+  w.endObject();
 }
 
-ordered_json write(const BlockedApplicationsSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["blockAtSystemLevel"] = s.blockAtSystemLevel;
-  ordered_json apps = ordered_json::array();
+void write(JsonWriter& w, const BlockedApplicationsSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.field("blockAtSystemLevel", s.blockAtSystemLevel);
+  w.key("blockedApps");
+  w.beginArray();
   for (const auto& app : s.blockedApps) {
-    ordered_json a = ordered_json::object();
-    a["id"] = app.id().toString();
-    a["name"] = app.name;
-    a["bundleIdentifier"] = app.bundleIdentifier;
-    apps.push_back(std::move(a));
+    w.beginObject();
+    w.field("id", app.id().toString());
+    w.field("name", app.name);
+    w.field("bundleIdentifier", app.bundleIdentifier);
+    w.endObject();
   }
-  o["blockedApps"] = std::move(apps);
-  return o;
+  w.endArray();
+  w.endObject();
 }
 
-ordered_json write(const BreakSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["mode"] = std::string(rawValue(s.mode));
-  o["intervalBetweenBreaksInSeconds"] = s.intervalBetweenBreaksInSeconds;
-  o["breakDurationInSeconds"] = s.breakDurationInSeconds;
-  o["numberOfRepetitionsNeeded"] = s.numberOfRepetitionsNeeded;
-  if (s.customImagePath) o["customImagePath"] = *s.customImagePath;
-  return o;
+void write(JsonWriter& w, const BreakSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.field("mode", rawValue(s.mode));
+  w.field("intervalBetweenBreaksInSeconds", s.intervalBetweenBreaksInSeconds);
+  w.field("breakDurationInSeconds", s.breakDurationInSeconds);
+  w.field("numberOfRepetitionsNeeded", s.numberOfRepetitionsNeeded);
+  if (s.customImagePath) w.field("customImagePath", *s.customImagePath);
+  w.endObject();
 }
 
-ordered_json write(const PostureMonitoringSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["mode"] = std::string(rawValue(s.mode));
-  o["reminderIntervalInSeconds"] = s.reminderIntervalInSeconds;
-  return o;
+void write(JsonWriter& w, const PostureMonitoringSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.field("mode", rawValue(s.mode));
+  w.field("reminderIntervalInSeconds", s.reminderIntervalInSeconds);
+  w.endObject();
 }
 
-ordered_json write(const CameraSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["selectedCameraId"] = s.selectedCameraId;
-  return o;
+void write(JsonWriter& w, const CameraSettings& s) {
+  w.beginObject();
+  w.field("selectedCameraId", s.selectedCameraId);
+  w.endObject();
 }
 
-ordered_json write(const CurfewSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["showReminder"] = s.showReminder;
-  o["allowPostpone"] = s.allowPostpone;
-  o["allowCancel"] = s.allowCancel;
-  o["startTime"] = write(s.startTime);
-  o["endTime"] = write(s.endTime);
-  return o;
+void write(JsonWriter& w, const CurfewSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.field("showReminder", s.showReminder);
+  w.field("allowPostpone", s.allowPostpone);
+  w.field("allowCancel", s.allowCancel);
+  w.key("startTime");
+  write(w, s.startTime);
+  w.key("endTime");
+  write(w, s.endTime);
+  w.endObject();
 }
 
-ordered_json write(const TimeTrackingSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["enableWebsiteTracking"] = s.enableWebsiteTracking;
-  o["enableApplicationTracking"] = s.enableApplicationTracking;
-  o["enableScreenTimeTracking"] = s.enableScreenTimeTracking;
-  return o;
+void write(JsonWriter& w, const TimeTrackingSettings& s) {
+  w.beginObject();
+  w.field("enableWebsiteTracking", s.enableWebsiteTracking);
+  w.field("enableApplicationTracking", s.enableApplicationTracking);
+  w.field("enableScreenTimeTracking", s.enableScreenTimeTracking);
+  w.endObject();
 }
 
-ordered_json write(const WebsiteAllowanceSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  ordered_json allowances = ordered_json::array();
+void write(JsonWriter& w, const WebsiteAllowanceSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.key("allowances");
+  w.beginArray();
   for (const auto& a : s.allowances) {
-    ordered_json e = ordered_json::object();
-    e["id"] = a.id().toString();
-    e["url"] = a.url;
-    e["allowanceInSeconds"] = a.allowanceInSeconds;
-    allowances.push_back(std::move(e));
+    w.beginObject();
+    w.field("id", a.id().toString());
+    w.field("url", a.url);
+    w.field("allowanceInSeconds", a.allowanceInSeconds);
+    w.endObject();
   }
-  o["allowances"] = std::move(allowances);
-  ordered_json lists = ordered_json::array();
+  w.endArray();
+  w.key("allowanceLists");
+  w.beginArray();
   for (const auto& l : s.allowanceLists) {
-    ordered_json e = ordered_json::object();
-    e["id"] = l.id().toString();
-    e["name"] = l.name;
-    e["websites"] = l.websites;
-    e["allowanceInSeconds"] = l.allowanceInSeconds;
-    lists.push_back(std::move(e));
+    w.beginObject();
+    w.field("id", l.id().toString());
+    w.field("name", l.name);
+    w.key("websites");
+    write(w, l.websites);
+    w.field("allowanceInSeconds", l.allowanceInSeconds);
+    w.endObject();
   }
-  o["allowanceLists"] = std::move(lists);
-  return o;
+  w.endArray();
+  w.endObject();
 }
 
-ordered_json write(const ScheduleSettings& s) {
-  ordered_json o = ordered_json::object();
-  o["isEnabled"] = s.isEnabled;
-  o["scheduledDays"] = ordered_json(std::vector<std::int64_t>(s.scheduledDays.begin(), s.scheduledDays.end()));
-  o["startHour"] = s.startHour;
-  o["startMinute"] = s.startMinute;
-  o["endHour"] = s.endHour;
-  o["endMinute"] = s.endMinute;
-  return o;
+void write(JsonWriter& w, const ScheduleSettings& s) {
+  w.beginObject();
+  w.field("isEnabled", s.isEnabled);
+  w.key("scheduledDays");
+  w.beginArray();
+  for (const auto day : s.scheduledDays) w.value(day);
+  w.endArray();
+  w.field("startHour", s.startHour);
+  w.field("startMinute", s.startMinute);
+  w.field("endHour", s.endHour);
+  w.field("endMinute", s.endMinute);
+  w.endObject();
 }
 
-}  // namespace
+void write(JsonWriter& w, const DeepWorkSession& s) {
+  w.beginObject();
+  w.field("id", s.id().toString());
+  w.field("name", s.name);
+  w.field("durationInSeconds", s.durationInSeconds);
+  w.field("isRepeating", s.isRepeating);
+  w.key("websiteBlockerSettings");
+  write(w, s.websiteBlockerSettings);
+  w.field("showDynamicIsland", s.showDynamicIsland);
+  w.field("blockActivityMonitor", s.blockActivityMonitor);
+  w.key("breakSettings");
+  write(w, s.breakSettings);
+  w.key("postureMonitoringSettings");
+  write(w, s.postureMonitoringSettings);
+  w.key("blockedApplicationsSettings");
+  write(w, s.blockedApplicationsSettings);
+  w.key("scheduleSettings");
+  write(w, s.scheduleSettings);
+  w.field("shutdownMacWhenFinished", s.shutdownMacWhenFinished);
+  w.endObject();
+}
 
-DeepWorkSession deepWorkSessionFromJson(const json& object, const std::string& keyPath) {
+void write(JsonWriter& w, const Settings& s) {
+  w.beginObject();
+  w.key("deepWorkSessions");
+  w.beginArray();
+  for (const auto& session : s.deepWorkSessions) write(w, session);
+  w.endArray();
+  w.key("breakSettings");
+  write(w, s.breakSettings);
+  w.key("websiteBlockerSettings");
+  write(w, s.websiteBlockerSettings);
+  w.key("postureMonitoringSettings");
+  write(w, s.postureMonitoringSettings);
+  w.key("cameraSettings");
+  write(w, s.cameraSettings);
+  w.key("blockedApplicationsSettings");
+  write(w, s.blockedApplicationsSettings);
+  w.key("curfewSettings");
+  write(w, s.curfewSettings);
+  w.key("timeTrackingSettings");
+  write(w, s.timeTrackingSettings);
+  w.key("websiteAllowanceSettings");
+  write(w, s.websiteAllowanceSettings);
+  w.field("launchAtLogin", s.launchAtLogin);
+  w.field("autoRestartOnQuit", s.autoRestartOnQuit);
+  w.endObject();
+}
+
+template <typename T>
+std::string encode(const T& value) {
+  JsonWriter w;
+  write(w, value);
+  return w.take();
+}
+
+DeepWorkSession readSession(const json& object, const KeyPath& keyPath) {
   ObjectReader r(object, keyPath);
   const auto id = r.required("id", json_detail::readUuid);
   auto name = r.required("name", json_detail::readString);
@@ -313,28 +389,19 @@ DeepWorkSession deepWorkSessionFromJson(const json& object, const std::string& k
                          shutdown);
 }
 
-ordered_json deepWorkSessionToJson(const DeepWorkSession& s) {
-  ordered_json o = ordered_json::object();
-  o["id"] = s.id().toString();
-  o["name"] = s.name;
-  o["durationInSeconds"] = s.durationInSeconds;
-  o["isRepeating"] = s.isRepeating;
-  o["websiteBlockerSettings"] = write(s.websiteBlockerSettings);
-  o["showDynamicIsland"] = s.showDynamicIsland;
-  o["blockActivityMonitor"] = s.blockActivityMonitor;
-  o["breakSettings"] = write(s.breakSettings);
-  o["postureMonitoringSettings"] = write(s.postureMonitoringSettings);
-  o["blockedApplicationsSettings"] = write(s.blockedApplicationsSettings);
-  o["scheduleSettings"] = write(s.scheduleSettings);
-  o["shutdownMacWhenFinished"] = s.shutdownMacWhenFinished;
-  return o;
+}  // namespace
+
+DeepWorkSession deepWorkSessionFromJson(const json& object, const std::string& keyPath) {
+  return readSession(object, KeyPath(keyPath));
 }
 
+ordered_json deepWorkSessionToJson(const DeepWorkSession& s) { return ordered_json::parse(encode(s)); }
+
 Settings settingsFromJson(const json& document) {
-  ObjectReader r(document, "");
+  ObjectReader r(document, KeyPath());
   Settings s;
   s.deepWorkSessions =
-      r.defaulted("deepWorkSessions", json_detail::arrayOf(deepWorkSessionFromJson), std::vector<DeepWorkSession>{});
+      r.defaulted("deepWorkSessions", json_detail::arrayOf(readSession), std::vector<DeepWorkSession>{});
   s.breakSettings = r.required("breakSettings", readBreak);
   s.websiteBlockerSettings = r.required("websiteBlockerSettings", readWebsiteBlocker);
   s.postureMonitoringSettings = r.required("postureMonitoringSettings", readPosture);
@@ -349,27 +416,11 @@ Settings settingsFromJson(const json& document) {
   return s;
 }
 
-ordered_json settingsToJson(const Settings& s) {
-  ordered_json o = ordered_json::object();
-  ordered_json sessions = ordered_json::array();
-  for (const auto& session : s.deepWorkSessions) sessions.push_back(deepWorkSessionToJson(session));
-  o["deepWorkSessions"] = std::move(sessions);
-  o["breakSettings"] = write(s.breakSettings);
-  o["websiteBlockerSettings"] = write(s.websiteBlockerSettings);
-  o["postureMonitoringSettings"] = write(s.postureMonitoringSettings);
-  o["cameraSettings"] = write(s.cameraSettings);
-  o["blockedApplicationsSettings"] = write(s.blockedApplicationsSettings);
-  o["curfewSettings"] = write(s.curfewSettings);
-  o["timeTrackingSettings"] = write(s.timeTrackingSettings);
-  o["websiteAllowanceSettings"] = write(s.websiteAllowanceSettings);
-  o["launchAtLogin"] = s.launchAtLogin;
-  o["autoRestartOnQuit"] = s.autoRestartOnQuit;
-  return o;
-}
+ordered_json settingsToJson(const Settings& s) { return ordered_json::parse(encode(s)); }
 
 std::string encodeSettings(const Settings& settings) {
-  // Replacing invalid UTF-8 keeps encoding from failing on odd texts (paths).
-  return settingsToJson(settings).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  // Invalid UTF-8 is replaced, so encoding never fails on odd texts (paths).
+  return encode(settings);
 }
 
 Settings decodeSettings(std::string_view text) { return settingsFromJson(json_detail::parse(text)); }

@@ -12,6 +12,7 @@ using Notes = std::vector<std::string>;
 template <typename T, typename WithId>
 void makeIdsUnique(std::vector<T>& list, const std::string& where, Notes& notes, WithId withId) {
   std::unordered_set<Uuid> seen;
+  seen.reserve(list.size());  // a long block list would otherwise rehash over and over
   for (auto& element : list) {
     if (seen.insert(element.id()).second) continue;
     const Uuid fresh = Uuid::random();

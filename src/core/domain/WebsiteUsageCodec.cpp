@@ -20,7 +20,7 @@ constexpr double kReferenceDateUnixSeconds = 978307200.0;
 constexpr double kClockLimitUnixSeconds =
     static_cast<double>(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count());
 
-Date readDate(const json& value, const std::string& path) {
+Date readDate(const json& value, const json_detail::KeyPath& path) {
   const double seconds = json_detail::readNumber(value, path);
   if (!std::isfinite(seconds) || std::fabs(seconds + kReferenceDateUnixSeconds) > kClockLimitUnixSeconds)
     throw DecodeError(path, "date out of range");
@@ -49,7 +49,8 @@ ordered_json websiteAllowanceToJson(const WebsiteAllowance& r) {
 }
 
 WebsiteAllowance websiteAllowanceFromJson(const json& object, const std::string& keyPath) {
-  ObjectReader r(object, keyPath);
+  const json_detail::KeyPath path(keyPath);
+  ObjectReader r(object, path);
   WebsiteAllowance record;
   record.url = r.required("url", json_detail::readString);
   record.allowanceInSeconds = r.required("allowanceInSeconds", json_detail::readInteger);
@@ -69,7 +70,8 @@ ordered_json websiteAllowancesListToJson(const WebsiteAllowancesList& r) {
 }
 
 WebsiteAllowancesList websiteAllowancesListFromJson(const json& object, const std::string& keyPath) {
-  ObjectReader r(object, keyPath);
+  const json_detail::KeyPath path(keyPath);
+  ObjectReader r(object, path);
   auto name = r.required("name", json_detail::readString);
   const auto allowance = r.required("allowanceInSeconds", json_detail::readInteger);
   auto urls = r.required("urls", json_detail::arrayOf(json_detail::readString));
