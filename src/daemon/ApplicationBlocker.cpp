@@ -13,9 +13,9 @@ ApplicationBlocker::~ApplicationBlocker() {
   if (running_) stop();
 }
 
-void ApplicationBlocker::update(const std::vector<std::string>& bundleIdentifiers) {
-  blocked_ = std::set<std::string>(bundleIdentifiers.begin(), bundleIdentifiers.end());
-  qCInfo(daemonLog, "Updated blocked applications list with %ld apps", static_cast<long>(bundleIdentifiers.size()));
+void ApplicationBlocker::update(const std::vector<std::string>& desktopIds) {
+  blocked_ = std::set<std::string>(desktopIds.begin(), desktopIds.end());
+  qCInfo(daemonLog, "Updated blocked applications list with %ld apps", static_cast<long>(desktopIds.size()));
 }
 
 void ApplicationBlocker::start() {

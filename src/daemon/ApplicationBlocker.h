@@ -39,7 +39,7 @@ class ApplicationBlocker {
   ApplicationBlocker& operator=(const ApplicationBlocker&) = delete;
 
   // Replaces the blocked set with these identifiers.
-  void update(const std::vector<std::string>& bundleIdentifiers);
+  void update(const std::vector<std::string>& desktopIds);
   // Starts the periodic checks (the first one at once), unless they run.
   void start();
   void stop();

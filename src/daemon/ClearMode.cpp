@@ -1,6 +1,6 @@
 #include "daemon/ClearMode.h"
 
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 #include "daemon/WebsiteBlockingSystem.h"

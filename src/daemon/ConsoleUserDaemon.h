@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daemon/Finder.h"
+#include "daemon/ConsoleUserFiles.h"
 #include "daemon/support/RootPaths.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "core/domain/Settings.h"
 #include "core/fs/AtomicFile.h"
-#include "core/ipc/XPCMessage.h"
+#include "core/ipc/DaemonLinkMessage.h"
 #include "core/logging/LogText.h"
 #include "core/storage/UserDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
@@ -23,7 +23,7 @@
 namespace norv::daemon {
 
 namespace keys = core::defaults_keys;
-using ipc::XPCMessageKind;
+using ipc::DaemonLinkMessageKind;
 
 namespace {
 
@@ -89,31 +89,31 @@ void Daemon::startUp() {
 }
 
 void Daemon::didReceiveMessage(const std::string& data) {
-  ipc::XPCMessage message;
+  ipc::DaemonLinkMessage message;
   try {
-    message = ipc::decodeXPCMessage(data);
+    message = ipc::decodeDaemonLinkMessage(data);
   } catch (const std::exception&) {
     qCCritical(daemonLog, "Failed to decode XPCMessage.");
     return;
   }
   qCInfo(daemonLog, "XPC message received.");
   switch (message.kind) {
-    case XPCMessageKind::deepWorkSessionHasStarted:
+    case DaemonLinkMessageKind::deepWorkSessionHasStarted:
       services_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
       break;
-    case XPCMessageKind::trafficMonitoringSettingsDidUpdate:
+    case DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate:
       services_.worker.post([this] { handleWebsiteSettingsUpdate(); });
       break;
-    case XPCMessageKind::deepWorkSessionHasStopped:
+    case DaemonLinkMessageKind::deepWorkSessionHasStopped:
       services_.worker.post([this] { handleSessionStop(); });
       break;
-    case XPCMessageKind::deepWorkSessionBreakHasStarted:
+    case DaemonLinkMessageKind::deepWorkSessionBreakHasStarted:
       services_.worker.post([this] { handleBreakStart(); });
       break;
-    case XPCMessageKind::applicationBlockingSettingsDidUpdate:
+    case DaemonLinkMessageKind::applicationBlockingSettingsDidUpdate:
       services_.worker.post([this] { applyApplicationBlockingSettings(); });
       break;
-    case XPCMessageKind::shutdownSystem:
+    case DaemonLinkMessageKind::shutdownSystem:
       shutdownSystem();
       break;
   }
@@ -144,7 +144,7 @@ void Daemon::applyApplicationBlockingRule(const core::BlockedApplicationsSetting
 
 void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& settings) {
   std::vector<std::string> ids;
-  for (const auto& app : settings.blockedApps) ids.push_back(app.bundleIdentifier);
+  for (const auto& app : settings.blockedApps) ids.push_back(app.desktopId);
   services_.applicationBlocker.update(ids);
   services_.applicationBlocker.start();
 }

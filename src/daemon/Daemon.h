@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/Clock.h"
 #include "daemon/blocking/WebsiteBlocking.h"
 
@@ -48,7 +48,7 @@ struct DaemonServices {
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
 // worker, in arrival order.
-class Daemon final : public ipc::IXPCServerDelegate {
+class Daemon final : public ipc::IDaemonLinkServerDelegate {
  public:
   explicit Daemon(DaemonServices services);
 

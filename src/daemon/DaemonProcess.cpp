@@ -1,13 +1,13 @@
 #include "daemon/DaemonProcess.h"
 
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 #include "daemon/ClearMode.h"
 #include "daemon/ConsoleUser.h"
 #include "daemon/ConsoleUserDaemon.h"
+#include "daemon/ConsoleUserFiles.h"
 #include "daemon/Daemon.h"
-#include "daemon/Finder.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
@@ -36,10 +36,10 @@ const char* usage() {
 // nobody is there, the last user stays served. Lives on the main thread.
 class ConsoleUserHost {
  public:
-  ConsoleUserHost(const RootPaths& root, bool userIsFixed, ipc::XPCServer& server, ipc::PeerPolicy& policy,
+  ConsoleUserHost(const RootPaths& root, bool userIsFixed, ipc::DaemonLinkServer& server, ipc::PeerPolicy& policy,
                   platform::ICommandRunner& commands, const core::IClock& clock)
       : root_(root),
-        finder_(root),
+        locator_(root),
         userIsFixed_(userIsFixed),
         server_(server),
         policy_(policy),
@@ -49,8 +49,8 @@ class ConsoleUserHost {
   void consoleUserIs(const std::optional<std::string>& name) {
     std::optional<ConsoleUserFiles> files;
     try {
-      if (name && !name->empty()) files = finder_.filesOf(*name);
-    } catch (const FinderException&) {
+      if (name && !name->empty()) files = locator_.filesOf(*name);
+    } catch (const ConsoleUserFilesException&) {
       // An account the system does not know is nobody to serve.
     }
     if (!files) return nobodyToServe();
@@ -65,7 +65,8 @@ class ConsoleUserHost {
   void nobodyToServe() {
     if (userIsFixed_) {
       // Named on the command line: nobody else will come.
-      qCCritical(daemonLog, "An error occurred: %s.", FinderException(FinderError::noConsoleUser).what());
+      qCCritical(daemonLog, "An error occurred: %s.",
+                 ConsoleUserFilesException(ConsoleUserFilesError::noConsoleUser).what());
       return exitWithError();
     }
     if (!served_ && !toldWaiting_) {
@@ -99,9 +100,9 @@ class ConsoleUserHost {
   }
 
   RootPaths root_;
-  Finder finder_;
+  ConsoleUserFileLocator locator_;
   bool userIsFixed_;
-  ipc::XPCServer& server_;
+  ipc::DaemonLinkServer& server_;
   ipc::PeerPolicy& policy_;
   platform::ICommandRunner& commands_;
   const core::IClock& clock_;
@@ -164,7 +165,8 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
 
   // Root only until a console user is served.
   ipc::PeerPolicy policy({0});
-  ipc::XPCServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy, &daemonLog);
+  ipc::DaemonLinkServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy,
+                               &daemonLog);
   ConsoleUserHost host(root, options.consoleUser.has_value(), server, policy, commands, clock);
 
   // Nothing is undone on the way out: every block stays in place.

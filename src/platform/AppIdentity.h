@@ -7,7 +7,7 @@
 namespace norv::platform {
 
 // Maps a running process to the identifier a blocked application is listed
-// under (`BlockedApp.bundleIdentifier`).
+// under (`BlockedApp.desktopId`).
 class IAppIdentityResolver {
  public:
   virtual ~IAppIdentityResolver() = default;

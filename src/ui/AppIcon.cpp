@@ -60,8 +60,8 @@ void AppIconProvider::request(const QString& id) {
   watcher->setFuture(QtConcurrent::run(pool_, [key, paths = paths_] { return appicon::loadAppIcon(key, paths); }));
 }
 
-AppIcon::AppIcon(const QString& bundleIdentifier, QSize size, QWidget* parent, AppIconProvider* provider)
-    : QWidget(parent), id_(bundleIdentifier), provider_(provider ? provider : &AppIconProvider::shared()) {
+AppIcon::AppIcon(const QString& desktopId, QSize size, QWidget* parent, AppIconProvider* provider)
+    : QWidget(parent), id_(desktopId), provider_(provider ? provider : &AppIconProvider::shared()) {
   setFixedSize(size);
   connect(provider_, &AppIconProvider::iconReady, this, [this](const QString& id) {
     if (id == id_) update();

@@ -55,10 +55,10 @@ class AppIcon : public QWidget {
  public:
   static constexpr int kSymbolSize = 16;
 
-  explicit AppIcon(const QString& bundleIdentifier, QSize size = {24, 24}, QWidget* parent = nullptr,
+  explicit AppIcon(const QString& desktopId, QSize size = {24, 24}, QWidget* parent = nullptr,
                    AppIconProvider* provider = nullptr);
 
-  const QString& bundleIdentifier() const { return id_; }
+  const QString& desktopId() const { return id_; }
   // True once the icon is known and the application has one.
   bool hasIcon() const;
 

@@ -7,9 +7,9 @@
 namespace norv::ui {
 
 int perceivedLength(const QString& text) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
   int count = 0;
-  while (finder.toNextBoundary() != -1) ++count;
+  while (boundaries.toNextBoundary() != -1) ++count;
   return count;
 }
 

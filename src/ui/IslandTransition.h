@@ -4,7 +4,7 @@
 
 namespace norv::ui {
 
-// How content enters and leaves the notch island: it fades in, grows out of
+// How content enters and leaves the countdown island: it fades in, grows out of
 // an edge and comes into focus. The compact content grows sideways from the
 // leading edge (x scale 0 to 1); the expanded content grows down from the
 // top (y scale 0.6 to 1). Both start blurred by kBlur.

@@ -9,7 +9,7 @@ namespace norv::ui {
 
 qreal menuBarHeight(const ScreenGeometry& screen) { return screen.visibleFrame.top() - screen.frame.top(); }
 
-std::optional<QSizeF> notchSize(const ScreenGeometry& screen) {
+std::optional<QSizeF> islandSize(const ScreenGeometry& screen) {
   if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) return std::nullopt;
   return QSizeF(screen.frame.width() - screen.auxiliaryTopLeftArea->width() - screen.auxiliaryTopRightArea->width(),
                 screen.safeAreaTopInset);
@@ -21,22 +21,22 @@ QRectF topCentred(const ScreenGeometry& screen, QSizeF size) {
 }
 }  // namespace
 
-std::optional<QRectF> notchFrame(const ScreenGeometry& screen) {
-  const std::optional<QSizeF> size = notchSize(screen);
+std::optional<QRectF> housingFrame(const ScreenGeometry& screen) {
+  const std::optional<QSizeF> size = islandSize(screen);
   if (!size) return std::nullopt;
   return topCentred(screen, *size);
 }
 
-QRectF notchOrFallbackFrame(const ScreenGeometry& screen) {
-  if (std::optional<QRectF> notch = notchFrame(screen)) return *notch;
-  const qreal height = std::max(menuBarHeight(screen) - kFallbackNotchHeightReduction, kMinimumFallbackNotchHeight);
-  return topCentred(screen, QSizeF(kFallbackNotchWidth, height));
+QRectF islandFrame(const ScreenGeometry& screen) {
+  if (std::optional<QRectF> housing = housingFrame(screen)) return *housing;
+  const qreal height = std::max(menuBarHeight(screen) - kFallbackIslandHeightReduction, kMinimumFallbackIslandHeight);
+  return topCentred(screen, QSizeF(kFallbackIslandWidth, height));
 }
 
-QRectF notchPanelFrame(const ScreenGeometry& screen, QSizeF islandSize) {
+QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize) {
   const qreal w = islandSize.width() + 2 * kIslandPanelMargin;
   const qreal h = islandSize.height() + kIslandPanelMargin;
-  const qreal top = notchFrame(screen) ? screen.frame.top() : screen.visibleFrame.top();
+  const qreal top = housingFrame(screen) ? screen.frame.top() : screen.visibleFrame.top();
   return QRectF(screen.frame.center().x() - w / 2, top, w, h);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the notch panel needs to know about a screen, behind a port so tests
+// What the countdown panel needs to know about a screen, behind a port so tests
 // can use made-up screens. Coordinates are Qt's: y grows downwards and the
 // top edge of a screen is frame.top().
 
@@ -21,29 +21,29 @@ struct ScreenGeometry {
   qreal safeAreaTopInset = 0;  // height of the camera housing
 };
 
-// Width of the island on a screen without a notch.
-inline constexpr qreal kFallbackNotchWidth = 200;
-// The no-notch island is the menu bar minus this much high...
-inline constexpr qreal kFallbackNotchHeightReduction = 4;
+// Width of the island on a screen without a camera housing.
+inline constexpr qreal kFallbackIslandWidth = 200;
+// The fallback island is the menu bar minus this much high...
+inline constexpr qreal kFallbackIslandHeightReduction = 4;
 // ...but never lower than this: a screen whose top panel takes no room (or
 // reports none, as under Xvfb) would otherwise get a zero or negative height.
-inline constexpr qreal kMinimumFallbackNotchHeight = 20;
+inline constexpr qreal kMinimumFallbackIslandHeight = 20;
 
 qreal menuBarHeight(const ScreenGeometry& screen);
-std::optional<QSizeF> notchSize(const ScreenGeometry& screen);
-// The notch rectangle: top edge on the screen's top, centred horizontally.
-std::optional<QRectF> notchFrame(const ScreenGeometry& screen);
-// The notch, or a 200-wide stand-in placed the same way on screens without one.
-QRectF notchOrFallbackFrame(const ScreenGeometry& screen);
+std::optional<QSizeF> islandSize(const ScreenGeometry& screen);
+// The camera housing's rectangle: top edge on the screen's top, centred horizontally.
+std::optional<QRectF> housingFrame(const ScreenGeometry& screen);
+// The camera housing, or a 200-wide stand-in placed the same way on screens without one.
+QRectF islandFrame(const ScreenGeometry& screen);
 
 // Room the panel keeps beside and below the island for its flared top
 // corners and its shadow; nothing of the panel reaches further.
 inline constexpr qreal kIslandPanelMargin = 48;
 
 // The panel's window: the island at its largest (`islandSize`, compact or
-// expanded) and its margins, centred. It hangs from the notch where there is
+// expanded) and its margins, centred. It hangs from the panel where there is
 // one, else from the top of the work area, below the desktop's top panel.
-QRectF notchPanelFrame(const ScreenGeometry& screen, QSizeF islandSize);
+QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize);
 
 class IScreenGeometryProvider {
  public:
@@ -52,7 +52,7 @@ class IScreenGeometryProvider {
   virtual std::vector<ScreenGeometry> screens() const = 0;
 };
 
-// The real screens as Qt reports them; Linux screens have no notch.
+// The real screens as Qt reports them; Linux screens have no camera housing.
 class QtScreenGeometryProvider : public IScreenGeometryProvider {
  public:
   std::vector<ScreenGeometry> screens() const override;

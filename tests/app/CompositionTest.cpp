@@ -33,8 +33,8 @@
 #include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/domain/SettingsCodec.h"
-#include "core/ipc/XPCClient.h"
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkClient.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
@@ -70,11 +70,11 @@ using namespace std::chrono_literals;
 using norv::core::Settings;
 
 // The daemon's side of the link, recording the message texts it is handed.
-struct RecordingDaemon final : norv::ipc::IXPCServerDelegate {
+struct RecordingDaemon final : norv::ipc::IDaemonLinkServerDelegate {
   std::vector<std::string> received;
   void didReceiveMessage(const std::string& data) override { received.push_back(data); }
-  bool got(const norv::ipc::XPCMessage& message) const {
-    return std::find(received.begin(), received.end(), norv::ipc::encodeXPCMessage(message)) != received.end();
+  bool got(const norv::ipc::DaemonLinkMessage& message) const {
+    return std::find(received.begin(), received.end(), norv::ipc::encodeDaemonLinkMessage(message)) != received.end();
   }
 };
 
@@ -138,7 +138,8 @@ class Composition : public ::testing::Test {
   norv::test::FakeBrowserControl browsers;
   norv::ipc::PeerPolicy peers{{::getuid()}};
   RecordingDaemon daemon;
-  std::unique_ptr<norv::ipc::XPCServer> daemonSocket = std::make_unique<norv::ipc::XPCServer>(socketPath, peers);
+  std::unique_ptr<norv::ipc::DaemonLinkServer> daemonSocket =
+      std::make_unique<norv::ipc::DaemonLinkServer>(socketPath, peers);
   std::unique_ptr<norv::app::AppDelegate> app;
 };
 
@@ -211,7 +212,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
       {"private window notice", objects.count<norv::focus::PrivateWindowNotice>()},
       {"daemon link", objects.count<norv::app::DaemonManager>()},
-      {"daemon connection", objects.count<norv::ipc::XPCClient>()},
+      {"daemon connection", objects.count<norv::ipc::DaemonLinkClient>()},
   };
   // One daemon link over one connection: the curfew's shutdowns go over it too.
   for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
@@ -342,7 +343,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-1"); }));
   EXPECT_FALSE(navigated("tab-2"));
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] { return daemon.got(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate()); }));
+      [&] { return daemon.got(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()); }));
 
   // The menu's "Start session": status menu, sessions manager, daemon link, daemon.
   QMenu& sessions = delegate.statusBar()->sessionsMenu();
@@ -351,7 +352,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
   ASSERT_EQ(sessions.actions().at(0)->text(), "Writing");
   sessions.actions().at(0)->trigger();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-    return daemon.got(norv::ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
+    return daemon.got(norv::ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   })) << ::testing::PrintToString(daemon.received);
   EXPECT_TRUE(d().deepWorkSessionsManager->isSessionActive());
   // The session's own blocking reads and redirects through the same browsers, at once, and

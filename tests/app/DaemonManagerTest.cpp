@@ -7,8 +7,8 @@
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
 #include "app/daemon/DaemonManager.h"
-#include "core/ipc/XPCClient.h"
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkClient.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
 #include "platform/CrashReporter.h"
@@ -53,7 +53,7 @@ struct CountingDelegate final : norv::shell::DaemonManagerDelegate {
   void daemonInstallationWindowDidClose() override { ++closes; }
 };
 
-struct Received final : norv::ipc::IXPCServerDelegate {
+struct Received final : norv::ipc::IDaemonLinkServerDelegate {
   std::vector<std::string> messages;
   void didReceiveMessage(const std::string& data) override { messages.push_back(data); }
 };
@@ -63,13 +63,13 @@ class DaemonManagerTest : public ::testing::Test {
   DaemonManagerTest()
       : folder(norv::test::makeTempDir("link")),
         socket(QString::fromStdString((folder / "daemon.sock").string())),
-        xpc(clock, socket),
+        daemonLink(clock, socket),
         defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"}) {}
 
   DaemonManager& manager() {
     if (!manager_) {
       manager_ = std::make_unique<DaemonManager>(
-          DaemonManager::Services{xpc, status, registration, defaults, windows, alerts, crashes,
+          DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes,
                                   [this] { return screen; }, [this](const QString& url) { opened.push_back(url); }});
       manager_->setDelegate(&delegate);
     }
@@ -92,7 +92,7 @@ class DaemonManagerTest : public ::testing::Test {
   std::filesystem::path folder;
   QString socket;
   norv::core::ManualClock clock;
-  norv::ipc::XPCClient xpc;
+  norv::ipc::DaemonLinkClient daemonLink;
   norv::test::FixedDaemonServiceStatus status{DaemonServiceStatus::notRegistered};
   ScriptedRegistration registration;
   norv::core::UserDefaults defaults;
@@ -349,17 +349,17 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   for (auto value :
        {DaemonServiceStatus::notRegistered, DaemonServiceStatus::requiresApproval, DaemonServiceStatus::notFound}) {
     status.set(value, false);
-    norv::test::runTask(manager().send(norv::ipc::XPCMessage::shutdownSystem()));
+    norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::shutdownSystem()));
     EXPECT_TRUE(log.contains(
         QStringLiteral("Daemon is not enabled. Status: %1. Message will not be sent.").arg(static_cast<int>(value))));
   }
-  EXPECT_FALSE(xpc.isConnected()) << "nothing was even tried";
+  EXPECT_FALSE(daemonLink.isConnected()) << "nothing was even tried";
   EXPECT_EQ(manager().droppedMessages(), 3u);
   EXPECT_EQ(confirmDelivery(), false);
 
   // Enabled, but nobody listens: logged, reported, dropped; the app goes on.
   status.set(DaemonServiceStatus::enabled, true);
-  norv::test::runTask(manager().send(norv::ipc::XPCMessage::shutdownSystem()));
+  norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::shutdownSystem()));
   EXPECT_TRUE(log.contains("An error occurred when sending message to daemon:"));
   EXPECT_EQ(crashes.reports.size(), 1u);
   EXPECT_EQ(manager().droppedMessages(), 4u);
@@ -368,11 +368,11 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   // A daemon appears: the next send connects and exactly one message arrives,
   // read before the daemon answers the confirmation.
   norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::XPCServer server(socket, policy);
+  norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
   server.setDelegate(&received);
   ASSERT_TRUE(server.start());
-  norv::test::runTask(manager().send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
+  norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
   EXPECT_EQ(manager().droppedMessages(), 4u);
   EXPECT_EQ(confirmDelivery(), true);
@@ -382,13 +382,13 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
 TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   status.known = false;
   norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::XPCServer server(socket, policy);
+  norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
   server.setDelegate(&received);
   ASSERT_TRUE(server.start());
   bool sent = false;
   [](DaemonManager& m, bool& done) -> QCoro::Task<> {
-    co_await m.send(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await m.send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
     done = true;
   }(manager(), sent);
   QCoreApplication::processEvents();
@@ -415,7 +415,7 @@ TEST_F(DaemonManagerTest, TellsAnEnabledDaemonThatDoesNotAnswerFromOneThatIsNotE
     status.value = value;
     EXPECT_FALSE(norv::test::runTask(manager().isEnabledButNotAnswering())) << static_cast<int>(value);
   }
-  EXPECT_FALSE(xpc.isConnected()) << "nothing was even tried";
+  EXPECT_FALSE(daemonLink.isConnected()) << "nothing was even tried";
 
   status.value = DaemonServiceStatus::enabled;
   EXPECT_TRUE(norv::test::runTask(manager().isEnabledButNotAnswering())) << "no socket at all";
@@ -435,7 +435,7 @@ TEST_F(DaemonManagerTest, TellsAnEnabledDaemonThatDoesNotAnswerFromOneThatIsNotE
   }
 
   norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::XPCServer server(socket, policy);
+  norv::ipc::DaemonLinkServer server(socket, policy);
   ASSERT_TRUE(server.start());
   std::optional<bool> silent;
   auto asking = askWhetherSilent(manager(), silent);

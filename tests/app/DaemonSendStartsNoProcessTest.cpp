@@ -11,8 +11,8 @@
 #include <atomic>
 
 #include "app/daemon/DaemonManager.h"
-#include "core/ipc/XPCClient.h"
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkClient.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/QtTimerFactory.h"
 #include "platform/CrashReporter.h"
@@ -67,7 +67,7 @@ struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion) override { ADD_FAILURE() << "nothing may ask to enable the service"; }
 };
 
-struct Received final : norv::ipc::IXPCServerDelegate {
+struct Received final : norv::ipc::IDaemonLinkServerDelegate {
   int messages = 0;
   void didReceiveMessage(const std::string&) override { ++messages; }
 };
@@ -87,14 +87,14 @@ TEST(DaemonSend, StartsNoProcess) {
   const auto folder = norv::test::makeTempDir("send");
   const QString socket = QString::fromStdString((folder / "daemon.sock").string());
   norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::XPCServer server(socket, policy);
+  norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
   server.setDelegate(&received);
   ASSERT_TRUE(server.start());
 
   norv::core::QtTimerFactory timers;
   norv::platform::SystemdDaemonServiceStatus status(bus.connect("app"));
-  norv::ipc::XPCClient link(timers, socket);
+  norv::ipc::DaemonLinkClient link(timers, socket);
   norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"});
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
@@ -105,8 +105,8 @@ TEST(DaemonSend, StartsNoProcess) {
   const int started = processesStarted;
   constexpr int kSends = 20;
   for (int i = 0; i < kSends; ++i) {
-    norv::test::runTask(manager.send(norv::ipc::XPCMessage::trafficMonitoringSettingsDidUpdate()));
-    norv::test::runTask(manager.send(norv::ipc::XPCMessage::applicationBlockingSettingsDidUpdate()));
+    norv::test::runTask(manager.send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
+    norv::test::runTask(manager.send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()));
     norv::test::runTask(manager.shutdownSystem());
   }
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return received.messages == 3 * kSends; },

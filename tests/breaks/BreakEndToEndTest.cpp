@@ -1,7 +1,7 @@
 // A scheduled normal break through the real break manager, the real break schedule on
 // the manual clock and the real D-Bus notifier talking to a notification server on
 // a private bus: the reminder card two minutes ahead, its countdown, the break's
-// banner and countdown in the notch panel, and the end.
+// banner and countdown in the countdown panel, and the end.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
@@ -29,7 +29,7 @@
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/QtLogCapture.h"
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
 namespace norv::breaks {
@@ -48,7 +48,7 @@ struct BreakWorld {
   test::FakeCameraRig rig;
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island{screens};
+  ui::CountdownPanel island{screens};
   BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr}};
 };
 
@@ -67,7 +67,7 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   test::FakeCameraRig rig;
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island(screens);
+  ui::CountdownPanel island(screens);
   BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   // Breaks every 10 minutes, of 5, on the schedule and its card as the composition root wires them.
@@ -109,7 +109,7 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   while (elapsed < 600) second();
   EXPECT_TRUE(manager.isInBreak());
   ASSERT_NE(island.panel(), nullptr);
-  auto* countdown = island.panel()->findChild<shell::RemainingTimeDynamicIslandView*>();
+  auto* countdown = island.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
   ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(countdown->countdownText(), "05:00");
   ASSERT_TRUE(test::eventually([&] {
@@ -120,7 +120,7 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   EXPECT_EQ(server.shown[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
 
   for (int i = 0; i < 60; ++i) second();
-  countdown = island.panel()->findChild<shell::RemainingTimeDynamicIslandView*>();
+  countdown = island.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
   EXPECT_EQ(countdown->countdownText(), "04:00");
   for (int i = 0; i < 240; ++i) second();
   QCoreApplication::processEvents();

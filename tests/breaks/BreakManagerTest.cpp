@@ -1,4 +1,4 @@
-// The break manager with the real window registry, notch panel and camera client
+// The break manager with the real window registry, countdown panel and camera client
 // (over a fake camera), a fake exercise chain, fake banners and the manual clock.
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/ui/KitTesting.h"
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
 namespace norv::breaks {
@@ -79,7 +79,7 @@ class BreakManagerTest : public ::testing::Test {
   shell::UserNotifications notifications{notifier, crashes};
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island{screens};
+  ui::CountdownPanel island{screens};
   bool chainsAvailable = true;
   int chainsMade = 0;
   BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,

@@ -22,7 +22,7 @@
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
 using namespace norv;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   shell::UserNotifications notifications(notifier, crashes);
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::DynamicIsland island(screens);
+  ui::CountdownPanel island(screens);
   breaks::BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
 
   core::BreakSettings settings;

@@ -1,5 +1,5 @@
 // Every break screen drawn for review, light and dark: the four overlay contents,
-// the notch countdown and the reminder card; with the checks a user would make.
+// the panel countdown and the reminder card; with the checks a user would make.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 #include "core/time/ManualClock.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/WindowManager.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
@@ -348,7 +348,7 @@ TEST_P(BreakScreens, OneTimerFormatEverywhere) {
     if (auto* c = qobject_cast<ExerciseBreakModeOverlayView*>(view.content())) return c->instructionText();
     return QString();
   };
-  shell::RemainingTimeDynamicIslandView panel(1200, 1200, clock);
+  shell::RemainingTimeCountdownPanelView panel(1200, 1200, clock);
   EXPECT_EQ(panel.countdownText(), "20:00");
   for (BreakMode mode : {BreakMode::normal, BreakMode::afk, BreakMode::eyeReliever, BreakMode::exercise})
     EXPECT_EQ(countdownOf(mode), panel.countdownText()) << int(mode);
@@ -383,20 +383,20 @@ TEST_P(BreakScreens, EyeReliefContentOnItsPictureOrOnBlack) {
   EXPECT_FALSE(drawsIn(black, QRect(0, 0, 100, 100)));
 }
 
-TEST_P(BreakScreens, NotchCountdown) {
-  QWidget notch;
-  notch.setAutoFillBackground(true);
-  QPalette palette = notch.palette();
+TEST_P(BreakScreens, PanelCountdown) {
+  QWidget panel;
+  panel.setAutoFillBackground(true);
+  QPalette palette = panel.palette();
   palette.setColor(QPalette::Window, Qt::black);
-  notch.setPalette(palette);
-  auto* view = new shell::RemainingTimeDynamicIslandView(1200, 1200, clock, &notch);
+  panel.setPalette(palette);
+  auto* view = new shell::RemainingTimeCountdownPanelView(1200, 1200, clock, &panel);
   ui::setTextColor(view, Qt::white);
   for (auto* label : view->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   view->setGeometry(16, 8, 260, 22);
-  notch.resize(292, 38);
+  panel.resize(292, 38);
   clock.advance(3s);
   EXPECT_EQ(view->countdownText(), "19:57");
-  test::renderToPng(notch, name("break_notch_countdown"), QSize(292, 38), Qt::black);
+  test::renderToPng(panel, name("break_countdown_panel"), QSize(292, 38), Qt::black);
 }
 
 TEST_P(BreakScreens, ReminderCard) {

@@ -1,5 +1,5 @@
 #include "daemon/ConsoleUser.h"
-#include "daemon/Finder.h"
+#include "daemon/ConsoleUserFiles.h"
 #include "daemon/RootHostsResolver.h"
 #include "daemon/linux/LogindConsoleUserWatch.h"
 #include "daemon/support/SignalWatcher.h"
@@ -57,24 +57,24 @@ TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
   EXPECT_EQ(received, (std::vector<int>{SIGUSR1, SIGUSR2}));
 }
 
-TEST(Finder, FindsAConsoleUsersFilesUnderTheRoot) {
+TEST(ConsoleUserFileLocator, FindsAConsoleUsersFilesUnderTheRoot) {
   const fs::path root = norv::test::makeTempDir("root");
   fs::create_directories(root / "etc");
   std::ofstream(root / "etc/passwd") << "alice:x:1000:1000::/home/alice:/bin/sh\n"
                                         "nohome:x:1002:1002:::/bin/sh\n";
-  const Finder finder{RootPaths(root.string())};
+  const ConsoleUserFileLocator locator{RootPaths(root.string())};
   // The settings file need not exist yet: it is read at each notice.
-  const auto files = finder.filesOf("alice");
+  const auto files = locator.filesOf("alice");
   EXPECT_EQ(files.user.uid, 1000u);
   EXPECT_EQ(files.home, root / "home/alice");
   EXPECT_EQ(files.settingsFile, root / "home/alice/.local/share/com.brindlelabs.norv/.settings.json");
   EXPECT_EQ(files.defaultsFile, root / "home/alice/.config/group.com.brindlelabs.norv/defaults.json");
   for (const char* name : {"carol", "nohome", ""}) {
     try {
-      finder.filesOf(name);
+      locator.filesOf(name);
       ADD_FAILURE() << name;
-    } catch (const FinderException& e) {
-      EXPECT_EQ(e.error(), FinderError::noConsoleUser) << name;
+    } catch (const ConsoleUserFilesException& e) {
+      EXPECT_EQ(e.error(), ConsoleUserFilesError::noConsoleUser) << name;
     }
   }
 }

@@ -13,7 +13,7 @@
 
 using norv::core::BlockList;
 using norv::focus::BrowserWebsiteBlocker;
-using norv::ipc::XPCMessageKind;
+using norv::ipc::DaemonLinkMessageKind;
 using norv::platform::BrowserTab;
 
 namespace {
@@ -143,7 +143,7 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   settings.useCustomWebsiteShieldPage = true;
   norv::test::runTask(blocker.block(settings));
   ASSERT_EQ(daemon.sent.size(), 1u);
-  EXPECT_EQ(daemon.sent[0].kind, XPCMessageKind::trafficMonitoringSettingsDidUpdate);
+  EXPECT_EQ(daemon.sent[0].kind, DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate);
   EXPECT_TRUE(browser.starts[1].blockAll);
   EXPECT_EQ(browser.starts[1].custom, std::optional<std::string>("file:///tmp/page.html"));
 
@@ -151,7 +151,7 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   norv::test::runTask(blocker.unblock());
   EXPECT_EQ(browser.stops, 1);
   ASSERT_EQ(daemon.sent.size(), 2u) << "unblock always tells the daemon";
-  EXPECT_EQ(daemon.sent[1].kind, XPCMessageKind::trafficMonitoringSettingsDidUpdate);
+  EXPECT_EQ(daemon.sent[1].kind, DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate);
   EXPECT_TRUE(alerts.shown().empty()) << "lists within the limits say nothing";
 }
 

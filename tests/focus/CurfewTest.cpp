@@ -9,8 +9,8 @@
 #include <cstdio>
 
 #include "app/daemon/DaemonManager.h"
-#include "core/ipc/XPCClient.h"
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkClient.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
@@ -336,14 +336,14 @@ TEST_F(CurfewTest, StartWatchesOnceAndNotAtAllWhenTheCurfewIsOff) {
 TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   const QString socket = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
   norv::ipc::PeerPolicy policy{{::getuid()}};
-  struct Received : norv::ipc::IXPCServerDelegate {
+  struct Received : norv::ipc::IDaemonLinkServerDelegate {
     std::vector<std::string> messages;
     void didReceiveMessage(const std::string& data) override { messages.push_back(data); }
   } received;
-  norv::ipc::XPCServer server(socket, policy);
+  norv::ipc::DaemonLinkServer server(socket, policy);
   server.setDelegate(&received);
   ASSERT_TRUE(server.start());
-  norv::ipc::XPCClient connection(clock, socket);
+  norv::ipc::DaemonLinkClient connection(clock, socket);
   norv::test::FixedDaemonServiceStatus status;
   norv::test::ApprovedRegistration registration;
   norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{norv::test::makeTempDir("link") / "defaults.json"});

@@ -6,7 +6,7 @@
 
 #include "core/time/ManualClock.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
@@ -75,7 +75,7 @@ class SessionsManagerTest : public ::testing::Test {
   // The countdown the panel shows now: remaining and total seconds; -1 when none.
   std::pair<int, int> countdown() {
     std::unique_ptr<QWidget> view(island.buildCompactContent());
-    auto* shown = dynamic_cast<norv::shell::RemainingTimeDynamicIslandView*>(view.get());
+    auto* shown = dynamic_cast<norv::shell::RemainingTimeCountdownPanelView*>(view.get());
     if (!shown) return {-1, -1};
     return {shown->countdown().remainingTimeInSeconds(), shown->countdown().durationInSeconds()};
   }
@@ -83,7 +83,7 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::Journal journal;
   norv::core::ManualClock clock;
   norv::test::OneScreen screens;
-  norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;

@@ -58,7 +58,7 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::shell::UserNotifications banners{notifier, crashes};
   norv::shell::WindowManager windows;
   norv::test::OneScreen screens;
-  norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::breaks::BreakManager breaks{
       norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, clock, clock,
                                            [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};

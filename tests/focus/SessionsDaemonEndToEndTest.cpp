@@ -7,7 +7,7 @@
 
 #include "app/daemon/DaemonManager.h"
 #include "core/domain/BlockListLimits.h"
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
@@ -43,18 +43,18 @@ struct App {
   norv::core::ManualClock clock;
   norv::core::QtTimerFactory linkTimers;
   norv::core::UserDefaults defaults;
-  norv::ipc::XPCClient xpc{linkTimers, norv::app::DaemonManager::socketPath()};
+  norv::ipc::DaemonLinkClient daemonLink{linkTimers, norv::app::DaemonManager::socketPath()};
   norv::test::FixedDaemonServiceStatus status;  // enabled and running
   norv::test::ApprovedRegistration registration;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;
   norv::app::DaemonManager daemon{
-      norv::app::DaemonManager::Services{xpc, status, registration, defaults, windows, alerts, crashes}};
+      norv::app::DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes}};
   NoBrowsers browsers;
   norv::focus::WebsiteBlocker websites{daemon, browsers, alerts};
   norv::test::OneScreen screens;
-  norv::ui::DynamicIsland island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;

@@ -89,7 +89,7 @@ struct AppsPane : InstalledApps {
 
   std::vector<std::pair<std::string, std::string>> listed() const {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& app : model.blockedApps()) out.emplace_back(app.name, app.bundleIdentifier);
+    for (const auto& app : model.blockedApps()) out.emplace_back(app.name, app.desktopId);
     return out;
   }
 };

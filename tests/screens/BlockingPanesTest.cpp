@@ -188,7 +188,7 @@ TEST_F(AppsPaneFlow, BlockingAndRemovingAnAppGoesThroughTheFile) {
   const auto stored = file.stored().blockedApplicationsSettings.blockedApps;
   ASSERT_EQ(stored.size(), 2u);
   EXPECT_EQ(stored[0].name, "Writer");
-  EXPECT_EQ(stored[0].bundleIdentifier, "org.example.Writer");
+  EXPECT_EQ(stored[0].desktopId, "org.example.Writer");
   ASSERT_EQ(alerts.shown().size(), 1u);  // Norv itself
   EXPECT_FALSE(pane.emptyState()->isVisible());
   ASSERT_EQ(pane.rows().size(), 2);

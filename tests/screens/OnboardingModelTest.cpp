@@ -109,9 +109,9 @@ TEST(OnboardingGeometryTest, SessionsGridKeepsItsProportions) {
   const SessionsGrid g = sessionsGrid(QSizeF(960, 400));
   EXPECT_EQ(g.blocking, QRectF(0, 0, 472, 400));
   EXPECT_EQ(g.breaks, QRectF(488, 0, 472, 200));
-  EXPECT_EQ(g.dynamicIsland, QRectF(488, 216, 228, 184));
+  EXPECT_EQ(g.countdownPanel, QRectF(488, 216, 228, 184));
   EXPECT_EQ(g.features, QRectF(732, 216, 228, 184));
-  EXPECT_EQ(g.dynamicIsland.width(), 960 / 4.0 - 12);
+  EXPECT_EQ(g.countdownPanel.width(), 960 / 4.0 - 12);
   EXPECT_EQ(g.features.right(), 960);
 }
 

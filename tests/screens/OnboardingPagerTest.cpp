@@ -9,7 +9,7 @@
 #include "tests/screens/OnboardingFakes.h"
 #include "ui/WindowPlacement.h"
 
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -175,16 +175,16 @@ TEST_F(PagerTest, BreaksCardSlidesInOnEveryArrivalAndCycles) {
 }
 
 TEST_F(PagerTest, IslandPillHangsFromTheCardTop) {
-  DynamicIslandCell* cell = pager->sessionsSlide()->dynamicIslandCell();
+  CountdownPanelCell* cell = pager->sessionsSlide()->countdownPanelCell();
   EXPECT_EQ(cell->pill()->size(), QSize(180, 32));
   EXPECT_EQ(cell->pill()->y(), 0);
   EXPECT_EQ(cell->pill()->geometry().center().x(), cell->rect().center().x());
   EXPECT_EQ(cell->remainingTime()->countdownText(), QStringLiteral("45:00"));
 }
 
-TEST(DynamicIslandCellTest, CountdownStopsAtZero) {
+TEST(CountdownPanelCellTest, CountdownStopsAtZero) {
   core::ManualClock clock;
-  DynamicIslandCell cell(Clocks{clock, clock});
+  CountdownPanelCell cell(Clocks{clock, clock});
   clock.advance(2700s + 5s);
   EXPECT_EQ(cell.remainingTime()->countdownText(), QStringLiteral("00:00"));
 }

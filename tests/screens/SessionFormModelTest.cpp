@@ -33,7 +33,7 @@ struct Form : ::testing::Test {
 TEST_F(Form, RecordToStateAndBackKeepsEverythingButTheTrimmedNameAndLeftoverSeconds) {
   auto session = test::namedSession("  Deep\n", 5400 + 59);
   session.isRepeating = true;
-  session.showDynamicIsland = false;
+  session.showCountdownPanel = false;
   session.blockActivityMonitor = true;
   session.shutdownMacWhenFinished = true;
   session.breakSettings.isEnabled = true;
@@ -65,7 +65,7 @@ TEST_F(Form, NewSessionShowsTheDefaultsAndNoRecordKeepsTheFormsOwn) {
   const auto fresh = formStateOf(core::DeepWorkSession::makeDefault());
   EXPECT_EQ(fresh.name, "");
   EXPECT_EQ(fresh.durationHours, 1);
-  EXPECT_TRUE(fresh.showDynamicIsland);
+  EXPECT_TRUE(fresh.showCountdownPanel);
   EXPECT_FALSE(fresh.breakSettings.isEnabled);
   EXPECT_FALSE(fresh.scheduleSettings.isEnabled);
   const auto own = formStateOf(std::nullopt);
@@ -119,11 +119,11 @@ TEST_F(Form, EditKeepsItsIdAndAFailedCheckKeepsTheBanner) {
 
 TEST_F(Form, PillsFollowTheFixedOrder) {
   auto none = test::namedSession("None");
-  none.showDynamicIsland = false;
+  none.showCountdownPanel = false;
   EXPECT_TRUE(featurePills(none).empty());
   auto all = none;
   all.breakSettings.isEnabled = all.postureMonitoringSettings.isEnabled = all.websiteBlockerSettings.isEnabled =
-      all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.showDynamicIsland =
+      all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.showCountdownPanel =
           all.shutdownMacWhenFinished = true;
   std::vector<QString> texts;
   for (const auto& pill : featurePills(all)) texts.push_back(pill.text);
@@ -242,7 +242,7 @@ TEST_F(Form, PickingApplicationsReadsEntriesAsDataAndRefusesNorvsOwn) {
   const auto& listed = model->state().appBlockingSettings.blockedApps;
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].name, "Kate");
-  EXPECT_EQ(listed[0].bundleIdentifier, "org.kde.kate");
+  EXPECT_EQ(listed[0].desktopId, "org.kde.kate");
   EXPECT_FALSE(fs::exists(marker));
   ASSERT_EQ(alerts.shown().size(), 3u);
   EXPECT_EQ(alerts.shown()[0].title, "Unable to block this application.");

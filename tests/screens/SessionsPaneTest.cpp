@@ -323,7 +323,7 @@ TEST_P(SessionsScreens, Page) {
       all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.shutdownMacWhenFinished = true;
   useCase.updateSession(all);
   auto plain = add("Reading", 2700);
-  plain.showDynamicIsland = false;
+  plain.showCountdownPanel = false;
   useCase.updateSession(plain);
   const auto writing = add("Writing <b>draft</b>", 3600);
   model.loadSessions();

@@ -4,7 +4,7 @@
 
 #include "core/time/ManualClock.h"
 #include "shell/assets/Assets.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using norv::core::ManualClock;
 using norv::shell::formatRemainingTime;
 using norv::shell::RemainingTimeCountdown;
-using norv::shell::RemainingTimeDynamicIslandView;
+using norv::shell::RemainingTimeCountdownPanelView;
 
 namespace {
 
@@ -63,11 +63,11 @@ TEST(RemainingTime, TheViewShowsTheLabelAndTheCountdown) {
   norv::ui::installKit(*qApp);
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
-    RemainingTimeDynamicIslandView view(5400, 5400, clock);
+    RemainingTimeCountdownPanelView view(5400, 5400, clock);
     EXPECT_EQ(view.countdownText(), "01:30:00");
     clock.advance(1801s);
     EXPECT_EQ(view.countdownText(), "00:59:59");
-    // The notch panel draws white text on black.
+    // The countdown panel draws white text on black.
     QPalette palette = view.palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     view.setPalette(palette);

@@ -25,7 +25,7 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   FakeDaemonMessenger() = default;
   explicit FakeDaemonMessenger(std::vector<std::string>& lines) : journal(&lines) {}
 
-  std::vector<norv::ipc::XPCMessage> sent;
+  std::vector<norv::ipc::DaemonLinkMessage> sent;
   // The app's asks (installIfNeeded) and the user's (installOnRequest).
   int installRequests = 0;
   int userInstallRequests = 0;
@@ -38,7 +38,7 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   std::vector<std::string>* journal = nullptr;
 
   // "send <case name>", with the session id of a started session after it.
-  static std::string line(const norv::ipc::XPCMessage& message) {
+  static std::string line(const norv::ipc::DaemonLinkMessage& message) {
     std::string text = "send " + std::string(norv::ipc::caseName(message.kind));
     if (!message.sessionId.empty()) text += " " + message.sessionId;
     return text;
@@ -49,7 +49,7 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     return lines;
   }
 
-  QCoro::Task<> send(norv::ipc::XPCMessage message) override {
+  QCoro::Task<> send(norv::ipc::DaemonLinkMessage message) override {
     if (journal) journal->push_back(line(message));
     sent.push_back(std::move(message));
     if (std::exchange(holdNext, false)) co_await held.wait();

@@ -3,7 +3,7 @@
 #include "app/coordinator/SettingsFiles.h"
 #include "breaks/posture/IPostureManager.h"
 #include "breaks/schedule/IBreakScheduler.h"
-#include "core/ipc/XPCMessage.h"
+#include "core/ipc/DaemonLinkMessage.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
@@ -113,7 +113,7 @@ QCoro::Task<> AppViewModel::startFeatures() {
     co_await applyGlobalWebsiteBlocking();
     applyGlobalApplicationBlocking();
     applyAllowances();
-    co_await s_.daemonManager.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
     applyGlobalPostureMonitoring();
   } else {
     // The session's own measures replace the global ones; its stop brings these back.
@@ -146,7 +146,7 @@ void AppViewModel::applyGlobalApplicationBlocking() {
     return;
   }
   std::set<std::string> ids;
-  for (const auto& app : settings.blockedApps) ids.insert(app.bundleIdentifier);
+  for (const auto& app : settings.blockedApps) ids.insert(app.desktopId);
   s_.applicationBlocker.start(ids);
 }
 

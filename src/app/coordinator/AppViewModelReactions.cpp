@@ -7,7 +7,7 @@
 #include "breaks/posture/IPostureManager.h"
 #include "breaks/posture/PostureDecision.h"
 #include "breaks/schedule/IBreakScheduler.h"
-#include "core/ipc/XPCMessage.h"
+#include "core/ipc/DaemonLinkMessage.h"
 #include "core/state/AppState.h"
 #include "focus/allowances/IWebsiteAllowanceManager.h"
 #include "focus/apps/IApplicationBlocker.h"
@@ -59,7 +59,7 @@ QCoro::Task<> AppViewModel::handleSettingsChange() {
     applyAllowances();
   }
   if (!failed) {
-    co_await s_.daemonManager.send(ipc::XPCMessage::applicationBlockingSettingsDidUpdate());
+    co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
     if (!self) co_return;
     if (s_.state.settings().curfewSettings.isEnabled) s_.curfewManager.start();
   }

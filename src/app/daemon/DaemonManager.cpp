@@ -1,7 +1,7 @@
 #include "app/daemon/DaemonManager.h"
 
 #include "app/daemon/DaemonInstallationApprovalPermissionView.h"
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 #include "core/storage/UserDefaults.h"
 #include "platform/CrashReporter.h"
 #include "platform/DaemonServiceRegistration.h"
@@ -240,7 +240,7 @@ QCoro::Task<bool> DaemonManager::stateKnown() {
   co_return !self.isNull();
 }
 
-QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
+QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
   if (!co_await stateKnown()) co_return;
   const auto status = services_.serviceStatus.status();
   if (status != platform::DaemonServiceStatus::enabled) {
@@ -250,15 +250,15 @@ QCoro::Task<> DaemonManager::send(ipc::XPCMessage message) {
   }
   // Connecting is synchronous on this thread, so sends never overlap a connection
   // attempt: each finds the link either up or tries once itself.
-  services_.xpcClient.getServer();
-  if (!services_.xpcClient.isConnected()) {
+  services_.daemonLink.connect();
+  if (!services_.daemonLink.isConnected()) {
     ++droppedMessages_;
     const QString error = QStringLiteral("The daemon's socket does not answer.");
     qCCritical(lcNorvApp, "An error occurred when sending message to daemon: %s", qUtf8Printable(error));
     services_.crashReporter.report(error.toStdString());
     co_return;
   }
-  services_.xpcClient.send(message);
+  services_.daemonLink.send(message);
   qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
 }
 
@@ -266,7 +266,7 @@ namespace {
 
 // Waits for the answer to one ping; the client calls back from the event loop, never from within pingServer.
 struct PingAnswer {
-  ipc::IXPCClient& client;
+  ipc::IDaemonLinkClient& client;
   bool answered = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> waiting) {
@@ -283,17 +283,17 @@ struct PingAnswer {
 QCoro::Task<bool> DaemonManager::confirmDelivery() {
   if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
   // The daemon reads a connection's lines in order: its answer comes after every message before it.
-  co_return co_await PingAnswer{services_.xpcClient};
+  co_return co_await PingAnswer{services_.daemonLink};
 }
 
-QCoro::Task<> DaemonManager::shutdownSystem() { co_await send(ipc::XPCMessage::shutdownSystem()); }
+QCoro::Task<> DaemonManager::shutdownSystem() { co_await send(ipc::DaemonLinkMessage::shutdownSystem()); }
 
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
   if (!co_await stateKnown()) co_return false;
   if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
-  services_.xpcClient.getServer();
-  if (!services_.xpcClient.isConnected()) co_return true;
-  const bool answered = co_await PingAnswer{services_.xpcClient};
+  services_.daemonLink.connect();
+  if (!services_.daemonLink.isConnected()) co_return true;
+  const bool answered = co_await PingAnswer{services_.daemonLink};
   co_return !answered;
 }
 

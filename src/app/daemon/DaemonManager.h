@@ -16,7 +16,7 @@ namespace norv::core {
 class IUserDefaults;
 }
 namespace norv::ipc {
-class IXPCClient;
+class IDaemonLinkClient;
 }
 namespace norv::platform {
 class ICrashReporter;
@@ -49,7 +49,7 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   static constexpr const char* kSocketVariable = "NORV_DAEMON_SOCKET";
 
   struct Services {
-    ipc::IXPCClient& xpcClient;
+    ipc::IDaemonLinkClient& daemonLink;
     platform::IDaemonServiceStatus& serviceStatus;
     platform::IDaemonServiceRegistration& registration;
     core::IUserDefaults& userDefaults;
@@ -91,7 +91,7 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   void showDeclineConfirmation();
   void postponeInstallation();
 
-  QCoro::Task<> send(ipc::XPCMessage message) override;
+  QCoro::Task<> send(ipc::DaemonLinkMessage message) override;
   std::uint64_t droppedMessages() const override { return droppedMessages_; }
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;

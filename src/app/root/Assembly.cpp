@@ -23,7 +23,7 @@
 #include "breaks/schedule/BreakScheduler.h"
 #include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/OnnxModel.h"
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 #include "core/net/AnalyticsClient.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
@@ -68,7 +68,7 @@
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
 namespace norv::app {
@@ -179,14 +179,14 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName), log);
   auto& daemonRegistration = store.make<platform::SystemdDaemonServiceRegistration>(
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
-  auto& daemonConnection = store.make<ipc::XPCClient>(*d.timerFactory, environment.daemonSocket);
+  auto& daemonConnection = store.make<ipc::DaemonLinkClient>(*d.timerFactory, environment.daemonSocket);
   auto& daemonManager = store.make<DaemonManager>(
       DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
                               *d.alertManager, *d.crashReporter});
   d.daemonManager = &daemonManager;
-  // 16. The notch panel, empty until a countdown fills it.
+  // 16. The countdown panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
-  auto& dynamicIsland = store.make<ui::DynamicIsland>(screens);
+  auto& countdownPanel = store.make<ui::CountdownPanel>(screens);
   // 17. The one camera, and camera client 1 (the breaks'); model problems are told once.
   breaks::IVideoFrameSource& cameraSource =
       environment.camera ? *environment.camera : store.make<breaks::QtCameraFrameSource>();
@@ -220,7 +220,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.systemStateManager = &store.make<shell::SystemStateManager>(systemEvents);
   // 19. The break manager, over camera client 1.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
-      *d.windowManager, dynamicIsland, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
+      *d.windowManager, countdownPanel, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, breaks::BreakManager::exerciseChains(exerciseClassifierStore, modelsFolder)});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   d.breakScheduler = &store.make<breaks::BreakScheduler>(
@@ -256,7 +256,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionPosture =
       &store.make<breaks::PostureManager>(sessionPostureMonitoring, sessionPostureReminder, postureAlertManager);
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
-      dynamicIsland, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
+      countdownPanel, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
       sessionApplicationBlocker, *d.daemonManager, *d.breakScheduler, *d.userDefaults, *d.alertManager, *d.clock,
       *d.timerFactory});
   // 27. The curfew, asking for its shutdowns over the one daemon link.

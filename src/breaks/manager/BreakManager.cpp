@@ -63,7 +63,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
 
   switch (settings.mode) {
     case BreakMode::normal:
-      normalBreakManager_.start(settings, services_.dynamicIsland, [this] { scheduleEnd(); });
+      normalBreakManager_.start(settings, services_.countdownPanel, [this] { scheduleEnd(); });
       // The countdown runs from here: a notification that cannot be shown (no
       // notification service on the bus) is only logged, and the break goes on.
       try {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one break manager of the app (see IBreakManager.h). A normal break is a
-// countdown in the notch panel with a banner; away, exercise and eye-relief breaks
+// countdown in the countdown panel with a banner; away, exercise and eye-relief breaks
 // cover every screen with an overlay window (all under Windows::breakOverlay, one
 // per screen, following screens added or removed during the break); away and
 // exercise breaks also use the camera when their models can be used (built on a
@@ -43,7 +43,7 @@ class BreakManager final : public IBreakManager {
 
   struct Services {
     shell::WindowManager& windowManager;
-    ui::DynamicIsland& dynamicIsland;
+    ui::CountdownPanel& countdownPanel;
     ICameraClient& camera;
     shell::ISystemStateManager& systemState;
     shell::UserNotifications& notifications;

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <climits>
 
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 
 namespace norv::breaks {
 
 NormalBreakManager::NormalBreakManager(core::ITimerFactory& timers, QObject* parent)
     : QObject(parent), timers_(timers), breakTimer_(timers) {}
 
-void NormalBreakManager::start(const core::BreakSettings& settings, ui::DynamicIsland& island,
+void NormalBreakManager::start(const core::BreakSettings& settings, ui::CountdownPanel& island,
                                std::function<void()> completion) {
   island_ = &island;
   const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
   auto* timers = &timers_;
   const auto countdown = [timers, duration]() -> QWidget* {
-    return new shell::RemainingTimeDynamicIslandView(duration, duration, *timers);
+    return new shell::RemainingTimeCountdownPanelView(duration, duration, *timers);
   };
   island.setCompactContent(countdown);
   island.setExpandedContent(countdown);

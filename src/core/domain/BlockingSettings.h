@@ -36,11 +36,11 @@ struct WebsiteBlockerSettings {
 struct BlockedApplicationsSettings {
   class BlockedApp {
    public:
-    BlockedApp(Uuid id, std::string name, std::string bundleIdentifier)
-        : name(std::move(name)), bundleIdentifier(std::move(bundleIdentifier)), id_(id) {}
+    BlockedApp(Uuid id, std::string name, std::string desktopId)
+        : name(std::move(name)), desktopId(std::move(desktopId)), id_(id) {}
     const Uuid& id() const { return id_; }
     std::string name;
-    std::string bundleIdentifier;
+    std::string desktopId;
 
    private:
     Uuid id_;

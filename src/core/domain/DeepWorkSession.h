@@ -34,7 +34,7 @@ int scheduleDayFromCalendarWeekday(int calendarWeekday);
 class DeepWorkSession {
  public:
   DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
-                  WebsiteBlockerSettings websiteBlockerSettings, bool showDynamicIsland, bool blockActivityMonitor,
+                  WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel, bool blockActivityMonitor,
                   BreakSettings breakSettings, PostureMonitoringSettings postureMonitoringSettings,
                   BlockedApplicationsSettings blockedApplicationsSettings, ScheduleSettings scheduleSettings,
                   bool shutdownMacWhenFinished);
@@ -47,7 +47,7 @@ class DeepWorkSession {
   std::int64_t durationInSeconds = 3600;
   bool isRepeating = false;
   WebsiteBlockerSettings websiteBlockerSettings;
-  bool showDynamicIsland = true;
+  bool showCountdownPanel = true;
   bool blockActivityMonitor = false;
   BreakSettings breakSettings;
   PostureMonitoringSettings postureMonitoringSettings;

@@ -46,7 +46,7 @@ const Settings& Settings::defaults() {
 int scheduleDayFromCalendarWeekday(int calendarWeekday) { return calendarWeekday == 1 ? 7 : calendarWeekday - 1; }
 
 DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
-                                 WebsiteBlockerSettings websiteBlockerSettings, bool showDynamicIsland,
+                                 WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel,
                                  bool blockActivityMonitor, BreakSettings breakSettings,
                                  PostureMonitoringSettings postureMonitoringSettings,
                                  BlockedApplicationsSettings blockedApplicationsSettings,
@@ -55,7 +55,7 @@ DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t duratio
       durationInSeconds(durationInSeconds),
       isRepeating(isRepeating),
       websiteBlockerSettings(std::move(websiteBlockerSettings)),
-      showDynamicIsland(showDynamicIsland),
+      showCountdownPanel(showCountdownPanel),
       blockActivityMonitor(blockActivityMonitor),
       breakSettings(std::move(breakSettings)),
       postureMonitoringSettings(postureMonitoringSettings),

@@ -219,7 +219,7 @@ void write(JsonWriter& w, const BlockedApplicationsSettings& s) {
     w.beginObject();
     w.field("id", app.id().toString());
     w.field("name", app.name);
-    w.field("bundleIdentifier", app.bundleIdentifier);
+    w.field("bundleIdentifier", app.desktopId);
     w.endObject();
   }
   w.endArray();
@@ -322,7 +322,7 @@ void write(JsonWriter& w, const DeepWorkSession& s) {
   w.field("isRepeating", s.isRepeating);
   w.key("websiteBlockerSettings");
   write(w, s.websiteBlockerSettings);
-  w.field("showDynamicIsland", s.showDynamicIsland);
+  w.field("showDynamicIsland", s.showCountdownPanel);
   w.field("blockActivityMonitor", s.blockActivityMonitor);
   w.key("breakSettings");
   write(w, s.breakSettings);
@@ -377,14 +377,14 @@ DeepWorkSession readSession(const json& object, const KeyPath& keyPath) {
   const auto duration = r.required("durationInSeconds", json_detail::readInteger);
   const auto isRepeating = r.required("isRepeating", json_detail::readBool);
   auto websiteBlocker = r.required("websiteBlockerSettings", readWebsiteBlocker);
-  const auto showDynamicIsland = r.defaulted("showDynamicIsland", json_detail::readBool, true);
+  const auto showCountdownPanel = r.defaulted("showDynamicIsland", json_detail::readBool, true);
   const auto blockActivityMonitor = r.defaulted("blockActivityMonitor", json_detail::readBool, false);
   auto breaks = r.required("breakSettings", readBreak);
   const auto posture = r.required("postureMonitoringSettings", readPosture);
   auto apps = r.required("blockedApplicationsSettings", readBlockedApplications);
   auto schedule = r.defaulted("scheduleSettings", readSchedule, ScheduleSettings::defaults());
   const auto shutdown = r.defaulted("shutdownMacWhenFinished", json_detail::readBool, false);
-  return DeepWorkSession(id, std::move(name), duration, isRepeating, std::move(websiteBlocker), showDynamicIsland,
+  return DeepWorkSession(id, std::move(name), duration, isRepeating, std::move(websiteBlocker), showCountdownPanel,
                          blockActivityMonitor, std::move(breaks), posture, std::move(apps), std::move(schedule),
                          shutdown);
 }

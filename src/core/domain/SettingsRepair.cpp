@@ -34,7 +34,7 @@ void makeIdsUnique(WebsiteBlockerSettings& settings, const std::string& where, N
 void makeIdsUnique(BlockedApplicationsSettings& settings, const std::string& where, Notes& notes) {
   makeIdsUnique(settings.blockedApps, where + " blocked applications", notes,
                 [](const BlockedApplicationsSettings::BlockedApp& app, Uuid id) {
-                  return BlockedApplicationsSettings::BlockedApp(id, app.name, app.bundleIdentifier);
+                  return BlockedApplicationsSettings::BlockedApp(id, app.name, app.desktopId);
                 });
 }
 
@@ -64,7 +64,7 @@ std::vector<std::string> repairSettings(Settings& settings) {
   Notes notes;
   makeIdsUnique(settings.deepWorkSessions, "sessions", notes, [](const DeepWorkSession& s, Uuid id) {
     return DeepWorkSession(id, s.name, s.durationInSeconds, s.isRepeating, s.websiteBlockerSettings,
-                           s.showDynamicIsland, s.blockActivityMonitor, s.breakSettings, s.postureMonitoringSettings,
+                           s.showCountdownPanel, s.blockActivityMonitor, s.breakSettings, s.postureMonitoringSettings,
                            s.blockedApplicationsSettings, s.scheduleSettings, s.shutdownMacWhenFinished);
   });
   makeIdsUnique(settings.websiteBlockerSettings, "the", notes);

@@ -7,7 +7,7 @@
 namespace norv::core {
 
 bool isNorvProgram(std::string_view id) {
-  const std::string_view ours = kBundleIdentifier;
+  const std::string_view ours = kAppId;
   return id == ours || (id.size() > ours.size() && id.starts_with(ours) && id[ours.size()] == '.');
 }
 

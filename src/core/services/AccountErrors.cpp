@@ -35,7 +35,7 @@ AuthenticationError AuthenticationError::loginFailed(std::string message) {
   return AuthenticationError(Case::loginFailed, std::move(message));
 }
 
-const char* KeychainError::what() const noexcept {
+const char* SecretFileError::what() const noexcept {
   return m_case == Case::insertFailed ? "The item could not be stored." : "The item was not found.";
 }
 

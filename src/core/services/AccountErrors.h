@@ -45,14 +45,14 @@ class ApiError : public std::exception {
   Case m_case;
 };
 
-class KeychainError : public std::exception {
+class SecretFileError : public std::exception {
  public:
   enum class Case { insertFailed, itemNotFound };
 
-  explicit KeychainError(Case errorCase) : m_case(errorCase) {}
+  explicit SecretFileError(Case errorCase) : m_case(errorCase) {}
   Case errorCase() const { return m_case; }
   const char* what() const noexcept override;
-  friend bool operator==(const KeychainError& a, const KeychainError& b) { return a.m_case == b.m_case; }
+  friend bool operator==(const SecretFileError& a, const SecretFileError& b) { return a.m_case == b.m_case; }
 
  private:
   Case m_case;

@@ -30,7 +30,7 @@ std::filesystem::path Constants::currentHome() {
 }
 
 std::filesystem::path Constants::applicationSupportDirectory(const std::optional<std::filesystem::path>& home) {
-  return homeOrCurrent(home) / ".local" / "share" / std::string(kBundleIdentifier);
+  return homeOrCurrent(home) / ".local" / "share" / std::string(kAppId);
 }
 
 std::filesystem::path Constants::settingsFile(const std::optional<std::filesystem::path>& home) {

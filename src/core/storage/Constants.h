@@ -9,7 +9,7 @@
 
 namespace norv::core {
 
-inline constexpr std::string_view kBundleIdentifier = "com.brindlelabs.norv";
+inline constexpr std::string_view kAppId = "com.brindlelabs.norv";
 inline constexpr std::string_view kAppGroupSuiteName = "group.com.brindlelabs.norv";
 
 // The largest files the daemon reads; the app reads and writes within the same
@@ -21,7 +21,7 @@ inline constexpr std::size_t kMaxSharedDefaultsFileBytes = 1024 * 1024;
 class ApplicationSupportError : public std::runtime_error {
  public:
   ApplicationSupportError() : std::runtime_error("Unable to find the Application Support directory.") {}
-  std::string_view domain() const { return kBundleIdentifier; }
+  std::string_view domain() const { return kAppId; }
   int code() const { return 1; }
 };
 

@@ -16,8 +16,8 @@
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/SystemStateManager.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
-#include "ui/DynamicIsland.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "ui/CountdownPanel.h"
 
 namespace norv::focus {
 
@@ -82,7 +82,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   stopBreakSchedule();
 
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(id));
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
   if (!self || run != run_) co_return;
   qCDebug(lcNorvApp) << "Session settings applied";
 
@@ -103,7 +103,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
     std::rethrow_exception(failure);
   }
   scheduleSessionTimer(*duration);
-  if (session.showDynamicIsland) showCountdown(*duration);
+  if (session.showCountdownPanel) showCountdown(*duration);
   emit sessionStarted();
   qCInfo(lcNorvApp) << "Deep work session has started.";
 }
@@ -122,12 +122,12 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   session_ = session;
   stopBreakSchedule();
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStarted(session.id().toString()));
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   if (!self || run != run_) co_return;
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(expiresAt - services_.clock.wallNow());
   const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
   scheduleSessionTimer(seconds);
-  if (session.showDynamicIsland) showCountdown(seconds);
+  if (session.showCountdownPanel) showCountdown(seconds);
   co_await applyMeasures(session, run);
   if (!self || run != run_) co_return;
   emit sessionStarted();
@@ -165,7 +165,7 @@ void DeepWorkSessionsManager::startApplicationBlocking(const core::DeepWorkSessi
   std::set<std::string> ids;
   const auto& apps = session.blockedApplicationsSettings;
   if (apps.isEnabled) {
-    for (const auto& app : apps.blockedApps) ids.insert(app.bundleIdentifier);
+    for (const auto& app : apps.blockedApps) ids.insert(app.desktopId);
   }
   if (session.blockActivityMonitor) ids.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
   if (ids.empty()) return;
@@ -192,7 +192,7 @@ void DeepWorkSessionsManager::armSessionTimer() {
 }
 
 void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
-  auto& island = services_.dynamicIsland;
+  auto& island = services_.countdownPanel;
   core::ITimerFactory& timers = services_.timers;
   const core::IClock& clock = services_.clock;
   const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
@@ -200,8 +200,8 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   // Built again whenever the panel needs it: each view counts from what is left then.
   const auto build = [&timers, &clock, end, total]() -> QWidget* {
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - clock.steadyNow()).count();
-    return new shell::RemainingTimeDynamicIslandView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
-                                                     timers);
+    return new shell::RemainingTimeCountdownPanelView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
+                                                      timers);
   };
   island.setCompactContent(build);
   island.setExpandedContent(build);
@@ -219,7 +219,7 @@ QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
   if (session_->breakSettings.isEnabled) {
     const core::BreakSettings breakSettings = session_->breakSettings;
     QPointer<DeepWorkSessionsManager> self(this);
-    co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionBreakHasStarted());
+    co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
     if (!self) co_return;
     qCInfo(lcNorvApp) << "Starting session break...";
     try {
@@ -253,7 +253,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
     qCInfo(lcNorvApp) << "Shutting down Mac as requested by session settings...";
     QPointer<DeepWorkSessionsManager> self(this);
     [](QPointer<DeepWorkSessionsManager> self) -> QCoro::Task<> {
-      co_await self->services_.daemon.send(ipc::XPCMessage::shutdownSystem());
+      co_await self->services_.daemon.send(ipc::DaemonLinkMessage::shutdownSystem());
       qCInfo(lcNorvApp) << "Shutdown message sent to daemon.";
     }(self);
     return;
@@ -280,7 +280,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
 QCoro::Task<> DeepWorkSessionsManager::stop() {
   const std::uint64_t run = ++run_;
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::XPCMessage::deepWorkSessionHasStopped());
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStopped());
   if (!self) co_return;
   try {
     services_.userDefaults.setAll(
@@ -299,7 +299,7 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
   session_.reset();
   services_.breakScheduler.start();
   qCDebug(lcNorvApp) << "Global features restored";
-  services_.dynamicIsland.hide();
+  services_.countdownPanel.hide();
   emit sessionStopped();
   qCInfo(lcNorvApp) << "Deep work session has stopped.";
 }

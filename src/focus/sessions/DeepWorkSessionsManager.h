@@ -2,7 +2,7 @@
 
 // Runs one deep work session at a time (see IDeepWorkSessionsManager.h): the
 // keys in the shared defaults, the daemon's notices, the session's own posture,
-// website and application blocking, the countdown in the notch panel, the
+// website and application blocking, the countdown in the countdown panel, the
 // closing break, then a shutdown or the offer to run the session again.
 //
 // Order around the daemon: start writes both keys (in one write), then sends
@@ -30,7 +30,7 @@ class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
 namespace norv::ui {
-class DynamicIsland;
+class CountdownPanel;
 }
 namespace norv::shell {
 class IAlertManager;
@@ -53,7 +53,7 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   Q_OBJECT
  public:
   struct Services {
-    ui::DynamicIsland& dynamicIsland;
+    ui::CountdownPanel& countdownPanel;
     breaks::IBreakManager& breakManager;
     // The sessions' own posture, apart from the global one.
     breaks::IPostureManager& posture;

@@ -25,12 +25,12 @@ QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
                         QString::fromStdString(*problem), shell::AlertStyle::warning);
     }
   }
-  if (settings.blockAtSystemLevel) co_await daemon_.send(ipc::XPCMessage::trafficMonitoringSettingsDidUpdate());
+  if (settings.blockAtSystemLevel) co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
 }
 
 QCoro::Task<> WebsiteBlocker::unblock() {
   browserBlocker_.stop();
-  co_await daemon_.send(ipc::XPCMessage::trafficMonitoringSettingsDidUpdate());
+  co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
 }
 
 }  // namespace norv::focus

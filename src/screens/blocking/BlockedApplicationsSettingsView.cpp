@@ -19,7 +19,7 @@
 namespace norv::screens {
 BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp& app, std::function<void()> onRemove,
                              QWidget* parent)
-    : QWidget(parent), fullIdentifier_(QString::fromStdString(app.bundleIdentifier)) {
+    : QWidget(parent), fullIdentifier_(QString::fromStdString(app.desktopId)) {
   auto* line = new QHBoxLayout(this);
   line->setContentsMargins(int(ui::Padding::m), int(ui::Padding::s), int(ui::Padding::m), int(ui::Padding::s));
   line->setSpacing(int(ui::Padding::l));

@@ -58,7 +58,7 @@ std::optional<InstalledApplication> chooseApplicationToBlock(
                                     "anything."));
     return std::nullopt;
   }
-  if (std::any_of(listed.begin(), listed.end(), [&](const auto& a) { return a.bundleIdentifier == app->id; }))
+  if (std::any_of(listed.begin(), listed.end(), [&](const auto& a) { return a.desktopId == app->id; }))
     return std::nullopt;
   return app;
 }

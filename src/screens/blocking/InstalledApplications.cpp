@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace norv::screens {
 
 bool isNorvsOwnApplication(const std::string& id) {
-  const std::string app(core::kBundleIdentifier);
+  const std::string app(core::kAppId);
   return id == app || id == app + ".agent";
 }
 namespace {

@@ -39,9 +39,9 @@ void FeedbackViewModel::setFeedbackText(const QString& text) {
 bool FeedbackViewModel::canSend() const { return !isLoading_ && !feedbackText_.trimmed().isEmpty(); }
 
 int FeedbackViewModel::characterCount(const QString& text) {
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
   int count = 0;
-  while (finder.toNextBoundary() > 0) ++count;
+  while (boundaries.toNextBoundary() > 0) ++count;
   return count;
 }
 

@@ -29,7 +29,7 @@ SessionsGrid sessionsGrid(QSizeF grid, double gap) {
   SessionsGrid out;
   out.blocking = QRectF(0, 0, half - gap / 2, h);
   out.breaks = QRectF(rightX, 0, rightWidth, h / 2);
-  out.dynamicIsland = QRectF(rightX, bottomY, smallWidth, h - bottomY);
+  out.countdownPanel = QRectF(rightX, bottomY, smallWidth, h - bottomY);
   out.features = QRectF(rightX + smallWidth + gap, bottomY, smallWidth, h - bottomY);
   return out;
 }

@@ -25,10 +25,10 @@ QRect centredOnScreen(const QRect& screen, QSize size);
 std::optional<QRectF> aspectFillRect(QSizeF image, QSizeF bounds);
 
 // The sessions slide's four cards in a grid of `grid` size: the blocking card
-// (left column), scheduled breaks (top right, half the height), Dynamic Island
+// (left column), scheduled breaks (top right, half the height), countdown panel
 // and session features (bottom right, side by side). Gap 16.
 struct SessionsGrid {
-  QRectF blocking, breaks, dynamicIsland, features;
+  QRectF blocking, breaks, countdownPanel, features;
 };
 SessionsGrid sessionsGrid(QSizeF grid, double gap = 16);
 

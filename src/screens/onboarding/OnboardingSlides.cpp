@@ -42,7 +42,7 @@ class SessionsGridView final : public QWidget {
  protected:
   void resizeEvent(QResizeEvent*) override {
     const SessionsGrid g = sessionsGrid(size());
-    const QRectF rects[] = {g.blocking, g.breaks, g.dynamicIsland, g.features};
+    const QRectF rects[] = {g.blocking, g.breaks, g.countdownPanel, g.features};
     for (int i = 0; i < cells.size() && i < 4; ++i) cells[i]->setGeometry(rects[i].toRect());
   }
 };
@@ -88,7 +88,7 @@ SessionsSlide::SessionsSlide(Clocks clocks, QWidget* parent) : QWidget(parent) {
   grid_ = grid;
   left_ = new BlockingCell(grid);
   top_ = new ScheduledBreaksCell(clocks, grid);
-  bottomLeft_ = new DynamicIslandCell(clocks, grid);
+  bottomLeft_ = new CountdownPanelCell(clocks, grid);
   bottomRight_ = new SessionFeaturesCell(grid);
   grid->cells = {left_, top_, bottomLeft_, bottomRight_};
   column->addWidget(grid, 1);

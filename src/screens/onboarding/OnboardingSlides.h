@@ -31,14 +31,14 @@ class SessionsSlide final : public QWidget {
   void startAnimation();
   BlockingCell* blockingCell() const { return left_; }
   ScheduledBreaksCell* breaksCell() const { return top_; }
-  DynamicIslandCell* dynamicIslandCell() const { return bottomLeft_; }
+  CountdownPanelCell* countdownPanelCell() const { return bottomLeft_; }
   SessionFeaturesCell* featuresCell() const { return bottomRight_; }
   QWidget* grid() const { return grid_; }
 
  private:
   BlockingCell* left_;
   ScheduledBreaksCell* top_;
-  DynamicIslandCell* bottomLeft_;
+  CountdownPanelCell* bottomLeft_;
   SessionFeaturesCell* bottomRight_;
   QWidget* grid_;
 };

@@ -2,10 +2,10 @@
 
 #include "screens/common/PaneWidgets.h"
 #include "screens/onboarding/OnboardingGeometry.h"
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "ui/CountdownPanelView.h"
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
-#include "ui/NotchView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,8 +20,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A black notch-shaped pill with white text, whatever the appearance.
-class NotchPill final : public QWidget {
+// A black island-shaped pill with white text, whatever the appearance.
+class CountdownPill final : public QWidget {
  public:
   using QWidget::QWidget;
 
@@ -29,7 +29,7 @@ class NotchPill final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(ui::NotchShape{5.5, 10}.path(QRectF(rect())), Qt::black);
+    p.fillPath(ui::CountdownPanelShape{5.5, 10}.path(QRectF(rect())), Qt::black);
   }
 };
 
@@ -158,12 +158,12 @@ void ScheduledBreaksCell::resizeEvent(QResizeEvent* event) {
   placeNotification();
 }
 
-DynamicIslandCell::DynamicIslandCell(Clocks clocks, QWidget* parent) : Card(parent) {
-  pill_ = new NotchPill(this);
+CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(parent) {
+  pill_ = new CountdownPill(this);
   pill_->setFixedSize(180, 32);
   auto* pillLayout = new QHBoxLayout(pill_);
   pillLayout->setContentsMargins(12 + 5, 4, 12 + 5, 4);
-  remaining_ = new shell::RemainingTimeDynamicIslandView(2700, 2700, clocks.timers);
+  remaining_ = new shell::RemainingTimeCountdownPanelView(2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
   description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the top of the screen."), 12,
@@ -172,7 +172,7 @@ DynamicIslandCell::DynamicIslandCell(Clocks clocks, QWidget* parent) : Card(pare
   arrow_->resize(arrow_->sizeHint());
 }
 
-void DynamicIslandCell::resizeEvent(QResizeEvent* event) {
+void CountdownPanelCell::resizeEvent(QResizeEvent* event) {
   Card::resizeEvent(event);
   pill_->move((width() - pill_->width()) / 2, 0);
   const int inner = std::max(0, width() - 64);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The four cards of the sessions slide: website and app blocking, scheduled
-// breaks (a live reminder card that cycles), the Dynamic Island countdown and
+// breaks (a live reminder card that cycles), the countdown panel and
 // the list of session features.
 
 #include "screens/onboarding/OnboardingWidgets.h"
@@ -14,7 +14,7 @@
 class QLabel;
 
 namespace norv::shell {
-class RemainingTimeDynamicIslandView;
+class RemainingTimeCountdownPanelView;
 }
 
 namespace norv::screens::onboarding {
@@ -84,11 +84,11 @@ class ScheduledBreaksCell final : public Card {
   QLabel* description_;
 };
 
-class DynamicIslandCell final : public Card {
+class CountdownPanelCell final : public Card {
   Q_OBJECT
  public:
-  DynamicIslandCell(Clocks clocks, QWidget* parent = nullptr);
-  shell::RemainingTimeDynamicIslandView* remainingTime() const { return remaining_; }
+  CountdownPanelCell(Clocks clocks, QWidget* parent = nullptr);
+  shell::RemainingTimeCountdownPanelView* remainingTime() const { return remaining_; }
   QWidget* pill() const { return pill_; }
 
  protected:
@@ -96,7 +96,7 @@ class DynamicIslandCell final : public Card {
 
  private:
   QWidget* pill_;
-  shell::RemainingTimeDynamicIslandView* remaining_;
+  shell::RemainingTimeCountdownPanelView* remaining_;
   QLabel* description_;
   PictureView* arrow_;
 };

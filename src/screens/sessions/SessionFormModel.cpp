@@ -25,7 +25,7 @@ SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session
   state.durationHours = session->durationInSeconds / 3600;
   state.durationMinutes = session->durationInSeconds / 60 - state.durationHours * 60;
   state.isRepeating = session->isRepeating;
-  state.showDynamicIsland = session->showDynamicIsland;
+  state.showCountdownPanel = session->showCountdownPanel;
   state.blockActivityMonitor = session->blockActivityMonitor;
   state.shutdownMacWhenFinished = session->shutdownMacWhenFinished;
   state.breakSettings = session->breakSettings;
@@ -46,7 +46,7 @@ std::optional<QString> validateForm(const SessionFormState& state) {
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id) {
   return core::DeepWorkSession(id.value_or(core::Uuid::random()), trimmed(state.name),
                                state.durationHours * 3600 + state.durationMinutes * 60, state.isRepeating,
-                               state.trafficSettings, state.showDynamicIsland, state.blockActivityMonitor,
+                               state.trafficSettings, state.showCountdownPanel, state.blockActivityMonitor,
                                state.breakSettings, state.postureSettings, state.appBlockingSettings,
                                state.scheduleSettings, state.shutdownMacWhenFinished);
 }

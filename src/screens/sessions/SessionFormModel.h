@@ -32,7 +32,7 @@ struct SessionFormState {
   std::int64_t durationHours = 1;
   std::int64_t durationMinutes = 0;
   bool isRepeating = false;
-  bool showDynamicIsland = true;
+  bool showCountdownPanel = true;
   bool blockActivityMonitor = false;
   bool shutdownMacWhenFinished = false;
   core::ScheduleSettings scheduleSettings;

@@ -188,7 +188,7 @@ QWidget* basicSection(SessionFormModel& model) {
       {QStringLiteral("Show the countdown panel"),
        QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
                       "work session."),
-       "island", &SessionFormState::showDynamicIsland},
+       "island", &SessionFormState::showCountdownPanel},
       {QStringLiteral("Block System Monitor"),
        QStringLiteral("System Monitor is blocked during the session, so it can\u2019t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},

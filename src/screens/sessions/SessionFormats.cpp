@@ -12,7 +12,7 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) 
       {session.hasWebsiteBlocking(), {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
       {session.hasAppBlocking(), {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
       {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
-      {session.showDynamicIsland, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
+      {session.showCountdownPanel, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
       {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown")}},
   };
   std::vector<FeaturePillSpec> pills;

@@ -1,10 +1,10 @@
 #pragma once
 
-// The countdown shown in the notch panel while a session or a normal break
+// The countdown shown in the countdown panel while a session or a normal break
 // runs: it starts at the seconds given and goes down by one a second, stopping
 // at zero. Countdowns of an hour or more read "01:30:00", shorter ones "45:00";
 // the length given at creation chooses the form. Widget-free; the view is
-// RemainingTimeDynamicIslandView.
+// RemainingTimeCountdownPanelView.
 
 #include <QObject>
 #include <QString>

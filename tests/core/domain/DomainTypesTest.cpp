@@ -79,7 +79,7 @@ TEST(Sessions, MakeDefaultAndFlags) {
   EXPECT_NE(a.id(), b.id());
   EXPECT_EQ(a.name, "");
   EXPECT_EQ(a.durationInSeconds, 3600);
-  EXPECT_TRUE(a.showDynamicIsland);
+  EXPECT_TRUE(a.showCountdownPanel);
   EXPECT_FALSE(a.isRepeating || a.blockActivityMonitor || a.shutdownMacWhenFinished);
   EXPECT_EQ(a.scheduleSettings, ScheduleSettings::defaults());
   EXPECT_FALSE(a.hasWebsiteBlocking() || a.hasBreaks() || a.hasPostureMonitoring() || a.hasAppBlocking());

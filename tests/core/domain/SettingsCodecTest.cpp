@@ -228,10 +228,10 @@ TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
   EXPECT_FALSE(s.breakSettings.customImagePath.has_value());
   const auto& first = s.deepWorkSessions[0];
   EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
-  EXPECT_TRUE(first.showDynamicIsland);
+  EXPECT_TRUE(first.showCountdownPanel);
   EXPECT_FALSE(first.blockActivityMonitor);
   EXPECT_FALSE(first.shutdownMacWhenFinished);
-  EXPECT_FALSE(s.deepWorkSessions[1].showDynamicIsland);
+  EXPECT_FALSE(s.deepWorkSessions[1].showCountdownPanel);
 
   const json written = json::parse(encodeSettings(s));
   EXPECT_EQ(written["websiteBlockerSettings"]["customRedirectURL"], "");

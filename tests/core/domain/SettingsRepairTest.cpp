@@ -56,7 +56,7 @@ TEST(SettingsRepair, AnIdMetTwiceInOneListIsGivenANewOneInEveryList) {
   EXPECT_TRUE(distinct(settings.websiteBlockerSettings.domainsToBlock));
   EXPECT_EQ(settings.websiteBlockerSettings.domainsToBlock[1].value, "b.example");
   EXPECT_TRUE(distinct(settings.blockedApplicationsSettings.blockedApps));
-  EXPECT_EQ(settings.blockedApplicationsSettings.blockedApps[1].bundleIdentifier, "org.b");
+  EXPECT_EQ(settings.blockedApplicationsSettings.blockedApps[1].desktopId, "org.b");
   EXPECT_TRUE(distinct(settings.websiteAllowanceSettings.allowances));
   EXPECT_TRUE(distinct(settings.websiteAllowanceSettings.allowanceLists));
   EXPECT_TRUE(distinct(settings.deepWorkSessions[0].websiteBlockerSettings.domainsWhitelist));

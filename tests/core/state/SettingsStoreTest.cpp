@@ -252,7 +252,7 @@ Settings damagedDocument() {
   const DeepWorkSession first = sessionNamed("First");
   DeepWorkSession second = sessionNamed("Second");
   second = DeepWorkSession(first.id(), second.name, second.durationInSeconds, second.isRepeating,
-                           second.websiteBlockerSettings, second.showDynamicIsland, second.blockActivityMonitor,
+                           second.websiteBlockerSettings, second.showCountdownPanel, second.blockActivityMonitor,
                            second.breakSettings, second.postureMonitoringSettings, second.blockedApplicationsSettings,
                            second.scheduleSettings, second.shutdownMacWhenFinished);
   second.breakSettings.breakDurationInSeconds = -5;

@@ -20,7 +20,7 @@
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 
 namespace norv::test {
 
@@ -105,7 +105,7 @@ class FakeSystemStateManager final : public shell::ISystemStateManager {
   void send(shell::SystemStateEvent value) { emit event(value); }
 };
 
-// One 1440 x 900 screen without a notch; the panel is a plain widget never shown on screen.
+// One 1440 x 900 screen without a camera housing; the panel is a plain widget never shown on screen.
 class OneScreen final : public ui::IScreenGeometryProvider {
  public:
   std::vector<ui::ScreenGeometry> screens() const override {
@@ -113,8 +113,8 @@ class OneScreen final : public ui::IScreenGeometryProvider {
   }
 };
 
-inline ui::DynamicIsland::PanelFactory hiddenPanels(Journal& journal) {
-  return [&journal](ui::DynamicIsland&) {
+inline ui::CountdownPanel::PanelFactory hiddenPanels(Journal& journal) {
+  return [&journal](ui::CountdownPanel&) {
     journal.push_back("island show");
     return std::make_unique<QWidget>();
   };

@@ -1,20 +1,20 @@
-// Shows the notch panel on the display named by DISPLAY, over a light
+// Shows the countdown panel on the display named by DISPLAY, over a light
 // desktop, and saves what the screen shows in its compact and expanded looks.
 //
-//   notch_panel_shot OUTPUT_PREFIX [--expect-compositor] [--top-panel HEIGHT] [--dark]
+//   countdown_panel_shot OUTPUT_PREFIX [--expect-compositor] [--top-panel HEIGHT] [--dark]
 //
 // Prints "composited=0" or "composited=1" (whether the panel took the
 // translucent form), then the work area Qt reports and the panel's window
 // ("available=x,y,w,h", "panel=x,y,w,h"). With --top-panel the program plays
 // the window manager's part for a dark top panel HEIGHT pixels high: it
 // publishes the work area below it on the root window before Qt starts. Run
-// by NotchOnDisplayTest under its own Xvfb. --dark: the dark look, on a dark desktop.
+// by CountdownPanelOnDisplayTest under its own Xvfb. --dark: the dark look, on a dark desktop.
 
+#include "ui/CountdownPanel.h"
+#include "ui/CountdownPanelView.h"
 #include "ui/DesignTokens.h"
-#include "ui/DynamicIsland.h"
 #include "ui/KitStyle.h"
 #include "ui/NorvWindow.h"
-#include "ui/NotchView.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   if (topPanel > 0) waitForPixel(QPoint(8, 4), [](QColor c) { return c.rgb() == kTopPanel.rgb(); });
 
   QtScreenGeometryProvider screens;
-  DynamicIsland island(
+  CountdownPanel island(
       screens, [] { return text(QStringLiteral("24:59"), 13, QFont::DemiBold); },
       [] {
         auto* box = new QWidget;
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
   // With a compositor, its shadow as well: the compositor paints on its own time.
   if (expectCompositor) {
-    const int below = topPanel + int(island.notchSize().height()) + 2;
+    const int below = topPanel + int(island.islandSize().height()) + 2;
     waitForPixel(QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); });
   }
   if (island.panel()) print("panel", island.panel()->frameGeometry());

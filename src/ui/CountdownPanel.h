@@ -1,9 +1,9 @@
 #pragma once
 
-// The notch panel's model: the small black island at the top centre of the
+// The countdown panel's model: the small black island at the top centre of the
 // main screen that shows the session and break countdowns. It owns the
 // content builders, the compact/expanded state and the panel while shown;
-// the views (NotchView) read it and report hover and measured sizes back.
+// the views (CountdownPanelView) read it and report hover and measured sizes back.
 
 #include "ui/Animation.h"
 #include "ui/ScreenGeometry.h"
@@ -19,24 +19,24 @@ class QWidget;
 
 namespace norv::ui {
 
-enum class DynamicIslandState { hidden, expanded, compact };
+enum class CountdownPanelState { hidden, expanded, compact };
 
-namespace DynamicIslandAnimation {
+namespace CountdownPanelAnimation {
 inline constexpr Spring expand = Springs::kIslandExpand;
 inline constexpr Spring compact = Springs::kIslandCompact;
-}  // namespace DynamicIslandAnimation
+}  // namespace CountdownPanelAnimation
 
-class DynamicIsland : public QObject {
+class CountdownPanel : public QObject {
   Q_OBJECT
  public:
   // Builds a content widget; each panel builds its own from these.
   using ContentBuilder = std::function<QWidget*()>;
   // Builds the (hidden) top-level panel that shows this island.
-  using PanelFactory = std::function<std::unique_ptr<QWidget>(DynamicIsland&)>;
+  using PanelFactory = std::function<std::unique_ptr<QWidget>(CountdownPanel&)>;
 
-  DynamicIsland(const IScreenGeometryProvider& screens, ContentBuilder compactContent = {},
-                ContentBuilder expandedContent = {}, PanelFactory panelFactory = {});
-  ~DynamicIsland() override;
+  CountdownPanel(const IScreenGeometryProvider& screens, ContentBuilder compactContent = {},
+                 ContentBuilder expandedContent = {}, PanelFactory panelFactory = {});
+  ~CountdownPanel() override;
 
   // The panel the app shows: frameless, on top, never focused, clickable only
   // over the island.
@@ -52,8 +52,8 @@ class DynamicIsland : public QObject {
   void setExpandedContentViewSize(QSizeF size);
   bool canExpand() const { return canExpand_; }
   void setCanExpand(bool canExpand);
-  DynamicIslandState state() const { return state_; }
-  QSizeF notchSize() const { return notchSize_; }
+  CountdownPanelState state() const { return state_; }
+  QSizeF islandSize() const { return islandSize_; }
   qreal menuBarHeight() const { return menuBarHeight_; }
   bool isHovering() const { return hovering_; }
   // The panel while shown, else null.
@@ -76,14 +76,14 @@ class DynamicIsland : public QObject {
   void expandedContentViewSizeChanged(QSizeF size);
   void canExpandChanged(bool canExpand);
   // A change of look; `animation` is the spring the views follow.
-  void stateChanged(norv::ui::DynamicIslandState state, norv::ui::Spring animation);
-  void notchSizeChanged(QSizeF size);
+  void stateChanged(norv::ui::CountdownPanelState state, norv::ui::Spring animation);
+  void islandSizeChanged(QSizeF size);
   void menuBarHeightChanged(qreal height);
   void hoveringChanged(bool hovering);
   void panelChanged(QWidget* panel);
 
  private:
-  void setNotchSize(QSizeF size);
+  void setIslandSize(QSizeF size);
   void setMenuBarHeight(qreal height);
   void placePanel();
 
@@ -93,8 +93,8 @@ class DynamicIsland : public QObject {
   PanelFactory panelFactory_;
   QSizeF expandedContentViewSize_{0, 0};
   bool canExpand_ = true;
-  DynamicIslandState state_ = DynamicIslandState::compact;
-  QSizeF notchSize_{0, 0};
+  CountdownPanelState state_ = CountdownPanelState::compact;
+  QSizeF islandSize_{0, 0};
   qreal menuBarHeight_ = 0;
   bool hovering_ = false;
   std::unique_ptr<QWidget> panel_;

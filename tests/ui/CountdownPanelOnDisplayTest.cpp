@@ -1,4 +1,4 @@
-// The notch panel as a real window on an X server of the test's own: without
+// The countdown panel as a real window on an X server of the test's own: without
 // a compositor it is cut to the island's outline (no black rectangle around
 // it); with one it is translucent and the island casts its shadow. Either way
 // its window is no larger than the island and its shadow, and it hangs below
@@ -47,7 +47,7 @@ Shot takeShot(const norv::test::XvfbDisplay& x, const QString& name, bool expect
   if (expectCompositor) args << QStringLiteral("--expect-compositor");
   if (topPanel > 0) args << QStringLiteral("--top-panel") << QString::number(topPanel);
   if (dark) args << QStringLiteral("--dark");
-  shot.start(QCoreApplication::applicationDirPath() + QStringLiteral("/notch_panel_shot"), args);
+  shot.start(QCoreApplication::applicationDirPath() + QStringLiteral("/countdown_panel_shot"), args);
   EXPECT_TRUE(shot.waitForFinished(120000));
   EXPECT_EQ(shot.exitCode(), 0) << shot.readAllStandardError().toStdString();
   Shot s;
@@ -63,11 +63,11 @@ Shot takeShot(const norv::test::XvfbDisplay& x, const QString& name, bool expect
 
 int darkness(QColor c) { return 255 - qGray(c.rgb()); }
 
-TEST(NotchOnDisplay, WithoutACompositorTheWindowIsCutToTheIsland) {
+TEST(CountdownPanelOnDisplay, WithoutACompositorTheWindowIsCutToTheIsland) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
   norv::test::XvfbDisplay x;
   ASSERT_TRUE(x.isRunning());
-  const Shot s = takeShot(x, QStringLiteral("notch_x11_no_compositor"), false);
+  const Shot s = takeShot(x, QStringLiteral("countdown_panel_x11_no_compositor"), false);
   EXPECT_FALSE(s.composited);
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
@@ -79,14 +79,14 @@ TEST(NotchOnDisplay, WithoutACompositorTheWindowIsCutToTheIsland) {
   }
 }
 
-TEST(NotchOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
+TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty())
     GTEST_SKIP() << "Xvfb or picom is not installed";
   norv::test::XvfbDisplay x;
   ASSERT_TRUE(x.isRunning());
   if (!x.startCompositor()) GTEST_SKIP() << "picom does not start here";
-  const Shot s = takeShot(x, QStringLiteral("notch_x11_compositor"), true);
+  const Shot s = takeShot(x, QStringLiteral("countdown_panel_x11_compositor"), true);
   ASSERT_TRUE(s.composited) << "the panel did not see the compositor";
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
@@ -145,21 +145,23 @@ void expectBelowTheTopPanel(const Shot& s, QSize screen, QColor desktop) {
   }
 }
 
-TEST(NotchOnDisplay, OnAScreenWithATopPanelTheWindowIsTheIslandsSizeBelowIt) {
+TEST(CountdownPanelOnDisplay, OnAScreenWithATopPanelTheWindowIsTheIslandsSizeBelowIt) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
   {
     SCOPED_TRACE("1440 x 900, light, without a compositor");
     norv::test::XvfbDisplay x("1440x900x24");
     ASSERT_TRUE(x.isRunning());
-    expectBelowTheTopPanel(takeShot(x, QStringLiteral("notch_x11_top_panel_1440x900_light"), false, kTopPanel),
-                           QSize(1440, 900), kDesktop);
+    expectBelowTheTopPanel(
+        takeShot(x, QStringLiteral("countdown_panel_x11_top_panel_1440x900_light"), false, kTopPanel), QSize(1440, 900),
+        kDesktop);
   }
   {
     SCOPED_TRACE("1366 x 768, dark, without a compositor");
     norv::test::XvfbDisplay x("1366x768x24");
     ASSERT_TRUE(x.isRunning());
-    expectBelowTheTopPanel(takeShot(x, QStringLiteral("notch_x11_top_panel_1366x768_dark"), false, kTopPanel, true),
-                           QSize(1366, 768), kDarkDesktop);
+    expectBelowTheTopPanel(
+        takeShot(x, QStringLiteral("countdown_panel_x11_top_panel_1366x768_dark"), false, kTopPanel, true),
+        QSize(1366, 768), kDarkDesktop);
   }
   if (QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) return;
   for (const bool dark : {false, true}) {
@@ -168,8 +170,8 @@ TEST(NotchOnDisplay, OnAScreenWithATopPanelTheWindowIsTheIslandsSizeBelowIt) {
     ASSERT_TRUE(x.isRunning());
     if (!x.startCompositor()) return;
     const Shot s = takeShot(x,
-                            dark ? QStringLiteral("notch_x11_top_panel_compositor_dark")
-                                 : QStringLiteral("notch_x11_top_panel_compositor_light"),
+                            dark ? QStringLiteral("countdown_panel_x11_top_panel_compositor_dark")
+                                 : QStringLiteral("countdown_panel_x11_top_panel_compositor_light"),
                             true, kTopPanel, dark);
     ASSERT_TRUE(s.composited);
     expectBelowTheTopPanel(s, QSize(1366, 768), dark ? kDarkDesktop : kDesktop);

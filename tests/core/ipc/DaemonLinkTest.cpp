@@ -4,7 +4,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
@@ -16,12 +16,12 @@ using norv::test::eventuallyProcessingEvents;
 
 namespace {
 
-struct RecordingDelegate : IXPCServerDelegate {
+struct RecordingDelegate : IDaemonLinkServerDelegate {
   std::vector<std::string> received;
   void didReceiveMessage(const std::string& data) override { received.push_back(data); }
 };
 
-class XPCLinkTest : public ::testing::Test {
+class DaemonLinkTest : public ::testing::Test {
  protected:
   QString socketPath = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
   PeerPolicy policy{{::getuid()}};
@@ -29,8 +29,8 @@ class XPCLinkTest : public ::testing::Test {
   // The clients' ping timeouts run on it; sockets are real.
   norv::core::ManualClock clock;
 
-  std::unique_ptr<XPCServer> startServer() {
-    auto server = std::make_unique<XPCServer>(socketPath, policy);
+  std::unique_ptr<DaemonLinkServer> startServer() {
+    auto server = std::make_unique<DaemonLinkServer>(socketPath, policy);
     server->setDelegate(&delegate);
     EXPECT_TRUE(server->start());
     return server;
@@ -47,7 +47,7 @@ class XPCLinkTest : public ::testing::Test {
   }
   // "answered", "serverUnavailable", or "no completion" when nothing came back.
   // A ping without a connection completes on the next turn, without time passing.
-  std::string ping(XPCClient& client) {
+  std::string ping(DaemonLinkClient& client) {
     std::string result;
     client.pingServer([&](std::optional<InterProcessCommunicationError> error) {
       result = !error                                                        ? "answered"
@@ -62,23 +62,23 @@ class XPCLinkTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
+TEST_F(DaemonLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   auto server = startServer();
-  XPCClient first(clock, socketPath);
-  XPCClient second(clock, socketPath);
-  first.getServer();
-  second.getServer();
+  DaemonLinkClient first(clock, socketPath);
+  DaemonLinkClient second(clock, socketPath);
+  first.connect();
+  second.connect();
   ASSERT_TRUE(first.isConnected());
   ASSERT_TRUE(second.isConnected());
-  first.getServer();  // already connected: no second connection
+  first.connect();  // already connected: no second connection
   // Answered pings: the server has taken every connection made so far.
   EXPECT_EQ(ping(first), "answered");
   EXPECT_EQ(ping(second), "answered");
   EXPECT_EQ(server->connectionCount(), 2);
 
-  first.send(XPCMessage::shutdownSystem());
-  second.send(XPCMessage::deepWorkSessionHasStarted("0f8fad5b-d9cb-469f-a165-70867728950e"));
-  first.send(XPCMessage::deepWorkSessionHasStopped());
+  first.send(DaemonLinkMessage::shutdownSystem());
+  second.send(DaemonLinkMessage::deepWorkSessionHasStarted("0f8fad5b-d9cb-469f-a165-70867728950e"));
+  first.send(DaemonLinkMessage::deepWorkSessionHasStopped());
   ASSERT_TRUE(waitForMessages(3));
   std::sort(delegate.received.begin(), delegate.received.end());
   EXPECT_EQ(delegate.received,
@@ -91,11 +91,11 @@ TEST_F(XPCLinkTest, TwoClientsReachTheDelegateAndGetTheirPingsAnswered) {
   EXPECT_EQ(ping(second), "answered");
 }
 
-TEST_F(XPCLinkTest, APingToASilentServerFailsAfterTwoSeconds) {
+TEST_F(DaemonLinkTest, APingToASilentServerFailsAfterTwoSeconds) {
   QLocalServer silent;  // accepts and never answers
   ASSERT_TRUE(silent.listen(socketPath));
-  XPCClient client(clock, socketPath);
-  client.getServer();
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
   ASSERT_TRUE(client.isConnected());
   ASSERT_TRUE(silent.waitForNewConnection(5000));
   QLocalSocket* peer = silent.nextPendingConnection();
@@ -112,49 +112,49 @@ TEST_F(XPCLinkTest, APingToASilentServerFailsAfterTwoSeconds) {
   EXPECT_EQ(results.size(), 1u);
 }
 
-TEST_F(XPCLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater) {
-  XPCClient client(clock, socketPath);
-  client.getServer();
+TEST_F(DaemonLinkTest, WithoutADaemonMessagesAreDroppedAndTheClientConnectsLater) {
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
   EXPECT_FALSE(client.isConnected());
-  client.send(XPCMessage::shutdownSystem());  // logged and dropped, no crash
+  client.send(DaemonLinkMessage::shutdownSystem());  // logged and dropped, no crash
   EXPECT_EQ(ping(client), "serverUnavailable");
 
   {
     auto server = startServer();
-    client.getServer();
+    client.connect();
     ASSERT_TRUE(client.isConnected());
-    client.send(XPCMessage::trafficMonitoringSettingsDidUpdate());
+    client.send(DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
     ASSERT_TRUE(waitForMessages(1));
   }
   // The daemon went away: the dead connection is dropped...
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
-  client.send(XPCMessage::deepWorkSessionHasStopped());
-  // ...and a restarted daemon is reached on the next getServer.
+  client.send(DaemonLinkMessage::deepWorkSessionHasStopped());
+  // ...and a restarted daemon is reached on the next connect.
   auto server = startServer();
-  client.getServer();
-  client.send(XPCMessage::deepWorkSessionBreakHasStarted());
+  client.connect();
+  client.send(DaemonLinkMessage::deepWorkSessionBreakHasStarted());
   ASSERT_TRUE(waitForMessages(2));
   EXPECT_EQ(delegate.received.back(), R"({"deepWorkSessionBreakHasStarted":{}})");
 }
 
-TEST_F(XPCLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
+TEST_F(DaemonLinkTest, APeerOutsideThePolicyIsClosedUnheard) {
   policy.setAllowedUids({::getuid() + 1});  // not us, and not root either
   auto server = startServer();
-  XPCClient client(clock, socketPath);
-  client.getServer();
-  client.send(XPCMessage::shutdownSystem());
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
+  client.send(DaemonLinkMessage::shutdownSystem());
   // Closed when accepted, before anything of it was read.
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return !client.isConnected(); }));
   EXPECT_TRUE(delegate.received.empty());
   EXPECT_EQ(server->connectionCount(), 0);
 
   policy.setAllowedUids({::getuid()});
-  client.getServer();
-  client.send(XPCMessage::shutdownSystem());
+  client.connect();
+  client.send(DaemonLinkMessage::shutdownSystem());
   EXPECT_TRUE(waitForMessages(1));
 }
 
-TEST_F(XPCLinkTest, APeerNoLongerAllowedIsClosedAtItsNextLineUnheard) {
+TEST_F(DaemonLinkTest, APeerNoLongerAllowedIsClosedAtItsNextLineUnheard) {
   auto server = startServer();
   auto raw = rawClient();
   raw->write("{\"ping\":{}}\n");
@@ -168,7 +168,7 @@ TEST_F(XPCLinkTest, APeerNoLongerAllowedIsClosedAtItsNextLineUnheard) {
   EXPECT_EQ(server->connectionCount(), 0);
 }
 
-TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
+TEST_F(DaemonLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   auto server = startServer();
   auto raw = rawClient();
   raw->write("garbage\n");
@@ -194,7 +194,7 @@ TEST_F(XPCLinkTest, GarbageLinesAreSkippedAndTheConnectionKeepsServing) {
   EXPECT_EQ(raw->state(), QLocalSocket::ConnectedState);
 }
 
-TEST_F(XPCLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
+TEST_F(DaemonLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   auto server = startServer();
   // Exactly at the limit is still a line.
   std::string prefix = R"({"handleMessage":")";
@@ -204,8 +204,8 @@ TEST_F(XPCLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   raw->write(QByteArray::fromStdString(atLimit + "\n"));
   ASSERT_TRUE(waitForMessages(1));
 
-  XPCClient bystander(clock, socketPath);
-  bystander.getServer();
+  DaemonLinkClient bystander(clock, socketPath);
+  bystander.connect();
 
   // One byte more, sent without its line feed, is cut off before it ends.
   auto oversized = rawClient();
@@ -218,13 +218,13 @@ TEST_F(XPCLinkTest, ALineOverTheLimitClosesOnlyThatConnection) {
   whole->flush();
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return whole->state() != QLocalSocket::ConnectedState; }));
 
-  bystander.send(XPCMessage::shutdownSystem());
+  bystander.send(DaemonLinkMessage::shutdownSystem());
   ASSERT_TRUE(waitForMessages(2));
   EXPECT_EQ(delegate.received.back(), R"({"shutdownSystem":{}})");
   EXPECT_EQ(ping(bystander), "answered");
 }
 
-TEST_F(XPCLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
+TEST_F(DaemonLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
   auto server = startServer();
   auto raw = rawClient();
   // Far more replies than the socket buffers hold; the server must not keep them all.
@@ -233,16 +233,16 @@ TEST_F(XPCLinkTest, APeerThatNeverReadsItsPingRepliesIsClosed) {
   raw->write(pings);
   EXPECT_TRUE(eventuallyProcessingEvents([&] { return raw->state() != QLocalSocket::ConnectedState; }, 20s));
 
-  XPCClient client(clock, socketPath);
-  client.getServer();
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
   EXPECT_EQ(ping(client), "answered");
 }
 
-TEST_F(XPCLinkTest, AReplyAfterTheTimeoutChangesNothing) {
+TEST_F(DaemonLinkTest, AReplyAfterTheTimeoutChangesNothing) {
   QLocalServer late;
   ASSERT_TRUE(late.listen(socketPath));
-  XPCClient client(clock, socketPath);
-  client.getServer();
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
   ASSERT_TRUE(late.waitForNewConnection(5000));
   QLocalSocket* peer = late.nextPendingConnection();
   std::vector<std::optional<InterProcessCommunicationError>> results;
@@ -268,35 +268,35 @@ TEST_F(XPCLinkTest, AReplyAfterTheTimeoutChangesNothing) {
 // The daemon restarts (systemd brings it straight back) while the app's event loop
 // has not yet seen the old connection close: what the app sends next must reach the
 // new daemon, whether it asks for the server first or just sends.
-TEST_F(XPCLinkTest, AMessageSentRightAfterARestartReachesTheNewDaemon) {
+TEST_F(DaemonLinkTest, AMessageSentRightAfterARestartReachesTheNewDaemon) {
   for (const bool askFirst : {true, false}) {
-    SCOPED_TRACE(askFirst ? "getServer, then send" : "send alone");
+    SCOPED_TRACE(askFirst ? "connect, then send" : "send alone");
     delegate.received.clear();
     auto server = startServer();
-    XPCClient client(clock, socketPath);
-    client.getServer();
+    DaemonLinkClient client(clock, socketPath);
+    client.connect();
     ASSERT_EQ(ping(client), "answered");
 
     server.reset();
     server = startServer();
     norv::test::QtLogCapture logs;
-    if (askFirst) client.getServer();
-    client.send(XPCMessage::deepWorkSessionHasStopped());
+    if (askFirst) client.connect();
+    client.send(DaemonLinkMessage::deepWorkSessionHasStopped());
     ASSERT_TRUE(waitForMessages(1));
     EXPECT_EQ(delegate.received, std::vector<std::string>{R"({"deepWorkSessionHasStopped":{}})"});
     EXPECT_FALSE(logs.contains(QStringLiteral("Failed to register")));
   }
 }
 
-TEST_F(XPCLinkTest, AMessageThatCannotBeDeliveredIsLogged) {
+TEST_F(DaemonLinkTest, AMessageThatCannotBeDeliveredIsLogged) {
   auto server = startServer();
-  XPCClient client(clock, socketPath);
-  client.getServer();
+  DaemonLinkClient client(clock, socketPath);
+  client.connect();
   ASSERT_EQ(ping(client), "answered");
   server.reset();  // gone, and nothing listens any more
 
   norv::test::QtLogCapture logs;
-  client.send(XPCMessage::shutdownSystem());
+  client.send(DaemonLinkMessage::shutdownSystem());
   EXPECT_TRUE(
       logs.contains(QStringLiteral("critical com.brindlelabs.norv.app: Failed to register with the provider: ")))
       << logs.lines().join(QLatin1Char('\n')).toStdString();

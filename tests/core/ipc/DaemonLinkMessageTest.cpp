@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ipc/XPCMessage.h"
+#include "core/ipc/DaemonLinkMessage.h"
 
 using namespace norv::ipc;
 
@@ -9,36 +9,37 @@ constexpr const char* kLowerId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr const char* kUpperId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
 }  // namespace
 
-TEST(XPCMessage, EncodesEveryCaseAsOneMemberHoldingItsPayload) {
+TEST(DaemonLinkMessage, EncodesEveryCaseAsOneMemberHoldingItsPayload) {
   struct Case {
-    XPCMessage message;
+    DaemonLinkMessage message;
     const char* text;
   } cases[] = {
-      {XPCMessage::trafficMonitoringSettingsDidUpdate(), R"({"trafficMonitoringSettingsDidUpdate":{}})"},
-      {XPCMessage::deepWorkSessionHasStarted(kLowerId),
+      {DaemonLinkMessage::trafficMonitoringSettingsDidUpdate(), R"({"trafficMonitoringSettingsDidUpdate":{}})"},
+      {DaemonLinkMessage::deepWorkSessionHasStarted(kLowerId),
        R"({"deepWorkSessionHasStarted":{"sessionId":"0F8FAD5B-D9CB-469F-A165-70867728950E"}})"},
-      {XPCMessage::deepWorkSessionHasStopped(), R"({"deepWorkSessionHasStopped":{}})"},
-      {XPCMessage::deepWorkSessionBreakHasStarted(), R"({"deepWorkSessionBreakHasStarted":{}})"},
-      {XPCMessage::applicationBlockingSettingsDidUpdate(), R"({"applicationBlockingSettingsDidUpdate":{}})"},
-      {XPCMessage::shutdownSystem(), R"({"shutdownSystem":{}})"},
+      {DaemonLinkMessage::deepWorkSessionHasStopped(), R"({"deepWorkSessionHasStopped":{}})"},
+      {DaemonLinkMessage::deepWorkSessionBreakHasStarted(), R"({"deepWorkSessionBreakHasStarted":{}})"},
+      {DaemonLinkMessage::applicationBlockingSettingsDidUpdate(), R"({"applicationBlockingSettingsDidUpdate":{}})"},
+      {DaemonLinkMessage::shutdownSystem(), R"({"shutdownSystem":{}})"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(encodeXPCMessage(c.message), c.text);
-    auto back = decodeXPCMessage(c.text);
+    EXPECT_EQ(encodeDaemonLinkMessage(c.message), c.text);
+    auto back = decodeDaemonLinkMessage(c.text);
     EXPECT_EQ(back.kind, c.message.kind) << c.text;
     EXPECT_EQ(back.sessionId, c.message.sessionId) << c.text;
   }
 }
 
-TEST(XPCMessage, DecodingIgnoresUnknownMembersAndAcceptsEitherCaseOfTheId) {
-  EXPECT_EQ(decodeXPCMessage(R"({"shutdownSystem":{},"extra":1})").kind, XPCMessageKind::shutdownSystem);
-  EXPECT_EQ(decodeXPCMessage(R"({"deepWorkSessionHasStopped":{"why":"x"}})").kind,
-            XPCMessageKind::deepWorkSessionHasStopped);
-  auto started = decodeXPCMessage(std::string(R"({"deepWorkSessionHasStarted":{"sessionId":")") + kLowerId + "\"}}");
+TEST(DaemonLinkMessage, DecodingIgnoresUnknownMembersAndAcceptsEitherCaseOfTheId) {
+  EXPECT_EQ(decodeDaemonLinkMessage(R"({"shutdownSystem":{},"extra":1})").kind, DaemonLinkMessageKind::shutdownSystem);
+  EXPECT_EQ(decodeDaemonLinkMessage(R"({"deepWorkSessionHasStopped":{"why":"x"}})").kind,
+            DaemonLinkMessageKind::deepWorkSessionHasStopped);
+  auto started =
+      decodeDaemonLinkMessage(std::string(R"({"deepWorkSessionHasStarted":{"sessionId":")") + kLowerId + "\"}}");
   EXPECT_EQ(started.sessionId, kUpperId);
 }
 
-TEST(XPCMessage, RejectsMalformedTexts) {
+TEST(DaemonLinkMessage, RejectsMalformedTexts) {
   struct Case {
     const char* text;
     const char* description;  // nullptr: any description
@@ -61,9 +62,9 @@ TEST(XPCMessage, RejectsMalformedTexts) {
   };
   for (const auto& c : cases) {
     try {
-      decodeXPCMessage(c.text);
+      decodeDaemonLinkMessage(c.text);
       ADD_FAILURE() << "decoded: " << c.text;
-    } catch (const XPCMessageDecodingError& e) {
+    } catch (const DaemonLinkMessageDecodingError& e) {
       if (c.description) {
         EXPECT_STREQ(e.what(), c.description) << c.text;
       }
@@ -71,7 +72,7 @@ TEST(XPCMessage, RejectsMalformedTexts) {
   }
 }
 
-TEST(XPCMessage, RefusesToBuildAStartWithoutAUuid) {
-  EXPECT_THROW(XPCMessage::deepWorkSessionHasStarted("not-a-uuid"), std::invalid_argument);
-  EXPECT_THROW(encodeXPCMessage({XPCMessageKind::deepWorkSessionHasStarted, "x"}), std::invalid_argument);
+TEST(DaemonLinkMessage, RefusesToBuildAStartWithoutAUuid) {
+  EXPECT_THROW(DaemonLinkMessage::deepWorkSessionHasStarted("not-a-uuid"), std::invalid_argument);
+  EXPECT_THROW(encodeDaemonLinkMessage({DaemonLinkMessageKind::deepWorkSessionHasStarted, "x"}), std::invalid_argument);
 }

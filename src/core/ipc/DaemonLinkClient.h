@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include "core/ipc/XPCMessage.h"
+#include "core/ipc/DaemonLinkMessage.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 
@@ -29,18 +29,18 @@ enum class InterProcessCommunicationError { serverUnavailable, configurationErro
 using core::LogCategory;
 
 // The app's side of the daemon link.
-class IXPCClient {
+class IDaemonLinkClient {
  public:
   using PingCompletion = std::function<void(std::optional<InterProcessCommunicationError>)>;
-  virtual ~IXPCClient() = default;
+  virtual ~IDaemonLinkClient() = default;
   // Connects when there is no live connection (one the daemon closed counts as
   // none, even before the event loop has seen it go). Never fails towards the caller.
-  virtual void getServer() = 0;
+  virtual void connect() = 0;
   // Fire and forget. A connection found gone (the daemon restarted) is made again
   // once and the message sent on it; one that still cannot be delivered is logged
   // and dropped.
-  virtual void send(const XPCMessage& message) = 0;
-  // Whether a connection is up (after getServer, whether it succeeded).
+  virtual void send(const DaemonLinkMessage& message) = 0;
+  // Whether a connection is up (after connect, whether it succeeded).
   virtual bool isConnected() const = 0;
   // `done` gets nothing when the daemon answered, serverUnavailable when it did
   // not answer within the ping timeout or there is no connection. Called once,
@@ -50,15 +50,15 @@ class IXPCClient {
 
 // A Unix stream socket client. Lives on the thread that created it; call it there.
 // The ping timeout runs on `timers`.
-class XPCClient final : public QObject, public IXPCClient {
+class DaemonLinkClient final : public QObject, public IDaemonLinkClient {
   Q_OBJECT
  public:
-  explicit XPCClient(core::ITimerFactory& timers, QString socketPath = QString::fromLatin1(kDaemonSocketPath),
-                     LogCategory log = &lcNorvApp, QObject* parent = nullptr);
-  ~XPCClient() override;
+  explicit DaemonLinkClient(core::ITimerFactory& timers, QString socketPath = QString::fromLatin1(kDaemonSocketPath),
+                            LogCategory log = &lcNorvApp, QObject* parent = nullptr);
+  ~DaemonLinkClient() override;
 
-  void getServer() override;
-  void send(const XPCMessage& message) override;
+  void connect() override;
+  void send(const DaemonLinkMessage& message) override;
   void pingServer(PingCompletion done) override;
 
   bool isConnected() const override;

@@ -9,15 +9,15 @@
 
 namespace norv::daemon {
 
-enum class FinderError { noConsoleUser };
+enum class ConsoleUserFilesError { noConsoleUser };
 
-class FinderException : public std::runtime_error {
+class ConsoleUserFilesException : public std::runtime_error {
  public:
-  explicit FinderException(FinderError error);
-  FinderError error() const { return error_; }
+  explicit ConsoleUserFilesException(ConsoleUserFilesError error);
+  ConsoleUserFilesError error() const { return error_; }
 
  private:
-  FinderError error_;
+  ConsoleUserFilesError error_;
 };
 
 // A console user and where their files are.
@@ -29,11 +29,11 @@ struct ConsoleUserFiles {
 };
 
 // Finds a console user's settings document and shared defaults.
-class Finder {
+class ConsoleUserFileLocator {
  public:
-  explicit Finder(RootPaths root) : root_(std::move(root)) {}
+  explicit ConsoleUserFileLocator(RootPaths root) : root_(std::move(root)) {}
 
-  // Throws FinderException when the account is unknown or has no home folder.
+  // Throws ConsoleUserFilesException when the account is unknown or has no home folder.
   ConsoleUserFiles filesOf(const std::string& userName) const;
 
  private:

@@ -1,4 +1,4 @@
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 
 #include <poll.h>
 
@@ -14,25 +14,25 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 }
 
-struct XPCClient::PendingPing {
+struct DaemonLinkClient::PendingPing {
   PingCompletion done;
   bool finished = false;
   core::Timer timeout;
 };
 
-XPCClient::XPCClient(core::ITimerFactory& timers, QString socketPath, LogCategory log, QObject* parent)
+DaemonLinkClient::DaemonLinkClient(core::ITimerFactory& timers, QString socketPath, LogCategory log, QObject* parent)
     : QObject(parent), timers_(timers), socketPath_(std::move(socketPath)), log_(log) {}
 
-XPCClient::~XPCClient() { dropConnection(); }
+DaemonLinkClient::~DaemonLinkClient() { dropConnection(); }
 
-bool XPCClient::isConnected() const { return socket_ && socket_->state() == QLocalSocket::ConnectedState; }
+bool DaemonLinkClient::isConnected() const { return socket_ && socket_->state() == QLocalSocket::ConnectedState; }
 
-void XPCClient::getServer() {
+void DaemonLinkClient::connect() {
   if (isConnected() && !peerHasHungUp()) return;
   connectToServer();
 }
 
-void XPCClient::connectToServer() {
+void DaemonLinkClient::connectToServer() {
   dropConnection();
   auto* socket = new QLocalSocket(this);
   socket->connectToServer(socketPath_);
@@ -43,14 +43,14 @@ void XPCClient::connectToServer() {
     return;
   }
   socket_ = socket;
-  connect(socket, &QLocalSocket::readyRead, this, &XPCClient::onReadyRead);
-  connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+  QObject::connect(socket, &QLocalSocket::readyRead, this, &DaemonLinkClient::onReadyRead);
+  QObject::connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
     if (socket_ == socket) dropConnection();
   });
   qCInfo(log_) << "Connection established with XPC server.";
 }
 
-void XPCClient::dropConnection() {
+void DaemonLinkClient::dropConnection() {
   if (!socket_) return;
   QLocalSocket* socket = socket_;
   socket_ = nullptr;
@@ -64,14 +64,14 @@ void XPCClient::dropConnection() {
 
 // The daemon may have closed its end (a restart) before the event loop told us:
 // ask the kernel instead of trusting the socket's last known state.
-bool XPCClient::peerHasHungUp() const {
+bool DaemonLinkClient::peerHasHungUp() const {
   pollfd entry{static_cast<int>(socket_->socketDescriptor()), POLLRDHUP, 0};
   if (entry.fd < 0) return true;
   if (::poll(&entry, 1, 0) <= 0) return false;
   return (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-bool XPCClient::writeLine(const QByteArray& line, QString* failure) {
+bool DaemonLinkClient::writeLine(const QByteArray& line, QString* failure) {
   if (!isConnected() || peerHasHungUp()) {
     dropConnection();
     *failure = QStringLiteral("no connection to the XPC server");
@@ -88,8 +88,8 @@ bool XPCClient::writeLine(const QByteArray& line, QString* failure) {
   return false;
 }
 
-void XPCClient::send(const XPCMessage& message) {
-  nlohmann::json request = {{"handleMessage", encodeXPCMessage(message)}};
+void DaemonLinkClient::send(const DaemonLinkMessage& message) {
+  nlohmann::json request = {{"handleMessage", encodeDaemonLinkMessage(message)}};
   const QByteArray line = QByteArray::fromStdString(request.dump() + "\n");
   QString failure;
   if (writeLine(line, &failure)) return;
@@ -99,7 +99,7 @@ void XPCClient::send(const XPCMessage& message) {
   qCCritical(log_).noquote() << "Failed to register with the provider:" << failure;
 }
 
-void XPCClient::pingServer(PingCompletion done) {
+void DaemonLinkClient::pingServer(PingCompletion done) {
   auto ping = std::make_shared<PendingPing>();
   ping->done = std::move(done);
   unfinished_.push_back(ping);
@@ -116,7 +116,7 @@ void XPCClient::pingServer(PingCompletion done) {
       kPingTimeout, [this, pending] { finish(pending, InterProcessCommunicationError::serverUnavailable); });
 }
 
-void XPCClient::finish(PendingPing* ping, std::optional<InterProcessCommunicationError> result) {
+void DaemonLinkClient::finish(PendingPing* ping, std::optional<InterProcessCommunicationError> result) {
   if (ping->finished) return;
   ping->finished = true;
   ping->timeout.cancel();
@@ -129,10 +129,10 @@ void XPCClient::finish(PendingPing* ping, std::optional<InterProcessCommunicatio
   done(result);
 }
 
-void XPCClient::onReadyRead() {
+void DaemonLinkClient::onReadyRead() {
   if (!socket_) return;
   buffer_ += socket_->readAll();
-  QPointer<XPCClient> self(this);
+  QPointer<DaemonLinkClient> self(this);
   for (qsizetype end = buffer_.indexOf('\n'); end >= 0; end = buffer_.indexOf('\n')) {
     QByteArray line = buffer_.left(end);
     buffer_.remove(0, end + 1);

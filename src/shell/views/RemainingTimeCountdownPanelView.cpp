@@ -1,4 +1,4 @@
-#include "shell/views/RemainingTimeDynamicIslandView.h"
+#include "shell/views/RemainingTimeCountdownPanelView.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 
 namespace norv::shell {
 
-RemainingTimeDynamicIslandView::RemainingTimeDynamicIslandView(int remainingTimeInSeconds, int durationInSeconds,
-                                                               core::ITimerFactory& timers, QWidget* parent)
+RemainingTimeCountdownPanelView::RemainingTimeCountdownPanelView(int remainingTimeInSeconds, int durationInSeconds,
+                                                                 core::ITimerFactory& timers, QWidget* parent)
     : QWidget(parent), countdown_(remainingTimeInSeconds, durationInSeconds, timers) {
   const QFont font = ui::systemFont(ui::FontSize::small, QFont::Medium);
   auto* layout = new QHBoxLayout(this);
@@ -27,6 +27,6 @@ RemainingTimeDynamicIslandView::RemainingTimeDynamicIslandView(int remainingTime
           [this] { countdownLabel_->setText(countdown_.text()); });
 }
 
-QString RemainingTimeDynamicIslandView::countdownText() const { return countdownLabel_->text(); }
+QString RemainingTimeCountdownPanelView::countdownText() const { return countdownLabel_->text(); }
 
 }  // namespace norv::shell

@@ -1,10 +1,10 @@
 #pragma once
 
-// The views of the notch panel: the island outline (NotchShape), the island
-// itself with its compact and expanded content and its shadow (NotchView),
-// and the top-level panel that carries it (DynamicIslandPanel).
+// The views of the countdown panel: the island outline (CountdownPanelShape), the island
+// itself with its compact and expanded content and its shadow (CountdownPanelView),
+// and the top-level panel that carries it (CountdownPanelWindow).
 
-#include "ui/DynamicIsland.h"
+#include "ui/CountdownPanel.h"
 #include "ui/IslandTransition.h"
 
 #include <QPainterPath>
@@ -18,7 +18,7 @@ namespace norv::ui {
 // A rectangle whose top corners flare outwards along the top edge (radius t)
 // and whose bottom corners are rounded (radius b); its body is 2t narrower
 // than the rectangle.
-struct NotchShape {
+struct CountdownPanelShape {
   qreal topCornerRadius;
   qreal bottomCornerRadius;
   QPainterPath path(const QRectF& rect) const;
@@ -26,20 +26,20 @@ struct NotchShape {
 
 // The island's look for one state, as the views draw it.
 struct IslandGeometry {
-  QSizeF notchSize;  // W × H, the island body inside the flares
+  QSizeF islandSize;  // W × H, the island body inside the flares
   qreal topRadius = 0;
   qreal bottomRadius = 0;
   qreal compactOpacity = 0;
   qreal expandedOpacity = 0;
 
   // (W + 2t) × H: the frame the outline is drawn in.
-  QSizeF outlineSize() const { return {notchSize.width() + 2 * topRadius, notchSize.height()}; }
+  QSizeF outlineSize() const { return {islandSize.width() + 2 * topRadius, islandSize.height()}; }
 
-  static IslandGeometry forState(DynamicIslandState state, QSizeF notchSize);
+  static IslandGeometry forState(CountdownPanelState state, QSizeF islandSize);
   static IslandGeometry interpolate(const IslandGeometry& from, const IslandGeometry& to, qreal progress);
 };
 
-class NotchView : public QWidget {
+class CountdownPanelView : public QWidget {
   Q_OBJECT
  public:
   static constexpr qreal kSafeAreaInset = 16;
@@ -48,7 +48,7 @@ class NotchView : public QWidget {
   static constexpr qreal kCompactBottomRadius = 10;
   static constexpr qreal kExpandedBottomRadius = 20;
 
-  explicit NotchView(DynamicIsland& island, QWidget* parent = nullptr);
+  explicit CountdownPanelView(CountdownPanel& island, QWidget* parent = nullptr);
 
   const IslandGeometry& displayedGeometry() const { return displayed_; }
   // The outline's frame, top centre of this view.
@@ -87,7 +87,7 @@ class NotchView : public QWidget {
   void retarget(Spring spring);
   void applyGeometry();
 
-  DynamicIsland& island_;
+  CountdownPanel& island_;
   QWidget* compact_ = nullptr;
   QWidget* expanded_ = nullptr;
   IslandTransition* compactEffect_ = nullptr;
@@ -107,16 +107,16 @@ class NotchView : public QWidget {
 // always cut to a shape: where a compositor runs, the island and its shadow
 // (translucent, smooth edges); where none runs translucent pixels would come
 // out black, so the island's outline alone.
-class DynamicIslandPanel : public QWidget {
+class CountdownPanelWindow : public QWidget {
   Q_OBJECT
  public:
   // How far the shadow reaches past the island at its strongest.
   static constexpr qreal kShadowReach = 40;
 
-  explicit DynamicIslandPanel(DynamicIsland& island);
-  DynamicIslandPanel(DynamicIsland& island, bool composited);
-  ~DynamicIslandPanel() override;
-  NotchView& notchView() const { return *view_; }
+  explicit CountdownPanelWindow(CountdownPanel& island);
+  CountdownPanelWindow(CountdownPanel& island, bool composited);
+  ~CountdownPanelWindow() override;
+  CountdownPanelView& panelView() const { return *view_; }
   bool isComposited() const { return composited_; }
 
  protected:
@@ -125,7 +125,7 @@ class DynamicIslandPanel : public QWidget {
 
  private:
   void applyShape();
-  NotchView* view_;
+  CountdownPanelView* view_;
   bool composited_;
 };
 

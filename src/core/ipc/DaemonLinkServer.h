@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-#include "core/ipc/XPCClient.h"
+#include "core/ipc/DaemonLinkClient.h"
 #include "core/time/Clock.h"
 
 class QLocalSocket;
@@ -21,10 +21,10 @@ namespace norv::ipc {
 
 class RefusalLog;
 
-class IXPCServerDelegate {
+class IDaemonLinkServerDelegate {
  public:
-  virtual ~IXPCServerDelegate() = default;
-  // The UTF-8 JSON text of one XPCMessage; decoding it is the delegate's work.
+  virtual ~IDaemonLinkServerDelegate() = default;
+  // The UTF-8 JSON text of one DaemonLinkMessage; decoding it is the delegate's work.
   virtual void didReceiveMessage(const std::string& data) = 0;
 };
 
@@ -49,7 +49,7 @@ class PeerPolicy {
 
 // What one peer, or all of them, may hold open, so no flood of connections can
 // use up the daemon's descriptors and leave it deaf.
-struct XPCServerLimits {
+struct DaemonLinkServerLimits {
   std::size_t maxConnectionsPerPeer = 16;
   std::size_t maxConnections = 32;
   std::chrono::milliseconds idleTimeout = std::chrono::minutes(10);
@@ -58,26 +58,28 @@ struct XPCServerLimits {
   std::chrono::milliseconds longestAcceptPause{2000};
 };
 
-struct XPCServerOptions {
+struct DaemonLinkServerOptions {
   LogCategory log = &lcNorvLink;
   // Both absent: the machine's clock and Qt timers on this thread.
   const core::IClock* clock = nullptr;
   core::ITimerFactory* timers = nullptr;
-  XPCServerLimits limits;
+  DaemonLinkServerLimits limits;
 };
 
 // The daemon's side of the link: one JSON object per line,
 // {"handleMessage":"<message text>"} (no reply) and {"ping":{}} (answered {"ping":true}).
 // Lives on the thread that created it; the delegate is called there.
-class XPCServer final : public QObject {
+class DaemonLinkServer final : public QObject {
   Q_OBJECT
  public:
-  XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log = &lcNorvLink, QObject* parent = nullptr);
-  XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOptions options, QObject* parent = nullptr);
-  ~XPCServer() override;
+  DaemonLinkServer(QString socketPath, const PeerPolicy& policy, LogCategory log = &lcNorvLink,
+                   QObject* parent = nullptr);
+  DaemonLinkServer(QString socketPath, const PeerPolicy& policy, DaemonLinkServerOptions options,
+                   QObject* parent = nullptr);
+  ~DaemonLinkServer() override;
 
   // Non-owning; set before start().
-  void setDelegate(IXPCServerDelegate* delegate) { delegate_ = delegate; }
+  void setDelegate(IDaemonLinkServerDelegate* delegate) { delegate_ = delegate; }
   // Replaces a stale socket file and listens (mode 0666; the peer check does the
   // access control). Returns false, logged, when it cannot listen.
   bool start();
@@ -101,13 +103,13 @@ class XPCServer final : public QObject {
 
   QString socketPath_;
   const PeerPolicy& policy_;
-  XPCServerOptions options_;
+  DaemonLinkServerOptions options_;
   std::unique_ptr<core::IClock> ownClock_;
   std::unique_ptr<core::ITimerFactory> ownTimers_;
   const core::IClock* clock_;
   core::ITimerFactory* timers_;
   std::unique_ptr<RefusalLog> refusals_;
-  IXPCServerDelegate* delegate_ = nullptr;
+  IDaemonLinkServerDelegate* delegate_ = nullptr;
   int listenFd_ = -1;
   QSocketNotifier* listener_ = nullptr;
   std::chrono::milliseconds acceptPause_{0};

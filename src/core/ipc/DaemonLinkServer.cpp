@@ -1,4 +1,4 @@
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkServer.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@
 
 namespace norv::ipc {
 
-struct XPCServer::Connection {
+struct DaemonLinkServer::Connection {
   QPointer<QLocalSocket> socket;
   uid_t uid = 0;
   core::SteadyTime lastActive;
@@ -28,10 +28,11 @@ namespace {
 constexpr int kAcceptsPerRound = 64;
 }  // namespace
 
-XPCServer::XPCServer(QString socketPath, const PeerPolicy& policy, LogCategory log, QObject* parent)
-    : XPCServer(std::move(socketPath), policy, XPCServerOptions{.log = log}, parent) {}
+DaemonLinkServer::DaemonLinkServer(QString socketPath, const PeerPolicy& policy, LogCategory log, QObject* parent)
+    : DaemonLinkServer(std::move(socketPath), policy, DaemonLinkServerOptions{.log = log}, parent) {}
 
-XPCServer::XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOptions options, QObject* parent)
+DaemonLinkServer::DaemonLinkServer(QString socketPath, const PeerPolicy& policy, DaemonLinkServerOptions options,
+                                   QObject* parent)
     : QObject(parent),
       socketPath_(std::move(socketPath)),
       policy_(policy),
@@ -46,7 +47,7 @@ XPCServer::XPCServer(QString socketPath, const PeerPolicy& policy, XPCServerOpti
   });
 }
 
-XPCServer::~XPCServer() {
+DaemonLinkServer::~DaemonLinkServer() {
   acceptRetry_.cancel();
   idleCheck_.cancel();
   while (!connections_->empty()) close(connections_->begin());
@@ -54,7 +55,7 @@ XPCServer::~XPCServer() {
   if (listenFd_ >= 0) ::close(listenFd_);
 }
 
-bool XPCServer::start() {
+bool DaemonLinkServer::start() {
   qCInfo(options_.log) << "XPC server starting...";
   const QByteArray path = socketPath_.toLocal8Bit();
   sockaddr_un address{};
@@ -81,14 +82,14 @@ bool XPCServer::start() {
   if (::chmod(path.constData(), 0666) != 0) return fail("chmod");
   if (::listen(listenFd_, SOMAXCONN) != 0) return fail("listen");
   listener_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
-  connect(listener_, &QSocketNotifier::activated, this, &XPCServer::acceptPending);
+  connect(listener_, &QSocketNotifier::activated, this, &DaemonLinkServer::acceptPending);
   qCInfo(options_.log) << "XPC server has started.";
   return true;
 }
 
-int XPCServer::connectionCount() const { return static_cast<int>(connections_->size()); }
+int DaemonLinkServer::connectionCount() const { return static_cast<int>(connections_->size()); }
 
-void XPCServer::acceptPending() {
+void DaemonLinkServer::acceptPending() {
   for (int round = 0; round < kAcceptsPerRound; ++round) {
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd >= 0) {
@@ -104,7 +105,7 @@ void XPCServer::acceptPending() {
   }
 }
 
-void XPCServer::pauseAccepting(int error) {
+void DaemonLinkServer::pauseAccepting(int error) {
   const auto& limits = options_.limits;
   const bool first = acceptPause_.count() == 0;
   acceptPause_ = first ? limits.firstAcceptPause : std::min(acceptPause_ * 2, limits.longestAcceptPause);
@@ -118,7 +119,7 @@ void XPCServer::pauseAccepting(int error) {
   });
 }
 
-void XPCServer::admit(int fd) {
+void DaemonLinkServer::admit(int fd) {
   ucred credentials{};
   socklen_t length = sizeof credentials;
   if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) {
@@ -148,7 +149,7 @@ void XPCServer::admit(int fd) {
   if (socket->bytesAvailable() > 0) onReadyRead(socket);
 }
 
-void XPCServer::makeRoomFor(uid_t uid) {
+void DaemonLinkServer::makeRoomFor(uid_t uid) {
   const auto& limits = options_.limits;
   std::size_t ofPeer = 0;
   for (const auto& c : *connections_) ofPeer += c.uid == uid;
@@ -163,13 +164,13 @@ void XPCServer::makeRoomFor(uid_t uid) {
   if (connections_->size() >= limits.maxConnections && !connections_->empty()) close(connections_->begin());
 }
 
-XPCServer::Connections::iterator XPCServer::find(QLocalSocket* socket) {
+DaemonLinkServer::Connections::iterator DaemonLinkServer::find(QLocalSocket* socket) {
   for (auto it = connections_->begin(); it != connections_->end(); ++it)
     if (it->socket == socket) return it;
   return connections_->end();
 }
 
-void XPCServer::close(Connections::iterator connection) {
+void DaemonLinkServer::close(Connections::iterator connection) {
   QPointer<QLocalSocket> socket = connection->socket;
   connections_->erase(connection);
   if (!socket) return;
@@ -178,7 +179,7 @@ void XPCServer::close(Connections::iterator connection) {
   socket->deleteLater();
 }
 
-void XPCServer::onReadyRead(QLocalSocket* socket) {
+void DaemonLinkServer::onReadyRead(QLocalSocket* socket) {
   auto it = find(socket);
   if (it == connections_->end()) return;
   // The allowed peers change with the console user: a peer no longer allowed is heard no more.
@@ -206,7 +207,7 @@ void XPCServer::onReadyRead(QLocalSocket* socket) {
 }
 
 // False once the connection is gone.
-bool XPCServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
+bool DaemonLinkServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
   if (line.trimmed().isEmpty()) return true;
   // Invalid JSON, including text that is not UTF-8, parses as discarded.
   auto request = nlohmann::json::parse(line.toStdString(), nullptr, false);
@@ -232,14 +233,14 @@ bool XPCServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
   return true;
 }
 
-void XPCServer::closeIdle() {
+void DaemonLinkServer::closeIdle() {
   const auto now = clock_->steadyNow();
   while (!connections_->empty() && now - connections_->front().lastActive >= options_.limits.idleTimeout)
     close(connections_->begin());
   scheduleIdleCheck();
 }
 
-void XPCServer::scheduleIdleCheck() {
+void DaemonLinkServer::scheduleIdleCheck() {
   if (idleCheck_.isActive() || connections_->empty()) return;
   const auto due = connections_->front().lastActive + options_.limits.idleTimeout - clock_->steadyNow();
   idleCheck_ =

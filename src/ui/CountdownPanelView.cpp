@@ -1,4 +1,4 @@
-#include "ui/NotchView.h"
+#include "ui/CountdownPanelView.h"
 
 #include "ui/ImageEffects.h"
 #include "ui/IslandTransition.h"
@@ -18,7 +18,7 @@
 
 namespace norv::ui {
 
-QPainterPath NotchShape::path(const QRectF& rect) const {
+QPainterPath CountdownPanelShape::path(const QRectF& rect) const {
   const qreal t = topCornerRadius;
   const qreal b = bottomCornerRadius;
   const qreal minX = rect.left(), maxX = rect.right(), minY = rect.top(), maxY = rect.bottom();
@@ -35,13 +35,13 @@ QPainterPath NotchShape::path(const QRectF& rect) const {
   return p;
 }
 
-IslandGeometry IslandGeometry::forState(DynamicIslandState state, QSizeF notchSize) {
-  const bool expanded = state == DynamicIslandState::expanded;
+IslandGeometry IslandGeometry::forState(CountdownPanelState state, QSizeF islandSize) {
+  const bool expanded = state == CountdownPanelState::expanded;
   IslandGeometry g;
-  g.notchSize = notchSize;
-  g.topRadius = expanded ? NotchView::kExpandedTopRadius : NotchView::kCompactTopRadius;
-  g.bottomRadius = expanded ? NotchView::kExpandedBottomRadius : NotchView::kCompactBottomRadius;
-  g.compactOpacity = state == DynamicIslandState::compact ? 1 : 0;
+  g.islandSize = islandSize;
+  g.topRadius = expanded ? CountdownPanelView::kExpandedTopRadius : CountdownPanelView::kCompactTopRadius;
+  g.bottomRadius = expanded ? CountdownPanelView::kExpandedBottomRadius : CountdownPanelView::kCompactBottomRadius;
+  g.compactOpacity = state == CountdownPanelState::compact ? 1 : 0;
   g.expandedOpacity = expanded ? 1 : 0;
   return g;
 }
@@ -49,8 +49,8 @@ IslandGeometry IslandGeometry::forState(DynamicIslandState state, QSizeF notchSi
 IslandGeometry IslandGeometry::interpolate(const IslandGeometry& a, const IslandGeometry& b, qreal p) {
   auto mix = [p](qreal x, qreal y) { return x + (y - x) * p; };
   IslandGeometry g;
-  g.notchSize = QSizeF(std::max(0.0, mix(a.notchSize.width(), b.notchSize.width())),
-                       std::max(0.0, mix(a.notchSize.height(), b.notchSize.height())));
+  g.islandSize = QSizeF(std::max(0.0, mix(a.islandSize.width(), b.islandSize.width())),
+                        std::max(0.0, mix(a.islandSize.height(), b.islandSize.height())));
   g.topRadius = std::max(0.0, mix(a.topRadius, b.topRadius));
   g.bottomRadius = std::max(0.0, mix(a.bottomRadius, b.bottomRadius));
   g.compactOpacity = std::clamp(mix(a.compactOpacity, b.compactOpacity), 0.0, 1.0);
@@ -69,7 +69,7 @@ QRegion regionOf(const QPainterPath& path) { return QRegion(path.toFillPolygon()
 
 }  // namespace
 
-NotchView::NotchView(DynamicIsland& island, QWidget* parent)
+CountdownPanelView::CountdownPanelView(CountdownPanel& island, QWidget* parent)
     : QWidget(parent),
       island_(island),
       layoutAnimation_(new QVariantAnimation(this)),
@@ -83,7 +83,7 @@ NotchView::NotchView(DynamicIsland& island, QWidget* parent)
   pal.setColor(QPalette::ButtonText, Qt::white);
   setPalette(pal);
 
-  displayed_ = IslandGeometry::forState(island_.state(), island_.notchSize());
+  displayed_ = IslandGeometry::forState(island_.state(), island_.islandSize());
   to_ = displayed_;
 
   layoutAnimation_->setStartValue(0.0);
@@ -103,16 +103,17 @@ NotchView::NotchView(DynamicIsland& island, QWidget* parent)
   rebuildCompact();
   rebuildExpanded();
 
-  connect(&island_, &DynamicIsland::stateChanged, this,
-          [this](DynamicIslandState, Spring spring) { retarget(spring); });
-  connect(&island_, &DynamicIsland::compactContentChanged, this, &NotchView::rebuildCompact);
-  connect(&island_, &DynamicIsland::expandedContentChanged, this, &NotchView::rebuildExpanded);
-  connect(&island_, &DynamicIsland::menuBarHeightChanged, this, [this] {
+  connect(&island_, &CountdownPanel::stateChanged, this,
+          [this](CountdownPanelState, Spring spring) { retarget(spring); });
+  connect(&island_, &CountdownPanel::compactContentChanged, this, &CountdownPanelView::rebuildCompact);
+  connect(&island_, &CountdownPanel::expandedContentChanged, this, &CountdownPanelView::rebuildExpanded);
+  connect(&island_, &CountdownPanel::menuBarHeightChanged, this, [this] {
     measure();
     applyGeometry();
   });
-  connect(&island_, &DynamicIsland::expandedContentViewSizeChanged, this, [this] { retarget(Springs::kIslandResize); });
-  connect(&island_, &DynamicIsland::hoveringChanged, this, [this](bool hovering) {
+  connect(&island_, &CountdownPanel::expandedContentViewSizeChanged, this,
+          [this] { retarget(Springs::kIslandResize); });
+  connect(&island_, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     hoverAnimation_->stop();
     hoverAnimation_->setStartValue(hoverProgress_);
     hoverAnimation_->setEndValue(hovering ? 1.0 : 0.0);
@@ -121,7 +122,7 @@ NotchView::NotchView(DynamicIsland& island, QWidget* parent)
   built_ = true;
 }
 
-void NotchView::rebuildCompact() {
+void CountdownPanelView::rebuildCompact() {
   delete compact_;
   compact_ = island_.buildCompactContent();
   compact_->setParent(this);
@@ -133,7 +134,7 @@ void NotchView::rebuildCompact() {
   applyGeometry();
 }
 
-void NotchView::rebuildExpanded() {
+void CountdownPanelView::rebuildExpanded() {
   delete expanded_;
   expanded_ = island_.buildExpandedContent();
   expanded_->setParent(this);
@@ -145,7 +146,7 @@ void NotchView::rebuildExpanded() {
   applyGeometry();
 }
 
-bool NotchView::eventFilter(QObject* watched, QEvent* event) {
+bool CountdownPanelView::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == compact_ || watched == expanded_) && event->type() == QEvent::LayoutRequest) {
     measure();
     applyGeometry();
@@ -153,7 +154,7 @@ bool NotchView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool NotchView::event(QEvent* event) {
+bool CountdownPanelView::event(QEvent* event) {
   // A content widget without a layout of its own asks its parent to lay out
   // again when its size hint changes.
   if (event->type() == QEvent::LayoutRequest) {
@@ -163,7 +164,7 @@ bool NotchView::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void NotchView::measure() {
+void CountdownPanelView::measure() {
   const qreal compactWidth = hintOf(compact_).width();
   if (compactWidth != compactContentWidth_) {
     compactContentWidth_ = compactWidth;
@@ -177,8 +178,8 @@ void NotchView::measure() {
   island_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + island_.menuBarHeight()));
 }
 
-void NotchView::retarget(Spring spring) {
-  const IslandGeometry target = IslandGeometry::forState(island_.state(), island_.notchSize());
+void CountdownPanelView::retarget(Spring spring) {
+  const IslandGeometry target = IslandGeometry::forState(island_.state(), island_.islandSize());
   layoutAnimation_->stop();
   from_ = displayed_;
   to_ = target;
@@ -186,20 +187,21 @@ void NotchView::retarget(Spring spring) {
   layoutAnimation_->start();
 }
 
-QRectF NotchView::islandRect() const {
+QRectF CountdownPanelView::islandRect() const {
   const QSizeF size = displayed_.outlineSize();
   return QRectF(width() / 2.0 - size.width() / 2, 0, size.width(), size.height());
 }
 
-QPainterPath NotchView::islandPath() const {
+QPainterPath CountdownPanelView::islandPath() const {
   // Half a point in from each side, as the outline is drawn.
-  return NotchShape{displayed_.topRadius, displayed_.bottomRadius}.path(islandRect().adjusted(0.5, 0, -0.5, 0));
+  return CountdownPanelShape{displayed_.topRadius, displayed_.bottomRadius}.path(
+      islandRect().adjusted(0.5, 0, -0.5, 0));
 }
 
-qreal NotchView::shadowOpacity() const { return 0.5 + 0.3 * hoverProgress_; }
-qreal NotchView::shadowRadius() const { return 10 + 10 * hoverProgress_; }
+qreal CountdownPanelView::shadowOpacity() const { return 0.5 + 0.3 * hoverProgress_; }
+qreal CountdownPanelView::shadowRadius() const { return 10 + 10 * hoverProgress_; }
 
-void NotchView::applyGeometry() {
+void CountdownPanelView::applyGeometry() {
   const QRectF outline = islandRect();
   const qreal cx = outline.center().x();
   const QPainterPath path = islandPath();
@@ -207,7 +209,7 @@ void NotchView::applyGeometry() {
   if (compact_) {
     // Centred in the W × H body, at its own size.
     const QSizeF s = hintOf(compact_);
-    const QRectF r(cx - s.width() / 2, displayed_.notchSize.height() / 2 - s.height() / 2, s.width(), s.height());
+    const QRectF r(cx - s.width() / 2, displayed_.islandSize.height() / 2 - s.height() / 2, s.width(), s.height());
     compact_->setGeometry(r.toRect());
     compactEffect_->setProgress(displayed_.compactOpacity);
     compactEffect_->setEnabled(displayed_.compactOpacity < 1);
@@ -229,18 +231,18 @@ void NotchView::applyGeometry() {
   emit islandChanged();
 }
 
-void NotchView::hideEvent(QHideEvent* event) {
+void CountdownPanelView::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   finishNow(layoutAnimation_);
   finishNow(hoverAnimation_);
 }
 
-void NotchView::resizeEvent(QResizeEvent* event) {
+void CountdownPanelView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   applyGeometry();
 }
 
-void NotchView::paintEvent(QPaintEvent*) {
+void CountdownPanelView::paintEvent(QPaintEvent*) {
   const QPainterPath path = islandPath();
   if (path.isEmpty()) return;
   QPainter p(this);
@@ -270,43 +272,43 @@ void NotchView::paintEvent(QPaintEvent*) {
   p.fillPath(path, Qt::black);
 }
 
-void NotchView::enterEvent(QEnterEvent* event) {
+void CountdownPanelView::enterEvent(QEnterEvent* event) {
   QWidget::enterEvent(event);
   island_.handleHover(islandRect().contains(event->position()));
 }
 
-void NotchView::leaveEvent(QEvent* event) {
+void CountdownPanelView::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   island_.handleHover(false);
 }
 
-void NotchView::mouseMoveEvent(QMouseEvent* event) {
+void CountdownPanelView::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
   island_.handleHover(islandRect().contains(event->position()));
 }
 
-DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island)
-    : DynamicIslandPanel(island, platformCompositesWindows()) {}
+CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island)
+    : CountdownPanelWindow(island, platformCompositesWindows()) {}
 
-DynamicIslandPanel::DynamicIslandPanel(DynamicIsland& island, bool composited)
+CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composited)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
-      view_(new NotchView(island, this)),
+      view_(new CountdownPanelView(island, this)),
       composited_(composited) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
   // A window of its own: the kit's font, not the desktop's.
   setFont(kitFont());
-  connect(view_, &NotchView::islandChanged, this, &DynamicIslandPanel::applyShape);
+  connect(view_, &CountdownPanelView::islandChanged, this, &CountdownPanelWindow::applyShape);
   applyShape();
 }
 
 // The view goes first: while it is torn down it must not reshape a panel
 // that is half gone.
-DynamicIslandPanel::~DynamicIslandPanel() { delete view_; }
+CountdownPanelWindow::~CountdownPanelWindow() { delete view_; }
 
-void DynamicIslandPanel::applyShape() {
+void CountdownPanelWindow::applyShape() {
   const QPainterPath outline = view_->islandPath();
   QRegion island = regionOf(outline);
   if (island.isEmpty()) island = QRegion(0, 0, 1, 1);
@@ -326,18 +328,19 @@ void DynamicIslandPanel::applyShape() {
   }
 }
 
-void DynamicIslandPanel::showEvent(QShowEvent* event) {
+void CountdownPanelWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   applyShape();  // the input shape needs the native window, which exists now
 }
 
-void DynamicIslandPanel::resizeEvent(QResizeEvent* event) {
+void CountdownPanelWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   view_->setGeometry(rect());
 }
 
-DynamicIsland::PanelFactory DynamicIsland::defaultPanelFactory() {
-  return [](DynamicIsland& island) -> std::unique_ptr<QWidget> { return std::make_unique<DynamicIslandPanel>(island); };
+CountdownPanel::PanelFactory CountdownPanel::defaultPanelFactory() {
+  return
+      [](CountdownPanel& island) -> std::unique_ptr<QWidget> { return std::make_unique<CountdownPanelWindow>(island); };
 }
 
 }  // namespace norv::ui

@@ -1,6 +1,6 @@
 #include "tests/ui/Render.h"
-#include "ui/DynamicIsland.h"
-#include "ui/NotchView.h"
+#include "ui/CountdownPanel.h"
+#include "ui/CountdownPanelView.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -24,7 +24,7 @@ struct FakeScreens : IScreenGeometryProvider {
   std::vector<ScreenGeometry> screens() const override { return list; }
 };
 
-ScreenGeometry notchedScreen(qreal menuBar = 32) {
+ScreenGeometry housingScreen(qreal menuBar = 32) {
   ScreenGeometry s;
   s.frame = QRectF(0, 0, 1512, 982);
   s.visibleFrame = QRectF(0, menuBar, 1512, 982 - menuBar);
@@ -58,65 +58,65 @@ class FixedContent : public QWidget {
   QColor color_;
 };
 
-TEST(NotchGeometry, NotchAndFallbackFramesOnFakeScreens) {
+TEST(CameraHousingGeometry, HousingAndFallbackFramesOnFakeScreens) {
   struct Case {
     const char* name;
     ScreenGeometry screen;
-    bool hasNotch;
+    bool hasHousing;
     QRectF expected;
     qreal menuBar;
   };
-  ScreenGeometry oneSided = notchedScreen();
+  ScreenGeometry oneSided = housingScreen();
   oneSided.auxiliaryTopRightArea.reset();
   const Case cases[] = {
-      {"notch", notchedScreen(), true, QRectF(655, 0, 202, 32), 32},
+      {"notch", housingScreen(), true, QRectF(655, 0, 202, 32), 32},
       {"no notch, 24 menu bar", plainScreen(24), false, QRectF(656, 0, 200, 20), 24},
       {"no notch, 37 menu bar", plainScreen(37), false, QRectF(656, 0, 200, 33), 37},
       // Nothing reported (Xvfb): the minimum height, never zero or negative.
-      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackNotchHeight), 0},
+      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackIslandHeight), 0},
       {"one auxiliary area only", oneSided, false, QRectF(656, 0, 200, 28), 32},
       {"second screen", plainScreen(24, {1512, -100}), false, QRectF(1512 + 656, -100, 200, 20), 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(menuBarHeight(c.screen), c.menuBar);
-    EXPECT_EQ(notchSize(c.screen).has_value(), c.hasNotch);
-    EXPECT_EQ(notchFrame(c.screen).has_value(), c.hasNotch);
-    EXPECT_EQ(notchOrFallbackFrame(c.screen), c.expected);
+    EXPECT_EQ(islandSize(c.screen).has_value(), c.hasHousing);
+    EXPECT_EQ(housingFrame(c.screen).has_value(), c.hasHousing);
+    EXPECT_EQ(islandFrame(c.screen), c.expected);
   }
-  EXPECT_EQ(notchSize(notchedScreen()), QSizeF(202, 32));
+  EXPECT_EQ(islandSize(housingScreen()), QSizeF(202, 32));
   // The panel: the island and its margins, centred; below the top panel
-  // where there is no notch, over the notch where there is one.
+  // where there is no panel, over the panel where there is one.
   const QSizeF island(200, 20);
-  EXPECT_EQ(notchPanelFrame(plainScreen(24), island), QRectF(756 - 148, 24, 296, 68));
-  EXPECT_EQ(notchPanelFrame(plainScreen(0), island), QRectF(756 - 148, 0, 296, 68));
-  EXPECT_EQ(notchPanelFrame(plainScreen(24, {1512, -100}), island), QRectF(1512 + 756 - 148, -76, 296, 68));
-  EXPECT_EQ(notchPanelFrame(notchedScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
+  EXPECT_EQ(countdownPanelFrame(plainScreen(24), island), QRectF(756 - 148, 24, 296, 68));
+  EXPECT_EQ(countdownPanelFrame(plainScreen(0), island), QRectF(756 - 148, 0, 296, 68));
+  EXPECT_EQ(countdownPanelFrame(plainScreen(24, {1512, -100}), island), QRectF(1512 + 756 - 148, -76, 296, 68));
+  EXPECT_EQ(countdownPanelFrame(housingScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
 }
 
 struct IslandFixture : ::testing::Test {
   FakeScreens screens;
   int panelsBuilt = 0;
   std::vector<QPointer<QWidget>> panels;
-  std::vector<std::pair<DynamicIslandState, Spring>> changes;
-  std::unique_ptr<DynamicIsland> island;
+  std::vector<std::pair<CountdownPanelState, Spring>> changes;
+  std::unique_ptr<CountdownPanel> island;
 
   void SetUp() override {
-    screens.list = {notchedScreen()};
-    island = std::make_unique<DynamicIsland>(screens, nullptr, nullptr, [this](DynamicIsland&) {
+    screens.list = {housingScreen()};
+    island = std::make_unique<CountdownPanel>(screens, nullptr, nullptr, [this](CountdownPanel&) {
       ++panelsBuilt;
       auto panel = std::make_unique<QWidget>();
       panels.emplace_back(panel.get());
       return panel;
     });
-    QObject::connect(island.get(), &DynamicIsland::stateChanged,
-                     [this](DynamicIslandState s, Spring a) { changes.emplace_back(s, a); });
+    QObject::connect(island.get(), &CountdownPanel::stateChanged,
+                     [this](CountdownPanelState s, Spring a) { changes.emplace_back(s, a); });
   }
 };
 
 TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
-  EXPECT_EQ(island->state(), DynamicIslandState::compact);
-  EXPECT_EQ(island->notchSize(), QSizeF(0, 0));
+  EXPECT_EQ(island->state(), CountdownPanelState::compact);
+  EXPECT_EQ(island->islandSize(), QSizeF(0, 0));
 
   island->hide();  // nothing shown: nothing happens
   EXPECT_EQ(island->panel(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
   EXPECT_EQ(panelsBuilt, 0);
   EXPECT_EQ(island->panel(), nullptr);
 
-  screens.list = {notchedScreen(), plainScreen(24, {1512, 0})};
+  screens.list = {housingScreen(), plainScreen(24, {1512, 0})};
   island->show();
   island->show();
   EXPECT_EQ(panelsBuilt, 2);
@@ -136,7 +136,7 @@ TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
   EXPECT_TRUE(panels[1]->isVisible());
   // Nothing measured yet for the expanded look: room for the compact island.
   EXPECT_EQ(panels[1]->geometry(), QRect(756 - 149, 0, 298, 80));
-  EXPECT_EQ(island->notchSize(), QSizeF(202, 32));
+  EXPECT_EQ(island->islandSize(), QSizeF(202, 32));
   EXPECT_EQ(island->menuBarHeight(), 32);
 
   island->hide();
@@ -152,17 +152,17 @@ TEST_F(IslandFixture, HoverDrivesCompactAndExpanded) {
   struct Step {
     bool hover;
     bool canExpand;
-    DynamicIslandState state;
+    CountdownPanelState state;
     size_t changesSoFar;
   };
   const Step steps[] = {
-      {true, true, DynamicIslandState::expanded, 1},
-      {true, true, DynamicIslandState::expanded, 1},  // repeated event ignored
-      {false, true, DynamicIslandState::compact, 2},
-      {false, true, DynamicIslandState::compact, 2},
-      {true, false, DynamicIslandState::compact, 2},  // may not expand: compacts (already compact)
-      {false, false, DynamicIslandState::compact, 2},
-      {true, true, DynamicIslandState::expanded, 3},
+      {true, true, CountdownPanelState::expanded, 1},
+      {true, true, CountdownPanelState::expanded, 1},  // repeated event ignored
+      {false, true, CountdownPanelState::compact, 2},
+      {false, true, CountdownPanelState::compact, 2},
+      {true, false, CountdownPanelState::compact, 2},  // may not expand: compacts (already compact)
+      {false, false, CountdownPanelState::compact, 2},
+      {true, true, CountdownPanelState::expanded, 3},
   };
   for (const Step& s : steps) {
     island->setCanExpand(s.canExpand);
@@ -171,28 +171,28 @@ TEST_F(IslandFixture, HoverDrivesCompactAndExpanded) {
     EXPECT_EQ(island->state(), s.state);
     EXPECT_EQ(changes.size(), s.changesSoFar);
   }
-  EXPECT_EQ(island->notchSize(), QSizeF(332, 136));
-  EXPECT_EQ(changes[0].second.response, DynamicIslandAnimation::expand.response);
+  EXPECT_EQ(island->islandSize(), QSizeF(332, 136));
+  EXPECT_EQ(changes[0].second.response, CountdownPanelAnimation::expand.response);
   EXPECT_EQ(changes[0].second.damping, 0.7);
   EXPECT_EQ(changes[1].second.response, 0.25);
   EXPECT_EQ(changes[1].second.damping, 1.0);
 }
 
-TEST_F(IslandFixture, RepeatedExpandOrCompactLeavesNotchSizeAlone) {
+TEST_F(IslandFixture, RepeatedExpandOrCompactLeavesIslandSizeAlone) {
   island->show();
   island->setExpandedContentViewSize(QSizeF(300, 100));
   island->compact();
   EXPECT_TRUE(changes.empty());
   island->expand();
-  EXPECT_EQ(island->notchSize(), QSizeF(300, 100));
+  EXPECT_EQ(island->islandSize(), QSizeF(300, 100));
   island->setExpandedContentViewSize(QSizeF(400, 120));
   island->expand();
   EXPECT_EQ(changes.size(), 1u);
-  EXPECT_EQ(island->notchSize(), QSizeF(300, 100));
+  EXPECT_EQ(island->islandSize(), QSizeF(300, 100));
 
   screens.list.clear();
   island->compact();  // no screen: nothing happens
-  EXPECT_EQ(island->state(), DynamicIslandState::expanded);
+  EXPECT_EQ(island->state(), CountdownPanelState::expanded);
 }
 
 TEST_F(IslandFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasures) {
@@ -201,13 +201,13 @@ TEST_F(IslandFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasu
   island->handleHover(true);
   island->hide();
   island->show();
-  EXPECT_EQ(island->state(), DynamicIslandState::expanded);
+  EXPECT_EQ(island->state(), CountdownPanelState::expanded);
   EXPECT_TRUE(island->isHovering());
-  EXPECT_EQ(island->notchSize(), QSizeF(202, 32));
+  EXPECT_EQ(island->islandSize(), QSizeF(202, 32));
   island->handleHover(true);  // same as before: ignored
   EXPECT_EQ(changes.size(), 1u);
   island->handleHover(false);
-  EXPECT_EQ(island->state(), DynamicIslandState::compact);
+  EXPECT_EQ(island->state(), CountdownPanelState::compact);
 }
 
 // On-curve points of a path: move/line ends and the ends of curves.
@@ -225,8 +225,8 @@ std::vector<QPointF> anchors(const QPainterPath& path) {
   return out;
 }
 
-TEST(NotchShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
-  const QPainterPath path = NotchShape{5.5, 10}.path(QRectF(0, 0, 213, 32));
+TEST(CountdownPanelShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
+  const QPainterPath path = CountdownPanelShape{5.5, 10}.path(QRectF(0, 0, 213, 32));
   const std::vector<QPointF> expected = {{0, 0},      {5.5, 5.5},   {5.5, 22}, {15.5, 32}, {197.5, 32},
                                          {207.5, 22}, {207.5, 5.5}, {213, 0},  {0, 0}};
   EXPECT_EQ(anchors(path), expected);
@@ -236,22 +236,22 @@ TEST(NotchShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
   EXPECT_NEAR(path.elementAt(1).x, 5.5 * 2 / 3, 1e-9);
   EXPECT_NEAR(path.elementAt(1).y, 0, 1e-9);
 
-  const QPainterPath plain = NotchShape{0, 0}.path(QRectF(10, 20, 100, 50));
+  const QPainterPath plain = CountdownPanelShape{0, 0}.path(QRectF(10, 20, 100, 50));
   EXPECT_EQ(plain.boundingRect(), QRectF(10, 20, 100, 50));
   EXPECT_TRUE(plain.contains(QPointF(10.5, 69.5)));
   EXPECT_TRUE(plain.contains(QPointF(109.5, 20.5)));
 }
 
-TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
+TEST(CountdownPanelViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   FakeScreens screens;
-  screens.list = {notchedScreen()};
-  DynamicIsland island(
+  screens.list = {housingScreen()};
+  CountdownPanel island(
       screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); });
   island.show(screens.list[0]);
-  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
   ASSERT_NE(panel, nullptr);
-  NotchView& view = panel->notchView();
-  // Room for the island expanded (332 x 144) and its shadow, centred over the notch.
+  CountdownPanelView& view = panel->panelView();
+  // Room for the island expanded (332 x 144) and its shadow, centred over the panel.
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 192));
   EXPECT_EQ(view.size(), QSize(428, 192));
   const int cx = 214;
@@ -272,8 +272,8 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
 
   const QImage image = renderWidget(view);
-  saveForReview(image, QStringLiteral("notch-compact"));
-  saveForReview(image.copy(200, 0, 356, 120).scaled(712, 240), QStringLiteral("notch-compact-zoomed"));
+  saveForReview(image, QStringLiteral("countdown-panel-compact"));
+  saveForReview(image.copy(200, 0, 356, 120).scaled(712, 240), QStringLiteral("countdown-panel-compact-zoomed"));
   const int left = cx - 106;                                            // first whole pixel column of the outline frame
   EXPECT_EQ(pixel(image, cx, 16), QColor(Qt::white));                   // the content
   EXPECT_EQ(pixel(image, cx, 4), QColor(Qt::black));                    // above it: the body
@@ -287,15 +287,15 @@ TEST(NotchViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   EXPECT_EQ(pixel(image, 10, 10).alpha(), 0);          // rest of the panel: nothing
 }
 
-TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
+TEST(CountdownPanelViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   FakeScreens screens;
-  screens.list = {notchedScreen(24)};
-  DynamicIsland island(
+  screens.list = {housingScreen(24)};
+  CountdownPanel island(
       screens, [] { return new FixedContent(QSize(60, 14)); },
       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
   island.show();
-  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
-  NotchView& view = panel->notchView();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  CountdownPanelView& view = panel->panelView();
   EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 136));
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 184));
   const int cx = 214;
@@ -304,9 +304,9 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   QMouseEvent move(QEvent::MouseMove, QPointF(cx, 10), QPointF(cx, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &move);
   EXPECT_TRUE(island.isHovering());
-  EXPECT_EQ(island.state(), DynamicIslandState::expanded);
+  EXPECT_EQ(island.state(), CountdownPanelState::expanded);
   EXPECT_EQ(view.layoutAnimation().state(), QAbstractAnimation::Running);
-  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(DynamicIslandAnimation::expand));
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(CountdownPanelAnimation::expand));
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
 
@@ -319,7 +319,7 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   EXPECT_DOUBLE_EQ(view.shadowRadius(), 20);
 
   const QImage image = renderWidget(view);
-  saveForReview(image, QStringLiteral("notch-expanded"));
+  saveForReview(image, QStringLiteral("countdown-panel-expanded"));
   EXPECT_EQ(pixel(image, cx, 60).rgb(), QColor(0x42, 0xa6, 0xff).rgb());  // the content
   EXPECT_EQ(pixel(image, cx, 20), QColor(Qt::black));                     // above it: the body
   EXPECT_EQ(pixel(image, cx - 160, 130), QColor(Qt::black));
@@ -328,8 +328,8 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   // Leaving: back to compact with the compact spring; the shadow lightens.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&view, &leave);
-  EXPECT_EQ(island.state(), DynamicIslandState::compact);
-  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(DynamicIslandAnimation::compact));
+  EXPECT_EQ(island.state(), CountdownPanelState::compact);
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(CountdownPanelAnimation::compact));
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
   EXPECT_EQ(view.islandRect(), QRectF(cx - 106.5, 0, 213, 32));
@@ -337,14 +337,14 @@ TEST(NotchViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
   EXPECT_DOUBLE_EQ(view.shadowRadius(), 10);
 }
 
-TEST(NotchViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
+TEST(CountdownPanelViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
   FakeScreens screens;
   screens.list = {plainScreen(32)};
-  DynamicIsland island(
+  CountdownPanel island(
       screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); },
-      [](DynamicIsland& i) { return std::make_unique<DynamicIslandPanel>(i, true); });
+      [](CountdownPanel& i) { return std::make_unique<CountdownPanelWindow>(i, true); });
   island.show();
-  auto* panel = dynamic_cast<DynamicIslandPanel*>(island.panel());
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->isComposited());
   // Below the 32-pixel top panel; the expanded island is 332 x 144.
@@ -354,7 +354,7 @@ TEST(NotchViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
   // fails to blend shows no dark block past them.
   const QRegion mask = panel->mask();
   ASSERT_FALSE(mask.isEmpty());
-  const QRectF outline = panel->notchView().islandRect();  // the compact island, 28 high
+  const QRectF outline = panel->panelView().islandRect();  // the compact island, 28 high
   EXPECT_TRUE(mask.contains(QPoint(214, 10)));
   EXPECT_TRUE(mask.contains(QPoint(214, int(outline.bottom()) + 12))) << "the shadow below";
   EXPECT_FALSE(mask.contains(QPoint(214, int(outline.bottom()) + 50))) << "further down";
@@ -367,14 +367,14 @@ TEST(NotchViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
   EXPECT_EQ(panel->geometry(), QRect(756 - 314, 32, 628, 212));
 }
 
-TEST(NotchViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {
+TEST(CountdownPanelViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {
   FakeScreens screens;
   screens.list = {plainScreen(0)};
   FixedContent* content = nullptr;
-  DynamicIsland island(screens, [&] { return content = new FixedContent(QSize(40, 12)); });
+  CountdownPanel island(screens, [&] { return content = new FixedContent(QSize(40, 12)); });
   island.show();
-  NotchView& view = dynamic_cast<DynamicIslandPanel*>(island.panel())->notchView();
-  EXPECT_EQ(view.islandRect().size(), QSizeF(211, kMinimumFallbackNotchHeight));
+  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(island.panel())->panelView();
+  EXPECT_EQ(view.islandRect().size(), QSizeF(211, kMinimumFallbackIslandHeight));
   EXPECT_EQ(view.compactContentWidth(), 40);
   EXPECT_NE(view.layoutAnimation().state(), QAbstractAnimation::Running);
 
@@ -417,12 +417,12 @@ namespace {
 // coming into focus, not by a plain cross-fade.
 TEST(IslandTransitionTest, ContentsGrowFromTheirEdgeAndComeIntoFocus) {
   FakeScreens screens;
-  screens.list = {notchedScreen(24)};
-  DynamicIsland island(
+  screens.list = {housingScreen(24)};
+  CountdownPanel island(
       screens, [] { return new FixedContent(QSize(60, 14)); },
       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
   island.show();
-  NotchView& view = dynamic_cast<DynamicIslandPanel*>(island.panel())->notchView();
+  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(island.panel())->panelView();
   IslandTransition* compact = view.compactTransition();
   IslandTransition* expanded = view.expandedTransition();
   EXPECT_EQ(compact->kind(), IslandTransition::Kind::compact);
@@ -461,7 +461,7 @@ TEST(IslandTransitionTest, HalfWayTheContentIsNarrowerAnchoredLeftFadedAndSoft) 
   QImage image(stage.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::black);
   stage.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  saveForReview(image, QStringLiteral("notch-transition-half"));
+  saveForReview(image, QStringLiteral("countdown-panel-transition-half"));
   int left = image.width(), right = -1, brightest = 0;
   for (int x = 0; x < image.width(); ++x) {
     const int v = qGray(image.pixel(x, 20));

@@ -1,4 +1,4 @@
-#include "daemon/Finder.h"
+#include "daemon/ConsoleUserFiles.h"
 
 #include "core/storage/Constants.h"
 
@@ -6,14 +6,14 @@ namespace fs = std::filesystem;
 
 namespace norv::daemon {
 
-FinderException::FinderException(FinderError error)
+ConsoleUserFilesException::ConsoleUserFilesException(ConsoleUserFilesError error)
     : std::runtime_error("No user is logged in at the console"), error_(error) {}
 
-ConsoleUserFiles Finder::filesOf(const std::string& userName) const {
+ConsoleUserFiles ConsoleUserFileLocator::filesOf(const std::string& userName) const {
   const std::optional<fs::path> passwd =
       root_.isSystemRoot() ? std::nullopt : std::optional<fs::path>(root_.resolve("/etc/passwd"));
   const auto account = lookUpUser(userName, passwd);
-  if (!account || !account->home.is_absolute()) throw FinderException(FinderError::noConsoleUser);
+  if (!account || !account->home.is_absolute()) throw ConsoleUserFilesException(ConsoleUserFilesError::noConsoleUser);
 
   ConsoleUserFiles files;
   files.user = *account;

@@ -1,9 +1,9 @@
 #pragma once
 
 // "Remaining time" on the left, the countdown on the right: the compact and
-// expanded content of the notch panel during a session or a normal break.
+// expanded content of the countdown panel during a session or a normal break.
 //
-//   island.setCompactContent([&] { return new RemainingTimeDynamicIslandView(left, left, timers); });
+//   island.setCompactContent([&] { return new RemainingTimeCountdownPanelView(left, left, timers); });
 
 #include <QWidget>
 
@@ -13,11 +13,11 @@ class QLabel;
 
 namespace norv::shell {
 
-class RemainingTimeDynamicIslandView final : public QWidget {
+class RemainingTimeCountdownPanelView final : public QWidget {
   Q_OBJECT
  public:
-  RemainingTimeDynamicIslandView(int remainingTimeInSeconds, int durationInSeconds, core::ITimerFactory& timers,
-                                 QWidget* parent = nullptr);
+  RemainingTimeCountdownPanelView(int remainingTimeInSeconds, int durationInSeconds, core::ITimerFactory& timers,
+                                  QWidget* parent = nullptr);
 
   const RemainingTimeCountdown& countdown() const { return countdown_; }
   QString countdownText() const;

@@ -12,7 +12,7 @@
 #include <QLocalSocket>
 #include <QTest>
 
-#include "core/ipc/XPCServer.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
 #include "tests/support/QtLogCapture.h"
@@ -110,7 +110,7 @@ class ConnectionFlood {
   int releaseFd_ = -1;
 };
 
-std::string ping(XPCClient& client) {
+std::string ping(DaemonLinkClient& client) {
   std::string result;
   client.pingServer(
       [&](std::optional<InterProcessCommunicationError> error) { result = error ? "failed" : "answered"; });
@@ -118,21 +118,21 @@ std::string ping(XPCClient& client) {
   return result;
 }
 
-class XPCServerLimitsTest : public ::testing::Test {
+class DaemonLinkServerLimitsTest : public ::testing::Test {
  protected:
   QString socketPath = QString::fromStdString((norv::test::makeTempDir("limits") / "daemon.sock").string());
   PeerPolicy policy{{::getuid()}};
   norv::core::ManualClock clock;
   norv::core::QtTimerFactory qtTimers;  // the app's ping timeouts
 
-  std::unique_ptr<XPCServer> startServer(bool manualTime, XPCServerLimits limits = {}) {
-    XPCServerOptions options;
+  std::unique_ptr<DaemonLinkServer> startServer(bool manualTime, DaemonLinkServerLimits limits = {}) {
+    DaemonLinkServerOptions options;
     options.limits = limits;
     if (manualTime) {
       options.clock = &clock;
       options.timers = &clock;
     }
-    auto server = std::make_unique<XPCServer>(socketPath, policy, options);
+    auto server = std::make_unique<DaemonLinkServer>(socketPath, policy, options);
     EXPECT_TRUE(server->start());
     return server;
   }
@@ -146,7 +146,7 @@ class XPCServerLimitsTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(XPCServerLimitsTest, OutOfDescriptorsItKeepsListeningAndAnswersOnceTheFloodEnds) {
+TEST_F(DaemonLinkServerLimitsTest, OutOfDescriptorsItKeepsListeningAndAnswersOnceTheFloodEnds) {
   auto server = startServer(false);
   // Room for a few connections only: the flood runs the server out of descriptors.
   LowDescriptorLimit limit(static_cast<rlim_t>(openDescriptors() + 6));
@@ -158,14 +158,14 @@ TEST_F(XPCServerLimitsTest, OutOfDescriptorsItKeepsListeningAndAnswersOnceTheFlo
   }
   // The flood's connections close; the server drains them and hears the app again.
   ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 20000));
-  XPCClient app(qtTimers, socketPath);
-  app.getServer();
+  DaemonLinkClient app(qtTimers, socketPath);
+  app.connect();
   ASSERT_TRUE(app.isConnected());
   EXPECT_EQ(ping(app), "answered");
 }
 
-TEST_F(XPCServerLimitsTest, OnePeerHoldsAtMostItsShareAndTheLongestIdleGoFirst) {
-  XPCServerLimits limits;
+TEST_F(DaemonLinkServerLimitsTest, OnePeerHoldsAtMostItsShareAndTheLongestIdleGoFirst) {
+  DaemonLinkServerLimits limits;
   limits.maxConnectionsPerPeer = 4;
   limits.maxConnections = 6;
   auto server = startServer(true, limits);
@@ -183,17 +183,17 @@ TEST_F(XPCServerLimitsTest, OnePeerHoldsAtMostItsShareAndTheLongestIdleGoFirst) 
   EXPECT_EQ(peers[2]->state(), QLocalSocket::ConnectedState);
   EXPECT_EQ(server->connectionCount(), 4);
 
-  XPCClient app(qtTimers, socketPath);
-  app.getServer();
+  DaemonLinkClient app(qtTimers, socketPath);
+  app.connect();
   EXPECT_EQ(ping(app), "answered");
   EXPECT_LE(server->connectionCount(), 4);
 }
 
-TEST_F(XPCServerLimitsTest, ConnectionsIdleForLongAreClosedAndActiveOnesStay) {
+TEST_F(DaemonLinkServerLimitsTest, ConnectionsIdleForLongAreClosedAndActiveOnesStay) {
   auto server = startServer(true);
   auto idle = rawClient();
-  XPCClient app(qtTimers, socketPath);
-  app.getServer();
+  DaemonLinkClient app(qtTimers, socketPath);
+  app.connect();
   ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 2; }, 5000));
   clock.advance(9min);
   EXPECT_EQ(ping(app), "answered");
@@ -203,12 +203,12 @@ TEST_F(XPCServerLimitsTest, ConnectionsIdleForLongAreClosedAndActiveOnesStay) {
   EXPECT_EQ(server->connectionCount(), 1);
   clock.advance(9min);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !app.isConnected(); }, 5000));
-  // The app's next getServer connects again.
-  app.getServer();
+  // The app's next connect connects again.
+  app.connect();
   EXPECT_EQ(ping(app), "answered");
 }
 
-TEST_F(XPCServerLimitsTest, RefusalsAreLoggedOncePerUidAndMinuteWithACount) {
+TEST_F(DaemonLinkServerLimitsTest, RefusalsAreLoggedOncePerUidAndMinuteWithACount) {
   policy.setAllowedUids({::getuid() + 1});
   norv::test::QtLogCapture log;
   auto server = startServer(true);
@@ -229,7 +229,7 @@ TEST_F(XPCServerLimitsTest, RefusalsAreLoggedOncePerUidAndMinuteWithACount) {
   EXPECT_EQ(server->connectionCount(), 0);
 }
 
-TEST_F(XPCServerLimitsTest, AnUnreadableRequestIsLoggedAsSuch) {
+TEST_F(DaemonLinkServerLimitsTest, AnUnreadableRequestIsLoggedAsSuch) {
   norv::test::QtLogCapture log;
   auto server = startServer(true);
   auto raw = rawClient();
