@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <chrono>
+#include <system_error>
 
 namespace norv::core {
 
@@ -51,7 +52,15 @@ void SettingsStore::replace(Settings settings) { commit(std::move(settings)); }
 
 std::vector<std::string> SettingsStore::reload() {
   if (!repository_) return {};
-  Settings loaded = repository_->load();
+  return adopt(readFile());
+}
+
+Settings SettingsStore::readFile() const {
+  if (!repository_) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+  return repository_->load();
+}
+
+std::vector<std::string> SettingsStore::adopt(Settings loaded) {
   auto repairs = repairSettings(loaded);
   if (repairs.empty()) {
     settings_ = std::move(loaded);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace norv::core;
@@ -118,6 +119,31 @@ TEST_F(SettingsStoreTest, AChangeThatCannotBeSavedIsNotMadeAndReachesTheCaller) 
   EXPECT_THROW(store.update([](Settings&) { throw std::runtime_error("half done"); }), std::runtime_error);
   EXPECT_TRUE(store.settings().launchAtLogin);
   EXPECT_EQ(told, 0);
+}
+
+// Start-up reads a large file on a worker thread: the read touches nothing of the store;
+// adopting its result is what reload does.
+TEST_F(SettingsStoreTest, AFileReadOnAWorkerChangesNothingUntilItIsAdopted) {
+  EXPECT_THROW(SettingsStore(nullptr).readFile(), std::system_error) << "a store without a file reads none";
+  Settings written = Settings::defaults();
+  written.deepWorkSessions = {sessionNamed("From disk")};
+  written.breakSettings.intervalBetweenBreaksInSeconds = 0;
+  repository.save(written);
+  int told = 0;
+  Subscription observer = store.observe([&](const Settings&) { ++told; });
+
+  Settings read = Settings::defaults();
+  std::thread worker([&] { read = store.readFile(); });
+  worker.join();
+  EXPECT_TRUE(store.settings().deepWorkSessions.empty());
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(read.deepWorkSessions.size(), 1u);
+
+  const auto repairs = store.adopt(std::move(read));
+  EXPECT_EQ(repairs.size(), 1u) << "no time between breaks is mended";
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(onDisk().breakSettings.intervalBetweenBreaksInSeconds, 3600) << "what is mended is saved";
 }
 
 TEST_F(SettingsStoreTest, ReloadReadsTheFileAndKeepsTheDocumentWhenItCannot) {
