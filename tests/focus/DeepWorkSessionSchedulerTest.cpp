@@ -45,8 +45,8 @@ struct CountingStore final : norv::core::ISettingsStore {
   void update(const Change& change) override { inner.update(change); }
   void replace(norv::core::Settings settings) override { inner.replace(std::move(settings)); }
   std::vector<std::string> reload() override { return inner.reload(); }
-  norv::core::Settings readFile() const override { return inner.readFile(); }
-  std::vector<std::string> adopt(norv::core::Settings loaded) override { return inner.adopt(std::move(loaded)); }
+  FileDocument readFile() const override { return inner.readFile(); }
+  std::vector<std::string> adopt(FileDocument read) override { return inner.adopt(std::move(read)); }
   norv::core::Subscription observe(Observer observer) override { return inner.observe(std::move(observer)); }
 };
 

@@ -25,7 +25,7 @@ QFuture<std::shared_ptr<SettingsFiles::Read>> SettingsFiles::read() {
   reading_ = QtConcurrent::run([&store = s_.state.store()] {
     auto read = std::make_shared<Read>();
     try {
-      read->settings = store.readFile();
+      read->document = store.readFile();
     } catch (...) {
       read->failure = std::current_exception();
     }
@@ -53,7 +53,7 @@ void SettingsFiles::adopt(Read read) {
   try {
     if (read.failure) std::rethrow_exception(read.failure);
     // Moved, not copied: a large document costs its copy in time and memory.
-    for (const auto& repair : s_.state.store().adopt(std::move(*read.settings)))
+    for (const auto& repair : s_.state.store().adopt(std::move(*read.document)))
       qCWarning(lcNorvApp, "The settings file was mended: %s", repair.c_str());
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/domain/Settings.h"
+#include "core/state/SettingsStore.h"
 #include "core/time/Clock.h"
 
 namespace norv::core {
@@ -45,7 +46,7 @@ class SettingsFiles {
 
   // What the worker read: the document, or why there is none.
   struct Read {
-    std::optional<core::Settings> settings;
+    std::optional<core::ISettingsStore::FileDocument> document;
     std::exception_ptr failure;
   };
 
@@ -57,7 +58,7 @@ class SettingsFiles {
 
   // The quick steps, at once: leftovers of interrupted writes go, an unreadable shared defaults file is kept aside.
   void tidy();
-  // Reads and decodes the settings file on a worker thread; nothing of the store changes.
+  // Reads, decodes and mends the settings file on a worker thread; nothing of the store changes.
   QFuture<std::shared_ptr<Read>> read();
   // On the main thread: what was read becomes the store's document, mended where needed
   // (a missing file gives the defaults, written; an unreadable one is kept aside and

@@ -55,22 +55,23 @@ std::vector<std::string> SettingsStore::reload() {
   return adopt(readFile());
 }
 
-Settings SettingsStore::readFile() const {
+ISettingsStore::FileDocument SettingsStore::readFile() const {
   if (!repository_) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
-  return repository_->load();
+  FileDocument read{repository_->load(), {}};
+  read.repairs = repairSettings(read.settings);
+  return read;
 }
 
-std::vector<std::string> SettingsStore::adopt(Settings loaded) {
-  auto repairs = repairSettings(loaded);
-  if (repairs.empty()) {
-    settings_ = std::move(loaded);
+std::vector<std::string> SettingsStore::adopt(FileDocument read) {
+  if (read.repairs.empty()) {
+    settings_ = std::move(read.settings);
     dirty_ = false;
     observers_.notify(settings_);
   } else {
     // What is mended is saved, so the daemon reads what the app runs on.
-    commit(std::move(loaded));
+    commit(std::move(read.settings));
   }
-  return repairs;
+  return std::move(read.repairs);
 }
 
 void SettingsStore::commit(Settings settings) {

@@ -54,12 +54,17 @@ class ISettingsStore {
   // document holds but must not (see SettingsRepair.h) is mended and saved; gives
   // one line per mend.
   virtual std::vector<std::string> reload() = 0;
-  // reload() in two steps, for a large file read off the main thread: readFile() reads and
-  // decodes the file, touching nothing of the store (safe on a worker thread while the
-  // store lives; a store without a file throws ENOENT), and adopt() makes what it gave the
-  // document, as reload does.
-  virtual Settings readFile() const = 0;
-  virtual std::vector<std::string> adopt(Settings loaded) = 0;
+  // reload() in two steps, for a large file read off the main thread: readFile() reads,
+  // decodes and mends the file, touching nothing of the store (safe on a worker thread
+  // while the store lives; a store without a file throws ENOENT), and adopt() makes what
+  // it gave the document, as reload does. A change made in between is replaced.
+  struct FileDocument {
+    Settings settings;
+    // One line per mend; a mended document is saved when adopted.
+    std::vector<std::string> repairs;
+  };
+  virtual FileDocument readFile() const = 0;
+  virtual std::vector<std::string> adopt(FileDocument read) = 0;
   [[nodiscard]] virtual Subscription observe(Observer observer) = 0;
 };
 
@@ -86,8 +91,8 @@ class SettingsStore final : public ISettingsStore {
   void update(const Change& change) override;
   void replace(Settings settings) override;
   std::vector<std::string> reload() override;
-  Settings readFile() const override;
-  std::vector<std::string> adopt(Settings loaded) override;
+  FileDocument readFile() const override;
+  std::vector<std::string> adopt(FileDocument read) override;
   Subscription observe(Observer observer) override { return observers_.add(std::move(observer)); }
 
  private:

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -132,15 +133,17 @@ TEST_F(SettingsStoreTest, AFileReadOnAWorkerChangesNothingUntilItIsAdopted) {
   int told = 0;
   Subscription observer = store.observe([&](const Settings&) { ++told; });
 
-  Settings read = Settings::defaults();
+  std::optional<ISettingsStore::FileDocument> read;
   std::thread worker([&] { read = store.readFile(); });
   worker.join();
   EXPECT_TRUE(store.settings().deepWorkSessions.empty());
   EXPECT_EQ(told, 0);
-  ASSERT_EQ(read.deepWorkSessions.size(), 1u);
+  ASSERT_EQ(read->settings.deepWorkSessions.size(), 1u);
+  ASSERT_EQ(read->repairs.size(), 1u) << "no time between breaks is mended, on the worker";
+  EXPECT_EQ(norv::test::readFile(file), encodeSettings(written)) << "and saved only once adopted";
 
-  const auto repairs = store.adopt(std::move(read));
-  EXPECT_EQ(repairs.size(), 1u) << "no time between breaks is mended";
+  const auto repairs = store.adopt(std::move(*read));
+  EXPECT_EQ(repairs.size(), 1u);
   EXPECT_EQ(told, 1);
   ASSERT_EQ(store.settings().deepWorkSessions.size(), 1u);
   EXPECT_EQ(onDisk().breakSettings.intervalBetweenBreaksInSeconds, 3600) << "what is mended is saved";
