@@ -23,7 +23,7 @@
 #include "app/statusbar/StatusBar.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
-#include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/camera/ModuleCameraSource.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureManager.h"
@@ -31,6 +31,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "breaks/schedule/BreakScheduler.h"
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/ipc/DaemonLinkClient.h"
@@ -122,7 +123,7 @@ class Composition : public ::testing::Test {
     const auto frame = norv::test::paintKeypointFrame(norv::test::uniformKeypoints(0.5f, 0.4f, 0.9f));
     return norv::test::eventuallyProcessingEvents(
         [&] {
-          camera.capture({frame});
+          camera.capture(norv::breaks::frameOf(frame));
           clock.advance(norv::breaks::PostureMonitoringVideoProcessingChain::kFrameInterval);
           return scored.size() > before;
         },
@@ -192,7 +193,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   EXPECT_EQ(deps.browserControl, &browsers);
   const auto& objects = app->objects();
   EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
+  EXPECT_EQ(objects.count<norv::breaks::ModuleCameraSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
   // One of each: the settings document's owner, the camera, the managers every feature shares.

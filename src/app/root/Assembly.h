@@ -69,6 +69,8 @@ struct AssemblyEnvironment {
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
   // folder, the package's folder).
   std::filesystem::path modelsFolder;
+  // The vision module (the camera, the pose pipelines); empty: the one beside this program.
+  std::filesystem::path visionModule;
   // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
   // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's
   // socket above).

@@ -5,7 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "breaks/camera/CameraErrors.h"
-#include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/ModelFolders.h"
 #include "core/logging/Logging.h"
 
 namespace norv::breaks {
@@ -14,7 +14,7 @@ namespace {
 
 // What a load on the worker hands back: a pipeline, or why there is none.
 struct LoadedChain {
-  std::shared_ptr<PostureMonitoringVideoProcessingChain> chain;
+  std::shared_ptr<IPostureChain> chain;
   std::string error;
 };
 
@@ -23,8 +23,8 @@ struct LoadedChain {
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const ModelFolders& folder, core::ITimerFactory& timers) {
-      return std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
+    deps_.loadChain = [](const ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<IPostureChain> {
+      throw ModelLoadError("No posture pipeline was given.");
     };
 }
 
@@ -61,7 +61,7 @@ QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
   begin(loaded.chain);
 }
 
-void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVideoProcessingChain> chain) {
+void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chain) {
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
   videoProcessingChain_ = std::move(chain);
   videoProcessingChain_->setDelegate(this);

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
 
 namespace norv::breaks {
@@ -88,7 +89,7 @@ void PostureMonitoringVideoProcessingChain::work() {
     std::optional<Posture> posture;
     std::string failure;
     try {
-      const cv::Mat& image = frame.image();
+      const cv::Mat image = matOf(frame);
       if (!image.empty())
         posture =
             scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
