@@ -60,6 +60,9 @@ struct AssemblyEnvironment {
   std::filesystem::path appPath;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
+  // Where the camera list is read: the kernel's video device class and the device nodes.
+  std::filesystem::path videoDeviceClass = "/sys/class/video4linux";
+  std::filesystem::path deviceFolder = "/dev";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
   // XDG_CURRENT_DESKTOP ("GNOME", "KDE"...): what the app tells a user whose desktop shows no status item.
