@@ -54,6 +54,7 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
+#include "tests/app/AppGraph.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
@@ -70,52 +71,9 @@ namespace {
 using namespace std::chrono_literals;
 using norv::core::Settings;
 
-// The daemon's side of the link, recording the message texts it is handed.
-struct RecordingDaemon final : norv::ipc::IDaemonLinkServerDelegate {
-  std::vector<std::string> received;
-  void didReceiveMessage(const std::string& data) override { received.push_back(data); }
-  bool got(const norv::ipc::DaemonLinkMessage& message) const {
-    return std::find(received.begin(), received.end(), norv::ipc::encodeDaemonLinkMessage(message)) != received.end();
-  }
-};
-
-class Composition : public ::testing::Test {
+class Composition : public norv::test::AppGraph {
  protected:
-  Composition() {
-    norv::core::UserDefaultsOptions options;
-    options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
-    defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
-    defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
-    // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
-    EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
-    daemonSocket->setDelegate(&daemon);
-    EXPECT_TRUE(daemonSocket->start());
-  }
-
-  void writeSettings(const Settings& settings) {
-    norv::test::writeFile(norv::core::Constants::settingsFile(home), norv::core::encodeSettings(settings));
-  }
-  norv::app::AppDelegate& build() {
-    auto environment = norv::test::inProcessAppEnvironment(home);
-    environment.daemonSocket = socketPath;
-    environment.systemBus = systemBus.connect("app");
-    environment.modelsFolder = norv::test::generatedModels();
-    environment.clock = &clock;
-    environment.timers = &clock;
-    environment.camera = &camera;
-    environment.browserControl = &browsers;
-    app = std::make_unique<norv::app::AppDelegate>(environment);
-    return *app;
-  }
-  // Built and launched: the coordinator has started the features and the menu is full.
-  norv::app::AppDelegate& launch() {
-    build().applicationDidFinishLaunching();
-    EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-        [&] { return app->statusBar()->menu().actions().contains(app->statusBar()->startSessionMenuItem()); }));
-    return *app;
-  }
-  const norv::app::Dependencies& d() const { return app->dependencies(); }
+  Composition() { models = norv::test::generatedModels(); }
 
   // Frames from the camera until one is scored: the pipeline takes the newest frame every five seconds.
   bool scoresAFrame(QSignalSpy& scored) {
@@ -129,19 +87,6 @@ class Composition : public ::testing::Test {
         },
         10s);
   }
-
-  norv::test::PrivateDBus systemBus;
-  norv::test::FakeSystemd systemd;
-  const std::filesystem::path home = norv::test::makeTempDir("composition-home");
-  const QString socketPath = QString::fromStdString((home / "daemon.sock").string());
-  norv::core::ManualClock clock;
-  norv::test::FakeVideoFrameSource camera;
-  norv::test::FakeBrowserControl browsers;
-  norv::ipc::PeerPolicy peers{{::getuid()}};
-  RecordingDaemon daemon;
-  std::unique_ptr<norv::ipc::DaemonLinkServer> daemonSocket =
-      std::make_unique<norv::ipc::DaemonLinkServer>(socketPath, peers);
-  std::unique_ptr<norv::app::AppDelegate> app;
 };
 
 TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {

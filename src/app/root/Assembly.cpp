@@ -190,12 +190,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 17. The one camera, and camera client 1 (the breaks'); model problems are told once. The
   // camera and the pose pipelines come from the vision module, loaded when a camera feature
   // first starts.
-  auto& vision = store.make<breaks::VisionLibrary>(
+  // Shared: the pipelines are made on workers, which may finish after the app is gone.
+  const auto vision = store.share<breaks::VisionLibrary>(
       environment.visionModule.empty()
           ? breaks::VisionLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())
           : environment.visionModule);
   breaks::IVideoFrameSource& cameraSource =
-      environment.camera ? *environment.camera : store.make<breaks::ModuleCameraSource>(vision);
+      environment.camera ? *environment.camera : store.make<breaks::ModuleCameraSource>(*vision);
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, settingsReader);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
@@ -211,19 +212,19 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                 core::Constants::applicationSupportDirectory(environment.home),
                 {appPath.parent_path() / "../share/com.brindlelabs.norv/models", NORV_PACKAGE_MODELS_DIR})
           : breaks::ModelFolders(environment.modelsFolder);
-  const auto exerciseChains = [&vision, &visionProblems, modelsFolder]() -> std::unique_ptr<breaks::IExerciseChain> {
-    breaks::IVisionModule* module = vision.module();
+  const auto exerciseChains = [vision, &visionProblems, modelsFolder]() -> std::unique_ptr<breaks::IExerciseChain> {
+    breaks::IVisionModule* module = vision->module();
     if (!module) {
-      visionProblems.reportExerciseModel(vision.error());
+      visionProblems.reportExerciseModel(vision->error());
       return nullptr;
     }
     return module->makeExerciseChain(
         modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
   };
-  const auto postureChains = [&vision](const breaks::ModelFolders& folders,
-                                       core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
-    breaks::IVisionModule* module = vision.module();
-    if (!module) throw breaks::ModelLoadError(vision.error());
+  const auto postureChains = [vision](const breaks::ModelFolders& folders,
+                                      core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
+    breaks::IVisionModule* module = vision->module();
+    if (!module) throw breaks::ModelLoadError(vision->error());
     return module->makePostureChain(folders, timers);
   };
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
@@ -240,8 +241,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 19. The break manager, over camera client 1.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, countdownPanel, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
-      *d.timerFactory, exerciseChains, [&vision](QWidget* parent) -> QWidget* {
-        breaks::IVisionModule* module = vision.module();
+      *d.timerFactory, exerciseChains, [vision](QWidget* parent) -> QWidget* {
+        breaks::IVisionModule* module = vision->module();
         return module ? module->makeWorkoutDemoView(parent) : nullptr;
       }});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.

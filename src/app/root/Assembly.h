@@ -40,6 +40,14 @@ class ObjectStore {
     types_.emplace_back(typeid(T));
     return reference;
   }
+  // Built like `make`, for an object that a worker may still hold when the store goes.
+  template <class T, class... Args>
+  std::shared_ptr<T> share(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    objects_.push_back(object);
+    types_.emplace_back(typeid(T));
+    return object;
+  }
   std::size_t size() const { return objects_.size(); }
   // How many objects of exactly this type were built: what must be one is one.
   template <class T>

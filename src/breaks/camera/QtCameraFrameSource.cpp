@@ -10,6 +10,7 @@
 
 #include "breaks/camera/CameraErrors.h"
 #include "core/logging/Logging.h"
+#include "platform/linux/LinuxVideoCaptureDevices.h"
 
 namespace norv::breaks {
 
@@ -17,9 +18,8 @@ namespace {
 
 QCameraDevice chooseDevice(const std::string& deviceId) {
   if (!deviceId.empty()) {
-    const auto wanted = QByteArray::fromStdString(deviceId);
     for (const auto& device : QMediaDevices::videoInputs())
-      if (device.id() == wanted) return device;
+      if (platform::sameCameraDevice(deviceId, device.id().toStdString())) return device;
   }
   return QMediaDevices::defaultVideoInput();
 }
