@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/OpenCvThreads.h"
 
 namespace norv::breaks {
 
@@ -90,8 +91,10 @@ void PostureMonitoringVideoProcessingChain::work() {
     try {
       const cv::Mat& image = frame.image();
       if (!image.empty())
-        posture =
-            scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        runOpenCvOnThisThread([&] {
+          posture =
+              scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        });
     } catch (const PredictionError& error) {
       failure = error.what();
     }
