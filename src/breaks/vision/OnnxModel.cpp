@@ -1,5 +1,7 @@
 #include "breaks/vision/OnnxModel.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +145,8 @@ cv::dnn::Net loadOnnxNet(const std::filesystem::path& file) {
     auto net = adapted.empty() ? cv::dnn::readNetFromONNX(file.string())
                                : cv::dnn::readNetFromONNX(adapted.data(), adapted.size());
     adapted = std::string();
+    // The file was parsed twice on the way (here and by OpenCV): give those copies back.
+    malloc_trim(0);
     if (net.empty()) throw ModelLoadError("The model file " + file.string() + " holds no network.");
     net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
     net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
