@@ -10,6 +10,7 @@
 //                  waits counts too, as it does between the app's frames
 //   --pool         also the model alone on OpenCV's thread pool, as the chain scored before
 //   --generated    also the generated test models (tiny, and of the real model's size)
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <QCoreApplication>
@@ -203,6 +204,9 @@ int main(int argc, char** argv) {
     std::printf("the real keypoint model, 1280x720 frames, %d frames %d ms apart, OpenCV's pool %d threads\n",
                 options.frames, options.gapMs, cv::getNumThreads());
     measureChain(built.parent_path(), picture, options);
+    printMemory("chain destroyed");
+    malloc_trim(0);  // as the app does when monitoring stops
+    printMemory("memory given back");
     if (options.pool) measureModel("the model alone on OpenCV's pool", built.parent_path(), picture, options.frames);
   }
   if (options.generated) {
