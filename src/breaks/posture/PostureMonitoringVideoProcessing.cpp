@@ -1,5 +1,7 @@
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 
+#include <malloc.h>
+
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -90,8 +92,13 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
 void PostureMonitoringVideoProcessing::stopMonitoring() {
   ++start_;
   starting_ = false;
-  if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
-  videoProcessingChain_.reset();
+  if (videoProcessingChain_) {
+    videoProcessingChain_->stopProcessing();
+    videoProcessingChain_.reset();
+    // The model's memory, freed in the arenas of the threads that loaded and ran it, would
+    // otherwise stay resident (about 70 MiB) until the next run reused it.
+    malloc_trim(0);
+  }
   deps_.camera.stop();
   isMonitoring_ = false;
   deps_.postureAlerts.closeBlockingWindow();

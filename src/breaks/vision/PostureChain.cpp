@@ -6,6 +6,7 @@
 
 #include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/OpenCvThreads.h"
 
 namespace norv::breaks {
 
@@ -91,8 +92,10 @@ void PostureMonitoringVideoProcessingChain::work() {
     try {
       const cv::Mat image = matOf(frame);
       if (!image.empty())
-        posture =
-            scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        runOpenCvOnThisThread([&] {
+          posture =
+              scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        });
     } catch (const PredictionError& error) {
       failure = error.what();
     }
