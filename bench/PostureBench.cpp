@@ -33,6 +33,7 @@
 #include "bench/ProcessMemory.h"
 #include "breaks/vision/FramePublisher.h"
 #include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureChain.h"
 #include "breaks/vision/PostureScoring.h"
@@ -102,7 +103,7 @@ class Results final : public breaks::PostureMonitoringVideoProcessingChainDelega
 // Scores one frame through the chain: the newest frame, taken at the next tick by the worker.
 bool scoreOne(core::ManualClock& clock, breaks::FramePublisher& publisher, Results& results, const cv::Mat& picture) {
   const int before = results.scored;
-  publisher.publish(breaks::VideoFrame(picture));
+  publisher.publish(breaks::frameOf(picture));
   clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(
       breaks::PostureMonitoringVideoProcessingChain::kFrameInterval));
   results.giveUp.start(60'000);
