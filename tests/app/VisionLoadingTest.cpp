@@ -85,8 +85,10 @@ TEST_F(VisionLoading, TurningPostureMonitoringOnLoadsTheModuleAndItsLibraries) {
     settings.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::simple;
   });
   // Without models the start ends there, and the pane learns why.
-  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] { return !d().postureAvailability->postureUnavailableReason().isEmpty(); }));
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    clock.advance(1ms);  // the coordinator takes changes at its next turn of the clock
+    return !d().postureAvailability->postureUnavailableReason().isEmpty();
+  }));
   const auto mapped = [](const char* name) {
     const auto found = visionMappings();
     return std::any_of(found.begin(), found.end(),
