@@ -11,6 +11,7 @@
 
 #include "bench/BenchSupport.h"
 #include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
 
 using namespace norv;
@@ -20,8 +21,8 @@ namespace {
 struct Counter : breaks::VideoProcessingChainDelegate {
   int predictions = 0;
   void didPredict(breaks::IExerciseChain&, const breaks::ActionPrediction&) override { ++predictions; }
-  void didDetectPoses(breaks::IExerciseChain&, const std::vector<breaks::Pose>&, const cv::Mat&) override {}
-  void didDetectFace(breaks::IExerciseChain&, bool, const cv::Mat&) override {}
+  void didDetectPoses(breaks::IExerciseChain&, const std::vector<breaks::Pose>&, const breaks::VideoFrame&) override {}
+  void didDetectFace(breaks::IExerciseChain&, bool, const breaks::VideoFrame&) override {}
 };
 
 void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat& frame, int frames) {
@@ -31,9 +32,9 @@ void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat
   breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName));
   auto counter = std::make_shared<Counter>();
   chain.multicastDelegate().add(counter);
-  for (int i = 0; i < 5; ++i) chain.processFrame({frame});  // warm-up
+  for (int i = 0; i < 5; ++i) chain.processFrame(breaks::frameOf(frame));  // warm-up
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
-  for (int i = 0; i < frames; ++i) chain.processFrame({frame});
+  for (int i = 0; i < frames; ++i) chain.processFrame(breaks::frameOf(frame));
   const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
   std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d window predictions   RSS %.0f MiB\n", name,
               1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());

@@ -23,7 +23,7 @@
 #include "app/statusbar/StatusBar.h"
 #include "breaks/camera/CameraClient.h"
 #include "breaks/camera/CameraErrors.h"
-#include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/camera/ModuleCameraSource.h"
 #include "breaks/manager/BreakManager.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureManager.h"
@@ -31,6 +31,7 @@
 #include "breaks/posture/PostureReminderManager.h"
 #include "breaks/reminder/BreakReminderView.h"
 #include "breaks/schedule/BreakScheduler.h"
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/ipc/DaemonLinkClient.h"
@@ -53,6 +54,7 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
+#include "tests/app/AppGraph.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
@@ -69,52 +71,9 @@ namespace {
 using namespace std::chrono_literals;
 using norv::core::Settings;
 
-// The daemon's side of the link, recording the message texts it is handed.
-struct RecordingDaemon final : norv::ipc::IDaemonLinkServerDelegate {
-  std::vector<std::string> received;
-  void didReceiveMessage(const std::string& data) override { received.push_back(data); }
-  bool got(const norv::ipc::DaemonLinkMessage& message) const {
-    return std::find(received.begin(), received.end(), norv::ipc::encodeDaemonLinkMessage(message)) != received.end();
-  }
-};
-
-class Composition : public ::testing::Test {
+class Composition : public norv::test::AppGraph {
  protected:
-  Composition() {
-    norv::core::UserDefaultsOptions options;
-    options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
-    defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
-    defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
-    // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
-    EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
-    daemonSocket->setDelegate(&daemon);
-    EXPECT_TRUE(daemonSocket->start());
-  }
-
-  void writeSettings(const Settings& settings) {
-    norv::test::writeFile(norv::core::Constants::settingsFile(home), norv::core::encodeSettings(settings));
-  }
-  norv::app::AppDelegate& build() {
-    auto environment = norv::test::inProcessAppEnvironment(home);
-    environment.daemonSocket = socketPath;
-    environment.systemBus = systemBus.connect("app");
-    environment.modelsFolder = norv::test::generatedModels();
-    environment.clock = &clock;
-    environment.timers = &clock;
-    environment.camera = &camera;
-    environment.browserControl = &browsers;
-    app = std::make_unique<norv::app::AppDelegate>(environment);
-    return *app;
-  }
-  // Built and launched: the coordinator has started the features and the menu is full.
-  norv::app::AppDelegate& launch() {
-    build().applicationDidFinishLaunching();
-    EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-        [&] { return app->statusBar()->menu().actions().contains(app->statusBar()->startSessionMenuItem()); }));
-    return *app;
-  }
-  const norv::app::Dependencies& d() const { return app->dependencies(); }
+  Composition() { models = norv::test::generatedModels(); }
 
   // Frames from the camera until one is scored: the pipeline takes the newest frame every five seconds.
   bool scoresAFrame(QSignalSpy& scored) {
@@ -122,25 +81,12 @@ class Composition : public ::testing::Test {
     const auto frame = norv::test::paintKeypointFrame(norv::test::uniformKeypoints(0.5f, 0.4f, 0.9f));
     return norv::test::eventuallyProcessingEvents(
         [&] {
-          camera.capture({frame});
+          camera.capture(norv::breaks::frameOf(frame));
           clock.advance(norv::breaks::PostureMonitoringVideoProcessingChain::kFrameInterval);
           return scored.size() > before;
         },
         10s);
   }
-
-  norv::test::PrivateDBus systemBus;
-  norv::test::FakeSystemd systemd;
-  const std::filesystem::path home = norv::test::makeTempDir("composition-home");
-  const QString socketPath = QString::fromStdString((home / "daemon.sock").string());
-  norv::core::ManualClock clock;
-  norv::test::FakeVideoFrameSource camera;
-  norv::test::FakeBrowserControl browsers;
-  norv::ipc::PeerPolicy peers{{::getuid()}};
-  RecordingDaemon daemon;
-  std::unique_ptr<norv::ipc::DaemonLinkServer> daemonSocket =
-      std::make_unique<norv::ipc::DaemonLinkServer>(socketPath, peers);
-  std::unique_ptr<norv::app::AppDelegate> app;
 };
 
 TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
@@ -192,7 +138,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   EXPECT_EQ(deps.browserControl, &browsers);
   const auto& objects = app->objects();
   EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::breaks::QtCameraFrameSource>(), 0u);
+  EXPECT_EQ(objects.count<norv::breaks::ModuleCameraSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
   // One of each: the settings document's owner, the camera, the managers every feature shares.

@@ -15,6 +15,7 @@
 #include "platform/linux/DBusUserNotifier.h"
 #include "screens/account/AccountView.h"
 #include "screens/common/PaneWidgets.h"
+#include "screens/general/GeneralSettingsView.h"
 #include "screens/posture/PostureMonitoringSettingsView.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
 #include "screens/settings/SettingsView.h"
@@ -167,6 +168,72 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     emit modes->activated(modes->currentIndex());
     EXPECT_TRUE(pane->enableRow()->isChecked());
     EXPECT_TRUE(pane->unavailableNote()->isHidden());
+    view->window()->close();
+  }
+  norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+// The General pane of the real app lists the cameras the kernel lists, from a sysfs and a device
+// folder under the test's home. A stored id (the device path, as the multimedia back end named
+// it) keeps its camera; without one, or with one that is gone, the first camera is taken.
+TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOne) {
+  norv::ui::installKit(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  struct Case {
+    const char* what;
+    std::string stored;  // a node name, made a path below; empty: none stored
+    std::string selected;
+    norv::ui::Appearance appearance;
+    const char* shot;
+  } cases[] = {
+      {"a stored camera", "video2", "video2", norv::ui::Appearance::Light, "stored"},
+      {"none stored", "", "video0", norv::ui::Appearance::Dark, "none-stored"},
+      {"a camera since unplugged", "video7", "video0", norv::ui::Appearance::Dark, "unplugged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    norv::ui::Theme::instance().setAppearanceOverride(c.appearance);
+    const auto home = norv::test::makeTempDir("camera-list-home");
+    auto environment = norv::test::inProcessAppEnvironment(home);
+    const auto camera = [&](const std::string& node, const std::string& name, int index, int minor) {
+      const auto folder = environment.videoDeviceClass / node;
+      norv::test::writeFile(folder / "name", name + "\n");
+      norv::test::writeFile(folder / "index", std::to_string(index) + "\n");
+      norv::test::writeFile(folder / "dev", "81:" + std::to_string(minor) + "\n");
+      norv::test::writeFile(environment.deviceFolder / node, "");
+    };
+    camera("video2", "USB Camera", 0, 2);
+    camera("video3", "USB Camera", 1, 3);
+    camera("video0", "Integrated Webcam", 0, 0);
+    camera("video1", "Integrated Webcam", 1, 1);
+    const auto id = [&](const std::string& node) { return (environment.deviceFolder / node).string(); };
+
+    norv::app::AppDelegate app(environment);
+    app.applicationDidFinishLaunching();
+    if (!c.stored.empty())
+      app.dependencies().settingsStore->update(
+          [&](norv::core::Settings& s) { s.cameraSettings.selectedCameraId = id(c.stored); });
+    app.statusBar()->settingsMenuItem()->trigger();
+    norv::screens::SettingsView* view = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
+    view->select(TabType::generalSettings);
+    auto* general = qobject_cast<norv::screens::GeneralSettingsView*>(view->pane());
+    ASSERT_NE(general, nullptr);
+
+    const QComboBox* picker = general->cameraPicker();
+    ASSERT_EQ(picker->count(), 2);
+    EXPECT_EQ(picker->itemText(0), "Integrated Webcam");
+    EXPECT_EQ(picker->itemData(0).toString().toStdString(), id("video0"));
+    EXPECT_EQ(picker->itemText(1), "USB Camera");
+    EXPECT_EQ(picker->itemData(1).toString().toStdString(), id("video2"));
+    EXPECT_EQ(picker->currentData().toString().toStdString(), id(c.selected));
+    EXPECT_EQ(app.dependencies().settingsStore->settings().cameraSettings.selectedCameraId, id(c.selected));
+    const std::string look = c.appearance == norv::ui::Appearance::Dark ? "dark" : "light";
+    for (const QSize size : {QSize(), QSize(1366, 768)}) {
+      if (size.isValid()) view->window()->resize(size);
+      norv::test::saveForReview(view->window()->grab().toImage(),
+                                QString::fromStdString(std::string("general-cameras-") + c.shot + "-" + look +
+                                                       (size.isValid() ? "-1366x768" : "")));
+    }
     view->window()->close();
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <opencv2/imgcodecs.hpp>
 
@@ -71,21 +73,16 @@ TEST(BodyPoseTest, KeypointArrayHoldsXYConfidenceRowsOfEighteenJoints) {
   body.points[static_cast<int>(BodyJoint::leftHip)] = {BodyJoint::leftHip, 0.25f, 0.75f, 0.6f};
   const auto pose = Pose::fromObservation(body);
   ASSERT_TRUE(pose && pose->multiArray);
-  const cv::Mat& array = *pose->multiArray;
-  ASSERT_EQ(array.dims, 3);
-  EXPECT_EQ(array.size[0], 1);
-  EXPECT_EQ(array.size[1], 3);
-  EXPECT_EQ(array.size[2], 18);
-  const int leftHip = static_cast<int>(BodyJoint::leftHip);  // before the root: same column
-  EXPECT_FLOAT_EQ(array.at<float>(0, 0, leftHip), 0.25f);
-  EXPECT_FLOAT_EQ(array.at<float>(0, 1, leftHip), 0.75f);
-  EXPECT_FLOAT_EQ(array.at<float>(0, 2, leftHip), 0.6f);
+  const KeypointArray& array = *pose->multiArray;
+  ASSERT_EQ(array.size(), 3u * 18u);
+  const std::size_t leftHip = static_cast<std::size_t>(BodyJoint::leftHip);  // before the root: same column
+  EXPECT_FLOAT_EQ(array[leftHip], 0.25f);
+  EXPECT_FLOAT_EQ(array[18 + leftHip], 0.75f);
+  EXPECT_FLOAT_EQ(array[2 * 18 + leftHip], 0.6f);
 
-  const cv::Mat& empty = Pose::emptyKeypoints();
+  const KeypointArray& empty = Pose::emptyKeypoints();
   EXPECT_EQ(&empty, &Pose::emptyKeypoints());
-  EXPECT_EQ(empty.type(), CV_64F);
-  EXPECT_EQ(empty.total(), 54u);
-  EXPECT_EQ(cv::countNonZero(empty.reshape(1, 1)), 0);
+  EXPECT_TRUE(std::all_of(empty.begin(), empty.end(), [](float value) { return value == 0; }));
 }
 
 TEST(FaceDetectorTest, FirstResultMustBeMoreThanHalfSure) {

@@ -20,6 +20,7 @@
 #include "breaks/overlay/BreakOverlayViewModel.h"
 #include "breaks/overlay/WorkoutDemoView.h"
 #include "breaks/reminder/BreakReminderView.h"
+#include "breaks/vision/MatFrames.h"
 #include "core/time/ManualClock.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/WindowManager.h"
@@ -133,7 +134,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
   }
   QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {},
                QSize size = QSize(1280, 800)) {
-    BreakOverlayView view(m, clock);
+    BreakOverlayView view(m, clock, [](QWidget* parent) { return new WorkoutDemoView(parent); });
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
     view.show();
@@ -146,7 +147,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
   void showCameraPicture() {
     cv::Mat frame(360, 480, CV_8UC3);
     for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-    rig.source.capture({frame});
+    rig.source.capture(frameOf(frame));
     rig.camera.drain();
   }
 
@@ -291,10 +292,11 @@ TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
           EXPECT_TRUE(test::eventually(
               [&] {
                 QCoreApplication::processEvents();
-                return !content->demonstration()->currentFrame().isNull();
+                return !qobject_cast<WorkoutDemoView*>(content->demonstration())->currentFrame().isNull();
               },
               std::chrono::seconds(10)));
-          EXPECT_EQ(content->demonstration()->currentFrame().size(), content->demonstration()->size());
+          EXPECT_EQ(qobject_cast<WorkoutDemoView*>(content->demonstration())->currentFrame().size(),
+                    content->demonstration()->size());
         },
         size);
   }

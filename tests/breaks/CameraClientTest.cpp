@@ -12,6 +12,7 @@
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/camera/CameraPreviewView.h"
 #include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/vision/MatFrames.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/VisionTestDelegates.h"
 #include "tests/ui/Render.h"
@@ -22,8 +23,8 @@ namespace {
 using test::FakeLoadSettings;
 using test::FakeVideoFrameSource;
 
-VideoFrame frameOfValue(int value) { return {cv::Mat(4, 4, CV_8UC3, cv::Scalar(value, value, value))}; }
-int valueOf(const VideoFrame& frame) { return frame.image().at<cv::Vec3b>(0, 0)[0]; }
+VideoFrame frameOfValue(int value) { return frameOf(cv::Mat(4, 4, CV_8UC3, cv::Scalar(value, value, value))); }
+int valueOf(const VideoFrame& frame) { return frame.image().data[0]; }
 
 // This machine has no camera: the real adapter says so instead of pretending.
 TEST(QtCameraFrameSourceTest, NoCameraGivesDeviceNotAvailable) {
@@ -58,7 +59,8 @@ TEST(QtCameraFrameSourceTest, FramesBecomeMirroredBgrPictures) {
     }
   }
   frame.unmap();
-  const cv::Mat picture = QtCameraFrameSource::toPicture(frame);
+  const VideoFrame converted(QtCameraFrameSource::toPicture(frame));
+  const cv::Mat picture = matOf(converted);
   ASSERT_EQ(picture.type(), CV_8UC3);
   ASSERT_EQ(picture.size(), cv::Size(4, 2));
   EXPECT_EQ(picture.at<cv::Vec3b>(0, 3), cv::Vec3b(0, 50, 200));  // mirrored: red now at the right, as BGR
@@ -194,7 +196,7 @@ TEST_F(CameraClientTest, ThePreviewFillsItselfWithTheNewestFrame) {
   client.start();
   cv::Mat wide(90, 160, CV_8UC3, cv::Scalar(0, 0, 255));         // red, as BGR
   wide(cv::Rect(80, 0, 80, 90)).setTo(cv::Scalar(255, 128, 0));  // right half blue-ish
-  source.capture({wide});
+  source.capture(frameOf(wide));
   camera.drain();
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !debug.preview()->currentImage().isNull(); },
                                                std::chrono::milliseconds(10000)));

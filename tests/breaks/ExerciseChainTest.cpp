@@ -22,12 +22,12 @@ struct Listener : VideoProcessingChainDelegate {
     calls.push_back("predict:" + prediction.label);
     predictions.push_back(prediction);
   }
-  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
+  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const VideoFrame&) override {
     calls.push_back("poses:" + std::to_string(poses.size()));
   }
-  void didDetectFace(IExerciseChain&, bool hasFace, const cv::Mat& frame) override {
+  void didDetectFace(IExerciseChain&, bool hasFace, const VideoFrame& frame) override {
     calls.push_back(hasFace ? "face:yes" : "face:no");
-    EXPECT_FALSE(frame.empty());
+    EXPECT_FALSE(frame.image().empty());
     threads.push_back(std::this_thread::get_id());
   }
 };
@@ -37,7 +37,7 @@ struct Listener : VideoProcessingChainDelegate {
 VideoFrame body(double p = 0.9, float score = 0.9f) {
   auto keypoints = test::uniformKeypoints(0.0f, 0.5f, score);
   keypoints[kNose].x = static_cast<float>(std::log(3 * p / (1 - p)) / 10);
-  return {test::paintKeypointFrame(keypoints)};
+  return frameOf(test::paintKeypointFrame(keypoints));
 }
 
 struct ExerciseChainTest : ::testing::Test {

@@ -21,7 +21,7 @@ cv::Mat windowOf(const Track& track) {
   for (std::size_t t = 0; t < track.size(); ++t) {
     const auto pose = Pose::fromObservation(bodyFromKeypoints(track[t]));
     if (!pose) continue;  // no body: zeros, as the chain's empty keypoints
-    std::memcpy(window.ptr<float>() + t * 3 * kKeypointArrayJoints, pose->multiArray->ptr<float>(),
+    std::memcpy(window.ptr<float>() + t * 3 * kKeypointArrayJoints, pose->multiArray->data(),
                 3 * kKeypointArrayJoints * sizeof(float));
   }
   return window;

@@ -23,7 +23,7 @@ VideoFrame upright(float noseY) {
   keypoints[kLeftShoulder].x = 0.3f;
   keypoints[kRightShoulder].x = 0.7f;
   keypoints[kNose].y = noseY;
-  return {paintKeypointFrame(keypoints)};
+  return frameOf(paintKeypointFrame(keypoints));
 }
 
 // Shoulders together: the classifier decides (posture = 1 - nose y).
@@ -32,7 +32,7 @@ VideoFrame sideways(float noseY, float eyeScore = 0.9f) {
   keypoints[kNose].y = noseY;
   keypoints[kLeftEye].score = eyeScore;
   keypoints[kRightEye].score = eyeScore;
-  return {paintKeypointFrame(keypoints)};
+  return frameOf(paintKeypointFrame(keypoints));
 }
 
 struct PostureChainTest : ::testing::Test {

@@ -39,7 +39,8 @@ TEST(PostureManagerTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::test::FakeSettingsWindowPresenter settingsWindow{shown};
   norv::breaks::PostureMonitoringVideoProcessing monitoring{
       norv::breaks::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
-                                                                   norv::test::generatedModels(), settingsWindow}};
+                                                                   norv::test::generatedModels(), settingsWindow,
+                                                                   norv::test::postureChains()}};
   norv::breaks::PostureReminderManager reminders{clock, notifications};
   norv::breaks::PostureManager posture{monitoring, reminders, postureAlerts};
 

@@ -36,11 +36,11 @@ VideoFrame slouching() {
   keypoints[kLeftShoulder].x = 0.3f;
   keypoints[kRightShoulder].x = 0.7f;
   keypoints[kNose].y = 0.8f;
-  return {test::paintKeypointFrame(keypoints)};
+  return frameOf(test::paintKeypointFrame(keypoints));
 }
 
 // Shoulders together: the classifier decides.
-VideoFrame sideways() { return {test::paintKeypointFrame(test::uniformKeypoints(0.5f, 0.4f, 0.9f))}; }
+VideoFrame sideways() { return frameOf(test::paintKeypointFrame(test::uniformKeypoints(0.5f, 0.4f, 0.9f))); }
 
 struct PostureMonitoringTest : ::testing::Test {
   core::ManualClock clock;
@@ -61,7 +61,8 @@ struct PostureMonitoringTest : ::testing::Test {
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
                                                                ICameraClient* camera = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
-        camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow});
+        camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
+        test::postureChains()});
   }
   // Starts monitoring and waits while its models load on a worker.
   static void start(PostureMonitoringVideoProcessing& posture) {
@@ -112,7 +113,8 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
     VisionProblemReporter reporter(alerts);
     const auto before = alerts.shown().size();
     auto posture = std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
-        client, clock, alerts, reporter, postureAlerts, test::generatedModels() / folder, settingsWindow});
+        client, clock, alerts, reporter, postureAlerts, test::generatedModels() / folder, settingsWindow,
+        test::postureChains()});
     posture->startMonitoring();
     posture->startMonitoring();  // re-applied while loading: one load
     ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture->isStarting(); }));
@@ -231,7 +233,7 @@ TEST_F(PostureMonitoringTest, OnlyTheFramesItScoresAreConverted) {
   QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
   start(*posture);
   std::atomic<int> conversions{0};
-  const cv::Mat picture = slouching().image();
+  const BgrImage picture = slouching().image();
   for (int i = 0; i < 30; ++i) {
     source.capture(VideoFrame::deferred([&] {
       ++conversions;

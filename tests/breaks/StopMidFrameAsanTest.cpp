@@ -29,7 +29,7 @@ VideoFrame someone() {
   auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
   keypoints[kLeftShoulder].x = 0.3f;
   keypoints[kRightShoulder].x = 0.7f;
-  return {test::paintKeypointFrame(keypoints)};
+  return frameOf(test::paintKeypointFrame(keypoints));
 }
 
 // A camera that captures as fast as it can on its own thread.
@@ -45,7 +45,7 @@ struct BusyCamera {
     client.start();
     capturer = std::thread([this] {
       const auto frame = someone();
-      while (running) source.capture({frame.image().clone()});
+      while (running) source.capture(frameOf(matOf(frame).clone()));
     });
   }
   ~BusyCamera() {

@@ -49,6 +49,7 @@ $prefix/share/icons/hicolor/128x128/apps/com.brindlelabs.norv.png
 $prefix/share/icons/hicolor/256x256/apps/com.brindlelabs.norv.png
 $prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
+$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so
 $prefix/libexec/com.brindlelabs.norv.agent
 $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "breaks/vision/ExerciseChain.h"
+#include "breaks/vision/IExerciseChain.h"
 
 namespace norv::test {
 
@@ -44,10 +44,12 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
     delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
   }
   void face(bool present) {
-    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, cv::Mat()); });
+    delegates_.invoke(
+        [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, breaks::VideoFrame()); });
   }
   void poses(const std::vector<breaks::Pose>& poses) {
-    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, cv::Mat()); });
+    delegates_.invoke(
+        [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, breaks::VideoFrame()); });
   }
   // A failing prediction ends the run, as the real chain's does.
   void fail() { record->running = false; }

@@ -16,6 +16,9 @@ inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::p
   environment.home = home;
   environment.daemonSocket = QString::fromStdString((home / "daemon.sock").string());
   environment.browserSocket = home / "browser.sock";
+  // No camera unless a test lays one out there.
+  environment.videoDeviceClass = home / "sys/class/video4linux";
+  environment.deviceFolder = home / "dev";
   if (QCoreApplication::applicationVersion().isEmpty())
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   return environment;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +10,19 @@
 #include <opencv2/core/mat.hpp>
 
 #include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/MatFrames.h"
+#include "breaks/vision/PostureChain.h"
 
 namespace norv::test {
+
+// The posture pipelines made here (the app gets them from the vision module).
+inline std::function<std::unique_ptr<breaks::IPostureChain>(const breaks::ModelFolders&, core::ITimerFactory&)>
+postureChains() {
+  return
+      [](const breaks::ModelFolders& folders, core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
+        return std::make_unique<breaks::PostureMonitoringVideoProcessingChain>(folders, timers);
+      };
+}
 
 // The generated models of this test process (written once, on first use, by
 // tests/fixtures/vision/make_models.py run with Debian's Python): the working models

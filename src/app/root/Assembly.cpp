@@ -12,8 +12,9 @@
 #include "app/daemon/DaemonManager.h"
 #include "app/statusbar/StatusAreaWatcher.h"
 #include "breaks/camera/CameraClient.h"
-#include "breaks/camera/QtCameraFrameSource.h"
+#include "breaks/camera/ModuleCameraSource.h"
 #include "breaks/manager/BreakManager.h"
+#include "breaks/module/VisionLibrary.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
@@ -21,8 +22,7 @@
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/reminder/BreakReminderPresenter.h"
 #include "breaks/schedule/BreakScheduler.h"
-#include "breaks/vision/ExerciseClassifier.h"
-#include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/ModelFolders.h"
 #include "core/ipc/DaemonLinkClient.h"
 #include "core/net/AnalyticsClient.h"
 #include "core/net/BackendRepositories.h"
@@ -187,9 +187,16 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 16. The countdown panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   auto& countdownPanel = store.make<ui::CountdownPanel>(screens);
-  // 17. The one camera, and camera client 1 (the breaks'); model problems are told once.
+  // 17. The one camera, and camera client 1 (the breaks'); model problems are told once. The
+  // camera and the pose pipelines come from the vision module, loaded when a camera feature
+  // first starts.
+  // Shared: the pipelines are made on workers, which may finish after the app is gone.
+  const auto vision = store.share<breaks::VisionLibrary>(
+      environment.visionModule.empty()
+          ? breaks::VisionLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())
+          : environment.visionModule);
   breaks::IVideoFrameSource& cameraSource =
-      environment.camera ? *environment.camera : store.make<breaks::QtCameraFrameSource>();
+      environment.camera ? *environment.camera : store.make<breaks::ModuleCameraSource>(*vision);
   auto& camera = store.make<breaks::SharedCamera>(cameraSource, settingsReader);
   d.cameraClient = &store.make<breaks::CameraClient>(camera);
   auto& visionProblems = store.make<breaks::VisionProblemReporter>(*d.alertManager);
@@ -205,15 +212,28 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                 core::Constants::applicationSupportDirectory(environment.home),
                 {appPath.parent_path() / "../share/com.brindlelabs.norv/models", NORV_PACKAGE_MODELS_DIR})
           : breaks::ModelFolders(environment.modelsFolder);
-  auto& exerciseClassifierStore = store.make<breaks::ExerciseClassifierStore>(
-      modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
+  const auto exerciseChains = [vision, &visionProblems, modelsFolder]() -> std::unique_ptr<breaks::IExerciseChain> {
+    breaks::IVisionModule* module = vision->module();
+    if (!module) {
+      visionProblems.reportExerciseModel(vision->error());
+      return nullptr;
+    }
+    return module->makeExerciseChain(
+        modelsFolder, [&visionProblems](const std::string& details) { visionProblems.reportExerciseModel(details); });
+  };
+  const auto postureChains = [vision](const breaks::ModelFolders& folders,
+                                      core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
+    breaks::IVisionModule* module = vision->module();
+    if (!module) throw breaks::ModelLoadError(vision->error());
+    return module->makePostureChain(folders, timers);
+  };
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
   auto& settingsWindow = store.make<SettingsWindow>(*d.windowManager);
   d.settingsWindow = &settingsWindow;
   const auto postureMonitoring = [&, modelsFolder ](breaks::ICameraClient & client) -> auto& {
-    return store.make<breaks::PostureMonitoringVideoProcessing>(
-        breaks::PostureMonitoringVideoProcessing::Dependencies{client, *d.timerFactory, *d.alertManager, visionProblems,
-                                                               postureAlertManager, modelsFolder, *d.settingsWindow});
+    return store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
+        client, *d.timerFactory, *d.alertManager, visionProblems, postureAlertManager, modelsFolder, *d.settingsWindow,
+        postureChains});
   };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
@@ -221,7 +241,10 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 19. The break manager, over camera client 1.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, countdownPanel, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
-      *d.timerFactory, breaks::BreakManager::exerciseChains(exerciseClassifierStore, modelsFolder)});
+      *d.timerFactory, exerciseChains, [vision](QWidget* parent) -> QWidget* {
+        breaks::IVisionModule* module = vision->module();
+        return module ? module->makeWorkoutDemoView(parent) : nullptr;
+      }});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   d.breakScheduler = &store.make<breaks::BreakScheduler>(
       breaks::BreakScheduler::Services{*d.appState, *d.breakManager, *d.windowManager, *d.clock, *d.timerFactory});

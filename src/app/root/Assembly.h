@@ -40,6 +40,14 @@ class ObjectStore {
     types_.emplace_back(typeid(T));
     return reference;
   }
+  // Built like `make`, for an object that a worker may still hold when the store goes.
+  template <class T, class... Args>
+  std::shared_ptr<T> share(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    objects_.push_back(object);
+    types_.emplace_back(typeid(T));
+    return object;
+  }
   std::size_t size() const { return objects_.size(); }
   // How many objects of exactly this type were built: what must be one is one.
   template <class T>
@@ -60,6 +68,9 @@ struct AssemblyEnvironment {
   std::filesystem::path appPath;
   QString daemonSocket;
   std::filesystem::path machineIdFile = "/etc/machine-id";
+  // Where the camera list is read: the kernel's video device class and the device nodes.
+  std::filesystem::path videoDeviceClass = "/sys/class/video4linux";
+  std::filesystem::path deviceFolder = "/dev";
   QDBusConnection systemBus{QStringLiteral("norv-no-system-bus")};
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
   // XDG_CURRENT_DESKTOP ("GNOME", "KDE"...): what the app tells a user whose desktop shows no status item.
@@ -69,6 +80,8 @@ struct AssemblyEnvironment {
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
   // folder, the package's folder).
   std::filesystem::path modelsFolder;
+  // The vision module (the camera, the pose pipelines); empty: the one beside this program.
+  std::filesystem::path visionModule;
   // The system's edge, which tests replace with fakes; left empty, the app builds its own: the
   // system clock and event-loop timers, the Qt camera, the browsers' control (the extension's
   // socket above).

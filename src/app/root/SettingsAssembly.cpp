@@ -14,6 +14,7 @@
 #include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
+#include "platform/linux/LinuxVideoCaptureDevices.h"
 #include "platform/linux/XdgAutostartLoginItem.h"
 #include "screens/account/AccountView.h"
 #include "screens/common/ScreenDialogs.h"
@@ -86,7 +87,8 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
                                                         {"--app", appPath.string()}});
   auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(*d.settingsStore, appLoginItem);
   auto& feedbackSource = store.make<net::FeedbackDataSource>(*d.httpClient, net::EnvironmentVariables::newApiURL());
-  auto& cameras = store.make<screens::SystemCameraDevices>();
+  auto& cameras = store.make<screens::SystemCameraDevices>(store.make<platform::LinuxVideoCaptureDevices>(
+      platform::LinuxVideoCaptureDevices::Paths{environment.videoDeviceClass, environment.deviceFolder}));
   const auto searchPaths = ui::appicon::SearchPaths::fromEnvironment();
   auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();

@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <opencv2/imgproc.hpp>
 
 namespace norv::breaks {
 
@@ -16,14 +15,13 @@ CameraPreviewView::CameraPreviewView(FramePublisher& frames, QWidget* parent) : 
 CameraPreviewView::~CameraPreviewView() { subscription_.cancel(); }
 
 void CameraPreviewView::takeFrame(const VideoFrame& frame) {
-  const cv::Mat& picture = frame.image();
-  if (picture.empty() || picture.type() != CV_8UC3) return;
-  cv::Mat rgb;
-  cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
-  QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
+  const BgrImage& picture = frame.image();
+  if (picture.empty()) return;
+  const QImage image(picture.data, picture.width, picture.height, static_cast<qsizetype>(picture.stride),
+                     QImage::Format_BGR888);
   {
     std::lock_guard lock(mutex_);
-    image_ = image.copy();
+    image_ = image.convertToFormat(QImage::Format_RGB888);
   }
   QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
 }

@@ -7,11 +7,10 @@
 #include <QMediaDevices>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include "breaks/camera/CameraErrors.h"
 #include "core/logging/Logging.h"
+#include "platform/linux/LinuxVideoCaptureDevices.h"
 
 namespace norv::breaks {
 
@@ -19,9 +18,8 @@ namespace {
 
 QCameraDevice chooseDevice(const std::string& deviceId) {
   if (!deviceId.empty()) {
-    const auto wanted = QByteArray::fromStdString(deviceId);
     for (const auto& device : QMediaDevices::videoInputs())
-      if (device.id() == wanted) return device;
+      if (platform::sameCameraDevice(deviceId, device.id().toStdString())) return device;
   }
   return QMediaDevices::defaultVideoInput();
 }
@@ -91,15 +89,13 @@ void QtCameraFrameSource::takeFrame(const QVideoFrame& frame) {
   sink_(VideoFrame::deferred([frame] { return toPicture(frame); }));
 }
 
-cv::Mat QtCameraFrameSource::toPicture(const QVideoFrame& frame) {
-  const QImage image = frame.toImage().convertToFormat(QImage::Format_RGB888);
-  if (image.isNull()) return {};
-  const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
-                    static_cast<size_t>(image.bytesPerLine()));
-  cv::Mat bgr;
-  cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
-  cv::flip(bgr, bgr, 1);  // mirrored, as a preview shows the user
-  return bgr;
+BgrImage QtCameraFrameSource::toPicture(const QVideoFrame& frame) {
+  // Mirrored, as a preview shows the user.
+  auto image = std::make_shared<const QImage>(
+      frame.toImage().convertToFormat(QImage::Format_BGR888).mirrored(/*horizontally=*/true, /*vertically=*/false));
+  if (image->isNull()) return {};
+  return BgrImage{image->width(), image->height(), static_cast<std::size_t>(image->bytesPerLine()), image->constBits(),
+                  image};
 }
 
 }  // namespace norv::breaks

@@ -28,7 +28,7 @@ class QtCameraFrameSource final : public QObject, public IVideoFrameSource {
   bool isRunning() const override;
 
   // The frame's picture, mirrored BGR; empty when the frame cannot be read.
-  static cv::Mat toPicture(const QVideoFrame& frame);
+  static BgrImage toPicture(const QVideoFrame& frame);
 
  private:
   void takeFrame(const QVideoFrame& frame);

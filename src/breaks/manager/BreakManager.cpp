@@ -8,8 +8,6 @@
 
 #include "breaks/overlay/BreakOverlayView.h"
 #include "breaks/overlay/BreakOverlayViewModel.h"
-#include "breaks/vision/ExerciseChain.h"
-#include "breaks/vision/OnnxModel.h"
 #include "core/logging/Logging.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/Windows.h"
@@ -24,20 +22,6 @@ BreakManager::BreakManager(Services services, QObject* parent)
       lockState_(services_.systemState),
       normalBreakManager_(services_.timers) {
   connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakManager::followLockState);
-}
-
-BreakManager::ChainFactory BreakManager::exerciseChains(ExerciseClassifierStore& classifiers,
-                                                        ModelFolders modelsFolder) {
-  return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
-    auto classifier = classifiers.classifier();  // its problems are told once, by the store
-    if (!classifier) return nullptr;
-    try {
-      return std::make_unique<VideoProcessingChain>(classifier, modelFile(modelsFolder, kKeypointModelName));
-    } catch (const ModelLoadError& error) {
-      qCCritical(lcNorvExercise, "No exercise chain for the break: %s", error.what());
-      return nullptr;
-    }
-  };
 }
 
 BreakManager::~BreakManager() {
@@ -115,7 +99,7 @@ void BreakManager::openOverlay(QScreen* screen) {
   auto window = shell::WindowManager::makeOverlayWindow(shell::Windows::breakOverlay, screen);
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, window.get()));
+  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get()));
   QPointer<QWidget> kept(window.get());
   screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
     if (kept) kept->setGeometry(geometry);

@@ -19,7 +19,6 @@
 #include "breaks/manager/IBreakManager.h"
 #include "breaks/manager/NormalBreakManager.h"
 #include "breaks/manager/ScreenLockState.h"
-#include "breaks/vision/ExerciseClassifier.h"
 #include "breaks/vision/IExerciseChain.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
@@ -50,12 +49,12 @@ class BreakManager final : public IBreakManager {
     const core::IClock& clock;
     core::ITimerFactory& timers;
     ChainFactory makeChain;
+    // The exercise break's demonstration clip; none when empty.
+    std::function<QWidget*(QWidget* parent)> makeDemonstration = {};
   };
 
   explicit BreakManager(Services services, QObject* parent = nullptr);
 
-  // Chains over the app's one exercise classifier and the keypoint model of the folders.
-  static ChainFactory exerciseChains(ExerciseClassifierStore& classifiers, ModelFolders modelsFolder);
   ~BreakManager() override;
 
   QCoro::Task<> startBreak(core::BreakSettings settings) override;

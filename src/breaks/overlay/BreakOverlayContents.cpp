@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "breaks/camera/CameraPreviewView.h"
-#include "breaks/overlay/WorkoutDemoView.h"
 #include "shell/views/RemainingTimeCountdown.h"
 #include "ui/DesignTokens.h"
 #include "ui/ViewModifiers.h"
@@ -249,8 +248,13 @@ void AFKBreakModeOverlayView::hideCameraAlert() {
 
 // ---- exercise
 
-ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, QWidget* parent)
-    : QWidget(parent), cameraFrames_(cameraFrames), length_(values.breakTimeLeftInSeconds), values_(values) {
+ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames,
+                                                           DemonstrationFactory makeDemonstration, QWidget* parent)
+    : QWidget(parent),
+      cameraFrames_(cameraFrames),
+      makeDemonstration_(std::move(makeDemonstration)),
+      length_(values.breakTimeLeftInSeconds),
+      values_(values) {
   rebuild();
 }
 
@@ -319,8 +323,8 @@ void ExerciseBreakModeOverlayView::rebuild() {
       cameraBox_ = clipped;
       leftStack->addWidget(clipped, 0, Qt::AlignHCenter | Qt::AlignTop);
 
-      demo_ = new WorkoutDemoView(right_);
-      rightStack->addWidget(demo_, 0, Qt::AlignHCenter | Qt::AlignTop);
+      demo_ = makeDemonstration_ ? makeDemonstration_(right_) : nullptr;
+      if (demo_) rightStack->addWidget(demo_, 0, Qt::AlignHCenter | Qt::AlignTop);
       instruction_ = new QLabel(right_);
       instruction_->setTextFormat(Qt::RichText);
       instruction_->setFont(sizedFont(48));

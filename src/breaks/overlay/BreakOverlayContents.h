@@ -108,7 +108,8 @@ class AFKBreakModeOverlayView final : public QWidget {
   core::Timer removeTimer_;
 };
 
-class WorkoutDemoView;
+// Makes the exercise break's demonstration clip under `parent`; null when there is none.
+using DemonstrationFactory = std::function<QWidget*(QWidget* parent)>;
 
 class ExerciseBreakModeOverlayView final : public QWidget {
   Q_OBJECT
@@ -125,13 +126,14 @@ class ExerciseBreakModeOverlayView final : public QWidget {
     bool isBodyFullyVisible = false;
     friend bool operator==(const Values&, const Values&) = default;
   };
-  ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, QWidget* parent = nullptr);
+  ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, DemonstrationFactory makeDemonstration,
+                               QWidget* parent = nullptr);
   void setValues(Values values);
   const Values& values() const { return values_; }
   QString instructionText() const;  // what the right column reads, as plain text
   // The camera's picture and the demonstration, while the camera is on; else null.
   QWidget* cameraBox() const { return cameraBox_; }
-  WorkoutDemoView* demonstration() const { return demo_; }
+  QWidget* demonstration() const { return demo_; }
   // The notice shown while no camera is on; else null.
   QWidget* noCameraNotice() const { return noCameraNotice_; }
   QWidget* fullBodyWarning() const { return fullBodyWarning_; }
@@ -140,6 +142,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   void rebuild();
 
   FramePublisher& cameraFrames_;
+  DemonstrationFactory makeDemonstration_;
   qint64 length_;
   Values values_;
   bool built_ = false;
@@ -150,7 +153,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   QLabel* instruction_ = nullptr;
   QWidget* fullBodyWarning_ = nullptr;
   QWidget* cameraBox_ = nullptr;
-  WorkoutDemoView* demo_ = nullptr;
+  QWidget* demo_ = nullptr;
   QWidget* noCameraNotice_ = nullptr;
 };
 

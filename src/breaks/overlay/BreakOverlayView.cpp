@@ -17,8 +17,9 @@ ExerciseBreakModeOverlayView::Values exerciseValues(const BreakOverlayViewModel&
 }
 }  // namespace
 
-BreakOverlayView::BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFactory& timers, QWidget* parent)
-    : QWidget(parent), model_(model) {
+BreakOverlayView::BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFactory& timers,
+                                   std::function<QWidget*(QWidget* parent)> makeDemonstration, QWidget* parent)
+    : QWidget(parent), model_(model), makeDemonstration_(std::move(makeDemonstration)) {
   auto* layout = new QVBoxLayout(this);
   // The system's safe margins around a content that takes all the room.
   layout->setContentsMargins(20, 20, 20, 20);
@@ -31,7 +32,8 @@ BreakOverlayView::BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFac
       content_ = new NormalBreakModeOverlayView(left, this);
       break;
     case BreakMode::exercise:
-      content_ = new ExerciseBreakModeOverlayView(exerciseValues(model), model.cameraFrames(), this);
+      content_ =
+          new ExerciseBreakModeOverlayView(exerciseValues(model), model.cameraFrames(), makeDemonstration_, this);
       break;
     case BreakMode::eyeReliever:
       content_ = new EyeRelieverBreakModeOverlayView(left, model.settings(), this);

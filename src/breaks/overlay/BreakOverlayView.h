@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 namespace norv::core {
 class ITimerFactory;
@@ -16,7 +17,9 @@ class BreakOverlayViewModel;
 class BreakOverlayView final : public QWidget {
   Q_OBJECT
  public:
-  BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFactory& timers, QWidget* parent = nullptr);
+  // `makeDemonstration` gives an exercise break its demonstration clip (none when empty).
+  BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFactory& timers,
+                   std::function<QWidget*(QWidget* parent)> makeDemonstration = {}, QWidget* parent = nullptr);
   QWidget* content() const { return content_; }
 
  protected:
@@ -26,6 +29,7 @@ class BreakOverlayView final : public QWidget {
   void refresh();
 
   BreakOverlayViewModel& model_;
+  std::function<QWidget*(QWidget* parent)> makeDemonstration_;
   QWidget* content_ = nullptr;
 };
 

@@ -23,13 +23,13 @@ class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDe
     QMetaObject::invokeMethod(
         model_, [model = model_, prediction] { model->handlePrediction(prediction); }, Qt::QueuedConnection);
   }
-  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const cv::Mat&) override {
+  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const VideoFrame&) override {
     const bool any = !poses.empty();
     const bool full = isFullBodyVisible(poses);
     QMetaObject::invokeMethod(
         model_, [model = model_, any, full] { model->handlePoses(any, full); }, Qt::QueuedConnection);
   }
-  void didDetectFace(IExerciseChain&, bool hasFace, const cv::Mat&) override {
+  void didDetectFace(IExerciseChain&, bool hasFace, const VideoFrame&) override {
     QMetaObject::invokeMethod(
         model_, [model = model_, hasFace] { model->handleFace(hasFace); }, Qt::QueuedConnection);
   }

@@ -1,11 +1,13 @@
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 
+#include <malloc.h>
+
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "breaks/camera/CameraErrors.h"
-#include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/ModelFolders.h"
 #include "core/logging/Logging.h"
 
 namespace norv::breaks {
@@ -14,7 +16,7 @@ namespace {
 
 // What a load on the worker hands back: a pipeline, or why there is none.
 struct LoadedChain {
-  std::shared_ptr<PostureMonitoringVideoProcessingChain> chain;
+  std::shared_ptr<IPostureChain> chain;
   std::string error;
 };
 
@@ -23,8 +25,8 @@ struct LoadedChain {
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const ModelFolders& folder, core::ITimerFactory& timers) {
-      return std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
+    deps_.loadChain = [](const ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<IPostureChain> {
+      throw ModelLoadError("No posture pipeline was given.");
     };
 }
 
@@ -61,7 +63,7 @@ QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
   begin(loaded.chain);
 }
 
-void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVideoProcessingChain> chain) {
+void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chain) {
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
   videoProcessingChain_ = std::move(chain);
   videoProcessingChain_->setDelegate(this);
@@ -90,8 +92,13 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<PostureMonitoringVi
 void PostureMonitoringVideoProcessing::stopMonitoring() {
   ++start_;
   starting_ = false;
-  if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
-  videoProcessingChain_.reset();
+  if (videoProcessingChain_) {
+    videoProcessingChain_->stopProcessing();
+    videoProcessingChain_.reset();
+    // The model's memory, freed in the arenas of the threads that loaded and ran it, would
+    // otherwise stay resident (about 70 MiB) until the next run reused it.
+    malloc_trim(0);
+  }
   deps_.camera.stop();
   isMonitoring_ = false;
   deps_.postureAlerts.closeBlockingWindow();

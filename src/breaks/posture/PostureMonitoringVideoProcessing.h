@@ -10,7 +10,9 @@
 #include "breaks/camera/ICameraClient.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/VisionProblemReporter.h"
-#include "breaks/vision/PostureChain.h"
+#include "breaks/vision/IPostureChain.h"
+#include "breaks/vision/ModelFolders.h"
+#include "core/time/Clock.h"
 #include "shell/services/AlertManager.h"
 #include "shell/services/ISettingsWindowPresenter.h"
 
@@ -23,8 +25,8 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   Q_OBJECT
  public:
   // Builds a pipeline over the models of the folders; throws ModelLoadError. Runs on a worker.
-  using ChainLoader = std::function<std::unique_ptr<PostureMonitoringVideoProcessingChain>(
-      const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
+  using ChainLoader =
+      std::function<std::unique_ptr<IPostureChain>(const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
 
   struct Dependencies {
     ICameraClient& camera;
@@ -35,7 +37,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     ModelFolders modelsFolder;
     // Opens the app's posture settings (the "Go to Settings" of the camera alert).
     shell::ISettingsWindowPresenter& settingsWindow;
-    // The real models' loader when not given.
+    // The vision module's pipeline in the app; without one, monitoring never starts.
     ChainLoader loadChain = {};
   };
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
@@ -60,10 +62,10 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
   void didFail(const std::string& reason) override;
   QCoro::Task<> load(std::uint64_t start);
-  void begin(std::shared_ptr<PostureMonitoringVideoProcessingChain> chain);
+  void begin(std::shared_ptr<IPostureChain> chain);
 
   Dependencies deps_;
-  std::shared_ptr<PostureMonitoringVideoProcessingChain> videoProcessingChain_;
+  std::shared_ptr<IPostureChain> videoProcessingChain_;
   bool isMonitoring_ = false;
   bool starting_ = false;
   // Counts starts and stops: a load finishing for an older one is dropped.

@@ -1,5 +1,6 @@
 #include "breaks/vision/ExerciseChain.h"
 
+#include "breaks/vision/MatFrames.h"
 #include "core/logging/Logging.h"
 
 namespace norv::breaks {
@@ -28,7 +29,7 @@ void VideoProcessingChain::tellListeners(Call&& call) {
 }
 
 void VideoProcessingChain::processFrame(const VideoFrame& frame) {
-  const cv::Mat& image = frame.image();
+  const cv::Mat image = matOf(frame);
   if (image.empty()) return;
   std::vector<BodyObservation> bodies;
   try {
@@ -38,10 +39,10 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
     qCDebug(lcNorvExercise, "No body read from a frame: %s", error.what());
   }
   const bool hasFace = isFacePresent(faceDetector_.detect(image));
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, image); });
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame); });
 
   const auto poses = Pose::posesFromObservations(bodies);
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, image); });
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame); });
 
   const Pose* largest = selectLargestPose(poses);
   accumulateWindow(window_, largest ? largest->multiArray : std::nullopt, predictionWindowSize_);
@@ -65,7 +66,7 @@ const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& pos
   return largest;
 }
 
-void VideoProcessingChain::accumulateWindow(Window& window, std::optional<cv::Mat> element, int windowSize) {
+void VideoProcessingChain::accumulateWindow(Window& window, std::optional<KeypointArray> element, int windowSize) {
   if (static_cast<int>(window.size()) == windowSize)
     window.erase(window.begin(), window.begin() + std::min<std::ptrdiff_t>(kWindowStride, window.size()));
   window.push_back(std::move(element));
@@ -79,12 +80,25 @@ ActionPrediction VideoProcessingChain::predictFromWindow(const Window& window) {
   for (int t = 0; t < size; ++t) {
     const auto& element = window[static_cast<std::size_t>(t)];
     if (element) ++validPoses;
-    const cv::Mat& source = element ? *element : Pose::emptyKeypoints();
-    cv::Mat row(1, static_cast<int>(frameValues), CV_32F, poses.ptr<float>() + t * frameValues);
-    source.reshape(1, 1).convertTo(row, CV_32F);
+    const KeypointArray& source = element ? *element : Pose::emptyKeypoints();
+    std::copy(source.begin(), source.end(), poses.ptr<float>() + t * frameValues);
   }
   if (validPoses < size * 60 / 100) return ActionPrediction::noPerson();
   return classifier_->classifyWindow(poses);
+}
+
+std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,
+                                                                ModelFolders modelsFolder) {
+  return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
+    auto classifier = classifiers.classifier();  // its problems are told once, by the store
+    if (!classifier) return nullptr;
+    try {
+      return std::make_unique<VideoProcessingChain>(classifier, modelFile(modelsFolder, kKeypointModelName));
+    } catch (const ModelLoadError& error) {
+      qCCritical(lcNorvExercise, "No exercise chain for the break: %s", error.what());
+      return nullptr;
+    }
+  };
 }
 
 }  // namespace norv::breaks

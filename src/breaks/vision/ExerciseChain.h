@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,9 +46,9 @@ class VideoProcessingChain final : public IExerciseChain {
   void processFrame(const VideoFrame& frame);
 
   // The window's steps, apart for tests: absent entries are frames without a valid pose.
-  using Window = std::deque<std::optional<cv::Mat>>;
+  using Window = std::deque<std::optional<KeypointArray>>;
   static const Pose* selectLargestPose(const std::vector<Pose>& poses);
-  static void accumulateWindow(Window& window, std::optional<cv::Mat> element, int windowSize);
+  static void accumulateWindow(Window& window, std::optional<KeypointArray> element, int windowSize);
   ActionPrediction predictFromWindow(const Window& window);
 
  private:
@@ -64,5 +65,10 @@ class VideoProcessingChain final : public IExerciseChain {
   FrameSubscription subscription_;
   Window window_;
 };
+
+// Chains over the app's one exercise classifier and the keypoint model of the folders; a
+// factory's chain is null when the models cannot be used. Called on a worker thread.
+std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,
+                                                                ModelFolders modelsFolder);
 
 }  // namespace norv::breaks

@@ -11,27 +11,10 @@
 
 #include <opencv2/dnn/dnn.hpp>
 
+#include "breaks/vision/ExercisePrediction.h"
 #include "breaks/vision/OnnxModel.h"
 
 namespace norv::breaks {
-
-// The exercises that count as repetitions.
-enum class WorkoutExercise { jumpingJacks, burpees, lunges };
-std::string_view rawValue(WorkoutExercise exercise);
-// Exact, case-sensitive; any other text gives none.
-std::optional<WorkoutExercise> workoutExerciseFromRawValue(std::string_view text);
-
-// What the listeners are told after each window.
-struct ActionPrediction {
-  std::string label;
-  std::optional<double> confidence;
-
-  static constexpr char kNoPerson[] = "No Person";
-  static constexpr char kLowConfidence[] = "Low Confidence";
-  static ActionPrediction noPerson() { return {kNoPerson, std::nullopt}; }
-  static ActionPrediction lowConfidence() { return {kLowConfidence, std::nullopt}; }
-  friend bool operator==(const ActionPrediction&, const ActionPrediction&) = default;
-};
 
 // An exercise model the chain cannot use. `unavailable()` tells a missing or
 // unreadable file (exercise breaks fall back to a normal break) from a model that is

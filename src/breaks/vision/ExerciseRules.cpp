@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/Pose.h"
 
 namespace norv::breaks {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/ExercisePrediction.h"
 #include "breaks/vision/FramePublisher.h"
 #include "breaks/vision/Pose.h"
 #include "core/utils/MulticastDelegate.h"
@@ -17,8 +17,8 @@ class VideoProcessingChainDelegate {
  public:
   virtual ~VideoProcessingChainDelegate() = default;
   virtual void didPredict(IExerciseChain& chain, const ActionPrediction& prediction) = 0;
-  virtual void didDetectPoses(IExerciseChain& chain, const std::vector<Pose>& poses, const cv::Mat& frame) = 0;
-  virtual void didDetectFace(IExerciseChain& chain, bool hasFace, const cv::Mat& frame) = 0;
+  virtual void didDetectPoses(IExerciseChain& chain, const std::vector<Pose>& poses, const VideoFrame& frame) = 0;
+  virtual void didDetectFace(IExerciseChain& chain, bool hasFace, const VideoFrame& frame) = 0;
 };
 
 // What a user of the exercise pipeline drives (the break overlay model; tests fake it).

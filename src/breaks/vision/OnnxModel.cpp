@@ -1,53 +1,17 @@
 #include "breaks/vision/OnnxModel.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <onnx/onnx_pb.h>
 
 namespace norv::breaks {
-
-std::filesystem::path ModelFolders::file(const std::string& name) const {
-  for (const auto& folder : folders_) {
-    std::error_code ec;
-    auto candidate = folder / (name + ".onnx");
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-  }
-  return (folders_.empty() ? std::filesystem::path() : folders_.front()) / (name + ".onnx");
-}
-
-bool ModelFolders::has(const std::string& name) const {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(file(name), ec);
-}
-
-ModelFolders modelsDirectory(const std::filesystem::path& userDataFolder,
-                             const std::vector<std::filesystem::path>& packageFolders) {
-  if (const char* overridden = std::getenv("NORV_MODELS_DIR"); overridden && *overridden)
-    return ModelFolders(std::filesystem::path(overridden));
-  std::vector<std::filesystem::path> folders{userDataFolder / "models"};
-  const auto add = [&folders](const std::filesystem::path& folder) {
-    const auto normal = folder.lexically_normal();
-    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) folders.push_back(normal);
-  };
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  std::string list = dataDirs && *dataDirs ? dataDirs : "/usr/local/share/:/usr/share/";
-  std::size_t start = 0;
-  while (start <= list.size()) {
-    const auto end = std::min(list.find(':', start), list.size());
-    const std::filesystem::path entry = list.substr(start, end - start);
-    // Relative entries are invalid and ignored.
-    if (entry.is_absolute()) add(entry / "com.brindlelabs.norv" / "models");
-    start = end + 1;
-  }
-  for (const auto& folder : packageFolders)
-    if (!folder.empty()) add(folder);
-  return ModelFolders(std::move(folders));
-}
-
-std::filesystem::path modelFile(const ModelFolders& folders, const std::string& name) { return folders.file(name); }
 
 namespace {
 
@@ -64,14 +28,63 @@ OnnxValueInfo valueInfo(const onnx::ValueInfoProto& proto) {
   return info;
 }
 
-}  // namespace
-
-OnnxModelInfo readOnnxModelInfo(const std::filesystem::path& file) {
+onnx::ModelProto parseModel(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ModelLoadError("The model file " + file.string() + " is missing or cannot be read.");
   onnx::ModelProto model;
   if (!model.ParseFromIstream(&in) || !model.has_graph())
     throw ModelLoadError("The model file " + file.string() + " is not a readable ONNX model.");
+  return model;
+}
+
+std::optional<float> scalarValue(const onnx::TensorProto& tensor) {
+  if (tensor.data_type() != onnx::TensorProto::FLOAT || tensor.dims_size() > 1 ||
+      (tensor.dims_size() == 1 && tensor.dims(0) != 1))
+    return std::nullopt;
+  if (tensor.float_data_size() == 1) return tensor.float_data(0);
+  if (tensor.raw_data().size() != sizeof(float)) return std::nullopt;
+  float value = 0;  // raw data is little-endian, as this machine
+  std::memcpy(&value, tensor.raw_data().data(), sizeof value);
+  return value;
+}
+
+// OpenCV 4.6 reads a Clip's bounds only as the attributes opset 11 replaced by inputs. Bounds
+// that are constants move back to attributes, so that OpenCV runs the clip as its ReLU6, folded
+// into the convolution before it. Returns whether a node changed.
+bool clipBoundsAsAttributes(onnx::GraphProto& graph) {
+  std::map<std::string, float> scalars;
+  for (const auto& initializer : graph.initializer())
+    if (const auto value = scalarValue(initializer)) scalars[initializer.name()] = *value;
+  bool changed = false;
+  for (auto& node : *graph.mutable_node()) {
+    if (node.op_type() != "Clip" || (!node.domain().empty() && node.domain() != "ai.onnx") || node.input_size() < 2)
+      continue;
+    const char* names[] = {"min", "max"};
+    std::vector<std::pair<const char*, float>> bounds;
+    bool constant = true;
+    for (int i = 1; i < node.input_size() && constant; ++i) {
+      if (node.input(i).empty()) continue;  // no bound on that side
+      const auto found = scalars.find(node.input(i));
+      constant = found != scalars.end();
+      if (constant) bounds.emplace_back(names[i - 1], found->second);
+    }
+    if (!constant) continue;  // OpenCV says what it cannot read
+    node.mutable_input()->DeleteSubrange(1, node.input_size() - 1);
+    for (const auto& [name, value] : bounds) {
+      auto* attribute = node.add_attribute();
+      attribute->set_name(name);
+      attribute->set_type(onnx::AttributeProto::FLOAT);
+      attribute->set_f(value);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
+
+OnnxModelInfo readOnnxModelInfo(const std::filesystem::path& file) {
+  const auto model = parseModel(file);
   OnnxModelInfo info;
   std::set<std::string> weights;
   for (const auto& initializer : model.graph().initializer()) weights.insert(initializer.name());
@@ -83,8 +96,17 @@ OnnxModelInfo readOnnxModelInfo(const std::filesystem::path& file) {
 }
 
 cv::dnn::Net loadOnnxNet(const std::filesystem::path& file) {
+  std::string adapted;
+  {
+    auto model = parseModel(file);
+    if (clipBoundsAsAttributes(*model.mutable_graph())) model.SerializeToString(&adapted);
+  }  // the parsed copy goes before OpenCV makes its own
   try {
-    auto net = cv::dnn::readNetFromONNX(file.string());
+    auto net = adapted.empty() ? cv::dnn::readNetFromONNX(file.string())
+                               : cv::dnn::readNetFromONNX(adapted.data(), adapted.size());
+    adapted = std::string();
+    // The file was parsed twice on the way (here and by OpenCV): give those copies back.
+    malloc_trim(0);
     if (net.empty()) throw ModelLoadError("The model file " + file.string() + " holds no network.");
     net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
     net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);

@@ -45,7 +45,7 @@ BodyObservation bodyFromKeypoints(const Keypoints& keypoints) {
 
 std::optional<Pose::Landmark> Pose::landmark(const RecognizedPoint& point) {
   if (!(point.confidence >= kMinimumConfidence)) return std::nullopt;
-  return Landmark{point.joint, cv::Point2f(point.x, point.y)};
+  return Landmark{point.joint, Point2{point.x, point.y}};
 }
 
 std::optional<Pose> Pose::fromObservation(const BodyObservation& observation) {
@@ -56,13 +56,13 @@ std::optional<Pose> Pose::fromObservation(const BodyObservation& observation) {
   }
   if (pose.landmarks.empty()) return std::nullopt;
   pose.area = boundingArea(pose.landmarks);
-  cv::Mat keypoints(std::vector<int>{1, 3, kKeypointArrayJoints}, CV_32F);
-  int column = 0;
+  KeypointArray keypoints{};
+  std::size_t column = 0;
   for (const auto& point : observation.points) {
     if (point.joint == BodyJoint::root) continue;
-    keypoints.at<float>(0, 0, column) = point.x;
-    keypoints.at<float>(0, 1, column) = point.y;
-    keypoints.at<float>(0, 2, column) = point.confidence;
+    keypoints[column] = point.x;
+    keypoints[kKeypointArrayJoints + column] = point.y;
+    keypoints[2 * kKeypointArrayJoints + column] = point.confidence;
     ++column;
   }
   pose.multiArray = keypoints;
@@ -88,9 +88,8 @@ std::vector<Pose> Pose::posesFromObservations(const std::vector<BodyObservation>
   return poses;
 }
 
-const cv::Mat& Pose::emptyKeypoints() {
-  // Built once, thread-safely, and only read afterwards.
-  static const cv::Mat empty(std::vector<int>{1, 3, kKeypointArrayJoints}, CV_64F, cv::Scalar(0));
+const KeypointArray& Pose::emptyKeypoints() {
+  static const KeypointArray empty{};
   return empty;
 }
 

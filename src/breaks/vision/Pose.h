@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <opencv2/core/mat.hpp>
-
-#include "breaks/vision/KeypointModel.h"
+#include "breaks/vision/Keypoints.h"
 
 namespace norv::breaks {
 
@@ -57,24 +55,33 @@ struct BodyObservation {
 // confident of its two points.
 BodyObservation bodyFromKeypoints(const Keypoints& keypoints);
 
+// A point in frame fractions.
+struct Point2 {
+  float x = 0;
+  float y = 0;
+};
+
+// What the exercise classifier reads of one frame: rows x, y, confidence of the 18 joints.
+using KeypointArray = std::array<float, 3 * kKeypointArrayJoints>;
+
 struct Pose {
   struct Landmark {
     BodyJoint name;
-    cv::Point2f location;
+    Point2 location;
   };
   static constexpr float kMinimumConfidence = 0.2f;
 
-  std::vector<Landmark> landmarks;    // confident joints in joint order, never the root; never empty
-  std::optional<cv::Mat> multiArray;  // [1, 3, 18] float: rows x, y, confidence
-  double area = 0;                    // of the landmarks' bounding box, in frame fractions
+  std::vector<Landmark> landmarks;  // confident joints in joint order, never the root; never empty
+  std::optional<KeypointArray> multiArray;
+  double area = 0;  // of the landmarks' bounding box, in frame fractions
 
   // None when no joint but the root is confident enough.
   static std::optional<Pose> fromObservation(const BodyObservation& observation);
   static std::optional<Landmark> landmark(const RecognizedPoint& point);
   static double boundingArea(const std::vector<Landmark>& landmarks);
   static std::vector<Pose> posesFromObservations(const std::vector<BodyObservation>& observations);
-  // The keypoint array of a frame without a body: [1, 3, 18] of 64-bit zeros, shared.
-  static const cv::Mat& emptyKeypoints();
+  // The keypoint array of a frame without a body: zeros, shared.
+  static const KeypointArray& emptyKeypoints();
 
   const Landmark* find(BodyJoint joint) const;
 };

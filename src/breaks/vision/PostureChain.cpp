@@ -4,7 +4,9 @@
 
 #include <QMetaObject>
 
+#include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/OpenCvThreads.h"
 
 namespace norv::breaks {
 
@@ -88,10 +90,12 @@ void PostureMonitoringVideoProcessingChain::work() {
     std::optional<Posture> posture;
     std::string failure;
     try {
-      const cv::Mat& image = frame.image();
+      const cv::Mat image = matOf(frame);
       if (!image.empty())
-        posture =
-            scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        runOpenCvOnThisThread([&] {
+          posture =
+              scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+        });
     } catch (const PredictionError& error) {
       failure = error.what();
     }

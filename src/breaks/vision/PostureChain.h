@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "breaks/vision/FramePublisher.h"
+#include "breaks/vision/IPostureChain.h"
 #include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureScoring.h"
@@ -19,19 +20,11 @@
 
 namespace norv::breaks {
 
-class PostureMonitoringVideoProcessingChainDelegate {
- public:
-  virtual ~PostureMonitoringVideoProcessingChainDelegate() = default;
-  virtual void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) = 0;
-  // A frame failed (a prediction error): the chain has stopped taking frames.
-  virtual void didFail(const std::string& reason) = 0;
-};
-
 // Turns camera frames into posture scores: at most one frame every 5 seconds (the
 // newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
 // scored by the nose rule or the classifier on a worker thread of its own; results
 // reach the delegate on the thread that built the chain (the GUI thread).
-class PostureMonitoringVideoProcessingChain {
+class PostureMonitoringVideoProcessingChain final : public IPostureChain {
  public:
   static constexpr std::chrono::seconds kFrameInterval{5};
   static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
@@ -40,19 +33,15 @@ class PostureMonitoringVideoProcessingChain {
   // none); throws ModelLoadError.
   PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder, core::ITimerFactory& timers);
   // Stops and joins the worker before its buffers are freed.
-  ~PostureMonitoringVideoProcessingChain();
+  ~PostureMonitoringVideoProcessingChain() override;
   PostureMonitoringVideoProcessingChain(const PostureMonitoringVideoProcessingChain&) = delete;
   PostureMonitoringVideoProcessingChain& operator=(const PostureMonitoringVideoProcessingChain&) = delete;
 
-  // Not owned; cleared by stopProcessing.
-  void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) { delegate_ = delegate; }
-  void setUpstreamFramePublisher(FramePublisher* publisher) { upstream_ = publisher; }
-
-  // Subscribes to the upstream publisher (replacing an earlier run) and starts the worker.
-  void startProcessing();
-  // Ends the subscription, waits for a frame under way, clears the delegate.
-  void stopProcessing();
-  bool isProcessing() const { return subscription_.isActive(); }
+  void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) override { delegate_ = delegate; }
+  void setUpstreamFramePublisher(FramePublisher* publisher) override { upstream_ = publisher; }
+  void startProcessing() override;
+  void stopProcessing() override;
+  bool isProcessing() const override { return subscription_.isActive(); }
 
   // The subscriber: keeps the newest frame for the next tick. Any thread.
   void offerFrame(const VideoFrame& frame);

@@ -1,23 +1,21 @@
 #include "screens/general/SystemCameraDevices.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
+#include "platform/VideoCaptureDevices.h"
 
 namespace norv::screens {
-namespace {
-CameraDevice toDevice(const QCameraDevice& camera) { return {camera.id().toStdString(), camera.description()}; }
-}  // namespace
+
+SystemCameraDevices::SystemCameraDevices(platform::IVideoCaptureDevices& system) : system_(system) {}
 
 std::vector<CameraDevice> SystemCameraDevices::devices() {
   std::vector<CameraDevice> list;
-  for (const QCameraDevice& camera : QMediaDevices::videoInputs()) list.push_back(toDevice(camera));
+  for (const auto& device : system_.list()) list.push_back({device.path, QString::fromStdString(device.name)});
   return list;
 }
 
 std::optional<CameraDevice> SystemCameraDevices::defaultDevice() {
-  const QCameraDevice camera = QMediaDevices::defaultVideoInput();
-  if (camera.isNull()) return std::nullopt;
-  return toDevice(camera);
+  auto list = devices();
+  if (list.empty()) return std::nullopt;
+  return std::move(list.front());
 }
 
 }  // namespace norv::screens
