@@ -51,7 +51,10 @@ TEST(CoordinatorLoad, NothingStartsOrIsWrittenUntilTheDocumentArrivesThenTheStar
   w.clock.runDue();
   EXPECT_TRUE(w.log.empty()) << "no feature starts on the defaults";
   EXPECT_TRUE(w.state.isReadingSettings());
+  // A change meanwhile is written nowhere, and made again on the document read.
+  w.state.editSettings([](norv::core::Settings& s) { s.launchAtLogin = true; });
   EXPECT_EQ(w.repository.saves(), written);
+  EXPECT_EQ(norv::test::readFile(w.settingsFile), onDisk);
 
   w.repository.release();
   norv::test::runTask(std::move(started));
@@ -61,11 +64,12 @@ TEST(CoordinatorLoad, NothingStartsOrIsWrittenUntilTheDocumentArrivesThenTheStar
   EXPECT_EQ(w.log, direct.log) << "the same steps in the same order";
   EXPECT_TRUE(w.has("website block") && w.has("apps start 1")) << "the start ran on the file's document";
   EXPECT_EQ(w.apps.started.back(), std::set<std::string>{"org.example.Game"});
-  ASSERT_EQ(w.state.settings().websiteBlockerSettings.domainsToBlock.size(), 1u);
-  EXPECT_EQ(w.state.settings().websiteBlockerSettings.domainsToBlock[0].value, "news.example");
-  EXPECT_EQ(w.repository.saves(), written) << "a sound document is not written back";
-  EXPECT_EQ(norv::test::readFile(w.settingsFile), onDisk);
-  EXPECT_EQ(w.repository.loads(), 1);
+  for (const auto& document : {w.state.settings(), w.repository.load()}) {
+    ASSERT_EQ(document.websiteBlockerSettings.domainsToBlock.size(), 1u);
+    EXPECT_EQ(document.websiteBlockerSettings.domainsToBlock[0].value, "news.example");
+    EXPECT_TRUE(document.launchAtLogin);
+  }
+  EXPECT_EQ(w.repository.saves(), written + 1) << "the file's document and the change, once";
 
   // A change now is handled as ever, and saved.
   w.log.clear();

@@ -47,6 +47,8 @@ struct CountingStore final : norv::core::ISettingsStore {
   std::vector<std::string> reload() override { return inner.reload(); }
   FileDocument readFile() const override { return inner.readFile(); }
   std::vector<std::string> adopt(FileDocument read) override { return inner.adopt(std::move(read)); }
+  void holdChanges() override { inner.holdChanges(); }
+  bool release() override { return inner.release(); }
   norv::core::Subscription observe(Observer observer) override { return inner.observe(std::move(observer)); }
 };
 

@@ -31,10 +31,6 @@ class HeldSettingsRepository final : public core::ISettingsRepository {
     std::lock_guard lock(mutex_);
     return waiting_;
   }
-  int loads() const {
-    std::lock_guard lock(mutex_);
-    return loads_;
-  }
   int saves() const { return saves_; }
 
   void save(const core::Settings& settings) override {
@@ -49,7 +45,6 @@ class HeldSettingsRepository final : public core::ISettingsRepository {
   core::Settings load() override {
     {
       std::unique_lock lock(mutex_);
-      ++loads_;
       waiting_ = held_;
       changed_.wait(lock, [this] { return !held_; });
       waiting_ = false;
@@ -63,7 +58,6 @@ class HeldSettingsRepository final : public core::ISettingsRepository {
   std::condition_variable changed_;
   bool held_ = false;
   bool waiting_ = false;
-  int loads_ = 0;
   // Saves run on the main thread only.
   int saves_ = 0;
 };

@@ -22,6 +22,8 @@ void SettingsFiles::tidy() {
 }
 
 QFuture<std::shared_ptr<SettingsFiles::Read>> SettingsFiles::read() {
+  // A change made meanwhile is made again on the document read.
+  s_.state.store().holdChanges();
   reading_ = QtConcurrent::run([&store = s_.state.store()] {
     auto read = std::make_shared<Read>();
     try {
@@ -55,11 +57,13 @@ void SettingsFiles::adopt(Read read) {
     // Moved, not copied: a large document costs its copy in time and memory.
     for (const auto& repair : s_.state.store().adopt(std::move(*read.document)))
       qCWarning(lcNorvApp, "The settings file was mended: %s", repair.c_str());
+    return;
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) {
-      // The first launch: the defaults become the file.
+      // The first launch: the defaults become the file, with what was changed meanwhile.
+      s_.state.store().release();
       try {
-        s_.state.setSettings(core::Settings::defaults());
+        s_.state.setSettings(s_.state.settings());
       } catch (const std::exception& writeError) {
         qCWarning(lcNorvApp, "Could not write the default settings: %s", writeError.what());
         s_.crashReporter.report(std::string("Writing the default settings failed: ") + writeError.what());
@@ -69,6 +73,17 @@ void SettingsFiles::adopt(Read read) {
     keepUnreadableSettingsFile(error.what());
   } catch (const std::exception& error) {
     keepUnreadableSettingsFile(error.what());
+  }
+  saveHeldChanges();
+}
+
+void SettingsFiles::saveHeldChanges() {
+  // The unreadable file is aside by now: the defaults and what was changed meanwhile replace it.
+  if (!s_.state.store().release()) return;
+  try {
+    s_.state.setSettings(s_.state.settings());
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp, "Could not save the settings: %s", error.what());
   }
 }
 

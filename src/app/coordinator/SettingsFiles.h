@@ -69,6 +69,7 @@ class SettingsFiles {
   void removeLeftoverTemporaryFiles();
   void keepUnreadableDefaultsFile();
   void keepUnreadableSettingsFile(const std::string& reason);
+  void saveHeldChanges();
 
   Services s_;
   QFuture<std::shared_ptr<Read>> reading_;

@@ -149,6 +149,35 @@ TEST_F(SettingsStoreTest, AFileReadOnAWorkerChangesNothingUntilItIsAdopted) {
   EXPECT_EQ(onDisk().breakSettings.intervalBetweenBreaksInSeconds, 3600) << "what is mended is saved";
 }
 
+// While the file is read at launch, a change must neither be written over the user's
+// file nor lost when the file's document arrives.
+TEST_F(SettingsStoreTest, AChangeMadeWhileTheFileIsReadIsMadeAgainOnItsDocument) {
+  Settings written = Settings::defaults();
+  written.deepWorkSessions = {sessionNamed("From disk")};
+  repository.save(written);
+  const std::string before = norv::test::readFile(file);
+  store.holdChanges();
+  store.update([](Settings& s) { s.launchAtLogin = true; });
+  EXPECT_TRUE(store.settings().launchAtLogin) << "made at once";
+  EXPECT_EQ(norv::test::readFile(file), before) << "written nowhere yet";
+
+  store.adopt(store.readFile());
+  EXPECT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_TRUE(store.settings().launchAtLogin);
+  EXPECT_EQ(onDisk().deepWorkSessions.size(), 1u);
+  EXPECT_TRUE(onDisk().launchAtLogin);
+
+  // No document comes (a missing or unusable file): the hold ends, the caller saves.
+  store.holdChanges();
+  store.replace(Settings::defaults());
+  EXPECT_TRUE(store.settings().deepWorkSessions.empty());
+  EXPECT_TRUE(store.release());
+  EXPECT_EQ(onDisk().deepWorkSessions.size(), 1u) << "written nowhere";
+  EXPECT_FALSE(store.release());
+  store.update([](Settings& s) { s.launchAtLogin = false; });
+  EXPECT_FALSE(onDisk().launchAtLogin) << "changes are written again";
+}
+
 TEST_F(SettingsStoreTest, ReloadReadsTheFileAndKeepsTheDocumentWhenItCannot) {
   int told = 0;
   Subscription observer = store.observe([&](const Settings&) { ++told; });
