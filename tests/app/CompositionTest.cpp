@@ -25,6 +25,7 @@
 #include "breaks/camera/CameraErrors.h"
 #include "breaks/camera/ModuleCameraSource.h"
 #include "breaks/manager/BreakManager.h"
+#include "breaks/overlay/BreakOverlayContents.h"
 #include "breaks/posture/PostureAlertManager.h"
 #include "breaks/posture/PostureManager.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
@@ -234,6 +235,26 @@ Widget* shown() {
     if (auto* widget = top->findChild<Widget*>()) return widget;
   }
   return nullptr;
+}
+
+// An exercise break through the real graph: its chain and its demonstration clip come from the
+// vision module, beside the camera's picture.
+TEST_F(Composition, AnExerciseBreakShowsTheModulesDemonstrationBesideTheCamera) {
+  build();
+  auto exercise = norv::core::BreakSettings::defaults();
+  exercise.mode = norv::core::BreakMode::exercise;
+  exercise.breakDurationInSeconds = 60;
+  norv::test::runTask(d().breakManager->startBreak(exercise));
+  ASSERT_TRUE(d().breakManager->isInBreak());
+  norv::breaks::ExerciseBreakModeOverlayView* content = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    content = shown<norv::breaks::ExerciseBreakModeOverlayView>();
+    return content && content->demonstration();
+  }));
+  EXPECT_STREQ(content->demonstration()->metaObject()->className(), "norv::breaks::WorkoutDemoView");
+  EXPECT_NE(content->cameraBox(), nullptr);
+  clock.advance(std::chrono::seconds(exercise.breakDurationInSeconds + 1));
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager->isInBreak(); }));
 }
 
 TEST_F(Composition, TheCameraAlertOfEitherPostureOpensTheOneSettingsWindowOnItsPosturePane) {
