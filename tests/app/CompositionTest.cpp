@@ -364,4 +364,33 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
   EXPECT_TRUE(schedule.isRunning());
 }
 
+// The settings document is read off the interface thread: until it is there the menu is
+// short, and a settings window asked for waits for it rather than show the defaults and save them.
+TEST_F(Composition, UntilTheDocumentIsReadTheMenuIsShortAndTheSettingsWindowWaits) {
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  for (int i = 0; i < 2000; ++i)
+    settings.websiteBlockerSettings.domainsToBlock.push_back(
+        {norv::core::Uuid::random(), "site" + std::to_string(i) + ".example"});
+  writeSettings(settings);
+  const std::string onDisk = norv::test::readFile(norv::core::Constants::settingsFile(home));
+  build().applicationDidFinishLaunching();
+  // Back from the launch: the document arrives through the event loop, not before.
+  auto* bar = app->statusBar();
+  EXPECT_FALSE(bar->menu().actions().contains(bar->startSessionMenuItem()));
+  EXPECT_TRUE(d().appState->isReadingSettings());
+  d().settingsWindow->showSettingsWindow();
+  d().settingsWindow->showPostureMonitoringSettings();
+  EXPECT_EQ(shown<norv::screens::SettingsView>(), nullptr);
+
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return bar->menu().actions().contains(bar->startSessionMenuItem()); }));
+  EXPECT_EQ(d().appState->settings().websiteBlockerSettings.domainsToBlock.size(), 2000u);
+  norv::screens::SettingsView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
+  EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring) << "the last pane asked for";
+  EXPECT_EQ(norv::test::readFile(norv::core::Constants::settingsFile(home)), onDisk) << "nothing was written back";
+  view->window()->close();
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFeatures.h"
 #include "tests/support/FakeSystemEventSource.h"
+#include "tests/support/HeldSettingsRepository.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace norv::test::coordinator {
@@ -44,7 +45,8 @@ struct World {
   norv::core::ManualClock clock;
   // The app's limits, which are the daemon's.
   norv::core::DiskStorage disk{norv::core::DiskStorageOptions{.maxFileBytes = norv::core::kMaxSettingsFileBytes}};
-  norv::core::SettingsRepository repository{disk, settingsFile};
+  // Reads may be held, as a large file's decode holds them.
+  norv::test::HeldSettingsRepository repository{disk, settingsFile};
   norv::core::SettingsStore store{&repository};
   norv::core::AppState state{store};
   std::unique_ptr<norv::core::UserDefaults> defaults;

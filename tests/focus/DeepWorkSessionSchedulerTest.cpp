@@ -45,6 +45,10 @@ struct CountingStore final : norv::core::ISettingsStore {
   void update(const Change& change) override { inner.update(change); }
   void replace(norv::core::Settings settings) override { inner.replace(std::move(settings)); }
   std::vector<std::string> reload() override { return inner.reload(); }
+  FileDocument readFile() const override { return inner.readFile(); }
+  std::vector<std::string> adopt(FileDocument read) override { return inner.adopt(std::move(read)); }
+  void holdChanges() override { inner.holdChanges(); }
+  bool release() override { return inner.release(); }
   norv::core::Subscription observe(Observer observer) override { return inner.observe(std::move(observer)); }
 };
 

@@ -1,6 +1,10 @@
 #include "app/coordinator/AppViewModel.h"
 
-#include "app/coordinator/SettingsFiles.h"
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+
+#include <utility>
+
 #include "breaks/posture/IPostureManager.h"
 #include "breaks/schedule/IBreakScheduler.h"
 #include "core/ipc/DaemonLinkMessage.h"
@@ -40,6 +44,7 @@ std::string describe(std::exception_ptr error) {
 AppViewModel::AppViewModel(Services services, QObject* parent)
     : QObject(parent),
       s_(std::move(services)),
+      settingsFiles_({s_.state, s_.userDefaults, s_.alertManager, s_.crashReporter, s_.clock, s_.settingsFile}),
       sessionRestore_({s_.state, s_.deepWorkSessionsManager, s_.clock}),
       silentDaemonWarning_({s_.state, s_.deepWorkSessionsManager, s_.daemonManager, s_.alertManager}) {
   connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] {
@@ -55,10 +60,7 @@ AppViewModel::AppViewModel(Services services, QObject* parent)
     s_.state.setIsMacLockedOrAsleep(lockedOrAsleep);
   });
   // Nothing of the app writes yet.
-  previousSettings_ =
-      SettingsFiles({s_.state, s_.userDefaults, s_.alertManager, s_.crashReporter, s_.clock, s_.settingsFile})
-          .prepare();
-  connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
+  settingsFiles_.tidy();
   s_.daemonManager.setDelegate(this);
 }
 
@@ -66,7 +68,24 @@ AppViewModel::~AppViewModel() {
   if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
 }
 
+QCoro::Task<> AppViewModel::loadSettings() {
+  if (std::exchange(settingsRead_, true)) co_return;
+  QPointer<AppViewModel> self(this);
+  s_.state.setReadingSettings(true);
+  const auto read = co_await settingsFiles_.read();
+  if (!self) co_return;
+  settingsFiles_.adopt(std::move(*read));
+  // What the features start on, also the defaults of a first launch or of an unreadable file.
+  previousPosture_ = s_.state.settings().postureMonitoringSettings;
+  // Reactions to changes start with the document, not with its arrival.
+  connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
+  s_.state.setReadingSettings(false);
+}
+
 QCoro::Task<> AppViewModel::start() {
+  QPointer<AppViewModel> self(this);
+  co_await loadSettings();
+  if (!self) co_return;
   std::exception_ptr failure;
   try {
     if (s_.authenticationManager.isSignedIn()) {

@@ -3,7 +3,8 @@
 // The app's one coordinator, of a few parts: the settings files (SettingsFiles),
 // the recorded session (SessionRestore), the warning of a silent daemon
 // (SilentDaemonWarning); the break schedule is the breaks' own (IBreakScheduler).
-// Start-up: prepare the files, check the stored token, show the onboarding on the
+// Start-up: tidy the files, read the settings document off the interface thread
+// (the status menu stays short meanwhile), check the stored token, show the onboarding on the
 // first launch or ask for the daemon, then start the global features (everything
 // that runs while no session does). Then it reacts: settings changes, session
 // start and stop, sleep and lock, posture results, break requests.
@@ -18,6 +19,7 @@
 #include <optional>
 
 #include "app/coordinator/SessionRestore.h"
+#include "app/coordinator/SettingsFiles.h"
 #include "app/coordinator/SilentDaemonWarning.h"
 #include "core/domain/Settings.h"
 #include "core/time/Clock.h"
@@ -90,6 +92,7 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   ~AppViewModel() override;
 
   // The start-up sequence; never fails towards its caller (failures stop the features and are reported).
+  // It reads the settings document first; the state tells meanwhile that it is being read.
   QCoro::Task<> start();
   QCoro::Task<> startFeatures();
   QCoro::Task<> stopFeatures();
@@ -114,15 +117,19 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   void featuresStarted();
 
  private:
+  QCoro::Task<> loadSettings();
   void onSettingsChanged();
   QCoro::Task<> handleSettingsChange();
   void applyAllowances();
   void applyCurfew();
 
   Services s_;
+  SettingsFiles settingsFiles_;
   SessionRestore sessionRestore_;
   SilentDaemonWarning silentDaemonWarning_;
-  std::optional<core::Settings> previousSettings_;
+  // All a settings change compares: a copy of the whole document costs as much as its block list.
+  core::PostureMonitoringSettings previousPosture_;
+  bool settingsRead_ = false;
   core::Timer settingsHandling_;
   bool handling_ = false;
   bool changedWhileHandling_ = false;

@@ -42,10 +42,8 @@ QCoro::Task<> AppViewModel::handleSettingsChange() {
   QPointer<AppViewModel> self(this);
   handling_ = true;
   // The document is already saved: the settings store writes every change it accepts.
-  const std::optional<core::Settings> previous = previousSettings_;
-  const core::Settings current = s_.state.settings();
   bool failed = false;
-  if (previous && !(previous->postureMonitoringSettings == current.postureMonitoringSettings)) {
+  if (!(previousPosture_ == s_.state.settings().postureMonitoringSettings)) {
     try {
       applyGlobalPostureMonitoring();
     } catch (const std::exception& error) {
@@ -63,7 +61,7 @@ QCoro::Task<> AppViewModel::handleSettingsChange() {
     if (!self) co_return;
     if (s_.state.settings().curfewSettings.isEnabled) s_.curfewManager.start();
   }
-  previousSettings_ = s_.state.settings();
+  previousPosture_ = s_.state.settings().postureMonitoringSettings;
   handling_ = false;
   if (changedWhileHandling_) {
     changedWhileHandling_ = false;

@@ -1,5 +1,7 @@
 #include "app/coordinator/SettingsFiles.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <system_error>
 
 #include "core/fs/AtomicFile.h"
@@ -12,10 +14,26 @@
 
 namespace norv::app {
 
-std::optional<core::Settings> SettingsFiles::prepare() {
+SettingsFiles::~SettingsFiles() { reading_.waitForFinished(); }
+
+void SettingsFiles::tidy() {
   removeLeftoverTemporaryFiles();
   keepUnreadableDefaultsFile();
-  return loadSettings();
+}
+
+QFuture<std::shared_ptr<SettingsFiles::Read>> SettingsFiles::read() {
+  // A change made meanwhile is made again on the document read.
+  s_.state.store().holdChanges();
+  reading_ = QtConcurrent::run([&store = s_.state.store()] {
+    auto read = std::make_shared<Read>();
+    try {
+      read->document = store.readFile();
+    } catch (...) {
+      read->failure = std::current_exception();
+    }
+    return read;
+  });
+  return reading_;
 }
 
 void SettingsFiles::removeLeftoverTemporaryFiles() {
@@ -33,27 +51,40 @@ void SettingsFiles::keepUnreadableDefaultsFile() {
                             shell::AlertStyle::warning);
 }
 
-std::optional<core::Settings> SettingsFiles::loadSettings() {
+void SettingsFiles::adopt(Read read) {
   try {
-    for (const auto& repair : s_.state.store().reload())
+    if (read.failure) std::rethrow_exception(read.failure);
+    // Moved, not copied: a large document costs its copy in time and memory.
+    for (const auto& repair : s_.state.store().adopt(std::move(*read.document)))
       qCWarning(lcNorvApp, "The settings file was mended: %s", repair.c_str());
-    return s_.state.settings();
+    return;
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) {
-      // The first launch: the defaults become the file.
+      // The first launch: the defaults become the file, with what was changed meanwhile.
+      s_.state.store().release();
       try {
-        s_.state.setSettings(core::Settings::defaults());
+        s_.state.setSettings(s_.state.settings());
       } catch (const std::exception& writeError) {
         qCWarning(lcNorvApp, "Could not write the default settings: %s", writeError.what());
         s_.crashReporter.report(std::string("Writing the default settings failed: ") + writeError.what());
       }
-      return std::nullopt;
+      return;
     }
     keepUnreadableSettingsFile(error.what());
   } catch (const std::exception& error) {
     keepUnreadableSettingsFile(error.what());
   }
-  return std::nullopt;
+  saveHeldChanges();
+}
+
+void SettingsFiles::saveHeldChanges() {
+  // The unreadable file is aside by now: the defaults and what was changed meanwhile replace it.
+  if (!s_.state.store().release()) return;
+  try {
+    s_.state.setSettings(s_.state.settings());
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp, "Could not save the settings: %s", error.what());
+  }
 }
 
 void SettingsFiles::keepUnreadableSettingsFile(const std::string& reason) {

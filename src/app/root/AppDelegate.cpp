@@ -47,7 +47,7 @@ AppUpdater& AppDelegate::appUpdater() {
 void AppDelegate::applicationDidFinishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
-  // The coordinator first: it loads the settings the status menu reads.
+  // The coordinator first: it tidies the files before anything writes; it reads the settings once started.
   AppViewModel& coordinator = viewModel();
   const Dependencies& d = dependencies_;
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(StatusBarViewModel::Services{

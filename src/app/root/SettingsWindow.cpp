@@ -1,7 +1,11 @@
 #include "app/root/SettingsWindow.h"
 
+#include "core/state/AppState.h"
 #include "screens/settings/SettingsWindowController.h"
+#include "shell/services/AppLog.h"
 #include "shell/services/AppVersion.h"
+
+#include <utility>
 
 namespace norv::app {
 
@@ -9,12 +13,33 @@ SettingsWindow::SettingsWindow(shell::WindowManager& windows) : windows_(windows
 
 SettingsWindow::~SettingsWindow() { dropPanes(); }
 
-void SettingsWindow::showSettingsWindow() {
-  if (auto* shown = controller()) shown->showSettingsWindow();
+void SettingsWindow::showSettingsWindow() { show(Pane::general); }
+
+void SettingsWindow::showPostureMonitoringSettings() { show(Pane::posture); }
+
+void SettingsWindow::show(Pane pane) {
+  if (waitsForSettings(pane)) return;
+  auto* shown = controller();
+  if (!shown) return;
+  if (pane == Pane::posture)
+    shown->showPostureMonitoringSettings();
+  else
+    shown->showSettingsWindow();
 }
 
-void SettingsWindow::showPostureMonitoringSettings() {
-  if (auto* shown = controller()) shown->showPostureMonitoringSettings();
+bool SettingsWindow::waitsForSettings(Pane pane) {
+  core::AppState* state = !dropped_ && services_ ? services_->appState : nullptr;
+  if (!state || !state->isReadingSettings()) return false;
+  wanted_ = pane;
+  if (!waiting_) {
+    qCInfo(lcNorvApp) << "The settings window opens once the settings are read";
+    waiting_ = QObject::connect(state, &core::AppState::isReadingSettingsChanged, [this](bool reading) {
+      if (reading) return;
+      QObject::disconnect(waiting_);
+      if (const auto wanted = std::exchange(wanted_, std::nullopt)) show(*wanted);
+    });
+  }
+  return true;
 }
 
 screens::SettingsWindowController* SettingsWindow::controller() {
@@ -32,6 +57,7 @@ screens::SettingsWindowController* SettingsWindow::controller() {
 }
 
 void SettingsWindow::dropPanes() {
+  QObject::disconnect(waiting_);
   dropped_ = true;
   controller_.reset();
   panes_.reset();

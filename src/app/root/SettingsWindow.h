@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include <memory>
 #include <optional>
 
@@ -19,7 +21,8 @@ namespace norv::app {
 // the services its panes use (the posture monitorings' "Go to Settings"); the panes
 // come with a SettingsPanesLifetime, made after those services. The window and its
 // panes are built on first showing, so launching the app costs nothing for a window
-// the user may never open.
+// the user may never open. Asked for while the settings file is read at start-up, it
+// shows once the document is there: it would show the defaults, and save them.
 class SettingsWindow final : public shell::ISettingsWindowPresenter {
  public:
   explicit SettingsWindow(shell::WindowManager& windows);
@@ -30,6 +33,10 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 
  private:
   friend class SettingsPanesLifetime;
+  enum class Pane { general, posture };
+  void show(Pane pane);
+  // True when the document is still being read: `pane` then shows once it is there.
+  bool waitsForSettings(Pane pane);
   // Null once the panes are gone (the app is shutting down).
   screens::SettingsWindowController* controller();
   void dropPanes();
@@ -39,6 +46,9 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
   bool dropped_ = false;
   std::unique_ptr<screens::SettingsPanes> panes_;
   std::unique_ptr<screens::SettingsWindowController> controller_;
+  // The last pane asked for while the document was read.
+  std::optional<Pane> wanted_;
+  QMetaObject::Connection waiting_;
 };
 
 // Gives the window its panes' services, and takes the window and its panes away

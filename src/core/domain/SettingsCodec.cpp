@@ -1,9 +1,12 @@
 #include "core/domain/SettingsCodec.h"
 
+#include "core/domain/BlockListReader.h"
 #include "core/domain/JsonReader.h"
 #include "core/domain/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace norv::core {
 
@@ -423,6 +426,19 @@ std::string encodeSettings(const Settings& settings) {
   return encode(settings);
 }
 
-Settings decodeSettings(std::string_view text) { return settingsFromJson(json_detail::parse(text)); }
+Settings decodeSettings(std::string_view text) {
+  json_detail::BlockListReader blockList(readDomain);
+  json document;
+  try {
+    document = json::parse(text.begin(), text.end(), std::ref(blockList));
+  } catch (const json_detail::BlockListReader::Unusual&) {
+    return settingsFromJson(json_detail::parse(text));
+  } catch (const json::exception& e) {
+    throw DecodeError("", std::string("not valid JSON: ") + e.what());
+  }
+  Settings settings = settingsFromJson(document);
+  settings.websiteBlockerSettings.domainsToBlock = std::move(blockList.domains);
+  return settings;
+}
 
 }  // namespace norv::core

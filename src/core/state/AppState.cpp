@@ -24,4 +24,10 @@ void AppState::setIsMacLockedOrAsleep(bool lockedOrAsleep) {
   emit isMacLockedOrAsleepChanged(lockedOrAsleep);
 }
 
+void AppState::setReadingSettings(bool reading) {
+  if (reading == isReadingSettings_) return;
+  isReadingSettings_ = reading;
+  emit isReadingSettingsChanged(reading);
+}
+
 }  // namespace norv::core

@@ -47,11 +47,16 @@ class AppState : public QObject {
   void setIsDeepWorkSessionActive(bool active);
   bool isMacLockedOrAsleep() const { return isMacLockedOrAsleep_; }
   void setIsMacLockedOrAsleep(bool lockedOrAsleep);
+  // While the settings file is read at start-up the store holds the defaults, not the
+  // user's document: nothing may show them or save them over the file.
+  bool isReadingSettings() const { return isReadingSettings_; }
+  void setReadingSettings(bool reading);
 
  signals:
   void settingsChanged();
   void isDeepWorkSessionActiveChanged(bool active);
   void isMacLockedOrAsleepChanged(bool lockedOrAsleep);
+  void isReadingSettingsChanged(bool reading);
 
  private:
   std::unique_ptr<ISettingsStore> ownStore_;
@@ -59,6 +64,7 @@ class AppState : public QObject {
   Subscription settingsSubscription_;
   bool isDeepWorkSessionActive_ = false;
   bool isMacLockedOrAsleep_ = false;
+  bool isReadingSettings_ = false;
 };
 
 }  // namespace norv::core

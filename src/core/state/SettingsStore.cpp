@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include <chrono>
+#include <system_error>
 
 namespace norv::core {
 
@@ -44,24 +45,61 @@ void SettingsStore::writePending() {
 void SettingsStore::update(const Change& change) {
   Settings changed = settings_;
   change(changed);
+  if (held_) return hold(change, std::move(changed));
   commit(std::move(changed));
 }
 
-void SettingsStore::replace(Settings settings) { commit(std::move(settings)); }
+void SettingsStore::replace(Settings settings) {
+  if (held_) return hold([replacement = settings](Settings& document) { document = replacement; }, std::move(settings));
+  commit(std::move(settings));
+}
+
+void SettingsStore::hold(Change change, Settings changed) {
+  held_->push_back(std::move(change));
+  settings_ = std::move(changed);
+  observers_.notify(settings_);
+}
+
+bool SettingsStore::release() {
+  const bool held = held_ && !held_->empty();
+  held_.reset();
+  return held;
+}
 
 std::vector<std::string> SettingsStore::reload() {
   if (!repository_) return {};
-  Settings loaded = repository_->load();
-  auto repairs = repairSettings(loaded);
-  if (repairs.empty()) {
-    settings_ = std::move(loaded);
+  return adopt(readFile());
+}
+
+ISettingsStore::FileDocument SettingsStore::readFile() const {
+  if (!repository_) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+  FileDocument read{repository_->load(), {}};
+  read.repairs = repairSettings(read.settings);
+  return read;
+}
+
+std::vector<std::string> SettingsStore::adopt(FileDocument read) {
+  const std::vector<Change> held = held_ ? std::move(*held_) : std::vector<Change>{};
+  held_.reset();
+  if (!held.empty()) {
+    Settings changed = read.settings;
+    try {
+      for (const auto& change : held) change(changed);
+      commit(std::move(changed));
+      return std::move(read.repairs);
+    } catch (const std::exception&) {
+      // A change the file's document refuses, or one over the file's limit: that document stands.
+    }
+  }
+  if (read.repairs.empty()) {
+    settings_ = std::move(read.settings);
     dirty_ = false;
     observers_.notify(settings_);
   } else {
     // What is mended is saved, so the daemon reads what the app runs on.
-    commit(std::move(loaded));
+    commit(std::move(read.settings));
   }
-  return repairs;
+  return std::move(read.repairs);
 }
 
 void SettingsStore::commit(Settings settings) {

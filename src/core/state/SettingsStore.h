@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ class ISettingsStore {
   // document holds but must not (see SettingsRepair.h) is mended and saved; gives
   // one line per mend.
   virtual std::vector<std::string> reload() = 0;
+  // reload() in two steps, for a large file read off the main thread: readFile() reads,
+  // decodes and mends the file, touching nothing of the store (safe on a worker thread
+  // while the store lives; a store without a file throws ENOENT), and adopt() makes what
+  // it gave the document, as reload does.
+  struct FileDocument {
+    Settings settings;
+    // One line per mend; a mended document is saved when adopted.
+    std::vector<std::string> repairs;
+  };
+  virtual FileDocument readFile() const = 0;
+  virtual std::vector<std::string> adopt(FileDocument read) = 0;
+  // While the file is read elsewhere: a change is made on the document in memory and
+  // told at once, but written nowhere; adopt() (or reload()) makes the changes again on
+  // the file's document and saves that, so the late document neither loses them nor
+  // has its file overwritten before. release() ends the hold where no document comes
+  // (a missing or unusable file) and tells whether changes were held, for the caller
+  // to save the document in memory.
+  virtual void holdChanges() = 0;
+  virtual bool release() = 0;
   [[nodiscard]] virtual Subscription observe(Observer observer) = 0;
 };
 
@@ -80,10 +100,15 @@ class SettingsStore final : public ISettingsStore {
   void update(const Change& change) override;
   void replace(Settings settings) override;
   std::vector<std::string> reload() override;
+  FileDocument readFile() const override;
+  std::vector<std::string> adopt(FileDocument read) override;
+  void holdChanges() override { held_.emplace(); }
+  bool release() override;
   Subscription observe(Observer observer) override { return observers_.add(std::move(observer)); }
 
  private:
   void commit(Settings settings);
+  void hold(Change change, Settings changed);
   void writePending();
 
   ISettingsRepository* repository_;
@@ -95,6 +120,8 @@ class SettingsStore final : public ISettingsStore {
   std::string pendingText_;
   std::function<void(const std::exception&)> saveFailed_;
   Settings settings_;
+  // The changes made while the file is read.
+  std::optional<std::vector<Change>> held_;
   ObserverList<Settings> observers_;
 };
 

@@ -4,11 +4,10 @@
 
 namespace norv::focus {
 
-QCoro::Task<> applyGlobalWebsiteBlocking(IWebsiteBlocker& blocker, core::WebsiteBlockerSettings settings) {
-  if (settings.isEnabled)
-    co_await blocker.block(std::move(settings));
-  else
-    co_await blocker.unblock();
+// Not a coroutine: `settings` is read before anything suspends, never after.
+QCoro::Task<> applyGlobalWebsiteBlocking(IWebsiteBlocker& blocker, const core::WebsiteBlockerSettings& settings) {
+  if (settings.isEnabled) return blocker.block(settings);
+  return blocker.unblock();
 }
 
 }  // namespace norv::focus

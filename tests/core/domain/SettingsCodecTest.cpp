@@ -43,6 +43,16 @@ std::optional<std::string> failurePath(const json& document) {
   }
 }
 
+// The same from the text, where the global block list is read while parsing.
+std::optional<std::string> textFailurePath(const std::string& text) {
+  try {
+    decodeSettings(text);
+    return std::nullopt;
+  } catch (const DecodeError& e) {
+    return e.keyPath();
+  }
+}
+
 }  // namespace
 
 TEST(SettingsCodec, DocumentWithOnlyTheFiveRequiredObjectsTakesTheDefaults) {
@@ -89,6 +99,14 @@ TEST(SettingsCodec, DefaultDocumentRoundTripsAndIsCompact) {
 TEST(SettingsCodec, FullDocumentRoundTripsExactly) {
   const json document = fullDocument();
   EXPECT_EQ(json::parse(encodeSettings(settingsFromJson(document))), document);
+  // From the text, with a long global list read while parsing and the sessions' own lists left to the tree.
+  json longer = document;
+  for (int i = 0; i < 1000; ++i)
+    longer["websiteBlockerSettings"]["domainsToBlock"].push_back(
+        {{"id", Uuid::random().toString()}, {"value", "site" + std::to_string(i) + ".example"}});
+  longer["deepWorkSessions"][0]["websiteBlockerSettings"]["domainsToBlock"] = {
+      {{"id", kUpperId}, {"value", "session.example"}}};
+  EXPECT_EQ(json::parse(encodeSettings(decodeSettings(longer.dump()))), longer);
 }
 
 // Each case changes one value of a valid full document.
@@ -160,6 +178,26 @@ TEST(SettingsCodec, DecodingTable) {
        "websiteBlockerSettings.domainsToBlock[0].id"},
       {"domain without value", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"][0].erase("value"); },
        "websiteBlockerSettings.domainsToBlock[0].value"},
+      {"second domain without id",
+       [](json& d) {
+         d["websiteBlockerSettings"]["domainsToBlock"].push_back({{"value", "b.example"}});
+       },
+       "websiteBlockerSettings.domainsToBlock[1].id"},
+      {"domain as text", [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"].push_back("b.example"); },
+       "websiteBlockerSettings.domainsToBlock[1]"},
+      {"domain as list",
+       [](json& d) { d["websiteBlockerSettings"]["domainsToBlock"].push_back(json::array({"b.example"})); },
+       "websiteBlockerSettings.domainsToBlock[1]"},
+      {"domains as object",
+       [](json& d) {
+         d["websiteBlockerSettings"]["domainsToBlock"] = {{"a", d["websiteBlockerSettings"]["domainsToBlock"][0]}};
+       },
+       "websiteBlockerSettings.domainsToBlock"},
+      {"a session's domain without id",
+       [](json& d) {
+         d["deepWorkSessions"][0]["websiteBlockerSettings"]["domainsToBlock"] = {{{"value", "b.example"}}};
+       },
+       "deepWorkSessions[0].websiteBlockerSettings.domainsToBlock[0].id"},
       {"apps without blockAtSystemLevel", [](json& d) { d["blockedApplicationsSettings"].erase("blockAtSystemLevel"); },
        std::nullopt},
       {"apps without list", [](json& d) { d["blockedApplicationsSettings"].erase("blockedApps"); },
@@ -190,6 +228,7 @@ TEST(SettingsCodec, DecodingTable) {
     json document = fullDocument();
     c.change(document);
     EXPECT_EQ(failurePath(document), c.failsAt) << c.name;
+    EXPECT_EQ(textFailurePath(document.dump()), c.failsAt) << c.name << ", from the text";
   }
 }
 

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace norv::core;
@@ -118,6 +120,62 @@ TEST_F(SettingsStoreTest, AChangeThatCannotBeSavedIsNotMadeAndReachesTheCaller) 
   EXPECT_THROW(store.update([](Settings&) { throw std::runtime_error("half done"); }), std::runtime_error);
   EXPECT_TRUE(store.settings().launchAtLogin);
   EXPECT_EQ(told, 0);
+}
+
+// Start-up reads a large file on a worker thread: the read touches nothing of the store;
+// adopting its result is what reload does.
+TEST_F(SettingsStoreTest, AFileReadOnAWorkerChangesNothingUntilItIsAdopted) {
+  EXPECT_THROW(SettingsStore(nullptr).readFile(), std::system_error) << "a store without a file reads none";
+  Settings written = Settings::defaults();
+  written.deepWorkSessions = {sessionNamed("From disk")};
+  written.breakSettings.intervalBetweenBreaksInSeconds = 0;
+  repository.save(written);
+  int told = 0;
+  Subscription observer = store.observe([&](const Settings&) { ++told; });
+
+  std::optional<ISettingsStore::FileDocument> read;
+  std::thread worker([&] { read = store.readFile(); });
+  worker.join();
+  EXPECT_TRUE(store.settings().deepWorkSessions.empty());
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(read->settings.deepWorkSessions.size(), 1u);
+  ASSERT_EQ(read->repairs.size(), 1u) << "no time between breaks is mended, on the worker";
+  EXPECT_EQ(norv::test::readFile(file), encodeSettings(written)) << "and saved only once adopted";
+
+  const auto repairs = store.adopt(std::move(*read));
+  EXPECT_EQ(repairs.size(), 1u);
+  EXPECT_EQ(told, 1);
+  ASSERT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_EQ(onDisk().breakSettings.intervalBetweenBreaksInSeconds, 3600) << "what is mended is saved";
+}
+
+// While the file is read at launch, a change must neither be written over the user's
+// file nor lost when the file's document arrives.
+TEST_F(SettingsStoreTest, AChangeMadeWhileTheFileIsReadIsMadeAgainOnItsDocument) {
+  Settings written = Settings::defaults();
+  written.deepWorkSessions = {sessionNamed("From disk")};
+  repository.save(written);
+  const std::string before = norv::test::readFile(file);
+  store.holdChanges();
+  store.update([](Settings& s) { s.launchAtLogin = true; });
+  EXPECT_TRUE(store.settings().launchAtLogin) << "made at once";
+  EXPECT_EQ(norv::test::readFile(file), before) << "written nowhere yet";
+
+  store.adopt(store.readFile());
+  EXPECT_EQ(store.settings().deepWorkSessions.size(), 1u);
+  EXPECT_TRUE(store.settings().launchAtLogin);
+  EXPECT_EQ(onDisk().deepWorkSessions.size(), 1u);
+  EXPECT_TRUE(onDisk().launchAtLogin);
+
+  // No document comes (a missing or unusable file): the hold ends, the caller saves.
+  store.holdChanges();
+  store.replace(Settings::defaults());
+  EXPECT_TRUE(store.settings().deepWorkSessions.empty());
+  EXPECT_TRUE(store.release());
+  EXPECT_EQ(onDisk().deepWorkSessions.size(), 1u) << "written nowhere";
+  EXPECT_FALSE(store.release());
+  store.update([](Settings& s) { s.launchAtLogin = false; });
+  EXPECT_FALSE(onDisk().launchAtLogin) << "changes are written again";
 }
 
 TEST_F(SettingsStoreTest, ReloadReadsTheFileAndKeepsTheDocumentWhenItCannot) {
