@@ -9,8 +9,19 @@ namespace {
 using Notes = std::vector<std::string>;
 
 // Gives each element after the first with a given id a new one; `withId` copies an element under another id.
+template <typename T>
+bool hasRepeatedId(const std::vector<T>& list) {
+  // One sorted array: a long block list would cost a node per id in a set.
+  std::vector<Uuid> ids;
+  ids.reserve(list.size());
+  for (const auto& element : list) ids.push_back(element.id());
+  std::sort(ids.begin(), ids.end());
+  return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+}
+
 template <typename T, typename WithId>
 void makeIdsUnique(std::vector<T>& list, const std::string& where, Notes& notes, WithId withId) {
+  if (!hasRepeatedId(list)) return;
   std::unordered_set<Uuid> seen;
   seen.reserve(list.size());  // a long block list would otherwise rehash over and over
   for (auto& element : list) {
