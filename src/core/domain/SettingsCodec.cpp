@@ -427,10 +427,10 @@ std::string encodeSettings(const Settings& settings) {
 }
 
 Settings decodeSettings(std::string_view text) {
-  json_detail::BlockListReader blockList(readDomain);
   json document;
+  json_detail::BlockListReader blockList(document);
   try {
-    document = json::parse(text.begin(), text.end(), std::ref(blockList));
+    json::sax_parse(text.begin(), text.end(), &blockList);
   } catch (const json_detail::BlockListReader::Unusual&) {
     return settingsFromJson(json_detail::parse(text));
   } catch (const json::exception& e) {

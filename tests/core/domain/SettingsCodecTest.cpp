@@ -232,6 +232,38 @@ TEST(SettingsCodec, DecodingTable) {
   }
 }
 
+// The global block list is read from the parser's events, not from a tree: whatever its
+// entries look like, the text decodes as the tree does.
+TEST(SettingsCodec, TheTextsBlockListReadsAsTheTreeDoes) {
+  const std::string other = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
+  const struct {
+    const char* name;
+    std::string list;  // the raw text after "domainsToBlock":
+  } cases[] = {
+      {"keys in the other order", R"([{"value": "a.example", "id": ")" + std::string(kUpperId) + R"("}])"},
+      {"an id given twice: the later",
+       R"([{"id": ")" + std::string(kUpperId) + R"(", "value": "a.example", "id": ")" + other + R"("}])"},
+      {"an unknown key", R"([{"id": ")" + std::string(kUpperId) + R"(", "value": "a.example", "note": [1, {}]}])"},
+      {"a lower-case id", R"([{"id": ")" + std::string(kLowerId) + R"(", "value": "a.example"}])"},
+      {"empty", "[]"},
+      {"the list given twice: the later", R"([{"id": ")" + std::string(kUpperId) +
+                                              R"(", "value": "a.example"}], "domainsToBlock": [{"id": ")" + other +
+                                              R"(", "value": "b.example"}])"},
+      {"texts with escapes", R"([{"id": ")" + std::string(kUpperId) + R"(", "value": "a\u00e9\".example"}])"},
+  };
+  json document = fullDocument();
+  document["websiteBlockerSettings"]["domainsToBlock"] = "@LIST@";
+  const std::string shape = document.dump();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = shape;
+    text.replace(text.find("\"@LIST@\""), 8, c.list);
+    const Settings fromText = decodeSettings(text);
+    EXPECT_EQ(encodeSettings(fromText), encodeSettings(settingsFromJson(json::parse(text))));
+    EXPECT_FALSE(fromText.websiteBlockerSettings.domainsToBlock.empty() && c.list != "[]");
+  }
+}
+
 TEST(SettingsCodec, ErrorsNameTheKeyPathAndTheProblem) {
   json document = fullDocument();
   document["breakSettings"].erase("mode");
