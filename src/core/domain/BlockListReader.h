@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,9 @@ class BlockListReader {
   using Domain = WebsiteBlockerSettings::Domain;
   struct Unusual {};
 
-  explicit BlockListReader(json& document) : dom_(document, /*allow_exceptions=*/true) {}
+  // `textSize`: the document's length, which bounds how many entries the list can hold.
+  BlockListReader(json& document, std::size_t textSize)
+      : dom_(document, /*allow_exceptions=*/true), textSize_(textSize) {}
 
   std::vector<Domain> domains;
 
@@ -96,12 +99,18 @@ class BlockListReader {
       // A later list of the same key replaces the earlier one, as in the tree.
       listDepth_ = levels_.size();
       domains.clear();
+      // Room for as many entries as the text can hold ({"id":"…","value":""} takes 52 bytes), so
+      // a long list is never moved while it grows; what is left over is given back at its end.
+      domains.reserve(std::min<std::size_t>(textSize_ / kShortestEntry, kMostEntriesReserved));
     }
     return dom_.start_array(size);
   }
 
   bool end_array() {
-    if (inList() && levels_.size() == listDepth_) listDepth_ = 0;
+    if (inList() && levels_.size() == listDepth_) {
+      listDepth_ = 0;
+      if (domains.capacity() > 2 * domains.size() + 64) domains.shrink_to_fit();
+    }
     levels_.pop_back();
     return dom_.end_array();
   }
@@ -126,7 +135,11 @@ class BlockListReader {
   bool inListItem() const { return entry_ || atListLevel(); }
   [[noreturn]] bool unusual() { throw Unusual{}; }
 
+  static constexpr std::size_t kShortestEntry = 52;
+  static constexpr std::size_t kMostEntriesReserved = 1 << 20;
+
   nlohmann::detail::json_sax_dom_parser<json> dom_;
+  const std::size_t textSize_;
   std::vector<Level> levels_;
   std::size_t listDepth_ = 0;  // the block list's depth while the parser is in it
   bool entry_ = false;

@@ -428,7 +428,7 @@ std::string encodeSettings(const Settings& settings) {
 
 Settings decodeSettings(std::string_view text) {
   json document;
-  json_detail::BlockListReader blockList(document);
+  json_detail::BlockListReader blockList(document, text.size());
   try {
     json::sax_parse(text.begin(), text.end(), &blockList);
   } catch (const json_detail::BlockListReader::Unusual&) {
