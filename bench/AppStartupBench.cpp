@@ -1,8 +1,9 @@
 // Start-up of the real Norv binary: time from process start to "Status item ready"
 // and to the full status menu (the features started), and the resident memory then,
 // over several launches in fresh homes, under an Xvfb of its own with a status-area
-// host on a private session bus. Then one launch with breaks on left idle: the CPU
-// it uses over --idle seconds (default 60).
+// host on a private session bus, and the daemon installed and running as the app sees it
+// (systemd's answers on a private system bus, a link server at the daemon's socket). Then one launch with breaks on
+// left idle: the CPU it uses over --idle seconds (default 60).
 //
 //   build/dev/bin/app_startup_bench [--runs N] [--idle SECONDS] [--app PATH] [--settings-bytes N]
 //
@@ -30,9 +31,11 @@
 #include "bench/Figures.h"
 #include "bench/ProcessMemory.h"
 #include "core/domain/SettingsCodec.h"
+#include "core/ipc/DaemonLinkServer.h"
 #include "core/storage/Constants.h"
 #include "core/storage/UserDefaults.h"
 #include "tests/support/FakeStatusNotifierHost.h"
+#include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -80,8 +83,13 @@ QByteArray settingsWithBreaks(std::size_t bytes = 0) {
 }
 
 // `settings`, when not empty, is the settings file of every launch; an idle launch has breaks on.
+// The daemon's side of the link: takes the app's messages and drops them.
+struct QuietDaemon final : norv::ipc::IDaemonLinkServerDelegate {
+  void didReceiveMessage(const std::string&) override {}
+};
+
 std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus,
-                                 const QByteArray& settingsFile, int idleSeconds = 0) {
+                                 const QString& systemBus, const QByteArray& settingsFile, int idleSeconds = 0) {
   QTemporaryDir home;
   {
     // A later launch: the onboarding is done, so the features start at once.
@@ -107,8 +115,13 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   env.insert("DISPLAY", display);
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
-  env.insert("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + home.filePath("no-system-bus"));
+  env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus);
   env.insert("NORV_DAEMON_SOCKET", home.filePath("daemon.sock"));
+  QuietDaemon daemon;
+  const norv::ipc::PeerPolicy peers{{::getuid()}};
+  norv::ipc::DaemonLinkServer daemonSocket(home.filePath("daemon.sock"), peers);
+  daemonSocket.setDelegate(&daemon);
+  if (!daemonSocket.start()) std::fprintf(stderr, "the daemon's socket did not start\n");
   env.remove("XDG_CURRENT_DESKTOP");
 
   QProcess process;
@@ -175,6 +188,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   norv::test::PrivateDBus bus;
+  norv::test::PrivateDBus systemBus;
+  norv::test::FakeSystemd systemd;
+  if (!systemd.serveOn(systemBus.connect(QStringLiteral("systemd")))) {
+    std::fprintf(stderr, "cannot serve systemd's answers\n");
+    return 1;
+  }
   norv::test::FakeStatusNotifierWatcher host;
   if (!host.serveOn(bus.connect(QStringLiteral("status-host")))) {
     std::fprintf(stderr, "cannot serve the status host\n");
@@ -186,7 +205,7 @@ int main(int argc, char** argv) {
   std::vector<double> rss;
   std::optional<Launch> cold;
   for (int run = 0; run < runs; ++run) {
-    const auto launch = launchOnce(app, display.display(), bus.address(), settingsFile);
+    const auto launch = launchOnce(app, display.display(), bus.address(), systemBus.address(), settingsFile);
     if (!launch) return 1;
     if (run == 0) {
       cold = launch;
@@ -207,7 +226,7 @@ int main(int argc, char** argv) {
               *std::min_element(full.begin(), full.end()), *std::max_element(full.begin(), full.end()));
   std::printf("  resident memory once ready: %.1f MB median (max %.1f); goal under 60 MB\n", norv::bench::median(rss),
               *std::max_element(rss.begin(), rss.end()));
-  const auto idle = launchOnce(app, display.display(), bus.address(), settingsFile, idleSeconds);
+  const auto idle = launchOnce(app, display.display(), bus.address(), systemBus.address(), settingsFile, idleSeconds);
   if (!idle) return 1;
   std::printf("  idle with breaks on, over %d s: %.3f %% of one core; goal under 0.1 %%\n", idleSeconds,
               idle->idleCpuPercent);
