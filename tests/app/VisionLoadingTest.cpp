@@ -31,8 +31,9 @@ std::vector<std::string> visionMappings() {
   EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
   std::vector<std::string> found;
   for (const QByteArray& line : maps.readAll().split('\n')) {
-    const std::string path = line.mid(line.indexOf('/')).toStdString();
-    if (line.indexOf('/') < 0) continue;
+    const auto start = line.indexOf('/');
+    if (start < 0) continue;  // anonymous memory
+    const std::string path = line.mid(start).toStdString();
     for (const char* name : kVision)
       if (path.find(name) != std::string::npos && std::find(found.begin(), found.end(), path) == found.end())
         found.push_back(path);

@@ -189,8 +189,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& countdownPanel = store.make<ui::CountdownPanel>(screens);
   // 17. The one camera, and camera client 1 (the breaks'); model problems are told once. The
   // camera and the pose pipelines come from the vision module, loaded when a camera feature
-  // first starts.
-  // Shared: the pipelines are made on workers, which may finish after the app is gone.
+  // first starts; it is shared because the pipelines are made on workers, which may finish
+  // after the app is gone.
   const auto vision = store.share<breaks::VisionLibrary>(
       environment.visionModule.empty()
           ? breaks::VisionLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())

@@ -1,7 +1,5 @@
 #include "breaks/camera/ModuleCameraSource.h"
 
-#include <malloc.h>
-
 #include "breaks/camera/CameraErrors.h"
 
 namespace norv::breaks {
@@ -23,8 +21,6 @@ void ModuleCameraSource::stop() {
   if (!source_) return;
   source_->stop();
   source_.reset();
-  // The pipeline's buffers go back to the system, not only to the allocator.
-  ::malloc_trim(0);
 }
 
 }  // namespace norv::breaks
