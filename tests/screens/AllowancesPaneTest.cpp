@@ -44,7 +44,8 @@ void chooseUnit(QComboBox* picker, TimeUnit unit) {
 void chooseFromMoreMenu(QWidget* row, const QString& title) {
   auto* more = row->findChild<ui::MoreButton*>();
   ASSERT_NE(more, nullptr);
-  QApplication::setActiveWindow(row->window());
+  row->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(row->window()));
   QMenu* menu = more->showMenu();
   ASSERT_NE(menu, nullptr);
   for (QAction* action : menu->actions())

@@ -17,6 +17,7 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QHostAddress>
 #include <QLoggingCategory>

@@ -172,9 +172,9 @@ TEST(AlertManager, OneAtATimeInOrderAndAnExactRepeatIsDropped) {
 TEST(AlertManager, TheNextAlertComesWhenTheWindowUnderTheAlertIsGone) {
   AlertManager alerts;
   auto* window = new QWidget;
-  window->setAttribute(Qt::WA_DontShowOnScreen);
   window->show();
-  QApplication::setActiveWindow(window);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   alerts.showAlert("First", "Over the window.");
   alerts.showAlert("Second", "After it.");
   ASSERT_NE(alerts.showing(), nullptr);

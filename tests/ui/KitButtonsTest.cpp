@@ -146,11 +146,12 @@ TEST(MoreButton, MenuNeedsAnActiveWindowAndRunsTheChosenEntryOnce) {
   QWidget window;
   auto* more = new MoreButton({{"Rename", [&] { ++first; }}, {"Remove", [&] { ++second; }}}, &window);
   EXPECT_EQ(more->sizeHint(), QSize(32, 32));
-  QApplication::setActiveWindow(nullptr);
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
   EXPECT_EQ(more->showMenu(), nullptr);
 
   window.show();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   ASSERT_EQ(QApplication::activeWindow(), &window);
   QMenu* menu = more->showMenu();
   ASSERT_NE(menu, nullptr);

@@ -73,7 +73,7 @@ inline std::string widgetsOutsideKitFont(QWidget& window) {
 // Shows the window as the one the keys go to.
 inline bool showActive(QWidget& window) {
   window.show();
-  QApplication::setActiveWindow(&window);
+  window.activateWindow();
   return QTest::qWaitForWindowActive(&window);
 }
 

@@ -11,8 +11,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace norv::core::json_detail {
+
+// A named concept rather than a requires clause, which clang-format versions lay out differently.
+template <class T>
+concept NonBoolIntegral = std::integral<T> && std::negation_v<std::is_same<T, bool>>;
 
 class JsonWriter {
  public:
@@ -32,8 +37,8 @@ class JsonWriter {
     separate();
     out_ += b ? "true" : "false";
   }
-  template <std::integral T>
-  requires(!std::same_as<T, bool>) void value(T n) {
+  template <NonBoolIntegral T>
+  void value(T n) {
     separate();
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;

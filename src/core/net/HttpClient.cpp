@@ -116,8 +116,12 @@ HttpError transportError(const QNetworkReply& reply) {
   return HttpError(HttpError::Kind::transport, reply.errorString().toStdString());
 }
 
+// Deletes the reply when the request's coroutine ends, unless its manager already has.
 struct DeleteLater {
-  void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+  QPointer<QNetworkReply> reply;
+  ~DeleteLater() {
+    if (reply) reply->deleteLater();
+  }
 };
 
 }  // namespace
@@ -193,11 +197,13 @@ QCoro::Task<QByteArray> HttpClient::send(Method method, std::string urlText, std
       reply = m_manager->sendCustomRequest(request, "PATCH", body);
       break;
   }
-  // Only locals from here on: the client may be gone when the reply finishes.
-  std::unique_ptr<QNetworkReply, DeleteLater> guard(reply);
+  // Only locals from here on: the client may be gone when the reply finishes, and with it the
+  // manager, which deletes its replies. The coroutine may resume only after that (the order
+  // differs between Qt and QCoro versions), so the reply is reached through a guarded pointer.
+  const DeleteLater guard{reply};
   co_await reply;
 
-  if (reply->property(kCancelledByClient).toBool())
+  if (!guard.reply || guard.reply->property(kCancelledByClient).toBool())
     throw HttpError(HttpError::Kind::cancelled, "The request was cancelled.");
 
   const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

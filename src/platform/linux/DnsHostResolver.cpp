@@ -6,8 +6,10 @@
 #include <poll.h>
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace norv::platform {
 namespace {
@@ -60,6 +62,19 @@ std::map<std::string, std::vector<std::string>> DnsHostResolver::resolve(const s
     options.resolvconf_path = upstream.data();
     mask |= ARES_OPT_RESOLVCONF;
   }
+  // The sockets to watch, as c-ares opens and closes them (ares_getsock is deprecated in newer
+  // c-ares; the state callback is there in every version).
+  std::map<ares_socket_t, short> sockets;
+  options.sock_state_cb = [](void* data, ares_socket_t socket, int readable, int writable) {
+    auto& watched = *static_cast<std::map<ares_socket_t, short>*>(data);
+    const short events = static_cast<short>((readable ? POLLIN : 0) | (writable ? POLLOUT : 0));
+    if (events)
+      watched[socket] = events;
+    else
+      watched.erase(socket);
+  };
+  options.sock_state_cb_data = &sockets;
+  mask |= ARES_OPT_SOCK_STATE_CB;
   ares_channel channel = nullptr;
   if (ares_init_options(&channel, &options, mask) != ARES_SUCCESS) return answers;
   if (servers_) ares_set_servers_ports_csv(channel, servers_->c_str());
@@ -81,25 +96,18 @@ std::map<std::string, std::vector<std::string>> DnsHostResolver::resolve(const s
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) break;
-    ares_socket_t sockets[ARES_GETSOCK_MAXNUM];
-    const int mask = ares_getsock(channel, sockets, ARES_GETSOCK_MAXNUM);
-    pollfd fds[ARES_GETSOCK_MAXNUM];
-    nfds_t count = 0;
-    for (int i = 0; i < ARES_GETSOCK_MAXNUM; ++i) {
-      short events = 0;
-      if (ARES_GETSOCK_READABLE(mask, i)) events |= POLLIN;
-      if (ARES_GETSOCK_WRITABLE(mask, i)) events |= POLLOUT;
-      if (events) fds[count++] = {sockets[i], events, 0};
-    }
+    std::vector<pollfd> fds;
+    fds.reserve(sockets.size());
+    for (const auto& [socket, events] : sockets) fds.push_back({socket, events, 0});
     // c-ares's own retry timers run inside ares_process_fd, at least every 50 ms.
-    const int ready = ::poll(fds, count, static_cast<int>(std::min<long long>(left, 50)));
+    const int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::min<long long>(left, 50)));
     if (ready < 0 && errno != EINTR) break;
     bool any = false;
-    for (nfds_t i = 0; i < count; ++i) {
-      if (!fds[i].revents) continue;
+    for (const pollfd& fd : fds) {
+      if (!fd.revents) continue;
       any = true;
-      ares_process_fd(channel, (fds[i].revents & (POLLIN | POLLERR | POLLHUP)) ? fds[i].fd : ARES_SOCKET_BAD,
-                      (fds[i].revents & POLLOUT) ? fds[i].fd : ARES_SOCKET_BAD);
+      ares_process_fd(channel, (fd.revents & (POLLIN | POLLERR | POLLHUP)) ? fd.fd : ARES_SOCKET_BAD,
+                      (fd.revents & POLLOUT) ? fd.fd : ARES_SOCKET_BAD);
     }
     if (!any) ares_process_fd(channel, ARES_SOCKET_BAD, ARES_SOCKET_BAD);
   }

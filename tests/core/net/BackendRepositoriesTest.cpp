@@ -46,7 +46,7 @@ TEST_F(BackendTest, EmailSignInPostsTheCredentialsAndReturnsTheToken) {
   EXPECT_EQ(runTask(auth.signIn("a@b.c", kPassword)), kToken);
   ASSERT_EQ(server.requests().size(), 1);
   EXPECT_EQ(server.requestLine(0), "POST /api/auth/sign-in/email HTTP/1.1");
-  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"Origin", "Content-Type"}));
+  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"origin", "content-type"}));
   EXPECT_EQ(server.body(0), QByteArray(R"({"email":"a@b.c","password":")") + kPassword + "\"}");
   // Signing in stores nothing by itself.
   EXPECT_EQ(auth.getToken(), std::nullopt);
@@ -109,7 +109,7 @@ TEST_F(BackendTest, TokenSignInSendsOnlyTheBearerHeader) {
   runTask(auth.signInWithToken(kToken, "HW-UUID-1"));
   ASSERT_EQ(server.requests().size(), 1);
   EXPECT_EQ(server.requestLine(0), "POST /api/signin/token HTTP/1.1");
-  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"X-Authorization", "Origin", "Content-Type"}));
+  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"x-authorization", "origin", "content-type"}));
   EXPECT_EQ(server.header(0, "X-Authorization"), QByteArray("Bearer ") + kToken);
   EXPECT_EQ(server.header(0, "Content-Type"), "application/json");
   EXPECT_TRUE(server.body(0).isEmpty());
@@ -171,7 +171,7 @@ TEST_F(BackendTest, FeedbackPostsTheMessageAndIgnoresTheReply) {
   server.enqueue(204, "");
   runTask(feedback.sendFeedback("HW-1", "Love it \"really\""));
   EXPECT_EQ(server.requestLine(0), "POST /api/feedback HTTP/1.1");
-  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"Origin", "Content-Type"}));
+  EXPECT_EQ(server.ownHeaderNames(0), (QList<QByteArray>{"origin", "content-type"}));
   EXPECT_EQ(server.body(0), R"({"hardwareUUID":"HW-1","message":"Love it \"really\""})");
 
   server.enqueue(200, R"({"id":3})");

@@ -62,21 +62,21 @@ TEST_F(HttpClientTest, SendsHeadersInOrderAndBodiesByteForByte) {
          return c.post(u + "/api/signin/token", std::nullopt, Headers{{"X-Authorization", "Bearer abc"}});
        },
        "POST /api/signin/token HTTP/1.1",
-       {"X-Authorization: Bearer abc", "Origin: macos://norv", "Content-Type: application/json"},
+       {"x-authorization: Bearer abc", "origin: macos://norv", "content-type: application/json"},
        ""},
       {"caller's Origin in any case is replaced in its place",
        [](HttpClient& c, const std::string& u) {
          return c.post(u + "/f", Parameters{{"k", "v"}}, Headers{{"A", "1"}, {"oRiGiN", "evil"}, {"B", "2"}});
        },
        "POST /f HTTP/1.1",
-       {"A: 1", "Origin: macos://norv", "B: 2", "Content-Type: application/json"},
+       {"a: 1", "origin: macos://norv", "b: 2", "content-type: application/json"},
        R"({"k":"v"})"},
       {"caller's Content-Type is replaced on a body request",
        [](HttpClient& c, const std::string& u) {
          return c.post(u + "/f", std::nullopt, Headers{{"content-type", "text/plain"}, {"X", "y"}});
        },
        "POST /f HTTP/1.1",
-       {"Content-Type: application/json", "X: y", "Origin: macos://norv"},
+       {"content-type: application/json", "x: y", "origin: macos://norv"},
        ""},
       {"caller's Content-Type is kept on a query request, parameters go into the query",
        [](HttpClient& c, const std::string& u) {
@@ -84,26 +84,26 @@ TEST_F(HttpClientTest, SendsHeadersInOrderAndBodiesByteForByte) {
                        ParametersDestination::query);
        },
        "POST /q?x=1&a=b%20c%26d&n=2 HTTP/1.1",
-       {"Content-Type: text/plain", "Origin: macos://norv"},
+       {"content-type: text/plain", "origin: macos://norv"},
        ""},
       {"body parameters are one compact JSON object in insertion order, text unchanged",
        [](HttpClient& c, const std::string& u) {
          return c.post(u + "/api/auth/sign-in/email", Parameters{{"email", " a@b.c "}, {"password", "p\"w\u00e9"}});
        },
        "POST /api/auth/sign-in/email HTTP/1.1",
-       {"Origin: macos://norv", "Content-Type: application/json"},
+       {"origin: macos://norv", "content-type: application/json"},
        "{\"email\":\" a@b.c \",\"password\":\"p\\\"w\u00e9\"}"},
       {"GET never sends Content-Type and puts parameters in the query",
        getWithParameters,
        "GET /g?q=x HTTP/1.1",
-       {"Content-Type: text/plain", "Origin: macos://norv"},
+       {"content-type: text/plain", "origin: macos://norv"},
        ""},
       {"PATCH always sends a JSON body",
        [](HttpClient& c, const std::string& u) {
          return c.patch(u + "/p", Parameters{{"a", true}});
        },
        "PATCH /p HTTP/1.1",
-       {"Origin: macos://norv", "Content-Type: application/json"},
+       {"origin: macos://norv", "content-type: application/json"},
        R"({"a":true})"},
   };
   int index = 0;

@@ -75,13 +75,13 @@ QList<QByteArray> LoopbackHttpServer::headerNames(int index) const {
   const QByteArray head = request.left(request.indexOf("\r\n\r\n"));
   QList<QByteArray> names;
   const QList<QByteArray> lines = head.split('\n');
-  for (qsizetype i = 1; i < lines.size(); ++i) names.append(lines[i].left(lines[i].indexOf(':')).trimmed());
+  for (qsizetype i = 1; i < lines.size(); ++i) names.append(lines[i].left(lines[i].indexOf(':')).trimmed().toLower());
   return names;
 }
 
 QList<QByteArray> LoopbackHttpServer::ownHeaderNames(int index) const {
   static const QList<QByteArray> transport = {
-      "Host", "Content-Length", "Connection", "Accept-Encoding", "Accept-Language", "User-Agent"};
+      "host", "content-length", "connection", "accept-encoding", "accept-language", "user-agent"};
   QList<QByteArray> names;
   for (const QByteArray& name : headerNames(index))
     if (!transport.contains(name)) names.append(name);

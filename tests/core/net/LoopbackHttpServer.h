@@ -28,7 +28,8 @@ class LoopbackHttpServer {
 
   // Whole requests as received: request line, headers and body.
   const QList<QByteArray>& requests() const { return m_requests; }
-  // The header names of request `index`, in the order they were sent.
+  // The header names of request `index`, in the order they were sent, in lower case: names are
+  // case-insensitive, and Qt 6.8 sends every name in lower case where 6.4 keeps the caller's.
   QList<QByteArray> headerNames(int index) const;
   // The same without the headers Qt's transport adds on its own.
   QList<QByteArray> ownHeaderNames(int index) const;
