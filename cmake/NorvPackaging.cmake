@@ -110,7 +110,10 @@ set(CPACK_NORV_CONFFILES ${_staged}/debian/conffiles)
 file(WRITE ${CPACK_NORV_CONFFILES} "")
 # The compilers' identification (.comment) goes from every program, as dh_strip does.
 set(CPACK_NORV_OBJCOPY ${CMAKE_OBJCOPY})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake
+set(CPACK_NORV_KEYPOINT_MODEL ${CMAKE_INSTALL_PREFIX}/${NORV_MODELS_INSTALL_DIR}/MoveNetSinglePoseThunder.onnx)
+string(REGEX REPLACE "^/" "" CPACK_NORV_KEYPOINT_MODEL ${CPACK_NORV_KEYPOINT_MODEL})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NorvPackageModel.cmake
+                            ${PROJECT_SOURCE_DIR}/cmake/NorvConffiles.cmake
                             ${PROJECT_SOURCE_DIR}/cmake/NorvStripComments.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 # Stripped programs; their debug information goes to a separate norv-dbgsym .ddeb.

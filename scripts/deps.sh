@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing. Idempotent.
+# Installs the Debian packages of scripts/packages.txt and of this release's own list
+# (packages-CODENAME.txt) that are missing, and Debian's npm where the machine has no npm of
+# its own on PATH. Idempotent.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt" | tr -d ' ')
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+lists=("$here/packages.txt")
+case "$codename" in
+  bookworm | trixie) [ ! -f "$here/packages-$codename.txt" ] || lists+=("$here/packages-$codename.txt") ;;
+  *) echo "deps: written for Debian 12 (bookworm) and 13 (trixie), not '${codename:-unknown}'; trying the common list" ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -vE '^\s*(#|$)' | tr -d ' ')
+command -v npm >/dev/null || wanted+=(npm)
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)

@@ -3,16 +3,18 @@ under the tree's .clang-format, and names each such file.
 
 usage: check_format.py ROOT [FOLDER...]   (folders below ROOT; src tests bench when none)
 
-Debian 12's clang-format 14 is the one formatter: another version formats some
-constructs differently, so the check never falls back to it.
+The one formatter is the pinned clang-format of scripts/clang_format.py, the same on Debian 12
+and 13: another version formats some constructs differently, so the check never falls back to
+a clang-format found on PATH.
 """
 
 import pathlib
-import shutil
 import subprocess
 import sys
 
-FORMATTER = "clang-format-14"
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
+import clang_format  # noqa: E402
+
 SUFFIXES = (".h", ".cpp")
 BATCH = 200
 
@@ -45,9 +47,10 @@ def drifted(formatter, root, files):
 def main(argv):
     root = pathlib.Path(argv[1]).resolve()
     folders = argv[2:] or ["src", "tests", "bench"]
-    formatter = shutil.which(FORMATTER)
-    if not formatter:
-        print(f"{FORMATTER} is missing (Debian package clang-format-14, listed in scripts/packages.txt)")
+    try:
+        formatter = clang_format.program()
+    except clang_format.Unavailable as error:
+        print(f"the pinned clang-format {clang_format.VERSION} is missing: {error}")
         return 1
     if not (root / ".clang-format").is_file():
         print(f"no .clang-format in {root}")
@@ -60,7 +63,7 @@ def main(argv):
     for name in bad:
         print(f"{name} differs from .clang-format")
     if bad:
-        print(f"Fix with: {FORMATTER} -i {' '.join(bad)}")
+        print(f"Fix with: scripts/clang_format.py -i {' '.join(bad)}")
     return 1 if bad else 0
 
 

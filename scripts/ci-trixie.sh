@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# CI on Debian 13 (trixie) from this Debian machine: a minimal trixie tree made by mmdebstrap and
+# kept outside the checkout (NORV_CI_CACHE, /var/cache/norv-ci by default; made again when older
+# than NORV_CI_TREE_DAYS days), the checkout bind-mounted into it at /src with a build folder and a
+# ccache of trixie's own over build/ and ~/.ccache. In it: the README's test command, then the
+# release package is built, installed with apt, its model checked, and purged again.
+# Everything mounted lives in a private mount namespace, gone when the script ends. Needs root.
+#   usage: scripts/ci-trixie.sh [ctest arguments...]
+set -euo pipefail
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache=${NORV_CI_CACHE:-/var/cache/norv-ci}
+tree=$cache/trixie
+max_days=${NORV_CI_TREE_DAYS:-7}
+mirror=${NORV_CI_MIRROR:-http://deb.debian.org/debian}
+[ "$(id -u)" -eq 0 ] || { echo "ci-trixie: needs root (mmdebstrap, chroot, mounts)"; exit 2; }
+command -v mmdebstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq mmdebstrap >/dev/null
+
+stamp() { printf '%(%s)T' -1; }
+t0=$(stamp)
+mkdir -p "$cache"
+exec 9>"$cache/trixie.lock"
+flock 9  # one CI run at a time uses the tree
+
+# The tree: made with every listed package, so the run inside installs nothing in the usual case.
+if [ -f "$tree/.norv-made" ] && [ -z "$(find "$tree/.norv-made" -mtime "+$max_days")" ]; then
+  echo "ci-trixie: reusing $tree (made $(date -r "$tree/.norv-made" -u +%F))"
+else
+  rm -rf "$tree.new"
+  packages=$(cat "$checkout/scripts/packages.txt" "$checkout/scripts/packages-trixie.txt" 2>/dev/null |
+             grep -vE '^\s*(#|$)' | tr -d ' ' | paste -sd,)
+  echo "ci-trixie: making a Debian 13 tree in $tree (mmdebstrap, several minutes)"
+  mmdebstrap --variant=apt --include="$packages,npm" trixie "$tree.new" "$mirror" >"$cache/mmdebstrap.log" 2>&1 ||
+    { tail -30 "$cache/mmdebstrap.log"; exit 1; }
+  touch "$tree.new/.norv-made"
+  rm -rf "$tree.old"
+  [ ! -d "$tree" ] || mv "$tree" "$tree.old"
+  mv "$tree.new" "$tree"
+  rm -rf "$tree.old"
+fi
+t1=$(stamp)
+mkdir -p "$cache/trixie-build" "$cache/trixie-ccache" "$tree/src"
+cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+
+# Inside: its own /proc, /sys, /dev (with /dev/shm), /run and /tmp; nothing of the host's /run,
+# so no host service (systemd, D-Bus) is reachable from the chroot.
+inside=$(cat <<'INSIDE'
+set -euo pipefail
+export HOME=/root CI=${CI:-true} CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/src
+export LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+cd /src
+s0=$(printf '%(%s)T' -1)
+bash scripts/test.sh "$@"
+s1=$(printf '%(%s)T' -1)
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target package
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb >/dev/null
+model=/usr/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
+[ -s "$model" ] || { echo "ci-trixie: the installed package has no $model"; exit 1; }
+dpkg -s norv | grep -E '^(Version|Depends):'
+# Removal lifts the daemon's blocks (nftables included): in a network namespace of its own, so
+# the host's firewall is never touched.
+unshare --net apt-get purge -y -qq norv >/dev/null
+s2=$(printf '%(%s)T' -1)
+echo "ci-trixie: test.sh $((s1 - s0)) s, package built, installed and purged $((s2 - s1)) s"
+INSIDE
+)
+unshare --mount --propagation private bash -s -- "$checkout" "$tree" "$cache" "$inside" "$@" <<'MOUNT'
+set -euo pipefail
+checkout=$1 tree=$2 cache=$3 inside=$4
+shift 4
+mount --bind "$checkout" "$tree/src"
+mkdir -p "$tree/src/build"
+mount --bind "$cache/trixie-build" "$tree/src/build"
+mkdir -p "$tree/root/.ccache"
+mount --bind "$cache/trixie-ccache" "$tree/root/.ccache"
+mount -t proc proc "$tree/proc"
+mount -t sysfs sys "$tree/sys"
+mount --rbind /dev "$tree/dev"
+mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
+mount -t tmpfs -o mode=755 run "$tree/run"
+mount -t tmpfs -o mode=1777 tmp "$tree/tmp"
+exec chroot "$tree" /bin/bash -c "$inside" ci-trixie "$@"
+MOUNT
+t2=$(stamp)
+echo "ci-trixie: tree $((t1 - t0)) s, build, suite and package in Debian 13 $((t2 - t1)) s"
