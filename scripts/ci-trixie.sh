@@ -45,7 +45,7 @@ cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
 # so no host service (systemd, D-Bus) is reachable from the chroot.
 inside=$(cat <<'INSIDE'
 set -euo pipefail
-export HOME=/root CI=${CI:-true} CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/src
+export HOME=/root CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/src
 export LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 cd /src
 s0=$(printf '%(%s)T' -1)
@@ -79,7 +79,7 @@ mount --rbind /dev "$tree/dev"
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
 mount -t tmpfs -o mode=755 run "$tree/run"
 mount -t tmpfs -o mode=1777 tmp "$tree/tmp"
-exec chroot "$tree" /bin/bash -c "$inside" ci-trixie "$@"
+exec chroot "$tree" /usr/bin/env -i CI="${CI:-true}" /bin/bash -c "$inside" ci-trixie "$@"
 MOUNT
 t2=$(stamp)
 echo "ci-trixie: tree $((t1 - t0)) s, build, suite and package in Debian 13 $((t2 - t1)) s"

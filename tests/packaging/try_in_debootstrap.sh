@@ -1,6 +1,7 @@
 #!/bin/sh
-# By hand, not in the suite (it downloads a minimal Debian 12 and the package's dependencies, a few
-# minutes): installs a package into a fresh debootstrap'd Debian 12 without its Recommends, starts
+# By hand, not in the suite (it downloads a minimal Debian and the package's dependencies, a few
+# minutes): installs a package into a fresh debootstrap'd Debian of this machine's release (the one
+# the package was built for; NORV_SUITE=trixie or bookworm names another) without its Recommends, starts
 # the app there (offscreen), puts a block in place as the daemon leaves it, removes the package and
 # checks that the block is lifted, then purges it and checks that the enable link is gone. The
 # removal runs in a private network namespace (the table is loaded there with this system's nft),
@@ -19,7 +20,8 @@ fail() {
 }
 in_root() { chroot "$root" sh -c "$1"; }
 
-debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$log" 2>&1 || { cat "$log"; exit 1; }
+suite=${NORV_SUITE:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
+debootstrap --variant=minbase "$suite" "$root" http://deb.debian.org/debian >"$log" 2>&1 || { cat "$log"; exit 1; }
 # No service of the new system is started.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
