@@ -29,7 +29,8 @@ else
   packages=$(cat "$checkout/scripts/packages.txt" "$checkout/scripts/packages-trixie.txt" 2>/dev/null |
              grep -vE '^\s*(#|$)' | tr -d ' ' | paste -sd,)
   echo "ci-trixie: making a Debian 13 tree in $tree (mmdebstrap, several minutes)"
-  mmdebstrap --variant=apt --include="$packages,npm" trixie "$tree.new" "$mirror" >"$cache/mmdebstrap.log" 2>&1 ||
+  # dpkg without its fsync per file: the tree is thrown away whole when making it fails.
+  mmdebstrap --variant=apt --dpkgopt=force-unsafe-io --include="$packages,npm" trixie "$tree.new" "$mirror" >"$cache/mmdebstrap.log" 2>&1 ||
     { tail -30 "$cache/mmdebstrap.log"; exit 1; }
   touch "$tree.new/.norv-made"
   rm -rf "$tree.old"
@@ -53,13 +54,15 @@ bash scripts/test.sh "$@"
 s1=$(printf '%(%s)T' -1)
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target package
-apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb >/dev/null
+# The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
+apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb >/dev/null
 model=/usr/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
 [ -s "$model" ] || { echo "ci-trixie: the installed package has no $model"; exit 1; }
 dpkg -s norv | grep -E '^(Version|Depends):'
 # Removal lifts the daemon's blocks (nftables included): in a network namespace of its own, so
 # the host's firewall is never touched.
-unshare --net apt-get purge -y -qq norv >/dev/null
+DEBIAN_FRONTEND=noninteractive unshare --net apt-get purge -y -qq norv >/dev/null
 s2=$(printf '%(%s)T' -1)
 echo "ci-trixie: test.sh $((s1 - s0)) s, package built, installed and purged $((s2 - s1)) s"
 INSIDE
@@ -74,7 +77,7 @@ mount --bind "$cache/trixie-build" "$tree/src/build"
 mkdir -p "$tree/root/.ccache"
 mount --bind "$cache/trixie-ccache" "$tree/root/.ccache"
 mount -t proc proc "$tree/proc"
-mount -t sysfs sys "$tree/sys"
+mount --rbind /sys "$tree/sys"
 mount --rbind /dev "$tree/dev"
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
 mount -t tmpfs -o mode=755 run "$tree/run"
