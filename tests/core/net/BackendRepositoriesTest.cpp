@@ -90,12 +90,13 @@ TEST_F(BackendTest, EmailSignInTurns401And404IntoAccountErrors) {
 }
 
 TEST_F(BackendTest, PathsAreAppendedToTheBaseAsText) {
-  // The joined text has a double slash; Qt's transport sends the path with the
-  // empty segment merged.
+  // The joined text has a double slash, never read as a reference to another host: Qt 6.4's
+  // transport sends the path with the empty segment merged, 6.8 sends it as joined.
   AuthRepository auth(http, tokens, base() + "/");
   server.enqueue(200, R"({"token":"t"})");
   runTask(auth.signIn("e", "p"));
-  EXPECT_EQ(server.requestLine(0), "POST /api/auth/sign-in/email HTTP/1.1");
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(server.requestLine(0).replace("//", "/"), "POST /api/auth/sign-in/email HTTP/1.1");
 
   FeedbackDataSource feedback(http, base() + "/v2");
   server.enqueue(204, "");
