@@ -3,6 +3,7 @@
 // very many files (the daemon stops each clearing after 200,000 names listed).
 // usage: cache_clearing_bench [FOLDERS...] [--wide FILES]
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,15 @@ double residentMb() {
   return 0;
 }
 
+// CPU time this process has used, user and system, in seconds: unlike the wall
+// time, it does not grow with the machine's load.
+double cpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 int openDir(int parent, const char* name) { return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 // `folders` folders of one file each below `cache`, or `files` files directly in it.
@@ -61,12 +71,14 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   fill(home / relative, folders, files);
   const double before = residentMb();
   resetPeak();
+  const double cpuBefore = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   const auto result = norv::platform::removeTreeNoFollow(home, relative);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%-34s %9d entries: %8.2f s, %zu removed, %s; peak resident %.1f MB (%.1f MB before)\n", what,
-              folders ? 2 * folders : files, seconds, result.removed, result.finished ? "whole" : "stopped at the cap",
-              peakMb(), before);
+  std::printf("%-26s %8d entries: %8.2f s (%.2f s CPU), %zu removed, %s; peak resident %.1f MB (%.1f MB before)\n",
+              what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, result.removed,
+              result.finished ? "whole" : "stopped at the cap", peakMb(), before);
+  std::fflush(stdout);
   std::error_code ec;
   fs::remove_all(home / relative, ec);
 }

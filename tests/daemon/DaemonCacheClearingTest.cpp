@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kCacheFolders = 80'000;
 
-std::size_t entriesIn(const fs::path& folder) {
-  std::error_code ec;
-  std::size_t count = 0;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++count;
-  return count;
-}
-
 // Pings the daemon on a connection of its own, one after the other, for as long
 // as it lives, and keeps how long each answer took.
 class Pinger {

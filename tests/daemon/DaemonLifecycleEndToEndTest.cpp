@@ -292,6 +292,7 @@ TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce)
   // Her block clears her cache, which goes on long after.
   ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
       << d.log();
+  ASSERT_TRUE(eventuallyServing([&] { return entriesIn(d.browserCache("alice")) < 80'000; })) << d.log();
 
   const auto switched = std::chrono::steady_clock::now();
   logind.addSession("3", "bob");

@@ -51,6 +51,14 @@ inline int countOf(const std::string& text, const std::string& needle) {
   return n;
 }
 
+// How many names a folder holds (none when it is gone).
+inline std::size_t entriesIn(const fs::path& folder) {
+  std::error_code ec;
+  std::size_t count = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++count;
+  return count;
+}
+
 // Polling the real daemon, a child process.
 inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kDeadline) {
   return norv::test::eventually(condition, limit, 20ms);
