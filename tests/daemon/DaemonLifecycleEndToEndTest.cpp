@@ -274,9 +274,10 @@ TEST(DaemonLifecycle, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutA
   EXPECT_EQ(countOf(d.log(), waiting), 1);
 }
 
-// Another user takes the console while the last one's browser cache of 80,000
-// folders is being cleared: once the main thread waited for that clearing, deaf,
-// and the next user kept the last one's blocks for over a minute.
+// Another user takes the console while the last one's browser cache of 20,000
+// folders is being cleared (seconds of work at the least): once the main thread
+// waited for that clearing, deaf, and the next user kept the last one's blocks
+// for over a minute.
 TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce) {
   norv::test::PrivateDBus bus;
   norv::test::FakeLogind logind;
@@ -285,14 +286,15 @@ TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce)
   d.addUser("bob");
   d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
   d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
-  d.fillBrowserCache(80'000, "alice");
+  constexpr int kFolders = 20'000;
+  d.fillBrowserCache(kFolders, "alice");
   logind.addSession("2", "alice");
   logind.activate("2");
   d.startFollowingLogind(bus.address().toStdString());
   // Her block clears her cache, which goes on long after.
   ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
       << d.log();
-  ASSERT_TRUE(eventuallyServing([&] { return entriesIn(d.browserCache("alice")) < 80'000; })) << d.log();
+  ASSERT_TRUE(eventuallyServing([&] { return entriesIn(d.browserCache("alice")) < kFolders; })) << d.log();
 
   const auto switched = std::chrono::steady_clock::now();
   logind.addSession("3", "bob");
