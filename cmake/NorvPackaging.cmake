@@ -97,9 +97,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries: systemd runs the units and shuts down; polkit asks for the
 # approval that enables the daemon; deb-systemd-helper --user (the maintainer scripts); the Haar
-# face cascade; the camera source (v4l2src) and the demonstration clip's decoder; the app font.
+# face cascade; the camera source (v4l2src) and the demonstration clip's decoder; the app font;
+# nft, with which the removal lifts the packet filter table when the daemon's --clear cannot.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter")
+    "systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
 # Without the emoji font the emoji in break texts show as boxes. GNOME shows no status icons without
 # its AppIndicator extension; other desktops that have their own status area need nothing more.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

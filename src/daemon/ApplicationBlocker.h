@@ -23,7 +23,7 @@ using platform::IProcessTable;
 // Ends the console user's processes that belong to a blocked application
 // (what may end is the sweep's policy), checking every few seconds while started. Every call, and every check,
 // runs on the serial worker; the blocker must be destroyed after the
-// worker has stopped.
+// worker has stopped or the lane it posts through is closed.
 class ApplicationBlocker {
  public:
   struct Timing {

@@ -12,6 +12,7 @@
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
+#include "platform/linux/BrowserCacheClearing.h"
 #include "platform/linux/LinuxAppIdentity.h"
 #include "platform/linux/LinuxProcessTable.h"
 
@@ -47,17 +48,17 @@ std::unique_ptr<platform::IHostResolver> resolverFor(const RootPaths& root) {
 
 }  // namespace
 
-// In the order they are built; the worker is stopped before any of them goes.
+// In the order they are built; taken down on the worker once their lane is closed.
 struct ConsoleUserDaemon::Parts {
   Parts(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
-        const core::IClock& clock)
+        const core::IClock& clock, SerialWorker& processWorker)
       // The user's own files: never through a symlink, only when they own them.
       : userDefaults(defaultsOptions(files, clock, leaving)),
         diskStorage(
             core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
         loadSettingsUseCase(settingsRepository),
-        worker(clock, [](const std::string& what) { qCCritical(daemonLog, "An error occurred: %s", what.c_str()); }),
+        worker(processWorker),
         rootResolver(resolverFor(root)),
         websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get()),
         processes(root.resolve("/proc")),
@@ -75,7 +76,7 @@ struct ConsoleUserDaemon::Parts {
   core::DiskStorage diskStorage;
   core::SettingsRepository settingsRepository;
   core::LoadSettingsUseCase loadSettingsUseCase;
-  SerialWorker worker;
+  WorkerLane worker;
   std::unique_ptr<platform::IHostResolver> rootResolver;
   WebsiteBlockingSystem websites;
   platform::LinuxProcessTable processes;
@@ -86,8 +87,9 @@ struct ConsoleUserDaemon::Parts {
 };
 
 ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files,
-                                     platform::ICommandRunner& commands, const core::IClock& clock)
-    : files_(files), parts_(std::make_unique<Parts>(root, files, commands, clock)) {
+                                     platform::ICommandRunner& commands, const core::IClock& clock,
+                                     SerialWorker& worker)
+    : files_(files), worker_(worker), parts_(std::make_unique<Parts>(root, files, commands, clock, worker)) {
   // Writes cut short by a kill leave their temporary files; nothing else removes them.
   // On the worker, before the start-up's writes: it takes the user's lock, which
   // a process of theirs may hold, and the main thread must keep answering.
@@ -99,13 +101,20 @@ ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFil
 }
 
 ConsoleUserDaemon::~ConsoleUserDaemon() {
-  // No task may run on what goes next, and none may keep the main thread waiting.
+  // A task waiting for the user's lock ends at once.
   parts_->leaving = true;
-  parts_->worker.stop();
+  stopClearingCaches();
+  parts_->worker.close();
+  // After the task the worker may be running for this user. A worker that takes
+  // no more tasks has been joined (the process is ending): then they go here.
+  // The task holds the only reference, so they never go on this thread while the worker runs.
+  worker_.post([parts = std::shared_ptr<Parts>(std::move(parts_))]() mutable { parts.reset(); });
 }
 
 Daemon& ConsoleUserDaemon::daemon() { return parts_->daemon; }
 
-bool ConsoleUserDaemon::stopUnlessBusy() { return parts_->worker.stopUnlessBusy(); }
+void ConsoleUserDaemon::stopClearingCaches() {
+  if (auto* clearing = parts_->websites.cacheClearing()) clearing->cancel();
+}
 
 }  // namespace norv::daemon

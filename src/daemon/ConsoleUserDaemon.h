@@ -15,28 +15,33 @@ class ICommandRunner;
 namespace norv::daemon {
 
 class Daemon;
+class SerialWorker;
 
 // Everything the daemon builds for one console user: their files, the blocking
-// wired for their home and account, a serial worker of its own and the Daemon
-// over them. Another user at the console gets another one, as a restart would
-// build it; nothing of the blocking is undone in between.
+// wired for their home and account, a lane of the process's serial worker and
+// the Daemon over them. Another user at the console gets another one, as a
+// restart would build it; nothing of the blocking is undone in between.
 class ConsoleUserDaemon {
  public:
   ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
-                    const core::IClock& clock);
-  // Lets a running task finish and drops the rest, then takes everything down.
+                    const core::IClock& clock, SerialWorker& worker);
+  // Never waits: the user's clearing of caches is cut short, their tasks still
+  // waiting are dropped, and what they are built from is taken down on the
+  // worker once the task it may be running is done. The next user's tasks come
+  // after it, so blocks go from this user's straight to the next one's.
   ~ConsoleUserDaemon();
   ConsoleUserDaemon(const ConsoleUserDaemon&) = delete;
   ConsoleUserDaemon& operator=(const ConsoleUserDaemon&) = delete;
 
   const UserAccount& user() const { return files_.user; }
   Daemon& daemon();
-  // For the end of the process: false when a task still runs and was left to run.
-  bool stopUnlessBusy();
+  // Cuts the clearing of the user's caches short (the process is ending).
+  void stopClearingCaches();
 
  private:
   struct Parts;
   ConsoleUserFiles files_;
+  SerialWorker& worker_;
   std::unique_ptr<Parts> parts_;
 };
 

@@ -67,6 +67,7 @@ void Daemon::start() {
 
 void Daemon::followStoredKeys() {
   services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
+  if (endsEnforcedSession(true)) return;
   const auto keys = storedKeys();
   if (keys == keysActedOn_) return;
   keysActedOn_ = keys;
@@ -82,6 +83,32 @@ void Daemon::followStoredKeys() {
   qCInfo(daemonLog, "The stored keys name session %s, of which no notice came; enforcing it.", id->toString().c_str());
   startSessionEnforcement(id->toString(), false);
   noteKeysActedOn();
+}
+
+bool Daemon::endsEnforcedSession(bool lookAhead) {
+  if (!enforced_) return false;
+  const auto now = services_.clock.wallNow();
+  if (enforced_->end <= now) {
+    qCInfo(daemonLog, "Session %s has reached its stored end; lifting its block.", enforced_->id.c_str());
+    handleSessionStop();
+    return true;
+  }
+  if (!services_.userDefaults.string(keys::kSessionId)) {
+    qCInfo(daemonLog, "The keys of session %s were removed; lifting its block.", enforced_->id.c_str());
+    handleSessionStop();
+    return true;
+  }
+  // An end before the next look is kept to the moment.
+  if (const auto left = enforced_->end - now; lookAhead && left < kKeysCheckInterval) {
+    services_.worker.postAfter(std::chrono::ceil<std::chrono::milliseconds>(left),
+                               [this, number = enforced_->number] { endEnforcedSessionAt(number); });
+  }
+  return false;
+}
+
+void Daemon::endEnforcedSessionAt(std::uint64_t enforcement) {
+  // Only the session it was set for; a clock behind the worker's leaves it to the next look.
+  if (enforced_ && enforced_->number == enforcement) endsEnforcedSession(false);
 }
 
 void Daemon::startUp() {
@@ -196,6 +223,8 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
     keysWrittenBackFor_ = services_.userDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
+  const auto end = core::fromISO8601String(services_.userDefaultsMonitor.sessionExpiresAt().value_or(endFromNow));
+  enforced_ = Enforced{id->toString(), end.value_or(services_.clock.wallNow()), ++enforcements_};
 
   // Straight from the block in force to the session's, in one write: never a
   // moment with neither. Without a block of its own the session lifts the
@@ -217,6 +246,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
 
 void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
+  enforced_.reset();
   noteKeysActedOn();
   services_.userDefaultsMonitor.stop();
   // Read once, up front: the standalone block, when there is one, replaces the
@@ -240,6 +270,7 @@ void Daemon::handleSessionStop() {
 }
 
 void Daemon::handleBreakStart() {
+  enforced_.reset();
   noteKeysActedOn();
   services_.websites.stop();
   services_.applicationBlocker.stop();

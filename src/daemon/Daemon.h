@@ -2,9 +2,11 @@
 
 #include "core/ipc/DaemonLinkServer.h"
 #include "core/time/Clock.h"
+#include "core/utils/Iso8601.h"
 #include "daemon/blocking/WebsiteBlocking.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -74,7 +76,8 @@ class Daemon final : public ipc::IDaemonLinkServerDelegate {
   void handleWebsiteSettingsUpdate();
   // Keys stored for a session of which no notice came (the app was ended between
   // writing them and telling the daemon) mean that session's block all the same.
-  // Looks again every kKeysCheckInterval.
+  // A session in force ends at its stored end, or once its keys are removed,
+  // with or without the app. Looks again every kKeysCheckInterval.
   void followStoredKeys();
   static constexpr std::chrono::seconds kKeysCheckInterval{2};
   void applyApplicationBlockingSettings();
@@ -95,6 +98,10 @@ class Daemon final : public ipc::IDaemonLinkServerDelegate {
   std::optional<std::pair<std::string, std::string>> storedKeys() const;
   // What the keys are now is known and acted on: only a change of them counts.
   void noteKeysActedOn();
+  // Whether the session in force ends now: its end has come, or its keys are gone.
+  // With `lookAhead`, an end due before the next look gets a look of its own.
+  bool endsEnforcedSession(bool lookAhead);
+  void endEnforcedSessionAt(std::uint64_t enforcement);
 
   DaemonServices services_;
   // The id the keeper had to write back itself when it started enforcing:
@@ -104,6 +111,14 @@ class Daemon final : public ipc::IDaemonLinkServerDelegate {
   // The keys as they were at the last start, stop, break or resume: a stop or a
   // break leaves them stored a moment longer, and that must not start the session again.
   std::optional<std::pair<std::string, std::string>> keysActedOn_;
+  // The session whose block is in force, with its stored end; none during a break or after a stop.
+  struct Enforced {
+    std::string id;
+    core::Date end;
+    std::uint64_t number = 0;
+  };
+  std::optional<Enforced> enforced_;
+  std::uint64_t enforcements_ = 0;
 };
 
 }  // namespace norv::daemon

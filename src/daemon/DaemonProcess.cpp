@@ -11,6 +11,7 @@
 #include "daemon/support/Log.h"
 #include "daemon/support/ProcessLimits.h"
 #include "daemon/support/RootPaths.h"
+#include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
 #include "platform/linux/ProcessCommandRunner.h"
 
@@ -33,7 +34,9 @@ const char* usage() {
 
 // Serves whoever sits at the console: what the daemon needs for a user is built
 // when they come, and built anew when another user takes the console. While
-// nobody is there, the last user stays served. Lives on the main thread.
+// nobody is there, the last user stays served. Lives on the main thread, which
+// never waits for the worker: one worker for every user in turn keeps the
+// blocking work in arrival order across a switch.
 class ConsoleUserHost {
  public:
   ConsoleUserHost(const RootPaths& root, bool userIsFixed, ipc::DaemonLinkServer& server, ipc::PeerPolicy& policy,
@@ -44,7 +47,8 @@ class ConsoleUserHost {
         server_(server),
         policy_(policy),
         commands_(commands),
-        clock_(clock) {}
+        clock_(clock),
+        worker_(clock, [](const std::string& what) { qCCritical(daemonLog, "An error occurred: %s", what.c_str()); }) {}
 
   void consoleUserIs(const std::optional<std::string>& name) {
     std::optional<ConsoleUserFiles> files;
@@ -59,7 +63,10 @@ class ConsoleUserHost {
   }
 
   // At the end of the process: false when a task still runs and must be left to run.
-  bool stopUnlessBusy() { return !served_ || served_->stopUnlessBusy(); }
+  bool stopUnlessBusy() {
+    if (served_) served_->stopClearingCaches();
+    return worker_.stopUnlessBusy();
+  }
 
  private:
   void nobodyToServe() {
@@ -86,7 +93,7 @@ class ConsoleUserHost {
     if (!fs::exists(fs::symlink_status(files.settingsFile, ec)))
       qCInfo(daemonLog, "The settings file of the console user was not found; it is read again at each notice.");
     policy_.setAllowedUids({0, files.user.uid});
-    served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_);
+    served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_, worker_);
     server_.setDelegate(&served_->daemon());
     // A daemon that cannot hear the app must not run on as if it could.
     if (!listening_ && !(listening_ = server_.start())) return exitWithError();
@@ -106,6 +113,8 @@ class ConsoleUserHost {
   ipc::PeerPolicy& policy_;
   platform::ICommandRunner& commands_;
   const core::IClock& clock_;
+  // Outlives every user's parts: the last of them are taken down on it.
+  SerialWorker worker_;
   std::unique_ptr<ConsoleUserDaemon> served_;
   bool listening_ = false;
   bool toldWaiting_ = false;

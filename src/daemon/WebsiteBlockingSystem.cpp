@@ -1,6 +1,7 @@
 #include "daemon/WebsiteBlockingSystem.h"
 
 #include "daemon/support/RootPaths.h"
+#include "platform/linux/BrowserCacheClearing.h"
 #include "platform/linux/DnsHostResolver.h"
 #include "platform/linux/HostsFileIntegrityMonitor.h"
 #include "platform/linux/LinuxDnsCacheFlusher.h"
@@ -29,13 +30,19 @@ WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::I
   dns.resolvedSocket = paths.resolve(dns.resolvedSocket);
   dns.nscd = paths.resolve(dns.nscd);
   dns.nscdSocket = paths.resolve(dns.nscdSocket);
-  dnsCacheFlusher_ = std::make_unique<platform::LinuxDnsCacheFlusher>(runner, log, std::move(consoleUserHome), dns);
+  // The caches are cleared on a thread of their own: the worker's next task never waits for them.
+  if (consoleUserHome)
+    cacheClearing_ = std::make_unique<platform::BrowserCacheClearing>(
+        *consoleUserHome, platform::LinuxDnsCacheFlusher::browserCacheFolders(), log);
+  dnsCacheFlusher_ = std::make_unique<platform::LinuxDnsCacheFlusher>(runner, log, std::move(consoleUserHome), dns,
+                                                                      cacheClearing_.get());
   manager_ = std::make_unique<WebsitesBlockerManager>(*hostsBlocker_, *packetFilter_, *dnsCacheFlusher_, worker, log);
 }
 
 WebsiteBlockingSystem::~WebsiteBlockingSystem() {
   // No more change events once the manager is gone.
   monitor_->stopMonitoring();
+  if (cacheClearing_) cacheClearing_->cancel();
 }
 
 }  // namespace norv::daemon

@@ -9,6 +9,10 @@
 #include "platform/FileChangeMonitor.h"
 #include "platform/HostResolver.h"
 
+namespace norv::platform {
+class BrowserCacheClearing;
+}
+
 namespace norv::daemon {
 
 // The Linux website blocking, wired: hosts file and its watch, the nftables
@@ -26,8 +30,11 @@ class WebsiteBlockingSystem {
   platform::HostsFileBlocker& hostsBlocker() { return *hostsBlocker_; }
   platform::IPacketFilter& packetFilter() { return *packetFilter_; }
   platform::IDnsCacheFlusher& dnsCacheFlusher() { return *dnsCacheFlusher_; }
+  // Present with a home: clears its browser caches off the worker.
+  platform::BrowserCacheClearing* cacheClearing() { return cacheClearing_.get(); }
 
  private:
+  std::unique_ptr<platform::BrowserCacheClearing> cacheClearing_;
   std::unique_ptr<platform::IHostResolver> ownResolver_;
   std::unique_ptr<platform::IFileChangeMonitor> monitor_;
   std::unique_ptr<platform::HostsFileBlocker> hostsBlocker_;

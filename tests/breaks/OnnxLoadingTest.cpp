@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
 #include <vector>
 
+#include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/OnnxModel.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 
 namespace norv::breaks {
@@ -33,6 +42,42 @@ TEST(OnnxLoadingTest, ClipsWithConstantBoundsClipAsTheFileSays) {
 
 TEST(OnnxLoadingTest, AClipWithComputedBoundsIsALoadError) {
   EXPECT_THROW(loadOnnxNet(test::generatedModels() / "clips" / "ComputedClip.onnx"), ModelLoadError);
+}
+
+// A FIFO where the model should be once hung the loading in open() for good:
+// posture monitoring never started, and quitting waited on the stuck task.
+TEST(OnnxLoadingTest, AModelThatIsNotARegularFileIsALoadErrorAtOnce) {
+  const auto folder = test::makeTempDir("fifo-models");
+  const auto fifo = folder / "movenet-thunder.onnx";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "folder.onnx");
+  struct Case {
+    const char* name;
+    std::function<void()> load;
+  } cases[] = {
+      {"the network from a FIFO", [&] { loadOnnxNet(fifo); }},
+      {"the interface from a FIFO", [&] { readOnnxModelInfo(fifo); }},
+      {"the keypoint model from a FIFO", [&] { KeypointModel model(fifo); }},
+      {"the network from a folder", [&] { loadOnnxNet(folder / "folder.onnx"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto result = std::async(std::launch::async, [&] {
+      try {
+        c.load();
+      } catch (const ModelLoadError& error) {
+        return std::string(error.what());
+      }
+      return std::string("loaded");
+    });
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // Let the stuck open go on, so the test can end and say so.
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) ::close(writer);
+      ADD_FAILURE() << "the load waited on the FIFO";
+    }
+    EXPECT_NE(result.get().find("is not a regular file."), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -304,3 +304,41 @@ TEST(DaemonEndToEnd, TheEndTheAppStoredOutlastsARestartAndAResume) {
     EXPECT_NE(d.hosts().find("0.0.0.0\tsession.example"), std::string::npos) << d.hosts();
   }
 }
+
+// A session the daemon took up from stored keys, with no app to stop it: once
+// it stayed blocked past its end and after its keys were removed, until a restart.
+TEST(DaemonEndToEnd, ASessionTakenFromStoredKeysEndsAtItsEndOrWhenItsKeysGo) {
+  using norv::core::iso8601String;
+  struct Case {
+    const char* name;
+    bool atStartUp;  // the keys were there when the daemon started, else stored while it runs
+    std::chrono::seconds left;
+    bool keysRemoved;  // the user removes the keys instead of waiting for the end
+  } cases[] = {
+      {"stored while it runs, to its end", false, 4s, false},
+      {"stored while it runs, keys removed", false, 1500s, true},
+      {"resumed at start-up, to its end", true, 5s, false},
+      {"resumed at start-up, keys removed", true, 1500s, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DaemonRoot d;
+    d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+    // Whole seconds, as the keys hold it.
+    const norv::core::Date end = std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::now() + c.left);
+    if (c.atStartUp) d.storeKeys(kSessionId, iso8601String(end));
+    ASSERT_TRUE(d.startAndWait()) << d.log();
+    if (!c.atStartUp) d.storeKeys(kSessionId, iso8601String(end));
+    ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tsession.example") != std::string::npos; })) << d.log();
+    if (c.keysRemoved) d.removeKeys();
+    // Straight from the session's block back to the standalone one.
+    ASSERT_TRUE(eventually([&] { return d.hosts().find("\tsession.example") == std::string::npos; })) << d.log();
+    if (!c.keysRemoved) {
+      EXPECT_GE(std::chrono::system_clock::now(), end) << "lifted before its end";
+    }
+    EXPECT_NE(d.hosts().find("0.0.0.0\tstandalone.example"), std::string::npos) << d.hosts();
+    EXPECT_TRUE(d.waitForLog(c.keysRemoved ? "were removed; lifting its block." : "has reached its stored end"))
+        << d.log();
+    EXPECT_TRUE(d.running());
+  }
+}

@@ -139,3 +139,32 @@ TEST(DaemonHostileInput, KeysStoredWithoutANoticeBringTheirSessionsBlock) {
   EXPECT_NE(d.log().find("of which no notice came; enforcing it."), std::string::npos) << d.log();
   EXPECT_EQ(d.defaults().string("sessionExpiresAt"), end) << "the stored end stands";
 }
+
+// A peer that asks and leaves at once: the reply finds it gone, and its
+// connection is closed in the middle of being handled. Once a crash of the
+// root daemon with one connection.
+TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  for (const int clients : {1, 50}) {
+    SCOPED_TRACE(std::to_string(clients) + " clients");
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::unique_ptr<LinkClient>> peers;
+      for (int i = 0; i < clients; ++i) {
+        peers.push_back(std::make_unique<LinkClient>(d.socket()));
+        ASSERT_TRUE(peers.back()->connected());
+        ASSERT_TRUE(peers.back()->writeRaw("{\"ping\":{}}\n{\"ping\":{}}\n"));
+      }
+      peers.clear();  // closed before any reply is read
+    }
+    LinkClient app(d.socket());
+    ASSERT_TRUE(app.ping()) << d.log();
+    EXPECT_TRUE(d.running());
+  }
+  // And it still acts on what it hears.
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  EXPECT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
+  EXPECT_TRUE(d.running());
+}

@@ -273,3 +273,43 @@ TEST(DaemonLifecycle, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutA
   EXPECT_NE(d.hosts().find("0.0.0.0\tbob.example"), std::string::npos);
   EXPECT_EQ(countOf(d.log(), waiting), 1);
 }
+
+// Another user takes the console while the last one's browser cache of 20,000
+// folders is being cleared (seconds of work at the least): once the main thread
+// waited for that clearing, deaf, and the next user kept the last one's blocks
+// for over a minute.
+TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce) {
+  norv::test::PrivateDBus bus;
+  norv::test::FakeLogind logind;
+  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+  DaemonRoot d;
+  d.addUser("bob");
+  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
+  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+  constexpr int kFolders = 20'000;
+  d.fillBrowserCache(kFolders, "alice");
+  logind.addSession("2", "alice");
+  logind.activate("2");
+  d.startFollowingLogind(bus.address().toStdString());
+  // Her block clears her cache, which goes on long after.
+  ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
+      << d.log();
+  ASSERT_TRUE(eventuallyServing([&] { return entriesIn(d.browserCache("alice")) < kFolders; })) << d.log();
+
+  const auto switched = std::chrono::steady_clock::now();
+  logind.addSession("3", "bob");
+  logind.activate("3");
+  ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\tbob.example") != std::string::npos; }))
+      << d.log();
+  const auto served = std::chrono::steady_clock::now();
+  // Bob was served before her clearing was done: it was cut short, the rest of her cache left.
+  EXPECT_TRUE(fs::exists(d.browserCache("alice")));
+  EXPECT_TRUE(eventuallyServing([&] { return d.log().find("Stopped clearing the cache at") != std::string::npos; }))
+      << d.log();
+  EXPECT_EQ(d.hosts().find("\talice.example"), std::string::npos) << d.hosts();
+  LinkClient bob(d.socket());
+  EXPECT_TRUE(bob.ping());
+  EXPECT_TRUE(d.running());
+  std::printf("the next user served %lld ms after the switch\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(served - switched).count()));
+}

@@ -1,6 +1,7 @@
 // The Daemon follows the stored session keys by itself: keys the app wrote but
 // never told of (it was ended in between) mean their session's block; keys it
-// has already acted on (a stop or a break leaves them a moment longer) do not.
+// has already acted on (a stop or a break leaves them a moment longer) do not;
+// a session in force ends at its stored end, or once its keys are removed.
 #include "tests/daemon/support/DaemonFixture.h"
 
 #include "core/utils/Iso8601.h"
@@ -32,6 +33,7 @@ struct StoredKeys : DaemonFixture {
 };
 
 const Call kSessionBlock{"start", {"session.example"}, {}, false};
+const Call kStandaloneBlock{"start", {"standalone.example"}, {}, false};
 
 }  // namespace
 
@@ -42,11 +44,45 @@ TEST_F(StoredKeys, KeysWithoutANoticeStartTheirSessionOnce) {
   EXPECT_EQ(defaults.string("sessionExpiresAt"), endIn(20min)) << "the stored end stands";
   EXPECT_TRUE(callsAfterAWhile().empty()) << "the same keys are acted on once";
 
-  // A new run of the same session stores a new end.
+  // The keys removed, with no app to say so: straight from the session's block to the standalone one.
   removeKeys();
-  EXPECT_TRUE(callsAfterAWhile().empty());
+  EXPECT_EQ(callsAfterAWhile(), std::vector<Call>{kStandaloneBlock});
+  EXPECT_TRUE(
+      log.contains(QString::fromStdString("The keys of session " + kSessionId + " were removed; lifting its block.")));
+  // A new run of the same session stores a new end.
   storeKeys(kSessionId, endIn(25min));
   EXPECT_EQ(callsAfterAWhile(), std::vector<Call>{kSessionBlock});
+}
+
+// With or without the app: a session in force ends at its stored end, to the
+// moment, whether its keys came with a notice or without one.
+TEST_F(StoredKeys, ASessionInForceEndsAtItsStoredEnd) {
+  // The wall clock and the worker's time, moved on together.
+  const auto pass = [&](std::chrono::milliseconds total) {
+    for (std::chrono::milliseconds step{100}, gone{0}; gone < total; gone += step) {
+      clock.advance(step);
+      worker.advance(step);
+    }
+  };
+  for (const bool noticed : {false, true}) {
+    SCOPED_TRACE(noticed ? "started by a notice" : "taken from the stored keys");
+    clock.setWallTime(kNow);
+    storeKeys(kSessionId, endIn(20min));
+    if (noticed)
+      sendStart(kSessionId);
+    else
+      callsAfterAWhile();
+    web.calls.clear();
+    pass(20min - 100ms);
+    EXPECT_TRUE(web.calls.empty()) << "before the end";
+    pass(100ms);
+    EXPECT_EQ(web.calls, std::vector<Call>{kStandaloneBlock}) << "at the end";
+    EXPECT_TRUE(log.contains(
+        QString::fromStdString("Session " + kSessionId + " has reached its stored end; lifting its block.")));
+    EXPECT_TRUE(callsAfterAWhile().empty()) << "ended once";
+    removeKeys();
+    worker.advance(Daemon::kKeysCheckInterval);
+  }
 }
 
 TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {

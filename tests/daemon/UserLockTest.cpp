@@ -12,6 +12,7 @@
 #include "core/fs/FileDescriptor.h"
 #include "core/time/ManualClock.h"
 #include "daemon/ConsoleUserDaemon.h"
+#include "daemon/support/SerialWorker.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
@@ -36,9 +37,10 @@ TEST(ConsoleUserDaemon, IsBuiltAndTakenDownWhileTheUserHoldsTheirLock) {
   // Its time never moves on: a wait for the lock on this thread would never end.
   norv::core::ManualClock clock;
   norv::test::FakeCommandRunner commands;
+  norv::daemon::SerialWorker worker(clock);
   auto building = std::async(std::launch::async, [&] {
     return std::make_unique<norv::daemon::ConsoleUserDaemon>(norv::daemon::RootPaths(root.string()), files, commands,
-                                                             clock);
+                                                             clock, worker);
   });
   const bool built = norv::test::eventually([&] { return building.wait_for(0s) == std::future_status::ready; }, 20s);
   if (!built) ::flock(lock.get(), LOCK_UN);  // lets the stuck thread end
@@ -50,5 +52,6 @@ TEST(ConsoleUserDaemon, IsBuiltAndTakenDownWhileTheUserHoldsTheirLock) {
   const bool ended = norv::test::eventually([&] { return down.wait_for(0s) == std::future_status::ready; }, 20s);
   if (!ended) ::flock(lock.get(), LOCK_UN);
   EXPECT_TRUE(ended) << "taking it down waited for the user's lock";
+  worker.stop();
   EXPECT_TRUE(fs::exists(folder / ".defaults.json.tmp-abcdefgh")) << "nothing was removed without the lock";
 }

@@ -149,7 +149,7 @@ echo "$debug_files" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the
 # Control: runtime data and services the app needs beyond its libraries, and no enabling.
 dpkg-deb -e "$deb" "$work/control"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in opencv-data gstreamer1.0-plugins-good fonts-inter polkitd systemd; do
+for needed in opencv-data gstreamer1.0-plugins-good fonts-inter polkitd systemd nftables; do
   echo "$depends" | tr ',' '\n' | grep -q "^ *$needed\( \|$\)" || fail "Depends lacks $needed: $depends"
 done
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no extended description"

@@ -2,7 +2,7 @@
 # Runs the package's maintainer scripts as dpkg would and checks what they do.
 # Removal whose --clear fails: in a temporary root given as $DPKG_ROOT, the prerm lifts the blocks
 # itself, byte for byte as the packaged daemon's --clear does, or stops the removal and says what
-# to do. Then, for each action, against fake deb-systemd-helper, deb-systemd-invoke, systemctl and
+# to do (also when no nft could delete the table). Then, for each action, against fake deb-systemd-helper, deb-systemd-invoke, systemctl and
 # daemon that record their calls: nothing is enabled or started; an upgrade restarts the daemon
 # only if it runs; removal stops it, then lifts its blocks (and stops while the daemon still runs);
 # purge forgets the enable links. Those scripts name /run/systemd/system and the installed daemon
@@ -74,6 +74,18 @@ if DPKG_ROOT=$t sh "$work/control/prerm" remove >"$work/out" 2>&1; then
 fi
 grep -q "$daemon_path --clear" "$work/out" && grep -q "remove the package again" "$work/out" ||
   { echo "FAIL: the stopped removal does not say what to do:"; cat "$work/out"; failed=1; }
+# A failing --clear and no nft (the daemon loads its table in-process, without it): nothing could
+# tell the table gone, so the removal never reports success over it; it stops and says what to run.
+t=$work/no-nft
+make_root "$t" "127.0.0.1 localhost\n$block" 0
+rm "$t/usr/sbin/nft"
+if DPKG_ROOT=$t sh "$work/control/prerm" remove >"$work/out" 2>&1; then
+  echo "FAIL: a removal without nft went on as if the table were gone"; failed=1
+fi
+grep -q "nft delete table inet norv" "$work/out" && grep -q "install nftables" "$work/out" &&
+  grep -q "$daemon_path --clear" "$work/out" ||
+  { echo "FAIL: the removal stopped without nft does not say what to run:"; cat "$work/out"; failed=1; }
+grep -qx "clear --clear --root $t" "$t/calls" || { echo "FAIL: without nft, --clear was not tried first"; failed=1; }
 
 if [ "$(id -u)" -ne 0 ] || ! unshare --mount --propagation private true 2>/dev/null; then
   echo "the runs against fake systemd tools skipped: they need root and a private mount namespace"

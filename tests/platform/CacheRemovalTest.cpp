@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "core/fs/FileDescriptor.h"
 #include "platform/linux/DnsFlushSteps.h"
 #include "tests/platform/TestLog.h"
@@ -86,6 +88,24 @@ TEST(CacheRemoval, StopsAtItsLimitAndLeavesTheRest) {
   EXPECT_TRUE(fs::exists(home / kCache));
   // Another flush goes on where this one stopped.
   EXPECT_TRUE(removeTreeNoFollow(home, kCache).finished);
+  EXPECT_FALSE(fs::exists(home / kCache));
+}
+
+// A cancel (a newer block change, the console user leaving) stops the removal
+// at its next entry: what is left stays for the next one.
+TEST(CacheRemoval, ACancelStopsAtTheNextEntryAndLeavesTheRest) {
+  const auto home = norv::test::makeTempDir("cancelled-cache");
+  for (int i = 0; i < 20; ++i) writeFile(home / kCache / ("d" + std::to_string(i)) / "data_0", "x");
+  std::atomic<bool> cancel{true};
+  auto result = removeTreeNoFollow(home, kCache, 200000, &cancel);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_FALSE(result.finished);
+  EXPECT_EQ(result.removed, 0u);
+  EXPECT_TRUE(fs::exists(home / kCache / "d7/data_0"));
+  cancel = false;
+  result = removeTreeNoFollow(home, kCache, 200000, &cancel);
+  EXPECT_TRUE(result.finished);
+  EXPECT_EQ(result.removed, 41u);
   EXPECT_FALSE(fs::exists(home / kCache));
 }
 

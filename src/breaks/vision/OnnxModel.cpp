@@ -1,15 +1,19 @@
 #include "breaks/vision/OnnxModel.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
 
 #include <onnx/onnx_pb.h>
+
+#include "core/fs/FileDescriptor.h"
 
 namespace norv::breaks {
 
@@ -28,14 +32,26 @@ OnnxValueInfo valueInfo(const onnx::ValueInfoProto& proto) {
   return info;
 }
 
-onnx::ModelProto parseModel(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ModelLoadError("The model file " + file.string() + " is missing or cannot be read.");
+// Opened only as a regular file: the open never waits (a FIFO named like the
+// model would block it, and every read after it, for good), and what is not a
+// regular file is refused before anything is read.
+fs::FileDescriptor openModel(const std::filesystem::path& file) {
+  fs::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd) throw ModelLoadError("The model file " + file.string() + " is missing or cannot be read.");
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    throw ModelLoadError("The model file " + file.string() + " is not a regular file.");
+  return fd;
+}
+
+onnx::ModelProto parseModel(const std::filesystem::path& file, int fd) {
   onnx::ModelProto model;
-  if (!model.ParseFromIstream(&in) || !model.has_graph())
+  if (!model.ParseFromFileDescriptor(fd) || !model.has_graph())
     throw ModelLoadError("The model file " + file.string() + " is not a readable ONNX model.");
   return model;
 }
+
+onnx::ModelProto parseModel(const std::filesystem::path& file) { return parseModel(file, openModel(file).get()); }
 
 std::optional<float> scalarValue(const onnx::TensorProto& tensor) {
   if (tensor.data_type() != onnx::TensorProto::FLOAT || tensor.dims_size() > 1 ||
@@ -96,13 +112,15 @@ OnnxModelInfo readOnnxModelInfo(const std::filesystem::path& file) {
 }
 
 cv::dnn::Net loadOnnxNet(const std::filesystem::path& file) {
+  const auto fd = openModel(file);
   std::string adapted;
   {
-    auto model = parseModel(file);
+    auto model = parseModel(file, fd.get());
     if (clipBoundsAsAttributes(*model.mutable_graph())) model.SerializeToString(&adapted);
   }  // the parsed copy goes before OpenCV makes its own
   try {
-    auto net = adapted.empty() ? cv::dnn::readNetFromONNX(file.string())
+    // OpenCV opens the file checked above, never whatever its name may lead to by now.
+    auto net = adapted.empty() ? cv::dnn::readNetFromONNX("/proc/self/fd/" + std::to_string(fd.get()))
                                : cv::dnn::readNetFromONNX(adapted.data(), adapted.size());
     adapted = std::string();
     // The file was parsed twice on the way (here and by OpenCV): give those copies back.

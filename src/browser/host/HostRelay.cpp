@@ -66,7 +66,8 @@ class Relay {
       }
       if (fds[0].revents != 0)
         if (const auto status = readBrowser()) return *status;
-      if (count == 3 && fds[2].revents != 0) readApp();
+      // Only the connection that was polled: passing the browser's lines on may have closed it meanwhile.
+      if (count == 3 && fds[2].revents != 0 && app_ == fds[2].fd) readApp();
       // A socket made while the old connection was still open (the app restarted) counts too.
       if (fds[1].revents != 0 && socketChanged()) socketRenewed_ = true;
       if (socketRenewed_ && app_ < 0) connectToApp();

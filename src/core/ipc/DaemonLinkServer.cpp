@@ -17,6 +17,7 @@
 namespace norv::ipc {
 
 struct DaemonLinkServer::Connection {
+  std::uint64_t id = 0;
   QPointer<QLocalSocket> socket;
   uid_t uid = 0;
   core::SteadyTime lastActive;
@@ -139,14 +140,14 @@ void DaemonLinkServer::admit(int fd) {
     delete socket;
     return;
   }
-  connections_->push_back(Connection{socket, credentials.uid, clock_->steadyNow(), {}});
-  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-  connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-    if (auto it = find(socket); it != connections_->end()) close(it);
-  });
+  const std::uint64_t id = nextId_++;
+  connections_->push_back(Connection{id, socket, credentials.uid, clock_->steadyNow(), {}});
+  connect(socket, &QLocalSocket::readyRead, this, [this, id] { onReadyRead(id); });
+  // May come in the middle of a reply (the peer left): the handler finds the id gone.
+  connect(socket, &QLocalSocket::disconnected, this, [this, id] { close(id); });
   scheduleIdleCheck();
   // Lines may already be waiting.
-  if (socket->bytesAvailable() > 0) onReadyRead(socket);
+  if (socket->bytesAvailable() > 0) onReadyRead(id);
 }
 
 void DaemonLinkServer::makeRoomFor(uid_t uid) {
@@ -164,10 +165,14 @@ void DaemonLinkServer::makeRoomFor(uid_t uid) {
   if (connections_->size() >= limits.maxConnections && !connections_->empty()) close(connections_->begin());
 }
 
-DaemonLinkServer::Connections::iterator DaemonLinkServer::find(QLocalSocket* socket) {
+DaemonLinkServer::Connections::iterator DaemonLinkServer::find(std::uint64_t id) {
   for (auto it = connections_->begin(); it != connections_->end(); ++it)
-    if (it->socket == socket) return it;
+    if (it->id == id) return it;
   return connections_->end();
+}
+
+void DaemonLinkServer::close(std::uint64_t id) {
+  if (auto it = find(id); it != connections_->end()) close(it);
 }
 
 void DaemonLinkServer::close(Connections::iterator connection) {
@@ -179,51 +184,60 @@ void DaemonLinkServer::close(Connections::iterator connection) {
   socket->deleteLater();
 }
 
-void DaemonLinkServer::onReadyRead(QLocalSocket* socket) {
-  auto it = find(socket);
+void DaemonLinkServer::onReadyRead(std::uint64_t id) {
+  auto it = find(id);
   if (it == connections_->end()) return;
   // The allowed peers change with the console user: a peer no longer allowed is heard no more.
-  if (!policy_.allows(it->uid)) {
+  if (!policy_.allows(it->uid) || !it->socket) {
     close(it);
     return;
   }
   it->lastActive = clock_->steadyNow();
   connections_->splice(connections_->end(), *connections_, it);
-  QByteArray buffer = std::move(it->buffer) + socket->readAll();
+  QByteArray buffer = std::move(it->buffer) + it->socket->readAll();
   it->buffer.clear();
+  // From here on the connection may go at any line: only its id is kept.
   for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
     if (static_cast<std::size_t>(end) > kMaxLineLength) break;
     QByteArray line = buffer.left(end);
     buffer.remove(0, end + 1);
-    if (!handleLine(socket, line)) return;
+    if (!handleLine(id, line)) return;
   }
   const qsizetype pending = buffer.indexOf('\n') >= 0 ? buffer.indexOf('\n') : buffer.size();
   if (static_cast<std::size_t>(pending) > kMaxLineLength) {
     qCWarning(options_.log) << "XPC request line over" << kMaxLineLength << "bytes; closing the connection.";
-    close(find(socket));
+    close(id);
     return;
   }
-  find(socket)->buffer = std::move(buffer);
+  if (auto still = find(id); still != connections_->end()) still->buffer = std::move(buffer);
 }
 
-// False once the connection is gone.
-bool DaemonLinkServer::handleLine(QLocalSocket* socket, const QByteArray& line) {
+bool DaemonLinkServer::handleLine(std::uint64_t id, const QByteArray& line) {
   if (line.trimmed().isEmpty()) return true;
   // Invalid JSON, including text that is not UTF-8, parses as discarded.
   auto request = nlohmann::json::parse(line.toStdString(), nullptr, false);
   if (request.is_object() && request.size() == 1) {
     if (auto it = request.find("handleMessage"); it != request.end() && it->is_string()) {
-      QPointer<QLocalSocket> alive(socket);
       if (delegate_) delegate_->didReceiveMessage(it->get<std::string>());
-      return alive && find(socket) != connections_->end();
+      return find(id) != connections_->end();
     }
     if (auto it = request.find("ping"); it != request.end() && it->is_object()) {
+      auto connection = find(id);
+      if (connection == connections_->end()) return false;
+      const QPointer<QLocalSocket> socket = connection->socket;
+      if (!socket) {
+        close(connection);
+        return false;
+      }
+      // A peer that has gone makes the write fail, and its disconnect closes the connection here and now.
       socket->write("{\"ping\":true}\n");
       socket->flush();
+      connection = find(id);
+      if (connection == connections_->end() || !socket) return false;
       // Replies the peer never reads would otherwise pile up here without end.
       if (static_cast<std::size_t>(socket->bytesToWrite()) > kMaxLineLength) {
         qCWarning(options_.log) << "XPC peer does not read its replies; closing the connection.";
-        close(find(socket));
+        close(connection);
         return false;
       }
       return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -94,10 +95,15 @@ class DaemonLinkServer final : public QObject {
   void pauseAccepting(int error);
   void admit(int fd);
   void makeRoomFor(uid_t uid);
+  // Connections are named by id, never held across a call that may end them: a
+  // reply to a peer that is gone, or the delegate, may close the connection
+  // being handled, and an id that is gone names nothing.
   void close(Connections::iterator connection);
-  Connections::iterator find(QLocalSocket* socket);
-  void onReadyRead(QLocalSocket* socket);
-  bool handleLine(QLocalSocket* socket, const QByteArray& line);
+  void close(std::uint64_t id);
+  Connections::iterator find(std::uint64_t id);
+  void onReadyRead(std::uint64_t id);
+  // False once the connection is gone.
+  bool handleLine(std::uint64_t id, const QByteArray& line);
   void closeIdle();
   void scheduleIdleCheck();
 
@@ -117,6 +123,7 @@ class DaemonLinkServer final : public QObject {
   core::Timer idleCheck_;
   // Oldest activity first.
   std::unique_ptr<Connections> connections_;
+  std::uint64_t nextId_ = 1;
 };
 
 }  // namespace norv::ipc

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -70,6 +72,30 @@ class SerialWorker final : public ISerialWorker {
   bool stopping_ = false;
   std::function<void(const std::string&)> onFailure_;
   std::thread thread_;
+};
+
+// One console user's share of a worker: what it posts runs on the worker in
+// order with everything else until the lane is closed; then its tasks still
+// waiting are skipped. Closing never waits: a task already running finishes.
+class WorkerLane final : public ISerialWorker {
+ public:
+  explicit WorkerLane(ISerialWorker& worker) : worker_(worker) {}
+  void post(Task task) override { worker_.post(guarded(std::move(task))); }
+  void postAfter(std::chrono::milliseconds delay, Task task) override {
+    worker_.postAfter(delay, guarded(std::move(task)));
+  }
+  // From any thread.
+  void close() { *open_ = false; }
+
+ private:
+  Task guarded(Task task) const {
+    return [open = open_, task = std::move(task)] {
+      if (*open) task();
+    };
+  }
+
+  ISerialWorker& worker_;
+  std::shared_ptr<std::atomic<bool>> open_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 }  // namespace norv::daemon

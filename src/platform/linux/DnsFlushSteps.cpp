@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <set>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -27,34 +27,24 @@ int openDirAt(int parent, const char* name) {
   return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-using FolderId = std::pair<dev_t, ino_t>;
-
 // How deep the removal goes before it moves what lies deeper up to the top.
 constexpr std::size_t kFlattenDepth = 64;
 
-FolderId idOf(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return {0, 0};
-  return {st.st_dev, st.st_ino};
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using Dir = std::unique_ptr<DIR, DirCloser>;
+
+// A folder below `parent`, opened for listing; never through a link.
+Dir openListing(int parent, const char* name) {
+  const int fd = openDirAt(parent, name);
+  if (fd < 0) return nullptr;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) ::close(fd);
+  return Dir(dir);
 }
 
-// The names in an open folder, read afresh.
-std::vector<std::string> namesIn(int dirFd) {
-  std::vector<std::string> names;
-  const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listFd < 0) return names;
-  DIR* dir = ::fdopendir(listFd);
-  if (!dir) {
-    ::close(listFd);
-    return names;
-  }
-  while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(std::move(name));
-  }
-  ::closedir(dir);
-  return names;
-}
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
 // The calling thread's file-system identity, for as long as it lives: files
 // are then opened and removed with that user's rights, not root's.
@@ -82,7 +72,7 @@ class FileSystemIdentity {
 std::string describe(const std::string& folder, const TreeRemoval& result, std::size_t maxSteps) {
   std::string text = "Cleared " + std::to_string(result.removed) + " entries of the cache at " + folder + "; ";
   if (!result.finished)
-    text += "stopped after " + std::to_string(maxSteps) + " entries or because a folder moved, the rest is left";
+    text += "stopped after " + std::to_string(maxSteps) + " entries, the rest is left";
   else
     text += "left " + std::to_string(result.failed) + " that could not be removed";
   return text + ".";
@@ -91,13 +81,14 @@ std::string describe(const std::string& folder, const TreeRemoval& result, std::
 }  // namespace
 
 TreeRemoval removeTreeNoFollow(const std::filesystem::path& base, const std::filesystem::path& relative,
-                               std::size_t maxSteps) {
+                               std::size_t maxEntries, const std::atomic<bool>* cancel) {
   const FileDescriptor baseFd(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!baseFd) fail(errno, base.string());
-  return removeTreeNoFollowAt(baseFd.get(), relative, maxSteps);
+  return removeTreeNoFollowAt(baseFd.get(), relative, maxEntries, cancel);
 }
 
-TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relative, std::size_t maxSteps) {
+TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relative, std::size_t maxEntries,
+                                 const std::atomic<bool>* cancel) {
   std::vector<std::string> parts;
   for (const auto& part : relative.relative_path()) {
     const std::string s = part.string();
@@ -124,94 +115,94 @@ TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relati
     return result;
   }
 
-  // The way down, by name and identity; only the folder being emptied is open.
+  // The way down: each folder's listing stays open while the folders below it are
+  // emptied, so every name is read once and nothing is listed again (but the top,
+  // when deep folders were moved into it). At most kFlattenDepth listings are open.
   struct Level {
-    FolderId id;
-    std::string name;
+    Dir listing;
+    std::string name;  // in the folder above
   };
-  FileDescriptor current(openDirAt(top.get(), targetName.c_str()));
-  if (!current) fail(errno, relative.string());
+  std::vector<Level> levels;
+  levels.push_back({openListing(top.get(), targetName.c_str()), targetName});
+  if (!levels.back().listing) fail(errno, relative.string());
   // Where folders nested too deep are moved up to.
-  const FileDescriptor target(::openat(current.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!target) fail(errno, relative.string());
-  std::vector<Level> levels{{idOf(current.get()), targetName}};
+  const int targetFd = ::dirfd(levels.front().listing.get());
   std::size_t moved = 0;
-  // Folders that stayed after their contents were tried: never entered again.
-  std::set<FolderId> stuck;
-  std::size_t steps = 0;
+  bool movedUpSinceListed = false;
+  std::size_t listed = 0;
 
-  for (;;) {
-    bool descended = false;
-    for (const auto& name : namesIn(current.get())) {
-      if (++steps > maxSteps) {
-        result.finished = false;
-        return result;
-      }
-      struct stat entry {};
-      if (::fstatat(current.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) continue;
-      if (!S_ISDIR(entry.st_mode)) {
-        if (::unlinkat(current.get(), name.c_str(), 0) == 0)
-          ++result.removed;
-        else if (errno != ENOENT)
-          ++result.failed;
-        continue;
-      }
-      if (stuck.count({entry.st_dev, entry.st_ino})) continue;
-      if (::unlinkat(current.get(), name.c_str(), AT_REMOVEDIR) == 0) {
-        ++result.removed;
-        continue;
-      }
-      if (levels.size() >= kFlattenDepth) {
-        // Each removal costs the kernel a walk up the path (its security checks
-        // name the file): a deep chain is moved up, so no path grows long.
-        bool movedUp = false;
-        for (int attempt = 0; attempt < 8 && !movedUp; ++attempt) {
-          const std::string up = ".removing-" + std::to_string(moved++);
-          movedUp = ::renameat2(current.get(), name.c_str(), target.get(), up.c_str(), RENAME_NOREPLACE) == 0;
-          if (!movedUp && errno != EEXIST) break;
-        }
-        if (movedUp) continue;
-        ++result.failed;
-        stuck.insert({entry.st_dev, entry.st_ino});
-        continue;
-      }
-      FileDescriptor child(openDirAt(current.get(), name.c_str()));
-      if (!child) {
-        ++result.failed;
-        stuck.insert({entry.st_dev, entry.st_ino});
-        continue;
-      }
-      levels.push_back({idOf(child.get()), name});
-      current = std::move(child);
-      descended = true;
-      break;
-    }
-    if (descended) continue;
-
-    // Nothing more to do in this folder: back up one level and remove it.
-    if (levels.size() == 1) {
-      if (::unlinkat(top.get(), targetName.c_str(), AT_REMOVEDIR) == 0)
-        ++result.removed;
-      else
-        ++result.failed;
+  while (!levels.empty()) {
+    if (cancelled(cancel)) {
+      result.finished = false;
+      result.cancelled = true;
       return result;
     }
-    FileDescriptor parent(::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!parent || idOf(parent.get()) != levels[levels.size() - 2].id) {
-      // Moved while being emptied: its old parent is no longer above it.
+    DIR* listing = levels.back().listing.get();
+    const int dirFd = ::dirfd(listing);
+    const dirent* entry = ::readdir(listing);
+    if (!entry) {
+      if (levels.size() == 1 && std::exchange(movedUpSinceListed, false)) {
+        // What was moved up may have come after the listing passed its place.
+        ::rewinddir(listing);
+        continue;
+      }
+      // Listed to its end: remove it from the folder above.
+      const std::string name = std::move(levels.back().name);
+      levels.pop_back();
+      const int parentFd = levels.empty() ? top.get() : ::dirfd(levels.back().listing.get());
+      if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0)
+        ++result.removed;
+      else if (errno != ENOENT)
+        ++result.failed;
+      continue;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (++listed > maxEntries) {
       result.finished = false;
       return result;
     }
-    const Level done = levels.back();
-    levels.pop_back();
-    current = std::move(parent);
-    if (::unlinkat(current.get(), done.name.c_str(), AT_REMOVEDIR) == 0) {
-      ++result.removed;
-    } else {
-      ++result.failed;
-      stuck.insert(done.id);
+    bool folder = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat entryStat {};
+      if (::fstatat(dirFd, entry->d_name, &entryStat, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      folder = S_ISDIR(entryStat.st_mode);
     }
+    if (!folder) {
+      if (::unlinkat(dirFd, entry->d_name, 0) == 0)
+        ++result.removed;
+      else if (errno != ENOENT)
+        ++result.failed;
+      continue;
+    }
+    if (levels.size() >= kFlattenDepth) {
+      if (::unlinkat(dirFd, entry->d_name, AT_REMOVEDIR) == 0) {
+        ++result.removed;
+        continue;
+      }
+      // Each removal costs the kernel a walk up the path (its security checks
+      // name the file): a deep chain is moved up, so no path grows long.
+      bool movedUp = false;
+      for (int attempt = 0; attempt < 8 && !movedUp; ++attempt) {
+        const std::string up = ".removing-" + std::to_string(moved++);
+        movedUp = ::renameat2(dirFd, entry->d_name, targetFd, up.c_str(), RENAME_NOREPLACE) == 0;
+        if (!movedUp && errno != EEXIST) break;
+      }
+      if (movedUp)
+        movedUpSinceListed = true;
+      else
+        ++result.failed;
+      continue;
+    }
+    std::string childName(name);
+    Dir child = openListing(dirFd, childName.c_str());
+    if (!child) {
+      if (errno != ENOENT) ++result.failed;
+      continue;
+    }
+    levels.push_back({std::move(child), std::move(childName)});
   }
+  return result;
 }
 
 void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
@@ -231,7 +222,7 @@ void finishFlush(const std::optional<std::filesystem::path>& home, const std::ve
 }
 
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
-                        const LogSink& log) {
+                        const LogSink& log, const std::atomic<bool>* cancel) {
   logTo(log, LogLevel::debug, "Clearing browser-specific DNS caches...");
   // Reached with the daemon's own rights; everything inside it with its owner's.
   const FileDescriptor homeFd(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -250,7 +241,15 @@ void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std
   constexpr std::size_t kMaxSteps = 200000;
   for (const auto& folder : relativeFolders) {
     try {
-      const auto result = removeTreeNoFollowAt(homeFd.get(), folder, kMaxSteps);
+      const auto result = removeTreeNoFollowAt(homeFd.get(), folder, kMaxSteps, cancel);
+      if (result.cancelled) {
+        logTo(
+            log, LogLevel::info,
+            "Stopped clearing the cache at " + folder + " after " + std::to_string(result.removed) +
+                " entries (the blocks changed, the console user left or the daemon stops); the rest is left to the next"
+                " clearing.");
+        return;
+      }
       if (result.finished && result.failed == 0)
         logTo(log, LogLevel::debug, "Cleared cache at: " + folder);
       else

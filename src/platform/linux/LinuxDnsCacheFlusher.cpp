@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxDnsCacheFlusher.h"
 
+#include "platform/linux/BrowserCacheClearing.h"
 #include "platform/linux/DnsFlushSteps.h"
 
 #include <unistd.h>
@@ -28,8 +29,9 @@ const std::vector<std::string>& LinuxDnsCacheFlusher::browserCacheFolders() {
 }
 
 LinuxDnsCacheFlusher::LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log,
-                                           std::optional<std::filesystem::path> home, LinuxDnsCachePaths paths)
-    : runner_(runner), log_(std::move(log)), home_(std::move(home)), paths_(std::move(paths)) {}
+                                           std::optional<std::filesystem::path> home, LinuxDnsCachePaths paths,
+                                           BrowserCacheClearing* clearing)
+    : runner_(runner), log_(std::move(log)), home_(std::move(home)), paths_(std::move(paths)), clearing_(clearing) {}
 
 void LinuxDnsCacheFlusher::flush() {
   logTo(log_, LogLevel::info, "Flushing DNS caches for immediate blocking...");
@@ -41,6 +43,11 @@ void LinuxDnsCacheFlusher::flush() {
     runFlushCommand(runner_, paths_.nscd, {"-i", "hosts"}, kFlushCommandOptions);
   } else {
     logTo(log_, LogLevel::debug, "No caching resolver runs; nothing to flush.");
+  }
+  if (clearing_) {
+    clearing_->request();
+    logTo(log_, LogLevel::info, "DNS cache flush completed successfully");
+    return;
   }
   finishFlush(home_, browserCacheFolders(), log_);
 }

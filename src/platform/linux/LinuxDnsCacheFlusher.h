@@ -20,15 +20,18 @@ struct LinuxDnsCachePaths {
   std::filesystem::path nscdSocket = "/var/run/nscd/socket";
 };
 
+class BrowserCacheClearing;
+
 // The Linux form: systemd-resolved's cache, else nscd's hosts cache, else
 // nothing (no caching resolver is not a failure); then the console user's
-// Chromium, Chrome and Firefox cache folders.
+// Chromium, Chrome and Firefox cache folders: by `clearing`, on its own thread,
+// when given (the flush then only asks for it), else before flush() returns.
 class LinuxDnsCacheFlusher final : public IDnsCacheFlusher {
  public:
   static const std::vector<std::string>& browserCacheFolders();
 
   LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log, std::optional<std::filesystem::path> home,
-                       LinuxDnsCachePaths paths = {});
+                       LinuxDnsCachePaths paths = {}, BrowserCacheClearing* clearing = nullptr);
   void flush() override;
 
  private:
@@ -36,6 +39,7 @@ class LinuxDnsCacheFlusher final : public IDnsCacheFlusher {
   LogSink log_;
   std::optional<std::filesystem::path> home_;
   LinuxDnsCachePaths paths_;
+  BrowserCacheClearing* clearing_;
 };
 
 }  // namespace norv::platform

@@ -239,3 +239,28 @@ TEST_F(DaemonLinkServerLimitsTest, AnUnreadableRequestIsLoggedAsSuch) {
   EXPECT_TRUE(log.contains("Failed to convert message from client to data on XPC server."))
       << log.lines().join('\n').toStdString();
 }
+
+// Peers that ping and close at once: the reply finds them gone, and each
+// connection is closed in the middle of its handling. Once a write through the
+// connection list's end (heap corruption in the root daemon).
+TEST_F(DaemonLinkServerLimitsTest, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
+  auto server = startServer(false);
+  for (const int peers : {1, 50}) {
+    SCOPED_TRACE(std::to_string(peers) + " peers");
+    for (int i = 0; i < peers; ++i) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.toLocal8Bit().constData());
+      ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      const char lines[] = "{\"ping\":{}}\n{\"ping\":{}}\n";
+      ASSERT_EQ(::send(fd, lines, sizeof lines - 1, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof lines - 1));
+      ::close(fd);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 10000));
+    DaemonLinkClient app(qtTimers, socketPath);
+    app.connect();
+    ASSERT_TRUE(app.isConnected());
+    EXPECT_EQ(ping(app), "answered");
+  }
+}

@@ -5,6 +5,7 @@
 #include "core/domain/Settings.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/fs/AtomicFile.h"
+#include "core/fs/FileDescriptor.h"
 #include "core/storage/UserDefaults.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
@@ -48,6 +49,14 @@ inline int countOf(const std::string& text, const std::string& needle) {
   int n = 0;
   for (auto pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + needle.size())) ++n;
   return n;
+}
+
+// How many names a folder holds (none when it is gone).
+inline std::size_t entriesIn(const fs::path& folder) {
+  std::error_code ec;
+  std::size_t count = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++count;
+  return count;
 }
 
 // Polling the real daemon, a child process.
@@ -248,6 +257,30 @@ class DaemonRoot {
     if (pid_ > 0) ::kill(pid_, signo);
   }
   uid_t uid() const { return uid_; }
+  fs::path browserCache(const std::string& user = "alice") const {
+    return root_ / "home" / user / ".cache/chromium/Default";
+  }
+  // `folders` folders of one file each in the user's Chromium cache, all theirs.
+  void fillBrowserCache(int folders, const std::string& user = "alice") const {
+    const fs::path home = root_ / "home" / user;
+    for (const fs::path& dir : {home / ".cache", home / ".cache/chromium", browserCache(user)}) {
+      fs::create_directories(dir);
+      chownToAlice(dir);
+    }
+    const norv::fs::FileDescriptor cache(::open(browserCache(user).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(cache);
+    for (int i = 0; i < folders; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      ASSERT_EQ(::mkdirat(cache.get(), name.c_str(), 0700), 0);
+      const norv::fs::FileDescriptor folder(::openat(cache.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      const norv::fs::FileDescriptor file(::openat(folder.get(), "data_0", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+      ASSERT_TRUE(file);
+      if (::getuid() == 0) {
+        ASSERT_EQ(::fchown(folder.get(), uid_, gid_), 0);
+        ASSERT_EQ(::fchown(file.get(), uid_, gid_), 0);
+      }
+    }
+  }
   // Lists a process in the root's /proc (the daemon scans only that) with
   // alice as its owner and the given systemd scope.
   void listProcess(pid_t pid, const std::string& scope) const {

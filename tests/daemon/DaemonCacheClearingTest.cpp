@@ -1,0 +1,112 @@
+// The real daemon binary in a temporary root with a browser cache of 80,000
+// folders: clearing it once took the daemon's one worker for many minutes, and
+// every session, settings change and stop waited behind it.
+#include "tests/daemon/support/DaemonRoot.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+using namespace norv::daemon_test;
+
+namespace {
+
+constexpr int kCacheFolders = 80'000;
+
+// Pings the daemon on a connection of its own, one after the other, for as long
+// as it lives, and keeps how long each answer took.
+class Pinger {
+ public:
+  explicit Pinger(const fs::path& socket) : link_(socket) {
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        const auto asked = std::chrono::steady_clock::now();
+        const bool answered = link_.ping();
+        const auto took = std::chrono::steady_clock::now() - asked;
+        std::lock_guard lock(mutex_);
+        if (!answered) ++unanswered_;
+        latencies_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(took));
+        std::this_thread::sleep_for(5ms);
+      }
+    });
+  }
+  ~Pinger() { finish(); }
+  void finish() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  std::size_t answered() const {
+    std::lock_guard lock(mutex_);
+    return latencies_.size() - unanswered_;
+  }
+  int unanswered() const {
+    std::lock_guard lock(mutex_);
+    return unanswered_;
+  }
+  // Once finished.
+  std::string figures() const {
+    auto sorted = latencies_;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty()) return "no pings";
+    return std::to_string(sorted.size()) + " pings, median " + std::to_string(sorted[sorted.size() / 2].count()) +
+           " us, 99th percentile " + std::to_string(sorted[sorted.size() * 99 / 100].count()) + " us, longest " +
+           std::to_string(sorted.back().count()) + " us";
+  }
+
+ private:
+  LinkClient link_;
+  mutable std::mutex mutex_;
+  std::vector<std::chrono::microseconds> latencies_;
+  int unanswered_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace
+
+TEST(DaemonCacheClearing, BlocksChangeAndLiftWhileABigCacheIsClearedAndPingsAreAnswered) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  d.fillBrowserCache(kCacheFolders);
+  // The start-up's block clears the cache; the daemon says it has started at once all the same.
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  Pinger pinger(d.socket());
+  const auto before = std::chrono::steady_clock::now();
+
+  // A session's start, its stop and a break: each changes the blocks while the cache is cleared.
+  LinkClient app(d.socket());
+  d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
+  ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+  ASSERT_TRUE(d.waitForLog("Deep work session start has been handled.")) << d.log();
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
+  d.removeKeys();
+  ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log();
+  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  ASSERT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
+  const auto lifted = std::chrono::steady_clock::now();
+  const bool cacheLeftAtTheLift = fs::exists(d.browserCache());
+  const std::size_t pingsAtTheLift = pinger.answered();
+
+  // The change that came while a clearing ran cut it short and started it again.
+  EXPECT_TRUE(d.waitForLog("Stopped clearing the cache at .cache/chromium/Default after ")) << d.log();
+  ASSERT_TRUE(cacheLeftAtTheLift) << "the cache was cleared before the blocks changed: nothing was measured";
+  // The last clearing goes on after the lift, while pings are answered.
+  const std::size_t leftAtTheLift = entriesIn(d.browserCache());
+  EXPECT_TRUE(eventually([&] { return entriesIn(d.browserCache()) + 1000 < leftAtTheLift; }, 120s)) << d.log();
+  const auto progressed = std::chrono::steady_clock::now();
+  EXPECT_GT(pinger.answered(), pingsAtTheLift);
+  pinger.finish();
+  EXPECT_EQ(pinger.unanswered(), 0);
+  // A stop cuts the clearing short too: the daemon ends at once.
+  const int stopsBefore = countOf(d.log(), "Stopped clearing the cache at");
+  d.signal(SIGTERM);
+  EXPECT_EQ(d.waitForExit(), 0) << d.log();
+  EXPECT_GT(countOf(d.log(), "Stopped clearing the cache at"), stopsBefore) << d.log();
+  EXPECT_TRUE(fs::exists(d.browserCache()));
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  std::printf("%d cache folders: blocks changed three times and lifted in %lld ms, 1000 more cleared by %lld ms; %s\n",
+              kCacheFolders, static_cast<long long>(duration_cast<milliseconds>(lifted - before).count()),
+              static_cast<long long>(duration_cast<milliseconds>(progressed - before).count()),
+              pinger.figures().c_str());
+}
