@@ -1,4 +1,5 @@
-"""Checks the include graph of src/ against the layering rules, that no folder
+"""Checks the include graph of src/ against a per-folder list of what each folder may
+include (UNITS, MAY_INCLUDE; features reach each other by interface), that no folder
 or include of another system's forms is left, that the programs hold no code
 of such a form, and that the app's logging categories are declared in one
 place, under the app's name.
@@ -13,47 +14,121 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
-# (files whose path starts with, may not include a header starting with, why)
-FORBIDDEN = [
-    ("core/", "platform/linux/", "the core sees ports, never an implementation"),
-    ("core/", "platform/common/", "the core sees ports, never an implementation"),
-    ("core/", "daemon/", "the core is below the programs"),
-    ("core/", "agent/", "the core is below the programs"),
-    ("core/", "ui/", "the core has no widgets"),
-    ("ui/", "platform/", "the UI kit has no platform code"),
-    ("platform/common/", "platform/linux/", "shared form code belongs to no system"),
-    ("daemon/blocking/", "daemon/", "website blocking stands below the daemon"),
-    ("ui/", "shell/", "the UI kit stands below the shell"),
-    ("core/", "shell/", "the core stands below the shell"),
-    ("platform/", "shell/", "the ports stand below the shell"),
-    ("platform/", "ui/", "the ports have no widgets"),
-    ("shell/", "app/", "the shell's services stand below the features and the app"),
-    ("shell/", "focus/", "the shell's services stand below the features"),
-    ("shell/", "breaks/", "the shell's services stand below the features"),
-    ("shell/", "screens/", "the shell's services stand below the features"),
-    ("core/", "focus/", "the core stands below the features"),
-    ("core/", "breaks/", "the core stands below the features"),
-    ("core/", "screens/", "the core stands below the features"),
-    ("core/", "app/", "the core stands below the composition root"),
-    ("platform/", "focus/", "the ports stand below the features"),
-    ("platform/", "breaks/", "the ports stand below the features"),
-    ("platform/", "screens/", "the ports stand below the features"),
-    ("platform/", "app/", "the ports stand below the composition root"),
-    ("ui/", "focus/", "the UI kit stands below the features"),
-    ("ui/", "breaks/", "the UI kit stands below the features"),
-    ("ui/", "screens/", "the UI kit stands below the features"),
-    ("ui/", "app/", "the UI kit stands below the composition root"),
-    ("focus/", "app/", "features stand below the composition root"),
-    ("breaks/", "app/", "features stand below the composition root"),
-    ("screens/", "app/", "features stand below the composition root"),
-]
-# Headers a rule above lets through.
-ALLOWED = [
-    ("daemon/blocking/", "daemon/blocking/"),
-    ("daemon/blocking/", "daemon/support/"),
-]
 # The ports: headers directly in platform/ include other ports only.
 PORT = re.compile(r"^platform/[^/]+\.h$")
+# Each folder of src/ and what it may include. A file belongs to the unit of the longest prefix
+# that matches its path; an include must name a header of its own unit or of one listed here.
+UNITS = {
+    "core": ("core/",),
+    "ports": (),  # the headers directly in platform/ (PORT below)
+    "linux": ("platform/linux/",),
+    "ui": ("ui/",),
+    "shell": ("shell/",),
+    # What every settings pane stands on: the boxed lists, the pane layout, the settings change.
+    "panes": ("screens/common/", "screens/settings/PaneLayout.", "screens/ScreenPorts.h", "screens/SettingsChange."),
+    "sessions": ("focus/sessions/", "screens/sessions/"),
+    "blocking": ("focus/website/", "focus/apps/", "screens/blocking/"),
+    "allowances": ("focus/allowances/", "screens/allowances/"),
+    "curfew": ("focus/curfew/", "screens/curfew/"),
+    "breaks": ("breaks/manager/", "breaks/overlay/", "breaks/reminder/", "breaks/schedule/", "screens/breaks/"),
+    "posture": ("breaks/posture/", "screens/posture/"),
+    "vision": ("breaks/vision/", "breaks/module/", "breaks/camera/"),
+    "account": ("screens/account/",),
+    "onboarding": ("screens/onboarding/",),
+    "settings": ("screens/",),
+    "app": ("app/",),
+    "daemon": ("daemon/",),
+    "daemon-support": ("daemon/support/",),
+    "daemon-blocking": ("daemon/blocking/",),
+    "agent": ("agent/",),
+    "relay": ("browser/relay/",),
+    "browser": ("browser/",),
+}
+BELOW_FEATURES = {"core", "ports", "ui", "shell"}
+FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
+            "onboarding", "settings"}
+MAY_INCLUDE = {
+    "core": {"ports"},
+    "ports": {"core"},
+    "linux": {"core", "ports", "relay"},
+    "ui": {"core"},
+    "shell": {"core", "ports", "ui"},
+    "panes": BELOW_FEATURES,
+    **{feature: BELOW_FEATURES | {"panes"} for feature in FEATURES},
+    "app": BELOW_FEATURES | FEATURES | {"panes", "linux", "relay"},
+    "daemon": {"core", "ports", "linux", "daemon-support", "daemon-blocking"},
+    "daemon-support": {"core", "ports"},
+    "daemon-blocking": {"core", "ports", "daemon-support"},
+    "agent": {"core"},  # header-only pieces, see AGENT_MAY_INCLUDE
+    "relay": set(),
+    "browser": {"relay"},
+}
+# A feature reaches another by its interfaces (I<Name>.h) and by the few headers it offers the
+# others, named here with why.
+OFFERS = {
+    "vision": ("breaks/vision/", "breaks/camera/", "breaks/module/"),  # the camera and the pose chains
+    "blocking": (
+        "focus/website/FrontTabPasses.h",  # the allowances charge the front tabs the blocker reads
+        "screens/blocking/DomainListView.h",  # a session's own lists edit like the global ones
+        "screens/blocking/WebsiteCategoriesView.h",
+        "screens/blocking/BlockedApplicationsSettingsView.h",
+        "screens/blocking/BlockedApplicationsSettingsViewModel.h",
+        "screens/blocking/InstalledApplications.h",
+    ),
+    "breaks": ("screens/breaks/BreakImageSelector.h",),  # a session's break picture
+    "posture": (
+        "breaks/posture/PostureDecision.h",  # what a session's posture settings turn on
+        "screens/posture/PostureMonitoringSettingsViewModel.h",
+    ),
+}
+# Which features may use what another offers (beyond its interfaces).
+USES_OFFERS = {
+    "breaks": {"vision"},
+    "posture": {"vision"},
+    "sessions": {"blocking", "breaks", "posture"},
+    "allowances": {"blocking"},
+    "panes": {"blocking"},
+}
+# The settings window holds every pane: it may include each feature's views and view models.
+PANE_HOLDER = "screens/settings/"
+PANE_FILE = re.compile(r"(View|ViewModel|Rows|Thumbnail)\.h$")
+EXCEPTIONS = {
+    # The vision module's camera source reads the kernel's camera list itself (it is loaded apart).
+    ("breaks/camera/QtCameraFrameSource.cpp", "platform/linux/LinuxVideoCaptureDevices.h"),
+    # The module builds the exercise break's demonstration clip into itself.
+    ("breaks/module/VisionModule.cpp", "breaks/overlay/WorkoutDemoView.h"),
+    # The hosts file's section format is the blocker's own record of what it wrote.
+    ("daemon/blocking/WebsitesBlockerManager.h", "platform/linux/HostsFileBlocker.h"),
+}
+
+
+def unit_of(path):
+    if PORT.match(path):
+        return "ports"
+    best, length = None, -1
+    for unit, prefixes in UNITS.items():
+        for prefix in prefixes:
+            if path.startswith(prefix) and len(prefix) > length:
+                best, length = unit, len(prefix)
+    return best
+
+
+def include_allowed(name, header):
+    source, target = unit_of(name), unit_of(header)
+    if target is None or source == target or (name, header) in EXCEPTIONS:
+        return True
+    if source is None or target in MAY_INCLUDE.get(source, set()):
+        return True
+    if source in FEATURES | {"panes"} and target in FEATURES:
+        if re.match(r"I[A-Z]", header.rsplit("/", 1)[-1]):
+            return True
+        if target in USES_OFFERS.get(source, set()) and header.startswith(OFFERS.get(target, ())):
+            return True
+        if name.startswith(PANE_HOLDER) and PANE_FILE.search(header):
+            return True
+    return False
+
+
 # Forms of a system Norv does not run on: no folder of theirs, no include of one.
 OTHER_SYSTEMS = ("macos", "darwin", "cocoa")
 # Logging categories: the app's in core/logging alone, each under the app's name; the
@@ -107,11 +182,8 @@ def violations(src):
         if name != HOST_PARSER_HOME and HOST_PARSER.search(text):
             found.append(f"{name} reads hosts out of addresses: use the block list's parseAddress (one block list)")
         for header in INCLUDE.findall(text):
-            for source, target, why in FORBIDDEN:
-                if name.startswith(source) and header.startswith(target):
-                    if any(name.startswith(s) and header.startswith(t) for s, t in ALLOWED):
-                        continue
-                    found.append(f"{name} includes {header}: {why}")
+            if not include_allowed(name, header):
+                found.append(f"{name} includes {header}: {unit_of(name)} may not include {unit_of(header)} (see UNITS)")
             if PORT.match(name) and header.startswith("platform/") and not PORT.match(header):
                 found.append(f"{name} includes {header}: a port includes other ports only")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
