@@ -64,7 +64,8 @@ TEST(SettingsRepair, AnIdMetTwiceInOneListIsGivenANewOneInEveryList) {
   EXPECT_TRUE(repairSettings(settings).empty());
 }
 
-// The log lines name what was mended as they always have: users grep for them.
+// The log lines name what was mended as they always have (users grep for them),
+// in the order of the tables: each session's own, then the document's.
 TEST(SettingsRepair, EachMendIsNamedAfterTheListOrValueAndItsSession) {
   Settings settings = Settings::defaults();
   const Uuid shared = *Uuid::fromString("0F8FAD5B-D9CB-469F-A165-70867728950E");
@@ -84,10 +85,10 @@ TEST(SettingsRepair, EachMendIsNamedAfterTheListOrValueAndItsSession) {
   const auto sessionId = "sessions: the id " + session.id().toString() + " was used twice; one element now has the id ";
   const std::vector<std::string> prefixes = {
       sessionId,
-      id("session \"Morning\"'s blocked applications"),
       "session \"Morning\"'s time between breaks of 99999 seconds is out of range; it is now 14400",
       id("session \"Morning\"'s blocked applications"),
       "session \"Morning\"'s time between breaks of 99999 seconds is out of range; it is now 14400",
+      id("session \"Morning\"'s blocked applications"),
       "the break duration of 0 seconds is out of range; it is now 60",
       id("the allowed websites"),
       id("website allowances"),
