@@ -189,7 +189,8 @@ void DaemonLinkServer::onReadyRead(QLocalSocket* socket) {
   }
   it->lastActive = clock_->steadyNow();
   connections_->splice(connections_->end(), *connections_, it);
-  QByteArray buffer = std::move(it->buffer) + socket->readAll();
+  QByteArray buffer = std::move(it->buffer);
+  buffer += socket->readAll();
   it->buffer.clear();
   for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
     if (static_cast<std::size_t>(end) > kMaxLineLength) break;
