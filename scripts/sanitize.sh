@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Builds the core, daemon and daemon link tests under AddressSanitizer with
-# UndefinedBehaviorSanitizer, or the daemon's threaded tests under ThreadSanitizer,
-# and runs them. Only those test binaries are built.
-# usage: scripts/sanitize.sh [asan|tsan]...   (asan when none is named: the tsan
-# run still reports races inside Qt's own D-Bus thread, which Debian's Qt does not
-# let it see through)
+# Builds everything under AddressSanitizer with UndefinedBehaviorSanitizer and runs
+# every test, or builds the daemon's threaded tests under ThreadSanitizer and runs
+# those (Debian's Qt is not built for it: scripts/tsan.supp names what of Qt's own
+# threads it cannot see through).
+# usage: scripts/sanitize.sh [asan|tsan]...   (asan when none is named)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"

@@ -10,11 +10,8 @@
 #include <functional>
 
 class QMenu;
-class QVariantAnimation;
 
 namespace norv::ui {
-
-class Spinner;
 
 using Action = std::function<void()>;
 
@@ -54,51 +51,6 @@ class DestructiveButton : public StyledButton {
  protected:
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
-};
-
-enum class ButtonState { idle, loading, success, failure };
-
-// Shows the progress and outcome of its action in place: the caller's label
-// while idle, a spinner while loading, a check mark or a cross afterwards,
-// always at the label's size. Only an idle button runs its action; the owner
-// moves the state.
-class FeedbackButton : public QAbstractButton {
-  Q_OBJECT
- public:
-  static constexpr qreal kRadius = 8;
-  static constexpr int kSpinnerSize = 15;
-  static constexpr qreal kTint = 0.1;
-  static constexpr qreal kHoverTint = 0.2;
-
-  FeedbackButton(ButtonState state, bool isFullWidth, Action action, QWidget* label, QWidget* parent = nullptr);
-
-  ButtonState state() const { return state_; }
-  void setState(ButtonState state);
-  bool isHovered() const { return hovered_; }
-  QWidget* label() const { return label_; }
-  Spinner* spinner() const { return spinner_; }
-  // The symbol drawn for the state: "checkmark", "xmark" or empty.
-  QString symbolName() const;
-  // State changes ease in and out; the symbol fades and grows in with it.
-  static constexpr int kTransitionMs = 350;
-  QVariantAnimation* transition() const { return transition_; }
-  qreal symbolProgress() const { return symbolProgress_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void hideEvent(QHideEvent*) override;
-
- private:
-  void applyState();
-  ButtonState state_;
-  bool hovered_ = false;
-  Action action_;
-  QWidget* label_;
-  Spinner* spinner_;
-  QVariantAnimation* transition_;
-  qreal symbolProgress_ = 1;
 };
 
 // Receives the chosen item of every MoreButton menu and runs the action the

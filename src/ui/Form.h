@@ -18,8 +18,9 @@ class FormField : public QWidget {
   Q_OBJECT
  public:
   template <class T>
-  FormField(std::optional<QString> label, ValueBinding<T> value, std::optional<QString> description = std::nullopt,
-            std::optional<QString> placeholder = std::nullopt, std::optional<int> limit = std::nullopt,
+  FormField(const std::optional<QString>& label, ValueBinding<T> value,
+            const std::optional<QString>& description = std::nullopt,
+            const std::optional<QString>& placeholder = std::nullopt, std::optional<int> limit = std::nullopt,
             QWidget* parent = nullptr)
       : QWidget(parent) {
     build(label, new Input(std::move(value), limit, placeholder, TextFieldStyle::defaultStyle), description);

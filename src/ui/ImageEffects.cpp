@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 namespace norv::ui {
 
@@ -64,7 +65,7 @@ QImage blurredImage(const QImage& source, int radius) {
   for (int y = 0; y < h; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      auto at = [&](int i) { return std::clamp(int(channel[i][y * w + x] + 0.5f), 0, 255); };
+      auto at = [&](int i) { return std::clamp(int(std::lround(channel[i][y * w + x])), 0, 255); };
       const int a = at(0);
       line[x] = qRgba(std::min(at(1), a), std::min(at(2), a), std::min(at(3), a), a);
     }

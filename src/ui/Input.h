@@ -47,7 +47,7 @@ class Input : public QWidget {
  public:
   template <class T>
   Input(ValueBinding<T> value, std::optional<int> limit = std::nullopt,
-        std::optional<QString> placeholder = std::nullopt, TextFieldStyle style = TextFieldStyle::defaultStyle,
+        const std::optional<QString>& placeholder = std::nullopt, TextFieldStyle style = TextFieldStyle::defaultStyle,
         QWidget* parent = nullptr)
       : QWidget(parent) {
     auto observe = value.observe;

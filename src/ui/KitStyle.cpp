@@ -143,7 +143,7 @@ void KitStyle::polish(QWidget* widget) {
   if (qobject_cast<QComboBox*>(widget)) {
     FocusRing::attach(widget, kFieldRadius);
     widget->setCursor(Qt::PointingHandCursor);
-  } else if (qobject_cast<QAbstractSpinBox*>(widget)) {
+  } else if (qobject_cast<QAbstractSpinBox*>(widget) || isTextArea(widget)) {
     FocusRing::attach(widget, kFieldRadius, nullptr, true);
   } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
     FocusRing::attach(widget, CornerRadius::xs);
@@ -152,8 +152,6 @@ void KitStyle::polish(QWidget* widget) {
     if (!insideCompound(edit) && !qobject_cast<DefaultTextFieldFrame*>(edit->parentWidget()) &&
         edit->focusPolicy() != Qt::NoFocus)
       FocusRing::attach(edit, kFieldRadius, nullptr, true);
-  } else if (isTextArea(widget)) {
-    FocusRing::attach(widget, kFieldRadius, nullptr, true);
   } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
     // A scroll area is a pane's body, not a field: no frame and no fill of
     // its own, so it shows the card or window it sits on.

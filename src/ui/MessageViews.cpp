@@ -140,8 +140,9 @@ WarningView::WarningView(QWidget* content, QWidget* parent) : TintedBox(&systemY
 }
 
 NotificationWithActionButtons::NotificationWithActionButtons(const QString& title, const QString& description,
-                                                             QList<NotificationAction> actions,
-                                                             std::function<void()> onCloseButtonClick, QWidget* parent)
+                                                             const QList<NotificationAction>& actions,
+                                                             const std::function<void()>& onCloseButtonClick,
+                                                             QWidget* parent)
     : QWidget(parent), close_(new CloseButton), card_(new NotificationCard) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   auto* card = static_cast<NotificationCard*>(card_);

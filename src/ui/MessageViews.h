@@ -62,8 +62,9 @@ class NotificationWithActionButtons : public QWidget {
   static constexpr qreal kViewBorderRadius = 16;
   static constexpr int kCloseButtonSize = 25;
 
-  NotificationWithActionButtons(const QString& title, const QString& description, QList<NotificationAction> actions,
-                                std::function<void()> onCloseButtonClick, QWidget* parent = nullptr);
+  NotificationWithActionButtons(const QString& title, const QString& description,
+                                const QList<NotificationAction>& actions,
+                                const std::function<void()>& onCloseButtonClick, QWidget* parent = nullptr);
 
   bool isHovered() const { return hovered_; }
   QAbstractButton* closeButton() const { return close_; }

@@ -1,8 +1,5 @@
 #include "ui/ViewModifiers.h"
 
-#include "ui/ImageEffects.h"
-
-#include <QEnterEvent>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -11,11 +8,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace norv::ui {
 
@@ -44,31 +39,6 @@ void fullWidth(QWidget* widget) {
   policy.setHorizontalPolicy(QSizePolicy::Expanding);
   widget->setSizePolicy(policy);
   widget->setMaximumWidth(QWIDGETSIZE_MAX);
-}
-
-QWidget* modifyIf(bool condition, QWidget* view, const ViewTransform& transform) {
-  return condition ? transform(view) : view;
-}
-
-ConditionalView::ConditionalView(ViewBuilder content, ViewTransform transform, bool condition, QWidget* parent)
-    : QWidget(parent), content_(std::move(content)), transform_(std::move(transform)), condition_(condition) {
-  tightLayout(this);
-  rebuild();
-}
-
-void ConditionalView::setCondition(bool condition) {
-  if (condition == condition_) return;
-  condition_ = condition;
-  rebuild();
-}
-
-void ConditionalView::rebuild() {
-  if (current_) {
-    layout()->removeWidget(current_);
-    delete current_;
-  }
-  current_ = modifyIf(condition_, content_(), transform_);
-  layout()->addWidget(current_);
 }
 
 RoundedClipEffect::RoundedClipEffect(qreal cornerRadius, QObject* parent)
@@ -218,44 +188,6 @@ void ScaleEffect::draw(QPainter* painter) {
   painter->restore();
 }
 
-ScaleOnHover::ScaleOnHover(QWidget* content, qreal scaleFactor, QWidget* parent)
-    : QWidget(parent), factor_(scaleFactor), effect_(new ScaleEffect(this)), animation_(new QVariantAnimation(this)) {
-  tightLayout(this)->addWidget(content);
-  setGraphicsEffect(effect_);
-  animation_->setDuration(kDurationMs);
-  animation_->setEasingCurve(easeInOutCurve());
-  connect(animation_, &QVariantAnimation::valueChanged, this,
-          [this](const QVariant& v) { effect_->setScale(v.toReal(), v.toReal()); });
-}
-
-qreal ScaleOnHover::currentScale() const { return effect_->xScale(); }
-
-void ScaleOnHover::enterEvent(QEnterEvent* event) {
-  QWidget::enterEvent(event);
-  setHovered(true);
-}
-
-void ScaleOnHover::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  finishNow(animation_);
-}
-
-void ScaleOnHover::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  setHovered(false);
-}
-
-void ScaleOnHover::setHovered(bool hovered) {
-  if (hovered == hovered_) return;
-  hovered_ = hovered;
-  animation_->stop();
-  animation_->setStartValue(effect_->xScale());
-  animation_->setEndValue(hovered ? factor_ : 1.0);
-  animation_->start();
-}
-
-QWidget* scaleOnHover(QWidget* content, qreal scaleFactor) { return new ScaleOnHover(content, scaleFactor); }
-
 FadeIn* fadeIn(QWidget* content, double delay, double duration, core::ITimerFactory& timers) {
   return new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, timers);
 }
@@ -265,37 +197,6 @@ QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double du
   auto* wrapper = new FadeIn(content, FadeInAnimation{delay, duration}, nullptr, timers);
   QObject::connect(wrapper, &FadeIn::appeared, wrapper, [id] { AnimatedRegistry::animatedIds().insert(id); });
   return wrapper;
-}
-
-StrokeView::StrokeView(QWidget* content, const QColor& color, qreal size, QWidget* parent)
-    : QWidget(parent), content_(content), color_(color), size_(size) {
-  tightLayout(this, 2 * size)->addWidget(content_);
-}
-
-void StrokeView::paintEvent(QPaintEvent*) {
-  if (!content_ || width() <= 0 || height() <= 0) return;
-  QImage silhouette(size(), QImage::Format_ARGB32_Premultiplied);
-  silhouette.fill(Qt::transparent);
-  content_->render(&silhouette, content_->pos(), QRegion(), QWidget::DrawChildren);
-
-  const int w = silhouette.width();
-  const int h = silhouette.height();
-  const std::vector<float> alpha = blurredAlpha(silhouette, static_cast<int>(std::ceil(size_)));
-
-  QImage band(size(), QImage::Format_ARGB32_Premultiplied);
-  band.fill(Qt::transparent);
-  const QRgb fill = color_.rgba();
-  for (int y = 0; y < h; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(band.scanLine(y));
-    for (int x = 0; x < w; ++x)
-      if (alpha[y * w + x] >= 0.01f) line[x] = qPremultiply(fill);
-  }
-  QPainter(this).drawImage(0, 0, band);
-}
-
-QWidget* stroke(QWidget* content, const QColor& color, qreal size) {
-  if (size <= 0) return content;
-  return new StrokeView(content, color, size);
 }
 
 Appearance currentAppearance() { return Theme::instance().appearance(); }

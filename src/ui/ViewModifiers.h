@@ -16,7 +16,6 @@
 #include <optional>
 
 class QLabel;
-class QVariantAnimation;
 
 namespace norv::ui {
 
@@ -27,30 +26,6 @@ void fullHeight(QLabel* label);
 // Takes the whole width offered (unlimited maximum width); the widget keeps
 // its own height rules.
 void fullWidth(QWidget* widget);
-
-using ViewBuilder = std::function<QWidget*()>;
-using ViewTransform = std::function<QWidget*(QWidget*)>;
-
-// `transform(view)` when `condition` holds, else `view` unchanged.
-QWidget* modifyIf(bool condition, QWidget* view, const ViewTransform& transform);
-
-// A view built afresh whenever the condition flips, transformed while it
-// holds: the two branches are separate widgets, so no state crosses over.
-class ConditionalView : public QWidget {
-  Q_OBJECT
- public:
-  ConditionalView(ViewBuilder content, ViewTransform transform, bool condition, QWidget* parent = nullptr);
-  bool condition() const { return condition_; }
-  void setCondition(bool condition);
-  QWidget* currentView() const { return current_; }
-
- private:
-  void rebuild();
-  ViewBuilder content_;
-  ViewTransform transform_;
-  bool condition_;
-  QWidget* current_ = nullptr;
-};
 
 // Draws its widget's pixels through an antialiased rounded-rectangle mask.
 class RoundedClipEffect : public QGraphicsEffect {
@@ -123,33 +98,6 @@ class ScaleEffect : public QGraphicsEffect {
   QPointF anchor_{0.5, 0.5};
 };
 
-// Zooms its content by `scaleFactor` about the centre while hovered; the
-// change eases in and out over 0.2 s.
-class ScaleOnHover : public QWidget {
-  Q_OBJECT
- public:
-  static constexpr qreal kDefaultScaleFactor = 1.2;
-  static constexpr int kDurationMs = 200;
-
-  ScaleOnHover(QWidget* content, qreal scaleFactor = kDefaultScaleFactor, QWidget* parent = nullptr);
-  bool isHovered() const { return hovered_; }
-  qreal currentScale() const;
-  QVariantAnimation& animation() { return *animation_; }
-
- protected:
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-
- private:
-  void setHovered(bool hovered);
-  qreal factor_;
-  bool hovered_ = false;
-  ScaleEffect* effect_;
-  QVariantAnimation* animation_;
-};
-QWidget* scaleOnHover(QWidget* content, qreal scaleFactor = ScaleOnHover::kDefaultScaleFactor);
-
 // Fades the content in after `delay` seconds, each newly built time.
 FadeIn* fadeIn(QWidget* content, double delay, double duration, core::ITimerFactory& timers = defaultTimerFactory());
 
@@ -157,25 +105,6 @@ FadeIn* fadeIn(QWidget* content, double delay, double duration, core::ITimerFact
 // id has already been shown the content comes back unwrapped.
 QWidget* fadeInOnce(QWidget* content, const QString& id, double delay, double duration,
                     core::ITimerFactory& timers = defaultTimerFactory());
-
-// A solid band of `color`, about `size` wide, behind the silhouette of the
-// content; the content is padded by 2 × size on every side to make room.
-class StrokeView : public QWidget {
-  Q_OBJECT
- public:
-  StrokeView(QWidget* content, const QColor& color, qreal size, QWidget* parent = nullptr);
-  QWidget* content() const { return content_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QWidget* content_;
-  QColor color_;
-  qreal size_;
-};
-// Size 0 or less returns the content itself.
-QWidget* stroke(QWidget* content, const QColor& color = Qt::blue, qreal size = 1);
 
 // The application's current light or dark appearance.
 Appearance currentAppearance();

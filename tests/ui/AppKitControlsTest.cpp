@@ -87,56 +87,13 @@ TEST_F(AppIconFixture, WithoutAnIconTheDesktopsGenericIconShowsElseAMutedSymbolN
   }
 }
 
-TEST(PrimaryButton, CornerRadius) {
-  PrimaryButton capsule;
-  capsule.resize(120, 40);
-  EXPECT_DOUBLE_EQ(capsule.cornerRadius(), 20);
-  PrimaryButton eight(Qt::white, std::nullopt, Qt::red, std::nullopt, 8);
-  eight.resize(120, 40);
-  EXPECT_DOUBLE_EQ(eight.cornerRadius(), 8);
-}
-
-TEST(PrimaryButton, HoverFadesFromWhateverIsShown) {
-  PrimaryButton button(Qt::white, QColor(Qt::blue), QColor(Qt::red));
-  hover(&button, true);
-  EXPECT_EQ(button.appliedBackgroundColor(), QColor(Qt::red));
-  EXPECT_EQ(button.backgroundAnimation()->duration(), 100);
-  button.backgroundAnimation()->setCurrentTime(50);
-  const QColor midway = button.shownBackgroundColor();
-  hover(&button, false);
-  EXPECT_EQ(button.appliedBackgroundColor(), QColor(Qt::blue));
-  EXPECT_EQ(button.backgroundAnimation()->startValue().value<QColor>(), midway);
-  button.backgroundAnimation()->setCurrentTime(100);
-  EXPECT_EQ(button.shownBackgroundColor(), QColor(Qt::blue));
-  EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor);
-}
-
-TEST(PrimaryButton, TitleIsCutAtThePaddedBox) {
-  PrimaryButton button(Qt::white, QColor(Qt::black), Qt::red, PrimaryButton::Stroke{Qt::green, 2}, 8);
-  button.setText("A title far too long to fit inside this button");
-  const QImage image = renderToPng(button, "primary_button", {120, 40}, Qt::white);
-  auto whiteIn = [&](int x0, int x1) {
-    for (int x = x0; x < x1; ++x)
-      for (int y = 10; y < 30; ++y)
-        if (image.pixelColor(x, y).lightness() > 200) return true;
-    return false;
-  };
-  EXPECT_FALSE(whiteIn(3, 11)) << "nothing drawn in the left padding";
-  EXPECT_FALSE(whiteIn(109, 117)) << "nothing drawn in the right padding";
-  EXPECT_TRUE(whiteIn(12, 108));
-  EXPECT_TRUE(norv::test::near(image.pixelColor(60, 0), Qt::green, 60)) << "stroke";
-}
-
 TEST(PointerControls, PointingHandInsideArrowOutside) {
-  CursorPointerButton button("Go");
   Switch toggle;
-  for (QWidget* w : {static_cast<QWidget*>(&button), static_cast<QWidget*>(&toggle)}) {
-    for (int i = 0; i < 3; ++i) {
-      hover(w, true);
-      EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
-      hover(w, false);
-      EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
-    }
+  for (int i = 0; i < 3; ++i) {
+    hover(&toggle, true);
+    EXPECT_EQ(toggle.cursor().shape(), Qt::PointingHandCursor);
+    hover(&toggle, false);
+    EXPECT_EQ(toggle.cursor().shape(), Qt::ArrowCursor);
   }
   toggle.setChecked(true);
   const QImage image = renderToPng(toggle, "switch_on");

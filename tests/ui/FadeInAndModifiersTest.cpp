@@ -100,29 +100,6 @@ TEST(FadeInOnceTest, AnIdFadesOnlyTheFirstTimeItIsShown) {
   delete wrapped;
 }
 
-TEST(ViewModifiersTest, ConditionalTransformAndBranchIdentity) {
-  auto* plain = new QLabel;
-  EXPECT_EQ(modifyIf(false, plain, [](QWidget* w) { return roundedCorner(w, 8); }), plain);
-  QWidget* rounded = modifyIf(true, plain, [](QWidget* w) { return roundedCorner(w, 8); });
-  EXPECT_NE(qobject_cast<RoundedCorner*>(rounded), nullptr);
-  delete rounded;
-
-  int built = 0;
-  ConditionalView view(
-      [&] {
-        ++built;
-        return new QLabel(QStringLiteral("x"));
-      },
-      [](QWidget* w) { return stroke(w, Qt::red, 2); }, false);
-  QWidget* firstBranch = view.currentView();
-  EXPECT_NE(qobject_cast<QLabel*>(firstBranch), nullptr);
-  view.setCondition(true);
-  EXPECT_EQ(built, 2);  // rebuilt, not carried over
-  EXPECT_NE(qobject_cast<StrokeView*>(view.currentView()), nullptr);
-  view.setCondition(true);
-  EXPECT_EQ(built, 2);
-}
-
 TEST(ViewModifiersTest, CursorPointerOnHoverPushesAndPopsOnlyWhenAskedTo) {
   QWidget off;
   cursorPointerOnHover(&off, false);
@@ -141,52 +118,6 @@ TEST(ViewModifiersTest, CursorPointerOnHoverPushesAndPopsOnlyWhenAskedTo) {
   EXPECT_EQ(on.cursor().shape(), Qt::IBeamCursor);
   hover(on, false);
   EXPECT_EQ(on.cursor().shape(), Qt::IBeamCursor);
-}
-
-TEST(ViewModifiersTest, ScaleOnHoverZoomsWithoutChangingLayout) {
-  ScaleOnHover zoom(new Swatch(Qt::blue));
-  const QSize hint = zoom.sizeHint();
-  hover(zoom, true);
-  EXPECT_EQ(zoom.animation().duration(), 200);
-  zoom.animation().setCurrentTime(200);
-  EXPECT_DOUBLE_EQ(zoom.currentScale(), 1.2);
-  EXPECT_EQ(zoom.sizeHint(), hint);
-  hover(zoom, false);
-  zoom.animation().setCurrentTime(100);
-  EXPECT_GT(zoom.currentScale(), 1.0);
-  EXPECT_LT(zoom.currentScale(), 1.2);
-  zoom.animation().setCurrentTime(200);
-  EXPECT_DOUBLE_EQ(zoom.currentScale(), 1.0);
-
-  // Drawn in place at rest, and spilling 4 px past each edge at 1.2.
-  QWidget host;
-  host.resize(100, 100);
-  auto* placed = new ScaleOnHover(new Swatch(Qt::blue), 1.2, &host);
-  placed->setGeometry(30, 30, 40, 40);
-  QImage rest = renderWidget(host);
-  EXPECT_EQ(pixel(rest, 50, 50), QColor(Qt::blue));
-  EXPECT_EQ(pixel(rest, 28, 50).alpha(), 0);
-  hover(*placed, true);
-  placed->animation().setCurrentTime(200);
-  const QImage zoomed = renderWidget(host);
-  saveForReview(zoomed, QStringLiteral("modifier-scale-on-hover"));
-  EXPECT_EQ(pixel(zoomed, 27, 50), QColor(Qt::blue));
-  EXPECT_EQ(pixel(zoomed, 50, 72), QColor(Qt::blue));
-  EXPECT_EQ(pixel(zoomed, 50, 76).alpha(), 0);
-}
-
-TEST(ViewModifiersTest, StrokeDrawsABandAroundTheSilhouette) {
-  auto* content = new Swatch(Qt::white, QSize(40, 20));
-  EXPECT_EQ(stroke(content, Qt::red, 0), content);
-
-  std::unique_ptr<QWidget> stroked(stroke(content, Qt::red, 3));
-  EXPECT_EQ(stroked->sizeHint(), QSize(40 + 12, 20 + 12));
-  stroked->resize(stroked->sizeHint());
-  const QImage image = renderWidget(*stroked);
-  saveForReview(image.scaled(image.size() * 4), QStringLiteral("modifier-stroke"));
-  EXPECT_EQ(pixel(image, 26, 13), QColor(Qt::white));  // the content
-  EXPECT_EQ(pixel(image, 26, 5), QColor(Qt::red));     // just above it: the band
-  EXPECT_EQ(pixel(image, 0, 0).alpha(), 0);            // far corner: nothing
 }
 
 TEST(ViewModifiersTest, RoundedCornerClipsAndRoundedBorderOverlays) {

@@ -12,7 +12,6 @@
 #include "ui/FocusRing.h"
 #include "ui/Form.h"
 #include "ui/Input.h"
-#include "ui/ListRow.h"
 #include "ui/NorvWindow.h"
 #include "ui/SegmentedChoice.h"
 #include "ui/Spinner.h"
@@ -25,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -69,33 +69,12 @@ TEST(HiddenKitWidgets, KeepNoTimerOrAnimationRunning) {
          b->show();
          hover(b, true);
        }},
-      {"feedback button loading then done",
-       [](QWidget& host, core::ManualClock&) {
-         auto* b = new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send"), &host);
-         b->show();
-         b->setState(ButtonState::loading);
-         b->setState(ButtonState::success);
-         b->setState(ButtonState::loading);
-       }},
       {"spinner", [](QWidget& host, core::ManualClock&) { (new Spinner(15, Qt::black, &host))->show(); }},
       {"switch sliding",
        [](QWidget& host, core::ManualClock&) {
          auto* s = new Switch(&host);
          s->show();
          s->setChecked(true);
-       }},
-      {"hovered drawn button",
-       [](QWidget& host, core::ManualClock&) {
-         auto* b = new PrimaryButton;
-         b->setParent(&host);
-         b->show();
-         hover(b, true);
-       }},
-      {"zoom on hover",
-       [](QWidget& host, core::ManualClock&) {
-         auto* z = new ScaleOnHover(new QLabel("zoom"), 1.2, &host);
-         z->show();
-         hover(z, true);
        }},
       {"fade-in waiting",
        [](QWidget& host, core::ManualClock& clock) {
@@ -138,17 +117,12 @@ struct FocusPane {
     add(new SecondaryButton("Add website", {}));
     add(new TextButton("Forgot password?", {}));
     add(new DestructiveButton("Delete", {}));
-    add(new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send feedback")));
     add(new MoreButton({}));
     add(new Switch);
-    add(new PrimaryButton);
     auto* input = new Input(ValueBinding<QString>::over(name));
     column->addWidget(input);
     controls.push_back(input->field());
     add(new SegmentedChoice({"Off", "On"}));
-    auto* row = new ListRow(QPixmap(), "example.com", {});
-    column->addWidget(row);
-    controls.push_back(row->removeButton());
     add(new QCheckBox("Check box"));
     auto* combo = new QComboBox;
     combo->addItem("25 minutes");
@@ -200,14 +174,8 @@ TEST(KeyboardFocus, AClickOnAButtonShowsNoRingButAClickInAFieldDoes) {
 }
 
 TEST(KeyboardUse, SpaceAndReturnActOnButtonsAndSwitches) {
-  std::vector<QAbstractButton*> buttons = {new NorvButton("Sign in", {}),
-                                           new SecondaryButton("Add", {}),
-                                           new TextButton("More", {}),
-                                           new DestructiveButton("Delete", {}),
-                                           new FeedbackButton(ButtonState::idle, false, {}, new QLabel("Send")),
-                                           new Switch,
-                                           new PrimaryButton,
-                                           new CursorPointerButton("Go")};
+  std::vector<QAbstractButton*> buttons = {new NorvButton("Sign in", {}), new SecondaryButton("Add", {}),
+                                           new TextButton("More", {}), new DestructiveButton("Delete", {}), new Switch};
   for (QAbstractButton* b : buttons) {
     std::unique_ptr<QAbstractButton> owned(b);
     b->resize(b->sizeHint().expandedTo(QSize(40, 20)));
@@ -309,23 +277,6 @@ TEST(InputBinding, ABindingToAnObjectThatIsGoneIsNeverCalled) {
   input.refresh();
   EXPECT_EQ(reads, 0);
   EXPECT_EQ(writes, 0);
-}
-
-TEST(FeedbackButtonLabel, PaintsInThePrimaryColourNotTheButtonText) {
-  for (Appearance a : {Appearance::Light, Appearance::Dark}) {
-    const norv::test::KitAppearance look(a);
-    FeedbackButton button(ButtonState::idle, false, {}, new QLabel("Send feedback"));
-    const QImage image = norv::test::renderToPng(button, std::string("feedback_label_") + norv::test::appearanceName(a),
-                                                 button.sizeHint(), cardColor());
-    const QColor fill = image.pixelColor(3, image.height() / 2);
-    // The pixel that stands out most from the tint is the ink of the label.
-    QColor ink = fill;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (contrastRatio(image.pixelColor(x, y), fill) > contrastRatio(ink, fill)) ink = image.pixelColor(x, y);
-    EXPECT_TRUE(norv::test::near(ink, primaryColor(), 40))
-        << norv::test::appearanceName(a) << " " << ink.name().toStdString();
-  }
 }
 
 TEST(ApplicationFont, InterWhenInstalledElseTheDesktopsAtFourteenPixels) {

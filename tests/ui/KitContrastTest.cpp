@@ -9,9 +9,7 @@
 #include "ui/Buttons.h"
 #include "ui/Form.h"
 #include "ui/Input.h"
-#include "ui/ListRow.h"
 #include "ui/MessageViews.h"
-#include "ui/NavigationController.h"
 #include "ui/SegmentedChoice.h"
 
 #include <QCheckBox>
@@ -147,21 +145,6 @@ std::vector<Element> elements() {
          return std::vector<Measure>{{"fill", inkContrast(img, bg), kEdge},
                                      {"label", inkContrast(img, fillOf(img)), kText}};
        }},
-      {"feedback button", [] { return new FeedbackButton(ButtonState::idle, false, {}, text("Send feedback")); }, true,
-       [](QWidget&, const QImage& img, const QColor&) {
-         return std::vector<Measure>{{"label", inkContrast(img, fillOf(img)), kText}};
-       }},
-      {"feedback button loading", [] { return new FeedbackButton(ButtonState::loading, false, {}, text("Send")); },
-       true,
-       [](QWidget&, const QImage& img, const QColor&) {
-         // A disabled button is drawn at half opacity on purpose; the ring must
-         // still be seen.
-         return std::vector<Measure>{{"spinner", inkContrast(img, fillOf(img)), kEdge}};
-       }},
-      {"feedback button done", [] { return new FeedbackButton(ButtonState::success, false, {}, text("Send")); }, true,
-       [](QWidget&, const QImage& img, const QColor&) {
-         return std::vector<Measure>{{"check mark", inkContrast(img, fillOf(img)), kEdge}};
-       }},
       {"more button", [] { return new MoreButton({}); }, true,
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"dots", inkContrast(img, fillOf(img, 4)), kEdge}};
@@ -181,10 +164,6 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"track", inkContrast(img, bg), kEdge},
                                      {"knob", inkContrast(img, at(img, 6, img.height() / 2)), kEdge}};
-       }},
-      {"back arrow", [] { return new NavigationControllerHeaderView; }, false,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         return std::vector<Measure>{{"arrow", inkContrast(img, bg), kEdge}};
        }},
       {"info view", [] { return new InfoView("Why this matters", text("Sessions block the sites you chose.")); }, true,
        [](QWidget& w, const QImage& img, const QColor& bg) {
@@ -232,12 +211,6 @@ std::vector<Element> elements() {
               inkContrast(img, chosen.adjusted(4, 3, -4, -3), at(img, chosen.left() + 3, chosen.center().y())), kText},
              {"other", inkContrast(img, other.adjusted(4, 3, -4, -3), at(img, other.left() + 2, other.center().y())),
               kText}};
-       }},
-      {"list row", [] { return new ListRow(QPixmap(), "example.com", {}); }, true,
-       [](QWidget& w, const QImage& img, const QColor& bg) {
-         auto& row = static_cast<ListRow&>(w);
-         return std::vector<Measure>{{"text", inkContrast(img, rectIn(row.text(), &w), bg), kText},
-                                     {"remove", inkContrast(img, rectIn(row.removeButton(), &w), bg), kEdge}};
        }},
       {"check box", [] { return new QCheckBox("Show the countdown"); }, true,
        [](QWidget&, const QImage& img, const QColor& bg) {

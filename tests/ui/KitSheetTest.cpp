@@ -11,7 +11,6 @@
 #include "ui/FocusRing.h"
 #include "ui/Form.h"
 #include "ui/Input.h"
-#include "ui/ListRow.h"
 #include "ui/MessageViews.h"
 #include "ui/SegmentedChoice.h"
 
@@ -114,7 +113,7 @@ QWidget* blockedSection() {
   column->setSpacing(0);
   const QPixmap icon = Images::applicationIcon(QSize(24, 24)).value_or(QPixmap());
   for (const char* app : {"Web browser", "Chat", "Video player", "Music", "Mail", "Photos"})
-    column->addWidget(new ListRow(icon, QString::fromUtf8(app), {}));
+    column->addWidget(new QLabel(QString::fromUtf8(app)));
   auto* scroll = new QScrollArea;
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
@@ -136,24 +135,14 @@ QWidget* blockedSection() {
 QWidget* feedbackSection(Values&) {
   auto* text = new QPlainTextEdit(QStringLiteral("The countdown covered my video call."));
   text->setFixedHeight(72);
-  auto* feedback = new FeedbackButton(ButtonState::idle, false, {}, new QLabel(QStringLiteral("Send feedback")));
-  auto* sending = new FeedbackButton(ButtonState::loading, false, {}, new QLabel(QStringLiteral("Send feedback")));
-  auto* sent = new FeedbackButton(ButtonState::success, false, {}, new QLabel(QStringLiteral("Send feedback")));
-  auto* failed = new FeedbackButton(ButtonState::failure, false, {}, new QLabel(QStringLiteral("Send feedback")));
-  return new FormSection(header(QStringLiteral("Feedback")), rows({text, line({feedback, sending, sent, failed})}));
+  auto* send = new NorvButton(QStringLiteral("Send feedback"), {});
+  return new FormSection(header(QStringLiteral("Feedback")), rows({text, line({send})}));
 }
 
 QWidget* buttonsSection() {
   auto* hovered = new SecondaryButton(QStringLiteral("Hovered"), {});
   norv::test::hover(hovered, true);
   auto* loading = new NorvButton(QStringLiteral("Signing in"), {}, true);
-  auto* drawn = new PrimaryButton;
-  drawn->setText(QStringLiteral("Open settings"));
-  drawn->setFixedSize(140, 30);
-  auto* capsule =
-      new PrimaryButton(std::nullopt, std::nullopt, QColor(255, 59, 48), PrimaryButton::Stroke{borderColor(), 1}, 8);
-  capsule->setText(QStringLiteral("Stroked"));
-  capsule->setFixedSize(110, 30);
   auto* on = new Switch;
   on->setChecked(true);
   auto* more = new MoreButton({{QStringLiteral("Rename"), {}}, {QStringLiteral("Delete"), {}}});
@@ -166,7 +155,7 @@ QWidget* buttonsSection() {
             line({new TextButton(QStringLiteral("Forgot password?"), {}), disabled(new TextButton("Disabled", {}))}),
             line({new DestructiveButton(QStringLiteral("Delete session"), {}),
                   disabled(new DestructiveButton("Disabled", {}))}),
-            line({drawn, capsule, more, new Switch, on, disabled(new Switch)})}));
+            line({more, new Switch, on, disabled(new Switch)})}));
 }
 
 QWidget* messages() {

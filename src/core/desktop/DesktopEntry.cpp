@@ -83,6 +83,7 @@ std::vector<fs::path> xdgDataDirsFromEnvironment() {
 
 std::vector<fs::path> applicationFolders(const std::vector<fs::path>& dataDirs) {
   std::vector<fs::path> folders;
+  folders.reserve(dataDirs.size());
   for (const auto& dir : dataDirs) folders.push_back(dir / "applications");
   return folders;
 }

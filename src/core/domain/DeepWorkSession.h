@@ -67,7 +67,7 @@ class DeepWorkSession {
   std::optional<std::int64_t> runLengthInSeconds() const;
   // A day: the form offers hours, a window never runs past midnight, and an
   // end reckoned from any length read from the file stays a real date.
-  static constexpr std::int64_t kMaxRunLengthInSeconds = 24 * 3600;
+  static constexpr std::int64_t kMaxRunLengthInSeconds = std::int64_t{24} * 3600;
 
  private:
   Uuid id_;

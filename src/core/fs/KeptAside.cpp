@@ -25,7 +25,7 @@ std::string moveAsideAt(int folderFd, std::string_view name, std::chrono::system
   const std::string from(name);
   const std::string base = unreadableCopyName(name, now);
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const std::string to = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    std::string to = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     if (::renameat2(folderFd, from.c_str(), folderFd, to.c_str(), RENAME_NOREPLACE) == 0) return to;
     if (errno != EEXIST) throw std::system_error(errno, std::generic_category(), "cannot keep " + from + " aside");
   }

@@ -194,7 +194,8 @@ void DaemonLinkServer::onReadyRead(std::uint64_t id) {
   }
   it->lastActive = clock_->steadyNow();
   connections_->splice(connections_->end(), *connections_, it);
-  QByteArray buffer = std::move(it->buffer) + it->socket->readAll();
+  QByteArray buffer = std::move(it->buffer);
+  buffer += it->socket->readAll();
   it->buffer.clear();
   // From here on the connection may go at any line: only its id is kept.
   for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {

@@ -4,6 +4,7 @@
 #include "core/net/HttpClient.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace norv::net {
 
@@ -23,7 +24,7 @@ AnalyticsClient::AnalyticsClient(HttpClient& http, std::string endpoint, std::st
   m_flushTimer = timers.repeating(kFlushInterval, [this] { static_cast<void>(flush()); });
 }
 
-AnalyticsClient::~AnalyticsClient() { *m_alive = false; }
+AnalyticsClient::~AnalyticsClient() = default;
 
 void AnalyticsClient::track(std::string_view eventName) {
   qCInfo(lcNorvApp, "Event: %.*s", int(eventName.size()), eventName.data());
@@ -42,16 +43,16 @@ QCoro::Task<> AnalyticsClient::flush() {
   body["token"] = m_token;
   body["events"] = std::move(events);
 
-  std::weak_ptr<bool> alive = m_alive;
+  const QPointer<QObject> alive(&m_lifetime);
   m_sending = true;
   bool sent = false;
   try {
     co_await m_http.post(m_endpoint, std::move(body));
     sent = true;
   } catch (const HttpError& error) {
-    if (!alive.expired()) qCWarning(lcNorvApp, "Sending %zu analytics events failed: %s", batch.size(), error.what());
+    if (alive) qCWarning(lcNorvApp, "Sending %zu analytics events failed: %s", batch.size(), error.what());
   }
-  if (alive.expired()) co_return;
+  if (!alive) co_return;
   m_sending = false;
   if (!sent) {
     // Put the batch back in front of what arrived meanwhile, within the cap.

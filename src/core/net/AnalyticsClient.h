@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 
 #include <chrono>
 #include <deque>
@@ -49,7 +50,8 @@ class AnalyticsClient final : public core::IAnalyticsClient {
   const core::IClock& m_clock;
   std::deque<Queued> m_queue;
   bool m_sending = false;
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  // Watched by a send that resumes after the client is gone (QPointer, as every coroutine here).
+  QObject m_lifetime;
   core::Timer m_flushTimer;
 };
 

@@ -50,7 +50,11 @@ void SettingsStore::update(const Change& change) {
 }
 
 void SettingsStore::replace(Settings settings) {
-  if (held_) return hold([replacement = settings](Settings& document) { document = replacement; }, std::move(settings));
+  if (held_) {
+    // Made before the move below: the order in which arguments are made is the compiler's.
+    Change replacement = [kept = settings](Settings& document) { document = kept; };
+    return hold(std::move(replacement), std::move(settings));
+  }
   commit(std::move(settings));
 }
 

@@ -175,7 +175,7 @@ struct UserDefaults::Impl {
 
   // Moves a damaged file aside in the locked folder; gives its new name.
   static std::string keepAside(const UserDefaultsOptions& options, int folder) {
-    const std::string kept = fs::moveAsideAt(folder, options.file.filename().string(), now(options));
+    std::string kept = fs::moveAsideAt(folder, options.file.filename().string(), now(options));
     log(options, "kept the unreadable shared defaults file aside as " + kept);
     return kept;
   }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QParallelAnimationGroup>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -34,14 +35,14 @@ std::int64_t secondsUntilStart(core::TimeOfDay now, core::TimeOfDay start) {
 
 // One shutdown request; a failure reaches `onFailure` only while its owner lives.
 QCoro::Task<> enforceOnce(core::IEnforceCurfewUseCase& useCase, core::TimeOfDay now, core::TimeOfDay start,
-                          core::TimeOfDay end, std::weak_ptr<bool> alive, std::function<void()> onFailure) {
+                          core::TimeOfDay end, QPointer<QObject> owner, std::function<void()> onFailure) {
   bool failed = false;
   try {
     co_await useCase.execute(now, start, end);
   } catch (const std::exception&) {
     failed = true;  // the use case has logged it
   }
-  if (failed && !alive.expired()) onFailure();
+  if (failed && owner) onFailure();
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void CurfewManager::check() {
 
 void CurfewManager::requestShutdown(core::TimeOfDay now) {
   const auto& curfew = s_.appState.settings().curfewSettings;
-  enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, alive_, [this] {
+  enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, this, [this] {
     // Once per evening: the next requests keep failing the same way.
     if (failureShown_) return;
     failureShown_ = true;
@@ -147,21 +148,21 @@ void CurfewManager::showReminder(int remainingSeconds) {
   if (!screen) return;
 
   const auto& curfew = s_.appState.settings().curfewSettings;
-  std::weak_ptr<bool> alive = alive_;
+  const QPointer<CurfewManager> self(this);
   QList<ui::NotificationAction> actions;
   // The delay is offered once: after it the shutdown follows.
   if (curfew.allowPostpone && !delayed_)
-    actions.append({kDelayTitle, [this, alive] {
-                      if (!alive.expired()) delay();
+    actions.append({kDelayTitle, [self] {
+                      if (self) self->delay();
                     }});
   if (curfew.allowCancel)
-    actions.append({kCancelTitle, [this, alive] {
-                      if (!alive.expired()) cancel();
+    actions.append({kCancelTitle, [self] {
+                      if (self) self->cancel();
                     }});
   auto* view = new ShutdownReminderNotificationView(
       remainingSeconds, actions,
-      [this, alive] {
-        if (!alive.expired()) closeReminder();
+      [self] {
+        if (self) self->closeReminder();
       },
       s_.timers);
   // The window is made to the card's whole size: nothing of it runs past the edge.

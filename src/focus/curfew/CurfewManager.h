@@ -94,7 +94,6 @@ class CurfewManager final : public QObject, public ICurfewManager {
   bool delayed_ = false;
   std::optional<core::SteadyTime> lastRequest_;
   bool failureShown_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The local wall-clock time of `now`, in the time zone in force now.

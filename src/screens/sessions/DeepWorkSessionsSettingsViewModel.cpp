@@ -8,6 +8,8 @@
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace norv::screens {
@@ -39,7 +41,6 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
 }
 
 DeepWorkSessionsSettingsViewModel::~DeepWorkSessionsSettingsViewModel() {
-  *alive_ = false;
   if (sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
 }
 
@@ -96,7 +97,7 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
   const core::DeepWorkSession session = *listed;
   // The start runs to its end also once the pane is gone: the alert and the
   // app's "session active" flag outlive it; only the snapshot needs the pane.
-  const auto alive = alive_;
+  const QPointer<DeepWorkSessionsSettingsViewModel> self(this);
   shell::IAlertManager& alerts = alerts_;
   core::AppState& appState = appState_;
   focus::IDeepWorkSessionsManager& manager = sessionsManager_;
@@ -115,14 +116,14 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
   } else if (refusal || failed) {
     alerts.showAlert(kErrorTitle, QStringLiteral("Norv is unable to start the session."));
   } else {
-    if (*alive) {
+    if (self) {
       const auto expiresAt = core::fromISO8601String(manager.sessionExpiresAt().value_or(std::string()));
       setSessionRunning(std::make_shared<const core::RunningSession>(
           core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
     }
     appState.setIsDeepWorkSessionActive(true);
   }
-  if (*alive) emit startFinished(sessionId);
+  if (self) emit self->startFinished(sessionId);
 }
 
 bool DeepWorkSessionsSettingsViewModel::saveSessionAndCloseWindow(const core::DeepWorkSession& session) {

@@ -70,7 +70,6 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
   std::shared_ptr<const core::RunningSession> sessionRunning_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 std::shared_ptr<const core::RunningSession> placeholderRunningSession();

@@ -8,34 +8,9 @@
 
 #include <QObject>
 
-#include <chrono>
-#include <functional>
-#include <memory>
-
 #include "core/time/Clock.h"
 
 namespace norv::shell {
-
-// The pausable one-second counter inside a BreakTimer.
-class StopWatchTimer {
- public:
-  StopWatchTimer(core::ITimerFactory& timers, std::function<void(int)> onTick);
-
-  // Nothing when already started; otherwise counts from 0 and fires once at once.
-  void start();
-  void setPaused(bool paused) { paused_ = paused; }
-  bool isPaused() const { return paused_; }
-  int timeElapsedInSeconds() const { return elapsed_; }
-
- private:
-  void fire();
-
-  core::ITimerFactory& timers_;
-  std::function<void(int)> onTick_;
-  core::Timer timer_;
-  bool paused_ = false;
-  int elapsed_ = 0;
-};
 
 class BreakTimer final : public QObject {
   Q_OBJECT
@@ -47,14 +22,18 @@ class BreakTimer final : public QObject {
   void pause();
   void resume();
   void stop();
-  bool isRunning() const { return stopwatch_ != nullptr; }
+  bool isRunning() const { return timer_.isActive(); }
 
  signals:
   void elapsed(int seconds);
 
  private:
+  void fire();
+
   core::ITimerFactory& timers_;
-  std::unique_ptr<StopWatchTimer> stopwatch_;
+  core::Timer timer_;
+  bool paused_ = false;
+  int elapsed_ = 0;
 };
 
 }  // namespace norv::shell

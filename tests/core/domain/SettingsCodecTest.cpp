@@ -5,6 +5,10 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace norv::core;
 using nlohmann::json;
@@ -376,4 +380,54 @@ TEST(SettingsCodec, EveryRequiredKeyOfARecordFailsTheDocumentWhenMissingOrNull) 
       }
     }
   }
+}
+
+namespace {
+
+// The key path and JSON pointer of every key in `value`, depth first.
+void collectKeys(const json& value, const std::string& path, const json::json_pointer& pointer,
+                 std::vector<std::pair<std::string, json::json_pointer>>& keys) {
+  if (value.is_object()) {
+    for (const auto& [key, inner] : value.items()) {
+      const std::string innerPath = path.empty() ? key : path + "." + key;
+      keys.emplace_back(innerPath, pointer / key);
+      collectKeys(inner, innerPath, pointer / key, keys);
+    }
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      collectKeys(value[i], path + "[" + std::to_string(i) + "]", pointer / i, keys);
+  }
+}
+
+}  // namespace
+
+// Each key the writer puts in a full document, taken out in turn: a key that may be
+// left out still reads, any other fails the document at its own path.
+TEST(SettingsCodec, EveryWrittenKeyIsEitherLeftOutFreelyOrRequiredAtItsPath) {
+  const std::set<std::string> mayBeLeftOut = {
+      "deepWorkSessions",           "curfewSettings",       "timeTrackingSettings",
+      "websiteAllowanceSettings",   "launchAtLogin",        "autoRestartOnQuit",
+      "blockAtSystemLevel",         "selectedCategories",   "blockAllWebsites",
+      "useCustomWebsiteShieldPage", "customRedirectURL",    "reminderIntervalInSeconds",
+      "showDynamicIsland",          "blockActivityMonitor", "scheduleSettings",
+      "shutdownMacWhenFinished"};
+  json full = fullDocument();
+  full["breakSettings"]["customImagePath"] = "/tmp/picture.png";
+  std::vector<std::pair<std::string, json::json_pointer>> keys;
+  collectKeys(full, "", json::json_pointer(), keys);
+  ASSERT_GT(keys.size(), 100u);
+  std::size_t leftOut = 0;
+  for (const auto& [path, pointer] : keys) {
+    SCOPED_TRACE(path);
+    json changed = full;
+    changed[pointer.parent_pointer()].erase(pointer.back());
+    const std::string key = pointer.back();
+    if (mayBeLeftOut.count(key) || key == "customImagePath") {
+      ++leftOut;
+      EXPECT_EQ(failurePath(changed), std::nullopt);
+    } else {
+      EXPECT_EQ(failurePath(changed), path);
+    }
+  }
+  EXPECT_GT(leftOut, 20u);
 }

@@ -63,3 +63,37 @@ TEST(SettingsRepair, AnIdMetTwiceInOneListIsGivenANewOneInEveryList) {
   EXPECT_EQ(settings.websiteBlockerSettings.domainsWhitelist[0].id(), shared);
   EXPECT_TRUE(repairSettings(settings).empty());
 }
+
+// The log lines name what was mended as they always have (users grep for them),
+// in the order of the tables: each session's own, then the document's.
+TEST(SettingsRepair, EachMendIsNamedAfterTheListOrValueAndItsSession) {
+  Settings settings = Settings::defaults();
+  const Uuid shared = *Uuid::fromString("0F8FAD5B-D9CB-469F-A165-70867728950E");
+  settings.websiteBlockerSettings.domainsWhitelist = {{shared, "a.example"}, {shared, "b.example"}};
+  settings.websiteAllowanceSettings.allowances = {{shared, "a.example", 60}, {shared, "b.example", 60}};
+  settings.breakSettings.breakDurationInSeconds = 0;
+  auto session = DeepWorkSession::makeDefault();
+  session.name = "Morning";
+  session.blockedApplicationsSettings.blockedApps = {{shared, "A", "org.a"}, {shared, "B", "org.b"}};
+  session.breakSettings.intervalBetweenBreaksInSeconds = 99'999;
+  settings.deepWorkSessions = {session, session};
+
+  const auto notes = repairSettings(settings);
+  const auto id = [&](const std::string& list) {
+    return list + ": the id " + shared.toString() + " was used twice; one element now has the id ";
+  };
+  const auto sessionId = "sessions: the id " + session.id().toString() + " was used twice; one element now has the id ";
+  const std::vector<std::string> prefixes = {
+      sessionId,
+      "session \"Morning\"'s time between breaks of 99999 seconds is out of range; it is now 14400",
+      id("session \"Morning\"'s blocked applications"),
+      "session \"Morning\"'s time between breaks of 99999 seconds is out of range; it is now 14400",
+      id("session \"Morning\"'s blocked applications"),
+      "the break duration of 0 seconds is out of range; it is now 60",
+      id("the allowed websites"),
+      id("website allowances"),
+  };
+  ASSERT_EQ(notes.size(), prefixes.size());
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    EXPECT_EQ(notes[i].substr(0, prefixes[i].size()), prefixes[i]) << notes[i];
+}

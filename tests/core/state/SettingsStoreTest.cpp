@@ -178,6 +178,21 @@ TEST_F(SettingsStoreTest, AChangeMadeWhileTheFileIsReadIsMadeAgainOnItsDocument)
   EXPECT_FALSE(onDisk().launchAtLogin) << "changes are written again";
 }
 
+// A whole document given while the file is read replaces the file's document too.
+TEST_F(SettingsStoreTest, ADocumentReplacedWhileTheFileIsReadReplacesItsDocument) {
+  Settings written = Settings::defaults();
+  written.deepWorkSessions = {sessionNamed("From disk")};
+  repository.save(written);
+  store.holdChanges();
+  Settings replacement = Settings::defaults();
+  replacement.deepWorkSessions = {sessionNamed("Given"), sessionNamed("Also given")};
+  store.replace(replacement);
+  store.adopt(store.readFile());
+  ASSERT_EQ(store.settings().deepWorkSessions.size(), 2u);
+  EXPECT_EQ(store.settings().deepWorkSessions[0].name, "Given");
+  EXPECT_EQ(onDisk().deepWorkSessions.size(), 2u);
+}
+
 TEST_F(SettingsStoreTest, ReloadReadsTheFileAndKeepsTheDocumentWhenItCannot) {
   int told = 0;
   Subscription observer = store.observe([&](const Settings&) { ++told; });
