@@ -33,8 +33,7 @@ std::size_t index(WorkoutExercise exercise) { return static_cast<std::size_t>(ex
 
 }  // namespace
 
-ExerciseTracker::ExerciseTracker(std::shared_ptr<IExerciseClassifier> classifier)
-    : classifier_(std::move(classifier)) {
+ExerciseTracker::ExerciseTracker(std::shared_ptr<IExerciseClassifier> classifier) : classifier_(std::move(classifier)) {
   // In shares of the body's upright measure: hands over the neck (torso lengths); the neck's
   // height over the ankles and the hips' (shares of the standing height).
   counters_[index(WorkoutExercise::jumpingJacks)] = Counter{-0.2, 0.5, false};
@@ -75,8 +74,7 @@ ExerciseTracker::Update ExerciseTracker::addFrame(double seconds, const std::opt
     else
       pending_.emplace_back(exercise, at);
   }
-  while (!pending_.empty() && pending_.front().second < seconds - kWindowSeconds - kStrideSeconds)
-    pending_.pop_front();
+  while (!pending_.empty() && pending_.front().second < seconds - kWindowSeconds - kStrideSeconds) pending_.pop_front();
   return update;
 }
 

@@ -14,11 +14,11 @@ namespace {
 // shoulders rounded moves the face towards the camera and away from its place over the
 // shoulders. A face grown much more, or eyes sunk towards the shoulder line, is slouching.
 constexpr double kDepartureFrom = 0.18, kDepartureFull = 0.32;
-constexpr double kCollapseFrom = 0.3, kCollapseFull = 0.42;  // the face's growth
-constexpr double kSinkFrom = 0.12, kSinkFull = 0.3;          // the eyes' height lost, share
-constexpr double kAheadFrom = 0.2, kAheadFull = 0.4;         // side: slope gained
+constexpr double kCollapseFrom = 0.3, kCollapseFull = 0.42;     // the face's growth
+constexpr double kSinkFrom = 0.12, kSinkFull = 0.3;             // the eyes' height lost, share
+constexpr double kAheadFrom = 0.2, kAheadFull = 0.4;            // side: slope gained
 constexpr double kSideSlouchFrom = 0.3, kSideSlouchFull = 0.5;  // side without a hip: slope gained
-constexpr double kLeanFrom = 0.15, kLeanFull = 0.45;         // side with a hip: about 9 to 24 degrees
+constexpr double kLeanFrom = 0.15, kLeanFull = 0.45;            // side with a hip: about 9 to 24 degrees
 // Calibration frames agree within these (share of their mean).
 constexpr double kSteadyRise = 0.1, kSteadyFace = 0.2, kSteadySlope = 0.2;
 // Facing the camera: shoulders at least this many times wider than the eyes are above them.
@@ -63,6 +63,7 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
     const double earToEye = confident(ear) ? (at(ear) - at(leftEar ? le : re)).length() : 0;
     if (eyeSpan > 0 && std::fabs(n.x * eyeLine.x + n.y * eyeLine.y) / eyeSpan < 0.5 * eyeSpan &&
         n.length() < 1.5 * eyeSpan && eyeSpan >= 0.8 * earToEye) {
+      m.facing = true;
       // Both shoulders must be seen, not guessed on the frame's edge.
       if (!confident(ls) || !confident(rs) || onEdge(ls) || onEdge(rs)) return m;
       const P s1 = at(ls), s2 = at(rs);
@@ -156,12 +157,9 @@ void PostureRules::calibrateWith(const Measures& m) {
   calibrated_ = true;
 }
 
-std::optional<Posture> PostureRules::rawScore(const Keypoints& keypoints, double frameAspect) {
-  const Measures m = measure(keypoints, frameAspect);
+std::optional<Posture> PostureRules::rawScore(const Measures& m) {
   if (m.view == View::none) return std::nullopt;
-  if (m.view == View::side && sideClassifier_) return sideClassifier_->predict(keypoints, frameAspect);
   const bool calibrated = m.view == View::frontal ? calibration_.frontal.has_value() : calibration_.side.has_value();
-  // A side view with a hip in view needs no calibration for slouching, but head forward does.
   if (!calibrated) {
     // Until its calibration the view says nothing: the pose the user holds is the measure.
     calibrateWith(m);
@@ -171,7 +169,10 @@ std::optional<Posture> PostureRules::rawScore(const Keypoints& keypoints, double
 }
 
 std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double frameAspect) {
-  const auto raw = rawScore(keypoints, frameAspect);
+  const Measures m = measure(keypoints, frameAspect);
+  // A trained classifier's scores are its own: not smoothed here.
+  if (!m.facing && sideClassifier_) return sideClassifier_->predict(keypoints, frameAspect);
+  const auto raw = rawScore(m);
   if (!raw) return std::nullopt;
   recent_.push_back(*raw);
   if (static_cast<int>(recent_.size()) > kSmoothing) recent_.pop_front();

@@ -49,6 +49,7 @@ class PostureRules final : public IPostureClassifier {
   enum class View { none, frontal, side };
   struct Measures {
     View view = View::none;
+    bool facing = false;  // the face looks at the camera (then only the frontal rule may score)
     double a = 0, b = 0;  // frontal: rise, face; side: slope
     bool hipUsable = false;
     double lean = 0;  // side with a hip: the shoulder ahead of the hip over its height above it
@@ -58,7 +59,7 @@ class PostureRules final : public IPostureClassifier {
   static Posture score(const Measures& measures, const PostureCalibration& calibration);
 
  private:
-  std::optional<Posture> rawScore(const Keypoints& keypoints, double frameAspect);
+  std::optional<Posture> rawScore(const Measures& measures);
   void calibrateWith(const Measures& measures);
 
   std::unique_ptr<IPostureClassifier> sideClassifier_;

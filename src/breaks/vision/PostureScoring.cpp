@@ -42,7 +42,8 @@ Posture PostureClassifierModel::predict(const Keypoints& keypoints) {
 
 std::unique_ptr<PostureRules> loadPostureClassifier(const ModelFolders& folders) {
   if (folders.has(kPostureClassifierName))
-    return std::make_unique<PostureRules>(std::make_unique<PostureClassifierModel>(folders.file(kPostureClassifierName)));
+    return std::make_unique<PostureRules>(
+        std::make_unique<PostureClassifierModel>(folders.file(kPostureClassifierName)));
   return std::make_unique<PostureRules>();
 }
 
