@@ -38,7 +38,8 @@ struct Listener : VideoProcessingChainDelegate {
 VideoFrame body(double p = 0.9, float score = 0.9f) {
   auto keypoints = test::uniformKeypoints(0.0f, 0.5f, score);
   keypoints[kNose].x = static_cast<float>(std::log(3 * p / (1 - p)) / 10);
-  return frameOf(test::paintKeypointFrame(keypoints));
+  // Square: the chain's undoing of the stretch leaves x as painted.
+  return frameOf(test::paintKeypointFrame(keypoints, 480, 480));
 }
 
 struct ExerciseChainTest : ::testing::Test {
@@ -48,11 +49,11 @@ struct ExerciseChainTest : ::testing::Test {
   FramePublisher camera;
 
   // Each frame the chain reads the clock for comes a tenth of a second after the one before.
-  double seconds = 0;
+  int frames = 0;
   std::unique_ptr<VideoProcessingChain> makeChain(std::shared_ptr<ExerciseClassifier> model = nullptr) {
     auto chain = std::make_unique<VideoProcessingChain>(
         model ? model : classifier, modelFile(generatedModels(), kKeypointModelName), FaceDetector::defaultCascade(),
-        [this] { return std::exchange(seconds, seconds + 0.1); });
+        [this] { return frames++ / 10.0; });
     chain->setUpstreamFramePublisher(&camera);
     chain->multicastDelegate().add(listener);
     return chain;

@@ -3,6 +3,7 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -117,16 +118,23 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
 // The user's upright pose outlives a restart: kept in a file of the app's own, used at the next
 // start at once; Recalibrate forgets it and the next steady frames set it again.
 TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserRecalibrates) {
-  const auto folder = test::outputDir() / "posture-calibration";
-  std::filesystem::remove_all(folder);
+  QTemporaryDir home;
+  const std::filesystem::path folder = home.path().toStdString() + "/.local/share/com.brindlelabs.norv";
   PostureCalibrationStore store(folder / PostureCalibrationStore::kFileName);
   EXPECT_FALSE(store.load());
+  // Frames until three steady ones were scored (the worker takes the newest at each tick).
+  const auto calibrate = [&](const VideoFrame& frame) {
+    for (int i = 0; i < 8 && !store.load(); ++i) {
+      capture(frame);
+      test::eventuallyProcessingEvents([&] { return store.load().has_value(); }, std::chrono::milliseconds(1500));
+    }
+  };
   {
     auto posture = monitoring(test::generatedModels(), nullptr, &store);
     QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
     start(*posture);
-    for (int i = 0; i < 3; ++i) capture(facing(test::tracks::kUpright));
-    ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return store.load().has_value(); }, std::chrono::milliseconds(10000)));
+    calibrate(facing(test::tracks::kUpright));
+    ASSERT_TRUE(store.load().has_value());
     EXPECT_EQ(scored.size(), 0) << "the calibrating frames score nothing";
     EXPECT_TRUE(store.load()->frontal);
     posture->stopMonitoring();
@@ -144,8 +152,8 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
 
   store.recalibrate();
   EXPECT_FALSE(store.load());
-  for (int i = 0; i < 3; ++i) capture(facing(test::tracks::kSlouched));
-  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return store.load().has_value(); }, std::chrono::milliseconds(10000)));
+  calibrate(facing(test::tracks::kSlouched));
+  ASSERT_TRUE(store.load().has_value());
   EXPECT_EQ(scored.size(), 3) << "recalibrating: nothing scored";
   posture->stopMonitoring();
   EXPECT_EQ(std::filesystem::status(folder / PostureCalibrationStore::kFileName).permissions() &

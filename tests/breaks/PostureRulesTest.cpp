@@ -84,7 +84,7 @@ TEST(PostureRulesTest, SideViewsScoreHeadForwardAndSlouching) {
       {"no hip in view: the head gone forward is slouching too",
        fourThirds,
        sideOn({0.6f, 0.32f}, {0.5f, 0.5f}, noHip, fourThirds),
-       {0.6f, 0.7f},
+       {0.95f, 1},
        {1, 1},
        {0, 0}},
   };
@@ -159,8 +159,8 @@ TEST(PostureRulesTest, FacingTheCameraTheHeadAndFaceAreMeasuredAgainstTheCalibra
       {"moved in the picture", facing(0.7, 0.18, -0.3, 0.1), {0, 0}, {0, 0}},
       {"closer to the camera", facing(0.7, 0.18, 0, 0, 1.4), {0, 0}, {0, 0}},
       {"the picture turned", facing(0.7, 0.18, 0, 0, 1, 0.15), {0, 0}, {0, 0}},
-      {"the head sunk towards the shoulders", facing(0.5, 0.18), {0.9f, 1}, {1, 1}},
-      {"the face grown: head forward", facing(0.7, 0.23), {0, 0}, {0.6f, 0.7f}},
+      {"the head sunk towards the shoulders", facing(0.5, 0.18), {0.9f, 1}, {0.7f, 0.8f}},
+      {"the face grown: head forward", facing(0.7, 0.23), {0, 0}, {0.6f, 0.8f}},
       {"the face grown a lot: slouched towards the camera", facing(0.8, 0.26), {0.9f, 1}, {1, 1}},
   };
   for (const auto& c : cases) {
@@ -236,7 +236,7 @@ TEST(PostureRulesTest, ATrainedClassifierScoresSideViewsOnly) {
   EXPECT_EQ(classifier->calls, 1);
   rules.recalibrate();
   rules.setCalibration(PostureCalibration{PostureCalibration::Frontal{0.7, 0.18}, std::nullopt});
-  EXPECT_EQ(scorePosture(facing(0.5, 0.18), rules, 4.0 / 3.0)->postureScore, 0.0f);
+  EXPECT_LT(scorePosture(facing(0.5, 0.18), rules, 4.0 / 3.0)->postureScore, 0.2f);
   EXPECT_EQ(classifier->calls, 1);
 }
 

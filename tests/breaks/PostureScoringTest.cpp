@@ -91,7 +91,7 @@ TEST(PostureClassifierModelTest, ScoresComeFromTheModel) {
   EXPECT_NEAR(posture.postureScore, 0.3f, 1e-6);
   // Through the gate: shoulders close together go to the classifier.
   EXPECT_NEAR(scorePosture(keypoints, classifier)->postureScore, 0.3f, 1e-6);
-  EXPECT_EQ(scorePosture(face(0.9f, 0.2f, 0.05f, 0.7f), classifier), std::nullopt);
+  EXPECT_EQ(scorePosture(face(0.2f, 0.2f, 0.05f, 0.7f), classifier), std::nullopt);
 }
 
 TEST(PostureClassifierModelTest, FewerThanThreeScoresIsAPredictionError) {

@@ -134,6 +134,11 @@ ExerciseRules::Features ExerciseRules::measure(const cv::Mat& window) {
     if (size[t] > 0 && size[t - 1] > 0)
       f.torsoJump = std::max(f.torsoJump, std::max(size[t] / size[t - 1], size[t - 1] / size[t]));
   f.torsoShrink = 1 - quantile(torso, 0.05) / unit;
+  if (!leftShoulder.empty() && !rightShoulder.empty()) {
+    std::vector<double> width(frames);
+    for (std::size_t t = 0; t < frames; ++t) width[t] = distance(leftShoulder[t], rightShoulder[t]) / unit;
+    f.shoulderWidth = quantile(width, 0.5);
+  }
   const std::size_t edge = std::max<std::size_t>(1, frames / 6);
   double first = 0, last = 0;
   for (std::size_t t = 0; t < edge; ++t) first += hips[t].x / edge, last += hips[frames - 1 - t].x / edge;
@@ -194,10 +199,12 @@ ActionPrediction ExerciseRules::decide(const Features& f) {
     ExerciseClassifier::Label label;
     std::vector<double> margins;
   } rules[] = {
-      // Seen side-on the feet spread across the line of sight: the hands decide.
+      // The feet spread too; seen side-on (the shoulders narrow) they spread along the line of
+      // sight, and the hands decide.
       {ExerciseClassifier::Label::jumpingJacks,
        {atLeast(f.handsRange, 0.8), atLeast(f.handsHigh, 0.3), atLeast(f.handCycles, 2), atMost(f.leanHigh, 30),
-        atMost(std::max(f.hipRange, 0.01), 0.3)}},
+        atMost(std::max(f.hipRange, 0.01), 0.3),
+        std::max(atLeast(f.ankleRange, 0.2), atMost(std::max(f.shoulderWidth, 0.01), 0.35))}},
       // Facing the camera the torso points at it in the plank: it shrinks instead of leaning.
       {ExerciseClassifier::Label::burpees,
        {std::max(atLeast(f.leanRange, 45), atLeast(f.torsoShrink, 0.45)), atLeast(f.noseRange, 1.0),

@@ -11,8 +11,8 @@ namespace norv::breaks {
 // The exercise classifier where no trained one is present: names a window of poses from cycle
 // features measured in upright torso lengths (neck to the middle of the hips). The x of each
 // joint must be in the frame's own proportions (the chain undoes the stretch to a square).
-// - Jumping Jacks: the hands go from below to above the neck at least twice, the torso upright
-//   and the hips level;
+// - Jumping Jacks: the hands go from below to above the neck at least twice, the torso upright,
+//   the hips level and the feet apart (unless seen side-on);
 // - Burpees: the torso leans from upright to lying (or, facing the camera, shrinks as it points
 //   at it) and the nose and the hips drop and rise;
 // - Lunges: the torso stays upright while the hips sink and one knee drops well below the other;
@@ -45,8 +45,9 @@ class ExerciseRules final : public IExerciseClassifier {
     int hipCycles = 0;
     double kneeLow = 180;  // knee angle, degrees, in the most bent frames
     double kneeRange = 0;
-    double kneeSplit = 0;    // one knee below the other, torso lengths, in the most split frames
-    double torsoShrink = 0;  // the torso's shortest against its upright length (0: never shorter)
+    double kneeSplit = 0;      // one knee below the other, torso lengths, in the most split frames
+    double torsoShrink = 0;    // the torso's shortest against its upright length (0: never shorter)
+    double shoulderWidth = 1;  // torso lengths, the window's median: small side-on
   };
   static Features measure(const cv::Mat& window);
   static ActionPrediction decide(const Features& features);

@@ -62,7 +62,7 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
     const Keypoint& ear = keypoints[leftEar ? kLeftEar : kRightEar];
     const double earToEye = confident(ear) ? (at(ear) - at(leftEar ? le : re)).length() : 0;
     if (eyeSpan > 0 && std::fabs(n.x * eyeLine.x + n.y * eyeLine.y) / eyeSpan < 0.5 * eyeSpan &&
-        n.length() < 1.5 * eyeSpan && eyeSpan >= 0.8 * earToEye) {
+        n.length() < 1.5 * eyeSpan && eyeSpan >= 0.55 * earToEye) {
       m.facing = true;
       // Both shoulders must be seen, not guessed on the frame's edge.
       if (!confident(ls) || !confident(rs) || onEdge(ls) || onEdge(rs)) return m;
