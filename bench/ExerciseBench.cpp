@@ -1,5 +1,7 @@
-// Frames per second the exercise chain sustains (keypoint model, face cascade, window,
-// and the classifier every 40 frames), on the calling thread as on the capture worker.
+// Frames per second the exercise chain sustains (keypoint model, face cascade, the tracker, and
+// the classifier once a second over the last six), on the calling thread as on the capture
+// worker. The chain's clock runs as a 30 frames/s camera's would, so the classifier is asked
+// after 180 frames and every 30 after that whatever the machine's speed.
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,21 +31,25 @@ void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat
   // The trained classifier where the folder holds one, else the rules (as the app chooses).
   breaks::ExerciseClassifierStore store(models, {});
   auto classifier = store.classifier();
-  breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName));
+  int frameNumber = 0;
+  breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName),
+                                     breaks::FaceDetector::defaultCascade(),
+                                     [&frameNumber] { return frameNumber++ / 30.0; });
   auto counter = std::make_shared<Counter>();
   chain.multicastDelegate().add(counter);
   for (int i = 0; i < 5; ++i) chain.processFrame(breaks::frameOf(frame));  // warm-up
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   for (int i = 0; i < frames; ++i) chain.processFrame(breaks::frameOf(frame));
   const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
-  std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d window predictions   RSS %.0f MiB\n", name,
+  std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d windows classified   RSS %.0f MiB\n", name,
               1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 200;
+  // Enough for four windows at the camera's 30 frames/s.
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   cv::Mat frame = cv::imread("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
   const char* source = "a photo with a face";
   if (frame.empty()) {
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
   measure("generated test models", tiny, frame, frames);
   measure("real-size models", real, frame, frames);
   if (const auto built = bench::builtKeypointModel(); !built.empty())
-    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames / 2);
+    measure("the real keypoint model, exercise rules", built.parent_path(), frame, frames);
   else
     std::printf("the build did not make the real keypoint model: not measured\n");
   std::filesystem::remove_all(tiny);

@@ -36,6 +36,7 @@
 #include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureChain.h"
+#include "breaks/vision/PostureRules.h"
 #include "breaks/vision/PostureScoring.h"
 #include "core/time/ManualClock.h"
 
@@ -112,7 +113,26 @@ bool scoreOne(core::ManualClock& clock, breaks::FramePublisher& publisher, Resul
   return results.scored > before;
 }
 
+// The photo's own pose as the calibration, so that every frame is scored (the calibrating frames
+// of a new user are not).
+breaks::PostureCalibration photoCalibration(const breaks::ModelFolders& models, const cv::Mat& picture) {
+  breaks::KeypointModel keypoints(breaks::modelFile(models, breaks::kKeypointModelName));
+  const auto m =
+      breaks::PostureRules::measure(keypoints.predict(picture), static_cast<double>(picture.cols) / picture.rows);
+  breaks::PostureCalibration calibration;
+  if (m.view == breaks::PostureRules::View::frontal)
+    calibration.frontal = breaks::PostureCalibration::Frontal{m.a, m.b};
+  if (m.view == breaks::PostureRules::View::side) calibration.side = breaks::PostureCalibration::Side{m.a};
+  std::printf(
+      "  the photo is seen %s
+      ", m.view == breaks::PostureRules::View::frontal ? " facing the camera "
+      : m.view == breaks::PostureRules::View::side ? "side-on" : "in no view the rules score");
+  return calibration;
+}
+
 void measureChain(const breaks::ModelFolders& models, const cv::Mat& picture, const Options& options) {
+  const auto calibration = photoCalibration(models, picture);
+  malloc_trim(0);
   printMemory("before loading");
   core::ManualClock clock;
   breaks::FramePublisher publisher;
@@ -123,6 +143,7 @@ void measureChain(const breaks::ModelFolders& models, const cv::Mat& picture, co
   printMemory("model loaded");
   chain.setDelegate(&results);
   chain.setUpstreamFramePublisher(&publisher);
+  chain.setCalibration(calibration);
   chain.startProcessing();
   for (int i = 0; i < 2; ++i) scoreOne(clock, publisher, results, picture);  // warm-up
   const double cpu0 = bench::processCpuMs();

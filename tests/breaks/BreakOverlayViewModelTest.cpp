@@ -87,29 +87,54 @@ TEST_F(OverlayModel, AZeroDurationCompletesAtTheStart) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(OverlayModel, RepetitionsCountOnlyWorkoutLabelsAndCompleteOnTheNth) {
+// Repetitions count; the activity the chain names counts nothing by itself.
+TEST_F(OverlayModel, RepetitionsCountAndCompleteOnTheNth) {
+  using W = WorkoutExercise;
+  struct Step {
+    std::optional<W> repetition;
+    std::string label;  // else: an activity named
+  };
   struct Case {
     const char* name;
     BreakMode mode;
     std::int64_t needed;
-    std::vector<std::string> labels;
+    std::vector<Step> steps;
     qint64 done;
     bool complete;
   };
   const std::vector<Case> cases{
-      {"each workout counts", BreakMode::exercise, 3, {"Jumping Jacks", "Burpees", "Lunges"}, 3, true},
-      {"one short", BreakMode::exercise, 3, {"Jumping Jacks", "Other Action", "Burpees"}, 2, false},
-      {"labels that never count", BreakMode::exercise, 1, {"Other Action", "No Person", "Low Confidence"}, 0, false},
-      {"none needed: only a workout ends it", BreakMode::exercise, 0, {"Other Action", "No Person"}, 0, false},
-      {"none needed: the first workout ends it", BreakMode::exercise, 0, {"No Person", "Lunges"}, 1, true},
-      {"case matters", BreakMode::exercise, 1, {"jumping jacks", "JUMPING JACKS"}, 0, false},
-      {"counted in away breaks too", BreakMode::afk, 2, {"Burpees", "Burpees"}, 2, true},
+      {"each repetition counts",
+       BreakMode::exercise,
+       3,
+       {{W::jumpingJacks, {}}, {W::burpees, {}}, {W::lunges, {}}},
+       3,
+       true},
+      {"one short",
+       BreakMode::exercise,
+       3,
+       {{W::jumpingJacks, {}}, {{}, "Jumping Jacks"}, {W::jumpingJacks, {}}},
+       2,
+       false},
+      {"naming the activity counts nothing",
+       BreakMode::exercise,
+       1,
+       {{{}, "Jumping Jacks"}, {{}, "Burpees"}},
+       0,
+       false},
+      {"none needed: the first repetition ends it", BreakMode::exercise, 0, {{{}, "Lunges"}, {W::lunges, {}}}, 1, true},
+      {"counted in away breaks too", BreakMode::afk, 2, {{W::burpees, {}}, {W::burpees, {}}}, 2, true},
   };
   for (const Case& c : cases) {
     completions = 0;
     make(c.mode, 600, c.needed);
     start();
-    for (const auto& label : c.labels) fromWorker([&] { chain->predict(label); });
+    for (const auto& step : c.steps)
+      fromWorker([&] {
+        if (step.repetition)
+          chain->repetition(*step.repetition);
+        else
+          chain->predict(step.label);
+      });
     settle();
     EXPECT_EQ(model->numberOfRepetitionDone(), c.done) << c.name;
     EXPECT_EQ(completions, c.complete ? 1 : 0) << c.name;
@@ -124,7 +149,7 @@ TEST_F(OverlayModel, RepetitionsCountOnlyWorkoutLabelsAndCompleteOnTheNth) {
 TEST_F(OverlayModel, AResultReachesTheModelOnlyThroughTheGuiThread) {
   make(BreakMode::exercise, 600, 5);
   start();
-  fromWorker([&] { chain->predict("Burpees"); });
+  fromWorker([&] { chain->repetition(WorkoutExercise::burpees); });
   EXPECT_EQ(model->numberOfRepetitionDone(), 0) << "not yet: it waits for the GUI thread";
   settle();
   EXPECT_EQ(model->numberOfRepetitionDone(), 1);
@@ -134,8 +159,8 @@ TEST_F(OverlayModel, ARepetitionQueuedBehindTheLastTickCompletesNothingMore) {
   make(BreakMode::exercise, 2, 1);
   start();
   seconds(1);
-  fromWorker([&] { chain->predict("Jumping Jacks"); });  // queued, not yet handled
-  clock.advance(1s);                                     // the tick of the duration completes the break
+  fromWorker([&] { chain->repetition(WorkoutExercise::jumpingJacks); });  // queued, not yet handled
+  clock.advance(1s);  // the tick of the duration completes the break
   EXPECT_EQ(completions, 1);
   settle();
   EXPECT_EQ(completions, 1);
@@ -239,25 +264,32 @@ TEST_F(OverlayModel, WithoutAChainTheCameraModesEndByTime) {
 }
 
 TEST_F(OverlayModel, TheFirstPoseDecidesWhetherTheWholeBodyIsVisible) {
-  const auto pose = [](std::vector<BodyJoint> joints) {
+  const auto pose = [](std::vector<BodyJoint> joints, float ankleY = 0.9f) {
     Pose p;
-    for (BodyJoint j : joints) p.landmarks.push_back({j, {0.5f, 0.5f}});
+    for (BodyJoint j : joints)
+      p.landmarks.push_back({j, {0.5f, j == BodyJoint::leftAnkle || j == BodyJoint::rightAnkle ? ankleY : 0.5f}});
     return p;
   };
-  const Pose full = pose({BodyJoint::leftShoulder, BodyJoint::rightShoulder, BodyJoint::leftAnkle,
-                          BodyJoint::rightAnkle, BodyJoint::nose});
+  const std::vector<BodyJoint> all{BodyJoint::leftShoulder, BodyJoint::rightShoulder, BodyJoint::leftAnkle,
+                                   BodyJoint::rightAnkle, BodyJoint::nose};
+  const Pose full = pose(all);
   const Pose noAnkle = pose({BodyJoint::leftShoulder, BodyJoint::rightShoulder, BodyJoint::leftAnkle});
+  // Where the model puts feet below the picture.
+  const Pose feetOnTheEdge = pose(all, 0.995f);
+  const Pose noShoulders = pose({BodyJoint::nose});
   struct Case {
     const char* name;
     std::vector<Pose> poses;
-    bool visible;
+    bool visible, stepBack;
   };
   const std::vector<Case> cases{
-      {"no pose", {}, false},
-      {"shoulders and ankles", {full}, true},
-      {"an ankle missing", {noAnkle}, false},
-      {"only the first of two counts", {noAnkle, full}, false},
-      {"the first of two is whole", {full, noAnkle}, true},
+      {"no pose", {}, false, false},
+      {"shoulders and ankles", {full}, true, false},
+      {"an ankle missing: step back", {noAnkle}, false, true},
+      {"feet on the frame's edge: step back", {feetOnTheEdge}, false, true},
+      {"no shoulders either: the whole body", {noShoulders}, false, false},
+      {"only the first of two counts", {noAnkle, full}, false, true},
+      {"the first of two is whole", {full, noAnkle}, true, false},
   };
   make(BreakMode::exercise, 600);
   start();
@@ -265,6 +297,7 @@ TEST_F(OverlayModel, TheFirstPoseDecidesWhetherTheWholeBodyIsVisible) {
     fromWorker([&] { chain->poses(c.poses); });
     settle();
     EXPECT_EQ(model->isBodyFullyVisible(), c.visible) << c.name;
+    EXPECT_EQ(model->areFeetOutOfView(), c.stepBack) << c.name;
   }
   make(BreakMode::afk, 600);
   start();

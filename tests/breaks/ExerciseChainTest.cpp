@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "breaks/vision/ExerciseChain.h"
 #include "breaks/vision/LatestFrameQueue.h"
@@ -37,7 +38,8 @@ struct Listener : VideoProcessingChainDelegate {
 VideoFrame body(double p = 0.9, float score = 0.9f) {
   auto keypoints = test::uniformKeypoints(0.0f, 0.5f, score);
   keypoints[kNose].x = static_cast<float>(std::log(3 * p / (1 - p)) / 10);
-  return frameOf(test::paintKeypointFrame(keypoints));
+  // Square: the chain's undoing of the stretch leaves x as painted.
+  return frameOf(test::paintKeypointFrame(keypoints, 480, 480));
 }
 
 struct ExerciseChainTest : ::testing::Test {
@@ -46,32 +48,18 @@ struct ExerciseChainTest : ::testing::Test {
   std::shared_ptr<Listener> listener = std::make_shared<Listener>();
   FramePublisher camera;
 
+  // Each frame the chain reads the clock for comes a tenth of a second after the one before.
+  int frames = 0;
   std::unique_ptr<VideoProcessingChain> makeChain(std::shared_ptr<ExerciseClassifier> model = nullptr) {
-    auto chain = std::make_unique<VideoProcessingChain>(model ? model : classifier,
-                                                        modelFile(generatedModels(), kKeypointModelName));
+    auto chain = std::make_unique<VideoProcessingChain>(
+        model ? model : classifier, modelFile(generatedModels(), kKeypointModelName), FaceDetector::defaultCascade(),
+        [this] { return frames++ / 10.0; });
     chain->setUpstreamFramePublisher(&camera);
     chain->multicastDelegate().add(listener);
     return chain;
   }
   std::size_t predictionCount() const { return listener->predictions.size(); }
 };
-
-TEST_F(ExerciseChainTest, WindowsArePredictedAfterTheirSizeThenEveryFortyFrames) {
-  struct Case {
-    int window;
-    std::vector<int> predictedAfter;
-  } cases[] = {{60, {60, 100, 140}}, {45, {45, 85, 125}}, {40, {40, 80, 120}}};
-  for (const auto& c : cases) {
-    VideoProcessingChain::Window window;
-    std::vector<int> predicted;
-    for (int frame = 1; frame <= 140; ++frame) {
-      VideoProcessingChain::accumulateWindow(window, std::nullopt, c.window);
-      ASSERT_LE(static_cast<int>(window.size()), c.window);
-      if (static_cast<int>(window.size()) == c.window) predicted.push_back(frame);
-    }
-    EXPECT_EQ(predicted, c.predictedAfter) << "window " << c.window;
-  }
-}
 
 TEST_F(ExerciseChainTest, TheLargestBodyFeedsTheWindowAndTheFirstOfEqualsWins) {
   const auto pose = [](float area) {
@@ -82,18 +70,6 @@ TEST_F(ExerciseChainTest, TheLargestBodyFeedsTheWindowAndTheFirstOfEqualsWins) {
   const std::vector<Pose> poses{pose(0.1f), pose(0.3f), pose(0.3f), pose(0.2f)};
   EXPECT_EQ(VideoProcessingChain::selectLargestPose(poses), &poses[1]);
   EXPECT_EQ(VideoProcessingChain::selectLargestPose({}), nullptr);
-}
-
-TEST_F(ExerciseChainTest, SixtyPercentOfTheWindowMustShowABody) {
-  auto chain = makeChain();
-  auto keypoints = test::uniformKeypoints(0.0f, 0.5f, 0.9f);
-  keypoints[kNose].x = 0.9f;  // sure of "Lunges" even with 40 % empty frames
-  const auto pose = Pose::fromObservation(bodyFromKeypoints(keypoints));
-  for (const auto& [bodies, expected] : {std::pair{36, "Lunges"}, std::pair{35, "No Person"}}) {
-    VideoProcessingChain::Window window;
-    for (int t = 0; t < 60; ++t) window.push_back(t < bodies ? pose->multiArray : std::nullopt);
-    EXPECT_EQ(chain->predictFromWindow(window).label, expected) << bodies << " bodies";
-  }
 }
 
 TEST_F(ExerciseChainTest, FramesFromTheCaptureWorkerReachListenersInOrder) {
@@ -121,7 +97,7 @@ TEST_F(ExerciseChainTest, FramesFromTheCaptureWorkerReachListenersInOrder) {
     queue.put(body(0.7));
     queue.drain();
   }
-  ASSERT_EQ(predictionCount(), 1u);  // the 60th frame in the window
+  ASSERT_EQ(predictionCount(), 1u);  // six seconds after the first frame
   EXPECT_EQ(listener->predictions[0].label, "Lunges");
   EXPECT_NEAR(*listener->predictions[0].confidence, 50.0 / 60 * 0.0 + 0.7, 0.2);
 }
@@ -129,23 +105,23 @@ TEST_F(ExerciseChainTest, FramesFromTheCaptureWorkerReachListenersInOrder) {
 TEST_F(ExerciseChainTest, ThroughTheKeypointModelConfidenceDecidesTheLabel) {
   auto chain = makeChain();
   chain->start();
-  for (int i = 0; i < 60; ++i) camera.publish(body(0.62));
+  for (int i = 0; i < 61; ++i) camera.publish(body(0.62));
   for (int i = 0; i < 40; ++i) camera.publish(body(0.55));
-  ASSERT_EQ(predictionCount(), 2u);
+  ASSERT_EQ(predictionCount(), 5u);  // at 6 s, then every second
   EXPECT_EQ(listener->predictions[0].label, "Lunges");
   EXPECT_NEAR(*listener->predictions[0].confidence, 0.62, 0.01);
-  // The second window holds 20 frames at 0.62 and 40 at 0.55: below 0.6.
-  EXPECT_EQ(listener->predictions[1], ActionPrediction::lowConfidence());
+  // The last six seconds hold 20 frames at 0.62 and 40 at 0.55: below 0.6.
+  EXPECT_EQ(listener->predictions.back(), ActionPrediction::lowConfidence());
 }
 
 TEST_F(ExerciseChainTest, AStartBeginsAnEmptyWindowAndAStopEndsTheFrames) {
   auto chain = makeChain();
   chain->stop();  // before any start: nothing
   chain->start();
-  for (int i = 0; i < 59; ++i) camera.publish(body());
-  chain->start();  // again: the 59 frames are forgotten
+  for (int i = 0; i < 60; ++i) camera.publish(body());
+  chain->start();  // again: the 60 frames are forgotten
   EXPECT_EQ(camera.subscriberCount(), 1u);
-  for (int i = 0; i < 59; ++i) camera.publish(body());
+  for (int i = 0; i < 60; ++i) camera.publish(body());
   EXPECT_EQ(predictionCount(), 0u);
   camera.publish(body());
   EXPECT_EQ(predictionCount(), 1u);
@@ -165,6 +141,49 @@ TEST_F(ExerciseChainTest, APredictionErrorIsLoggedAndEndsTheRun) {
   EXPECT_FALSE(chain->isRunning());
   EXPECT_EQ(camera.subscriberCount(), 0u);
   EXPECT_TRUE(log.contains("Exercise Classifier prediction error: "));
+}
+
+// A classifier that tells what it was given.
+struct SeeingClassifier : IExerciseClassifier {
+  std::vector<int> windows;  // frames of each window asked about
+  std::vector<float> firstNoseX;
+  int windowSize() const override { return 45; }
+  ActionPrediction classifyWindow(const cv::Mat& window) override {
+    windows.push_back(window.size[0]);
+    firstNoseX.push_back(window.ptr<float>()[0]);
+    return {"Lunges", 0.9};
+  }
+};
+
+TEST(ExerciseTrackerTest, TheClassifierSeesTheLastSixSecondsEverySecondAtAnyFrameRate) {
+  auto pose = Pose::fromObservation(bodyFromKeypoints(test::uniformKeypoints(0.5f, 0.5f, 0.9f)))->multiArray;
+  for (double fps : {5.0, 12.0, 30.0}) {
+    auto classifier = std::make_shared<SeeingClassifier>();
+    ExerciseTracker tracker(classifier);
+    std::vector<double> asked;
+    for (int i = 0; i <= static_cast<int>(9 * fps); ++i)
+      if (tracker.addFrame(i / fps, pose, 16.0 / 9.0).prediction) asked.push_back(i / fps);
+    ASSERT_EQ(asked.size(), 4u) << fps << " fps";
+    EXPECT_NEAR(asked[0], 6, 1 / fps);
+    EXPECT_NEAR(asked[3], 9, 1 / fps);
+    EXPECT_EQ(classifier->windows, (std::vector<int>{45, 45, 45, 45}));
+    // The stretch to a square undone: x in frame heights.
+    EXPECT_FLOAT_EQ(classifier->firstNoseX[0], 0.5f * 16 / 9);
+  }
+}
+
+TEST(ExerciseTrackerTest, SixtyPercentOfTheSecondsMustShowABody) {
+  const auto pose = Pose::fromObservation(bodyFromKeypoints(test::uniformKeypoints(0.5f, 0.5f, 0.9f)))->multiArray;
+  for (const auto& [bodies, expected] : {std::pair{37, "Lunges"}, std::pair{35, "No Person"}}) {
+    ExerciseTracker tracker(std::make_shared<SeeingClassifier>());
+    std::optional<ActionPrediction> said;
+    for (int i = 0; i <= 60; ++i) {  // six seconds at 10 frames/s
+      const auto update = tracker.addFrame(i / 10.0, i > 60 - bodies ? pose : std::nullopt, 1.0);
+      if (update.prediction) said = update.prediction;
+    }
+    ASSERT_TRUE(said) << bodies;
+    EXPECT_EQ(said->label, expected) << bodies << " frames of 61 with a body";
+  }
 }
 
 }  // namespace

@@ -99,13 +99,6 @@ Body burpee(double p) {
   return b;
 }
 
-Body lunge(double p) {
-  Body b;
-  b.lunge = p;
-  b.arms = 0.3;  // hands at the hips
-  return b;
-}
-
 std::string label(const Track& track) { return ExerciseRules().classifyWindow(windowOf(track)).label; }
 
 TEST(ExerciseRulesTest, EachExerciseIsNamedFromItsCycles) {
@@ -118,7 +111,7 @@ TEST(ExerciseRulesTest, EachExerciseIsNamedFromItsCycles) {
        repeat(60, 15, [](double p, int) { return jumpingJack(p); }), "Jumping Jacks"},
       {"jumping jacks, slow", repeat(60, 28, [](double p, int) { return jumpingJack(p); }), "Jumping Jacks"},
       {"burpees, seen from the side", repeat(60, 30, [](double p, int) { return burpee(p); }), "Burpees"},
-      {"lunges", repeat(60, 30, [](double p, int) { return lunge(p); }), "Lunges"},
+      // Lunges, where one knee goes down and the other stays up: PoseTracksTest.
       {"standing still", repeat(60, 30, [](double, int) { return Body{}; }), "Other Action"},
       {"waving both arms, feet still",
        repeat(60, 15,

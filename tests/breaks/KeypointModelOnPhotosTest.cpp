@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -11,6 +12,7 @@
 
 #include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/PostureRules.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 
@@ -164,6 +166,49 @@ TEST(KeypointModelOnPhotosTest, JitterOnAWalkingPerson) {
         walk.name, walk.frames, trunkSum / trunkCount / torso, sum / count / torso, torso, 100.0 * confident / total);
     EXPECT_GT(torso, 15.0);
     EXPECT_GT(confident, total / 2);
+  }
+}
+
+// A head-and-shoulders crop of messi5 as a laptop's camera would frame it, then the same with 4 %
+// cut off the bottom (the lid tilted by about 2 degrees) and turned by 3 degrees: the frontal
+// rule, calibrated on the first, gives the others the same verdict. The nose rule this
+// replaced put the nose on either side of 0.6 of the height and changed its verdict.
+TEST(KeypointModelOnPhotosTest, TheFrontalRuleIgnoresHowTheCameraIsTilted) {
+  REQUIRE_BUILT_MODEL(model);
+  KeypointModel net(*model);
+  const cv::Mat photo = cv::imread(test::opencvSample("messi5.jpg").string(), cv::IMREAD_COLOR);
+  ASSERT_FALSE(photo.empty());
+  const cv::Rect framed(150, 40, 180, 126);
+  const auto keypointsOf = [&](const cv::Mat& crop, const char* name) {
+    cv::Mat sized;
+    cv::resize(crop, sized, cv::Size(640, std::lround(640.0 * crop.rows / crop.cols)));
+    cv::imwrite((test::outputDir() / (std::string("tilted-") + name + ".png")).string(), sized);
+    return std::pair{net.predict(sized), static_cast<double>(sized.cols) / sized.rows};
+  };
+  const auto [level, levelAspect] = keypointsOf(photo(framed), "level");
+  const auto [cut, cutAspect] =
+      keypointsOf(photo(cv::Rect(framed.x, framed.y, framed.width, framed.height * 96 / 100)), "cut");
+  cv::Mat turned;
+  cv::warpAffine(
+      photo, turned,
+      cv::getRotationMatrix2D(cv::Point2f(framed.x + framed.width / 2.0f, framed.y + framed.height / 2.0f), 3, 1),
+      photo.size());
+  const auto [rolled, rolledAspect] = keypointsOf(turned(framed), "turned");
+
+  EXPECT_LT(level[kNose].y, 0.6f) << "the nose rule said good";
+  EXPECT_GT(cut[kNose].y, 0.6f) << "the nose rule said poor";
+
+  const auto calibrationFrom = PostureRules::measure(level, levelAspect);
+  ASSERT_EQ(calibrationFrom.view, PostureRules::View::frontal);
+  const PostureCalibration calibration{PostureCalibration::Frontal{calibrationFrom.a, calibrationFrom.b}, std::nullopt};
+  for (const auto& [name, keypoints, aspect] :
+       {std::tuple{"cut", cut, cutAspect}, std::tuple{"turned", rolled, rolledAspect}}) {
+    const auto m = PostureRules::measure(keypoints, aspect);
+    ASSERT_EQ(m.view, PostureRules::View::frontal) << name;
+    // The model's own keypoints move a little with the crop.
+    EXPECT_NEAR(m.a, calibrationFrom.a, 0.2 * calibrationFrom.a) << name;
+    EXPECT_NEAR(m.b, calibrationFrom.b, 0.1 * calibrationFrom.b) << name;
+    EXPECT_GT(PostureRules::score(m, calibration).postureScore, 0.5f) << name << ": still good";
   }
 }
 

@@ -5,6 +5,7 @@
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/PostureChain.h"
 #include "core/time/ManualClock.h"
+#include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/VisionFixtures.h"
 #include "tests/support/VisionTestDelegates.h"
 
@@ -17,16 +18,15 @@ using test::generatedModels;
 using test::paintKeypointFrame;
 using test::RecordingPostureDelegate;
 
-// Eyes seen, shoulders apart, nose at `noseY`: the nose rule decides.
-VideoFrame upright(float noseY) {
-  auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
-  keypoints[kLeftShoulder].x = 0.3f;
-  keypoints[kRightShoulder].x = 0.7f;
-  keypoints[kNose].y = noseY;
-  return frameOf(paintKeypointFrame(keypoints));
+// A user facing a laptop's camera, as the generated tracks see them: the rules decide against
+// the calibration.
+VideoFrame facing(const test::tracks::Sitting& pose) {
+  const auto track = test::tracks::sittingTrack({{pose, 1, test::tracks::Camera{}}}, test::tracks::View::front, 1, 1);
+  return frameOf(paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
 }
 
-// Shoulders together: the classifier decides (posture = 1 - nose y).
+// Every keypoint at one place, no face looking at the camera: the trained classifier decides
+// (posture = 1 - nose y).
 VideoFrame sideways(float noseY, float eyeScore = 0.9f) {
   auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
   keypoints[kNose].y = noseY;
@@ -51,44 +51,74 @@ struct PostureChainTest : ::testing::Test {
 
 TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
   auto chain = makeChain(generatedModels());
-  struct Case {
-    VideoFrame frame;
-    Posture expected;
-  } cases[] = {
-      {upright(0.8f), Posture{1, 1, 0}},
-      {upright(0.4f), Posture{0, 0, 1}},
-      {sideways(0.8f), Posture{0.8f, 0.5f, 0.2f}},
-  };
-  for (const auto& c : cases) {
+  // One frame every 5 s; waits for its score when one is expected.
+  const auto score = [&](const VideoFrame& frame, bool expected = true) {
     const auto before = delegate.postures.size();
-    camera.publish(c.frame);
+    camera.publish(frame);
     clock.advance(5s);
-    ASSERT_TRUE(eventuallyProcessingEvents([&] { return delegate.postures.size() > before; },
+    if (!expected) {
+      // The worker answers something for every frame: a calibration, or nothing.
+      QCoreApplication::processEvents();
+      return Posture{};
+    }
+    EXPECT_TRUE(eventuallyProcessingEvents([&] { return delegate.postures.size() > before; },
                                            std::chrono::milliseconds(10000)));
-    const auto& got = delegate.postures.back();
-    EXPECT_NEAR(got.slouchingScore, c.expected.slouchingScore, 2.0 / 255);
-    EXPECT_NEAR(got.headForwardScore, c.expected.headForwardScore, 2.0 / 255);
-    EXPECT_NEAR(got.postureScore, c.expected.postureScore, 2.0 / 255);
-  }
+    return delegate.postures.empty() ? Posture{} : delegate.postures.back();
+  };
+  // Side-on the trained classifier decides.
+  const Posture side = score(sideways(0.8f));
+  EXPECT_NEAR(side.slouchingScore, 0.8f, 2.0 / 255);
+  EXPECT_NEAR(side.headForwardScore, 0.5f, 2.0 / 255);
+  EXPECT_NEAR(side.postureScore, 0.2f, 2.0 / 255);
+  // Facing the camera, the first steady frames calibrate and score nothing.
+  for (int i = 0; i < 3; ++i) score(facing(test::tracks::kUpright), false);
+  ASSERT_TRUE(
+      eventuallyProcessingEvents([&] { return !delegate.calibrations.empty(); }, std::chrono::milliseconds(10000)));
+  EXPECT_EQ(delegate.postures.size(), 1u);
+  ASSERT_TRUE(delegate.calibrations[0].frontal);
+  // Then the same pose is good, a slouched one poor (averaged with the scores before it).
+  score(facing(test::tracks::kUpright));
+  score(facing(test::tracks::kUpright));
+  EXPECT_GT(score(facing(test::tracks::kUpright)).postureScore, 0.9f);
+  score(facing(test::tracks::kSlouched));
+  EXPECT_LT(score(facing(test::tracks::kSlouched)).postureScore, 0.4f);
   EXPECT_TRUE(delegate.failures.empty());
+}
+
+TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndRecalibrateForgetsIt) {
+  auto chain = makeChain(generatedModels());
+  chain->setCalibration(PostureCalibration{PostureCalibration::Frontal{0.75, 0.17}, std::nullopt});
+  camera.publish(facing(test::tracks::kUpright));
+  clock.advance(5s);
+  ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
+  EXPECT_GT(delegate.postures[0].postureScore, 0.5f);
+  chain->recalibrate();
+  for (int i = 0; i < 3; ++i) {
+    camera.publish(facing(test::tracks::kSlouched));
+    clock.advance(5s);
+    ASSERT_TRUE(
+        eventuallyProcessingEvents([&] { return delegate.calibrations.size() == static_cast<std::size_t>(i == 2); },
+                                   std::chrono::milliseconds(10000)));
+  }
+  EXPECT_EQ(delegate.postures.size(), 1u) << "the calibrating frames score nothing";
 }
 
 TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {
   auto chain = makeChain(generatedModels());
   camera.publish(sideways(0.8f, 0.2f));
   clock.advance(5s);
-  camera.publish(upright(0.4f));
+  camera.publish(sideways(0.4f));
   clock.advance(5s);
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   // The frame with closed eyes gave nothing; the next one its good posture.
   QCoreApplication::processEvents();
   ASSERT_EQ(delegate.postures.size(), 1u);
-  EXPECT_EQ(delegate.postures[0], (Posture{0, 0, 1}));
+  EXPECT_NEAR(delegate.postures[0].postureScore, 0.6f, 2.0 / 255);
 }
 
 TEST_F(PostureChainTest, ThirtyFramesASecondGiveOneScoreEveryFiveSeconds) {
   auto chain = makeChain(generatedModels());
-  const std::array frames{upright(0.8f), upright(0.4f)};
+  const std::array frames{sideways(0.8f), sideways(0.4f)};
   for (int i = 0; i < 30 * 12; ++i) {  // 12 seconds at 30 frames a second
     camera.publish(frames[i % 2]);
     clock.advance(std::chrono::milliseconds(1000 / 30));
@@ -111,7 +141,7 @@ TEST_F(PostureChainTest, NoFramesBeforeStartOrAfterStop) {
   auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(generatedModels(), clock);
   chain->setDelegate(&delegate);
   chain->setUpstreamFramePublisher(&camera);
-  camera.publish(upright(0.4f));  // not subscribed yet
+  camera.publish(sideways(0.4f));  // not subscribed yet
   EXPECT_EQ(camera.subscriberCount(), 0u);
   chain->startProcessing();
   EXPECT_EQ(camera.subscriberCount(), 1u);
@@ -119,7 +149,7 @@ TEST_F(PostureChainTest, NoFramesBeforeStartOrAfterStop) {
   EXPECT_EQ(camera.subscriberCount(), 1u);
   chain->stopProcessing();
   EXPECT_EQ(camera.subscriberCount(), 0u);
-  camera.publish(upright(0.4f));
+  camera.publish(sideways(0.4f));
   clock.advance(10s);
   EXPECT_EQ(clock.pendingTimers(), 0u);
   QCoreApplication::processEvents();
@@ -134,7 +164,7 @@ TEST_F(PostureChainTest, APredictionErrorEndsTheStreamAndIsReported) {
   EXPECT_NE(delegate.failures[0].find("fewer than three"), std::string::npos);
   EXPECT_FALSE(chain->isProcessing());
   EXPECT_EQ(camera.subscriberCount(), 0u);
-  camera.publish(upright(0.4f));
+  camera.publish(sideways(0.4f));
   clock.advance(5s);
   QCoreApplication::processEvents();
   EXPECT_TRUE(delegate.postures.empty());
@@ -143,7 +173,7 @@ TEST_F(PostureChainTest, APredictionErrorEndsTheStreamAndIsReported) {
 TEST_F(PostureChainTest, DelegateMayDestroyTheChainWhileBeingCalled) {
   auto chain = makeChain(generatedModels());
   delegate.onPosture = [&] { chain.reset(); };
-  camera.publish(upright(0.4f));
+  camera.publish(sideways(0.4f));
   clock.advance(5s);
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return chain == nullptr; }, std::chrono::milliseconds(10000)));
   QCoreApplication::processEvents();

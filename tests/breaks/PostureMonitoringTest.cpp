@@ -3,6 +3,7 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "breaks/posture/PostureDecision.h"
 #include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "core/time/ManualClock.h"
+#include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -30,17 +32,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Eyes seen, shoulders apart, nose low in the picture: the nose rule says poor posture.
+// No face looking at the camera, the nose low: the generated classifier says poor posture
+// (posture = 1 - nose y = 0.2).
 VideoFrame slouching() {
   auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
-  keypoints[kLeftShoulder].x = 0.3f;
-  keypoints[kRightShoulder].x = 0.7f;
   keypoints[kNose].y = 0.8f;
   return frameOf(test::paintKeypointFrame(keypoints));
 }
 
-// Shoulders together: the classifier decides.
+// The classifier decides: posture = 1 - nose y = 0.6.
 VideoFrame sideways() { return frameOf(test::paintKeypointFrame(test::uniformKeypoints(0.5f, 0.4f, 0.9f))); }
+
+// A user facing a laptop's camera: the rules decide against the calibration.
+VideoFrame facing(const test::tracks::Sitting& pose) {
+  const auto track = test::tracks::sittingTrack({{pose, 1, test::tracks::Camera{}}}, test::tracks::View::front, 1, 1);
+  return frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
+}
 
 struct PostureMonitoringTest : ::testing::Test {
   core::ManualClock clock;
@@ -59,10 +66,11 @@ struct PostureMonitoringTest : ::testing::Test {
   test::FakeSettingsWindowPresenter settingsWindow{shown};
 
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
-                                                               ICameraClient* camera = nullptr) {
+                                                               ICameraClient* camera = nullptr,
+                                                               PostureCalibrationStore* calibration = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
-        test::postureChains()});
+        test::postureChains(), calibration});
   }
   // Starts monitoring and waits while its models load on a worker.
   static void start(PostureMonitoringVideoProcessing& posture) {
@@ -89,7 +97,7 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
 
   capture(slouching());
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
-  EXPECT_EQ(scored[0][2].toFloat(), 0.0f);
+  EXPECT_NEAR(scored[0][2].toFloat(), 0.2f, 2.0 / 255);
   EXPECT_TRUE(postureAlerts.isBlockingWindowOpen());
 
   capture(sideways());  // the classifier: posture = 1 - nose y = 0.6
@@ -105,6 +113,52 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
   EXPECT_FALSE(postureAlerts.isBlockingWindowOpen());
   EXPECT_FALSE(posture->isMonitoring());
   EXPECT_FALSE(source.isRunning());
+}
+
+// The user's upright pose outlives a restart: kept in a file of the app's own, used at the next
+// start at once; Recalibrate forgets it and the next steady frames set it again.
+TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserRecalibrates) {
+  QTemporaryDir home;
+  const std::filesystem::path folder = home.path().toStdString() + "/.local/share/com.brindlelabs.norv";
+  PostureCalibrationStore store(folder / PostureCalibrationStore::kFileName);
+  EXPECT_FALSE(store.load());
+  // Frames until three steady ones were scored (the worker takes the newest at each tick).
+  const auto calibrate = [&](const VideoFrame& frame) {
+    for (int i = 0; i < 8 && !store.load(); ++i) {
+      capture(frame);
+      test::eventuallyProcessingEvents([&] { return store.load().has_value(); }, std::chrono::milliseconds(1500));
+    }
+  };
+  {
+    auto posture = monitoring(test::generatedModels(), nullptr, &store);
+    QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
+    start(*posture);
+    calibrate(facing(test::tracks::kUpright));
+    ASSERT_TRUE(store.load().has_value());
+    EXPECT_EQ(scored.size(), 0) << "the calibrating frames score nothing";
+    EXPECT_TRUE(store.load()->frontal);
+    posture->stopMonitoring();
+  }
+  auto posture = monitoring(test::generatedModels(), nullptr, &store);
+  QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
+  start(*posture);
+  capture(facing(test::tracks::kUpright));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
+  EXPECT_GT(scored[0][2].toFloat(), 0.5f) << "scored at once against the kept pose";
+  capture(facing(test::tracks::kSlouched));
+  capture(facing(test::tracks::kSlouched));
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 3; }, std::chrono::milliseconds(10000)));
+  EXPECT_LE(scored[2][2].toFloat(), 0.5f);
+
+  store.recalibrate();
+  EXPECT_FALSE(store.load());
+  calibrate(facing(test::tracks::kSlouched));
+  ASSERT_TRUE(store.load().has_value());
+  EXPECT_EQ(scored.size(), 3) << "recalibrating: nothing scored";
+  posture->stopMonitoring();
+  EXPECT_EQ(std::filesystem::status(folder / PostureCalibrationStore::kFileName).permissions() &
+                std::filesystem::perms::others_read,
+            std::filesystem::perms::none);
 }
 
 TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "breaks/vision/PostureRules.h"
 #include "breaks/vision/PostureScoring.h"
 #include "tests/support/VisionFixtures.h"
@@ -33,6 +35,10 @@ struct Range {
   float low, high;
 };
 
+PostureCalibration sideCalibration(double slope = 0) {
+  return PostureCalibration{std::nullopt, PostureCalibration::Side{slope}};
+}
+
 TEST(PostureRulesTest, SideViewsScoreHeadForwardAndSlouching) {
   const double fourThirds = 4.0 / 3.0, wide = 16.0 / 9.0;
   const Place noHip{0, 0};
@@ -63,86 +69,146 @@ TEST(PostureRulesTest, SideViewsScoreHeadForwardAndSlouching) {
        {1, 1}},
       {"slouched: shoulders ahead of the hips",
        fourThirds,
-       sideOn({0.65f, 0.35f}, {0.62f, 0.55f}, {0.5f, 0.9f}, fourThirds),
+       sideOn({0.62f, 0.35f}, {0.62f, 0.55f}, {0.5f, 0.9f}, fourThirds),
        {0.5f, 0.8f},
        {0, 0.01f},
        {0.2f, 0.5f}},
-      {"slouched with the head forward",
-       fourThirds,
-       sideOn({0.8f, 0.4f}, {0.62f, 0.55f}, {0.5f, 0.9f}, fourThirds),
-       {0.5f, 0.8f},
-       {0.95f, 1},
-       {0, 0.05f}},
-      // Ahead by 0.1 of the frame's height over 0.2: in the stretched square of a 16:9 frame
+      // Ahead by 0.06 of the frame's height over 0.2: in the stretched square of a 16:9 frame
       // this looks like half of it.
       {"a wide frame is measured in its own proportions",
        wide,
-       sideOn({0.6f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, wide),
+       sideOn({0.56f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, wide),
        {0, 0},
-       {0.65f, 0.8f},
-       {0.2f, 0.35f}},
-      {"no hip in view, first frame: upright by calibration",
+       {0.45f, 0.55f},
+       {0.45f, 0.55f}},
+      {"no hip in view: the head gone forward is slouching too",
        fourThirds,
-       sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, noHip, fourThirds),
-       {0, 0},
-       {0, 0},
-       {1, 1}},
+       sideOn({0.6f, 0.32f}, {0.5f, 0.5f}, noHip, fourThirds),
+       {0.95f, 1},
+       {1, 1},
+       {0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PostureRules::Calibration calibration;
-    const auto scores = PostureRules::rawScores(c.keypoints, c.aspect, calibration);
-    ASSERT_TRUE(scores);
-    EXPECT_GE(scores->slouchingScore, c.slouching.low);
-    EXPECT_LE(scores->slouchingScore, c.slouching.high);
-    EXPECT_GE(scores->headForwardScore, c.headForward.low);
-    EXPECT_LE(scores->headForwardScore, c.headForward.high);
-    EXPECT_GE(scores->postureScore, c.posture.low);
-    EXPECT_LE(scores->postureScore, c.posture.high);
+    const auto m = PostureRules::measure(c.keypoints, c.aspect);
+    ASSERT_EQ(m.view, PostureRules::View::side);
+    const auto scores = PostureRules::score(m, sideCalibration());
+    EXPECT_GE(scores.slouchingScore, c.slouching.low);
+    EXPECT_LE(scores.slouchingScore, c.slouching.high);
+    EXPECT_GE(scores.headForwardScore, c.headForward.low);
+    EXPECT_LE(scores.headForwardScore, c.headForward.high);
+    EXPECT_GE(scores.postureScore, c.posture.low);
+    EXPECT_LE(scores.postureScore, c.posture.high);
   }
 }
 
-TEST(PostureRulesTest, WithoutTheHipTheFirstFramesSetWhereTheShoulderBelongs) {
+TEST(PostureRulesTest, AHipIsUsedOnlyWhenSureAndInsideTheFrame) {
   const double aspect = 4.0 / 3.0;
-  const Place noHip{0, 0};
-  PostureRules::Calibration calibration;
-  for (int i = 0; i < PostureRules::kCalibrationFrames; ++i) {
-    const auto upright =
-        PostureRules::rawScores(sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, noHip, aspect), aspect, calibration);
-    ASSERT_TRUE(upright);
-    EXPECT_EQ(upright->slouchingScore, 0);
+  // Shoulders well ahead of the hip: slouched, if the hip is real.
+  const auto leaning = sideOn({0.62f, 0.35f}, {0.62f, 0.55f}, {0.5f, 0.9f}, aspect);
+  struct Case {
+    const char* name;
+    float hipY, score;
+    bool used;
+  } cases[] = {
+      {"sure, inside", 0.9f, 0.8f, true},
+      {"on the bottom edge", 0.995f, 0.8f, false},
+      {"a guess", 0.9f, 0.4f, false},
+  };
+  for (const auto& c : cases) {
+    auto k = leaning;
+    k[kLeftHip].y = c.hipY;
+    k[kLeftHip].score = c.score;
+    const auto m = PostureRules::measure(k, aspect);
+    EXPECT_EQ(m.hipUsable, c.used) << c.name;
+    // Without the hip the head over the shoulder decides: here it sits upright over it.
+    EXPECT_EQ(PostureRules::score(m, sideCalibration(0.0)).slouchingScore > 0.5f, c.used) << c.name;
   }
-  // The same upright pose after calibration: nothing sunk.
-  EXPECT_EQ(
-      PostureRules::rawScores(sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, noHip, aspect), aspect, calibration)->slouchingScore,
-      0);
-  // The shoulder 0.1 lower and 0.06 ahead (the neck was 0.2): slouched; the head came along.
-  const auto sunk = PostureRules::rawScores(sideOn({0.56f, 0.4f}, {0.56f, 0.6f}, noHip, aspect), aspect, calibration);
-  ASSERT_TRUE(sunk);
-  EXPECT_GT(sunk->slouchingScore, 0.9f);
-  EXPECT_EQ(sunk->headForwardScore, 0);
-  EXPECT_LT(sunk->postureScore, 0.1f);
 }
 
-TEST(PostureRulesTest, AFrameWithoutAnEarOrItsShoulderSaysNothing) {
+// A user facing the camera: eyes `rise` shoulder widths above the shoulders' middle, `face`
+// shoulder widths apart; then the whole picture moved, scaled and turned.
+Keypoints facing(double rise, double face, double shiftX = 0, double shiftY = 0, double scale = 1, double turn = 0,
+                 double aspect = 4.0 / 3.0) {
+  auto k = test::uniformKeypoints(0, 0, 0.05f);
+  const double width = 0.3 * scale, c = std::cos(turn), s = std::sin(turn);
+  const double cx = 0.65 + shiftX, cy = 0.75 + shiftY;  // the shoulders' middle, in frame heights
+  const auto set = [&](int index, double x, double y) {
+    // x to the right, y up, in shoulder widths, about the shoulders' middle.
+    const double rx = x * c - y * s, ry = x * s + y * c;
+    k[index] = Keypoint{static_cast<float>((cx + rx * width) / aspect), static_cast<float>(cy - ry * width), 0.9f};
+  };
+  set(kLeftShoulder, -0.5, 0);
+  set(kRightShoulder, 0.5, 0);
+  set(kLeftEye, -face / 2, rise);
+  set(kRightEye, face / 2, rise);
+  set(kNose, 0, rise - 0.1);
+  set(kLeftEar, -face * 1.1, rise - 0.05);
+  set(kRightEar, face * 1.1, rise - 0.05);
+  return k;
+}
+
+TEST(PostureRulesTest, FacingTheCameraTheHeadAndFaceAreMeasuredAgainstTheCalibration) {
+  const PostureCalibration calibrated{PostureCalibration::Frontal{0.7, 0.18}, std::nullopt};
+  struct Case {
+    const char* name;
+    Keypoints keypoints;
+    Range slouching, headForward;
+  } cases[] = {
+      {"as calibrated", facing(0.7, 0.18), {0, 0}, {0, 0}},
+      {"moved in the picture", facing(0.7, 0.18, -0.3, 0.1), {0, 0}, {0, 0}},
+      {"closer to the camera", facing(0.7, 0.18, 0, 0, 1.4), {0, 0}, {0, 0}},
+      {"the picture turned", facing(0.7, 0.18, 0, 0, 1, 0.15), {0, 0}, {0, 0}},
+      {"the head sunk towards the shoulders", facing(0.5, 0.18), {0.9f, 1}, {0.7f, 0.8f}},
+      {"the face grown: head forward", facing(0.7, 0.23), {0, 0}, {0.6f, 0.8f}},
+      {"the face grown a lot: slouched towards the camera", facing(0.8, 0.26), {0.9f, 1}, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto m = PostureRules::measure(c.keypoints, 4.0 / 3.0);
+    ASSERT_EQ(m.view, PostureRules::View::frontal);
+    const auto scores = PostureRules::score(m, calibrated);
+    EXPECT_GE(scores.slouchingScore, c.slouching.low);
+    EXPECT_LE(scores.slouchingScore, c.slouching.high);
+    EXPECT_GE(scores.headForwardScore, c.headForward.low);
+    EXPECT_LE(scores.headForwardScore, c.headForward.high);
+    EXPECT_FLOAT_EQ(scores.postureScore, 1 - std::max(scores.slouchingScore, scores.headForwardScore));
+  }
+}
+
+TEST(PostureRulesTest, AFaceWithoutBothShouldersSaysNothing) {
+  auto k = facing(0.7, 0.18);
+  k[kLeftShoulder].score = 0.1f;
+  EXPECT_EQ(PostureRules::measure(k, 4.0 / 3.0).view, PostureRules::View::none);
+  k = facing(0.7, 0.18);
+  k[kRightShoulder].y = 0.999f;  // the model's guess on the edge
+  EXPECT_EQ(PostureRules::measure(k, 4.0 / 3.0).view, PostureRules::View::none);
+}
+
+TEST(PostureRulesTest, TheFirstSteadyFramesCalibrateAndScoreNothing) {
+  PostureRules rules;
   const double aspect = 4.0 / 3.0;
-  PostureRules::Calibration calibration;
-  auto noEar = sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, aspect);
-  noEar[kLeftEar].score = 0.1f;
-  EXPECT_EQ(PostureRules::rawScores(noEar, aspect, calibration), std::nullopt);
-  auto noShoulder = sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, aspect);
-  noShoulder[kLeftShoulder].score = 0.1f;
-  EXPECT_EQ(PostureRules::rawScores(noShoulder, aspect, calibration), std::nullopt);
-  // The more confident ear decides, with the shoulder of its side.
-  auto rightSide = noEar;
-  rightSide[kRightEar] = Keypoint{0.55f / static_cast<float>(aspect), 0.32f, 0.9f};
-  rightSide[kRightShoulder] = Keypoint{0.4f / static_cast<float>(aspect), 0.5f, 0.9f};
-  EXPECT_GT(PostureRules::rawScores(rightSide, aspect, calibration)->headForwardScore, 0.95f);
+  // Unsteady: the user still settling.
+  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
+  EXPECT_EQ(rules.predict(facing(0.9, 0.18), aspect), std::nullopt);
+  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
+  EXPECT_FALSE(rules.calibration().frontal);
+  EXPECT_FALSE(rules.takeCalibrated());
+  // Three that agree.
+  EXPECT_EQ(rules.predict(facing(0.71, 0.18), aspect), std::nullopt);
+  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
+  ASSERT_TRUE(rules.calibration().frontal);
+  EXPECT_NEAR(rules.calibration().frontal->rise, 0.703, 0.001);
+  EXPECT_TRUE(rules.takeCalibrated());
+  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), (Posture{0, 0, 1}));
+  // The side view calibrates on its own.
+  EXPECT_FALSE(rules.calibration().side);
 }
 
 TEST(PostureRulesTest, ScoresAreAveragedOverTheLastThree) {
   const double aspect = 4.0 / 3.0;
   PostureRules rules;
+  rules.setCalibration(sideCalibration());
   const auto upright = sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, aspect);
   const auto forward = sideOn({0.7f, 0.32f}, {0.5f, 0.5f}, {0.5f, 0.9f}, aspect);
   EXPECT_FLOAT_EQ(rules.predict(upright, aspect)->postureScore, 1.0f);
@@ -152,19 +218,34 @@ TEST(PostureRulesTest, ScoresAreAveragedOverTheLastThree) {
   EXPECT_FLOAT_EQ(rules.predict(forward, aspect)->headForwardScore, 1.0f);
 }
 
-// The whole gate with the rules behind the classifier's interface: a user facing the camera is
-// scored by the nose, side-on by the rules.
-TEST(PostureRulesTest, FacingTheCameraTheNoseRuleDecidesSideOnTheRules) {
-  PostureRules rules;
-  auto front = test::uniformKeypoints(0.5f, 0.5f, 0.8f);
-  front[kLeftShoulder].x = 0.7f;
-  front[kRightShoulder].x = 0.3f;
-  front[kNose].y = 0.4f;
-  EXPECT_EQ(scorePosture(front, rules, 4.0 / 3.0), (Posture{0, 0, 1}));
-  front[kNose].y = 0.7f;
-  EXPECT_EQ(scorePosture(front, rules, 4.0 / 3.0), (Posture{1, 1, 0}));
-  const auto forward = sideOn({0.7f, 0.32f}, {0.5f, 0.5f}, {0.5f, 0.9f}, 4.0 / 3.0);
-  EXPECT_EQ(scorePosture(forward, rules, 4.0 / 3.0), (Posture{0, 1, 0}));
+// A trained classifier scores the side views; a face looking at the camera stays with the rules.
+TEST(PostureRulesTest, ATrainedClassifierScoresSideViewsOnly) {
+  struct Fixed : IPostureClassifier {
+    int calls = 0;
+    std::optional<Posture> predict(const Keypoints&, double) override {
+      ++calls;
+      return Posture{0.25f, 0.25f, 0.75f};
+    }
+  };
+  auto fixed = std::make_unique<Fixed>();
+  auto* classifier = fixed.get();
+  PostureRules rules(std::move(fixed));
+  rules.setCalibration(PostureCalibration{PostureCalibration::Frontal{0.7, 0.18}, std::nullopt});
+  const auto side = sideOn({0.7f, 0.32f}, {0.5f, 0.5f}, {0.5f, 0.9f}, 4.0 / 3.0);
+  EXPECT_EQ(scorePosture(side, rules, 4.0 / 3.0), (Posture{0.25f, 0.25f, 0.75f}));
+  EXPECT_EQ(classifier->calls, 1);
+  rules.recalibrate();
+  rules.setCalibration(PostureCalibration{PostureCalibration::Frontal{0.7, 0.18}, std::nullopt});
+  EXPECT_LT(scorePosture(facing(0.5, 0.18), rules, 4.0 / 3.0)->postureScore, 0.2f);
+  EXPECT_EQ(classifier->calls, 1);
+}
+
+TEST(PostureRulesTest, TheCalibrationIsKeptAsJson) {
+  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18}, PostureCalibration::Side{0.08}};
+  EXPECT_EQ(PostureCalibration::fromJson(both.toJson()), both);
+  EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": 0.7}}"), PostureCalibration{});
+  EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": -1, \"face\": 0.2}}"), PostureCalibration{});
+  EXPECT_EQ(PostureCalibration::fromJson("not json"), PostureCalibration{});
 }
 
 }  // namespace

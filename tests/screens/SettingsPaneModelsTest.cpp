@@ -158,5 +158,22 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
   EXPECT_EQ(repository.saved.postureMonitoringSettings.mode, core::PostureMonitoringMode::reminder);
 }
 
+// The camera modes measure against the user's own upright pose; the reminders need none.
+TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
+  int recalibrations = 0;
+  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, [&] { ++recalibrations; });
+  for (auto [mode, shown] :
+       {std::pair{core::PostureMonitoringMode::simple, true}, std::pair{core::PostureMonitoringMode::strict, true},
+        std::pair{core::PostureMonitoringMode::reminder, false}}) {
+    model.setMode(mode);
+    EXPECT_EQ(model.showsRecalibrate(), shown) << PostureMonitoringSettingsViewModel::modeLabel(mode).toStdString();
+  }
+  model.recalibrate();
+  EXPECT_EQ(recalibrations, 1);
+  PostureMonitoringSettingsViewModel without(state, alerts);
+  without.setMode(core::PostureMonitoringMode::simple);
+  EXPECT_FALSE(without.showsRecalibrate()) << "nothing to recalibrate without camera monitoring";
+}
+
 }  // namespace
 }  // namespace norv::screens

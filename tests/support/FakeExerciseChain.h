@@ -4,7 +4,8 @@
 // calling thread (call it from a std::thread to stand for the camera's worker).
 //
 //   auto chain = std::make_unique<norv::test::FakeExerciseChain>();
-//   chain->predict("Jumping Jacks");
+//   chain->predict("Jumping Jacks");            // the activity: counts nothing
+//   chain->repetition(WorkoutExercise::burpees); // one repetition
 
 #include <atomic>
 #include <memory>
@@ -42,6 +43,9 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
 
   void predict(const std::string& label) {
     delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
+  }
+  void repetition(breaks::WorkoutExercise exercise) {
+    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
   }
   void face(bool present) {
     delegates_.invoke(

@@ -12,12 +12,14 @@ namespace norv::test {
 struct RecordingPostureDelegate : breaks::PostureMonitoringVideoProcessingChainDelegate {
   std::vector<breaks::Posture> postures;
   std::vector<std::string> failures;
+  std::vector<breaks::PostureCalibration> calibrations;
   std::function<void()> onPosture;
   void didPredictPosture(float slouching, float headForward, float posture) override {
     postures.push_back({slouching, headForward, posture});
     if (onPosture) onPosture();
   }
   void didFail(const std::string& reason) override { failures.push_back(reason); }
+  void didCalibrate(const breaks::PostureCalibration& calibration) override { calibrations.push_back(calibration); }
 };
 
 }  // namespace norv::test

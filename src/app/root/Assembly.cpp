@@ -230,10 +230,12 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // The one settings window, its panes given last: the posture monitorings' camera alert opens it.
   auto& settingsWindow = store.make<SettingsWindow>(*d.windowManager);
   d.settingsWindow = &settingsWindow;
+  d.postureCalibration = &store.make<breaks::PostureCalibrationStore>(
+      core::Constants::applicationSupportDirectory(environment.home) / breaks::PostureCalibrationStore::kFileName);
   const auto postureMonitoring = [&, modelsFolder ](breaks::ICameraClient & client) -> auto& {
     return store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
         client, *d.timerFactory, *d.alertManager, visionProblems, postureAlertManager, modelsFolder, *d.settingsWindow,
-        postureChains});
+        postureChains, d.postureCalibration});
   };
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);

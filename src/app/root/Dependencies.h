@@ -36,6 +36,7 @@ class IBrowserControl;
 namespace norv::breaks {
 class ICameraClient;
 class IPostureAvailability;
+class PostureCalibrationStore;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IBreakScheduler;
@@ -109,6 +110,8 @@ struct Dependencies {
   breaks::IPostureManager* sessionPosture = nullptr;
   // Why camera posture monitoring cannot run, for the posture pane.
   breaks::IPostureAvailability* postureAvailability = nullptr;
+  // The user's upright pose that both posture monitorings measure against.
+  breaks::PostureCalibrationStore* postureCalibration = nullptr;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager* breakManager = nullptr;

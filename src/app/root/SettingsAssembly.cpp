@@ -125,6 +125,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   };
   s.notificationAccess = notificationAccess(*d.userNotifications);
   s.postureAvailability = d.postureAvailability;
+  if (auto* calibration = d.postureCalibration) s.recalibratePosture = [calibration] { calibration->recalibrate(); };
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;

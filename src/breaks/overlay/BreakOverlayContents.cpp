@@ -268,6 +268,8 @@ QString ExerciseBreakModeOverlayView::instructionText() const {
   return instruction_ ? QTextDocumentFragment::fromHtml(instruction_->text()).toPlainText() : QString();
 }
 
+QString ExerciseBreakModeOverlayView::warningText() const { return warningLabel_ ? warningLabel_->text() : QString(); }
+
 namespace {
 
 // A dark card on the overlay with one wrapped line of text.
@@ -306,6 +308,7 @@ void ExerciseBreakModeOverlayView::rebuild() {
     demo_ = nullptr;
     noCameraNotice_ = nullptr;
     fullBodyWarning_ = nullptr;
+    warningLabel_ = nullptr;
     left_ = new QWidget(band_);
     right_ = new QWidget(band_);
     auto* leftStack = new QVBoxLayout(left_);
@@ -334,6 +337,15 @@ void ExerciseBreakModeOverlayView::rebuild() {
       rightStack->addWidget(instruction_);
       fullBodyWarning_ = overlayNotice(kFullBody, sizedFont(24, QFont::Bold), overlayCardColors().warningText,
                                        kWarningMaxWidth, right_);
+      warningLabel_ = fullBodyWarning_->findChild<QLabel*>();
+      // Sized for the longer of its two texts, so either reads whole.
+      const int width = std::min(warningLabel_->fontMetrics().horizontalAdvance(kStepBack) + 8,
+                                 kWarningMaxWidth - 2 * int(ui::Padding::l));
+      const QSize first = warningLabel_->size();
+      warningLabel_->setText(kStepBack);
+      const int widest = std::max(first.width(), width);
+      warningLabel_->setFixedSize(widest, std::max(first.height(), warningLabel_->heightForWidth(widest)));
+      warningLabel_->setText(kFullBody);
       rightStack->addWidget(fullBodyWarning_, 0, Qt::AlignHCenter);
       // Both columns start at the top of one band, and the band is centred.
       row->addWidget(left_, 1, Qt::AlignTop);
@@ -361,6 +373,8 @@ void ExerciseBreakModeOverlayView::rebuild() {
   if (values_.isCameraOn) {
     setTextIfChanged(instruction_,
                      exerciseInstructionHtml(values_.numberOfRepetitionNeeded, values_.breakTimeLeftInSeconds));
+    // Its own size fits the longer of the two texts.
+    setTextIfChanged(warningLabel_, values_.areFeetOutOfView ? kStepBack : kFullBody);
     fullBodyWarning_->setVisible(!values_.isBodyFullyVisible);
   } else {
     setTextIfChanged(instruction_, formattedBreakTime(values_.breakTimeLeftInSeconds, length_));

@@ -117,6 +117,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   static inline const QString kNoCamera =
       QStringLiteral("⚠️ No camera is available. This window closes when the time is up.");
   static inline const QString kFullBody = QStringLiteral("⚠️ Make sure your full body is visible in the camera.");
+  static inline const QString kStepBack = QStringLiteral("⚠️ Step back: your feet are out of the camera's view.");
   static constexpr int kWarningMaxWidth = 520;
 
   struct Values {
@@ -124,6 +125,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
     qint64 numberOfRepetitionNeeded = 0;
     qint64 breakTimeLeftInSeconds = 0;
     bool isBodyFullyVisible = false;
+    bool areFeetOutOfView = false;  // the warning then asks the user to step back
     friend bool operator==(const Values&, const Values&) = default;
   };
   ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, DemonstrationFactory makeDemonstration,
@@ -137,6 +139,8 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   // The notice shown while no camera is on; else null.
   QWidget* noCameraNotice() const { return noCameraNotice_; }
   QWidget* fullBodyWarning() const { return fullBodyWarning_; }
+  // What the warning says, as plain text.
+  QString warningText() const;
 
  private:
   void rebuild();
@@ -152,6 +156,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
   QWidget* right_ = nullptr;
   QLabel* instruction_ = nullptr;
   QWidget* fullBodyWarning_ = nullptr;
+  QLabel* warningLabel_ = nullptr;
   QWidget* cameraBox_ = nullptr;
   QWidget* demo_ = nullptr;
   QWidget* noCameraNotice_ = nullptr;

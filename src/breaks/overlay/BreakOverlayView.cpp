@@ -13,7 +13,7 @@ using core::BreakMode;
 namespace {
 ExerciseBreakModeOverlayView::Values exerciseValues(const BreakOverlayViewModel& model) {
   return {model.isCameraOn(), model.numberOfRepetitionsLeft(), model.breakTimeLeftInSeconds(),
-          model.isBodyFullyVisible()};
+          model.isBodyFullyVisible(), model.areFeetOutOfView()};
 }
 }  // namespace
 

@@ -17,17 +17,18 @@ class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDe
  public:
   explicit ChainListener(BreakOverlayViewModel* model) : model_(model) {}
 
-  void didPredict(IExerciseChain&, const ActionPrediction& prediction) override {
-    // Only the three workouts count; the label is looked at here, the count there.
-    if (!workoutExerciseFromRawValue(prediction.label)) return;
+  // The activity alone counts nothing: repetitions do.
+  void didPredict(IExerciseChain&, const ActionPrediction&) override {}
+  void didCountRepetition(IExerciseChain&, WorkoutExercise exercise) override {
     QMetaObject::invokeMethod(
-        model_, [model = model_, prediction] { model->handlePrediction(prediction); }, Qt::QueuedConnection);
+        model_, [model = model_, exercise] { model->handleRepetition(exercise); }, Qt::QueuedConnection);
   }
   void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const VideoFrame&) override {
     const bool any = !poses.empty();
     const bool full = isFullBodyVisible(poses);
+    const bool feet = areFeetOutOfView(poses);
     QMetaObject::invokeMethod(
-        model_, [model = model_, any, full] { model->handlePoses(any, full); }, Qt::QueuedConnection);
+        model_, [model = model_, any, full, feet] { model->handlePoses(any, full, feet); }, Qt::QueuedConnection);
   }
   void didDetectFace(IExerciseChain&, bool hasFace, const VideoFrame&) override {
     QMetaObject::invokeMethod(
@@ -102,8 +103,8 @@ void BreakOverlayViewModel::completeBreak() {
   if (onBreakComplete_) onBreakComplete_();
 }
 
-void BreakOverlayViewModel::handlePrediction(const ActionPrediction& prediction) {
-  if (complete_ || !workoutExerciseFromRawValue(prediction.label)) return;
+void BreakOverlayViewModel::handleRepetition(WorkoutExercise) {
+  if (complete_) return;
   ++numberOfRepetitionDone_;
   emit changed();
   if (numberOfRepetitionDone_ >= settings_.numberOfRepetitionsNeeded) completeBreak();
@@ -119,21 +120,36 @@ void BreakOverlayViewModel::handleFace(bool hasFace) {
   if (settings_.mode == BreakMode::afk) setPausedByFace(hasFace);
 }
 
-void BreakOverlayViewModel::handlePoses(bool anyPose, bool fullBodyVisible) {
+void BreakOverlayViewModel::handlePoses(bool anyPose, bool fullBodyVisible, bool feetOutOfView) {
   if (complete_ || settings_.mode != BreakMode::exercise) return;
   const bool visible = anyPose && fullBodyVisible;
-  if (isBodyFullyVisible_ == visible) return;
+  const bool stepBack = anyPose && !visible && feetOutOfView;
+  if (isBodyFullyVisible_ == visible && areFeetOutOfView_ == stepBack) return;
   isBodyFullyVisible_ = visible;
+  areFeetOutOfView_ = stepBack;
   emit changed();
 }
+
+namespace {
+// Feet the model cannot see: unsure, or put on the frame's bottom edge.
+bool footSeen(const Pose& pose, BodyJoint joint) {
+  const auto* foot = pose.find(joint);
+  return foot && foot->location.y < 0.98f;
+}
+}  // namespace
 
 bool BreakOverlayViewModel::isFullBodyVisible(const std::vector<Pose>& poses) {
   if (poses.empty()) return false;
   const Pose& first = poses.front();
-  for (BodyJoint joint :
-       {BodyJoint::leftAnkle, BodyJoint::rightAnkle, BodyJoint::leftShoulder, BodyJoint::rightShoulder})
-    if (!first.find(joint)) return false;
-  return true;
+  return first.find(BodyJoint::leftShoulder) && first.find(BodyJoint::rightShoulder) &&
+         footSeen(first, BodyJoint::leftAnkle) && footSeen(first, BodyJoint::rightAnkle);
+}
+
+bool BreakOverlayViewModel::areFeetOutOfView(const std::vector<Pose>& poses) {
+  if (poses.empty()) return false;
+  const Pose& first = poses.front();
+  return (first.find(BodyJoint::leftShoulder) || first.find(BodyJoint::rightShoulder)) &&
+         !(footSeen(first, BodyJoint::leftAnkle) && footSeen(first, BodyJoint::rightAnkle));
 }
 
 void BreakOverlayViewModel::setPausedByFace(bool paused) {

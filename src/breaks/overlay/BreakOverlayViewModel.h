@@ -5,7 +5,7 @@
 // break when the duration has elapsed; in the camera modes it watches the user
 // through the camera and its own exercise chain:
 //   afk       the countdown runs only while no face is in front of the camera;
-//   exercise  N frames windows recognised as a workout complete the break early.
+//   exercise  N repetitions of the workout the chain recognises complete the break early.
 // The camera stops while the screen is locked or the machine asleep and starts
 // again afterwards. When the camera or the chain fails, a face pause is lifted and
 // the break ends by time. The completion closure runs once. GUI thread only; the
@@ -57,16 +57,21 @@ class BreakOverlayViewModel final : public QObject {
   bool isCameraOn() const;
   bool isUserOnCamera() const { return isUserOnCamera_; }
   bool isBodyFullyVisible() const { return isBodyFullyVisible_; }
+  // A body is seen whose feet are not: the user should step back.
+  bool areFeetOutOfView() const { return areFeetOutOfView_; }
   bool isComplete() const { return complete_; }
   FramePublisher& cameraFrames() { return camera_.framePublisher(); }
 
   // What the chain found in one frame, on the GUI thread (the listener moves it here).
-  void handlePrediction(const ActionPrediction& prediction);
+  void handleRepetition(WorkoutExercise exercise);
   void handleFace(bool hasFace);
-  void handlePoses(bool anyPose, bool fullBodyVisible);
+  void handlePoses(bool anyPose, bool fullBodyVisible, bool feetOutOfView = false);
 
-  // Both ankles and both shoulders among the first pose's landmarks.
+  // Both ankles and both shoulders among the first pose's landmarks, the ankles off the
+  // frame's bottom edge (where the model puts feet it cannot see).
   static bool isFullBodyVisible(const std::vector<Pose>& poses);
+  // The first pose shows its shoulders but not both feet.
+  static bool areFeetOutOfView(const std::vector<Pose>& poses);
 
  signals:
   // Any of the values the views read changed (at least once a second while counting).
@@ -93,6 +98,7 @@ class BreakOverlayViewModel final : public QObject {
   qint64 currentBreakDurationInSeconds_ = 0;
   bool isUserOnCamera_ = false;
   bool isBodyFullyVisible_ = false;
+  bool areFeetOutOfView_ = false;
   bool pausedByFace_ = false;
   bool complete_ = false;
   core::SteadyTime lastFrameAt_{};

@@ -28,6 +28,10 @@ PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies 
     deps_.loadChain = [](const ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<IPostureChain> {
       throw ModelLoadError("No posture pipeline was given.");
     };
+  if (deps_.calibration)
+    connect(deps_.calibration, &PostureCalibrationStore::recalibrationRequested, this, [this] {
+      if (videoProcessingChain_) videoProcessingChain_->recalibrate();
+    });
 }
 
 PostureMonitoringVideoProcessing::~PostureMonitoringVideoProcessing() {
@@ -68,6 +72,8 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
   videoProcessingChain_ = std::move(chain);
   videoProcessingChain_->setDelegate(this);
   videoProcessingChain_->setUpstreamFramePublisher(&deps_.camera.framePublisher());
+  if (deps_.calibration)
+    if (const auto kept = deps_.calibration->load()) videoProcessingChain_->setCalibration(*kept);
   try {
     deps_.camera.start();
   } catch (const CameraClientError& error) {
@@ -107,6 +113,10 @@ void PostureMonitoringVideoProcessing::stopMonitoring() {
 void PostureMonitoringVideoProcessing::didPredictPosture(float slouchingScore, float headForwardScore,
                                                          float postureScore) {
   emit postureScored(slouchingScore, headForwardScore, postureScore);
+}
+
+void PostureMonitoringVideoProcessing::didCalibrate(const PostureCalibration& calibration) {
+  if (deps_.calibration) deps_.calibration->save(calibration);
 }
 
 void PostureMonitoringVideoProcessing::didFail(const std::string& reason) {

@@ -9,6 +9,7 @@
 
 #include "breaks/camera/ICameraClient.h"
 #include "breaks/posture/PostureAlertManager.h"
+#include "breaks/posture/PostureCalibrationStore.h"
 #include "breaks/posture/VisionProblemReporter.h"
 #include "breaks/vision/IPostureChain.h"
 #include "breaks/vision/ModelFolders.h"
@@ -39,6 +40,8 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     shell::ISettingsWindowPresenter& settingsWindow;
     // The vision module's pipeline in the app; without one, monitoring never starts.
     ChainLoader loadChain = {};
+    // Where the user's upright pose is kept between runs; none: each run calibrates anew.
+    PostureCalibrationStore* calibration = nullptr;
   };
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;
@@ -61,6 +64,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
  private:
   void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
   void didFail(const std::string& reason) override;
+  void didCalibrate(const PostureCalibration& calibration) override;
   QCoro::Task<> load(std::uint64_t start);
   void begin(std::shared_ptr<IPostureChain> chain);
 

@@ -1,5 +1,7 @@
 #include "breaks/vision/ExerciseChain.h"
 
+#include <chrono>
+
 #include "breaks/vision/MatFrames.h"
 #include "core/logging/Logging.h"
 
@@ -7,16 +9,21 @@ namespace norv::breaks {
 
 VideoProcessingChain::VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier,
                                            const std::filesystem::path& keypointModel,
-                                           const std::filesystem::path& faceCascade)
+                                           const std::filesystem::path& faceCascade, Clock clock)
     : classifier_(std::move(classifier)),
       keypointModel_(keypointModel),
       faceDetector_(faceCascade),
-      predictionWindowSize_(classifier_->windowSize()) {}
+      predictionWindowSize_(classifier_->windowSize()),
+      clock_(std::move(clock)) {}
+
+double VideoProcessingChain::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void VideoProcessingChain::start() {
   stop();
   if (!upstream_) return;
-  window_.clear();
+  tracker_.emplace(classifier_);
   subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { processFrame(frame); });
 }
 
@@ -45,18 +52,20 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
   tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame); });
 
   const Pose* largest = selectLargestPose(poses);
-  accumulateWindow(window_, largest ? largest->multiArray : std::nullopt, predictionWindowSize_);
-  if (static_cast<int>(window_.size()) != predictionWindowSize_) return;
-
-  ActionPrediction prediction;
+  if (!tracker_) tracker_.emplace(classifier_);
+  ExerciseTracker::Update update;
   try {
-    prediction = predictFromWindow(window_);
+    update = tracker_->addFrame(clock_(), largest ? largest->multiArray : std::nullopt,
+                                static_cast<double>(image.cols) / image.rows);
   } catch (const PredictionError& error) {
     qCCritical(lcNorvExercise, "%s", error.what());
     subscription_.cancel();  // the chain stays off until it is started again
     return;
   }
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didPredict(*this, prediction); });
+  if (update.prediction)
+    tellListeners([&](VideoProcessingChainDelegate& d) { d.didPredict(*this, *update.prediction); });
+  for (const WorkoutExercise exercise : update.repetitions)
+    tellListeners([&](VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
 }
 
 const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& poses) {
@@ -64,27 +73,6 @@ const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& pos
   for (const auto& pose : poses)
     if (!largest || pose.area > largest->area) largest = &pose;  // the first of equals stays
   return largest;
-}
-
-void VideoProcessingChain::accumulateWindow(Window& window, std::optional<KeypointArray> element, int windowSize) {
-  if (static_cast<int>(window.size()) == windowSize)
-    window.erase(window.begin(), window.begin() + std::min<std::ptrdiff_t>(kWindowStride, window.size()));
-  window.push_back(std::move(element));
-}
-
-ActionPrediction VideoProcessingChain::predictFromWindow(const Window& window) {
-  const int size = static_cast<int>(window.size());
-  int validPoses = 0;
-  cv::Mat poses(std::vector<int>{size, 3, kKeypointArrayJoints}, CV_32F);
-  const std::size_t frameValues = 3 * kKeypointArrayJoints;
-  for (int t = 0; t < size; ++t) {
-    const auto& element = window[static_cast<std::size_t>(t)];
-    if (element) ++validPoses;
-    const KeypointArray& source = element ? *element : Pose::emptyKeypoints();
-    std::copy(source.begin(), source.end(), poses.ptr<float>() + t * frameValues);
-  }
-  if (validPoses < size * 60 / 100) return ActionPrediction::noPerson();
-  return classifier_->classifyWindow(poses);
 }
 
 std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "breaks/vision/ExerciseClassifier.h"
+#include "breaks/vision/ExerciseTracker.h"
 #include "breaks/vision/FaceDetector.h"
 #include "breaks/vision/FramePublisher.h"
 #include "breaks/vision/IExerciseChain.h"
@@ -18,16 +19,19 @@
 namespace norv::breaks {
 
 // Every frame: bodies from the keypoint model and a face from the Haar cascade, told
-// to the listeners; the largest body's keypoints join a sliding window, and each time
-// the window is full (after W frames, then every 40) the exercise classifier names
-// the exercise. A failing prediction is logged and ends the run.
+// to the listeners; the largest body's keypoints go to the exercise tracker, which has the
+// classifier name the activity over the last six seconds once a second and counts the
+// repetitions of the exercise it names. A failing prediction is logged and ends the run.
 class VideoProcessingChain final : public IExerciseChain {
  public:
-  static constexpr int kWindowStride = IExerciseClassifier::kWindowStride;
+  // Seconds on a steady clock; the frames carry no time of their own.
+  using Clock = std::function<double()>;
+  static double steadySeconds();
 
   // Throws ModelLoadError when the keypoint model or the face cascade cannot be loaded.
   VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier, const std::filesystem::path& keypointModel,
-                       const std::filesystem::path& faceCascade = FaceDetector::defaultCascade());
+                       const std::filesystem::path& faceCascade = FaceDetector::defaultCascade(),
+                       Clock clock = steadySeconds);
   ~VideoProcessingChain() override { stop(); }
   VideoProcessingChain(const VideoProcessingChain&) = delete;
   VideoProcessingChain& operator=(const VideoProcessingChain&) = delete;
@@ -36,7 +40,8 @@ class VideoProcessingChain final : public IExerciseChain {
   void setUpstreamFramePublisher(FramePublisher* publisher) override { upstream_ = publisher; }
   int predictionWindowSize() const { return predictionWindowSize_; }
 
-  // Starts a run with an empty window (replacing a running one); nothing without a publisher.
+  // Starts a run with no poses and no repetitions (replacing a running one); nothing without a
+  // publisher.
   void start() override;
   // Ends the run; a frame under way finishes first, none is processed after.
   void stop() override;
@@ -45,11 +50,7 @@ class VideoProcessingChain final : public IExerciseChain {
   // One frame through the whole chain, on the calling thread.
   void processFrame(const VideoFrame& frame);
 
-  // The window's steps, apart for tests: absent entries are frames without a valid pose.
-  using Window = std::deque<std::optional<KeypointArray>>;
   static const Pose* selectLargestPose(const std::vector<Pose>& poses);
-  static void accumulateWindow(Window& window, std::optional<KeypointArray> element, int windowSize);
-  ActionPrediction predictFromWindow(const Window& window);
 
  private:
   template <typename Call>
@@ -59,11 +60,12 @@ class VideoProcessingChain final : public IExerciseChain {
   KeypointModel keypointModel_;
   FaceDetector faceDetector_;
   const int predictionWindowSize_;
+  Clock clock_;
   std::mutex delegatesMutex_;
   core::MulticastDelegate<VideoProcessingChainDelegate> delegates_;
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;
-  Window window_;
+  std::optional<ExerciseTracker> tracker_;
 };
 
 // Chains over the app's one exercise classifier and the keypoint model of the folders; a

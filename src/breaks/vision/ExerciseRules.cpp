@@ -14,6 +14,8 @@ namespace {
 
 enum Joint : int {
   kNoseJoint = 0,
+  kLeftShoulderJoint = 5,
+  kRightShoulderJoint = 6,
   kNeck = 7,
   kLeftWristJoint = 10,
   kRightWristJoint = 11,
@@ -112,18 +114,31 @@ ExerciseRules::Features ExerciseRules::measure(const cv::Mat& window) {
               rightHip = track(window, kRightHipJoint);
   if (neck.empty() || leftHip.empty() || rightHip.empty()) return f;
   const std::size_t frames = neck.size();
+  const Track leftShoulder = track(window, kLeftShoulderJoint), rightShoulder = track(window, kRightShoulderJoint);
   std::vector<Point> hips(frames);
-  std::vector<double> torso(frames);
+  std::vector<double> torso(frames), size(frames);
   for (std::size_t t = 0; t < frames; ++t) {
     hips[t] = middle(leftHip[t], rightHip[t]);
     torso[t] = distance(neck[t], hips[t]);
+    // The body's size: the torso, or the shoulders' width where the torso points at the camera
+    // (a plank facing it).
+    size[t] = std::max(torso[t], leftShoulder.empty() || rightShoulder.empty()
+                                     ? 0.0
+                                     : 1.2 * distance(leftShoulder[t], rightShoulder[t]));
   }
-  const double unit = quantile(torso, 0.5);
+  // The upright torso: most of a window stands.
+  const double unit = quantile(torso, 0.75);
   if (unit < 0.02) return f;  // too far away, or no body
   f.usable = true;
   for (std::size_t t = 1; t < frames; ++t)
-    if (torso[t] > 0 && torso[t - 1] > 0)
-      f.torsoJump = std::max(f.torsoJump, std::max(torso[t] / torso[t - 1], torso[t - 1] / torso[t]));
+    if (size[t] > 0 && size[t - 1] > 0)
+      f.torsoJump = std::max(f.torsoJump, std::max(size[t] / size[t - 1], size[t - 1] / size[t]));
+  f.torsoShrink = 1 - quantile(torso, 0.05) / unit;
+  if (!leftShoulder.empty() && !rightShoulder.empty()) {
+    std::vector<double> width(frames);
+    for (std::size_t t = 0; t < frames; ++t) width[t] = distance(leftShoulder[t], rightShoulder[t]) / unit;
+    f.shoulderWidth = quantile(width, 0.5);
+  }
   const std::size_t edge = std::max<std::size_t>(1, frames / 6);
   double first = 0, last = 0;
   for (std::size_t t = 0; t < edge; ++t) first += hips[t].x / edge, last += hips[frames - 1 - t].x / edge;
@@ -161,11 +176,14 @@ ExerciseRules::Features ExerciseRules::measure(const cv::Mat& window) {
   }
   const Track leftKnee = track(window, kLeftKneeJoint), rightKnee = track(window, kRightKneeJoint);
   if (!leftKnee.empty() && !rightKnee.empty() && !leftAnkle.empty() && !rightAnkle.empty()) {
-    std::vector<double> knee(frames);
-    for (std::size_t t = 0; t < frames; ++t)
+    std::vector<double> knee(frames), split(frames);
+    for (std::size_t t = 0; t < frames; ++t) {
       knee[t] = std::min(angle(leftHip[t], leftKnee[t], leftAnkle[t]), angle(rightHip[t], rightKnee[t], rightAnkle[t]));
+      split[t] = std::fabs(leftKnee[t].y - rightKnee[t].y) / unit;
+    }
     f.kneeLow = quantile(knee, 0.1);
     f.kneeRange = spread(knee);
+    f.kneeSplit = quantile(split, 0.9);
   }
   return f;
 }
@@ -181,14 +199,20 @@ ActionPrediction ExerciseRules::decide(const Features& f) {
     ExerciseClassifier::Label label;
     std::vector<double> margins;
   } rules[] = {
+      // The feet spread too; seen side-on (the shoulders narrow) they spread along the line of
+      // sight, and the hands decide.
       {ExerciseClassifier::Label::jumpingJacks,
-       {atLeast(f.handsRange, 0.8), atLeast(f.handsHigh, 0.3), atLeast(f.ankleRange, 0.3),
-        atLeast(f.handsAnkleCorrelation, 0.5), atLeast(f.handCycles, 2), atMost(f.leanHigh, 30)}},
+       {atLeast(f.handsRange, 0.8), atLeast(f.handsHigh, 0.3), atLeast(f.handCycles, 2), atMost(f.leanHigh, 30),
+        atMost(std::max(f.hipRange, 0.01), 0.3),
+        std::max(atLeast(f.ankleRange, 0.2), atMost(std::max(f.shoulderWidth, 0.01), 0.35))}},
+      // Facing the camera the torso points at it in the plank: it shrinks instead of leaning.
       {ExerciseClassifier::Label::burpees,
-       {atLeast(f.leanRange, 45), atLeast(f.noseRange, 1.0), atLeast(f.hipRange, 0.5), atLeast(f.noseCycles, 1)}},
+       {std::max(atLeast(f.leanRange, 45), atLeast(f.torsoShrink, 0.45)), atLeast(f.noseRange, 1.0),
+        atLeast(f.hipRange, 0.4), atLeast(f.noseCycles, 1)}},
+      // One knee goes down to the floor, the other stays up: a squat bends both alike.
       {ExerciseClassifier::Label::lunges,
-       {atMost(f.leanHigh, 25), atLeast(f.hipRange, 0.25), atMost(f.kneeLow, 120), atLeast(f.kneeRange, 35),
-        atLeast(f.hipCycles, 1), atMost(std::max(f.handsHigh, 0.01), 0.3)}},
+       {atMost(f.leanHigh, 25), atLeast(f.hipRange, 0.25), atLeast(f.kneeSplit, 0.3), atLeast(f.hipCycles, 1),
+        atMost(std::max(f.handsHigh, 0.01), 0.3)}},
   };
   const Rule* best = nullptr;
   double bestMargin = 1.0;

@@ -16,7 +16,10 @@ class IExerciseChain;
 class VideoProcessingChainDelegate {
  public:
   virtual ~VideoProcessingChainDelegate() = default;
+  // The activity of the last seconds, once a second.
   virtual void didPredict(IExerciseChain& chain, const ActionPrediction& prediction) = 0;
+  // One repetition of the exercise the activity was named.
+  virtual void didCountRepetition(IExerciseChain&, WorkoutExercise) {}
   virtual void didDetectPoses(IExerciseChain& chain, const std::vector<Pose>& poses, const VideoFrame& frame) = 0;
   virtual void didDetectFace(IExerciseChain& chain, bool hasFace, const VideoFrame& frame) = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <utility>
+
 #include "breaks/vision/MatFrames.h"
 #include "breaks/vision/OnnxModel.h"
 #include "breaks/vision/OpenCvThreads.h"
@@ -14,7 +16,7 @@ PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(con
                                                                              core::ITimerFactory& timers)
     : timers_(timers),
       keypointModel_(modelFile(modelsFolder, kKeypointModelName)),
-      classifier_(loadPostureClassifier(modelsFolder)) {}
+      rules_(loadPostureClassifier(modelsFolder)) {}
 
 PostureMonitoringVideoProcessingChain::~PostureMonitoringVideoProcessingChain() { stopProcessing(); }
 
@@ -58,6 +60,13 @@ void PostureMonitoringVideoProcessingChain::stopWorker() {
   worker_.join();
 }
 
+void PostureMonitoringVideoProcessingChain::setCalibration(const PostureCalibration& calibration) {
+  std::lock_guard lock(workMutex_);
+  newCalibration_ = calibration;
+}
+
+void PostureMonitoringVideoProcessingChain::recalibrate() { setCalibration({}); }
+
 void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
   // Kept as it came: only the frame a tick takes is ever converted.
   std::lock_guard lock(frameMutex_);
@@ -86,21 +95,25 @@ void PostureMonitoringVideoProcessingChain::work() {
     if (stopWork_) return;
     VideoFrame frame = std::move(*work_);
     work_.reset();
+    const std::optional<PostureCalibration> newCalibration = std::exchange(newCalibration_, std::nullopt);
     lock.unlock();
+    if (newCalibration) rules_->setCalibration(*newCalibration);
     std::optional<Posture> posture;
     std::string failure;
+    bool calibrated = false;
     try {
       const cv::Mat image = matOf(frame);
       if (!image.empty())
         runOpenCvOnThisThread([&] {
-          posture =
-              scorePosture(keypointModel_.predict(image), *classifier_, static_cast<double>(image.cols) / image.rows);
+          posture = scorePosture(keypointModel_.predict(image), *rules_, static_cast<double>(image.cols) / image.rows);
         });
+      calibrated = rules_->takeCalibrated();
     } catch (const PredictionError& error) {
       failure = error.what();
     }
     lock.lock();
     if (!failure.empty()) failed_ = true;  // a failed frame ends the stream
+    if (calibrated) deliverCalibration(rules_->calibration());
     if (posture || !failure.empty()) deliver(posture, failure);
   }
 }
@@ -115,6 +128,18 @@ void PostureMonitoringVideoProcessingChain::releaseContext() {
   else
     delete mainThreadContext_;
   mainThreadContext_ = nullptr;
+}
+
+void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCalibration& calibration) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [this, context = mainThreadContext_, calibration] {
+        if (context->detached || !delegate_) return;
+        context->delivering = true;
+        delegate_->didCalibrate(calibration);
+        context->delivering = false;
+      },
+      Qt::QueuedConnection);
 }
 
 void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {

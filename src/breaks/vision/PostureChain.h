@@ -22,8 +22,9 @@ namespace norv::breaks {
 
 // Turns camera frames into posture scores: at most one frame every 5 seconds (the
 // newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
-// scored by the nose rule or the classifier on a worker thread of its own; results
-// reach the delegate on the thread that built the chain (the GUI thread).
+// scored by the posture rules against the user's calibrated upright pose on a worker
+// thread of its own; results and new calibrations reach the delegate on the thread that
+// built the chain (the GUI thread).
 class PostureMonitoringVideoProcessingChain final : public IPostureChain {
  public:
   static constexpr std::chrono::seconds kFrameInterval{5};
@@ -42,6 +43,8 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void startProcessing() override;
   void stopProcessing() override;
   bool isProcessing() const override { return subscription_.isActive(); }
+  void setCalibration(const PostureCalibration& calibration) override;
+  void recalibrate() override;
 
   // The subscriber: keeps the newest frame for the next tick. Any thread.
   void offerFrame(const VideoFrame& frame);
@@ -50,13 +53,14 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void tick();
   void work();
   void deliver(std::optional<Posture> posture, std::string failure);
+  void deliverCalibration(const PostureCalibration& calibration);
   void endRun();
   void stopWorker();
   void releaseContext();
 
   core::ITimerFactory& timers_;
   KeypointModel keypointModel_;
-  std::unique_ptr<IPostureClassifier> classifier_;
+  std::unique_ptr<PostureRules> rules_;
   PostureMonitoringVideoProcessingChainDelegate* delegate_ = nullptr;
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;
@@ -76,6 +80,8 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   std::optional<VideoFrame> work_;
   bool stopWork_ = false;
   bool failed_ = false;
+  // For the worker's next frame: a calibration to take, or one to forget.
+  std::optional<PostureCalibration> newCalibration_;
   std::thread worker_;
 };
 

@@ -8,13 +8,7 @@
 namespace norv::breaks {
 
 bool eyesVisible(const Keypoints& keypoints) {
-  return keypoints[kLeftEye].score > 0.3f && keypoints[kRightEye].score > 0.3f;
-}
-
-std::optional<Posture> noseRule(const Keypoints& keypoints) {
-  if (!(std::fabs(keypoints[kLeftShoulder].x - keypoints[kRightShoulder].x) > 0.1f)) return std::nullopt;
-  if (keypoints[kNose].y > 0.6f) return Posture{1, 1, 0};
-  return Posture{0, 0, 1};
+  return keypoints[kLeftEye].score > 0.3f || keypoints[kRightEye].score > 0.3f;
 }
 
 std::vector<float> flattenKeypoints(const Keypoints& keypoints) {
@@ -46,15 +40,15 @@ Posture PostureClassifierModel::predict(const Keypoints& keypoints) {
   return Posture{scores[0], scores[1], scores[2]};
 }
 
-std::unique_ptr<IPostureClassifier> loadPostureClassifier(const ModelFolders& folders) {
+std::unique_ptr<PostureRules> loadPostureClassifier(const ModelFolders& folders) {
   if (folders.has(kPostureClassifierName))
-    return std::make_unique<PostureClassifierModel>(folders.file(kPostureClassifierName));
+    return std::make_unique<PostureRules>(
+        std::make_unique<PostureClassifierModel>(folders.file(kPostureClassifierName)));
   return std::make_unique<PostureRules>();
 }
 
 std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifier& classifier, double frameAspect) {
   if (!eyesVisible(keypoints)) return std::nullopt;
-  if (auto byNose = noseRule(keypoints)) return byNose;
   return classifier.predict(keypoints, frameAspect);
 }
 

@@ -10,15 +10,13 @@
 #include "breaks/vision/IPostureClassifier.h"
 #include "breaks/vision/KeypointModel.h"
 #include "breaks/vision/OnnxModel.h"
+#include "breaks/vision/PostureRules.h"
 
 namespace norv::breaks {
 
-// A frame is scored only when both eyes were seen with a score above 0.3.
+// A frame is scored only when an eye was seen with a score above 0.3 (facing the camera the
+// rules want both).
 bool eyesVisible(const Keypoints& keypoints);
-
-// With the shoulders more than a tenth of the image apart, the nose height decides:
-// a nose below 0.6 of the image height is poor posture. None: the classifier decides.
-std::optional<Posture> noseRule(const Keypoints& keypoints);
 
 // The 51 classifier inputs: x, y, score of each keypoint in order.
 std::vector<float> flattenKeypoints(const Keypoints& keypoints);
@@ -35,11 +33,11 @@ class PostureClassifierModel final : public IPostureClassifier {
   cv::dnn::Net net_;
 };
 
-// The trained classifier where the folders hold one (throws ModelLoadError when it cannot be
-// used), else the rules.
-std::unique_ptr<IPostureClassifier> loadPostureClassifier(const ModelFolders& folders);
+// The rules, with the trained classifier for side views where the folders hold one (throws
+// ModelLoadError when it cannot be used).
+std::unique_ptr<PostureRules> loadPostureClassifier(const ModelFolders& folders);
 
-// Gate, then the nose rule or the classifier. None when the frame is skipped.
+// Gate, then the classifier. None when the frame is skipped.
 std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifier& classifier,
                                     double frameAspect = 1.0);
 

@@ -48,6 +48,11 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
           [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
   frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
   rows->addWidget(frequencyRow_);
+  // The camera modes measure against the user's own upright pose.
+  auto* recalibrate = new ui::SecondaryButton(QStringLiteral("Recalibrate"), [this] { model_.recalibrate(); });
+  recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
+  recalibrateRow_ = controlRow(QString(), QStringLiteral("Sit up straight, then choose Recalibrate"), recalibrate);
+  rows->addWidget(recalibrateRow_);
 
   // The permission block: the undetermined form until the answer comes, then the answer.
   permission_ = new QWidget;
@@ -108,6 +113,7 @@ void PostureMonitoringSettingsView::refresh() {
   const auto text = core::description(model_.mode());
   description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
   frequencyRow_->setVisible(model_.showsFrequency());
+  recalibrateRow_->setVisible(model_.showsRecalibrate());
   showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
   permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ != NotificationPermission::authorized);
 }

@@ -53,6 +53,8 @@ class PostureMonitoringSettingsView : public QWidget {
   QLabel* description_ = nullptr;
   QLabel* unavailable_ = nullptr;  // why the switch shows off
   QWidget* frequencyRow_ = nullptr;
+  QWidget* recalibrateRow_ = nullptr;  // "Sit up straight, then choose Recalibrate"
+
   QComboBox* frequency_ = nullptr;
   QWidget* permission_ = nullptr;
   QAbstractButton* permissionButton_ = nullptr;

@@ -9,8 +9,13 @@ namespace norv::screens {
 PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::AppState& state,
                                                                        shell::IAlertManager& alerts,
                                                                        const breaks::IPostureAvailability* availability,
+                                                                       std::function<void()> recalibrate,
                                                                        QObject* parent)
-    : QObject(parent), state_(state), alerts_(alerts), availability_(availability) {
+    : QObject(parent),
+      state_(state),
+      alerts_(alerts),
+      availability_(availability),
+      recalibrate_(std::move(recalibrate)) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
   if (availability_) availability_->onPostureAvailabilityChanged(this, [this] { emit settingsChanged(); });
 }
@@ -69,6 +74,14 @@ QString PostureMonitoringSettingsViewModel::modeLabel(core::PostureMonitoringMod
   const auto raw = core::rawValue(mode);
   const QString text = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
   return text.left(1).toUpper() + text.mid(1);
+}
+
+bool PostureMonitoringSettingsViewModel::showsRecalibrate() const {
+  return recalibrate_ && state_.settings().postureMonitoringSettings.mode != core::PostureMonitoringMode::reminder;
+}
+
+void PostureMonitoringSettingsViewModel::recalibrate() {
+  if (recalibrate_) recalibrate_();
 }
 
 }  // namespace norv::screens

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace norv::core {
@@ -40,10 +41,11 @@ inline constexpr std::array<ReminderChoice, 8> kReminderChoices{{{"Every 5 minut
 class PostureMonitoringSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  // `availability`, when given, tells why camera monitoring cannot run.
+  // `availability`, when given, tells why camera monitoring cannot run; `recalibrate`, when
+  // given, has the camera modes take the user's upright pose again.
   PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts,
                                      const breaks::IPostureAvailability* availability = nullptr,
-                                     QObject* parent = nullptr);
+                                     std::function<void()> recalibrate = {}, QObject* parent = nullptr);
 
   // The switch: on only while posture monitoring is switched on and can run (the reminders
   // need no camera; the other modes do).
@@ -60,6 +62,10 @@ class PostureMonitoringSettingsViewModel : public QObject {
   // every mode that speaks through notifications.
   bool showsFrequency() const;
   bool showsPermissionBlock() const;
+  // The camera modes measure posture against the user's own upright pose: "Recalibrate" takes
+  // it again.
+  bool showsRecalibrate() const;
+  void recalibrate();
   // The index of the stored interval among the choices; none when it is none of them.
   std::optional<int> reminderChoiceIndex() const;
   // The mode's label in the menu: its stored raw value, in lower case.
@@ -72,6 +78,7 @@ class PostureMonitoringSettingsViewModel : public QObject {
   core::AppState& state_;
   shell::IAlertManager& alerts_;
   const breaks::IPostureAvailability* availability_;
+  std::function<void()> recalibrate_;
 };
 
 }  // namespace norv::screens

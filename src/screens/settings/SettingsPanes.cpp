@@ -65,7 +65,8 @@ QWidget* SettingsPanes::make(TabType tab) {
                                      s_.pickBreakImage);
     case TabType::postureMonitoring:
       return own<PostureMonitoringSettingsView>(
-          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability), s_.notificationAccess);
+          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.recalibratePosture),
+          s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(
           new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocker, *s_.htmlPicker, alerts));

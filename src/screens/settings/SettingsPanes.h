@@ -66,6 +66,7 @@ struct SettingsPaneServices {
   ImagePicker pickBreakImage;
   NotificationAccess notificationAccess;
   const breaks::IPostureAvailability* postureAvailability = nullptr;
+  std::function<void()> recalibratePosture;
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;

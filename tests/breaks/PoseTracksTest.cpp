@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "breaks/vision/ExerciseRules.h"
+#include "breaks/vision/ExerciseTracker.h"
+#include "breaks/vision/PostureRules.h"
+#include "breaks/vision/PostureScoring.h"
+#include "tests/fixtures/vision/PoseTracks.h"
+
+// The posture and exercise rules on keypoint tracks of a 3-D body seen by a pinhole camera
+// (tests/fixtures/vision/PoseTracks): where the camera stands, how it leans and how wide its
+// picture is must not change what the rules say about the person in front of it.
+namespace norv::breaks {
+namespace {
+
+using namespace test::tracks;
+
+struct Scored {
+  double time;
+  Posture posture;
+};
+
+// The posture path the app runs on each scored frame.
+std::vector<Scored> scorePostures(const Track& track, PostureRules& rules) {
+  std::vector<Scored> scored;
+  for (const auto& f : track)
+    if (auto p = scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height))
+      scored.push_back({f.time, *p});
+  return scored;
+}
+
+struct SittingCase {
+  const char* name;
+  Sitting pose;
+  bool poor;
+};
+const SittingCase kSittings[] = {
+    {"upright", kUpright, false},
+    {"typing", kTyping, false},
+    {"slouched", kSlouched, true},
+    {"head forward", kHeadForward, true},
+};
+
+std::string describe(const Camera& c, View view) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s, camera %.2f m up, %.2f m away, tilted %+.0f deg, turned %.0f deg, %s",
+                view == View::front ? "facing" : "side-on", c.height, c.distance, c.pitch, c.roll,
+                c.aspect > 1.5 ? "16:9" : "4:3");
+  return text;
+}
+
+// Half a minute upright (calibration), then the pose for 40 s, one frame every 5 s as the
+// app takes them: after the three smoothed scores have moved on, every score says the same.
+TEST(PoseTracksTest, PostureIsJudgedAgainstTheUsersOwnUprightPoseWhereverTheCameraIs) {
+  int checked = 0;
+  for (View view : {View::front, View::side})
+    for (double height : {0.35, 0.45, 0.55})
+      for (double distance : {0.6, 0.7, 0.8})
+        for (double pitch : {-6.0, 0.0, 3.0})
+          for (double aspect : {4.0 / 3.0, 16.0 / 9.0}) {
+            // The far camera level with the eyes sees the least of a head pushed forward.
+            if (height > 0.5 && distance > 0.75) continue;
+            Camera camera{height, distance, 0, pitch, aspect > 1.5 ? 5.0 : 0.0, aspect};
+            for (const auto& c : kSittings)
+              for (unsigned seed : {1u, 2u}) {
+                SCOPED_TRACE(describe(camera, view) + ": " + c.name + ", seed " + std::to_string(seed));
+                PostureRules rules;
+                const auto scored =
+                    scorePostures(sittingTrack({{kUpright, 30, camera}, {c.pose, 40, camera}}, view, 0.2, seed), rules);
+                ASSERT_FALSE(scored.empty());
+                for (const auto& s : scored) {
+                  if (s.time < 30) {
+                    EXPECT_GT(s.posture.postureScore, 0.5f) << "while upright, at " << s.time << " s";
+                  } else if (s.time >= 45) {
+                    EXPECT_EQ(s.posture.postureScore <= 0.5f, c.poor) << "at " << s.time << " s";
+                  }
+                }
+                ++checked;
+              }
+          }
+  EXPECT_GT(checked, 500);
+}
+
+// Calibrated, then the camera is moved: the lid tilted back or forward, the picture turned (facing
+// the camera), the user moving along the desk or closer to it. Upright stays good; slouching is still seen.
+TEST(PoseTracksTest, MovingTheCameraOrTheChairAfterCalibrationChangesNoVerdict) {
+  const Camera start{0.45, 0.65, 0, 0, 0, 4.0 / 3.0};
+  struct Move {
+    const char* name;
+    Camera camera;
+    double sideways;
+  } moves[] = {
+      {"lid tilted back", {0.45, 0.65, 0, 3, 0, 4.0 / 3.0}, 0},
+      {"lid tilted forward", {0.45, 0.65, 0, -6, 0, 4.0 / 3.0}, 0},
+      {"picture turned", {0.45, 0.65, 0, 0, 6, 4.0 / 3.0}, 0},
+      {"moved sideways", {0.45, 0.65, 0, 0, 0, 4.0 / 3.0}, 0.15},
+      {"moved closer", {0.45, 0.55, 0, 0, 0, 4.0 / 3.0}, 0},
+      {"moved further", {0.45, 0.8, 0, 0, 0, 4.0 / 3.0}, 0},
+  };
+  for (View view : {View::front, View::side})
+    for (const auto& move : moves)
+      for (const auto& [pose, poor] : {std::pair{kUpright, false}, std::pair{kSlouched, true}}) {
+        // Side-on nothing in the picture shows which way is up but the picture itself.
+        if (view == View::side && move.camera.roll != 0) continue;
+        SCOPED_TRACE(std::string(view == View::front ? "facing, " : "side-on, ") + move.name +
+                     (poor ? ", slouched" : ", upright"));
+        Sitting moved = pose;
+        moved.sideways = move.sideways;
+        PostureRules rules;
+        const auto scored =
+            scorePostures(sittingTrack({{kUpright, 30, start}, {moved, 40, move.camera}}, view, 0.2, 3), rules);
+        for (const auto& s : scored) {
+          if (s.time >= 45) {
+            EXPECT_EQ(s.posture.postureScore <= 0.5f, poor) << "at " << s.time << " s";
+          }
+        }
+      }
+}
+
+// Side-on at a desk the hips are below the picture, and the model puts them on its edge with a
+// fair score: they must not be taken for hips.
+TEST(PoseTracksTest, HipsOnTheFramesEdgeAreNotUsed) {
+  const Camera camera{0.45, 0.65, 0, 0, 0, 4.0 / 3.0};
+  const auto track = sittingTrack({{kUpright, 10, camera}}, View::side, 1, 4);
+  int onEdge = 0;
+  for (const auto& f : track) {
+    const auto m = PostureRules::measure(f.keypoints, static_cast<double>(f.width) / f.height);
+    const bool edge = f.keypoints[kRightHip].y > 0.98f && f.keypoints[kRightHip].score >= 0.2f;
+    onEdge += edge;
+    EXPECT_EQ(m.view, PostureRules::View::side);
+    EXPECT_FALSE(m.hipUsable);
+  }
+  EXPECT_GT(onEdge, 0) << "the fixture should show the model's edge hips";
+}
+
+// A user calibrated while slouching is told after choosing Recalibrate while upright.
+TEST(PoseTracksTest, RecalibrateTakesTheNextSteadyFrames) {
+  const Camera camera{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  PostureRules rules;
+  const auto slouchedFirst = scorePostures(sittingTrack({{kSlouched, 60, camera}}, View::front, 0.2, 5), rules);
+  ASSERT_FALSE(slouchedFirst.empty());
+  EXPECT_GT(slouchedFirst.back().posture.postureScore, 0.5f) << "a slouched calibration is the measure";
+  rules.recalibrate();
+  EXPECT_FALSE(rules.calibration().frontal);
+  const auto after =
+      scorePostures(sittingTrack({{kUpright, 30, camera}, {kSlouched, 40, camera}}, View::front, 0.2, 6), rules);
+  ASSERT_FALSE(after.empty());
+  EXPECT_LE(after.back().posture.postureScore, 0.5f);
+  EXPECT_TRUE(rules.takeCalibrated());
+  EXPECT_FALSE(rules.takeCalibrated()) << "told once";
+}
+
+// The old rule's verdict was the nose's height in the frame: framed lower, an upright user was
+// "poor" every time. Now the framing does not matter.
+TEST(PoseTracksTest, AnUprightUserFramedLowIsGood) {
+  // A wide-angle camera, the lid tilted back: the user sits low in the picture.
+  Camera low{0.45, 0.7, 0, 16, 0, 4.0 / 3.0};
+  low.verticalFieldOfView = 70;
+  const auto track = sittingTrack({{kUpright, 60, low}}, View::front, 0.2, 7);
+  ASSERT_GT(track.back().keypoints[kNose].y, 0.6f) << "the nose must sit low in the frame for this case";
+  PostureRules rules;
+  for (const auto& s : scorePostures(track, rules)) {
+    EXPECT_GT(s.posture.postureScore, 0.5f);
+  }
+}
+
+struct Counted {
+  int repetitions = 0;
+  int others = 0;  // repetitions of other exercises
+};
+
+Counted countRepetitions(const Track& track, Activity activity) {
+  ExerciseTracker tracker(std::make_shared<ExerciseRules>());
+  for (const auto& f : track) {
+    const auto pose = Pose::fromObservation(bodyFromKeypoints(f.keypoints));
+    tracker.addFrame(f.time, pose ? pose->multiArray : std::nullopt, static_cast<double>(f.width) / f.height);
+  }
+  Counted counted;
+  for (auto exercise : {WorkoutExercise::jumpingJacks, WorkoutExercise::burpees, WorkoutExercise::lunges}) {
+    const bool mine = rawValue(exercise) == activityName(activity);
+    (mine ? counted.repetitions : counted.others) += tracker.count(exercise);
+  }
+  return counted;
+}
+
+TEST(PoseTracksTest, EachRepetitionCountsOnceAtAnyFrameRate) {
+  const struct {
+    Activity activity;
+    int repetitions;
+  } exercises[] = {{Activity::jumpingJacks, 20}, {Activity::burpees, 6}, {Activity::lunges, 8}};
+  for (const auto& e : exercises)
+    for (View view : {View::front, View::side})
+      for (double fps : {6.0, 12.0, 30.0})
+        for (double aspect : {4.0 / 3.0, 16.0 / 9.0}) {
+          SCOPED_TRACE(std::string(activityName(e.activity)) + (view == View::front ? ", facing" : ", side-on") + ", " +
+                       std::to_string(static_cast<int>(fps)) + " fps" + (aspect > 1.5 ? ", 16:9" : ", 4:3"));
+          Track track;
+          const auto truth = exerciseTrack(e.activity, e.repetitions, view, fps, aspect, 11, track);
+          const auto counted = countRepetitions(track, e.activity);
+          EXPECT_NEAR(counted.repetitions, truth.repetitions, 1);
+          EXPECT_EQ(counted.others, 0);
+        }
+}
+
+TEST(PoseTracksTest, StandingTypingWalkingAndSquatsNeverCount) {
+  for (Activity activity : {Activity::standing, Activity::walking, Activity::squats})
+    for (View view : {View::front, View::side})
+      for (double fps : {6.0, 30.0}) {
+        SCOPED_TRACE(std::string(activityName(activity)) + (view == View::front ? ", facing" : ", side-on") + ", " +
+                     std::to_string(static_cast<int>(fps)) + " fps");
+        Track track;
+        exerciseTrack(activity, 10, view, fps, 16.0 / 9.0, 12, track);
+        const auto counted = countRepetitions(track, activity);
+        EXPECT_EQ(counted.repetitions + counted.others, 0);
+      }
+  for (double fps : {6.0, 30.0}) {
+    const auto typing = sittingTrack({{kTyping, 40, Camera{}}}, View::front, fps, 13);
+    const auto counted = countRepetitions(typing, Activity::standing);
+    EXPECT_EQ(counted.others, 0) << "typing at " << fps << " fps";
+  }
+}
+
+}  // namespace
+}  // namespace norv::breaks
