@@ -1,6 +1,6 @@
 // What the package installs for the browsers, as a browser on a real system finds it, with no
-// switch of the test's own: Debian's Chromium loads the unpacked extension from its system
-// folder of extensions, Firefox ESR from its system-wide one (unsigned, enabled, signature
+// switch of the test's own: Debian's Chromium installs the signed extension its managed policy
+// names, Firefox ESR from its system-wide one (unsigned, enabled, signature
 // checks left on), and both start the host from its system-wide manifest.
 
 #include <gtest/gtest.h>

@@ -21,8 +21,8 @@ class HeadlessChromium final : public TestBrowser {
 
   // The extension loaded unpacked from the build, the host's manifest in the profile.
   explicit HeadlessChromium(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
-  // The extension and the host only where the package puts them: Debian's Chromium (its start
-  // script) loads the extensions of /usr/share/chromium/extensions by itself.
+  // The extension and the host only where the package puts them: Debian's Chromium installs the
+  // extension its managed policy names (/etc/chromium/policies/managed) by itself.
   HeadlessChromium(platform::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
   std::string name() const override { return "chromium"; }
@@ -48,8 +48,10 @@ class HeadlessChromium final : public TestBrowser {
     arguments << extraArguments_;
     if (allowPrivate_) {
       std::filesystem::create_directories(profile / "Default");
+      // The policy installs the extension signed, under the id of the key that signed it.
+      const std::string id = installed_ ? NORV_EXTENSION_CRX_ID : NORV_EXTENSION_ID;
       std::ofstream(profile / "Default" / "Preferences")
-          << R"({"extensions":{"settings":{")" NORV_EXTENSION_ID R"(":{"incognito":true}}}})";
+          << R"({"extensions":{"settings":{")" << id << R"(":{"incognito":true}}}})";
     }
     if (installed_) {
       arguments.append(startUrl);
