@@ -22,10 +22,16 @@ QString PrivateWindowNotice::howToAllow(const std::string& browser) {
                "Sites stay open in %1's private windows. To block them there too, open about:addons, "
                "choose Norv, and set \"Run in Private Windows\" to Allow.")
         .arg(name);
-  return QStringLiteral(
-             "Sites stay open in %1's Incognito windows. To block them there too, open "
-             "chrome://extensions, choose Details under Norv, and switch on \"Allow in Incognito\".")
-      .arg(name);
+  QString steps = QStringLiteral(
+                      "Sites stay open in %1's Incognito windows. To block them there too, open "
+                      "chrome://extensions, choose Details under Norv, and switch on \"Allow in Incognito\".")
+                      .arg(name);
+  // Debian's Chromium installs Norv by its policy and keeps it on; an extension loaded by hand
+  // goes off at that switch until the browser restarts.
+  if (name.contains(QLatin1String("Chrome"), Qt::CaseInsensitive))
+    steps += QStringLiteral(" %1 then switches Norv off until it restarts: do it before a session, and restart %1.")
+                 .arg(name);
+  return steps;
 }
 
 void PrivateWindowNotice::heard(const platform::ConnectedBrowser& browser) {

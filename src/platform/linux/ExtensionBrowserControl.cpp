@@ -55,7 +55,11 @@ std::filesystem::path ExtensionBrowserControl::socketPathFromEnvironment() {
 }
 
 ExtensionBrowserControl::ExtensionBrowserControl(std::filesystem::path socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), browsers_(std::make_unique<Browsers>()) {}
+    : QObject(parent),
+      socketPath_(std::move(socketPath)),
+      browsers_(std::make_unique<Browsers>()),
+      // Nothing blocked until told: a browser that kept rules from an earlier run drops them.
+      blockedLines_(browser::encodeBlockedSet(0, blocked_)) {}
 
 ExtensionBrowserControl::~ExtensionBrowserControl() {
   for (auto& browser : *browsers_) {
@@ -162,10 +166,8 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
       if (!std::exchange(it->introduced, true)) {
         qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:" << printable(it->name);
         // Before anything else: the browser blocks the set itself from now on.
-        if (!blockedLines_.empty()) {
-          sendBlockedSet(socket);
-          if (find(socket) == browsers_->end()) return;
-        }
+        sendBlockedSet(socket);
+        if (find(socket) == browsers_->end()) return;
       }
       const bool privateWindows = message->privateWindows.value_or(true);
       browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
@@ -238,7 +240,7 @@ core::Subscription ExtensionBrowserControl::observeFrontTabs(TabObserver observe
 }
 
 void ExtensionBrowserControl::setBlockedSet(const browser::BlockedSet& set) {
-  if (set == blocked_ && !blockedLines_.empty()) return;
+  if (set == blocked_) return;
   blocked_ = set;
   blockedLines_ = browser::encodeBlockedSet(++blockedSetId_, blocked_);
   std::vector<QLocalSocket*> sockets;
