@@ -51,6 +51,8 @@ class App:
     def __init__(self, path, block):
         self.hellos = []
         self.fronts = []
+        self.tabs = []
+        self.peers = []
         self.block = block
         self.server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.server.bind(path)
@@ -60,6 +62,7 @@ class App:
     def accept(self):
         while True:
             peer, _ = self.server.accept()
+            self.peers.append(peer)
             threading.Thread(target=self.serve, args=(peer,), daemon=True).start()
 
     def serve(self, peer):
@@ -80,6 +83,7 @@ class App:
                         peer.sendall(json.dumps(self.block).encode() + b"\n")
                 elif "front" in message:
                     self.fronts.append(message["front"].get("url", ""))
+                    self.tabs.append(message["front"].get("tab"))
 
 
 class DevTools:

@@ -111,18 +111,26 @@ function isBlockingPage(url, target) {
   return url.startsWith(OWN_PAGE) && !(blocked.page && target === pageFor(blocked.page));
 }
 
+// Whether `target` is a blocking page: this extension's, the app's copy, or the user's own.
+function isBlockingTarget(target) {
+  return target.startsWith(OWN_PAGE) || target.endsWith(OWN_PAGE_PATH) || (!!blocked.page && target === pageFor(blocked.page));
+}
+
 async function redirect(tabId, address) {
   const target = pageFor(address);
+  const blocking = isBlockingTarget(target);
   let from = "";
   try {
     const tab = await api.tabs.get(tabId);
     from = tab.pendingUrl || tab.url || "";
-    // Already there, or on its way: one redirect per tab and address.
-    if (isBlockingPage(from, target) || sentAway.get(tabId) === from) return;
   } catch {
     return;  // the tab is gone
   }
-  sentAway.set(tabId, from);
+  if (blocking) {
+    // Already there, or on its way: one redirect per tab and address.
+    if (isBlockingPage(from, target) || sentAway.get(tabId) === from) return;
+    sentAway.set(tabId, from);
+  }
   try {
     await api.tabs.update(tabId, { url: target });
   } catch {
