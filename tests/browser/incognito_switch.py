@@ -180,7 +180,7 @@ exec "$@"
 """
     profile = os.path.join(work, "profile")
     command = ["unshare", "-m", "sh", "-ec", overlay, "sh", root, prefix, CHROMIUM, "--no-sandbox", "--headless=new",
-               "--disable-gpu", f"--user-data-dir={profile}", "--no-first-run", "--disable-background-networking",
+               "--disable-gpu", f"--user-data-dir={profile}", "--no-first-run",
                "--disable-component-update", "--disable-sync", "--no-proxy-server",
                "--host-resolver-rules=MAP *.test 127.0.0.1", "--remote-debugging-pipe",
                f"http://allowed.test:{port}/start"]
@@ -210,18 +210,21 @@ exec "$@"
                 "location: i.location}))" % extension_id)
 
         def blocks_in(incognito):
-            # A tab of that kind goes to the blocked site; the browser's own rules send it to the blocking page.
-            worker = next(t["targetId"] for t in browser.targets()
-                          if t["type"] == "service_worker" and extension_id in t["url"])
-            session = browser.attach(worker)
+            # A new tab of that kind opens the blocked site; the browser's own rules send it to the
+            # blocking page. An off-the-record context of DevTools' stands for an Incognito window.
+            params = {"url": blocked + ("?incognito" if incognito else "?normal")}
+            if incognito:
+                params["browserContextId"] = browser.call("Target.createBrowserContext")["browserContextId"]
             before = len(Sites.asked)
-            browser.evaluate(session, "chrome.windows.create({url: '%s', incognito: %s}).then(() => 1)"
-                             % (blocked, "true" if incognito else "false"))
-            shown = eventually(lambda: browser.evaluate(
-                session, "chrome.tabs.query({}).then(tabs => tabs.some(t => t.incognito === %s && "
-                "(t.url || '').endsWith('/blocking-page.html')))" % ("true" if incognito else "false")))
+            tab = browser.call("Target.createTarget", params)["targetId"]
+
+            def shown():
+                return any(t["targetId"] == tab and t["url"].endswith("/blocking-page.html") for t in browser.targets())
+
+            ok = bool(eventually(shown, 20))
             asked = [a for a in Sites.asked[before:] if a.startswith("blocked.test")]
-            return bool(shown) and not asked
+            browser.call("Target.closeTarget", {"targetId": tab})
+            return ok and not asked
 
         for allowed in (True, False):
             hellos = len(app.hellos)

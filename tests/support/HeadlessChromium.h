@@ -39,7 +39,6 @@ class HeadlessChromium final : public TestBrowser {
                              QStringLiteral("--disable-gpu"),
                              QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.string()),
                              QStringLiteral("--no-first-run"),
-                             QStringLiteral("--disable-background-networking"),
                              QStringLiteral("--disable-component-update"),
                              QStringLiteral("--disable-sync"),
                              QStringLiteral("--no-proxy-server"),
@@ -54,6 +53,7 @@ class HeadlessChromium final : public TestBrowser {
           << R"({"extensions":{"settings":{")" << id << R"(":{"incognito":true}}}})";
     }
     if (installed_) {
+      // The policy's extension comes through the extension updater, which this switch stops.
       arguments.append(startUrl);
       return runInstalled(*installed_, "chromium", QString::fromLatin1(kProgram), arguments, environment(profile));
     }
@@ -62,7 +62,7 @@ class HeadlessChromium final : public TestBrowser {
     std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "chromium" / kHostManifest,
                                profile / "NativeMessagingHosts" / kHostManifest);
     const QString extension = QStringLiteral(NORV_EXTENSION_DIR);
-    arguments << QStringLiteral("--load-extension=") + extension
+    arguments << QStringLiteral("--disable-background-networking") << QStringLiteral("--load-extension=") + extension
               << QStringLiteral("--disable-extensions-except=") + extension << startUrl;
     run(QString::fromLatin1(kProgram), arguments, environment(profile));
     return {};
