@@ -192,7 +192,7 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
     app.navigate(tabs[0], address.toStdString());
     EXPECT_TRUE(blockingPageInFront()) << "front tab shows " << frontUrl();
   }
-  for (auto i = asked; i < static_cast<std::size_t>(site.requests().size()); ++i)
+  for (auto i = asked; i < site.requests().size(); ++i)
     ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(static_cast<int>(i)).toStdString();
 }
 

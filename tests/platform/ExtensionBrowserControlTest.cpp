@@ -224,7 +224,8 @@ TEST_F(ExtensionBrowserControlTest, PushesEachReportAsItArrivesAndTellsWhoKeepsI
   tabs = control.observeFrontTabs([&](const BrowserTab& tab) { control.navigate(tab, "file:///page.html"); });
   ASSERT_TRUE(peer.send(R"({"front":{"tab":4,"url":"https://b.test/"}})"
                         "\n"));
-  EXPECT_EQ(linesAt(peer, 1), (std::vector<std::string>{R"({"navigate":{"tab":4,"url":"file:///page.html"}})"}));
+  EXPECT_EQ(linesAt(peer, 2), (std::vector<std::string>{R"({"block":{"last":true,"rules":[],"set":0}})",
+                                                        R"({"navigate":{"tab":4,"url":"file:///page.html"}})"}));
 }
 
 TEST_F(ExtensionBrowserControlTest, ConnectionsThatOnlySayHelloNeverKeepARealBrowserOut) {
@@ -252,7 +253,8 @@ TEST_F(ExtensionBrowserControlTest, ConnectionsThatOnlySayHelloNeverKeepARealBro
   idle.clear();
   ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
   control.navigate(tabsOf(control)[0], "file:///page.html");
-  EXPECT_EQ(linesAt(*real, 1), (std::vector<std::string>{R"({"navigate":{"tab":1,"url":"file:///page.html"}})"}));
+  EXPECT_EQ(linesAt(*real, 2), (std::vector<std::string>{R"({"block":{"last":true,"rules":[],"set":0}})",
+                                                         R"({"navigate":{"tab":1,"url":"file:///page.html"}})"}));
 }
 
 TEST_F(ExtensionBrowserControlTest, DropsABrowserThatStopsReadingOnceItsQueueIsFull) {
@@ -272,17 +274,12 @@ TEST_F(ExtensionBrowserControlTest, DropsABrowserThatStopsReadingOnceItsQueueIsF
   EXPECT_TRUE(log.contains(QStringLiteral("stopped reading")));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ExtensionBrowserControlTest, EveryBrowserGetsTheBlockedSetOnceItSaysHelloAndAgainAtEachChange) {
   using norv::browser::BlockRule;
   norv::browser::BlockedSet set{{BlockRule{BlockRule::Kind::hosts, {"x.com"}, {}, {}}}, {}};
   control.setBlockedSet(set);
   auto chromium = host("Chromium");
-  EXPECT_EQ(linesAt(*chromium, 1),
-            (std::vector<std::string>{R"({"block":{"last":true,"rules":[{"hosts":["x.com"]}],"set":1}})"}));
+  EXPECT_EQ(blockedSetAtHello, R"({"block":{"last":true,"rules":[{"hosts":["x.com"]}],"set":1}})");
 
   // The same set again says nothing; a new one reaches every browser, those that came later too.
   control.setBlockedSet(set);
