@@ -238,7 +238,9 @@ function putInForce(set) {
   applying = applying
     .then(() => applyRules(set))
     .catch(() => {})
-    .then(() => sendAwayBlockedTabs(set));
+    .then(() => sendAwayBlockedTabs(set))
+    .then(sendOnHeldTabs)
+    .catch(() => {});
   return applying;
 }
 
@@ -256,6 +258,26 @@ async function sendAwayBlockedTabs(set) {
     if (typeof url === "string" && isBlocked(rules, url)) redirect(tab.id, set.page || OWN_PAGE);
   }
 }
+
+// Chromium holds the tabs it opens at its start (a page named on its command line, a restored
+// one) while an extension with request rules starts, and may never send them on. Such a tab is
+// sent on once the blocked set is in force, or a few seconds on when no app answers.
+let heldTabsSent = false;
+async function sendOnHeldTabs() {
+  if (heldTabsSent) return;
+  heldTabsSent = true;
+  let tabs = [];
+  try {
+    tabs = await api.tabs.query({});
+  } catch {
+    return;
+  }
+  for (const tab of tabs) {
+    if (tab.url || !tab.pendingUrl || tab.status !== "complete" || sentAway.has(tab.id)) continue;
+    api.tabs.update(tab.id, { url: tab.pendingUrl }).catch(() => {});
+  }
+}
+setTimeout(sendOnHeldTabs, 3000);
 
 function onBlock(part) {
   if (!Number.isInteger(part?.set) || !Array.isArray(part.rules)) return;
