@@ -261,11 +261,9 @@ async function sendAwayBlockedTabs(set) {
 
 // Chromium holds the tabs it opens at its start (a page named on its command line, a restored
 // one) while an extension with request rules starts, and may never send them on. Such a tab is
-// sent on once the blocked set is in force, or a few seconds on when no app answers.
-let heldTabsSent = false;
+// sent on, once, when the blocked set is in force, or a few seconds on when no app answers.
+const heldTabsSent = new Set();
 async function sendOnHeldTabs() {
-  if (heldTabsSent) return;
-  heldTabsSent = true;
   let tabs = [];
   try {
     tabs = await api.tabs.query({});
@@ -273,11 +271,13 @@ async function sendOnHeldTabs() {
     return;
   }
   for (const tab of tabs) {
-    if (tab.url || !tab.pendingUrl || tab.status !== "complete" || sentAway.has(tab.id)) continue;
+    if (tab.url || !tab.pendingUrl || heldTabsSent.has(tab.id) || sentAway.has(tab.id)) continue;
+    heldTabsSent.add(tab.id);
     api.tabs.update(tab.id, { url: tab.pendingUrl }).catch(() => {});
   }
 }
 setTimeout(sendOnHeldTabs, 3000);
+setTimeout(sendOnHeldTabs, 10000);
 
 function onBlock(part) {
   if (!Number.isInteger(part?.set) || !Array.isArray(part.rules)) return;
