@@ -79,17 +79,14 @@ TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstal
       },
       kBrowserLimit));
 
-  // Chromium opens the app's local page; Firefox lets no extension do so: its tab shows the
-  // extension's own copy of the page.
+  // Neither lets the installed extension open a local page (Chromium keeps the extension its
+  // policy installs from local files): the tab shows the extension's own copy of the page.
   const auto data = norv::test::makeTempDir("data");
   norv::test::writeFile(data / "blocking-page.html", "<title>Blocked by Norv</title>");
   const std::string local = "file://" + (data / "blocking-page.html").string();
   app.navigate(tabs[0], local);
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] {
-        return GetParam() == Browser::chromium ? frontUrl() == local : norv::test::isBlockingPage(frontUrl(), "");
-      },
-      kBrowserLimit))
+  EXPECT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), ""); }, kBrowserLimit))
       << "front tab shows " << frontUrl();
 }
 
