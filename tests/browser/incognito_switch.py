@@ -188,6 +188,7 @@ exec "$@"
     env = {**os.environ, "XDG_RUNTIME_DIR": runtime, "DBUS_SESSION_BUS_ADDRESS": no_bus,
            "DBUS_SYSTEM_BUS_ADDRESS": no_bus}
     env.pop("DISPLAY", None)
+    os.makedirs(output, exist_ok=True)
     with open(os.path.join(output, f"chromium-incognito-{os.getpid()}.log"), "w") as log:
         browser = DevTools(command, env, log)
     failures = []
