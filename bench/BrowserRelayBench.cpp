@@ -1,9 +1,9 @@
 // How fast tabs travel between a real browser and the app through the Norv extension and
 // its native messaging host: from a page's request to its address reaching the app, from a
-// redirect request to the new page (its request, and its address at the app), and from a
-// blocked page's request (the user pressed Enter) to the blocking page: its request when it is
-// a loopback page, and the app's blocker's redirect to the extension's page as the app hears it.
-// Loopback pages only; Firefox ESR too where it runs. Prints figures, asserts nothing.
+// redirect request to the new page (its request, and its address at the app), and from Enter on
+// a blocked site during a session to the blocking page's address at the app, with how many
+// requests the blocked site received meanwhile (none is the goal). Loopback pages only; Firefox
+// ESR too where it runs. Prints figures and the machine's load, asserts nothing.
 //
 //   build/dev/bin/browser_relay_bench [--rounds N]
 
@@ -20,7 +20,6 @@
 #include "core/time/Clock.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/TabBlockRule.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"
@@ -95,26 +94,11 @@ void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, 
     redirectToApp.push_back(between(asked, *reported));
     loadToApp.push_back(between(*requested, *reported));
   }
-  // Enter on a blocked address: the tab rule acts on the report as it arrives.
-  std::vector<double> enterToBlockingRequest, enterToBlockingPage;
-  {
-    const QString blockingPage = url("allowed.test", 9999);
-    const norv::focus::TabBlockRule rule(norv::core::BlockList({"blocked.test"}), false, blockingPage.toStdString());
-    auto reports = app.observeFrontTabs([&](const norv::platform::BrowserTab& tab) {
-      if (rule.matches(tab.url)) app.navigate(tab, rule.redirectTarget());
-    });
-    for (int round = 1; round <= rounds; ++round) {
-      const auto tabs = norv::test::frontTabsOf(app);
-      if (tabs.size() != 1) break;
-      const qsizetype before = pages.requests().size();
-      app.navigate(tabs[0], url("blocked.test", 1000 + round).toStdString());
-      const auto entered =
-          whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-%1").arg(1000 + round)); });
-      const auto blocked = whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-9999")); });
-      whenHolds([&] { return frontUrl() == blockingPage.toStdString(); });
-      if (entered && blocked) enterToBlockingRequest.push_back(between(*entered, *blocked));
-    }
-  }
+  // Enter on a blocked address during a session: the browser's own rules, which the app's blocker
+  // handed over, send it to the blocking page before any request. Timed from Enter (the tab told
+  // to go there) to the blocking page's address at the app.
+  std::vector<double> enterToBlockingPage;
+  int blockedRequests = 0;
   {
     norv::focus::BlockingPage page(norv::test::makeTempDir("bench-data"));
     norv::focus::BrowserWebsiteBlocker blocker(app, page);
@@ -127,19 +111,19 @@ void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, 
       const auto now = norv::test::frontTabsOf(app);
       if (now.size() != 1) break;
       const qsizetype before = pages.requests().size();
+      const auto entered = kClock.steadyNow();
       app.navigate(now[0], url("blocked.test", 3000 + round).toStdString());
-      const auto entered =
-          whenHolds([&] { return requestedAfter(before, QStringLiteral("/page-%1").arg(3000 + round)); });
       const auto shown = whenHolds([&] { return norv::test::isBlockingPage(frontUrl(), page.fallbackURL()); });
-      if (entered && shown) enterToBlockingPage.push_back(between(*entered, *shown));
+      if (shown) enterToBlockingPage.push_back(between(entered, *shown));
+      if (requestedAfter(before, QStringLiteral("/page-%1").arg(3000 + round))) ++blockedRequests;
     }
   }
   std::printf("%s\n", title);
   print("page requested -> its address at the app", loadToApp);
   print("redirect asked -> new page requested", redirectToRequest);
   print("redirect asked -> new page's address at the app", redirectToApp);
-  print("Enter: blocked page requested -> blocking page requested", enterToBlockingRequest);
-  print("Enter: blocked page requested -> app's blocker shows its page", enterToBlockingPage);
+  print("Enter on a blocked site -> blocking page at the app", enterToBlockingPage);
+  std::printf("  %-48s %d of %zu\n", "requests the blocked site received", blockedRequests, enterToBlockingPage.size());
   browser.reset();
   whenHolds([&] { return app.connectedBrowsers() == 0; });
 }
@@ -152,6 +136,11 @@ int main(int argc, char** argv) {
   int rounds = 20;
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
+  if (std::FILE* load = std::fopen("/proc/loadavg", "r")) {
+    char line[128] = {};
+    if (std::fgets(line, sizeof line, load)) std::printf("load average: %s", line);
+    std::fclose(load);
+  }
   QLoggingCategory::setFilterRules(QStringLiteral("com.brindlelabs.norv.app.info=false"));
   ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
   if (!app.listen()) return 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/relay/BlockedSet.h"
 #include "core/utils/Observers.h"
 
 namespace norv::platform {
@@ -43,6 +44,9 @@ class IBrowserControl {
   [[nodiscard]] virtual core::Subscription observeFrontTabs(TabObserver) { return {}; }
   // Each browser as it introduces itself.
   [[nodiscard]] virtual core::Subscription observeBrowsers(BrowserObserver) { return {}; }
+  // What is blocked now, the whole set at each change: each browser blocks it before a request
+  // is sent, now and whenever it connects later (a form that cannot does nothing).
+  virtual void setBlockedSet(const browser::BlockedSet&) {}
 };
 
 }  // namespace norv::platform

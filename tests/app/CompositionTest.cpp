@@ -47,6 +47,7 @@
 #include "focus/curfew/CurfewManager.h"
 #include "focus/sessions/DeepWorkSessionScheduler.h"
 #include "focus/sessions/DeepWorkSessionsManager.h"
+#include "focus/website/BlockedSites.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
@@ -158,6 +159,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"curfew", objects.count<norv::focus::CurfewManager>()},
       {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
       {"private window notice", objects.count<norv::focus::PrivateWindowNotice>()},
+      {"blocked sites the browsers are handed", objects.count<norv::focus::BlockedSites>()},
       {"daemon link", objects.count<norv::app::DaemonManager>()},
       {"daemon connection", objects.count<norv::ipc::DaemonLinkClient>()},
   };

@@ -104,8 +104,12 @@ TEST_F(BrowserHostTest, RelaysTheFrontTabToTheAppAndTheAppsRedirectsToTheBrowser
   EXPECT_EQ(tab.browser, "Chromium");
   EXPECT_EQ(tab.url, "https://blocked.test/watch?v=1");
 
+  // Once the browser said who it is, what is blocked (nothing yet), then the redirect.
   app.navigate(tab, "file:///home/u/blocking-page.html");
-  EXPECT_EQ(host.framesAt(2)[1], R"({"navigate":{"tab":42,"url":"file:///home/u/blocking-page.html"}})");
+  const auto frames = host.framesAt(3);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[1], R"({"block":{"last":true,"rules":[],"set":0}})");
+  EXPECT_EQ(frames[2], R"({"navigate":{"tab":42,"url":"file:///home/u/blocking-page.html"}})");
 }
 
 TEST_F(BrowserHostTest, WaitsForAnAppThatStartsLaterAndFindsItAgainAfterARestart) {
@@ -117,8 +121,13 @@ TEST_F(BrowserHostTest, WaitsForAnAppThatStartsLaterAndFindsItAgainAfterARestart
     ExtensionBrowserControl app(socket);
     ASSERT_TRUE(app.listen());
     ASSERT_TRUE(settle([&] { return app.connectedBrowsers() == 1; })) << "run " << run;
-    // The host says who it is again and asks for the front tab, which the browser then reports.
-    EXPECT_EQ(host.framesAt(static_cast<std::size_t>(run) + 1).back(), R"({"report":{}})") << "run " << run;
+    // The host says who it is again and asks for the front tab, which the browser then reports;
+    // the app answers the hello with what is blocked.
+    const std::size_t at = 2 * static_cast<std::size_t>(run);
+    const auto frames = host.framesAt(at + 2);
+    ASSERT_EQ(frames.size(), at + 2) << "run " << run;
+    EXPECT_EQ(frames[at], R"({"report":{}})") << "run " << run;
+    EXPECT_EQ(frames[at + 1], R"({"block":{"last":true,"rules":[],"set":0}})") << "run " << run;
     host.send(R"({"front":{"tab":1,"url":"https://now.test/"}})");
     ASSERT_TRUE(settle([&] { return tabsOf(app).size() == 1; })) << "run " << run;
     EXPECT_EQ(tabsOf(app)[0].browser, "Firefox") << "run " << run;

@@ -1,6 +1,6 @@
 // What the package installs for the browsers, as a browser on a real system finds it, with no
-// switch of the test's own: Debian's Chromium loads the unpacked extension from its system
-// folder of extensions, Firefox ESR from its system-wide one (unsigned, enabled, signature
+// switch of the test's own: Debian's Chromium installs the signed extension its managed policy
+// names, Firefox ESR from its system-wide one (unsigned, enabled, signature
 // checks left on), and both start the host from its system-wide manifest.
 
 #include <gtest/gtest.h>
@@ -79,17 +79,14 @@ TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstal
       },
       kBrowserLimit));
 
-  // Chromium opens the app's local page; Firefox lets no extension do so: its tab shows the
-  // extension's own copy of the page.
+  // Neither lets the installed extension open a local page (Chromium keeps the extension its
+  // policy installs from local files): the tab shows the extension's own copy of the page.
   const auto data = norv::test::makeTempDir("data");
   norv::test::writeFile(data / "blocking-page.html", "<title>Blocked by Norv</title>");
   const std::string local = "file://" + (data / "blocking-page.html").string();
   app.navigate(tabs[0], local);
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] {
-        return GetParam() == Browser::chromium ? frontUrl() == local : norv::test::isBlockingPage(frontUrl(), "");
-      },
-      kBrowserLimit))
+  EXPECT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), ""); }, kBrowserLimit))
       << "front tab shows " << frontUrl();
 }
 

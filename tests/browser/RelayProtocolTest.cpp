@@ -30,6 +30,15 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
        R"({"navigate":{"tab":3,"url":"file:///p.html"}})"},
       {"an address is only text", R"({"navigate":{"tab":3,"url":"javascript:alert(\"x\")\n"}})", std::nullopt,
        R"({"navigate":{"tab":3,"url":"javascript:alert(\"x\")\n"}})"},
+      {"blocked set",
+       R"({"block":{"last":true,"set":4,"rules":[{"hosts":["x.com"],"except":["a.x.com"]},{"all":true},{"regex":"^https?://y\\.com/?$"},{"allow":"^https?://x\\.com/ok/?$"}],"page":"file:///p.html"}})",
+       std::nullopt,
+       R"({"block":{"last":true,"page":"file:///p.html","rules":[{"except":["a.x.com"],"hosts":["x.com"]},{"all":true,"except":[]},{"regex":"^https?://y\\.com/?$"},{"allow":"^https?://x\\.com/ok/?$"}],"set":4}})"},
+      {"blocked set with a stranger's rule",
+       R"({"block":{"last":true,"set":4,"rules":[{"hosts":["x.com"],"action":"eval"}]}})", std::nullopt, std::nullopt},
+      {"blocked host that is no text", R"({"block":{"last":true,"set":4,"rules":[{"hosts":[1]}]}})", std::nullopt,
+       std::nullopt},
+      {"blocked set without its number", R"({"block":{"last":true,"rules":[]}})", std::nullopt, std::nullopt},
       {"two members", R"({"front":{},"report":{}})", std::nullopt, std::nullopt},
       {"unknown member", R"({"eval":"code"})", std::nullopt, std::nullopt},
       {"tab as text", R"({"front":{"tab":"1","url":"https://a.test/"}})", std::nullopt, std::nullopt},
@@ -52,6 +61,41 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
       EXPECT_EQ(encode(*app), *c.fromApp) << c.name;
     }
   }
+}
+
+TEST(RelayProtocolTest, ALongBlockedSetTravelsInMessagesWithinTheLimitAndArrivesWhole) {
+  BlockedSet set;
+  BlockRule hosts{BlockRule::Kind::hosts, {}, {"norv.brindlelabs.com"}, {}};
+  for (int i = 0; i < 100000; ++i) hosts.hosts.push_back("site-" + std::to_string(i) + ".test");
+  set.rules = {hosts, BlockRule{BlockRule::Kind::address, {}, {}, "^https?://y\\.com/?$"}};
+  set.page = "file:///home/u/page.html";
+  const auto lines = encodeBlockedSet(7, set);
+  ASSERT_GT(lines.size(), 10u);
+  std::vector<std::string> received;
+  bool sawLast = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_LE(lines[i].size(), kMaxMessageBytes);
+    const auto message = parseAppMessage(lines[i]);
+    ASSERT_TRUE(message && message->kind == AppMessage::Kind::block) << "line " << i;
+    EXPECT_EQ(message->set, 7u);
+    EXPECT_EQ(message->url, set.page);
+    EXPECT_EQ(message->last, i + 1 == lines.size());
+    sawLast = message->last;
+    for (const auto& rule : message->rules) {
+      if (rule.kind == BlockRule::Kind::hosts) {
+        EXPECT_EQ(rule.except, hosts.except);
+        received.insert(received.end(), rule.hosts.begin(), rule.hosts.end());
+      } else {
+        EXPECT_EQ(rule, set.rules[1]);
+      }
+    }
+  }
+  EXPECT_TRUE(sawLast);
+  EXPECT_EQ(received, hosts.hosts);
+  // An empty set is one message: nothing is blocked.
+  const auto none = encodeBlockedSet(8, BlockedSet{});
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0], R"({"block":{"last":true,"rules":[],"set":8}})");
 }
 
 TEST(RelayProtocolTest, CutsLinesAndFramesWhereverTheBytesBreakAndRefusesOversizedOnes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/storage/UserDefaults.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/PrivateWindowNotice.h"
@@ -10,6 +11,10 @@
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <QUrl>
+
+#include <regex>
 
 using norv::core::BlockList;
 using norv::focus::BrowserWebsiteBlocker;
@@ -40,7 +45,103 @@ class RecordingBrowserBlocker final : public norv::focus::IBrowserWebsiteBlocker
   void stop() override { ++stops; }
 };
 
+// Whether a browser holding `rules` blocks `address` before its request, read as the browsers
+// read their rules: the host of the address as they write it (lower case, xn--), at a label
+// boundary, a pattern over the address without its fragment, an allowed pattern above all.
+bool blockedBefore(const std::vector<norv::browser::BlockRule>& rules, const std::string& address) {
+  using Kind = norv::browser::BlockRule::Kind;
+  QUrl url(QString::fromStdString(address));
+  if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return false;
+  if (url.port() == (url.scheme() == QLatin1String("http") ? 80 : 443)) url.setPort(-1);
+  std::string host = url.host(QUrl::EncodeUnicode).toLower().toStdString();
+  if (host.ends_with('.')) host.pop_back();
+  const std::string whole = url.toString(QUrl::RemoveFragment | QUrl::FullyEncoded).toStdString();
+  const auto within = [&](const std::vector<std::string>& domains) {
+    return std::any_of(domains.begin(), domains.end(),
+                       [&](const std::string& d) { return norv::core::isWithin(host, d); });
+  };
+  const auto matches = [&](const std::string& pattern) {
+    return std::regex_search(whole, std::regex(pattern, std::regex::ECMAScript | std::regex::icase));
+  };
+  for (const auto& rule : rules)
+    if (rule.kind == Kind::allowedAddress && matches(rule.pattern)) return false;
+  return std::any_of(rules.begin(), rules.end(), [&](const norv::browser::BlockRule& rule) {
+    switch (rule.kind) {
+      case Kind::address:
+        return matches(rule.pattern);
+      case Kind::allowedAddress:
+        return false;
+      case Kind::everything:
+        return !within(rule.except);
+      case Kind::hosts:
+        return within(rule.hosts) && !within(rule.except);
+    }
+    return false;
+  });
+}
+
 }  // namespace
+
+TEST(BlockRulesTest, TheBrowsersRulesBlockWhatTheTabRuleRedirects) {
+  for (const auto& c : norv::test::addressTable()) {
+    const auto rules = norv::focus::blockRulesOf(BlockList({c.entry}), false);
+    EXPECT_EQ(blockedBefore(rules, c.address), c.matches) << c.entry << " against " << c.address;
+  }
+  // Allowed hosts lift the wider entries, never a narrower one; an allowed address lifts itself.
+  const BlockList list({"x.com", "deep.news.x.com", "https://y.com/page", "lifted.test"},
+                       {"news.x.com", "https://x.com/ok", "lifted.test"});
+  const auto rules = norv::focus::blockRulesOf(list, false);
+  for (const char* address : {"https://x.com/", "https://news.x.com/today", "https://live.news.x.com/",
+                              "https://deep.news.x.com/", "https://x.com/ok", "https://www.x.com/ok/",
+                              "https://x.com/ok/more", "https://y.com/page", "https://lifted.test/"})
+    EXPECT_EQ(blockedBefore(rules, address), list.matches(address)) << address;
+  // Every web address but the product's own and 0.0.0.0; the product's domain never, in any list.
+  const auto all = norv::focus::blockRulesOf(BlockList(), true);
+  EXPECT_TRUE(blockedBefore(all, "https://anything.test/"));
+  EXPECT_FALSE(blockedBefore(all, "https://norv.brindlelabs.com/help"));
+  EXPECT_FALSE(blockedBefore(all, "http://0.0.0.0/"));
+  EXPECT_FALSE(blockedBefore(all, "file:///home/u/page.html"));
+  EXPECT_FALSE(
+      blockedBefore(norv::focus::blockRulesOf(BlockList({"brindlelabs.com"}), false), "https://norv.brindlelabs.com/"));
+}
+
+TEST(BlockRulesTest, EveryBlockerOnHandsTheBrowsersOneWholeSet) {
+  norv::test::FakeBrowserControl browsers;
+  norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
+  norv::focus::BlockedSites sites(browsers);
+  BrowserWebsiteBlocker session(browsers, page, &sites);
+  BrowserWebsiteBlocker allowances(browsers, page, &sites);
+  const auto custom = norv::test::makeTempDir("custom") / "mine.html";
+  norv::test::writeFile(custom, "<title>mine</title>");
+  const std::string customUrl = "file://" + custom.string();
+
+  session.start(BlockList({"a.test"}), false, customUrl);
+  allowances.start(BlockList({"b.test"}), false, std::nullopt);
+  ASSERT_EQ(browsers.blockedSets.size(), 2u);
+  const auto& both = browsers.blockedSets.back();
+  EXPECT_TRUE(blockedBefore(both.rules, "https://a.test/") && blockedBefore(both.rules, "https://b.test/"));
+  EXPECT_EQ(both.page, customUrl);
+
+  session.stop();
+  const auto& left = browsers.blockedSets.back();
+  EXPECT_FALSE(blockedBefore(left.rules, "https://a.test/"));
+  EXPECT_TRUE(blockedBefore(left.rules, "https://b.test/"));
+  EXPECT_EQ(left.page, "") << "the shipped page";
+  allowances.start(BlockList({""}), false, std::nullopt);
+  EXPECT_TRUE(browsers.blockedSets.back().empty());
+}
+
+TEST_F(BrowserBlockingTest, ATabIsSentAwayOncePerAddress) {
+  blocker.start(BlockList({"example.com"}), false, std::nullopt);
+  // A browser that reports one address twice (its load, then its title) sees one redirect.
+  browsers.report({"b", "https://example.com/", "t"});
+  browsers.report({"b", "https://example.com/", "t"});
+  EXPECT_EQ(browsers.navigations.size(), 1u);
+  // Back on the site after the blocking page: sent away again.
+  browsers.report({"b", page.fallbackURL(), "t"});
+  browsers.report({"b", "https://example.com/", "t"});
+  EXPECT_EQ(browsers.navigations.size(), 2u);
+}
 
 TEST_F(BrowserBlockingTest, RedirectsEachReportAsItArrivesWithNoTimer) {
   browsers.tabs = {BrowserTab{"Chromium", "https://www.example.com/feed", "shown"}};
@@ -155,19 +256,36 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   EXPECT_TRUE(alerts.shown().empty()) << "lists within the limits say nothing";
 }
 
-TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateWindows) {
+TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateWindowsUntilToldNotTo) {
   norv::test::FakeBrowserControl browsers;
   norv::test::FakeAlertManager alerts;
-  norv::focus::PrivateWindowNotice notice(browsers, alerts);
-  browsers.introduce({"Chromium", true});
-  EXPECT_TRUE(alerts.shown().empty());
-  for (int i = 0; i < 2; ++i) {
-    browsers.introduce({"Chromium", false});
-    browsers.introduce({"Firefox", false});
+  norv::core::UserDefaultsOptions options;
+  options.file = norv::test::makeTempDir("group") / "defaults.json";
+  norv::core::UserDefaults defaults(options);
+  {
+    norv::focus::PrivateWindowNotice notice(browsers, alerts, defaults);
+    browsers.introduce({"Chromium", true});
+    EXPECT_TRUE(alerts.shown().empty());
+    for (int i = 0; i < 2; ++i) {
+      browsers.introduce({"Chromium", false});
+      browsers.introduce({"Firefox", false});
+    }
+    ASSERT_EQ(alerts.shown().size(), 2u);
+    EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("\"Allow in Incognito\"")));
+    EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("chrome://extensions")));
+    EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("\"Run in Private Windows\" to Allow")));
+    EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("about:addons")));
+    EXPECT_EQ(alerts.shown()[1].buttons,
+              (std::vector<QString>{QStringLiteral("OK"), QStringLiteral("Don't show again")}));
+    alerts.press(1);  // Firefox's: don't show again
+    alerts.press(0);  // Chromium's: OK
   }
-  ASSERT_EQ(alerts.shown().size(), 2u);
-  EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("\"Allow in Incognito\"")));
-  EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("chrome://extensions")));
-  EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("\"Run in Private Windows\" to Allow")));
-  EXPECT_TRUE(alerts.shown()[1].message.contains(QStringLiteral("about:addons")));
+  // The next run: only the browser the user kept the notice for is named.
+  alerts.clear();
+  norv::core::UserDefaults reread(options);
+  norv::focus::PrivateWindowNotice notice(browsers, alerts, reread);
+  browsers.introduce({"Firefox", false});
+  browsers.introduce({"Chromium", false});
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("Chromium")));
 }

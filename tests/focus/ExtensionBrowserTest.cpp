@@ -8,7 +8,9 @@
 #include <set>
 
 #include "core/domain/BlockList.h"
+#include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
+#include "focus/website/BlockedSites.h"
 #include "focus/website/BlockingPage.h"
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/PrivateWindowNotice.h"
@@ -143,6 +145,57 @@ TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent
   allowances.manager.stop();
 }
 
+// During a session the blocked site's server hears nothing: not from a tab that showed it before,
+// nor from an address typed in, a link followed or a redirect that leads there.
+TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer site;
+  site.route = [](const QByteArray&) { return Reply{200, "<html><title>the site</title></html>", "text/html"}; };
+  const QString blocked = QStringLiteral("http://blocked.test:%1/watch").arg(site.port());
+  pages.route = [&](const QByteArray& path) {
+    if (path == "/link")
+      return Reply{200,
+                   "<html><body><a id=l href='" + blocked.toUtf8() +
+                       "?from=link'>go</a><script>setTimeout(() => document.getElementById('l').click(), "
+                       "300)</script></body></html>",
+                   "text/html"};
+    if (path == "/hop") return Reply{302, {}, "text/html", false, pageUrl("other.test", "/hop-again").toUtf8()};
+    if (path == "/hop-again") return Reply{302, {}, "text/html", false, (blocked + "?from=redirect").toUtf8()};
+    return Reply{200, "<html><body>page</body></html>", "text/html"};
+  };
+  // Open before the session starts.
+  START_BROWSER(blocked + QStringLiteral("?from=before"), "blocked.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  const std::string target = page.fallbackURL();
+  const auto blockingPageInFront = [&] {
+    return norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                  kBrowserLimit);
+  };
+
+  blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+  ASSERT_TRUE(blockingPageInFront()) << "the tab open before still shows " << frontUrl();
+  const auto asked = site.requests().size();
+
+  const std::vector<std::pair<const char*, QString>> ways = {
+      {"typed", blocked + QStringLiteral("?from=typed")},
+      {"link", pageUrl("allowed.test", "/link")},
+      {"redirect", pageUrl("allowed.test", "/hop")},
+  };
+  int step = 0;
+  for (const auto& [way, address] : ways) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(visit(pageUrl("allowed.test", "/between-") + QString::number(++step)));
+    const auto tabs = frontTabsOf(app);
+    ASSERT_EQ(tabs.size(), 1u);
+    app.navigate(tabs[0], address.toStdString());
+    EXPECT_TRUE(blockingPageInFront()) << "front tab shows " << frontUrl();
+  }
+  for (auto i = asked; i < site.requests().size(); ++i)
+    ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(static_cast<int>(i)).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
@@ -156,7 +209,10 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
     ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
     ASSERT_TRUE(app.listen());
     norv::test::FakeAlertManager alerts;
-    norv::focus::PrivateWindowNotice notice(app, alerts);
+    norv::core::UserDefaultsOptions options;
+    options.file = norv::test::makeTempDir("group") / "defaults.json";
+    norv::core::UserDefaults defaults(options);
+    norv::focus::PrivateWindowNotice notice(app, alerts, defaults);
     norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
     norv::focus::BrowserWebsiteBlocker blocker(app, page);
     blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);

@@ -23,7 +23,7 @@ dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/li
 sed "/^$/d" <<LIST | sort >"$work/expected"
 /etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json
 /etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json
-/usr/share/chromium/extensions/com.brindlelabs.norv
+/etc/chromium/policies/managed/com.brindlelabs.norv.json
 /usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com
 /usr/lib/mozilla/native-messaging-hosts/com.brindlelabs.norv.browser.json
 $prefix/libexec/com.brindlelabs.norv.browser
@@ -31,6 +31,8 @@ $prefix/share/com.brindlelabs.norv/browser/extension/background.js
 $prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
 $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
+$prefix/share/com.brindlelabs.norv/browser/norv.crx
+$prefix/share/com.brindlelabs.norv/browser/updates.xml
 $prefix/bin/Norv
 $prefix/bin/norv
 $prefix/share/man/man1/Norv.1.gz
@@ -127,9 +129,13 @@ for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
   grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
     "$root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json" || fail "$manifest's host manifest"
 done
-# Chromium's and Firefox's system folders link the one unpacked extension, as Debian's webext packages do.
-for link in usr/share/chromium/extensions/com.brindlelabs.norv \
-  "usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com"; do
+# Chromium's policy installs the signed extension from the update manifest beside it.
+grep -q "\"update_url\": \"file://$prefix/share/com.brindlelabs.norv/browser/updates.xml\"" \
+  "$root/etc/chromium/policies/managed/com.brindlelabs.norv.json" || fail "Chromium's policy names no update manifest"
+grep -q "codebase='file://$prefix/share/com.brindlelabs.norv/browser/norv.crx'" \
+  "$root$prefix/share/com.brindlelabs.norv/browser/updates.xml" || fail "the update manifest names no .crx"
+# Firefox's system folder links the unpacked extension, as Debian's webext packages do.
+for link in "usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com"; do
   [ -L "$root/$link" ] && [ -f "$root/$link/manifest.json" ] || fail "$link does not lead to the extension"
   case $(readlink "$root/$link") in /*) fail "$link is an absolute link" ;; esac
 done

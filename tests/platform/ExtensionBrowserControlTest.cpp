@@ -38,8 +38,13 @@ class ExtensionBrowserControlTest : public ::testing::Test {
     EXPECT_TRUE(peer->connect(path));
     EXPECT_TRUE(peer->send(R"({"hello":{"browser":")" + browser + "\"}}\n"));
     EXPECT_TRUE(settle([&] { return control.connectedBrowsers() == before + 1; }));
+    // What is blocked comes first, once the browser has said who it is.
+    const auto first = linesAt(*peer, 1);
+    EXPECT_EQ(first.size(), 1u);
+    blockedSetAtHello = first.empty() ? std::string() : first[0];
     return peer;
   }
+  std::string blockedSetAtHello;
   bool settle(const std::function<bool()>& condition) {
     return norv::test::eventuallyProcessingEvents(condition, std::chrono::milliseconds(5000));
   }
@@ -219,7 +224,8 @@ TEST_F(ExtensionBrowserControlTest, PushesEachReportAsItArrivesAndTellsWhoKeepsI
   tabs = control.observeFrontTabs([&](const BrowserTab& tab) { control.navigate(tab, "file:///page.html"); });
   ASSERT_TRUE(peer.send(R"({"front":{"tab":4,"url":"https://b.test/"}})"
                         "\n"));
-  EXPECT_EQ(linesAt(peer, 1), (std::vector<std::string>{R"({"navigate":{"tab":4,"url":"file:///page.html"}})"}));
+  EXPECT_EQ(linesAt(peer, 2), (std::vector<std::string>{R"({"block":{"last":true,"rules":[],"set":0}})",
+                                                        R"({"navigate":{"tab":4,"url":"file:///page.html"}})"}));
 }
 
 TEST_F(ExtensionBrowserControlTest, ConnectionsThatOnlySayHelloNeverKeepARealBrowserOut) {
@@ -247,7 +253,8 @@ TEST_F(ExtensionBrowserControlTest, ConnectionsThatOnlySayHelloNeverKeepARealBro
   idle.clear();
   ASSERT_TRUE(settle([&] { return control.connectedBrowsers() == 1; }));
   control.navigate(tabsOf(control)[0], "file:///page.html");
-  EXPECT_EQ(linesAt(*real, 1), (std::vector<std::string>{R"({"navigate":{"tab":1,"url":"file:///page.html"}})"}));
+  EXPECT_EQ(linesAt(*real, 2), (std::vector<std::string>{R"({"block":{"last":true,"rules":[],"set":0}})",
+                                                         R"({"navigate":{"tab":1,"url":"file:///page.html"}})"}));
 }
 
 TEST_F(ExtensionBrowserControlTest, DropsABrowserThatStopsReadingOnceItsQueueIsFull) {
@@ -265,6 +272,31 @@ TEST_F(ExtensionBrowserControlTest, DropsABrowserThatStopsReadingOnceItsQueueIsF
   }
   EXPECT_EQ(control.connectedBrowsers(), 0u);
   EXPECT_TRUE(log.contains(QStringLiteral("stopped reading")));
+}
+
+TEST_F(ExtensionBrowserControlTest, EveryBrowserGetsTheBlockedSetOnceItSaysHelloAndAgainAtEachChange) {
+  using norv::browser::BlockRule;
+  norv::browser::BlockedSet set{{BlockRule{BlockRule::Kind::hosts, {"x.com"}, {}, {}}}, {}};
+  control.setBlockedSet(set);
+  auto chromium = host("Chromium");
+  EXPECT_EQ(blockedSetAtHello, R"({"block":{"last":true,"rules":[{"hosts":["x.com"]}],"set":1}})");
+
+  // The same set again says nothing; a new one reaches every browser, those that came later too.
+  control.setBlockedSet(set);
+  set.rules.push_back(BlockRule{BlockRule::Kind::everything, {}, {"norv.brindlelabs.com"}, {}});
+  control.setBlockedSet(set);
+  auto firefox = host("Firefox");
+  const std::string second =
+      R"({"block":{"last":true,"rules":[{"hosts":["x.com"]},{"all":true,"except":["norv.brindlelabs.com"]}],"set":2}})";
+  EXPECT_EQ(linesAt(*chromium, 1), (std::vector<std::string>{second}));
+  EXPECT_EQ(blockedSetAtHello, second);
+  control.setBlockedSet({});
+  EXPECT_EQ(linesAt(*firefox, 1), (std::vector<std::string>{R"({"block":{"last":true,"rules":[],"set":3}})"}));
+}
+
+TEST_F(ExtensionBrowserControlTest, ABrowserThatConnectsBeforeAnythingIsBlockedDropsRulesOfAnEarlierRun) {
+  auto chromium = host("Chromium");
+  EXPECT_EQ(blockedSetAtHello, R"({"block":{"last":true,"rules":[],"set":0}})");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   // When set, frontTabs keeps its callback here instead of answering at once.
   bool holdAnswers = false;
   std::vector<TabsCallback> held;
+  // Each blocked set handed over, in order.
+  std::vector<norv::browser::BlockedSet> blockedSets;
 
   // A browser reports `tab` as its front tab: it replaces the listed tab of that target.
   void report(const norv::platform::BrowserTab& tab) {
@@ -47,6 +49,7 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     for (auto& shown : tabs)
       if (shown.target == tab.target) shown.url = url;
   }
+  void setBlockedSet(const norv::browser::BlockedSet& set) override { blockedSets.push_back(set); }
   core::Subscription observeFrontTabs(TabObserver observer) override { return tabObservers_.add(std::move(observer)); }
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));

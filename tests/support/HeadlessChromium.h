@@ -21,8 +21,8 @@ class HeadlessChromium final : public TestBrowser {
 
   // The extension loaded unpacked from the build, the host's manifest in the profile.
   explicit HeadlessChromium(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
-  // The extension and the host only where the package puts them: Debian's Chromium (its start
-  // script) loads the extensions of /usr/share/chromium/extensions by itself.
+  // The extension and the host only where the package puts them: Debian's Chromium installs the
+  // extension its managed policy names (/etc/chromium/policies/managed) by itself.
   HeadlessChromium(platform::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
   std::string name() const override { return "chromium"; }
@@ -39,7 +39,6 @@ class HeadlessChromium final : public TestBrowser {
                              QStringLiteral("--disable-gpu"),
                              QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.string()),
                              QStringLiteral("--no-first-run"),
-                             QStringLiteral("--disable-background-networking"),
                              QStringLiteral("--disable-component-update"),
                              QStringLiteral("--disable-sync"),
                              QStringLiteral("--no-proxy-server"),
@@ -48,10 +47,13 @@ class HeadlessChromium final : public TestBrowser {
     arguments << extraArguments_;
     if (allowPrivate_) {
       std::filesystem::create_directories(profile / "Default");
+      // The policy installs the extension signed, under the id of the key that signed it.
+      const std::string id = installed_ ? NORV_EXTENSION_CRX_ID : NORV_EXTENSION_ID;
       std::ofstream(profile / "Default" / "Preferences")
-          << R"({"extensions":{"settings":{")" NORV_EXTENSION_ID R"(":{"incognito":true}}}})";
+          << R"({"extensions":{"settings":{")" << id << R"(":{"incognito":true}}}})";
     }
     if (installed_) {
+      // The policy's extension comes through the extension updater, which this switch stops.
       arguments.append(startUrl);
       return runInstalled(*installed_, "chromium", QString::fromLatin1(kProgram), arguments, environment(profile));
     }
@@ -60,7 +62,7 @@ class HeadlessChromium final : public TestBrowser {
     std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "chromium" / kHostManifest,
                                profile / "NativeMessagingHosts" / kHostManifest);
     const QString extension = QStringLiteral(NORV_EXTENSION_DIR);
-    arguments << QStringLiteral("--load-extension=") + extension
+    arguments << QStringLiteral("--disable-background-networking") << QStringLiteral("--load-extension=") + extension
               << QStringLiteral("--disable-extensions-except=") + extension << startUrl;
     run(QString::fromLatin1(kProgram), arguments, environment(profile));
     return {};

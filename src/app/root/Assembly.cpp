@@ -256,10 +256,13 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                    &breaks::IBreakReminderPresenter::showBreakReminder);
   // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
   d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
-  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager);
+  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager, *d.userDefaults);
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
-  auto& allowanceBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
+  // Every browser blocker's list goes to the browsers as one set.
+  auto& blockedSites = store.make<focus::BlockedSites>(*d.browserControl);
+  auto& allowanceBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
@@ -267,7 +270,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
   auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  auto& sessionBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
+  auto& sessionBrowserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
   auto& sessionWebsiteBlocker =
       store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker, *d.alertManager);
   auto& processes = store.make<platform::LinuxProcessTable>();
@@ -297,7 +301,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& postureMonitoringVideoProcessing = postureMonitoring(*d.postureCameraClient);
   auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
   // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
-  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage);
+  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
   d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker, *d.alertManager);
   d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});

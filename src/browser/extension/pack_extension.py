@@ -1,7 +1,12 @@
-"""The extension's identity in Chromium, and its files zipped for Firefox (.xpi).
+"""The extension's identity in Chromium, its files zipped for Firefox (.xpi), and signed for
+Chromium's policy install (.crx, CRX3) with an update manifest beside it.
 
-usage: pack_extension.py identity KEY  prints the extension id and its public key (base64)
-       pack_extension.py pack DIR XPI  zips the files of DIR
+usage: pack_extension.py identity KEY            prints the id and public key (base64) of KEY,
+                                                 a public or a private key (PEM)
+       pack_extension.py pack DIR XPI            zips the files of DIR
+       pack_extension.py crx DIR KEY CRX         signs the files of DIR with the private KEY
+       pack_extension.py newkey KEY              writes a new private key (when KEY is missing)
+       pack_extension.py updates ID VERSION CRX_URL XML
 
 Standard library only, with the openssl command for the key.
 """
@@ -10,14 +15,50 @@ import base64
 import hashlib
 import io
 import pathlib
+import struct
 import subprocess
 import sys
 import zipfile
 
 
 def public_key(key):
-    return subprocess.run(["openssl", "pkey", "-in", key, "-pubout", "-outform", "DER"],
+    text = pathlib.Path(key).read_text()
+    public = ["-pubin"] if "PUBLIC KEY" in text else []
+    return subprocess.run(["openssl", "pkey", *public, "-in", key, "-pubout", "-outform", "DER"],
                           capture_output=True, check=True).stdout
+
+
+def field(number, data):
+    # A length-delimited protobuf field.
+    def varint(value):
+        out = bytearray()
+        while True:
+            byte = value & 0x7F
+            value >>= 7
+            out.append(byte | (0x80 if value else 0))
+            if not value:
+                return bytes(out)
+    return varint(number << 3 | 2) + varint(len(data)) + data
+
+
+def crx(folder, key):
+    archive = zipped(folder)
+    der = public_key(key)
+    signed_data = field(1, hashlib.sha256(der).digest()[:16])
+    message = b"CRX3 SignedData\x00" + struct.pack("<I", len(signed_data)) + signed_data + archive
+    signature = subprocess.run(["openssl", "dgst", "-sha256", "-sign", key], input=message,
+                               capture_output=True, check=True).stdout
+    header = field(2, field(1, der) + field(2, signature)) + field(10000, signed_data)
+    return b"Cr24" + struct.pack("<II", 3, len(header)) + header + archive
+
+
+UPDATES = """<?xml version='1.0' encoding='UTF-8'?>
+<gupdate xmlns='http://www.google.com/update2/response' protocol='2.0'>
+  <app appid='{id}'>
+    <updatecheck codebase='{crx}' version='{version}' />
+  </app>
+</gupdate>
+"""
 
 
 def extension_id(der):
@@ -44,6 +85,19 @@ def main(argv):
     if len(argv) == 4 and argv[1] == "pack":
         folder, xpi = argv[2:]
         pathlib.Path(xpi).write_bytes(zipped(folder))
+        return 0
+    if len(argv) == 5 and argv[1] == "crx":
+        folder, key, out = argv[2:]
+        pathlib.Path(out).write_bytes(crx(folder, key))
+        return 0
+    if len(argv) == 3 and argv[1] == "newkey":
+        if not pathlib.Path(argv[2]).exists():
+            subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
+                            "-out", argv[2]], capture_output=True, check=True)
+        return 0
+    if len(argv) == 6 and argv[1] == "updates":
+        ident, version, url, out = argv[2:]
+        pathlib.Path(out).write_text(UPDATES.format(id=ident, version=version, crx=url))
         return 0
     print(__doc__, file=sys.stderr)
     return 2

@@ -32,6 +32,64 @@ json parsed(std::string_view text) {
   return json::parse(text, nullptr, false);
 }
 
+bool readHosts(const json& body, const char* name, std::vector<std::string>& hosts) {
+  const auto found = body.find(name);
+  if (found == body.end()) return true;
+  if (!found->is_array()) return false;
+  for (const auto& host : *found) {
+    if (!host.is_string() || host.get_ref<const std::string&>().empty()) return false;
+    hosts.push_back(host.get<std::string>());
+  }
+  return true;
+}
+
+std::optional<BlockRule> readRule(const json& body) {
+  if (!body.is_object()) return std::nullopt;
+  BlockRule rule;
+  const auto pattern = [&](const char* name, BlockRule::Kind kind) {
+    const auto found = body.find(name);
+    if (found == body.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) return false;
+    rule.kind = kind;
+    rule.pattern = found->get<std::string>();
+    return body.size() == 1;
+  };
+  if (body.contains("regex")) return pattern("regex", BlockRule::Kind::address) ? std::optional(rule) : std::nullopt;
+  if (body.contains("allow"))
+    return pattern("allow", BlockRule::Kind::allowedAddress) ? std::optional(rule) : std::nullopt;
+  for (const auto& [key, value] : body.items())
+    if (key != "hosts" && key != "except" && key != "all") return std::nullopt;
+  if (const auto all = body.find("all"); all != body.end()) {
+    if (!all->is_boolean() || !all->get<bool>() || body.contains("hosts")) return std::nullopt;
+    rule.kind = BlockRule::Kind::everything;
+  } else if (!body.contains("hosts")) {
+    return std::nullopt;
+  }
+  if (!readHosts(body, "hosts", rule.hosts) || !readHosts(body, "except", rule.except)) return std::nullopt;
+  return rule;
+}
+
+json ruleJson(const BlockRule& rule) {
+  switch (rule.kind) {
+    case BlockRule::Kind::address:
+      return {{"regex", rule.pattern}};
+    case BlockRule::Kind::allowedAddress:
+      return {{"allow", rule.pattern}};
+    case BlockRule::Kind::everything:
+      return {{"all", true}, {"except", rule.except}};
+    case BlockRule::Kind::hosts:
+      break;
+  }
+  json out = {{"hosts", rule.hosts}};
+  if (!rule.except.empty()) out["except"] = rule.except;
+  return out;
+}
+
+json blockJson(std::uint64_t set, const std::string& page, const json& rules, bool last) {
+  json body = {{"set", set}, {"rules", rules}, {"last", last}};
+  if (!page.empty()) body["page"] = page;
+  return {{"block", body}};
+}
+
 std::string dump(const json& message) {
   // Invalid UTF-8 never gets this far (the parser refuses it); replace rather than throw anyway.
   return message.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -106,12 +164,82 @@ std::optional<AppMessage> parseAppMessage(std::string_view text) {
     result.kind = AppMessage::Kind::navigate;
     return result;
   }
+  if (const json* block = onlyMember(message, "block")) {
+    if (!block->is_object()) return std::nullopt;
+    const auto set = block->find("set");
+    const auto rules = block->find("rules");
+    const auto last = block->find("last");
+    const auto page = block->find("page");
+    if (set == block->end() || !set->is_number_unsigned() || rules == block->end() || !rules->is_array() ||
+        last == block->end() || !last->is_boolean())
+      return std::nullopt;
+    if (page != block->end()) {
+      if (!page->is_string() || page->get_ref<const std::string&>().size() > kMaxUrlBytes) return std::nullopt;
+      result.url = page->get<std::string>();
+    }
+    for (const auto& body : *rules) {
+      auto rule = readRule(body);
+      if (!rule) return std::nullopt;
+      result.rules.push_back(std::move(*rule));
+    }
+    result.kind = AppMessage::Kind::block;
+    result.set = set->get<std::uint64_t>();
+    result.last = last->get<bool>();
+    return result;
+  }
   return std::nullopt;
 }
 
 std::string encode(const AppMessage& message) {
   if (message.kind == AppMessage::Kind::report) return dump({{"report", json::object()}});
+  if (message.kind == AppMessage::Kind::block) {
+    json rules = json::array();
+    for (const auto& rule : message.rules) rules.push_back(ruleJson(rule));
+    return dump(blockJson(message.set, message.url, rules, message.last));
+  }
   return dump({{"navigate", {{"tab", message.tab}, {"url", message.url}}}});
+}
+
+std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked) {
+  // Room for the message's own fields and a rule's brackets, well under the limit.
+  constexpr std::size_t kBudget = kMaxMessageBytes - kMaxUrlBytes / 4 - 1024;
+  std::vector<std::string> lines;
+  json rules = json::array();
+  std::size_t size = 0;
+  const auto flush = [&] {
+    lines.push_back(dump(blockJson(set, blocked.page, rules, false)));
+    rules = json::array();
+    size = 0;
+  };
+  const auto add = [&](json rule) {
+    const std::size_t length = dump(rule).size() + 1;
+    if (size + length > kBudget && !rules.empty()) flush();
+    size += length;
+    rules.push_back(std::move(rule));
+  };
+  for (const auto& rule : blocked.rules) {
+    if (rule.kind != BlockRule::Kind::hosts) {
+      add(ruleJson(rule));
+      continue;
+    }
+    // A long list of hosts goes as several rules with the same exceptions.
+    std::size_t exceptSize = 0;
+    for (const auto& host : rule.except) exceptSize += host.size() + 3;
+    BlockRule part{BlockRule::Kind::hosts, {}, rule.except, {}};
+    std::size_t partSize = exceptSize + 32;
+    for (const auto& host : rule.hosts) {
+      if (partSize + host.size() + 3 > kBudget / 2 && !part.hosts.empty()) {
+        add(ruleJson(part));
+        part.hosts.clear();
+        partSize = exceptSize + 32;
+      }
+      part.hosts.push_back(host);
+      partSize += host.size() + 3;
+    }
+    if (!part.hosts.empty()) add(ruleJson(part));
+  }
+  lines.push_back(dump(blockJson(set, blocked.page, rules, true)));
+  return lines;
 }
 
 LineDecoder::Status LineDecoder::next(std::string& line) {

@@ -7,7 +7,11 @@
 // in the user's runtime folder. Every message is one JSON object:
 //   extension to app: {"hello":{"browser":NAME,"private":ALLOWED}} ("private" once known),
 //                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
-//   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}}
+//   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}},
+//                     {"block":{"set":N,"page":ADDRESS,"rules":[RULE...],"last":BOOL}}
+// A blocked set comes in one or more "block" messages of the same N; the last one puts the
+// whole set in force. RULE: {"hosts":[HOST...],"except":[HOST...]}, {"all":true,"except":[...]},
+// {"regex":PATTERN} or {"allow":PATTERN} (see BlockedSet.h).
 // Both sides parse and re-encode every message, so nothing but these shapes passes, and an
 // address is only ever a JSON string. Plain C++: the host links nothing of the app.
 
@@ -19,6 +23,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "browser/relay/BlockedSet.h"
 
 namespace norv::browser {
 
@@ -56,13 +63,20 @@ std::string encode(const BrowserMessage& message);
 
 // A message of the app's.
 struct AppMessage {
-  enum class Kind { report, navigate };
+  enum class Kind { report, navigate, block };
   Kind kind = Kind::report;
   std::int64_t tab = 0;  // navigate: the tab as the extension named it
-  std::string url;       // navigate: where the tab goes
+  std::string url;       // navigate: where the tab goes; block: the set's page
+  // block: one part of a blocked set
+  std::uint64_t set = 0;
+  bool last = true;
+  std::vector<BlockRule> rules;
 };
 std::optional<AppMessage> parseAppMessage(std::string_view text);
 std::string encode(const AppMessage& message);
+// A blocked set as the "block" messages that carry it, each within kMaxMessageBytes (a long
+// host list is split over several rules).
+std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked);
 
 // Cuts a byte stream into newline-ended lines of at most kMaxMessageBytes.
 class LineDecoder {

@@ -59,6 +59,14 @@ class BlockList {
   // only, sorted, each once; hosts the allowed entries name are taken out.
   std::vector<std::string> hosts() const;
 
+  // The entries as read, for a form that matches them elsewhere (a browser's own rules):
+  // plain hosts without "www.", and exact addresses with their rest in lower case and
+  // without a trailing "/".
+  const std::vector<std::string>& blockedHosts() const { return hosts_; }
+  const std::vector<Address>& blockedAddresses() const { return addresses_; }
+  const std::vector<std::string>& allowedHosts() const { return allowedHosts_; }
+  const std::vector<Address>& allowedAddresses() const { return allowedAddresses_; }
+
  private:
   std::vector<std::string> hosts_;
   std::vector<Address> addresses_;

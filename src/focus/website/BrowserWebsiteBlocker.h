@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/utils/Observers.h"
+#include "focus/website/BlockedSites.h"
 #include "focus/website/IBrowserWebsiteBlocker.h"
 #include "focus/website/TabBlockRule.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +19,14 @@ namespace norv::focus {
 
 class BlockingPage;
 
-// Sends a front tab to the blocking page as soon as a browser reports it: the tabs shown
-// when blocking starts at once, every later one as its report arrives. No timer.
+// Has the browsers block the list before a request is sent (its part of the blocked sites),
+// and sends a front tab to the blocking page as soon as a browser reports it: the tabs shown
+// when blocking starts at once, every later one as its report arrives, each tab once for each
+// address. No timer.
 class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
  public:
-  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page);
+  // `sites`: what every blocker of the app blocks; without it, this blocker's alone.
+  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites = nullptr);
   ~BrowserWebsiteBlocker() override;
 
   void start(const core::BlockList& list, bool blockAll, const std::optional<std::string>& customRedirectURL) override;
@@ -34,7 +39,12 @@ class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
 
   platform::IBrowserControl& browsers_;
   BlockingPage& page_;
+  std::unique_ptr<BlockedSites> ownSites_;
+  BlockedSites& sites_;
+  BlockedSites::Part part_;
   std::shared_ptr<const TabBlockRule> rule_;
+  // The address each tab was last sent away from: a tab reported again with it is on its way.
+  std::map<std::string, std::string> redirected_;
   core::Subscription reports_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -55,7 +55,11 @@ std::filesystem::path ExtensionBrowserControl::socketPathFromEnvironment() {
 }
 
 ExtensionBrowserControl::ExtensionBrowserControl(std::filesystem::path socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath)), browsers_(std::make_unique<Browsers>()) {}
+    : QObject(parent),
+      socketPath_(std::move(socketPath)),
+      browsers_(std::make_unique<Browsers>()),
+      // Nothing blocked until told: a browser that kept rules from an earlier run drops them.
+      blockedLines_(browser::encodeBlockedSet(0, blocked_)) {}
 
 ExtensionBrowserControl::~ExtensionBrowserControl() {
   for (auto& browser : *browsers_) {
@@ -159,8 +163,12 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
     if (message->kind == browser::BrowserMessage::Kind::hello) {
       it->name = message->browser.empty() ? "browser" : message->browser;
       // The extension says hello again once it knows its access to private windows.
-      if (!std::exchange(it->introduced, true))
+      if (!std::exchange(it->introduced, true)) {
         qCInfo(lcNorvApp).noquote() << "Browser connected through the Norv extension:" << printable(it->name);
+        // Before anything else: the browser blocks the set itself from now on.
+        sendBlockedSet(socket);
+        if (find(socket) == browsers_->end()) return;
+      }
       const bool privateWindows = message->privateWindows.value_or(true);
       browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
     } else {
@@ -187,9 +195,9 @@ void ExtensionBrowserControl::drop(QLocalSocket* socket, const char* why) {
   socket->deleteLater();
 }
 
-void ExtensionBrowserControl::send(Browser& browser, const std::string& line) {
+void ExtensionBrowserControl::send(Browser& browser, const std::string& line, std::size_t allowance) {
   // A browser that stops reading gets no unbounded queue: it goes, and its host connects again.
-  if (static_cast<std::size_t>(browser.socket->bytesToWrite()) + line.size() + 1 > kMaxQueuedBytes)
+  if (static_cast<std::size_t>(browser.socket->bytesToWrite()) + line.size() + 1 > kMaxQueuedBytes + allowance)
     return drop(browser.socket, "it stopped reading");
   browser.socket->write(line.data(), static_cast<qint64>(line.size()));
   browser.socket->write("\n", 1);
@@ -229,6 +237,27 @@ void ExtensionBrowserControl::navigate(const BrowserTab& tab, const std::string&
 
 core::Subscription ExtensionBrowserControl::observeFrontTabs(TabObserver observer) {
   return tabObservers_.add(std::move(observer));
+}
+
+void ExtensionBrowserControl::setBlockedSet(const browser::BlockedSet& set) {
+  if (set == blocked_) return;
+  blocked_ = set;
+  blockedLines_ = browser::encodeBlockedSet(++blockedSetId_, blocked_);
+  std::vector<QLocalSocket*> sockets;
+  for (const auto& browser : *browsers_)
+    if (browser.introduced) sockets.push_back(browser.socket);
+  for (QLocalSocket* socket : sockets) sendBlockedSet(socket);
+}
+
+void ExtensionBrowserControl::sendBlockedSet(QLocalSocket* socket) {
+  // A long list may take more than the queue's room; it is written whole all the same.
+  std::size_t total = 0;
+  for (const auto& line : blockedLines_) total += line.size() + 1;
+  for (const auto& line : blockedLines_) {
+    const auto it = find(socket);
+    if (it == browsers_->end()) return;  // dropped: it gets the set again when its host reconnects
+    send(*it, line, total);
+  }
 }
 
 core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver observer) {

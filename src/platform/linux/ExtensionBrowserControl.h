@@ -2,6 +2,9 @@
 
 #include "platform/BrowserControl.h"
 
+#include <string>
+#include <vector>
+
 #include <QObject>
 
 #include <cstdint>
@@ -20,7 +23,8 @@ namespace norv::platform {
 // from what each browser last reported, with no round trip; a tab is redirected
 // through the browser that reported it. Only processes of this user are heard. A
 // new browser always finds room (the idlest one goes), and one that stops reading
-// is dropped once its queue is full. Lives on the thread that creates it.
+// is dropped once its queue is full. Each browser gets the blocked set when it
+// introduces itself and at each change. Lives on the thread that creates it.
 class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   Q_OBJECT
  public:
@@ -45,6 +49,7 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void navigate(const BrowserTab& tab, const std::string& url) override;
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
+  void setBlockedSet(const browser::BlockedSet& set) override;
 
   std::size_t connectedBrowsers() const { return browsers_->size(); }
 
@@ -56,8 +61,10 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void readFrom(QLocalSocket* socket);
   void drop(QLocalSocket* socket, const char* why);
   Browsers::iterator find(QLocalSocket* socket);
-  void send(Browser& browser, const std::string& line);
+  // `allowance`: room past kMaxQueuedBytes this line may take.
+  void send(Browser& browser, const std::string& line, std::size_t allowance = 0);
   void makeRoom();
+  void sendBlockedSet(QLocalSocket* socket);
 
   std::filesystem::path socketPath_;
   QLocalServer* server_ = nullptr;
@@ -67,6 +74,9 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   core::ObserverList<BrowserTab> tabObservers_;
   core::ObserverList<ConnectedBrowser> browserObservers_;
   bool saidNoneConnected_ = false;
+  browser::BlockedSet blocked_;
+  std::uint64_t blockedSetId_ = 0;
+  std::vector<std::string> blockedLines_;  // blocked_ as the extension reads it
 };
 
 }  // namespace norv::platform

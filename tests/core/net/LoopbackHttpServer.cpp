@@ -52,11 +52,18 @@ void LoopbackHttpServer::serve(QTcpSocket* socket) {
     m_requests.append(buffer->left(headerEnd + 4 + contentLength));
     buffer->remove(0, headerEnd + 4 + contentLength);
 
-    Reply reply = m_replies.empty() ? Reply{} : m_replies.front();
-    if (!m_replies.empty()) m_replies.pop_front();
+    Reply reply;
+    if (route) {
+      const QByteArray line = requestLine(static_cast<int>(m_requests.size()) - 1);
+      reply = route(line.split(' ').value(1));
+    } else if (!m_replies.empty()) {
+      reply = m_replies.front();
+      m_replies.pop_front();
+    }
     if (reply.silent) return;
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.body.isEmpty()) response += "Content-Type: " + reply.contentType + "\r\n";
+    if (!reply.location.isEmpty()) response += "Location: " + reply.location + "\r\n";
     response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     response += "Connection: close\r\n\r\n";
     response += reply.body;

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 
 #include <deque>
+#include <functional>
 
 namespace norv::test {
 
@@ -17,7 +18,11 @@ class LoopbackHttpServer {
     QByteArray body;
     QByteArray contentType = "application/json";
     bool silent = false;  // read the request and never answer
+    QByteArray location;  // sent as the Location header when set (a redirect)
   };
+  // Answers by the request's path instead of the queue, when set: a browser asks for more than
+  // the test's pages (a favicon), in no fixed order.
+  std::function<Reply(const QByteArray& path)> route;
 
   LoopbackHttpServer();
 
