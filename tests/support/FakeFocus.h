@@ -53,6 +53,11 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
     return storedId ? core::Uuid::fromString(*storedId) : std::nullopt;
   }
   std::optional<std::string> sessionExpiresAt() const override { return storedExpiry; }
+  const std::optional<core::DeepWorkSession>& session() const override { return running; }
+  std::optional<core::Date> sessionEnd() const override { return runningEnd; }
+  // What session() and sessionEnd() tell (started sessions do not set it: a test says what runs).
+  std::optional<core::DeepWorkSession> running;
+  std::optional<core::Date> runningEnd;
   QCoro::Task<> start(core::DeepWorkSession session) override {
     if (storedId) throw core::DeepWorkSessionError(core::DeepWorkSessionError::Code::sessionAlreadyActive);
     if (holdStart) co_await held_.wait();

@@ -62,6 +62,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   QCoro::Task<> runStart(core::Uuid sessionId);
   void setSessions(std::vector<core::DeepWorkSession> sessions);
   void setSessionRunning(std::shared_ptr<const core::RunningSession> running);
+  // The snapshot follows the sessions manager, the one source of what runs.
+  void followManager();
 
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
