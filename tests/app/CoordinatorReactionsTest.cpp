@@ -58,44 +58,6 @@ TEST_F(Running, NothingWhileBreaksAreOff) {
   EXPECT_EQ(count("break start"), 1);
 }
 
-TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
-  w.state.editSettings([](norv::core::Settings& s) {
-    s.blockedApplicationsSettings.isEnabled = true;
-    s.websiteBlockerSettings.isEnabled = true;
-    s.websiteAllowanceSettings.isEnabled = true;
-  });
-  w.clock.runDue();
-  w.log.clear();
-  emit w.sessions.sessionStarted();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStarted", "posture stopReminders", "posture stopMonitoring", "website unblock",
-                        "allowances stop", "apps stop"}));
-  // No break and no card while the session runs, even if the timer kept ticking.
-  w.log.clear();
-  seconds(3700);
-  EXPECT_EQ(w.log, Log{});
-  // A break asked for during the session is refused with the alert.
-  w.sessions.storedId = "x";
-  emit w.breakReminder.startBreakRequested();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(w.alerts.shown().size(), 1u);
-  EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");
-  EXPECT_EQ(w.alerts.last().message, "Starting a break is disabled when a work session is active.");
-  EXPECT_EQ(count("break start"), 0);
-  w.sessions.storedId.reset();
-  w.log.clear();
-
-  emit w.sessions.sessionStopped();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStopped", "posture stopReminders", "posture stopMonitoring", "website block",
-                        "allowances start", "apps start 0"}));
-  // The sessions manager starts the count again; the coordinator no longer holds it.
-  w.log.clear();
-  w.breakSchedule.start();
-  seconds(3480);
-  EXPECT_EQ(w.log, Log{"reminder card"});
-}
-
 TEST_F(Running, PostureResultsAreActedOnByMode) {
   using Mode = norv::core::PostureMonitoringMode;
   struct Case {

@@ -95,8 +95,9 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::FakeAlertManager alerts;
   QObject context;
   Delegate delegate{journal};
-  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
+  norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
+  DeepWorkSessionsManager manager{
+      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
@@ -471,8 +472,8 @@ TEST_F(SessionsManagerTest, AnOverlongSessionRunsADayAndNoWaitExceedsTheLongest)
     norv::core::ManualClock& clock;
     std::chrono::milliseconds longest{0};
   } timers(clock);
-  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, timers}};
+  DeepWorkSessionsManager longManager{
+      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
   advance(24h - 1s);
