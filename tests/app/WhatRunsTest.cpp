@@ -207,7 +207,9 @@ class WhatRuns : public norv::test::AppGraph {
         const auto before = d().appState->settings().deepWorkSessions.size();
         general->resetSettings();
         settle();
-        if (running()) EXPECT_EQ(d().appState->settings().deepWorkSessions.size(), before);
+        if (running()) {
+          EXPECT_EQ(d().appState->settings().deepWorkSessions.size(), before) << "the session's record stays";
+        }
         settingsView->select(norv::screens::TabType::deepWorkSessions);
         pane()->loadSessions();
         break;
@@ -217,7 +219,9 @@ class WhatRuns : public norv::test::AppGraph {
         bar->startBreakMenuItem()->trigger();
         settle();
         // "Start break" starts a break or is disabled: never a click that does nothing.
-        if (offered) EXPECT_TRUE(inBreak());
+        if (offered) {
+          EXPECT_TRUE(inBreak());
+        }
         break;
       }
       case Step::endBreak:
@@ -243,7 +247,9 @@ class WhatRuns : public norv::test::AppGraph {
         app.reset();
         QCoreApplication::processEvents();
         start();
-        if (wasRunning) EXPECT_TRUE(running()) << "the recorded session is taken up";
+        if (wasRunning) {
+          EXPECT_TRUE(running()) << "the recorded session is taken up";
+        }
         break;
       }
       case Step::letSessionEnd: {
@@ -335,14 +341,14 @@ class WhatRuns : public norv::test::AppGraph {
     EXPECT_EQ(d().deepWorkSessionsManager->isSessionActive(), session.has_value()) << "the recorded keys";
     // The status menu: its line, what it offers.
     const QString line = bar->statusLineItem()->text();
+    QString expected = QStringLiteral("Breaks are off");
     if (session)
-      EXPECT_TRUE(line.startsWith(QString::fromStdString(session->name) + " · ")) << line.toStdString();
+      expected = QString::fromStdString(session->name) + " · ";
     else if (breakRuns)
-      EXPECT_EQ(line, "Break running");
+      expected = QStringLiteral("Break running");
     else if (settings.breakSettings.isEnabled)
-      EXPECT_TRUE(line.startsWith("Break in ")) << line.toStdString();
-    else
-      EXPECT_EQ(line, "Breaks are off");
+      expected = QStringLiteral("Break in ");
+    EXPECT_TRUE(line.startsWith(expected)) << line.toStdString() << " for " << expected.toStdString();
     EXPECT_TRUE(bar->menu().actions().contains(bar->statusLineItem()));
     EXPECT_EQ(bar->startBreakMenuItem()->isEnabled(), !session && !breakRuns);
     // The submenu is filled before anything opens it, and offers no second session.
@@ -356,10 +362,8 @@ class WhatRuns : public norv::test::AppGraph {
     }
     // The sessions pane.
     if (auto* model = pane()) {
-      if (session)
-        EXPECT_TRUE(model->isRunning(session->id())) << "the pane shows the running session";
-      else
-        EXPECT_FALSE(model->isAnySessionRunning()) << "the pane offers its starts";
+      const bool shown = session ? model->isRunning(session->id()) : !model->isAnySessionRunning();
+      EXPECT_TRUE(shown) << "the sessions pane shows what runs";
     }
     // The break schedule counts while no session runs, the breaks on.
     EXPECT_EQ(d().breakScheduler->isRunning(), !session && settings.breakSettings.isEnabled);
@@ -376,7 +380,9 @@ class WhatRuns : public norv::test::AppGraph {
       EXPECT_EQ(applied.websites->domainsToBlock.front().value, "session.example");
     }
     // A break never runs unseen.
-    if (breakRuns && settings.breakSettings.mode != norv::core::BreakMode::normal) EXPECT_FALSE(overlays().empty());
+    if (breakRuns && settings.breakSettings.mode != norv::core::BreakMode::normal) {
+      EXPECT_FALSE(overlays().empty());
+    }
   }
 
   void run(const std::vector<Step>& steps) {

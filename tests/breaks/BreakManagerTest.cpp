@@ -188,8 +188,11 @@ TEST_F(BreakManagerTest, AnOverlayClosedByTheWindowManagerStaysUntilTheBreaksEnd
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
   const int screens = int(QGuiApplication::screens().size());
   ASSERT_EQ(overlayCount(), screens);
-  for (auto* window : windows.windows())
-    if (window->id() == shell::Windows::breakOverlay) EXPECT_FALSE(window->close());
+  for (auto* window : windows.windows()) {
+    if (window->id() == shell::Windows::breakOverlay) {
+      EXPECT_FALSE(window->close());
+    }
+  }
   settle();
   EXPECT_TRUE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), screens);
