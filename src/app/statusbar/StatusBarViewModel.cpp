@@ -20,7 +20,11 @@
 namespace norv::app {
 
 StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
-  const auto refreshNow = [this] { refresh(); };
+  // Each of these restarts or stops the schedule's count: what it told before is stale.
+  const auto refreshNow = [this] {
+    breakDueIn_.reset();
+    refresh();
+  };
   connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, refreshNow);
   connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this, refreshNow);
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, refreshNow);
@@ -57,8 +61,11 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
     }
   } else if (inBreak) {
     state.statusLine = QStringLiteral("Break running");
-  } else if (s_.state.settings().breakSettings.isEnabled && s_.breakScheduler.isRunning() && breakDueIn_) {
-    const qint64 minutes = std::max<qint64>((*breakDueIn_ + 59) / 60, 0);
+  } else if (const auto& breaks = s_.state.settings().breakSettings;
+             breaks.isEnabled && s_.breakScheduler.isRunning()) {
+    // Until the count's first second, a whole interval.
+    const qint64 seconds = breakDueIn_.value_or(breaks.intervalBetweenBreaksInSeconds);
+    const qint64 minutes = std::max<qint64>((seconds + 59) / 60, 0);
     state.statusLine = QStringLiteral("Break in %1 min").arg(minutes);
   } else {
     state.statusLine = QStringLiteral("Breaks are off");
