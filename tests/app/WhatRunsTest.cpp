@@ -146,13 +146,18 @@ class WhatRuns : public norv::test::AppGraph {
     return view() ? view()->findChild<norv::screens::DeepWorkSessionsSettingsViewModel*>() : nullptr;
   }
 
-  // Every coroutine the step began has run to its end.
+  // Every coroutine the step began has run to its end: a start or stop the sessions manager began
+  // has reached the in-force controller, and the controller has applied it.
   void settle() {
     for (int i = 0; i < 5; ++i) {
       clock.runDue();
       QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return d().inForce->isSettled(); }));
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+      const auto& told = d().inForce->session();
+      return d().inForce->isSettled() && told.has_value() == running().has_value() &&
+             (!told || told->id() == running()->id());
+    })) << "the sessions manager and the in-force controller disagree";
     QCoreApplication::processEvents();
   }
 
