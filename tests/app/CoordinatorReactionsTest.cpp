@@ -76,7 +76,10 @@ TEST_F(Running, PostureResultsAreActedOnByMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.score));
-    w.state.editSettings([&](norv::core::Settings& s) { s.postureMonitoringSettings.mode = c.mode; });
+    w.state.editSettings([&](norv::core::Settings& s) {
+      s.postureMonitoringSettings.isEnabled = true;
+      s.postureMonitoringSettings.mode = c.mode;
+    });
     w.clock.runDue();
     w.log.clear();
     emit w.posture.postureScored(c.score);
@@ -89,8 +92,8 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
     w.state.editSettings(
         [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
   w.clock.runDue();
-  // One handling: the blockers and allowances re-applied, then the daemon told; posture untouched.
-  EXPECT_EQ(w.log, (Log{"apps stop", "allowances stop", "send applicationBlockingSettingsDidUpdate"}));
+  // One handling: the daemon told; nothing in force changed, so nothing is applied again.
+  EXPECT_EQ(w.log, (Log{"send applicationBlockingSettingsDidUpdate"}));
   EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 13 * 60);
 
   w.state.editSettings([](norv::core::Settings& s) {
@@ -101,10 +104,10 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
   w.clock.runDue();
   EXPECT_EQ(count("posture startMonitoring"), 1);
   EXPECT_EQ(count("curfew start"), 1);
-  // Switching the curfew off here does not stop it (its manager watches its own settings).
+  // Switched off, it stops: what is in force follows the settings both ways.
   w.state.editSettings([](norv::core::Settings& s) { s.curfewSettings.isEnabled = false; });
   w.clock.runDue();
-  EXPECT_EQ(count("curfew stop"), 0);
+  EXPECT_EQ(count("curfew stop"), 1);
 }
 
 TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
