@@ -137,7 +137,7 @@ void InForceController::applyPosture(const core::InForce& wanted) {
 void InForceController::applyApplications(const core::InForce& wanted) {
   if (wanted.applicationIds == applied_.applicationIds) return;
   // The blocker takes a new set only after a stop.
-  s_.applicationBlocker.stop();
+  if (!applied_.applicationIds.empty()) s_.applicationBlocker.stop();
   applied_.applicationIds.clear();
   if (!wanted.applicationIds.empty()) s_.applicationBlocker.start(wanted.applicationIds);
   applied_.applicationIds = wanted.applicationIds;
