@@ -159,7 +159,6 @@ TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "System-level blocking is not active.");
   EXPECT_EQ(w.alerts.last().style, norv::shell::AlertStyle::warning);
-  EXPECT_TRUE(w.has("website unblock")) << "the global features still make way for the session";
 }
 
 TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {

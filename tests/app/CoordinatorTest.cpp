@@ -128,7 +128,6 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   EXPECT_FALSE(w.breakSchedule.isRunning());
   EXPECT_FALSE(w.has("scheduler start"));
   // Stopped again: what had started before the failure, and what comes after it.
-  EXPECT_TRUE(w.has("website unblock"));
   EXPECT_TRUE(w.has("scheduler stop"));
   EXPECT_TRUE(w.alerts.shown().empty());
 }

@@ -103,7 +103,8 @@ QCoro::Task<> InForceController::reconcile() {
     applyRest(wanted);
     applied_.sessionRuns = wanted.sessionRuns;
     applied_.breakMayStart = wanted.breakMayStart;
-    if (!websitesKnown_ || !core::sameWebsiteBlocking(wanted.websites, applied_.websites)) {
+    // Before the features start nothing is touched; at the start the browsers lose what a previous run left.
+    if ((featuresRun_ && !websitesKnown_) || !core::sameWebsiteBlocking(wanted.websites, applied_.websites)) {
       websitesKnown_ = true;
       applied_.websites = wanted.websites;
       if (wanted.websites)
