@@ -104,10 +104,11 @@ void BreakManager::openOverlay(QScreen* screen) {
   screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
     if (kept) kept->setGeometry(geometry);
   });
-  // A close that is not the break's own end (the window manager's, Alt+F4) is refused: the break
-  // has no skip, and a break running unseen would hold "Start break" and the schedule.
-  window->installEventFilter(this);
   if (!services_.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
+  // A close that is not the break's own end (the window manager's, Alt+F4) is refused: the break
+  // has no skip, and a break running unseen would hold "Start break" and the schedule. Installed
+  // after the registry's, so it is asked first.
+  kept->installEventFilter(this);
   overlays_.insert(screen, kept);
   if (lockState_.isAway()) kept->hide();
 }
