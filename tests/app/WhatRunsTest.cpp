@@ -106,6 +106,10 @@ class WhatRuns : public norv::test::AppGraph {
     settings.websiteAllowanceSettings.isEnabled = true;
     settings.deepWorkSessions = sessions();
     writeSettings(settings);
+    // This desktop has no status area: the user was told so on an earlier launch, not in these steps.
+    norv::core::UserDefaults defaults({.file = norv::core::Constants::sharedDefaultsFile(home)},
+                                      std::string(norv::core::kAppGroupSuiteName));
+    defaults.set(norv::app::StatusBarViewModel::kStatusAreaNoticeShown, true);
   }
 
   static std::vector<norv::core::DeepWorkSession> sessions() {
@@ -248,7 +252,7 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::relaunch: {
         const bool wasRunning = running().has_value();
-        // The status menu's Quit: the delegate, then every object, goes.
+        // The status menu's Quit: the delegate, then every object, goes (the sessions pane still open).
         app.reset();
         QCoreApplication::processEvents();
         start();
@@ -295,13 +299,17 @@ class WhatRuns : public norv::test::AppGraph {
     auto* card = d().windowManager->getWindow(norv::shell::Windows::shutdownReminder)
                      ->findChild<norv::focus::ShutdownReminderNotificationView*>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->card()->descriptionLabel()->text(),
-              norv::focus::ShutdownReminderNotificationView::failureDescription(
-                  QString::fromLatin1(norv::app::DaemonManager::kServiceOff)));
+    const QString failure = norv::focus::ShutdownReminderNotificationView::failureDescription(
+        QString::fromLatin1(norv::app::DaemonManager::kServiceOff));
     QString alert;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName))
-        for (auto* label : top->findChildren<QLabel*>()) alert += label->text() + '\n';
+    // The request waits for the service's state, read anew from systemd.
+    EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+      alert.clear();
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName))
+          for (auto* label : top->findChildren<QLabel*>()) alert += label->text() + '\n';
+      return card->card()->descriptionLabel()->text() == failure && !alert.isEmpty();
+    })) << card->card()->descriptionLabel()->text().toStdString();
     EXPECT_TRUE(alert.contains(norv::focus::CurfewManager::kFailureTitle)) << alert.toStdString();
     EXPECT_TRUE(alert.contains("Run in the background")) << alert.toStdString();
     EXPECT_FALSE(log.contains("Shutdown command sent")) << log.lines().join('\n').toStdString();

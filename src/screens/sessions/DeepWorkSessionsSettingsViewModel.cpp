@@ -34,7 +34,8 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
       sessionsManager_(sessionsManager),
       windowManager_(windowManager),
       alerts_(alerts),
-      sessionRunning_(placeholderRunningSession()) {
+      sessionRunning_(placeholderRunningSession()),
+      managerAlive_(&sessionsManager) {
   sessionsManager_.setDelegate(this);
   // A session started or ended anywhere (the status menu, the weekly schedule, a relaunch, its own end).
   connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] { followManager(); });
@@ -55,7 +56,8 @@ void DeepWorkSessionsSettingsViewModel::followManager() {
 
 DeepWorkSessionsSettingsViewModel::~DeepWorkSessionsSettingsViewModel() {
   *alive_ = false;
-  if (sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
+  // A pane still open when the app goes may outlive the sessions manager.
+  if (managerAlive_ && sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
 }
 
 void DeepWorkSessionsSettingsViewModel::setSessions(std::vector<core::DeepWorkSession> sessions) {

@@ -7,6 +7,7 @@
 #endif
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -72,6 +73,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
   std::shared_ptr<const core::RunningSession> sessionRunning_;
+  QPointer<focus::IDeepWorkSessionsManager> managerAlive_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
