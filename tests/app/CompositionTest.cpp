@@ -18,6 +18,7 @@
 #include <set>
 
 #include "app/coordinator/AppViewModel.h"
+#include "app/coordinator/InForceController.h"
 #include "app/daemon/DaemonManager.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
@@ -121,7 +122,6 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"statusArea", deps.statusArea},
       {"cameraClient", deps.cameraClient},
       {"postureCameraClient", deps.postureCameraClient},
-      {"sessionCameraClient", deps.sessionCameraClient},
       {"breakManager", deps.breakManager},
       {"breakScheduler", deps.breakScheduler},
       {"breakReminder", deps.breakReminder},
@@ -129,8 +129,8 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"deepWorkSessionScheduler", deps.deepWorkSessionScheduler},
       {"websiteBlocker", deps.websiteBlocker},
       {"applicationBlocker", deps.applicationBlocker},
-      {"globalPosture", deps.globalPosture},
-      {"sessionPosture", deps.sessionPosture},
+      {"posture", deps.posture},
+      {"inForce", deps.inForce},
       {"settingsWindow", deps.settingsWindow},
   };
   for (const auto& [name, service] : fields) EXPECT_NE(service, nullptr) << name;
@@ -162,23 +162,22 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"blocked sites the browsers are handed", objects.count<norv::focus::BlockedSites>()},
       {"daemon link", objects.count<norv::app::DaemonManager>()},
       {"daemon connection", objects.count<norv::ipc::DaemonLinkClient>()},
+      // One place decides what is in force, for the global measures and a session's alike.
+      {"in-force controller", objects.count<norv::app::InForceController>()},
+      {"website blocker", objects.count<norv::focus::WebsiteBlocker>()},
+      {"application blocker", objects.count<norv::focus::ProcessApplicationBlocker>()},
+      {"posture monitoring", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
+      {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
+      {"posture manager", objects.count<norv::breaks::PostureManager>()},
   };
   // One daemon link over one connection: the curfew's shutdowns go over it too.
   for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
 
-  // Apart: the sessions' measures and the coordinator's global ones, and a claim on the camera
-  // for each of its users (the breaks, the global posture monitoring, the sessions' one).
-  const std::pair<const char*, std::size_t> apart[] = {
-      {"website blockers", objects.count<norv::focus::WebsiteBlocker>()},
-      {"application blockers", objects.count<norv::focus::ProcessApplicationBlocker>()},
-      {"posture monitorings", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
-      {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
-      {"posture managers (the global, the sessions')", objects.count<norv::breaks::PostureManager>()},
-  };
-  for (const auto& [name, count] : apart) EXPECT_EQ(count, 2u) << name;
-  EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 3u) << "global, sessions', allowances'";
-  EXPECT_EQ(objects.count<norv::breaks::CameraClient>(), 3u);
-  EXPECT_EQ((std::set<const void*>{deps.cameraClient, deps.postureCameraClient, deps.sessionCameraClient}.size()), 3u);
+  // Two of these: the allowances block their spent sites beside whatever else is in force (a browser
+  // blocker holds one list), and the breaks' claim on the camera ends with a break, never posture's.
+  EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 2u) << "the blocking's, the allowances'";
+  EXPECT_EQ(objects.count<norv::breaks::CameraClient>(), 2u);
+  EXPECT_NE(static_cast<const void*>(deps.cameraClient), static_cast<const void*>(deps.postureCameraClient));
 }
 
 // A user of the camera, as the real graph holds it.
@@ -193,9 +192,7 @@ struct CameraUser {
 TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
   build();
   const auto& deps = d();
-  ASSERT_NE(deps.globalPosture, deps.sessionPosture);
-  QSignalSpy globalScores(deps.globalPosture, &norv::breaks::IPostureManager::postureScored);
-  QSignalSpy sessionScores(deps.sessionPosture, &norv::breaks::IPostureManager::postureScored);
+  QSignalSpy scores(deps.posture, &norv::breaks::IPostureManager::postureScored);
   auto cameraBreak = norv::core::BreakSettings::defaults();
   cameraBreak.mode = norv::core::BreakMode::afk;
   cameraBreak.breakDurationInSeconds = 60;
@@ -207,10 +204,8 @@ TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
          ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !deps.breakManager->isInBreak(); }));
        },
        [&] { return deps.breakManager->isInBreak() && deps.cameraClient->isRunning() && camera.isRunning(); }},
-      {"the global posture monitoring", [&] { deps.globalPosture->startMonitoring(); },
-       [&] { deps.globalPosture->stopMonitoring(); }, [&] { return scoresAFrame(globalScores); }},
-      {"the sessions' posture monitoring", [&] { deps.sessionPosture->startMonitoring(); },
-       [&] { deps.sessionPosture->stopMonitoring(); }, [&] { return scoresAFrame(sessionScores); }},
+      {"the posture monitoring", [&] { deps.posture->startMonitoring(); }, [&] { deps.posture->stopMonitoring(); },
+       [&] { return scoresAFrame(scores); }},
   };
   for (const auto& stays : users) {
     for (const auto& passes : users) {
@@ -259,11 +254,12 @@ TEST_F(Composition, AnExerciseBreakShowsTheModulesDemonstrationBesideTheCamera) 
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager->isInBreak(); }));
 }
 
-TEST_F(Composition, TheCameraAlertOfEitherPostureOpensTheOneSettingsWindowOnItsPosturePane) {
+TEST_F(Composition, TheCameraAlertOfPostureOpensTheOneSettingsWindowOnItsPosturePane) {
   build();
   const auto& deps = d();
-  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {
-      {"the global posture", deps.globalPosture}, {"the sessions' posture", deps.sessionPosture}};
+  // Twice: the second alert opens the window the first one made.
+  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {{"first", deps.posture},
+                                                                             {"second", deps.posture}};
   norv::screens::SettingsView* window = nullptr;
   for (const auto& [name, posture] : postures) {
     SCOPED_TRACE(name);
@@ -316,7 +312,6 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
 
   // The menu's "Start session": status menu, sessions manager, daemon link, daemon.
   QMenu& sessions = delegate.statusBar()->sessionsMenu();
-  emit sessions.aboutToShow();
   ASSERT_EQ(sessions.actions().size(), 1);
   ASSERT_EQ(sessions.actions().at(0)->text(), "Writing");
   sessions.actions().at(0)->trigger();

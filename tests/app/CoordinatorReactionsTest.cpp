@@ -58,44 +58,6 @@ TEST_F(Running, NothingWhileBreaksAreOff) {
   EXPECT_EQ(count("break start"), 1);
 }
 
-TEST_F(Running, TheGlobalFeaturesPauseForASessionAndComeBackAfterIt) {
-  w.state.editSettings([](norv::core::Settings& s) {
-    s.blockedApplicationsSettings.isEnabled = true;
-    s.websiteBlockerSettings.isEnabled = true;
-    s.websiteAllowanceSettings.isEnabled = true;
-  });
-  w.clock.runDue();
-  w.log.clear();
-  emit w.sessions.sessionStarted();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStarted", "posture stopReminders", "posture stopMonitoring", "website unblock",
-                        "allowances stop", "apps stop"}));
-  // No break and no card while the session runs, even if the timer kept ticking.
-  w.log.clear();
-  seconds(3700);
-  EXPECT_EQ(w.log, Log{});
-  // A break asked for during the session is refused with the alert.
-  w.sessions.storedId = "x";
-  emit w.breakReminder.startBreakRequested();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(w.alerts.shown().size(), 1u);
-  EXPECT_EQ(w.alerts.last().title, "Unable to start a break.");
-  EXPECT_EQ(w.alerts.last().message, "Starting a break is disabled when a work session is active.");
-  EXPECT_EQ(count("break start"), 0);
-  w.sessions.storedId.reset();
-  w.log.clear();
-
-  emit w.sessions.sessionStopped();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(w.log, (Log{"told sessionStopped", "posture stopReminders", "posture stopMonitoring", "website block",
-                        "allowances start", "apps start 0"}));
-  // The sessions manager starts the count again; the coordinator no longer holds it.
-  w.log.clear();
-  w.breakSchedule.start();
-  seconds(3480);
-  EXPECT_EQ(w.log, Log{"reminder card"});
-}
-
 TEST_F(Running, PostureResultsAreActedOnByMode) {
   using Mode = norv::core::PostureMonitoringMode;
   struct Case {
@@ -114,7 +76,10 @@ TEST_F(Running, PostureResultsAreActedOnByMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.score));
-    w.state.editSettings([&](norv::core::Settings& s) { s.postureMonitoringSettings.mode = c.mode; });
+    w.state.editSettings([&](norv::core::Settings& s) {
+      s.postureMonitoringSettings.isEnabled = true;
+      s.postureMonitoringSettings.mode = c.mode;
+    });
     w.clock.runDue();
     w.log.clear();
     emit w.posture.postureScored(c.score);
@@ -127,8 +92,8 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
     w.state.editSettings(
         [&](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = minutes * 60; });
   w.clock.runDue();
-  // One handling: the blockers and allowances re-applied, then the daemon told; posture untouched.
-  EXPECT_EQ(w.log, (Log{"apps stop", "allowances stop", "send applicationBlockingSettingsDidUpdate"}));
+  // One handling: the daemon told; nothing in force changed, so nothing is applied again.
+  EXPECT_EQ(w.log, (Log{"send applicationBlockingSettingsDidUpdate"}));
   EXPECT_EQ(w.repository.load().breakSettings.intervalBetweenBreaksInSeconds, 13 * 60);
 
   w.state.editSettings([](norv::core::Settings& s) {
@@ -139,10 +104,10 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
   w.clock.runDue();
   EXPECT_EQ(count("posture startMonitoring"), 1);
   EXPECT_EQ(count("curfew start"), 1);
-  // Switching the curfew off here does not stop it (its manager watches its own settings).
+  // Switched off, it stops: what is in force follows the settings both ways.
   w.state.editSettings([](norv::core::Settings& s) { s.curfewSettings.isEnabled = false; });
   w.clock.runDue();
-  EXPECT_EQ(count("curfew stop"), 0);
+  EXPECT_EQ(count("curfew stop"), 1);
 }
 
 TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
@@ -194,7 +159,6 @@ TEST_F(Running, AnEnabledDaemonThatDoesNotAnswerAtASessionsStartIsToldOncePerRun
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "System-level blocking is not active.");
   EXPECT_EQ(w.alerts.last().style, norv::shell::AlertStyle::warning);
-  EXPECT_TRUE(w.has("website unblock")) << "the global features still make way for the session";
 }
 
 TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {

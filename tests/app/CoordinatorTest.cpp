@@ -23,9 +23,9 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   w.onboarding.finish();
   QCoreApplication::processEvents();
   // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
-  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "website unblock", "apps stop", "allowances stop",
-                        "send applicationBlockingSettingsDidUpdate", "posture stopReminders", "posture stopMonitoring",
-                        "curfew stop", "scheduler start"}));
+  // What is in force is applied once (the browsers lose what a previous run left), then the daemon told.
+  EXPECT_EQ(w.log, (Log{"install daemon", kAccessGranted, "website unblock",
+                        "send applicationBlockingSettingsDidUpdate", "scheduler start"}));
   EXPECT_TRUE(w.alerts.shown().empty());
 }
 
@@ -39,17 +39,15 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     std::optional<std::string> expiresAt;  // "future" / "past" / raw text
     Log expected;
   };
-  // Without a session the global features are applied, and the daemon told to re-read its
-  // application-blocking settings after the blockers, before posture, the curfew and the schedule.
-  const Log globals{kAccessGranted,
-                    "website unblock",
-                    "apps stop",
-                    "allowances stop",
-                    "send applicationBlockingSettingsDidUpdate",
-                    "posture stopReminders",
-                    "posture stopMonitoring",
-                    "curfew stop",
-                    "scheduler start"};
+  // A recorded session is taken up or ended first; then what is in force is applied (here: nothing
+  // but the break schedule, and the browsers' blocks lifted), and the daemon told to re-read its
+  // application-blocking settings before the weekly schedule starts.
+  const Log globals{kAccessGranted, "website unblock", "send applicationBlockingSettingsDidUpdate", "scheduler start"};
+  const Log afterRestore{"website unblock", "send applicationBlockingSettingsDidUpdate", "scheduler start"};
+  const auto restoring = [&](Log before) {
+    before.insert(before.end(), afterRestore.begin(), afterRestore.end());
+    return before;
+  };
   const auto launch = [&](Log before) {
     before.insert(before.end(), globals.begin(), globals.end());
     return before;
@@ -58,41 +56,16 @@ TEST(CoordinatorStartUp, ScenarioTable) {
       {"later launch", false, false, false, std::nullopt, std::nullopt, launch({"install daemon"})},
       {"offline token", true, true, false, std::nullopt, std::nullopt, launch({"token check", "install daemon"})},
       {"postponed daemon", false, false, true, std::nullopt, std::nullopt, launch({})},
-      {"unexpired session",
-       false,
-       false,
-       false,
-       "known",
-       "future",
-       {"install daemon", kAccessGranted, "session resume Writing", "curfew stop", "scheduler start"}},
-      {"expired session",
-       false,
-       false,
-       false,
-       "known",
-       "past",
-       {"install daemon", kAccessGranted, "session stop", "curfew stop", "scheduler start"}},
-      {"broken keys: id without expiry",
-       false,
-       false,
-       false,
-       "known",
-       std::nullopt,
-       {"install daemon", kAccessGranted, "session stop", "curfew stop", "scheduler start"}},
-      {"broken keys: unreadable expiry",
-       false,
-       false,
-       false,
-       "known",
-       "tomorrow",
-       {"install daemon", kAccessGranted, "session stop", "curfew stop", "scheduler start"}},
-      {"broken keys: deleted session",
-       false,
-       false,
-       false,
-       "0b5e5a47-2c4a-4a0e-9a51-4b8e7f0f0d11",
-       "future",
-       {"install daemon", kAccessGranted, "session stop", "curfew stop", "scheduler start"}},
+      {"unexpired session", false, false, false, "known", "future",
+       restoring({"install daemon", kAccessGranted, "session resume Writing"})},
+      {"expired session", false, false, false, "known", "past",
+       restoring({"install daemon", kAccessGranted, "session stop"})},
+      {"broken keys: id without expiry", false, false, false, "known", std::nullopt,
+       restoring({"install daemon", kAccessGranted, "session stop"})},
+      {"broken keys: unreadable expiry", false, false, false, "known", "tomorrow",
+       restoring({"install daemon", kAccessGranted, "session stop"})},
+      {"broken keys: deleted session", false, false, false, "0b5e5a47-2c4a-4a0e-9a51-4b8e7f0f0d11", "future",
+       restoring({"install daemon", kAccessGranted, "session stop"})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +90,6 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     EXPECT_EQ(w.log, c.expected);
     EXPECT_TRUE(w.crashes.reports.empty());
     EXPECT_EQ(w.systemEvents.starts, 1);
-    EXPECT_EQ(w.state.isDeepWorkSessionActive(), std::string(c.name) == "unexpired session");
     EXPECT_TRUE(w.breakSchedule.isRunning());
   }
 }
@@ -156,7 +128,6 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   EXPECT_FALSE(w.breakSchedule.isRunning());
   EXPECT_FALSE(w.has("scheduler start"));
   // Stopped again: what had started before the failure, and what comes after it.
-  EXPECT_TRUE(w.has("curfew stop"));
   EXPECT_TRUE(w.has("scheduler stop"));
   EXPECT_TRUE(w.alerts.shown().empty());
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/coordinator/AppViewModel.h"
+#include "app/coordinator/InForceController.h"
 #include "breaks/schedule/BreakScheduler.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
@@ -67,6 +68,9 @@ struct World {
   norv::test::FakeBreakManager breaks{log};
   norv::test::FakeBreakReminderPresenter breakReminder{log};
   norv::breaks::BreakScheduler breakSchedule{{state, breaks, windows, clock, clock}};
+  // The one place that applies what is in force, over the fakes, as the composition root builds it.
+  norv::app::InForceController inForce{
+      {state, breaks, websites, apps, posture, allowances, breakSchedule, curfew, alerts}};
   norv::test::FakeOnboardingPresenter onboarding{log};
   norv::test::FakeSettingsWindowPresenter settingsWindow{log};
   norv::core::Settings settings = norv::core::Settings::defaults();
@@ -102,13 +106,8 @@ struct World {
         .timerFactory = clock,
         .deepWorkSessionsManager = sessions,
         .deepWorkSessionScheduler = scheduler,
-        .curfewManager = curfew,
-        .websiteAllowanceManager = allowances,
-        .websiteBlocker = websites,
-        .applicationBlocker = apps,
-        .posture = posture,
         .breakManager = breaks,
-        .breakScheduler = breakSchedule,
+        .inForce = inForce,
         .onboarding = onboarding,
         .settingsWindow = settingsWindow,
         .settingsFile = settingsFile,

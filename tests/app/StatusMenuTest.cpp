@@ -8,10 +8,13 @@
 
 #include "app/statusbar/StatusBar.h"
 #include "core/services/UseCases.h"
+#include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreakScheduler.h"
+#include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeFeatures.h"
 #include "tests/support/FakeStatusArea.h"
 #include "tests/support/TestEnvironment.h"
@@ -48,10 +51,14 @@ struct MenuFixture : ::testing::Test {
   std::filesystem::path home = norv::test::makeTempDir("status-menu");
   norv::core::UserDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
   norv::core::SettingsStore store{nullptr};
+  norv::core::AppState state{store};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
   norv::test::FakeAlertManager alerts;
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager manager{journal};
+  norv::test::Journal breakJournal;
+  norv::test::FakeBreakManager breaks{breakJournal};
+  norv::test::FakeBreakScheduler schedule;
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
   int breakRequests = 0;
   int checks = 0;
@@ -59,6 +66,10 @@ struct MenuFixture : ::testing::Test {
   norv::app::StatusBarViewModel viewModel{{.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = sessions,
                                            .deepWorkSessionsManager = manager,
+                                           .breakManager = breaks,
+                                           .breakScheduler = schedule,
+                                           .state = state,
+                                           .clock = clock,
                                            .settingsWindow = settingsWindow,
                                            .statusArea = statusArea,
                                            .userDefaults = defaults,
@@ -67,7 +78,11 @@ struct MenuFixture : ::testing::Test {
                                            .checkForUpdates = [this] { ++checks; },
                                            .terminate = [this] { ++terminations; }}};
   norv::app::StatusBar bar{viewModel};
-  void openSessions() { emit bar.sessionsMenu().aboutToShow(); }
+  // The submenu is filled before it opens: opening it changes nothing.
+  void openSessions() {
+    emit bar.sessionsMenu().aboutToShow();
+    QCoreApplication::processEvents();
+  }
 };
 
 // The status icon is symbolic: one colour, light on a dark panel and dark on a
@@ -115,14 +130,15 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(terminations, 0);
 
-  const QStringList full{"Start break", "Start session", "Settings", "---", "Check for updates", "---", "Quit"};
+  const QStringList full{"Breaks are off (disabled)", "---", "Start break", "Start session", "Settings", "---",
+                         "Check for updates",         "---", "Quit"};
   for (int i = 0; i < 2; ++i) {
     viewModel.showFullMenu();
     QCoreApplication::processEvents();
     EXPECT_EQ(texts(bar.menu()), full);
   }
   for (QAction* action : bar.menu().actions())
-    if (!action->isSeparator()) {
+    if (!action->isSeparator() && action != bar.statusLineItem()) {
       EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
     }
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
@@ -135,12 +151,12 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(terminations, 1);
 }
 
-TEST_F(MenuFixture, TheSessionListIsReadAnewEachTimeItOpens) {
-  openSessions();
+// Filled whenever the sessions change, before anything opens it: a desktop's menu host does not
+// open a submenu exported empty.
+TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessionRuns) {
   EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"No sessions available (disabled)"});
   sessions.addSession(session("Writing"));
   sessions.addSession(session("Reading"));
-  openSessions();
   EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing", "Reading"}));
 
   bar.sessionsMenu().actions().at(1)->trigger();
@@ -148,15 +164,19 @@ TEST_F(MenuFixture, TheSessionListIsReadAnewEachTimeItOpens) {
   EXPECT_EQ(journal, norv::test::Journal{"session start Reading"});
   EXPECT_TRUE(alerts.shown().empty());
 
-  // A second start while one runs is refused and starts nothing.
-  openSessions();
+  // While it runs: it is marked, nothing starts another, and the break waits for its end.
+  EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing (disabled)", "Reading (disabled)"}));
+  EXPECT_TRUE(bar.sessionsMenu().actions().at(1)->isChecked());
+  EXPECT_FALSE(bar.startBreakMenuItem()->isEnabled());
+  EXPECT_TRUE(viewModel.menuState().statusLine.startsWith("Reading · "));
   bar.sessionsMenu().actions().at(0)->trigger();
   QCoreApplication::processEvents();
   EXPECT_EQ(journal.size(), 1u);
-  ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().title, "Unable to start the session.");
-  EXPECT_EQ(alerts.last().message, "A session is already running.");
-  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::warning);
+  EXPECT_TRUE(alerts.shown().empty());
+
+  manager.end();
+  EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing", "Reading"}));
+  EXPECT_TRUE(bar.startBreakMenuItem()->isEnabled());
 }
 
 TEST_F(MenuFixture, AFailedStartShowsItsReason) {
@@ -214,9 +234,16 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   norv::core::ManualClock clock;
   norv::core::UserDefaults defaults{{.file = norv::test::makeTempDir("status-menu") / "defaults.json"},
                                     "group.com.brindlelabs.norv"};
+  norv::core::AppState state;
+  norv::test::FakeBreakManager breaks{journal};
+  norv::test::FakeBreakScheduler schedule;
   norv::app::StatusBarViewModel viewModel({.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = unreadable,
                                            .deepWorkSessionsManager = manager,
+                                           .breakManager = breaks,
+                                           .breakScheduler = schedule,
+                                           .state = state,
+                                           .clock = clock,
                                            .settingsWindow = settingsWindow,
                                            .statusArea = statusArea,
                                            .userDefaults = defaults,
@@ -268,6 +295,10 @@ TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
   norv::app::StatusBarViewModel relaunched({.alertManager = alerts,
                                             .manageDeepWorkSessionsUseCase = sessions,
                                             .deepWorkSessionsManager = manager,
+                                            .breakManager = breaks,
+                                            .breakScheduler = schedule,
+                                            .state = state,
+                                            .clock = clock,
                                             .settingsWindow = settingsWindow,
                                             .statusArea = stillNone,
                                             .userDefaults = defaults,

@@ -169,14 +169,36 @@ TEST_F(BreakManagerTest, ScreensAddedOrRemovedDuringABreakAreFollowed) {
   EXPECT_EQ(overlayCount(), 0);
 }
 
-TEST_F(BreakManagerTest, AFailedCameraEndsTheBreakSoLaterBreaksAndSessionsGoOn) {
+// The break the user was promised still happens: timed, the overlay saying that no camera is available.
+TEST_F(BreakManagerTest, ACameraBreakWithoutACameraRunsByTimeAlone) {
   rig.source.failNextStart = [] { throw CameraError(CameraError::Code::deviceNotAvailable); };
-  EXPECT_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))), CameraError);
+  EXPECT_NO_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))));
+  EXPECT_TRUE(manager.isInBreak());
+  EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
+  ASSERT_NE(manager.overlayModel(), nullptr);
+  EXPECT_FALSE(manager.overlayModel()->usesCamera());
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
+  seconds(60);
+  EXPECT_FALSE(manager.isInBreak());
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
+}
+
+// The window manager's close (Alt+F4) is not the break's end: the overlay stays; the break's own end closes it.
+TEST_F(BreakManagerTest, AnOverlayClosedByTheWindowManagerStaysUntilTheBreaksEnd) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  const int screens = int(QGuiApplication::screens().size());
+  ASSERT_EQ(overlayCount(), screens);
+  for (auto* window : windows.windows()) {
+    if (window->id() == shell::Windows::breakOverlay) {
+      EXPECT_FALSE(window->close());
+    }
+  }
+  settle();
+  EXPECT_TRUE(manager.isInBreak());
+  EXPECT_EQ(overlayCount(), screens);
+  seconds(60);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), 0);
-  EXPECT_EQ(listener.heard, (std::vector<std::string>{"end"})) << "a session waiting for it ends";
-  runTask(manager.startBreak(settings(BreakMode::afk, 60)));
-  EXPECT_TRUE(manager.isInBreak());
 }
 
 // Once the start threw after the countdown began: the coordinator never heard of

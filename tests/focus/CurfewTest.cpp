@@ -307,7 +307,7 @@ TEST_F(CurfewTest, AFailedShutdownIsShownOncePerEvening) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.last().title, QStringLiteral("Norv was unable to shut down your computer."));
   EXPECT_EQ(alerts.last().message, QStringLiteral("Norv encountered an error while trying to turn off your computer."));
-  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::informational);
+  EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::warning);
 
   clock.setWallTime(localTime(2027, 1, 16, 21, 58, 0));  // the next evening
   runUntil(localTime(2027, 1, 16, 22, 0, 10));

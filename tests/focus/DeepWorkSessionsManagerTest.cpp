@@ -95,8 +95,9 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::FakeAlertManager alerts;
   QObject context;
   Delegate delegate{journal};
-  DeepWorkSessionsManager manager{DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
+  norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
+  DeepWorkSessionsManager manager{
+      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
@@ -105,10 +106,11 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   session.postureMonitoringSettings = {true, PostureMonitoringMode::simple, 1800};
   session.blockActivityMonitor = true;
   start(session);
-  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt", "breakSchedule stop",
+  // The session's measures are applied by the one place that decides what is in force, once the daemon knows.
+  EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt",
                                           std::string("send deepWorkSessionHasStarted ") + kUpperId,
-                                          "posture startMonitoring", "website block",
-                                          "apps start 2" /* both system monitors */, "island show", "notice start"}));
+                                          "posture startMonitoring", "apps start 2" /* both system monitors */,
+                                          "breakSchedule stop", "website block", "island show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
@@ -119,8 +121,8 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   journal.clear();
   runTask(manager.stop());
   EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionHasStopped", "setAll sessionId- sessionExpiresAt-",
-                                          "posture stopMonitoring", "posture stopReminders", "apps stop",
-                                          "website unblock", "breakSchedule start", "notice stop"}));
+                                          "posture stopMonitoring", "posture closeBlockingWindow", "apps stop",
+                                          "breakSchedule start", "website unblock", "notice stop"}));
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.session());
@@ -304,9 +306,9 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   start(session);
   EXPECT_TRUE(posture.reminding);
   EXPECT_FALSE(contains("posture startMonitoring"));
-  systemState.send(norv::shell::SystemStateEvent::systemDidLock);
-  systemState.send(norv::shell::SystemStateEvent::systemDidUnlock);
-  systemState.send(norv::shell::SystemStateEvent::systemDidWake);
+  // The coordinator keeps the app state's flag from the system's events.
+  inForce.state.setIsMacLockedOrAsleep(true);
+  inForce.state.setIsMacLockedOrAsleep(false);
   EXPECT_FALSE(contains("posture startMonitoring"));
   EXPECT_TRUE(posture.reminding);  // reminders run on through lock and sleep
   runTask(manager.stop());
@@ -314,14 +316,14 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   session.postureMonitoringSettings = {true, PostureMonitoringMode::medium, 600};
   start(session);
   EXPECT_TRUE(posture.monitoring);
-  systemState.send(norv::shell::SystemStateEvent::systemWillSleep);
+  inForce.state.setIsMacLockedOrAsleep(true);
   EXPECT_FALSE(posture.monitoring);
-  systemState.send(norv::shell::SystemStateEvent::systemDidWake);
+  inForce.state.setIsMacLockedOrAsleep(false);
   EXPECT_TRUE(posture.monitoring);
-  // A failure of the restart on unlock is dropped.
-  systemState.send(norv::shell::SystemStateEvent::systemDidLock);
+  // A failure of the restart on unlock is told, and the session goes on.
+  inForce.state.setIsMacLockedOrAsleep(true);
   posture.failStart = true;
-  systemState.send(norv::shell::SystemStateEvent::systemDidUnlock);
+  inForce.state.setIsMacLockedOrAsleep(false);
   EXPECT_TRUE(manager.isSessionActive());
 }
 
@@ -342,7 +344,9 @@ TEST_F(SessionsManagerTest, AStartThatFailsPartWayIsStoppedSoTheNextOneCanStart)
     EXPECT_THROW(start(session), std::runtime_error);
     EXPECT_FALSE(manager.isSessionActive());
     EXPECT_TRUE(contains("send deepWorkSessionHasStopped"));
-    EXPECT_TRUE(contains("website unblock"));
+    // Nothing of the half-started session is left in force.
+    EXPECT_FALSE(inForce.controller.applied().websites);
+    EXPECT_FALSE(inForce.controller.applied().postureCamera);
     EXPECT_TRUE(breakSchedule.isRunning());
     EXPECT_FALSE(contains("notice start"));
     EXPECT_EQ(journal.back(), "notice stop");
@@ -359,9 +363,8 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
   const auto expiry = clock.wallNow() + 90'900ms;
   defaults.put("sessionExpiresAt", norv::core::iso8601String(expiry));
   runTask(manager.resume(plainSession(), expiry));
-  EXPECT_EQ(journal,
-            (norv::test::Journal{"breakSchedule stop", std::string("send deepWorkSessionHasStarted ") + kUpperId,
-                                 "island show", "notice start"}));
+  EXPECT_EQ(journal, (norv::test::Journal{std::string("send deepWorkSessionHasStarted ") + kUpperId, "island show",
+                                          "breakSchedule stop", "notice start"}));
   EXPECT_EQ(countdown().first, 90);
   advance(89s);
   EXPECT_TRUE(manager.isSessionActive());
@@ -388,7 +391,7 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
 TEST_F(SessionsManagerTest, StopWithNothingRecordedStillRestoresTheGlobalFeatures) {
   runTask(manager.stop());
   EXPECT_EQ(journal.front(), "send deepWorkSessionHasStopped");
-  EXPECT_TRUE(contains("breakSchedule start"));
+  EXPECT_TRUE(breakSchedule.isRunning());
   EXPECT_EQ(journal.back(), "notice stop");
   EXPECT_EQ(island.panel(), nullptr);
 }
@@ -399,8 +402,7 @@ TEST_F(SessionsManagerTest, AClosingBreakKeepsTheKeysUntilItEnds) {
   start(session);
   journal.clear();
   advance(600s);
-  EXPECT_EQ(journal,
-            (norv::test::Journal{"posture stopReminders", "send deepWorkSessionBreakHasStarted", "break start"}));
+  EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionBreakHasStarted", "break start"}));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
   EXPECT_TRUE(defaults.string("sessionExpiresAt"));
   EXPECT_NE(island.panel(), nullptr);
@@ -471,8 +473,8 @@ TEST_F(SessionsManagerTest, AnOverlongSessionRunsADayAndNoWaitExceedsTheLongest)
     norv::core::ManualClock& clock;
     std::chrono::milliseconds longest{0};
   } timers(clock);
-  DeepWorkSessionsManager longManager{DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, timers}};
+  DeepWorkSessionsManager longManager{
+      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
   advance(24h - 1s);

@@ -69,8 +69,9 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::JournalDefaults defaults{journal};
   norv::test::FakeAlertManager alerts;
+  norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
-      island, breaks, posture, rig.systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
+      island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionClosingBreakTest, ASessionWhoseBreakFallsInALockedPeriodEndsOnTime) {

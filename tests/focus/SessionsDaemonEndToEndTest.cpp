@@ -60,8 +60,9 @@ struct App {
   norv::test::FakeSystemStateManager systemState;
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeBreakScheduler breakSchedule{journal};
+  norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
-      island, breaks, posture, systemState, websites, apps, daemon, breakSchedule, defaults, alerts, clock, clock}};
+      island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 bool blocks(const DaemonRoot& root, const std::string& domain) {

@@ -345,7 +345,15 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
     // The link drops the session's stop notice, once it was sent.
     daemon.dropped = [&] { return std::uint64_t{7} + (c.dropsAMessage && !steps.empty() ? 1 : 0); };
     daemon.delivers = c.answers;
-    FocusStopEverything stop({sessions, websites, apps, curfew, allowances, timer, daemon});
+    // What the one place that applies what is in force lifts.
+    const auto lift = [&]() -> QCoro::Task<> {
+      co_await websites.unblock();
+      apps.stop();
+      curfew.stop();
+      allowances.stop();
+      timer.stop();
+    };
+    FocusStopEverything stop({sessions, lift, daemon});
     std::optional<bool> received;
     [](FocusStopEverything& s, std::optional<bool>& out) -> QCoro::Task<> { out = co_await s.stopEverything(); }(
                                                              stop, received);

@@ -231,7 +231,6 @@ TEST_F(SessionsFlow, StartTurnsTheCardIntoTheRunningCardThatCountsDown) {
   manager.end();
   EXPECT_FALSE(running->isRunningCard());
   EXPECT_TRUE(running->startButton()->isVisible());
-  EXPECT_FALSE(file.state.isDeepWorkSessionActive());
 }
 
 TEST_F(SessionsFlow, WhileASessionRunsTheOtherStartsAreOffAndSayWhy) {

@@ -3,6 +3,7 @@
 #include "shell/services/WindowManager.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/screens/SettingsFile.h"
+#include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/QtLogCapture.h"
 
@@ -170,18 +171,28 @@ TEST_F(SessionsModel, StartRunsTheListedSessionAndTheEndClearsIt) {
   EXPECT_TRUE(model.isRunning(scheduled.id()));
   EXPECT_EQ(model.sessionRunning()->totalDurationInSeconds, 2700);  // the session's, not the window's
   EXPECT_TRUE(model.sessionRunning()->expiresAt.has_value());
-  EXPECT_TRUE(file.state.isDeepWorkSessionActive());
+  // The app state's flag is not the pane's: the one place that applies what is in force keeps it.
+  EXPECT_FALSE(file.state.isDeepWorkSessionActive());
 
   manager.end();
   EXPECT_FALSE(model.isRunning(scheduled.id()));
   EXPECT_EQ(model.sessionRunning()->totalDurationInSeconds, 0);
-  EXPECT_FALSE(file.state.isDeepWorkSessionActive());
 
   manager.expiryToRecord.reset();  // a start whose expiry was not stored
   model.startSession(scheduled.id());
   EXPECT_TRUE(model.isRunning(scheduled.id()));
   EXPECT_FALSE(model.sessionRunning()->expiresAt.has_value());
-  EXPECT_TRUE(file.state.isDeepWorkSessionActive());
+}
+
+// A session started elsewhere (the status menu, the weekly schedule) or ended elsewhere shows at once.
+TEST_F(SessionsModel, TheRunningSessionFollowsTheSessionsManagerWhoeverStartedIt) {
+  const auto session = namedSession("Writing");
+  ASSERT_TRUE(model.saveSession(session));
+  test::runTask(manager.start(session));
+  EXPECT_TRUE(model.isRunning(session.id()));
+  test::runTask(manager.stop());
+  EXPECT_FALSE(model.isRunning(session.id()));
+  EXPECT_FALSE(model.isAnySessionRunning());
 }
 
 TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActiveOrShowsItsAlert) {
@@ -190,7 +201,6 @@ TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActive
   manager.holdStart = true;
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "fails" : "starts");
-    file.state.setIsDeepWorkSessionActive(false);
     manager.storedId.reset();
     manager.failStart = fails ? std::function<void()>([] { throw std::runtime_error("no daemon"); }) : nullptr;
     auto pane = std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, windows, alerts);
@@ -198,7 +208,7 @@ TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActive
     pane->startSession(session.id());
     pane.reset();  // the user left the pane while the session starts
     manager.release();
-    EXPECT_EQ(file.state.isDeepWorkSessionActive(), !fails);  // so "Reset Settings" follows the session
+    EXPECT_EQ(manager.isSessionActive(), !fails);
     EXPECT_EQ(alerts.shown().size(), fails ? 1u : 0u);
   }
   EXPECT_EQ(shown().back(),

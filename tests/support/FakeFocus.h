@@ -53,6 +53,11 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
     return storedId ? core::Uuid::fromString(*storedId) : std::nullopt;
   }
   std::optional<std::string> sessionExpiresAt() const override { return storedExpiry; }
+  const std::optional<core::DeepWorkSession>& session() const override { return running; }
+  std::optional<core::Date> sessionEnd() const override { return runningEnd; }
+  // What session() and sessionEnd() tell: a start sets the session, a stop or an end clears it.
+  std::optional<core::DeepWorkSession> running;
+  std::optional<core::Date> runningEnd;
   QCoro::Task<> start(core::DeepWorkSession session) override {
     if (storedId) throw core::DeepWorkSessionError(core::DeepWorkSessionError::Code::sessionAlreadyActive);
     if (holdStart) co_await held_.wait();
@@ -60,12 +65,18 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
     journal_.push_back("session start " + session.name);
     storedId = session.id().toString();
     if (expiryToRecord) storedExpiry = *expiryToRecord;
+    running = session;
     started.push_back(std::move(session));
+    emit sessionStarted();
   }
   QCoro::Task<> stop() override {
     journal_.push_back("session stop");
     storedId.reset();
     storedExpiry.reset();
+    const bool wasRunning = running.has_value();
+    running.reset();
+    runningEnd.reset();
+    if (wasRunning) emit sessionStopped();
     co_return;
   }
   QCoro::Task<> resume(core::DeepWorkSession session, core::Date) override {
@@ -80,6 +91,9 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
   void end() {
     storedId.reset();
     storedExpiry.reset();
+    running.reset();
+    runningEnd.reset();
+    emit sessionStopped();
     if (delegate_) delegate_->deepWorkSessionDidEnd();
   }
 

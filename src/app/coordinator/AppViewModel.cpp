@@ -1,24 +1,18 @@
 #include "app/coordinator/AppViewModel.h"
+#include "app/coordinator/InForceController.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 
 #include <utility>
 
-#include "breaks/posture/IPostureManager.h"
-#include "breaks/schedule/IBreakScheduler.h"
 #include "core/ipc/DaemonLinkMessage.h"
 #include "core/services/AccountErrors.h"
 #include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "core/utils/Iso8601.h"
-#include "focus/allowances/IWebsiteAllowanceManager.h"
-#include "focus/apps/IApplicationBlocker.h"
-#include "focus/curfew/ICurfewManager.h"
 #include "focus/sessions/IDeepWorkSessionScheduler.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "focus/website/GlobalWebsiteBlocking.h"
-#include "focus/website/IWebsiteBlocker.h"
 #include "platform/CrashReporter.h"
 #include "screens/onboarding/IOnboardingPresenter.h"
 #include "shell/services/AlertManager.h"
@@ -47,13 +41,8 @@ AppViewModel::AppViewModel(Services services, QObject* parent)
       settingsFiles_({s_.state, s_.userDefaults, s_.alertManager, s_.crashReporter, s_.clock, s_.settingsFile}),
       sessionRestore_({s_.state, s_.deepWorkSessionsManager, s_.clock}),
       silentDaemonWarning_({s_.state, s_.deepWorkSessionsManager, s_.daemonManager, s_.alertManager}) {
-  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] {
-    [[maybe_unused]] auto t = pauseGlobalFeatures();
-    [[maybe_unused]] auto w = silentDaemonWarning_.check();
-  });
-  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this,
-          [this] { [[maybe_unused]] auto t = resumeGlobalFeatures(); });
-  connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) { handlePosture(score); });
+  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this,
+          [this] { [[maybe_unused]] auto w = silentDaemonWarning_.check(); });
   connect(&s_.systemStateManager, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
     const bool lockedOrAsleep =
         event == shell::SystemStateEvent::systemDidLock || event == shell::SystemStateEvent::systemWillSleep;
@@ -75,8 +64,6 @@ QCoro::Task<> AppViewModel::loadSettings() {
   const auto read = co_await settingsFiles_.read();
   if (!self) co_return;
   settingsFiles_.adopt(std::move(*read));
-  // What the features start on, also the defaults of a first launch or of an unreadable file.
-  previousPosture_ = s_.state.settings().postureMonitoringSettings;
   // Reactions to changes start with the document, not with its arrival.
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] { onSettingsChanged(); });
   s_.state.setReadingSettings(false);
@@ -125,76 +112,23 @@ QCoro::Task<> AppViewModel::start() {
 }
 
 QCoro::Task<> AppViewModel::startFeatures() {
+  QPointer<AppViewModel> self(this);
   emit featuresStarted();
   s_.systemStateManager.startMonitoring();
-  if (s_.state.settings().breakSettings.isEnabled) s_.breakScheduler.start();
-  if (sessionRestore_.recorded().state == focus::RecordedSession::State::none) {
-    co_await applyGlobalWebsiteBlocking();
-    applyGlobalApplicationBlocking();
-    applyAllowances();
-    co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
-    applyGlobalPostureMonitoring();
-  } else {
-    // The session's own measures replace the global ones; its stop brings these back.
-    co_await restoreSession();
-  }
-  // The curfew and the schedule run whether or not a session was resumed.
-  applyCurfew();
+  // A recorded session is taken up first: the session's measures are the first in force, never
+  // the global ones for a moment.
+  co_await restoreSession();
+  if (!self) co_return;
+  co_await s_.inForce.start();
+  if (!self) co_return;
+  co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+  if (!self) co_return;
   s_.deepWorkSessionScheduler.start();
 }
 
 QCoro::Task<> AppViewModel::stopFeatures() {
-  s_.breakScheduler.stop();
-  co_await s_.websiteBlocker.unblock();
-  s_.websiteAllowanceManager.stop();
-  s_.applicationBlocker.stop();
-  s_.posture.stopMonitoring();
-  s_.posture.stopReminders();
-  s_.curfewManager.stop();
   s_.deepWorkSessionScheduler.stop();
-}
-
-QCoro::Task<> AppViewModel::applyGlobalWebsiteBlocking() {
-  return focus::applyGlobalWebsiteBlocking(s_.websiteBlocker, s_.state.settings().websiteBlockerSettings);
-}
-
-void AppViewModel::applyGlobalApplicationBlocking() {
-  const auto& settings = s_.state.settings().blockedApplicationsSettings;
-  if (!settings.isEnabled) {
-    s_.applicationBlocker.stop();
-    return;
-  }
-  std::set<std::string> ids;
-  for (const auto& app : settings.blockedApps) ids.insert(app.desktopId);
-  s_.applicationBlocker.start(ids);
-}
-
-void AppViewModel::applyAllowances() {
-  if (s_.state.settings().websiteAllowanceSettings.isEnabled)
-    s_.websiteAllowanceManager.start();
-  else
-    s_.websiteAllowanceManager.stop();
-}
-
-void AppViewModel::applyCurfew() {
-  if (s_.curfewManager.isEnabled())
-    s_.curfewManager.start();
-  else
-    s_.curfewManager.stop();
-}
-
-void AppViewModel::applyGlobalPostureMonitoring() {
-  const auto settings = s_.state.settings().postureMonitoringSettings;
-  if (!settings.isEnabled) {
-    s_.posture.stopReminders();
-    s_.posture.stopMonitoring();
-  } else if (settings.mode == core::PostureMonitoringMode::reminder) {
-    s_.posture.stopMonitoring();
-    s_.posture.startReminders(settings);
-  } else {
-    s_.posture.stopReminders();
-    if (!s_.posture.isMonitoring()) s_.posture.startMonitoring();
-  }
+  co_await s_.inForce.stop();
 }
 
 }  // namespace norv::app

@@ -5,9 +5,9 @@
 // (SilentDaemonWarning); the break schedule is the breaks' own (IBreakScheduler).
 // Start-up: tidy the files, read the settings document off the interface thread
 // (the status menu stays short meanwhile), check the stored token, show the onboarding on the
-// first launch or ask for the daemon, then start the global features (everything
-// that runs while no session does). Then it reacts: settings changes, session
-// start and stop, sleep and lock, posture results, break requests.
+// first launch or ask for the daemon, then start the features: what is in force is
+// decided and applied by the InForceController, never here. Then it reacts: the
+// daemon told of settings changes, sleep and lock, break requests.
 //
 // Every collaborator is a feature's or the shell's own interface, given once at
 // creation; the composition root passes the app's instances, tests their fakes.
@@ -36,14 +36,9 @@ namespace norv::focus {
 class IDeepWorkSessionsManager;
 class IDeepWorkSessionScheduler;
 class ICurfewManager;
-class IWebsiteAllowanceManager;
-class IWebsiteBlocker;
-class IApplicationBlocker;
 }  // namespace norv::focus
 namespace norv::breaks {
 class IBreakManager;
-class IBreakScheduler;
-class IPostureManager;
 }  // namespace norv::breaks
 namespace norv::screens {
 class IOnboardingPresenter;
@@ -56,6 +51,8 @@ class ISettingsWindowPresenter;
 class ISystemStateManager;
 }  // namespace norv::shell
 namespace norv::app {
+
+class InForceController;
 
 class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   Q_OBJECT
@@ -70,17 +67,12 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
     platform::ICrashReporter& crashReporter;
     const core::IClock& clock;
     core::ITimerFactory& timerFactory;
-    // The features: the running session, the weekly schedule, the curfew, the
-    // allowances, the global blocking, posture, breaks and their schedule.
+    // The features: the running session, the weekly schedule, the breaks, and the one
+    // place that applies what is in force.
     focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
     focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
-    focus::ICurfewManager& curfewManager;
-    focus::IWebsiteAllowanceManager& websiteAllowanceManager;
-    focus::IWebsiteBlocker& websiteBlocker;
-    focus::IApplicationBlocker& applicationBlocker;
-    breaks::IPostureManager& posture;
     breaks::IBreakManager& breakManager;
-    breaks::IBreakScheduler& breakScheduler;
+    InForceController& inForce;
     // The first-launch onboarding and the settings window.
     screens::IOnboardingPresenter& onboarding;
     shell::ISettingsWindowPresenter& settingsWindow;
@@ -97,16 +89,11 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   QCoro::Task<> startFeatures();
   QCoro::Task<> stopFeatures();
   QCoro::Task<> restoreSession() { return sessionRestore_.restore(); }
-  QCoro::Task<> applyGlobalWebsiteBlocking();
-  void applyGlobalApplicationBlocking();
-  void applyGlobalPostureMonitoring();
 
   // Reactions (public for the tests that drive them directly).
-  // The reminder card's "Start now" and the status menu's break item.
+  // The reminder card's "Start now" and the status menu's break item: a break starts, unless one
+  // runs or a session does (the menu's item is disabled then).
   QCoro::Task<> handleStartBreakRequest();
-  QCoro::Task<> pauseGlobalFeatures();
-  QCoro::Task<> resumeGlobalFeatures();
-  void handlePosture(float postureScore);
   void daemonInstallationWindowDidClose() override;
 
   // A saved settings change is handled once per burst: changes made meanwhile join the next handling.
@@ -120,15 +107,11 @@ class AppViewModel final : public QObject, public shell::DaemonManagerDelegate {
   QCoro::Task<> loadSettings();
   void onSettingsChanged();
   QCoro::Task<> handleSettingsChange();
-  void applyAllowances();
-  void applyCurfew();
 
   Services s_;
   SettingsFiles settingsFiles_;
   SessionRestore sessionRestore_;
   SilentDaemonWarning silentDaemonWarning_;
-  // All a settings change compares: a copy of the whole document costs as much as its block list.
-  core::PostureMonitoringSettings previousPosture_;
   bool settingsRead_ = false;
   core::Timer settingsHandling_;
   bool handling_ = false;

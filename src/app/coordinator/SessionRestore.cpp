@@ -29,7 +29,6 @@ QCoro::Task<> SessionRestore::restore() {
       co_await s_.sessions.stop();
       break;
   }
-  s_.state.setIsDeepWorkSessionActive(session.state == State::running);
 }
 
 }  // namespace norv::app

@@ -242,11 +242,15 @@ QCoro::Task<bool> DaemonManager::stateKnown() {
 
 QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
   if (!co_await stateKnown()) co_return;
+  const std::optional<QString> failure = sendNow(message);
+  if (failure) qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
+}
+
+std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
   const auto status = services_.serviceStatus.status();
   if (status != platform::DaemonServiceStatus::enabled) {
     ++droppedMessages_;
-    qCCritical(lcNorvApp, "Daemon is not enabled. Status: %ld. Message will not be sent.", static_cast<long>(status));
-    co_return;
+    return QStringLiteral("Daemon is not enabled. Status: %1.").arg(static_cast<long>(status));
   }
   // Connecting is synchronous on this thread, so sends never overlap a connection
   // attempt: each finds the link either up or tries once itself.
@@ -254,12 +258,12 @@ QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
   if (!services_.daemonLink.isConnected()) {
     ++droppedMessages_;
     const QString error = QStringLiteral("The daemon's socket does not answer.");
-    qCCritical(lcNorvApp, "An error occurred when sending message to daemon: %s", qUtf8Printable(error));
     services_.crashReporter.report(error.toStdString());
-    co_return;
+    return QStringLiteral("An error occurred when sending message to daemon: %1").arg(error);
   }
   services_.daemonLink.send(message);
   qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
+  return std::nullopt;
 }
 
 namespace {
@@ -286,7 +290,15 @@ QCoro::Task<bool> DaemonManager::confirmDelivery() {
   co_return co_await PingAnswer{services_.daemonLink};
 }
 
-QCoro::Task<> DaemonManager::shutdownSystem() { co_await send(ipc::DaemonLinkMessage::shutdownSystem()); }
+QCoro::Task<> DaemonManager::shutdownSystem() {
+  QPointer<DaemonManager> self(this);
+  if (!co_await stateKnown() || !self) throw core::DaemonUnreachableError("Norv is quitting.");
+  const bool enabled = services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled;
+  if (const std::optional<QString> failure = sendNow(ipc::DaemonLinkMessage::shutdownSystem())) {
+    // The caller says it to the user: what is off and how to turn it on.
+    throw core::DaemonUnreachableError(enabled ? kNotAnswering : kServiceOff);
+  }
+}
 
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
   if (!co_await stateKnown()) co_return false;

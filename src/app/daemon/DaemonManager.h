@@ -96,7 +96,12 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;
   // The curfew's request, sent like any other message.
+  // Throws DaemonUnreachableError, naming the cause for the user, when the message cannot be sent.
   QCoro::Task<> shutdownSystem() override;
+  static inline const char* kServiceOff =
+      "Norv's background service is off. Turn it on in Norv's Settings, General, \"Run in the background\".";
+  static inline const char* kNotAnswering =
+      "Norv's background service does not answer. Restart the computer, or reinstall Norv if this goes on.";
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 
@@ -129,6 +134,8 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   Ask pendingAsk_ = Ask::none;
   bool toldNotRunning_ = false;
   std::uint64_t droppedMessages_ = 0;
+  // Sends at once (the service's state known); the failure, counted and to be logged, when not sent.
+  std::optional<QString> sendNow(const ipc::DaemonLinkMessage& message);
 };
 
 }  // namespace norv::app

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "app/coordinator/InForceController.h"
 #include "app/daemon/DaemonManager.h"
 #include "app/statusbar/StatusAreaWatcher.h"
 #include "breaks/camera/CameraClient.h"
@@ -187,7 +188,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 16. The countdown panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   auto& countdownPanel = store.make<ui::CountdownPanel>(screens);
-  // 17. The one camera, and camera client 1 (the breaks'); model problems are told once. The
+  // 17. The one camera, and the breaks' claim on it; model problems are told once. The
   // camera and the pose pipelines come from the vision module, loaded when a camera feature
   // first starts; it is shared because the pipelines are made on workers, which may finish
   // after the app is gone.
@@ -240,7 +241,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 18. System state: sleep, wake, lock and unlock.
   auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   d.systemStateManager = &store.make<shell::SystemStateManager>(systemEvents);
-  // 19. The break manager, over camera client 1.
+  // 19. The break manager, over the breaks' claim on the camera.
   d.breakManager = &store.make<breaks::BreakManager>(breaks::BreakManager::Services{
       *d.windowManager, countdownPanel, *d.cameraClient, *d.systemStateManager, *d.userNotifications, *d.clock,
       *d.timerFactory, exerciseChains, [vision](QWidget* parent) -> QWidget* {
@@ -254,7 +255,9 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       breaks::BreakReminderViewModel::Services{*d.windowManager, *d.breakScheduler, *d.timerFactory});
   QObject::connect(d.breakScheduler, &breaks::IBreakScheduler::reminderDue, d.breakReminder,
                    &breaks::IBreakReminderPresenter::showBreakReminder);
-  // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own.
+  // 20. The browsers, the blocking page, and the website allowances with a browser blocker of their own:
+  // their sites (the spent allowances) are blocked beside whatever else is in force, and a browser
+  // blocker holds one list.
   d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
   store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager, *d.userDefaults);
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
@@ -266,47 +269,37 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
       *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
-  // 21.-22. Camera client 2 and posture reminder 1; 25. posture monitoring 1 (the sessions').
-  d.sessionCameraClient = &store.make<breaks::CameraClient>(camera);
-  auto& sessionPostureReminder = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
-  // 23.-24. Website blocker 1 and application blocker 1 (the sessions').
-  auto& sessionBrowserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
-  auto& sessionWebsiteBlocker =
-      store.make<focus::WebsiteBlocker>(*d.daemonManager, sessionBrowserBlocker, *d.alertManager);
+  // The one website blocker, application blocker and posture manager: what is in force is decided
+  // in one place (the controller below) for the global measures and a session's alike. Posture has
+  // a claim on the camera of its own: a camera break that ends stops the breaks' claim, never
+  // posture's frames.
+  auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
+  d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, browserBlocker, *d.alertManager);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
       core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
       platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
-  auto& sessionApplicationBlocker = store.make<focus::ProcessApplicationBlocker>(
+  d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
       processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
-  // 25. Posture monitoring 1 (the sessions'), 26. the one sessions manager.
-  auto& sessionPostureMonitoring = postureMonitoring(*d.sessionCameraClient);
-  d.sessionPosture =
-      &store.make<breaks::PostureManager>(sessionPostureMonitoring, sessionPostureReminder, postureAlertManager);
-  d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
-      countdownPanel, *d.breakManager, *d.sessionPosture, *d.systemStateManager, sessionWebsiteBlocker,
-      sessionApplicationBlocker, *d.daemonManager, *d.breakScheduler, *d.userDefaults, *d.alertManager, *d.clock,
-      *d.timerFactory});
-  // 27. The curfew, asking for its shutdowns over the one daemon link.
-  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonManager);
-  d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
-      *d.appState, *d.windowManager, *d.alertManager, enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
-  // 28. The weekly scheduler; the coordinator runs its loop.
-  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
-                                                                            *d.alertManager, *d.clock, *d.timerFactory);
-  // 30. Posture monitoring 2 and posture reminder 2 (the coordinator's). Its camera client is its
-  // own: a camera break that ends stops the breaks' client, never the global posture's frames.
   d.postureCameraClient = &store.make<breaks::CameraClient>(camera);
   auto& postureMonitoringVideoProcessing = postureMonitoring(*d.postureCameraClient);
   auto& postureReminderManager = store.make<breaks::PostureReminderManager>(*d.timerFactory, *d.userNotifications);
-  // 32. Website blocker 2 and application blocker 2 (the coordinator's), with posture as it drives it.
-  auto& globalBrowserBlocker = store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
-  d.websiteBlocker = &store.make<focus::WebsiteBlocker>(*d.daemonManager, globalBrowserBlocker, *d.alertManager);
-  d.applicationBlocker = &store.make<focus::ProcessApplicationBlocker>(
-      processes, identities, *d.timerFactory, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
-  d.globalPosture = &store.make<breaks::PostureManager>(postureMonitoringVideoProcessing, postureReminderManager,
-                                                        postureAlertManager);
+  d.posture = &store.make<breaks::PostureManager>(postureMonitoringVideoProcessing, postureReminderManager,
+                                                  postureAlertManager);
+  // The curfew, asking for its shutdowns over the one daemon link.
+  auto& enforceCurfewUseCase = store.make<core::EnforceCurfewUseCase>(daemonManager);
+  d.curfewManager = &store.make<focus::CurfewManager>(focus::CurfewManager::Services{
+      *d.appState, *d.windowManager, *d.alertManager, enforceCurfewUseCase, *d.clock, *d.timerFactory, {}});
+  // The one place that decides what is in force, then the sessions manager that tells it which session runs.
+  d.inForce = &store.make<InForceController>(
+      InForceController::Services{*d.appState, *d.breakManager, *d.websiteBlocker, *d.applicationBlocker, *d.posture,
+                                  *d.websiteAllowanceManager, *d.breakScheduler, *d.curfewManager, *d.alertManager});
+  d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(
+      focus::DeepWorkSessionsManager::Services{countdownPanel, *d.breakManager, *d.inForce, *d.daemonManager,
+                                               *d.userDefaults, *d.alertManager, *d.clock, *d.timerFactory});
+  // The weekly scheduler; the coordinator runs its loop.
+  d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
+                                                                            *d.alertManager, *d.clock, *d.timerFactory);
   // 31. Analytics: logged only until a deployment configures an endpoint.
   auto& analytics =
       store.make<net::AnalyticsClient>(http, net::EnvironmentVariables::analyticsEndpoint(),

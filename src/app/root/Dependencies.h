@@ -63,6 +63,7 @@ class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
 class IStatusArea;
+class InForceController;
 
 struct Dependencies {
   // Time: the one clock and timer factory.
@@ -100,14 +101,12 @@ struct Dependencies {
   IStatusArea* statusArea = nullptr;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
-  // so one user's stop never ends another's frames: the breaks and their overlays, the global
-  // posture monitoring, the sessions' posture monitoring.
+  // so one user's stop never ends another's frames: the breaks and their overlays, the posture
+  // monitoring.
   breaks::ICameraClient* cameraClient = nullptr;
   breaks::ICameraClient* postureCameraClient = nullptr;
-  breaks::ICameraClient* sessionCameraClient = nullptr;
-  // The global posture (the coordinator's) and the sessions', each over a monitoring and a reminder of its own.
-  breaks::IPostureManager* globalPosture = nullptr;
-  breaks::IPostureManager* sessionPosture = nullptr;
+  // The one posture manager, over one monitoring and one reminder; the in-force controller drives it.
+  breaks::IPostureManager* posture = nullptr;
   // Why camera posture monitoring cannot run, for the posture pane.
   breaks::IPostureAvailability* postureAvailability = nullptr;
   // The user's upright pose that both posture monitorings measure against.
@@ -120,9 +119,11 @@ struct Dependencies {
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
   focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
   focus::IDeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
-  // The coordinator's global blocking (website blocker 2, application blocker 2).
+  // The one website blocker and application blocker, for the global blocking and a session's alike.
   focus::IWebsiteBlocker* websiteBlocker = nullptr;
   focus::IApplicationBlocker* applicationBlocker = nullptr;
+  // The one place that decides what is in force and applies it to the blockers and posture.
+  InForceController* inForce = nullptr;
   // The one settings window (the status menu's "Settings", the coordinator, the posture
   // monitorings' camera alert).
   shell::ISettingsWindowPresenter* settingsWindow = nullptr;

@@ -1,4 +1,5 @@
 #include "app/root/SettingsAssembly.h"
+#include "app/coordinator/InForceController.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -94,8 +95,7 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
   auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
-      *d.deepWorkSessionsManager, *d.websiteBlocker, *d.applicationBlocker, *d.curfewManager,
-      *d.websiteAllowanceManager, *d.breakScheduler, *d.daemonManager});
+      *d.deepWorkSessionsManager, [inForce = d.inForce] { return inForce->stop(); }, *d.daemonManager});
 
   screens::SettingsPaneServices s;
   s.appState = d.appState;

@@ -16,15 +16,21 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
       checkForUpdatesMenuItem_(new QAction(QStringLiteral("Check for updates"), this)),
       startBreakMenuItem_(new QAction(QStringLiteral("Start break"), this)),
       startSessionMenuItem_(new QAction(QStringLiteral("Start session"), this)),
-      settingsMenuItem_(new QAction(QStringLiteral("Settings"), this)) {
+      settingsMenuItem_(new QAction(QStringLiteral("Settings"), this)),
+      statusLineItem_(new QAction(this)) {
   startSessionMenuItem_->setMenu(&sessionsMenu_);
+  // A line to read, not to click.
+  statusLineItem_->setEnabled(false);
   tintItemImages();
   connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, [this] { tintItemImages(); });
   connect(exitMenuItem_, &QAction::triggered, this, [this] { viewModel_.quit(); });
   connect(checkForUpdatesMenuItem_, &QAction::triggered, this, [this] { viewModel_.checkForUpdates(); });
   connect(startBreakMenuItem_, &QAction::triggered, this, [this] { viewModel_.startBreak(); });
   connect(settingsMenuItem_, &QAction::triggered, this, [this] { viewModel_.openSettings(); });
-  connect(&sessionsMenu_, &QMenu::aboutToShow, this, [this] { reloadSessionsMenu(); });
+  connect(&viewModel_, &StatusBarViewModel::sessionsChanged, this, [this] { reloadSessionsMenu(); });
+  connect(&viewModel_, &StatusBarViewModel::menuStateChanged, this, [this] { applyMenuState(); });
+  reloadSessionsMenu();
+  applyMenuState();
 }
 
 StatusBar::~StatusBar() = default;
@@ -92,6 +98,8 @@ void StatusBar::installItem() {
 void StatusBar::rebuildMenu(bool full) {
   menu_.clear();
   if (full) {
+    menu_.addAction(statusLineItem_);
+    menu_.addSeparator();
     menu_.addAction(startBreakMenuItem_);
     menu_.addAction(startSessionMenuItem_);
     menu_.addAction(settingsMenuItem_);
@@ -111,6 +119,22 @@ QString StatusBar::sessionItemTitle(const QString& name) const {
   return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+void StatusBar::applyMenuState() {
+  const StatusBarViewModel::MenuState state = viewModel_.menuState();
+  if (statusLineItem_->text() != state.statusLine) statusLineItem_->setText(state.statusLine);
+  startBreakMenuItem_->setEnabled(state.canStartBreak);
+  // The running session is marked, and no item starts a second one.
+  for (QAction* item : sessionsMenu_.actions()) {
+    const QVariant id = item->data();
+    if (!id.isValid()) continue;
+    const bool running =
+        state.runningSession && id.toString() == QString::fromStdString(state.runningSession->toString());
+    item->setEnabled(state.canStartSession);
+    item->setCheckable(running);
+    item->setChecked(running);
+  }
+}
+
 void StatusBar::reloadSessionsMenu() {
   sessionsMenu_.clear();
   std::vector<core::DeepWorkSession> sessions;
@@ -126,11 +150,13 @@ void StatusBar::reloadSessionsMenu() {
   }
   for (const auto& session : sessions) {
     QAction* item = sessionsMenu_.addAction(sessionItemTitle(QString::fromStdString(session.name)));
+    item->setData(QString::fromStdString(session.id().toString()));
     connect(item, &QAction::triggered, this, [this, session] {
       // Runs on by itself: a dropped unfinished task completes and then frees itself.
       [[maybe_unused]] auto started = viewModel_.startSession(session);
     });
   }
+  applyMenuState();
 }
 
 }  // namespace norv::app

@@ -5,8 +5,10 @@
 // in the log, and shows the icon once a status area appears.
 //
 // Short menu until the features start: "Check for updates", separator, "Quit".
-// Full menu: "Start break", "Start session" (its submenu lists the stored
-// sessions, read anew each time it opens), "Settings", separator, then the short menu.
+// Full menu: a line that says what runs, "Start break", "Start session" (its submenu
+// lists the stored sessions, filled whenever they or the running session change, never
+// as it opens: a desktop's menu host does not open a submenu exported empty), "Settings",
+// separator, then the short menu. What cannot work now is disabled.
 
 #include <QMenu>
 #include <QObject>
@@ -39,6 +41,8 @@ class StatusBar final : public QObject {
   void rebuildMenu(bool full);
   // Refills the "Start session" submenu from the stored sessions.
   void reloadSessionsMenu();
+  // Follows the view model's menu state: the status line and what is enabled.
+  void applyMenuState();
   // The item text that shows a session's name as typed, "&" included.
   QString sessionItemTitle(const QString& name) const;
 
@@ -51,6 +55,7 @@ class StatusBar final : public QObject {
   QAction* startBreakMenuItem() const { return startBreakMenuItem_; }
   QAction* startSessionMenuItem() const { return startSessionMenuItem_; }
   QAction* settingsMenuItem() const { return settingsMenuItem_; }
+  QAction* statusLineItem() const { return statusLineItem_; }
 
  private:
   void tintItemImages();
@@ -64,6 +69,7 @@ class StatusBar final : public QObject {
   QAction* startBreakMenuItem_;
   QAction* startSessionMenuItem_;
   QAction* settingsMenuItem_;
+  QAction* statusLineItem_;
   std::unique_ptr<QSystemTrayIcon> item_;
 };
 

@@ -4,9 +4,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
+#include "breaks/manager/IBreakManager.h"
+#include "breaks/schedule/IBreakScheduler.h"
 #include "core/services/UseCases.h"
+#include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "focus/sessions/IDeepWorkSessionsManager.h"
 #include "shell/services/AlertManager.h"
@@ -15,7 +19,80 @@
 
 namespace norv::app {
 
-StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {}
+StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QObject(parent), s_(std::move(services)) {
+  // Each of these restarts or stops the schedule's count: what it told before is stale.
+  const auto refreshNow = [this] {
+    breakDueIn_.reset();
+    refresh();
+  };
+  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, refreshNow);
+  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this, refreshNow);
+  connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, refreshNow);
+  connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, refreshNow);
+  connect(&s_.breakScheduler, &breaks::IBreakScheduler::secondsLeftChanged, this, [this](qint64 seconds) {
+    breakDueIn_ = seconds;
+    refresh();
+  });
+  connect(&s_.state, &core::AppState::settingsChanged, this, [this] {
+    refreshSessions();
+    refresh();
+  });
+  refreshSessions();
+  refresh();
+}
+
+StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
+  MenuState state;
+  const auto& session = s_.deepWorkSessionsManager.session();
+  const bool inBreak = s_.breakManager.isInBreak();
+  state.canStartSession = !session;
+  state.canStartBreak = !session && !inBreak;
+  if (session) {
+    state.runningSession = session->id();
+    const QString name = session->name.empty() ? QStringLiteral("Deep work") : QString::fromStdString(session->name);
+    if (inBreak) {
+      state.statusLine = name + QStringLiteral(" · break running");
+    } else if (const auto end = s_.deepWorkSessionsManager.sessionEnd()) {
+      const auto left = std::chrono::duration_cast<std::chrono::seconds>(*end - s_.clock.wallNow()).count();
+      const qint64 minutes = std::max<qint64>((left + 59) / 60, 0);
+      state.statusLine = name + QStringLiteral(" · %1 min left").arg(minutes);
+    } else {
+      state.statusLine = name + QStringLiteral(" · running");
+    }
+  } else if (inBreak) {
+    state.statusLine = QStringLiteral("Break running");
+  } else if (const auto& breaks = s_.state.settings().breakSettings;
+             breaks.isEnabled && s_.breakScheduler.isRunning()) {
+    // Until the count's first second, a whole interval.
+    const qint64 seconds = breakDueIn_.value_or(breaks.intervalBetweenBreaksInSeconds);
+    const qint64 minutes = std::max<qint64>((seconds + 59) / 60, 0);
+    state.statusLine = QStringLiteral("Break in %1 min").arg(minutes);
+  } else {
+    state.statusLine = QStringLiteral("Breaks are off");
+  }
+  return state;
+}
+
+void StatusBarViewModel::refresh() {
+  // The minutes left of a session tick on by themselves; the schedule's seconds come by signal.
+  if (s_.deepWorkSessionsManager.session()) {
+    if (!sessionLine_.isActive()) sessionLine_ = s_.timerFactory.repeating(kSessionLineRefresh, [this] { refresh(); });
+  } else {
+    sessionLine_.cancel();
+  }
+  MenuState next = computeMenuState();
+  if (next == menuState_) return;
+  menuState_ = std::move(next);
+  emit menuStateChanged();
+}
+
+void StatusBarViewModel::refreshSessions() {
+  std::vector<std::pair<core::Uuid, std::string>> shown;
+  for (const auto& session : s_.state.settings().deepWorkSessions) shown.emplace_back(session.id(), session.name);
+  if (shown == sessionsShown_) return;
+  sessionsShown_ = std::move(shown);
+  emit sessionsChanged();
+}
 
 void StatusBarViewModel::showFullMenu() {
   QTimer::singleShot(0, this, [this] {
@@ -84,7 +161,8 @@ std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
 QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
   const QString title = QStringLiteral("Unable to start the session.");
   if (s_.deepWorkSessionsManager.isSessionActive()) {
-    s_.alertManager.showAlert(title, QStringLiteral("A session is already running."), shell::AlertStyle::warning);
+    // The items are disabled while a session runs: a click from a menu still on screen does nothing.
+    qCInfo(lcNorvApp) << "No session starts from the status menu while one runs";
     co_return;
   }
   QPointer<StatusBarViewModel> self(this);

@@ -1,8 +1,10 @@
 #pragma once
 
-// What the status menu's items do. Until the features start the menu is short
+// What the status menu's items do and show. Until the features start the menu is short
 // ("Check for updates", "Quit"); showFullMenu(), once they have started, asks for
-// the full one through onMenuNeedsRebuild(true). Widget-free.
+// the full one through onMenuNeedsRebuild(true). The full menu opens on a line that
+// says what runs (menuState()), and offers only what can work now: the sessions
+// manager and the break manager say what runs, nothing else. Widget-free.
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -17,11 +19,17 @@
 #include "app/statusbar/IStatusArea.h"
 #include "core/domain/DeepWorkSession.h"
 #include "core/time/Clock.h"
+#include "core/utils/Uuid.h"
 
 namespace norv::core {
+class AppState;
 class IManageDeepWorkSessionsUseCase;
 class IUserDefaults;
 }  // namespace norv::core
+namespace norv::breaks {
+class IBreakManager;
+class IBreakScheduler;
+}  // namespace norv::breaks
 namespace norv::focus {
 class IDeepWorkSessionsManager;
 }
@@ -40,6 +48,12 @@ class StatusBarViewModel final : public QObject {
     core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
     // Tells whether a session runs, and starts one.
     focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    // Tells whether a break runs, and when the next is due.
+    breaks::IBreakManager& breakManager;
+    breaks::IBreakScheduler& breakScheduler;
+    // The settings: the stored sessions change with them.
+    core::AppState& state;
+    const core::IClock& clock;
     shell::ISettingsWindowPresenter& settingsWindow;
     // Where the status item can be shown; the user is told once when nowhere.
     IStatusArea& statusArea;
@@ -81,19 +95,45 @@ class StatusBarViewModel final : public QObject {
   static Notice statusAreaNotice(const QString& currentDesktop);
   // The stored sessions, read anew each time; throws when they cannot be read.
   std::vector<core::DeepWorkSession> loadSessions();
-  // Refused with a warning while a session runs; a failed start shows its reason.
+  // Nothing while a session runs (the items are disabled then); a failed start shows its reason.
   QCoro::Task<> startSession(core::DeepWorkSession session);
+
+  // What the full menu shows now.
+  struct MenuState {
+    // The first line: "Writing · 42 min left", "Break running", "Break in 12 min", "Breaks are off".
+    QString statusLine;
+    bool canStartBreak = false;
+    bool canStartSession = false;
+    // The session that runs, marked in the sessions submenu.
+    std::optional<core::Uuid> runningSession;
+    friend bool operator==(const MenuState&, const MenuState&) = default;
+  };
+  MenuState menuState() const { return menuState_; }
+  static constexpr std::chrono::seconds kSessionLineRefresh{15};
 
   // Installed by the status bar; true asks for the full menu.
   std::function<void(bool full)> onMenuNeedsRebuild;
 
  signals:
   void startBreakRequested();
+  // menuState() changed.
+  void menuStateChanged();
+  // The stored sessions changed (names, order, additions, removals).
+  void sessionsChanged();
 
  private:
   void tellStatusAreaMissing();
+  void refresh();
+  void refreshSessions();
+  MenuState computeMenuState() const;
 
   Services s_;
+  MenuState menuState_;
+  // Seconds to the next scheduled break, as the schedule last told; none while it does not count.
+  std::optional<qint64> breakDueIn_;
+  // Each stored session's id and name, as the submenu was last told.
+  std::vector<std::pair<core::Uuid, std::string>> sessionsShown_;
+  core::Timer sessionLine_;
   core::Timer grace_;
   IStatusArea::Kind kind_ = IStatusArea::Kind::none;
 };

@@ -1,6 +1,7 @@
 #include "breaks/manager/BreakManager.h"
 
 #include <QCoro/QCoroFuture>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -70,11 +71,10 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
       if (chain && !lockState_.isAway()) {
         try {
           services_.camera.start();
-        } catch (...) {
-          // The break is over before it began; a session waiting for it ends.
-          isInBreak_ = false;
-          tellEnded();
-          throw;
+        } catch (const std::exception& error) {
+          // The break still happens, timed, with the overlay's no-camera card.
+          qCWarning(lcNorvApp, "The break's camera could not start (%s): the break runs by time alone", error.what());
+          chain.reset();
         }
       }
       showOverlays(settings, std::move(chain));
@@ -105,13 +105,30 @@ void BreakManager::openOverlay(QScreen* screen) {
     if (kept) kept->setGeometry(geometry);
   });
   if (!services_.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
+  // A close that is not the break's own end (the window manager's, Alt+F4) is refused: the break
+  // has no skip, and a break running unseen would hold "Start break" and the schedule. Installed
+  // after the registry's, so it is asked first.
+  kept->installEventFilter(this);
   overlays_.insert(screen, kept);
   if (lockState_.isAway()) kept->hide();
 }
 
 void BreakManager::closeOverlay(QScreen* screen) {
   const QPointer<QWidget> window = overlays_.take(screen);
+  closing_ = true;
   if (window) window->close();  // the registry forgets a window once it closes
+  closing_ = false;
+}
+
+bool BreakManager::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close || closing_ || !isInBreak_) return IBreakManager::eventFilter(watched, event);
+  qCInfo(lcNorvApp) << "A break overlay was asked to close before the break's end: it stays";
+  event->ignore();
+  if (auto* window = qobject_cast<QWidget*>(watched); window && !lockState_.isAway()) {
+    window->show();
+    window->raise();
+  }
+  return true;
 }
 
 void BreakManager::followLockState() {
@@ -135,7 +152,9 @@ void BreakManager::endBreak() {
   if (!isInBreak_) return;
   for (const auto& connection : screenConnections_) disconnect(connection);
   screenConnections_.clear();
+  closing_ = true;
   services_.windowManager.close(shell::Windows::breakOverlay);
+  closing_ = false;
   overlays_.clear();
   if (overlayModel_) overlayModel_.release()->deleteLater();
   isInBreak_ = false;

@@ -64,6 +64,9 @@ class BreakManager final : public IBreakManager {
   // The running break's model; null during a normal break or none.
   BreakOverlayViewModel* overlayModel() const { return overlayModel_.get(); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain);
   void openOverlay(QScreen* screen);
@@ -78,6 +81,8 @@ class BreakManager final : public IBreakManager {
   ScreenLockState lockState_;
   NormalBreakManager normalBreakManager_;
   bool isInBreak_ = false;
+  // The break itself closes its overlays (its end, a screen gone): those closes pass.
+  bool closing_ = false;
   std::unique_ptr<BreakOverlayViewModel> overlayModel_;
   QHash<QScreen*, QPointer<QWidget>> overlays_;
   QList<QMetaObject::Connection> screenConnections_;

@@ -24,10 +24,10 @@ class IBreakManager : public QObject {
   ~IBreakManager() override = default;
 
   // Returns once the break has started; the break ends later by itself, also while
-  // the screen is locked. Throws CameraClientError/CameraError when the camera of an
-  // away or exercise break cannot start (the break is then over), and
-  // platform::UserNotificationError when a normal break's banner cannot be shown
-  // (its countdown runs on).
+  // the screen is locked. An away or exercise break whose camera cannot start runs by
+  // time alone, its overlay saying that no camera is available; a normal break whose
+  // banner cannot be shown counts down all the same. Its overlays cannot be closed
+  // before its end.
   virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;
   virtual bool isInBreak() const = 0;
 

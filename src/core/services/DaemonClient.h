@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "core/services/AccountRepositories.h"
 
 #include <QCoro/QCoroTask>
@@ -11,8 +13,13 @@ namespace norv::core {
 class IDaemonClient {
  public:
   virtual ~IDaemonClient() = default;
-  // May fail by contract; this implementation never does.
+  // Throws DaemonUnreachableError (its text for the user) when the message cannot be sent.
   virtual QCoro::Task<> shutdownSystem() = 0;
+};
+
+class DaemonUnreachableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 }  // namespace norv::core

@@ -9,6 +9,7 @@
 
 #include <ctime>
 
+#include "core/services/DaemonClient.h"
 #include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "focus/curfew/ShutdownReminderNotificationView.h"
@@ -33,16 +34,19 @@ std::int64_t secondsUntilStart(core::TimeOfDay now, core::TimeOfDay start) {
   return ((startSeconds - nowSeconds) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
 }
 
-// One shutdown request; a failure reaches `onFailure` only while its owner lives.
+// One shutdown request; a failure reaches `onFailure`, with its cause, only while its owner lives.
 QCoro::Task<> enforceOnce(core::IEnforceCurfewUseCase& useCase, core::TimeOfDay now, core::TimeOfDay start,
-                          core::TimeOfDay end, QPointer<QObject> owner, std::function<void()> onFailure) {
-  bool failed = false;
+                          core::TimeOfDay end, QPointer<QObject> owner,
+                          std::function<void(const QString&)> onFailure) {
+  std::optional<QString> failure;
   try {
     co_await useCase.execute(now, start, end);
+  } catch (const core::DaemonUnreachableError& error) {
+    failure = QString::fromStdString(error.what());  // the use case has logged it
   } catch (const std::exception&) {
-    failed = true;  // the use case has logged it
+    failure = QString();
   }
-  if (failed && owner) onFailure();
+  if (failure && owner) onFailure(*failure);
 }
 
 }  // namespace
@@ -117,12 +121,17 @@ void CurfewManager::check() {
 
 void CurfewManager::requestShutdown(core::TimeOfDay now) {
   const auto& curfew = s_.appState.settings().curfewSettings;
-  enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, this, [this] {
-    // Once per evening: the next requests keep failing the same way.
-    if (failureShown_) return;
-    failureShown_ = true;
-    s_.alertManager.showAlert(kFailureTitle, kFailureMessage, shell::AlertStyle::informational);
-  });
+  enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, this,
+              [this](const QString& cause) {
+                const QString message = cause.isEmpty() ? kFailureMessage : cause;
+                // The card stops counting to a shutdown that will not come, and says why.
+                if (ui::NorvWindow* window = s_.windowManager.getWindow(shell::Windows::shutdownReminder))
+                  if (auto* card = window->findChild<ShutdownReminderNotificationView*>()) card->showFailure(message);
+                // Once per evening: the next requests keep failing the same way.
+                if (failureShown_) return;
+                failureShown_ = true;
+                s_.alertManager.showAlert(kFailureTitle, message, shell::AlertStyle::warning);
+              });
 }
 
 void CurfewManager::delay() {

@@ -23,6 +23,21 @@ QString ShutdownReminderNotificationView::description(int remainingTimeInSeconds
   return QStringLiteral("Your computer will shut down in %1 seconds.").arg(remainingTimeInSeconds);
 }
 
+QString ShutdownReminderNotificationView::failureDescription(const QString& cause) {
+  return QStringLiteral("Your computer will not shut down. ") + cause;
+}
+
+void ShutdownReminderNotificationView::showFailure(const QString& cause) {
+  ticker_.cancel();
+  remaining_ = 0;
+  const QString text = failureDescription(cause);
+  if (card_->descriptionLabel()->text() == text) return;
+  card_->descriptionLabel()->setWordWrap(true);
+  card_->descriptionLabel()->setText(text);
+  // The card grows to the longer text, in its own window.
+  if (QWidget* top = window(); top && top != this) top->adjustSize();
+}
+
 void ShutdownReminderNotificationView::tick() {
   // Stops at zero: a card left open after a failed shutdown shows no negative count.
   if (remaining_ <= 0) {

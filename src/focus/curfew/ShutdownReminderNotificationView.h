@@ -26,6 +26,9 @@ class ShutdownReminderNotificationView : public QWidget {
 
   static QString description(int remainingTimeInSeconds);
   int remainingTimeInSeconds() const { return remaining_; }
+  // The shutdown could not be asked for: the count stops and the card says why.
+  void showFailure(const QString& cause);
+  static QString failureDescription(const QString& cause);
   ui::NotificationWithActionButtons* card() const { return card_; }
 
  private:

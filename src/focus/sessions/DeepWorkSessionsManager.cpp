@@ -6,16 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "breaks/posture/IPostureManager.h"
-#include "breaks/posture/PostureDecision.h"
-#include "breaks/schedule/IBreakScheduler.h"
 #include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
-#include "focus/apps/IApplicationBlocker.h"
-#include "focus/website/IWebsiteBlocker.h"
+#include "focus/sessions/ISessionMeasures.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
-#include "shell/services/SystemStateManager.h"
 #include "shell/views/RemainingTimeCountdownPanelView.h"
 #include "ui/CountdownPanel.h"
 
@@ -23,21 +18,10 @@ namespace norv::focus {
 
 namespace keys = core::defaults_keys;
 using core::DeepWorkSessionError;
-using core::PostureMonitoringMode;
-
-namespace {
-
-bool usesCamera(const core::PostureMonitoringSettings& settings) {
-  return settings.isEnabled && settings.mode != PostureMonitoringMode::reminder;
-}
-
-}  // namespace
 
 DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
     : IDeepWorkSessionsManager(parent), services_(services) {
   connect(&services_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { breakDidEnd(); });
-  connect(&services_.systemStateManager, &shell::ISystemStateManager::event, this,
-          [this](shell::SystemStateEvent event) { handleSystemEvent(event); });
 }
 
 DeepWorkSessionsManager::~DeepWorkSessionsManager() = default;
@@ -79,7 +63,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   }
   const std::uint64_t run = ++run_;
   session_ = session;
-  stopBreakSchedule();
+  end_ = expiresAt;
 
   QPointer<DeepWorkSessionsManager> self(this);
   co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
@@ -88,7 +72,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
 
   std::exception_ptr failure;
   try {
-    co_await applyMeasures(session, run);
+    co_await services_.measures.sessionChanged(session);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -120,7 +104,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     services_.userDefaults.set(keys::kSessionExpiresAt, end);
   const std::uint64_t run = ++run_;
   session_ = session;
-  stopBreakSchedule();
+  end_ = expiresAt;
   QPointer<DeepWorkSessionsManager> self(this);
   co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   if (!self || run != run_) co_return;
@@ -128,48 +112,14 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
   scheduleSessionTimer(seconds);
   if (session.showCountdownPanel) showCountdown(seconds);
-  co_await applyMeasures(session, run);
+  try {
+    co_await services_.measures.sessionChanged(session);
+  } catch (const std::exception& error) {
+    // The session runs on (the daemon holds its blocks); what failed was told by its part.
+    qCWarning(lcNorvApp) << "The resumed session's measures could not all be applied:" << error.what();
+  }
   if (!self || run != run_) co_return;
   emit sessionStarted();
-}
-
-QCoro::Task<> DeepWorkSessionsManager::applyMeasures(const core::DeepWorkSession& session, std::uint64_t run) {
-  startPosture(session);
-  if (session.websiteBlockerSettings.isEnabled) {
-    QPointer<DeepWorkSessionsManager> self(this);
-    co_await services_.websiteBlocker.block(session.websiteBlockerSettings);
-    if (!self) co_return;
-    if (run != run_) {
-      // Stopped while the blocks went up: the stop's unblock may have come first.
-      co_await services_.websiteBlocker.unblock();
-      co_return;
-    }
-  }
-  startApplicationBlocking(session);
-}
-
-void DeepWorkSessionsManager::startPosture(const core::DeepWorkSession& session) {
-  const auto& settings = session.postureMonitoringSettings;
-  if (!settings.isEnabled) return;
-  if (settings.mode == PostureMonitoringMode::reminder) {
-    services_.posture.startReminders(settings);
-    return;
-  }
-  disconnect(postureConnection_);
-  postureConnection_ = connect(&services_.posture, &breaks::IPostureManager::postureScored, this,
-                               [this](float postureScore) { handlePosture(postureScore); });
-  services_.posture.startMonitoring();
-}
-
-void DeepWorkSessionsManager::startApplicationBlocking(const core::DeepWorkSession& session) {
-  std::set<std::string> ids;
-  const auto& apps = session.blockedApplicationsSettings;
-  if (apps.isEnabled) {
-    for (const auto& app : apps.blockedApps) ids.insert(app.desktopId);
-  }
-  if (session.blockActivityMonitor) ids.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
-  if (ids.empty()) return;
-  services_.applicationBlocker.start(ids);
 }
 
 void DeepWorkSessionsManager::scheduleSessionTimer(std::int64_t seconds) {
@@ -208,14 +158,8 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   island.show();
 }
 
-void DeepWorkSessionsManager::stopBreakSchedule() {
-  services_.breakScheduler.stop();
-  qCInfo(lcNorvApp) << "Disabled global features for session.";
-}
-
 QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
   if (!session_) co_return;
-  services_.posture.stopReminders();
   if (session_->breakSettings.isEnabled) {
     const core::BreakSettings breakSettings = session_->breakSettings;
     QPointer<DeepWorkSessionsManager> self(this);
@@ -289,42 +233,19 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
     qCCritical(lcNorvApp) << "The deep work session's keys could not be removed:" << error.what();
   }
   sessionTimer_.cancel();
-  services_.posture.stopMonitoring();
-  services_.posture.stopReminders();
-  disconnect(postureConnection_);
-  services_.applicationBlocker.stop();
-  co_await services_.websiteBlocker.unblock();
+  try {
+    co_await services_.measures.sessionChanged(std::nullopt);
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp) << "The session's measures could not all be lifted:" << error.what();
+  }
   // A session started while the blocks came down is left alone.
   if (!self || run != run_) co_return;
   session_.reset();
-  services_.breakScheduler.start();
+  end_.reset();
   qCDebug(lcNorvApp) << "Global features restored";
   services_.countdownPanel.hide();
   emit sessionStopped();
   qCInfo(lcNorvApp) << "Deep work session has stopped.";
-}
-
-void DeepWorkSessionsManager::handlePosture(float postureScore) {
-  if (!session_) return;
-  breaks::actOnPosture(services_.posture, session_->postureMonitoringSettings.mode, postureScore);
-}
-
-void DeepWorkSessionsManager::handleSystemEvent(shell::SystemStateEvent event) {
-  switch (event) {
-    case shell::SystemStateEvent::systemDidLock:
-    case shell::SystemStateEvent::systemWillSleep:
-      services_.posture.stopMonitoring();
-      return;
-    case shell::SystemStateEvent::systemDidWake:
-    case shell::SystemStateEvent::systemDidUnlock:
-      if (!session_ || !usesCamera(session_->postureMonitoringSettings)) return;
-      try {
-        services_.posture.startMonitoring();
-      } catch (const std::exception& error) {
-        qCWarning(lcNorvApp) << "Posture monitoring could not restart:" << error.what();
-      }
-      return;
-  }
 }
 
 }  // namespace norv::focus

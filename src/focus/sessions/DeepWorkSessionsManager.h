@@ -1,9 +1,12 @@
 #pragma once
 
 // Runs one deep work session at a time (see IDeepWorkSessionsManager.h): the
-// keys in the shared defaults, the daemon's notices, the session's own posture,
-// website and application blocking, the countdown in the countdown panel, the
-// closing break, then a shutdown or the offer to run the session again.
+// keys in the shared defaults, the daemon's notices, the countdown in the
+// countdown panel, the closing break, then a shutdown or the offer to run the
+// session again. It is the one source of "a session runs": it tells each start
+// and end to the place that decides what is in force (ISessionMeasures), which
+// applies the session's posture, website and application blocking and holds the
+// break schedule.
 //
 // Order around the daemon: start writes both keys (in one write), then sends
 // deepWorkSessionHasStarted; stop sends deepWorkSessionHasStopped and, once the
@@ -13,7 +16,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,29 +27,17 @@
 namespace norv::core {
 class IUserDefaults;
 }
-namespace norv::breaks {
-class IBreakScheduler;
-class IPostureManager;
-}  // namespace norv::breaks
 namespace norv::ui {
 class CountdownPanel;
 }
 namespace norv::shell {
 class IAlertManager;
 class IDaemonMessenger;
-class ISystemStateManager;
-enum class SystemStateEvent;
 }  // namespace norv::shell
 
 namespace norv::focus {
 
-class IApplicationBlocker;
-class IWebsiteBlocker;
-
-// The system monitors' application ids (GNOME's and KDE's), blocked with a
-// session's `blockActivityMonitor`.
-inline constexpr std::array<const char*, 2> kActivityMonitorIds = {"org.gnome.SystemMonitor",
-                                                                   "org.kde.plasma-systemmonitor"};
+class ISessionMeasures;
 
 class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   Q_OBJECT
@@ -55,13 +45,9 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   struct Services {
     ui::CountdownPanel& countdownPanel;
     breaks::IBreakManager& breakManager;
-    // The sessions' own posture, apart from the global one.
-    breaks::IPostureManager& posture;
-    shell::ISystemStateManager& systemStateManager;
-    IWebsiteBlocker& websiteBlocker;
-    IApplicationBlocker& applicationBlocker;
+    // Applies the running session's measures and lifts them.
+    ISessionMeasures& measures;
     shell::IDaemonMessenger& daemon;
-    breaks::IBreakScheduler& breakScheduler;
     core::IUserDefaults& userDefaults;
     shell::IAlertManager& alerts;
     const core::IClock& clock;
@@ -85,8 +71,8 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
   void setDelegate(DeepWorkSessionsManagerDelegate* delegate) override { delegate_ = delegate; }
 
-  // The running session's copy; none when idle.
-  const std::optional<core::DeepWorkSession>& session() const { return session_; }
+  const std::optional<core::DeepWorkSession>& session() const override { return session_; }
+  std::optional<core::Date> sessionEnd() const override { return end_; }
   // Whether the session's end is still ahead (not yet reached, nor in its closing break).
   bool isSessionTimerPending() const { return sessionTimer_.isActive(); }
 
@@ -94,18 +80,12 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   void breakDidEnd();
 
  private:
-  QCoro::Task<> applyMeasures(const core::DeepWorkSession& session, std::uint64_t run);
-  void startPosture(const core::DeepWorkSession& session);
-  void startApplicationBlocking(const core::DeepWorkSession& session);
   void scheduleSessionTimer(std::int64_t seconds);
   void armSessionTimer();
   void showCountdown(std::int64_t seconds);
-  void stopBreakSchedule();
   QCoro::Task<> sessionDidEnd();
   QCoro::Task<> stopAndClose();
   void close(const core::DeepWorkSession& session);
-  void handlePosture(float postureScore);
-  void handleSystemEvent(shell::SystemStateEvent event);
 
   Services services_;
   DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
@@ -113,7 +93,7 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   // Seconds still to wait once the pending wait is over.
   std::int64_t chainedSeconds_ = 0;
   std::optional<core::DeepWorkSession> session_;
-  QMetaObject::Connection postureConnection_;
+  std::optional<core::Date> end_;
   // Counts starts, resumes and stops: a step that resumes after a suspension goes
   // on only while its own run is still the current one.
   std::uint64_t run_ = 0;

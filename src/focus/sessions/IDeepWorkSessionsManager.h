@@ -46,6 +46,11 @@ class IDeepWorkSessionsManager : public QObject {
   virtual std::optional<core::Uuid> sessionId() const = 0;
   // "sessionExpiresAt" as stored (ISO 8601 text), unparsed.
   virtual std::optional<std::string> sessionExpiresAt() const = 0;
+  // The session that runs now (started, or taken up after a relaunch, until its end is told by
+  // sessionStopped): what every surface shows. None when idle.
+  virtual const std::optional<core::DeepWorkSession>& session() const = 0;
+  // When it ends (its closing break aside); none when idle.
+  virtual std::optional<core::Date> sessionEnd() const = 0;
 
   // Refuses with sessionAlreadyActive while a session is recorded (before any
   // suspension, so two starts never both pass), and with invalidDuration when the

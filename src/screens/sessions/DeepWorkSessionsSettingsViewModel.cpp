@@ -36,12 +36,29 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
       sessionsManager_(sessionsManager),
       windowManager_(windowManager),
       alerts_(alerts),
-      sessionRunning_(placeholderRunningSession()) {
+      sessionRunning_(placeholderRunningSession()),
+      managerAlive_(&sessionsManager) {
   sessionsManager_.setDelegate(this);
+  // A session started or ended anywhere (the status menu, the weekly schedule, a relaunch, its own end).
+  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] { followManager(); });
+  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStopped, this, [this] { followManager(); });
+}
+
+void DeepWorkSessionsSettingsViewModel::followManager() {
+  const auto& running = sessionsManager_.session();
+  if (!running) {
+    if (sessionRunning_->totalDurationInSeconds != 0 || sessionRunning_->expiresAt)
+      setSessionRunning(placeholderRunningSession());
+    return;
+  }
+  if (sessionRunning_->id == running->id()) return;
+  setSessionRunning(std::make_shared<const core::RunningSession>(
+      core::RunningSession{running->id(), sessionsManager_.sessionEnd(), running->durationInSeconds}));
 }
 
 DeepWorkSessionsSettingsViewModel::~DeepWorkSessionsSettingsViewModel() {
-  if (sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
+  // A pane still open when the app goes may outlive the sessions manager.
+  if (managerAlive_ && sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
 }
 
 void DeepWorkSessionsSettingsViewModel::setSessions(std::vector<core::DeepWorkSession> sessions) {
@@ -99,7 +116,6 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
   // app's "session active" flag outlive it; only the snapshot needs the pane.
   const QPointer<DeepWorkSessionsSettingsViewModel> self(this);
   shell::IAlertManager& alerts = alerts_;
-  core::AppState& appState = appState_;
   focus::IDeepWorkSessionsManager& manager = sessionsManager_;
   std::optional<core::DeepWorkSessionError::Code> refusal;
   bool failed = false;
@@ -121,7 +137,6 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
       setSessionRunning(std::make_shared<const core::RunningSession>(
           core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
     }
-    appState.setIsDeepWorkSessionActive(true);
   }
   if (self) emit self->startFinished(sessionId);
 }
@@ -165,9 +180,6 @@ void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSessio
   }
 }
 
-void DeepWorkSessionsSettingsViewModel::deepWorkSessionDidEnd() {
-  setSessionRunning(placeholderRunningSession());
-  appState_.setIsDeepWorkSessionActive(false);
-}
+void DeepWorkSessionsSettingsViewModel::deepWorkSessionDidEnd() { setSessionRunning(placeholderRunningSession()); }
 
 }  // namespace norv::screens

@@ -7,6 +7,7 @@
 #endif
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -62,6 +63,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   QCoro::Task<> runStart(core::Uuid sessionId);
   void setSessions(std::vector<core::DeepWorkSession> sessions);
   void setSessionRunning(std::shared_ptr<const core::RunningSession> running);
+  // The snapshot follows the sessions manager, the one source of what runs.
+  void followManager();
 
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
@@ -70,6 +73,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
   std::shared_ptr<const core::RunningSession> sessionRunning_;
+  QPointer<focus::IDeepWorkSessionsManager> managerAlive_;
 };
 
 std::shared_ptr<const core::RunningSession> placeholderRunningSession();

@@ -2,19 +2,14 @@
 
 #include "screens/troubleshooting/IStopEverything.h"
 
+#include <functional>
+
 namespace norv::focus {
 class IDeepWorkSessionsManager;
-class IWebsiteBlocker;
-class IApplicationBlocker;
-class ICurfewManager;
-class IWebsiteAllowanceManager;
 }  // namespace norv::focus
 namespace norv::shell {
 class IDaemonManager;
 }  // namespace norv::shell
-namespace norv::breaks {
-class IBreakScheduler;
-}
 
 namespace norv::screens {
 
@@ -26,11 +21,9 @@ class FocusStopEverything final : public IStopEverything {
  public:
   struct Managers {
     focus::IDeepWorkSessionsManager& sessions;
-    focus::IWebsiteBlocker& websites;
-    focus::IApplicationBlocker& applications;
-    focus::ICurfewManager& curfew;
-    focus::IWebsiteAllowanceManager& allowances;
-    breaks::IBreakScheduler& breakScheduler;
+    // Lifts every global measure, the break schedule and the curfew, through the one place that
+    // applies what is in force (so nothing it applied is left believed in force).
+    std::function<QCoro::Task<>()> liftEverything;
     // Tells what became of the messages.
     shell::IDaemonManager& daemon;
   };

@@ -14,12 +14,17 @@
 #include <system_error>
 #include <vector>
 
+#include "app/coordinator/InForceController.h"
 #include "breaks/manager/IBreakManager.h"
+#include "core/state/AppState.h"
 #include "core/storage/UserDefaults.h"
 #include "shell/services/SystemStateManager.h"
+#include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeFocus.h"
 #include "ui/CountdownPanel.h"
 
 namespace norv::test {
@@ -119,5 +124,26 @@ inline ui::CountdownPanel::PanelFactory hiddenPanels(Journal& journal) {
     return std::make_unique<QWidget>();
   };
 }
+
+// The app's one place that decides what is in force, over the test's recording fakes: the
+// features started, the breaks on (so the schedule runs while no session does), the rest off.
+// Declared after the fakes it drives.
+struct InForceRig {
+  InForceRig(Journal& journal, breaks::IBreakManager& breaks, breaks::IPostureManager& posture,
+             focus::IWebsiteBlocker& websites, focus::IApplicationBlocker& apps, breaks::IBreakScheduler& schedule)
+      : allowances(journal),
+        curfew(journal),
+        controller({state, breaks, websites, apps, posture, allowances, schedule, curfew, alerts}) {
+    state.editSettings([](core::Settings& settings) { settings.breakSettings.isEnabled = true; });
+    runTask(controller.start());
+    // The test's journal begins after the launch.
+    journal.clear();
+  }
+  core::AppState state;
+  FakeWebsiteAllowanceManager allowances;
+  FakeCurfewManager curfew;
+  FakeAlertManager alerts;
+  app::InForceController controller;
+};
 
 }  // namespace norv::test

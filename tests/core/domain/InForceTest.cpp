@@ -1,0 +1,105 @@
+// What must hold now, as one function of its inputs: one row per situation.
+#include <gtest/gtest.h>
+
+#include "core/domain/InForce.h"
+
+namespace {
+
+using norv::core::DeepWorkSession;
+using norv::core::InForce;
+using norv::core::PostureMonitoringMode;
+using norv::core::Settings;
+
+Settings globalSettings() {
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.websiteBlockerSettings.isEnabled = true;
+  settings.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "global.example"}};
+  settings.blockedApplicationsSettings.isEnabled = true;
+  settings.blockedApplicationsSettings.blockedApps = {{norv::core::Uuid::random(), "Game", "org.example.Game"}};
+  settings.websiteAllowanceSettings.isEnabled = true;
+  settings.postureMonitoringSettings = {true, PostureMonitoringMode::strict, 1800};
+  settings.curfewSettings.isEnabled = true;
+  return settings;
+}
+
+DeepWorkSession session(bool blocksSites) {
+  auto value = DeepWorkSession::makeDefault();
+  value.websiteBlockerSettings.isEnabled = blocksSites;
+  value.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "session.example"}};
+  value.blockedApplicationsSettings.isEnabled = false;
+  value.blockActivityMonitor = true;
+  value.postureMonitoringSettings = {true, PostureMonitoringMode::reminder, 600};
+  return value;
+}
+
+struct Row {
+  const char* situation;
+  bool featuresRun;
+  bool sessionRuns;
+  bool sessionBlocksSites;
+  bool inBreak;
+  bool away;
+  // What must hold.
+  const char* site;  // nullptr: no site blocked
+  std::size_t applications;
+  bool allowances;
+  bool posture;
+  bool postureCamera;
+  bool schedule;
+  bool breakMayStart;
+  bool curfew;
+};
+
+TEST(InForce, OneRowPerSituation) {
+  const Row rows[] = {
+      {"before the features start", false, false, false, false, false, nullptr, 0, false, false, false, false, false,
+       false},
+      {"no session: the global measures", true, false, false, false, false, "global.example", 1, true, true, true, true,
+       true, true},
+      {"a session replaces them, holds the breaks, keeps the curfew", true, true, true, false, false, "session.example",
+       2, false, true, false, false, false, true},
+      {"a session that blocks no site lifts the global ones", true, true, false, false, false, nullptr, 2, false, true,
+       false, false, false, true},
+      {"a break: posture rests, no second break", true, false, false, true, false, "global.example", 1, true, false,
+       false, true, false, true},
+      {"a locked screen: the camera rests", true, false, false, false, true, "global.example", 1, true, true, false,
+       true, true, true},
+  };
+  const Settings settings = globalSettings();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.situation);
+    const DeepWorkSession running = session(row.sessionBlocksSites);
+    const InForce in = norv::core::inForce({.settings = settings,
+                                            .session = row.sessionRuns ? &running : nullptr,
+                                            .breakInProgress = row.inBreak,
+                                            .away = row.away,
+                                            .featuresRun = row.featuresRun});
+    EXPECT_EQ(in.sessionRuns, row.sessionRuns);
+    if (row.site) {
+      ASSERT_TRUE(in.websites);
+      EXPECT_EQ(in.websites->domainsToBlock.front().value, row.site);
+    } else {
+      EXPECT_FALSE(in.websites);
+    }
+    EXPECT_EQ(in.applicationIds.size(), row.applications);
+    EXPECT_EQ(in.allowances, row.allowances);
+    EXPECT_EQ(in.posture.isEnabled, row.posture);
+    EXPECT_EQ(in.postureCamera, row.postureCamera);
+    EXPECT_EQ(in.breakScheduleRuns, row.schedule);
+    EXPECT_EQ(in.breakMayStart, row.breakMayStart);
+    EXPECT_EQ(in.curfew, row.curfew);
+  }
+}
+
+TEST(InForce, BlockingIsTheSameWhateverTheEntriesIds) {
+  auto a = globalSettings().websiteBlockerSettings;
+  auto b = a;
+  b.domainsToBlock = {{norv::core::Uuid::random(), "global.example"}};
+  EXPECT_TRUE(norv::core::sameWebsiteBlocking(a, b));
+  b.domainsToBlock.front().value = "other.example";
+  EXPECT_FALSE(norv::core::sameWebsiteBlocking(a, b));
+  EXPECT_FALSE(norv::core::sameWebsiteBlocking(std::optional(a), std::nullopt));
+}
+
+}  // namespace
