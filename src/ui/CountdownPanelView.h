@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace norv::ui {
@@ -103,7 +104,10 @@ class CountdownPanelView : public QWidget {
 };
 
 // The borderless top-level that carries the island: stays above everything,
-// never takes focus, and takes input only over the island. Its window is
+// never takes focus, and takes input only over the island. When the pointer
+// comes over the island the panel steps aside (hides) so that what lies under
+// it, a title bar's text or a notification, can be read and reached; it comes
+// back once the pointer has left the place where it stood. Its window is
 // always cut to a shape: where a compositor runs, the island and its shadow
 // (translucent, smooth edges); where none runs translucent pixels would come
 // out black, so the island's outline alone.
@@ -118,6 +122,11 @@ class CountdownPanelWindow : public QWidget {
   ~CountdownPanelWindow() override;
   CountdownPanelView& panelView() const { return *view_; }
   bool isComposited() const { return composited_; }
+  bool isSteppedAside() const { return !asideArea_.isNull(); }
+  // How far from the island, in pixels, the pointer must go before the panel comes back.
+  static constexpr int kComeBackDistance = 24;
+  // How often the pointer is looked at while the panel stands aside.
+  static constexpr int kPointerWatchMs = 150;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -125,8 +134,12 @@ class CountdownPanelWindow : public QWidget {
 
  private:
   void applyShape();
+  void stepAside();
+  void comeBackOncePointerLeft();
   CountdownPanelView* view_;
   bool composited_;
+  QTimer* pointerWatch_;
+  QRect asideArea_;
 };
 
 }  // namespace norv::ui

@@ -49,16 +49,15 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
                {3599, 3599, "59:59"},
                {0, 300, "00:00"},
                {3600, 3600, "01:00:00"},
-               {3599, 3600, "00:59:59"}};  // an hour-long break keeps its form
+               {3599, 3600, "59:59"}};  // one form from what is left, as every countdown
   for (const Case& c : cases) {
     EXPECT_EQ(formattedBreakTime(c.left, c.length), c.text) << c.left << "/" << c.length;
-    EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(int(c.left), int(c.length)))
-        << "the panel's form";
+    EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(c.left)) << "the panel's form";
   }
-  EXPECT_EQ(exerciseInstructionHtml(12, 45),
-            "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>.");
+  EXPECT_EQ(exerciseInstructionHtml(12, 45), "Do <b>12</b> jumping jacks to dismiss the window or wait <b>00:45</b>.");
   EXPECT_EQ(exerciseInstructionHtml(1234, 0),
-            "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>0 seconds</b>.");
+            "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>00:00</b>.");
+  EXPECT_EQ(exerciseInstructionHtml(5, 1200), "Do <b>5</b> jumping jacks to dismiss the window or wait <b>20:00</b>.");
 }
 
 TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
@@ -239,7 +238,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);
-    EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 45 seconds.");
+    EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 00:45.");
     ASSERT_EQ(v.findChildren<WorkoutDemoView*>().size(), 1);
     auto* demo = v.findChildren<WorkoutDemoView*>().front();
     EXPECT_EQ(demo->size(), QSize(640, 360));
