@@ -58,11 +58,15 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
 }
 
 TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
-  click(pane.systemLevelRow()->control());  // operable while blocking is off
-  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
-  EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled);
+  // Blocking off: its system-level choice is dimmed and takes no click.
+  EXPECT_FALSE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_FALSE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   click(pane.enableRow()->control());
   EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled);
+  EXPECT_TRUE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   ASSERT_TRUE(pane.applyStrip()->isVisible());
   const int scrollHeight = pane.scrollArea()->height();
 
