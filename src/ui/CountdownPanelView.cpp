@@ -320,8 +320,10 @@ void CountdownPanelWindow::stepAside() {
   pointerWatch_->start();
 }
 
+bool CountdownPanelWindow::isWatchingThePointer() const { return pointerWatch_->isActive(); }
+
 void CountdownPanelWindow::comeBackOncePointerLeft() {
-  if (asideArea_.contains(QCursor::pos())) return;
+  if (!isSteppedAside() || asideArea_.contains(QCursor::pos())) return;
   pointerWatch_->stop();
   asideArea_ = QRect();
   show();

@@ -123,6 +123,9 @@ class CountdownPanelWindow : public QWidget {
   CountdownPanelView& panelView() const { return *view_; }
   bool isComposited() const { return composited_; }
   bool isSteppedAside() const { return !asideArea_.isNull(); }
+  bool isWatchingThePointer() const;
+  // Looked at every kPointerWatchMs while stepped aside: back once the pointer is away.
+  void comeBackOncePointerLeft();
   // How far from the island, in pixels, the pointer must go before the panel comes back.
   static constexpr int kComeBackDistance = 24;
   // How often the pointer is looked at while the panel stands aside.
@@ -135,7 +138,6 @@ class CountdownPanelWindow : public QWidget {
  private:
   void applyShape();
   void stepAside();
-  void comeBackOncePointerLeft();
   CountdownPanelView* view_;
   bool composited_;
   QTimer* pointerWatch_;
