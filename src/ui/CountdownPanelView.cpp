@@ -307,6 +307,8 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composit
   connect(&island, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     if (hovering) stepAside();
   });
+  // No window manager stacks this window: it raises itself over each window that comes above it.
+  keepAbove_ = std::make_unique<KeepAbove>(this);
   pointerWatch_->setInterval(kPointerWatchMs);
   connect(pointerWatch_, &QTimer::timeout, this, &CountdownPanelWindow::comeBackOncePointerLeft);
   applyShape();

@@ -6,6 +6,7 @@
 
 #include "ui/CountdownPanel.h"
 #include "ui/IslandTransition.h"
+#include "ui/NorvWindow.h"
 
 #include <QPainterPath>
 #include <QPointer>
@@ -124,6 +125,8 @@ class CountdownPanelWindow : public QWidget {
   bool isComposited() const { return composited_; }
   bool isSteppedAside() const { return !asideArea_.isNull(); }
   bool isWatchingThePointer() const;
+  // Raised again over every window that comes over it (X11).
+  const KeepAbove& keepAbove() const { return *keepAbove_; }
   // Looked at every kPointerWatchMs while stepped aside: back once the pointer is away.
   void comeBackOncePointerLeft();
   // How far from the island, in pixels, the pointer must go before the panel comes back.
@@ -142,6 +145,7 @@ class CountdownPanelWindow : public QWidget {
   bool composited_;
   QTimer* pointerWatch_;
   QRect asideArea_;
+  std::unique_ptr<KeepAbove> keepAbove_;
 };
 
 }  // namespace norv::ui

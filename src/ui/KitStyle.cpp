@@ -42,7 +42,7 @@ QFont kitFont() {
 QIcon applicationWindowIcon() {
   QIcon icon;
   for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
-    if (const auto image = namedImage(kApplicationIcon, QSize(side, side))) icon.addPixmap(*image);
+    if (const auto image = namedImage(Images::kApplicationIcon, QSize(side, side))) icon.addPixmap(*image);
   return icon;
 }
 

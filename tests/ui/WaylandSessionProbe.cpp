@@ -8,6 +8,7 @@
 //   panel-override-redirect=0|1, panel-above-cover=0|1   (xcb only) the panel's window kept above
 
 #include "ui/CountdownPanel.h"
+#include "ui/CountdownPanelView.h"
 #include "ui/KitStyle.h"
 #include "ui/PlatformChoice.h"
 #include "ui/ScreenGeometry.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
   settle(1000);
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
     printStacking(xcb_window_t(panel->winId()), xcb_window_t(cover.winId()));
+  if (auto* window = dynamic_cast<norv::ui::CountdownPanelWindow*>(panel))
+    std::printf("panel-raised-again=%d\n", window->keepAbove().raises());
   std::fflush(stdout);
   return 0;
 }
