@@ -349,7 +349,7 @@ TEST_P(BreakScreens, OneTimerFormatEverywhere) {
     if (auto* c = qobject_cast<ExerciseBreakModeOverlayView*>(view.content())) return c->instructionText();
     return QString();
   };
-  shell::RemainingTimeCountdownPanelView panel(1200, 1200, clock);
+  shell::RemainingTimeCountdownPanelView panel(shell::kBreakEndsIn, 1200, 1200, clock);
   EXPECT_EQ(panel.countdownText(), "20:00");
   for (BreakMode mode : {BreakMode::normal, BreakMode::afk, BreakMode::eyeReliever, BreakMode::exercise})
     EXPECT_EQ(countdownOf(mode), panel.countdownText()) << int(mode);
@@ -390,7 +390,7 @@ TEST_P(BreakScreens, PanelCountdown) {
   QPalette palette = panel.palette();
   palette.setColor(QPalette::Window, Qt::black);
   panel.setPalette(palette);
-  auto* view = new shell::RemainingTimeCountdownPanelView(1200, 1200, clock, &panel);
+  auto* view = new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, 1200, 1200, clock, &panel);
   ui::setTextColor(view, Qt::white);
   for (auto* label : view->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   view->setGeometry(16, 8, 260, 22);

@@ -12,11 +12,11 @@
 #include "ui/MessageViews.h"
 
 #include <QAbstractButton>
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace norv::screens {
