@@ -1,7 +1,11 @@
 # Run by CPack once the package's files are staged: every file under /etc is a conffile, so dpkg
 # keeps an administrator's changes and removes it only on purge.
-file(GLOB_RECURSE _etc_files LIST_DIRECTORIES false RELATIVE "${CPACK_TEMPORARY_DIRECTORY}"
-     "${CPACK_TEMPORARY_DIRECTORY}/etc/*")
+# The main package's files are staged in their component's folder.
+set(_stage "${CPACK_TEMPORARY_DIRECTORY}")
+if(IS_DIRECTORY "${_stage}/main")
+  set(_stage "${_stage}/main")
+endif()
+file(GLOB_RECURSE _etc_files LIST_DIRECTORIES false RELATIVE "${_stage}" "${_stage}/etc/*")
 list(SORT _etc_files)
 set(_conffiles "")
 foreach(_file IN LISTS _etc_files)

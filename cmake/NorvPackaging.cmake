@@ -1,6 +1,7 @@
-# The Debian package: the app with its desktop entry and icon, the daemon with its system unit
-# (installed, not enabled: the app's approval flow enables it), the agent with its user unit and
-# autostart entry, the keypoint model for posture and exercises, and the policy files. Build it with
+# The Debian packages: norv, the app with its desktop entry and icon, the daemon with its system
+# unit (installed, not enabled: the app's approval flow enables it), the agent with its user unit and
+# autostart entry and the policy files; norv-models (Architecture: all, which norv depends on), the
+# keypoint model for posture and exercises. Build both with
 # `cmake --build --preset release --target package` (see README).
 include(GNUInstallDirs)
 
@@ -35,6 +36,9 @@ add_custom_command(
   COMMENT "Drawing the app icon at the hicolor sizes")
 add_custom_target(norv_icons ALL DEPENDS ${_icon_pngs})
 install(DIRECTORY ${_staged}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# The status icon, symbolic: the panel paints it in its own text colour, light or dark.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/com.brindlelabs.norv-symbolic.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps)
 
 # Man pages, compressed as Debian wants them (-9, no name or time stamp); Norv's is norv's.
 set(_man_pages norv.1 com.brindlelabs.norv.agent.1 com.brindlelabs.norv.browser.1 com.brindlelabs.norv.daemon.8)
@@ -48,7 +52,7 @@ file(CREATE_LINK norv.1.gz ${_staged}/man/Norv.1.gz SYMBOLIC)
 install(FILES ${_staged}/man/Norv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The models folder: a note beside the keypoint model (NorvKeypointModel.cmake installs it).
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/models-README DESTINATION ${NORV_MODELS_INSTALL_DIR}
-        RENAME README)
+        RENAME README COMPONENT models)
 
 # Policy files: copyright, the changelog (kept with `dch`) compressed as Debian wants it, and the
 # README the daemon's unit names as its documentation. A new version needs its changelog entry.
@@ -62,6 +66,8 @@ execute_process(COMMAND gzip -9nf ${_staged}/changelog COMMAND_ERROR_IS_FATAL AN
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
               ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${NORV_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/norv-models COMPONENT models)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME norv)
@@ -77,9 +83,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME norv)
 set(CPACK_PACKAGE_VENDOR "Brindle Labs")
 set(CPACK_PACKAGE_CONTACT "Norv maintainers <maintainers@brindlelabs.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "focus and digital well-being app in the system tray")
-# The extended description (CPack puts the summary above it and indents the lines).
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Norv helps one person keep their attention. It blocks distracting websites
+# Each package's summary, then its extended description (CPack indents the lines). No package-wide
+# summary: CPack would put it above both.
+set(CPACK_DEBIAN_MAIN_DESCRIPTION "focus and digital well-being app in the system tray
+Norv helps one person keep their attention. It blocks distracting websites
 and applications, runs deep work sessions by hand or on a weekly schedule,
 interrupts long stretches of work with breaks, watches posture through the
 camera, grants daily time allowances for chosen websites and can shut the
@@ -99,13 +106,29 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # approval that enables the daemon; deb-systemd-helper --user (the maintainer scripts); the Haar
 # face cascade; the camera source (v4l2src) and the demonstration clip's decoder; the app font;
 # nft, with which the removal lifts the packet filter table when the daemon's --clear cannot.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
-# Without the emoji font the emoji in break texts show as boxes. GNOME shows no status icons without
-# its AppIndicator extension; other desktops that have their own status area need nothing more.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-noto-color-emoji, gnome-shell-extension-appindicator | plasma-workspace | xfce4-panel | lxqt-panel")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+# Two packages from one build: the programs (norv) and the keypoint model (norv-models), the same
+# for every architecture; norv depends on the model of its own version.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL main models)
+set(CPACK_DEBIAN_MAIN_PACKAGE_NAME norv)
+set(CPACK_DEBIAN_MODELS_PACKAGE_NAME norv-models)
+set(CPACK_DEBIAN_MODELS_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_MODELS_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_MODELS_PACKAGE_DEPENDS "")
+set(CPACK_DEBIAN_MODELS_PACKAGE_RECOMMENDS "")
+set(CPACK_DEBIAN_MODELS_PACKAGE_SUGGESTS "")
+set(CPACK_DEBIAN_MODELS_DESCRIPTION "pose model for Norv's posture monitoring and exercise breaks
+Norv scores posture and exercises from camera frames with a keypoint model
+(MoveNet single-pose Thunder, ONNX). This package holds the model; it is the
+same on every architecture.")
+set(CPACK_DEBIAN_MAIN_PACKAGE_DEPENDS
+    "norv-models (= ${PROJECT_VERSION}), systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
+# Without the emoji font the emoji in break texts show as boxes. Nothing that brings a desktop in:
+# GNOME shows status icons only with its AppIndicator extension, which the app names itself where
+# no status area runs; every other desktop has its own.
+set(CPACK_DEBIAN_MAIN_PACKAGE_RECOMMENDS "fonts-noto-color-emoji")
+set(CPACK_DEBIAN_MAIN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
+set(CPACK_DEBIAN_MAIN_PACKAGE_CONTROL_EXTRA
     "${_staged}/debian/postinst;${_staged}/debian/prerm;${_staged}/debian/postrm;${_staged}/debian/conffiles")
 set(CPACK_NORV_CONFFILES ${_staged}/debian/conffiles)
 file(WRITE ${CPACK_NORV_CONFFILES} "")

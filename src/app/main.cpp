@@ -7,6 +7,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
+#include <string>
 
 #include "app/root/AppActivation.h"
 #include "app/root/AppDelegate.h"
@@ -15,6 +17,7 @@
 #include "core/instance/AppInstanceLock.h"
 #include "shell/services/AppLog.h"
 #include "ui/KitStyle.h"
+#include "ui/PlatformChoice.h"
 
 int main(int argc, char** argv) {
   using norv::app::InstanceLock;
@@ -36,7 +39,14 @@ int main(int argc, char** argv) {
   if (lock.outcome() == InstanceLock::Outcome::unavailable)
     qCWarning(lcNorvApp, "Running without the instance lock: %s", lock.detail().c_str());
 
+  // On a Wayland session the panel and the overlays keep their place only through Xwayland.
+  const std::optional<std::string> platform = norv::ui::choosePlatformBeforeQtStarts();
   QApplication application(argc, argv);
+  if (platform)
+    qCInfo(lcNorvApp,
+           "Wayland session: running through Xwayland (QT_QPA_PLATFORM=%s) so the countdown panel and "
+           "break overlays stay above other windows; set QT_QPA_PLATFORM to choose otherwise",
+           platform->c_str());
   QApplication::setApplicationName(QStringLiteral("Norv"));
   QApplication::setOrganizationDomain(QStringLiteral("brindlelabs.com"));
   QApplication::setApplicationVersion(QStringLiteral(NORV_VERSION));

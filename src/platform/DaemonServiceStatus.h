@@ -24,6 +24,9 @@ class IDaemonServiceStatus {
   virtual bool isActive() = 0;
   // Whether the service manager has answered since start().
   virtual bool isKnown() = 0;
+  // Whether the service manager could be asked at all: false without a system bus or when it did
+  // not answer, so that "not found" means the service is not installed only when this is true.
+  virtual bool isReachable() { return true; }
   // Asks at once, then follows every change; `changed` runs on the GUI thread
   // after each answer that changes any of the three above. Called at most once.
   virtual void start(std::function<void()> changed) = 0;

@@ -94,8 +94,10 @@ AlertDialog::AlertDialog(const QString& title, const QString& message, AlertIcon
   for (int index = 0; index < buttons.size(); ++index) {
     const auto press = [this, index] { answer(index); };
     QAbstractButton* button = nullptr;
+    // One family in every alert: the way out and the action that cannot be undone are the same
+    // kind of button, the latter in the error colour.
     if (destructive && index == buttons.size() - 1)
-      button = destructive_ = new DestructiveButton(buttons[index], press);
+      button = destructive_ = new SecondaryButton(buttons[index], press, SecondaryButtonStyle::Role::destructive);
     else if (index == 0 && !destructive)
       button = new NorvButton(buttons[index], press);
     else

@@ -5,12 +5,14 @@
 #include "ui/KitStyle.h"
 #include "ui/NorvWindow.h"
 
+#include <QCursor>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -294,14 +296,39 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composit
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
       view_(new CountdownPanelView(island, this)),
-      composited_(composited) {
+      composited_(composited),
+      pointerWatch_(new QTimer(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TranslucentBackground);
   setFocusPolicy(Qt::NoFocus);
   // A window of its own: the kit's font, not the desktop's.
   setFont(kitFont());
   connect(view_, &CountdownPanelView::islandChanged, this, &CountdownPanelWindow::applyShape);
+  connect(&island, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
+    if (hovering) stepAside();
+  });
+  // No window manager stacks this window: it raises itself over each window that comes above it.
+  keepAbove_ = std::make_unique<KeepAbove>(this);
+  pointerWatch_->setInterval(kPointerWatchMs);
+  connect(pointerWatch_, &QTimer::timeout, this, &CountdownPanelWindow::comeBackOncePointerLeft);
   applyShape();
+}
+
+void CountdownPanelWindow::stepAside() {
+  if (isSteppedAside() || !isVisible()) return;
+  const QRect island = view_->islandRect().toAlignedRect().translated(view_->mapToGlobal(QPoint(0, 0)));
+  asideArea_ = island.adjusted(-kComeBackDistance, -kComeBackDistance, kComeBackDistance, kComeBackDistance);
+  hide();
+  pointerWatch_->start();
+}
+
+bool CountdownPanelWindow::isWatchingThePointer() const { return pointerWatch_->isActive(); }
+
+void CountdownPanelWindow::comeBackOncePointerLeft() {
+  if (!isSteppedAside() || asideArea_.contains(QCursor::pos())) return;
+  pointerWatch_->stop();
+  asideArea_ = QRect();
+  show();
 }
 
 // The view goes first: while it is torn down it must not reshape a panel

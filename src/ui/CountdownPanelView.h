@@ -6,11 +6,13 @@
 
 #include "ui/CountdownPanel.h"
 #include "ui/IslandTransition.h"
+#include "ui/NorvWindow.h"
 
 #include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace norv::ui {
@@ -103,7 +105,10 @@ class CountdownPanelView : public QWidget {
 };
 
 // The borderless top-level that carries the island: stays above everything,
-// never takes focus, and takes input only over the island. Its window is
+// never takes focus, and takes input only over the island. When the pointer
+// comes over the island the panel steps aside (hides) so that what lies under
+// it, a title bar's text or a notification, can be read and reached; it comes
+// back once the pointer has left the place where it stood. Its window is
 // always cut to a shape: where a compositor runs, the island and its shadow
 // (translucent, smooth edges); where none runs translucent pixels would come
 // out black, so the island's outline alone.
@@ -118,6 +123,16 @@ class CountdownPanelWindow : public QWidget {
   ~CountdownPanelWindow() override;
   CountdownPanelView& panelView() const { return *view_; }
   bool isComposited() const { return composited_; }
+  bool isSteppedAside() const { return !asideArea_.isNull(); }
+  bool isWatchingThePointer() const;
+  // Raised again over every window that comes over it (X11).
+  const KeepAbove& keepAbove() const { return *keepAbove_; }
+  // Looked at every kPointerWatchMs while stepped aside: back once the pointer is away.
+  void comeBackOncePointerLeft();
+  // How far from the island, in pixels, the pointer must go before the panel comes back.
+  static constexpr int kComeBackDistance = 24;
+  // How often the pointer is looked at while the panel stands aside.
+  static constexpr int kPointerWatchMs = 150;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -125,8 +140,12 @@ class CountdownPanelWindow : public QWidget {
 
  private:
   void applyShape();
+  void stepAside();
   CountdownPanelView* view_;
   bool composited_;
+  QTimer* pointerWatch_;
+  QRect asideArea_;
+  std::unique_ptr<KeepAbove> keepAbove_;
 };
 
 }  // namespace norv::ui

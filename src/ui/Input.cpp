@@ -33,7 +33,8 @@ void DefaultTextFieldFrame::setError(bool error) {
 void DefaultTextFieldFrame::applyColours() {
   QPalette palette = field_->palette();
   palette.setColor(QPalette::Base, Qt::transparent);
-  palette.setColor(QPalette::Text, primaryColor());
+  // Typed text in the text colour: in the accent it would read as a link.
+  palette.setColor(QPalette::Text, foregroundColor());
   field_->setPalette(palette);
   update();
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,8 +39,17 @@ QFont kitFont() {
   return applicationFont(families, QGuiApplication::font());
 }
 
+QIcon applicationWindowIcon() {
+  QIcon icon;
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    if (const auto image = namedImage(Images::kApplicationIcon, QSize(side, side))) icon.addPixmap(*image);
+  return icon;
+}
+
 void installKit(QApplication& app) {
   QApplication::setFont(applicationFont(QFontDatabase::families(), QApplication::font()));
+  // Every window's title bar and the window switcher show the app's icon, not the window system's.
+  QApplication::setWindowIcon(applicationWindowIcon());
   // The palette of the appearance the desktop asked for, before ours replaces it.
   const Appearance appearance = Theme::instance().appearance();
   if (!qobject_cast<KitStyle*>(QApplication::style())) QApplication::setStyle(new KitStyle);

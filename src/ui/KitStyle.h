@@ -9,6 +9,7 @@
 // main() is all it takes.
 
 #include <QFont>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStringList>
 
@@ -30,6 +31,8 @@ QFont kitFont();
 // Sets the font, the style and the palette, and keeps the palette in step
 // with the appearance. Call once, after the QApplication exists.
 void installKit(QApplication& app);
+// The app's icon at the sizes window systems ask for; installKit() gives it to every window.
+QIcon applicationWindowIcon();
 
 class KitStyle : public QProxyStyle {
   Q_OBJECT

@@ -6,13 +6,18 @@
 #include "ui/KitStyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #ifdef NORV_HAVE_XCB
@@ -221,6 +226,76 @@ bool platformCompositesWindows() {
   // A compositing manager owns the _NET_WM_CM_S<screen> selection.
   return x11SelectionHasOwner("_NET_WM_CM_S0");
 }
+
+class KeepAbove::Filter : public QAbstractNativeEventFilter {
+ public:
+  explicit Filter(QWidget* window) : window_(window) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#ifdef NORV_HAVE_XCB
+    if (type != "xcb_generic_event_t" || !window_ || !window_->isVisible() || root_ == 0) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    xcb_window_t changed = 0;
+    switch (event->response_type & ~0x80) {
+      case XCB_MAP_NOTIFY: {
+        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (map->event == root_) changed = map->window;
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY: {
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (configure->event == root_) changed = configure->window;
+        break;
+      }
+      default:
+        break;
+    }
+    if (changed == 0 || changed == static_cast<xcb_window_t>(window_->winId()) || pending_) return false;
+    // Once per turn of the event loop, however many windows moved.
+    pending_ = true;
+    QTimer::singleShot(0, window_, [this] {
+      pending_ = false;
+      if (!window_ || !window_->isVisible()) return;
+      ++raises_;
+      window_->raise();
+    });
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(message);
+#endif
+    return false;
+  }
+  void listen() {
+#ifdef NORV_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* c = x11->connection();
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Added to what the root already reports to this client, which Qt relies on.
+    uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    if (auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root_), nullptr)) {
+      mask |= attributes->your_event_mask;
+      free(attributes);
+    }
+    xcb_change_window_attributes(c, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
+  }
+  ~Filter() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+  }
+  int raises_ = 0;
+
+ private:
+  QPointer<QWidget> window_;
+  unsigned root_ = 0;
+  bool pending_ = false;
+};
+
+KeepAbove::KeepAbove(QWidget* window) : filter_(std::make_unique<Filter>(window)) { filter_->listen(); }
+KeepAbove::~KeepAbove() = default;
+int KeepAbove::raises() const { return filter_->raises_; }
 
 void setInputRegion(QWidget* window, const QRegion& region) {
   if (!window || !window->testAttribute(Qt::WA_WState_Created)) return;

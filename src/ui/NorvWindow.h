@@ -97,6 +97,24 @@ bool platformCompositesWindows();
 // X11 sets the window's input shape, Wayland its input region.
 void setInputRegion(QWidget* window, const QRegion& region);
 
+// Keeps `window` above every other window of the X display while this lives: a window that the
+// window manager does not stack (override-redirect, as the countdown panel is) is otherwise
+// covered by the next window raised. Raises it again whenever another top-level is mapped or
+// restacked. Does nothing off X11.
+class KeepAbove {
+ public:
+  explicit KeepAbove(QWidget* window);
+  ~KeepAbove();
+  KeepAbove(const KeepAbove&) = delete;
+  KeepAbove& operator=(const KeepAbove&) = delete;
+  // How many times the window was raised again.
+  int raises() const;
+
+ private:
+  class Filter;
+  std::unique_ptr<Filter> filter_;
+};
+
 namespace WindowFactory {
 
 inline constexpr qreal kBackgroundAlpha = 0.7;

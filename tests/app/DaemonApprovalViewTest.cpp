@@ -55,7 +55,7 @@ TEST(DaemonApprovalView, TwoButtonsAskTheSystemOrPostponeAndTheSuggestedOneComes
   auto* allow = view->allowButton();
   auto* notNow = view->notNowButton();
   EXPECT_EQ(allow->text(), QString::fromUtf8("Allow\u2026"));
-  EXPECT_EQ(notNow->text(), "Not Now");
+  EXPECT_EQ(notNow->text(), "Not now");
   // Nothing else to press: no step that waits for another.
   QStringList titles;
   for (auto* button : view->findChildren<QPushButton*>())

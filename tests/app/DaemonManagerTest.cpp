@@ -320,6 +320,15 @@ TEST_F(DaemonManagerTest, AFailedStartNamesItsCauseAndTheNextStep) {
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_TRUE(alerts.last().message.contains("is not installed on this computer"));
   EXPECT_EQ(registration.attempts, 3) << "no prompt for a unit that is not there";
+  // No systemd to ask: that is what the user is told, not to reinstall.
+  alerts.clear();
+  status.reachable = false;
+  status.set(DaemonServiceStatus::notFound, false);
+  manager().installOnRequest();
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_TRUE(alerts.last().message.contains("could not reach systemd")) << alerts.last().message.toStdString();
+  EXPECT_FALSE(alerts.last().message.contains("Reinstall"));
+  EXPECT_EQ(registration.attempts, 3);
 }
 
 TEST_F(DaemonManagerTest, DecliningAsksOnceMoreAndThenRemembersThePostponement) {

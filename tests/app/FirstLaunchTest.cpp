@@ -43,7 +43,7 @@ bool onboardingCompleted(const norv::app::AppDelegate& app) {
 }
 
 // The app as launched, offscreen, in an empty home: the onboarding shows,
-// "Get Started" on its last slide stores the flag and starts the features,
+// "Get started" on its last slide stores the flag and starts the features,
 // and the next launch over the same home skips the onboarding.
 TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatures) {
   const auto home = norv::test::makeTempDir("first-launch-home");
@@ -56,9 +56,9 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
   EXPECT_FALSE(onboardingCompleted(*first));
   EXPECT_FALSE(menuIsFull(*first));
 
-  // Walk the pager with its own Next button until it offers "Get Started".
+  // Walk the pager with its own Next button until it offers "Get started".
   PagerButton* getStarted = nullptr;
-  for (int step = 0; step < 10 && !(getStarted = pagerButton(view, QStringLiteral("Get Started"))); ++step) {
+  for (int step = 0; step < 10 && !(getStarted = pagerButton(view, QStringLiteral("Get started"))); ++step) {
     PagerButton* next = pagerButton(view, QStringLiteral("Next"));
     ASSERT_NE(next, nullptr) << "no Next button on slide " << step;
     QTest::mouseClick(next, Qt::LeftButton);
@@ -80,7 +80,7 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
 }
 
 // A tiling window manager closes the onboarding window instead of the user
-// walking to "Get Started": the onboarding ends all the same, and the app goes on.
+// walking to "Get started": the onboarding ends all the same, and the app goes on.
 TEST(FirstLaunch, ClosingTheOnboardingWindowEndsTheOnboardingAndStartsTheFeatures) {
   norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("closed-onboarding-home")));
   app.applicationDidFinishLaunching();

@@ -96,13 +96,13 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
     return qobject_cast<PostureMonitoringSettingsView*>(view->pane());
   };
 
-  // No notification service runs yet: once that is known, the block offers to ask again.
+  // No notification service runs yet: once that is known, the block offers to check again.
   PostureMonitoringSettingsView* pane = posture();
   ASSERT_NE(pane, nullptr);
   ASSERT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return pane->permission() == NotificationPermission::denied; }));
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
+  EXPECT_EQ(pane->permissionButton()->text(), "Check again");
 
   // The desktop's notification service comes up; asking again finds it and the block goes.
   norv::test::FakeNotificationServer server;

@@ -12,6 +12,7 @@
 #include "core/state/SettingsStore.h"
 #include "core/storage/UserDefaults.h"
 #include "core/time/ManualClock.h"
+#include "shell/services/UserDefaultsKeys.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
@@ -272,8 +273,24 @@ TEST_F(MenuFixture, TheShortAndTheFullMenuReadInBothLooks) {
 
 // Desktops without a status area: GNOME without its extension, a bare window manager.
 struct NoStatusArea : MenuFixture {
-  NoStatusArea() : MenuFixture(Kind::none) {}
+  NoStatusArea() : MenuFixture(Kind::none) { onboarded(true); }
+  void onboarded(bool done) {
+    defaults.set(rawValue(norv::shell::UserDefaultsKey::hasCompletedOnboarding), norv::core::DefaultsValue(done));
+  }
 };
+
+TEST_F(NoStatusArea, TheNoticeWaitsUntilTheFirstRunsSlidesAreDone) {
+  using namespace std::chrono_literals;
+  using norv::app::StatusBarViewModel;
+  onboarded(false);
+  clock.advance(StatusBarViewModel::kStatusAreaGrace * 3);
+  EXPECT_TRUE(alerts.shown().empty());
+  EXPECT_FALSE(defaults.boolean(StatusBarViewModel::kStatusAreaNoticeShown));
+  onboarded(true);
+  clock.advance(StatusBarViewModel::kStatusAreaGrace);
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "Norv has no icon on this desktop");
+}
 
 TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
   using namespace std::chrono_literals;

@@ -49,16 +49,15 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
                {3599, 3599, "59:59"},
                {0, 300, "00:00"},
                {3600, 3600, "01:00:00"},
-               {3599, 3600, "00:59:59"}};  // an hour-long break keeps its form
+               {3599, 3600, "59:59"}};  // one form from what is left, as every countdown
   for (const Case& c : cases) {
     EXPECT_EQ(formattedBreakTime(c.left, c.length), c.text) << c.left << "/" << c.length;
-    EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(int(c.left), int(c.length)))
-        << "the panel's form";
+    EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(c.left)) << "the panel's form";
   }
-  EXPECT_EQ(exerciseInstructionHtml(12, 45),
-            "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>.");
+  EXPECT_EQ(exerciseInstructionHtml(12, 45), "Do <b>12</b> jumping jacks to dismiss the window or wait <b>00:45</b>.");
   EXPECT_EQ(exerciseInstructionHtml(1234, 0),
-            "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>0 seconds</b>.");
+            "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>00:00</b>.");
+  EXPECT_EQ(exerciseInstructionHtml(5, 1200), "Do <b>5</b> jumping jacks to dismiss the window or wait <b>20:00</b>.");
 }
 
 TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
@@ -239,7 +238,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     auto* content = qobject_cast<ExerciseBreakModeOverlayView*>(v.content());
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);
-    EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 45 seconds.");
+    EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 00:45.");
     ASSERT_EQ(v.findChildren<WorkoutDemoView*>().size(), 1);
     auto* demo = v.findChildren<WorkoutDemoView*>().front();
     EXPECT_EQ(demo->size(), QSize(640, 360));
@@ -350,7 +349,7 @@ TEST_P(BreakScreens, OneTimerFormatEverywhere) {
     if (auto* c = qobject_cast<ExerciseBreakModeOverlayView*>(view.content())) return c->instructionText();
     return QString();
   };
-  shell::RemainingTimeCountdownPanelView panel(1200, 1200, clock);
+  shell::RemainingTimeCountdownPanelView panel(shell::kBreakEndsIn, 1200, 1200, clock);
   EXPECT_EQ(panel.countdownText(), "20:00");
   for (BreakMode mode : {BreakMode::normal, BreakMode::afk, BreakMode::eyeReliever, BreakMode::exercise})
     EXPECT_EQ(countdownOf(mode), panel.countdownText()) << int(mode);
@@ -391,7 +390,7 @@ TEST_P(BreakScreens, PanelCountdown) {
   QPalette palette = panel.palette();
   palette.setColor(QPalette::Window, Qt::black);
   panel.setPalette(palette);
-  auto* view = new shell::RemainingTimeCountdownPanelView(1200, 1200, clock, &panel);
+  auto* view = new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, 1200, 1200, clock, &panel);
   ui::setTextColor(view, Qt::white);
   for (auto* label : view->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   view->setGeometry(16, 8, 260, 22);

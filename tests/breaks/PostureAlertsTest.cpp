@@ -58,7 +58,7 @@ TEST_F(PostureAlertsTest, NotificationsKeepTenSecondsApart) {
   score(PostureMonitoringMode::medium, 0.4f);  // ten seconds after the first
   score(PostureMonitoringMode::medium, 0.9f);  // good posture: nothing
   ASSERT_EQ(notifier.banners.size(), 2u);
-  EXPECT_EQ(notifier.banners[0].title, "Poor Posture Detected");
+  EXPECT_EQ(notifier.banners[0].title, "Poor posture detected");
   EXPECT_EQ(notifier.banners[0].body, "Sit up straight and adjust your posture.");
 }
 

@@ -176,7 +176,7 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
     EXPECT_FALSE(posture->isMonitoring());
     EXPECT_FALSE(source.isRunning());
     ASSERT_EQ(alerts.shown().size(), before + 1) << folder;
-    EXPECT_EQ(alerts.last().title, "Posture Monitoring Unavailable");
+    EXPECT_EQ(alerts.last().title, "Posture monitoring unavailable");
     EXPECT_EQ(log.lines().filter("couldn't load its posture models").size(), 1) << folder;
     EXPECT_TRUE(log.contains(QString::fromStdString((test::generatedModels() / folder).string())));
   }

@@ -11,6 +11,7 @@ prefix=$2
 model=${3:-}
 deb=$(ls "$out"/norv_*.deb)
 ddeb=$(ls "$out"/norv-dbgsym_*.ddeb)
+models_deb=$(ls "$out"/norv-models_*_all.deb)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -56,17 +57,30 @@ $prefix/libexec/com.brindlelabs.norv.agent
 $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop
 $prefix/share/com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop
-$prefix/share/com.brindlelabs.norv/models/README
-$([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
 $prefix/share/doc/norv/README.md
 $prefix/share/doc/norv/changelog.gz
 $prefix/share/doc/norv/copyright
 $prefix/share/icons/hicolor/scalable/apps/com.brindlelabs.norv.svg
+$prefix/share/icons/hicolor/symbolic/apps/com.brindlelabs.norv-symbolic.svg
 $prefix/share/lintian/overrides/norv
 LIST
 diff -u "$work/expected" "$work/listed" || fail "the package's files differ from the install rules' (- expected, + in the package)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# The model: in norv-models, the same for every architecture, which norv depends on at its version.
+dpkg -c "$models_deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/models-listed"
+sed "/^$/d" <<LIST | sort >"$work/models-expected"
+$prefix/share/com.brindlelabs.norv/models/README
+$([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
+$prefix/share/doc/norv-models/changelog.gz
+$prefix/share/doc/norv-models/copyright
+LIST
+diff -u "$work/models-expected" "$work/models-listed" || fail "norv-models' files differ from the install rules'"
+[ "$(dpkg-deb -f "$models_deb" Architecture)" = all ] || fail "norv-models is not Architecture: all"
+[ "$(dpkg-deb -f "$models_deb" Version)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "norv-models' version is not norv's"
+[ -z "$(dpkg-deb -f "$models_deb" Depends)" ] || fail "norv-models depends on something"
+dpkg-deb -x "$models_deb" "$root"
 if [ -f "$model" ]; then
   cmp -s "$model" "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ||
     fail "the packaged keypoint model is not the one the build made"
@@ -158,6 +172,15 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in opencv-data gstreamer1.0-plugins-good fonts-inter polkitd systemd nftables; do
   echo "$depends" | tr ',' '\n' | grep -q "^ *$needed\( \|$\)" || fail "Depends lacks $needed: $depends"
 done
+echo "$depends" | tr ',' '\n' | grep -qx " *norv-models (= $(dpkg-deb -f "$deb" Version))" ||
+  fail "Depends lacks norv-models at norv's version: $depends"
+# Nothing recommended brings a desktop in: the tray extension is only suggested (the app names it
+# where no status area runs).
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for desktop in gnome-shell plasma-workspace xfce4-panel lxqt-panel mate-panel cinnamon budgie; do
+  case $recommends in *"$desktop"*) fail "Recommends names $desktop: $recommends" ;; esac
+done
+dpkg-deb -f "$deb" Suggests | grep -q gnome-shell-extension-appindicator || fail "Suggests lacks the tray extension"
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no extended description"
 for script in postinst prerm postrm; do
   [ -x "$work/control/$script" ] || fail "no executable $script"
@@ -206,11 +229,13 @@ grep -qx 'delete table inet norv' "$t/nft.calls" || fail "--clear did not remove
 
 # lintian, where it is installed: no error and no warning (each override says why).
 if command -v lintian >/dev/null; then
-  lintian --pedantic "$deb" >"$work/lintian.log" 2>&1 || true
+  lintian --pedantic "$deb" "$models_deb" >"$work/lintian.log" 2>&1 || true
   cat "$work/lintian.log"
   if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian reports errors or warnings"; fi
+  ! grep -q 'arch-dep-package-has-big-usr-share' "$work/lintian.log" || fail "norv's /usr/share is big for an architecture-dependent package"
 fi
 
 echo "package files: $(wc -l <"$work/listed")"
 echo "package size: $(($(stat -c %s "$deb") / 1024)) KiB ($(basename "$deb")); installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "debug symbols: $(($(stat -c %s "$ddeb") / 1024)) KiB ($(basename "$ddeb"))"
+echo "models: $(($(stat -c %s "$models_deb") / 1024)) KiB ($(basename "$models_deb")); installed size: $(dpkg-deb -f "$models_deb" Installed-Size) KiB"

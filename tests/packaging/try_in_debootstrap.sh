@@ -1,15 +1,18 @@
 #!/bin/sh
 # By hand, not in the suite (it downloads a minimal Debian and the package's dependencies, a few
-# minutes): installs a package into a fresh debootstrap'd Debian of this machine's release (the one
-# the package was built for; NORV_SUITE=trixie or bookworm names another) without its Recommends, starts
-# the app there (offscreen), puts a block in place as the daemon leaves it, removes the package and
-# checks that the block is lifted, then purges it and checks that the enable link is gone. The
-# removal runs in a private network namespace (the table is loaded there with this system's nft),
-# so the daemon's nftables table is a private one.
+# minutes): into a fresh debootstrap'd Debian of this machine's release (the one the package was built
+# for; NORV_SUITE=trixie or bookworm names another), counts what the package brings with and without
+# its Recommends (and fails should they bring a desktop shell), installs it as apt does, with its
+# Recommends, starts the app there (offscreen), puts a block in place as the daemon leaves it,
+# removes the package and checks that the block is lifted, then purges it and checks that the enable
+# link is gone. The removal runs in a private network namespace (the table is loaded there with this
+# system's nft), so the daemon's nftables table is a private one.
 # Nothing outside the temporary folder is touched. Needs root and debootstrap.
-# usage: sudo sh tests/packaging/try_in_debootstrap.sh build/release/norv_0.1.0_amd64.deb
+# usage: sudo sh tests/packaging/try_in_debootstrap.sh build/release/norv_0.1.0_amd64.deb [MODELS_DEB]
+# MODELS_DEB: norv-models, which norv depends on; by default the one beside the first package.
 set -eu
 deb=$(realpath "$1")
+models=$(realpath "${2:-$(ls "$(dirname "$deb")"/norv-models_*_all.deb)}")
 command -v debootstrap >/dev/null || { echo "needs debootstrap (apt-get install debootstrap)"; exit 2; }
 root=$(mktemp -d)
 log=$(mktemp)
@@ -26,7 +29,21 @@ debootstrap --variant=minbase "$suite" "$root" http://deb.debian.org/debian >"$l
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 cp "$deb" "$root/tmp/norv.deb"
-in_root 'DEBIAN_FRONTEND=noninteractive apt-get -qq update && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/norv.deb' >/dev/null
+cp "$models" "$root/tmp/norv-models.deb"
+in_root 'DEBIAN_FRONTEND=noninteractive apt-get -qq update' >/dev/null
+
+# What the Recommends add, from apt's own plan: never a desktop shell or panel.
+debs='/tmp/norv.deb /tmp/norv-models.deb'
+in_root "apt-get install -s --no-install-recommends $debs" | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | sort >"$root/plain"
+in_root "apt-get install -s $debs" | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | sort >"$root/recommended"
+added=$(comm -13 "$root/plain" "$root/recommended")
+echo "packages installed: $(wc -l <"$root/plain") without Recommends, $(wc -l <"$root/recommended") with them; the Recommends add: $(echo $added)"
+for shell in gnome-shell plasma-workspace plasma-desktop xfce4-panel lxqt-panel mate-panel cinnamon budgie-core xorg; do
+  ! grep -qx "$shell" "$root/recommended" || fail "the Recommends bring $shell"
+done
+used_before=$(du -sxm "$root" | cut -f1)
+in_root "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $debs" >/dev/null
+echo "the system grows by $(($(du -sxm "$root" | cut -f1) - used_before)) MB (apt's cache of downloaded packages included)"
 
 # The app starts from the package: its libraries, Qt's platform plugins, the font.
 in_root 'mkdir -p /home/alice /tmp/run && chmod 700 /tmp/run &&

@@ -76,6 +76,7 @@ TEST(SystemdDaemonServiceStatus, ReadsTheUnitOnceAndFollowsItsChangesWithoutAPro
   for (const auto& f : files) {
     systemd.setUnitFileState(QString::fromLatin1(f.state));
     EXPECT_TRUE(eventually([&] { return status.status() == f.status; })) << f.state;
+    EXPECT_TRUE(status.isReachable()) << "a unit file systemd does not know is not an unreachable systemd";
   }
   EXPECT_EQ(followed.changes, 7);
 
@@ -93,10 +94,12 @@ TEST(SystemdDaemonServiceStatus, WithoutAManagerItIsNotFoundUntilOneAppears) {
   ASSERT_TRUE(eventually([&] { return status.isKnown(); }));
   EXPECT_EQ(status.status(), DaemonServiceStatus::notFound);
   EXPECT_FALSE(status.isActive());
+  EXPECT_FALSE(status.isReachable());
 
   norv::test::FakeSystemd systemd;
   ASSERT_TRUE(systemd.serveOn(bus.connect(QStringLiteral("systemd"))));
   ASSERT_TRUE(eventually([&] { return status.status() == DaemonServiceStatus::enabled && status.isActive(); }));
+  EXPECT_TRUE(status.isReachable());
 }
 
 TEST(SystemdDaemonServiceStatus, WithoutASystemBusItIsKnownAsNotFound) {
@@ -104,5 +107,6 @@ TEST(SystemdDaemonServiceStatus, WithoutASystemBusItIsKnownAsNotFound) {
   EXPECT_FALSE(followed.status.isKnown()) << "told from the event loop, not from start()";
   ASSERT_TRUE(eventually([&] { return followed.status.isKnown(); }));
   EXPECT_EQ(followed.status.status(), DaemonServiceStatus::notFound);
+  EXPECT_FALSE(followed.status.isReachable());
   EXPECT_EQ(followed.changes, 1);
 }

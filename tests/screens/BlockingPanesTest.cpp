@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include "ui/AppKitControls.h"
@@ -58,11 +59,15 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
 }
 
 TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
-  click(pane.systemLevelRow()->control());  // operable while blocking is off
-  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
-  EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled);
+  // Blocking off: its system-level choice is dimmed and takes no click.
+  EXPECT_FALSE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_FALSE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   click(pane.enableRow()->control());
   EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled);
+  EXPECT_TRUE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
   ASSERT_TRUE(pane.applyStrip()->isVisible());
   const int scrollHeight = pane.scrollArea()->height();
 
@@ -116,6 +121,56 @@ TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText
   EXPECT_EQ(pane.blockedList()->field(first), field);
   EXPECT_EQ(pane.blockedList()->field(last), lastField);
   EXPECT_EQ(pane.blockedList()->field(middle), nullptr);
+}
+
+TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefused) {
+  using List = WebsitesBlockerSettingsViewModel::DomainList;
+  click(pane.enableRow()->control());
+  for (int i = 0; i < 8; ++i) click(pane.addBlockedButton());
+  click(pane.addWhitelistButton());
+  const auto rows = model.domains(List::toBlock);
+  const core::Uuid good = rows[0].id(), bad = rows[7].id();
+  const core::Uuid allowed = model.domains(List::whitelist)[0].id();
+  QTest::keyClicks(pane.blockedList()->field(good), "news.example");
+  QLineEdit* field = pane.blockedList()->field(bad);
+  field->setFocus();
+  QTest::keyClicks(field, "not a domain");
+  // Nothing is said while the entry is being typed; once the field is left, under it.
+  QLabel* error = pane.blockedList()->errorLabel(bad);
+  ASSERT_NE(error, nullptr);
+  EXPECT_FALSE(error->isVisible());
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_EQ(error->text(), "Please enter a valid domain (e.g., youtube.com) or URL.");
+  EXPECT_FALSE(pane.blockedList()->errorLabel(good)->isVisible());
+  EXPECT_GT(error->mapTo(pane.blockedList(), QPoint()).y(), field->mapTo(pane.blockedList(), QPoint()).y())
+      << "under its field";
+
+  // Apply is refused while it stands, and the entry at fault is brought into view, ready to correct.
+  pane.scrollArea()->verticalScrollBar()->setValue(0);
+  field->clearFocus();
+  click(pane.applyButton());
+  EXPECT_TRUE(applied.empty());
+  EXPECT_TRUE(pane.applyStrip()->isVisible());
+  QApplication::processEvents();
+  const QRect shown(error->mapTo(pane.scrollArea()->viewport(), QPoint()), error->size());
+  EXPECT_TRUE(pane.scrollArea()->viewport()->rect().contains(shown)) << "scrolled into view";
+  EXPECT_TRUE(field->hasFocus());
+
+  // The allowed list is checked the same way; blank entries are nothing to refuse.
+  EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError("https://youtube.com/shorts"), QString());
+  EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError("   "), QString());
+  EXPECT_NE(WebsitesBlockerSettingsViewModel::entryError("youtube"), QString());
+  QTest::keyClicks(pane.whitelist()->field(allowed), "no way");
+  field->selectAll();
+  QTest::keyClicks(field, "https://example.org/path");
+  EXPECT_FALSE(model.applyConfiguration());
+  EXPECT_EQ(model.firstInvalidEntry(), std::make_optional(std::pair{List::whitelist, allowed}));
+  pane.whitelist()->field(allowed)->clear();
+  QTest::keyClicks(pane.whitelist()->field(allowed), "docs.example");
+  click(pane.applyButton());
+  EXPECT_EQ(applied, test::Journal{"website block"});
+  EXPECT_FALSE(pane.blockedList()->errorLabel(bad)->isVisible());
 }
 
 TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {

@@ -116,8 +116,8 @@ TEST(OnboardingGeometryTest, SessionsGridKeepsItsProportions) {
 }
 
 TEST(OnboardingGeometryTest, FeatureRowsShareTheCardAndHighlightGridIs700Wide) {
-  EXPECT_DOUBLE_EQ(featureRowHeight(184), (184 - 82) / 3.0);
-  EXPECT_DOUBLE_EQ(featureRowHeight(40), 0);  // never negative
+  EXPECT_DOUBLE_EQ(featureRowHeight(184), (184 - 66) / 3.0);
+  EXPECT_DOUBLE_EQ(featureRowHeight(60), 0);  // never negative
   EXPECT_EQ(highlightGrid(960).width, 700);
   EXPECT_EQ(highlightGrid(748).width, 700);
   EXPECT_DOUBLE_EQ(highlightGrid(960).firstRowCardWidth, (700 - 24) / 3.0);

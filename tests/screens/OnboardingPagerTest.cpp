@@ -83,7 +83,7 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
     const char* click;
     int index;
     const char* nextLabel;
-  } steps[] = {{"next", 1, "Next"}, {"next", 2, "Get Started"}, {"back", 1, "Next"}, {"next", 2, "Get Started"}};
+  } steps[] = {{"next", 1, "Next"}, {"next", 2, "Get started"}, {"back", 1, "Next"}, {"next", 2, "Get started"}};
   for (const Step& s : steps) {
     click(std::string(s.click) == "next" ? pager->nextButton() : pager->backButton());
     clock.advance(400ms);
@@ -104,7 +104,7 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
       (std::vector<std::string>{"onboarding_welcome_slide_viewed", "onboarding_sessions_slide_viewed",
                                 "onboarding_more_features_slide_viewed", "onboarding_more_features_slide_viewed"}));
   EXPECT_EQ(finished, 0);
-  click(pager->nextButton());  // "Get Started"
+  click(pager->nextButton());  // "Get started"
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(stores.completed());
   EXPECT_EQ(stores.tracker.events.back(), "onboarding_completed");

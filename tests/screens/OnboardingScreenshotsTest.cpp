@@ -6,6 +6,7 @@
 #include "screens/account/LoginViewModel.h"
 #include "screens/onboarding/OnboardingView.h"
 #include "screens/onboarding/OnboardingViewModel.h"
+#include "screens/onboarding/SessionCells.h"
 #include "shell/services/AuthenticationManager.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/ui/KitTesting.h"
@@ -63,6 +64,18 @@ TEST_P(OnboardingScreenshots, EverySlide) {
       const QRect next(pager->nextButton()->mapTo(&window, QPoint(0, 0)), pager->nextButton()->size());
       EXPECT_TRUE(window.rect().contains(next)) << names[i] << suffix;
     }
+    // The sessions slide's feature texts: whole where they fit, else not shown, never cut mid-sentence.
+    for (auto* features : window.findChildren<onboarding::SessionFeaturesCell*>())
+      for (auto* row : features->rows()) {
+        if (!row->isDescriptionShown()) continue;
+        EXPECT_LE(row->heightWithDescription(row->width()), row->height()) << suffix;
+        EXPECT_GE(row->descriptionLabel()->height(),
+                  row->descriptionLabel()->heightForWidth(row->descriptionLabel()->width()))
+            << suffix << ": " << row->descriptionLabel()->text().toStdString();
+      }
+    if (size == QSize(1024, 696))
+      for (auto* features : window.findChildren<onboarding::SessionFeaturesCell*>())
+        for (auto* row : features->rows()) EXPECT_TRUE(row->isDescriptionShown()) << "1366 x 768 shows every text";
   }
 }
 

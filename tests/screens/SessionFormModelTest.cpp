@@ -125,6 +125,12 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
   all.breakSettings.isEnabled = all.postureMonitoringSettings.isEnabled = all.websiteBlockerSettings.isEnabled =
       all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.showCountdownPanel =
           all.shutdownMacWhenFinished = true;
+  // Blocking turned on with nothing chosen says nothing: a blank entry is nothing either.
+  all.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "  ");
+  for (const auto& pill : featurePills(all))
+    EXPECT_TRUE(pill.text != "Website blocking" && pill.text != "App blocking") << pill.text.toStdString();
+  all.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "news.example");
+  all.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), "Game", "game.desktop");
   std::vector<QString> texts;
   for (const auto& pill : featurePills(all)) texts.push_back(pill.text);
   EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website blocking", "App blocking", "Repeating",
@@ -144,18 +150,18 @@ TEST_F(Form, CountdownAndProgressFormats) {
   };
   const Case cases[] = {
       {std::nullopt, 600, "00:00", 1.0},
-      {std::nullopt, 3600, "00:00:00", 1.0},
+      {std::nullopt, 3600, "00:00", 1.0},
       {now - 5s, 600, "00:00", 1.0},
-      {now + 3599500ms, 3600, "00:59:59", 0.5 / 3600},
-      {now + 59900ms, 3599, "00:59", 1.0 - 59.9 / 3599},
-      {now + 2h, 1800, "00:00", 0.0},  // hours dropped; progress below 0 draws empty
-      {now + 1800s, 3600, "00:30:00", 0.5},
+      {now + 3599500ms, 3600, "01:00:00", 0.5 / 3600},  // rounded up, as the countdown panel shows it
+      {now + 59900ms, 3599, "01:00", 1.0 - 59.9 / 3599},
+      {now + 2h, 1800, "02:00:00", 0.0},  // progress below 0 draws empty
+      {now + 1800s, 3600, "30:00", 0.5},
       {now, 0, "00:00", 1.0},
       {now + 1s, 0, "00:01", 0.0},
   };
   for (const auto& c : cases) {
     const double left = remainingSeconds(c.expiresAt, now);
-    EXPECT_EQ(countdownText(left, c.total), c.text);
+    EXPECT_EQ(countdownText(left), c.text);
     EXPECT_NEAR(progressFraction(left, c.total), c.progress, 1e-9) << c.text.toStdString();
   }
   EXPECT_EQ(deleteConfirmationMessage(""), "Are you sure you want to delete \"\"? This action cannot be undone.");

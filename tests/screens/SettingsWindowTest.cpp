@@ -297,12 +297,13 @@ TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftA
   auto* pane = qobject_cast<PostureMonitoringSettingsView*>(panes.make(TabType::postureMonitoring));
   ASSERT_NE(pane, nullptr);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_EQ(pane->permissionButton()->text(), "Allow notifications");
+  // Linux asks no permission: nothing is said before the answer, and nothing is requested.
+  EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
   asked.back()(NotificationPermission::denied);
-  EXPECT_EQ(pane->permissionButton()->text(), "Ask again");
+  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_EQ(pane->permissionButton()->text(), "Check again");
   pane->permissionButton()->click();
-  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(requests, 0);
   ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for
   asked.back()(NotificationPermission::authorized);
   EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -96,12 +98,20 @@ TEST(AlertManager, ADestructiveConfirmationDrawsItsActionAsDestructive) {
     QAbstractButton* destroy = box->destructiveButton();
     ASSERT_NE(destroy, nullptr);
     EXPECT_EQ(destroy->text(), "Delete");
-    EXPECT_NE(qobject_cast<norv::ui::DestructiveButton*>(destroy), nullptr);
+    // The same kind of button as Cancel, of the same height, its text in the error colour.
+    EXPECT_NE(qobject_cast<norv::ui::SecondaryButton*>(destroy), nullptr);
+    EXPECT_NE(qobject_cast<norv::ui::SecondaryButton*>(cancel), nullptr);
+    EXPECT_EQ(destroy->sizeHint().height(), cancel->sizeHint().height());
     EXPECT_LT(cancel->mapTo(box, QPoint()).x(), destroy->mapTo(box, QPoint()).x()) << "Cancel leads";
     const QImage image = norv::test::renderWidget(*box);
     const QRect area(destroy->mapTo(box, QPoint()), destroy->size());
-    const QColor fill = image.pixelColor(area.left() + 4, area.center().y());
-    EXPECT_GT(fill.red(), fill.green() + 60) << "red: " << fill.name().toStdString();
+    int reddest = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor ink = image.pixelColor(x, y);
+        reddest = std::max(reddest, ink.red() - std::max(ink.green(), ink.blue()));
+      }
+    EXPECT_GT(reddest, 60) << "the action is written in red";
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(deleted, 0) << "Return answers Cancel";
     settle();

@@ -33,17 +33,44 @@ TEST(AssetsDeathTest, AMissingAssetStopsWithItsName) {
                "Unable to load image asset named moon\\.");
 }
 
-TEST(RemainingTime, FormatFollowsTheLengthTheCountdownStartedFrom) {
+TEST(RemainingTime, OneFormatFromWhatIsLeftWholeSecondsRoundedUp) {
+  // The form follows what is left, never the length started from: a session resumed with
+  // 50 minutes left reads as one started with 50 minutes.
   struct Case {
-    int remaining;
-    int duration;
+    double left;
     const char* text;
   };
-  for (const Case& c : {Case{5400, 5400, "01:30:00"}, Case{5400 - 1801, 5400, "00:59:59"}, Case{2700, 2700, "45:00"},
-                        Case{2699, 2700, "44:59"}, Case{3000, 3000, "50:00"}, Case{0, 5400, "00:00:00"},
-                        Case{0, 60, "00:00"}, Case{3600, 3600, "01:00:00"}, Case{3599, 3599, "59:59"}}) {
-    EXPECT_EQ(formatRemainingTime(c.remaining, c.duration), c.text) << c.remaining << "/" << c.duration;
+  for (const Case& c : {Case{5400, "01:30:00"}, Case{3599, "59:59"}, Case{3599.2, "01:00:00"}, Case{2700, "45:00"},
+                        Case{2699.001, "45:00"}, Case{2699, "44:59"}, Case{0.4, "00:01"}, Case{0, "00:00"},
+                        Case{-3, "00:00"}, Case{36000, "10:00:00"}}) {
+    EXPECT_EQ(formatRemainingTime(norv::shell::wholeSecondsLeft(c.left)), c.text) << c.left;
   }
+  // Woken just past the moment the shown second changes.
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699.25), 251ms);
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699), 1001ms);
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(0), 1001ms);
+}
+
+TEST(RemainingTime, ACountdownOnAClockAgreesWithEveryReadingOfTheSameEnd) {
+  ManualClock clock;
+  const auto end = clock.wallNow() + 3600s + 300ms;
+  const auto left = [&] { return std::chrono::duration<double>(end - clock.wallNow()).count(); };
+  RemainingTimeCountdown countdown(left, 3600, clock);
+  std::vector<int> values;
+  QObject::connect(&countdown, &RemainingTimeCountdown::remainingTimeChanged, [&](int s) { values.push_back(s); });
+  EXPECT_EQ(countdown.text(), "01:00:01");
+  // At every moment the countdown shows what a fresh reading of the clock gives.
+  for (int step = 0; step < 40; ++step) {
+    clock.advance(137ms);
+    EXPECT_EQ(countdown.text(), formatRemainingTime(norv::shell::wholeSecondsLeft(left())))
+        << "after " << (step + 1) * 137 << " ms";
+  }
+  EXPECT_EQ(values.front(), 3600);
+  // To the end, then no more wake-ups.
+  clock.advance(2h);
+  EXPECT_EQ(countdown.text(), "00:00");
+  EXPECT_EQ(values.back(), 0);
+  EXPECT_EQ(clock.pendingTimers(), 0u);
 }
 
 TEST(RemainingTime, CountsDownOnceASecondAndStopsAtZero) {
@@ -63,10 +90,11 @@ TEST(RemainingTime, TheViewShowsTheLabelAndTheCountdown) {
   norv::ui::installKit(*qApp);
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
-    RemainingTimeCountdownPanelView view(5400, 5400, clock);
+    RemainingTimeCountdownPanelView view(norv::shell::kBreakEndsIn, 5400, 5400, clock);
+    EXPECT_EQ(view.caption(), "Break ends in");
     EXPECT_EQ(view.countdownText(), "01:30:00");
     clock.advance(1801s);
-    EXPECT_EQ(view.countdownText(), "00:59:59");
+    EXPECT_EQ(view.countdownText(), "59:59");
     // The countdown panel draws white text on black.
     QPalette palette = view.palette();
     palette.setColor(QPalette::WindowText, Qt::white);

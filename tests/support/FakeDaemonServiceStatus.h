@@ -18,6 +18,7 @@ class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
   platform::DaemonServiceStatus status() override { return value; }
   bool isActive() override { return active; }
   bool isKnown() override { return known; }
+  bool isReachable() override { return reachable; }
   void start(std::function<void()> changed) override {
     ++starts;
     changed_ = std::move(changed);
@@ -34,6 +35,7 @@ class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
   platform::DaemonServiceStatus value;
   bool active;
   bool known = true;
+  bool reachable = true;
   int starts = 0;
 
  private:

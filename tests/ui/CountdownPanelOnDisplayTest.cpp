@@ -163,6 +163,14 @@ TEST(CountdownPanelOnDisplay, OnAScreenWithATopPanelTheWindowIsTheIslandsSizeBel
         takeShot(x, QStringLiteral("countdown_panel_x11_top_panel_1366x768_dark"), false, kTopPanel, true),
         QSize(1366, 768), kDarkDesktop);
   }
+  {
+    SCOPED_TRACE("1920 x 1080, light, without a compositor");
+    norv::test::XvfbDisplay x("1920x1080x24");
+    ASSERT_TRUE(x.isRunning());
+    expectBelowTheTopPanel(
+        takeShot(x, QStringLiteral("countdown_panel_x11_top_panel_1920x1080_light"), false, kTopPanel),
+        QSize(1920, 1080), kDesktop);
+  }
   if (QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty()) return;
   for (const bool dark : {false, true}) {
     SCOPED_TRACE(dark ? "1366 x 768, dark, with a compositor" : "1366 x 768, light, with a compositor");

@@ -3,6 +3,7 @@
 #include "ui/CountdownPanelView.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -365,6 +366,39 @@ TEST(CountdownPanelViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedConten
   island.setExpandedContent([] { return new FixedContent(QSize(500, 100)); });
   EXPECT_EQ(island.expandedContentViewSize(), QSizeF(532, 164));
   EXPECT_EQ(panel->geometry(), QRect(756 - 314, 32, 628, 212));
+}
+
+TEST(CountdownPanelViewTest, UnderThePointerThePanelStepsAsideUntilThePointerHasLeftItsPlace) {
+  FakeScreens screens;
+  screens.list = {plainScreen(32)};
+  CountdownPanel island(
+      screens, [] { return new FixedContent(QSize(60, 14)); }, {},
+      [](CountdownPanel& i) { return std::make_unique<CountdownPanelWindow>(i, true); });
+  island.setCanExpand(false);
+  island.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  const QRect place = panel->panelView().islandRect().toAlignedRect().translated(panel->geometry().topLeft());
+
+  // The pointer comes over the island: the panel goes, and what is under it can be read and clicked.
+  QCursor::setPos(place.center());
+  island.handleHover(true);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(panel->isSteppedAside());
+  EXPECT_EQ(island.state(), CountdownPanelState::compact) << "no growing over the content";
+  EXPECT_TRUE(panel->isWatchingThePointer());
+  // While the pointer stays about its place, it stays away.
+  QCursor::setPos(place.bottomRight() + QPoint(CountdownPanelWindow::kComeBackDistance - 4, 0));
+  panel->comeBackOncePointerLeft();
+  EXPECT_FALSE(panel->isVisible());
+  // Once the pointer has moved away, it is back where it was, and nothing watches the pointer.
+  QCursor::setPos(place.center() + QPoint(0, 300));
+  panel->comeBackOncePointerLeft();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(panel->isWatchingThePointer());
+  EXPECT_FALSE(panel->isSteppedAside());
+  EXPECT_EQ(panel->panelView().islandRect().toAlignedRect().translated(panel->geometry().topLeft()), place);
 }
 
 TEST(CountdownPanelViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {

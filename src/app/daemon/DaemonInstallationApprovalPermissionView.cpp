@@ -181,7 +181,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   pair->addWidget(allow_);
   buttonsLayout->addLayout(pair);
 
-  privacy_ = new QPushButton(QStringLiteral("Privacy Policy"));
+  privacy_ = new QPushButton(QStringLiteral("Privacy policy"));
   privacy_->setFont(ui::systemFont(ui::FontSize::small));
   privacy_->setFlat(true);
   privacy_->setLayoutDirection(Qt::RightToLeft);  // the arrow after the text

@@ -25,7 +25,7 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
   using Action = std::function<void()>;
   static constexpr const char* kPrivacyPolicyURL = "https://norv.brindlelabs.com/privacy-policy";
   static inline const QString kAllowTitle = QStringLiteral("Allow\u2026");
-  static inline const QString kNotNowTitle = QStringLiteral("Not Now");
+  static inline const QString kNotNowTitle = QStringLiteral("Not now");
 
   DaemonInstallationApprovalPermissionView(Action onAllowButtonClick, Action onNotNowButtonClick,
                                            std::function<void(const QString&)> openURL,

@@ -140,7 +140,9 @@ void DaemonManager::runApproval() {
       // Enabling a unit that is not there would ask for the password only to fail.
       qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.",
                  platform::kDaemonUnitName);
-      showInstallationFailed(DaemonError::unitNotFound);
+      // Not found, or no systemd to ask: the user is told which.
+      showInstallationFailed(services_.serviceStatus.isReachable() ? DaemonError::unitNotFound
+                                                                   : DaemonError::serviceManagerUnreachable);
       return;
     case platform::DaemonServiceStatus::enabled:
       return;
@@ -165,6 +167,10 @@ DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
     case DaemonError::unitNotFound:
       return {title, QStringLiteral("Norv's background service is not installed on this computer. Reinstall Norv, "
                                     "then turn the service on again in General settings.")};
+    case DaemonError::serviceManagerUnreachable:
+      return {title, QStringLiteral("Norv could not reach systemd, the system's service manager, which turns its "
+                                    "background service on. Try again in General settings once systemd runs; "
+                                    "blocking at system level needs it.")};
     case DaemonError::requiresApproval:
       return {title, QStringLiteral("The system did not give permission. Choose Allow\u2026 again and enter an "
                                     "administrator's password when the system asks.")};

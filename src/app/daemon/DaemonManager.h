@@ -31,7 +31,7 @@ class WindowManager;
 }  // namespace norv::shell
 namespace norv::app {
 
-enum class DaemonError { requiresApproval, unitNotFound, unknown };
+enum class DaemonError { requiresApproval, unitNotFound, serviceManagerUnreachable, unknown };
 
 // The app's only link to the root daemon: whether its service is on, as systemd
 // says and as it changes, switching it on with the user's approval (or

@@ -36,14 +36,17 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
 StatusBar::~StatusBar() = default;
 
 void StatusBar::tintItemImages() {
-  // Our own artwork for the symbols, in the text colour of the current look.
-  auto symbol = [](const QString& name) {
+  // Our own artwork for the symbols, in the text colour of the current look. A menu the desktop
+  // draws (a StatusNotifier host: GNOME's extension, KDE's panel) has the desktop's colours, which
+  // the app cannot know: pixmaps tinted for the app's look would be dark on a dark menu, so its
+  // items carry none.
+  const bool desktopDrawsMenu = viewModel_.clicksComeAsActivate();
+  auto symbol = [desktopDrawsMenu](const QString& name) {
+    if (desktopDrawsMenu) return QIcon();
     const auto pixmap = ui::tintedImage(name, QSize(32, 32), ui::foregroundColor());
     return pixmap ? QIcon(*pixmap) : QIcon();
   };
-  if (item_)
-    item_->setIcon(
-        statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
+  if (item_) item_->setIcon(itemIcon());
   exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
   checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
   startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
@@ -55,6 +58,14 @@ QColor StatusBar::iconColor(const QString& desktop, ui::Appearance appearance) {
   const bool darkPanel = desktop.split(QLatin1Char(':')).contains(QLatin1String("GNOME"), Qt::CaseInsensitive) ||
                          appearance == ui::Appearance::Dark;
   return ui::namedColor(ui::ColorName::Foreground, darkPanel ? ui::Appearance::Dark : ui::Appearance::Light);
+}
+
+QIcon StatusBar::itemIcon() {
+  // Installed, the symbolic icon goes to the panel by name, and the panel paints it in its own
+  // text colour; else our glyph in the colour the panel most likely wants.
+  if (QIcon::hasThemeIcon(QString::fromLatin1(kSymbolicIconName)))
+    return QIcon::fromTheme(QString::fromLatin1(kSymbolicIconName));
+  return statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance()));
 }
 
 QIcon StatusBar::statusIcon(const QColor& color) {
@@ -78,8 +89,9 @@ void StatusBar::setup() {
 }
 
 void StatusBar::installItem() {
-  item_ = std::make_unique<QSystemTrayIcon>(
-      statusIcon(iconColor(qEnvironmentVariable("XDG_CURRENT_DESKTOP"), ui::Theme::instance().appearance())));
+  item_ = std::make_unique<QSystemTrayIcon>(itemIcon());
+  // The kind of status area is known now: the menu's symbols follow it.
+  tintItemImages();
   item_->setToolTip(QStringLiteral("Norv"));
   item_->setContextMenu(&menu_);
   connect(item_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

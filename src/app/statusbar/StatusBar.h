@@ -35,6 +35,10 @@ class StatusBar final : public QObject {
   static QColor iconColor(const QString& desktop, ui::Appearance appearance);
   // The icon in that colour, at the sizes panels ask for.
   static QIcon statusIcon(const QColor& color);
+  // The symbolic icon the package installs in the icon theme, which panels paint in their own colour.
+  static constexpr const char* kSymbolicIconName = "com.brindlelabs.norv-symbolic";
+  // The installed symbolic icon where the theme has it, else statusIcon() for this desktop.
+  static QIcon itemIcon();
 
   // Installs the status item with the short menu (once a status area runs).
   void setup();

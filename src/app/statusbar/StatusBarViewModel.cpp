@@ -16,6 +16,7 @@
 #include "shell/services/AlertManager.h"
 #include "shell/services/AppLog.h"
 #include "shell/services/ISettingsWindowPresenter.h"
+#include "shell/services/UserDefaultsKeys.h"
 
 namespace norv::app {
 
@@ -133,6 +134,11 @@ void StatusBarViewModel::watchStatusArea(std::function<void()> install) {
 
 void StatusBarViewModel::tellStatusAreaMissing() {
   if (s_.userDefaults.boolean(StatusBarViewModel::kStatusAreaNoticeShown)) return;
+  // Not over the first run's slides: told once they are done.
+  if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding))) {
+    grace_ = s_.timerFactory.singleShot(kStatusAreaGrace, [this] { tellStatusAreaMissing(); });
+    return;
+  }
   s_.userDefaults.set(StatusBarViewModel::kStatusAreaNoticeShown, core::DefaultsValue{true});
   const Notice notice = statusAreaNotice(s_.currentDesktop);
   qCInfo(lcNorvApp) << "Telling the user that this desktop shows no status item";

@@ -16,10 +16,12 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::Countdow
   const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
   auto* timers = &timers_;
   const auto countdown = [timers, duration]() -> QWidget* {
-    return new shell::RemainingTimeCountdownPanelView(duration, duration, *timers);
+    return new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, duration, duration, *timers);
   };
   island.setCompactContent(countdown);
   island.setExpandedContent(countdown);
+  // Nothing more to say on hover: the panel steps aside instead.
+  island.setCanExpand(false);
   island.show();
 
   disconnect(connection_);

@@ -68,8 +68,9 @@ class Card : public QWidget {
 
 }  // namespace
 
-QString formattedBreakTime(qint64 seconds, qint64 lengthInSeconds) {
-  return shell::formatRemainingTime(static_cast<int>(seconds), static_cast<int>(lengthInSeconds));
+QString formattedBreakTime(qint64 seconds, qint64 /*lengthInSeconds*/) {
+  // One format for every countdown the app shows.
+  return shell::formatRemainingTime(seconds);
 }
 
 OverlayCardColors overlayCardColors() {
@@ -84,9 +85,10 @@ OverlayCardColors overlayCardColors() {
 }
 
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft) {
-  return QStringLiteral("Do <b>%1</b> jumping jacks to dismiss the window or wait <b>%2 seconds</b>.")
+  // The time as every countdown writes it ("20:00"), not a count of seconds.
+  return QStringLiteral("Do <b>%1</b> jumping jacks to dismiss the window or wait <b>%2</b>.")
       .arg(repetitionsLeft)
-      .arg(secondsLeft);
+      .arg(shell::formatRemainingTime(secondsLeft));
 }
 
 // ---- normal

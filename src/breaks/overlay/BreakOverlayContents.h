@@ -35,7 +35,7 @@ struct OverlayCardColors {
 };
 OverlayCardColors overlayCardColors();
 
-// "Do <b>12</b> jumping jacks to dismiss the window or wait <b>45 seconds</b>."
+// "Do <b>12</b> jumping jacks to dismiss the window or wait <b>00:45</b>."
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft);
 
 class NormalBreakModeOverlayView final : public QWidget {

@@ -26,7 +26,7 @@ class PostureAlertManager : public QObject {
   static constexpr std::chrono::seconds kCooldownBetweenAlerts{10};
   static constexpr std::chrono::seconds kBlockingWindowTimeout{30};
   static inline const QString kPostureMonitoringBlockingWindowId = QStringLiteral("postureMonitoringBlockingWindowId");
-  static inline const QString kAlertTitle = QStringLiteral("Poor Posture Detected");
+  static inline const QString kAlertTitle = QStringLiteral("Poor posture detected");
   static inline const QString kAlertBody = QStringLiteral("Sit up straight and adjust your posture.");
 
   // `mainScreen` gives the screen to cover (none: no window); the primary screen by default.

@@ -8,7 +8,7 @@ namespace norv::breaks {
 class PostureMonitoringBlockingView : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("Poor Posture Detected");
+  static inline const QString kTitle = QStringLiteral("Poor posture detected");
   static inline const QString kMessage =
       QStringLiteral("Please sit up straight and adjust your posture to dismiss this window.");
   explicit PostureMonitoringBlockingView(QWidget* parent = nullptr);

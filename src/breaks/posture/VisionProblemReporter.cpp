@@ -22,7 +22,7 @@ void VisionProblemReporter::tell(const std::string& key, const QString& title, c
 
 void VisionProblemReporter::reportPostureModels(const std::string& details) {
   postureUnavailable(QStringLiteral("Norv couldn't load its posture models."));
-  report("posture-models", QStringLiteral("Posture Monitoring Unavailable"),
+  report("posture-models", QStringLiteral("Posture monitoring unavailable"),
          QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
 }
 
@@ -40,7 +40,7 @@ void VisionProblemReporter::postureUnavailable(const QString& reason) {
 void VisionProblemReporter::postureAvailable() { postureUnavailable(QString()); }
 
 void VisionProblemReporter::reportExerciseModel(const std::string& details) {
-  report("exercise-model", QStringLiteral("Exercise Breaks Unavailable"),
+  report("exercise-model", QStringLiteral("Exercise breaks unavailable"),
          QStringLiteral("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
 }
 

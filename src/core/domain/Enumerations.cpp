@@ -100,13 +100,13 @@ std::string title(IntervalBetweenBreaks value) {
 std::string title(BreakMode value) {
   switch (value) {
     case BreakMode::afk:
-      return "AFK";
+      return "Away from keyboard";
     case BreakMode::normal:
       return "Normal";
     case BreakMode::exercise:
       return "Exercise";
     case BreakMode::eyeReliever:
-      return "Eye reliever";
+      return "Eye relief";
   }
   return {};
 }
@@ -114,7 +114,8 @@ std::string title(BreakMode value) {
 std::string_view description(BreakMode value) {
   switch (value) {
     case BreakMode::afk:
-      return "When AFK mode is active, Norv will pause the countdown if it detects you at your computer during the "
+      return "When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer "
+             "during the "
              "break. The only way to dismiss the window is to stay away until the timer completes. This mode is made "
              "if you want to take a real break, away from your computer.";
     case BreakMode::normal:
@@ -125,7 +126,7 @@ std::string_view description(BreakMode value) {
              "some exercises in front of your webcam. If your webcam is not available or if you don't have one, you "
              "will have to wait until the timer completes.";
     case BreakMode::eyeReliever:
-      return "In eye reliever mode, Norv displays a black window overlay with only the break timer. This mode is "
+      return "In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is "
              "designed to give your eyes a rest from screen light without requiring any camera interaction or "
              "exercises.";
   }

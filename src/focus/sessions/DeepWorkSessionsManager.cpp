@@ -8,6 +8,7 @@
 
 #include "core/logging/Logging.h"
 #include "core/storage/UserDefaults.h"
+#include "core/utils/Iso8601.h"
 #include "focus/sessions/ISessionMeasures.h"
 #include "shell/daemon/IDaemonManager.h"
 #include "shell/services/AlertManager.h"
@@ -146,15 +147,19 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
   core::ITimerFactory& timers = services_.timers;
   const core::IClock& clock = services_.clock;
   const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
-  const core::SteadyTime end = clock.steadyNow() + std::chrono::seconds(total);
-  // Built again whenever the panel needs it: each view counts from what is left then.
+  // The end as stored, against the wall clock: the Sessions card reads the same end and the same
+  // clock, so the two agree to the second.
+  const core::Date end = core::fromISO8601String(sessionExpiresAt().value_or(std::string()))
+                             .value_or(clock.wallNow() + std::chrono::seconds(total));
   const auto build = [&timers, &clock, end, total]() -> QWidget* {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(end - clock.steadyNow()).count();
-    return new shell::RemainingTimeCountdownPanelView(static_cast<int>(std::clamp<std::int64_t>(left, 0, total)), total,
-                                                      timers);
+    return new shell::RemainingTimeCountdownPanelView(
+        shell::kSessionEndsIn, [&clock, end] { return std::chrono::duration<double>(end - clock.wallNow()).count(); },
+        total, timers);
   };
   island.setCompactContent(build);
   island.setExpandedContent(build);
+  // Nothing more to say on hover: the panel steps aside instead.
+  island.setCanExpand(false);
   island.show();
 }
 

@@ -47,6 +47,7 @@ void SystemdDaemonServiceStatus::start(std::function<void()> changed) {
   changed_ = std::move(changed);
   if (!bus_.isConnected()) {
     logTo(log_, LogLevel::info, "The system bus is not available: the daemon's service counts as not found");
+    reachable_ = false;
     // Told from the event loop, as every later answer is.
     QMetaObject::invokeMethod(
         this, [this] { apply(DaemonServiceStatus::notFound, false); }, Qt::QueuedConnection);
@@ -75,7 +76,9 @@ void SystemdDaemonServiceStatus::refresh() {
   callAsync(
       bus_, load, this,
       [this](const QDBusMessage& reply) {
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        // LoadUnit answers even for a unit that does not exist: no answer means no systemd to ask.
+        reachable_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+        if (!reachable_) {
           if (!known_)
             logTo(log_, LogLevel::info,
                   "systemd could not be asked about the daemon's service: " + reply.errorMessage().toStdString());

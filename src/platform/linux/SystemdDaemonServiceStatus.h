@@ -31,6 +31,7 @@ class SystemdDaemonServiceStatus final : public QObject, public IDaemonServiceSt
   DaemonServiceStatus status() override { return status_; }
   bool isActive() override { return active_; }
   bool isKnown() override { return known_; }
+  bool isReachable() override { return reachable_; }
   void start(std::function<void()> changed) override;
 
   // What a unit file state says.
@@ -56,6 +57,7 @@ class SystemdDaemonServiceStatus final : public QObject, public IDaemonServiceSt
   DaemonServiceStatus status_ = DaemonServiceStatus::notFound;
   bool active_ = false;
   bool known_ = false;
+  bool reachable_ = true;
   // One read at a time; a change seen during one asks for another after it.
   bool reading_ = false;
   bool readAgain_ = false;

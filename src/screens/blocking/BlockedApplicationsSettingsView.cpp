@@ -124,7 +124,7 @@ void BlockedApplicationsSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
   systemLevel_->setChecked(model_.blockAtSystemLevel());
   // Turned off, the blocker keeps its system-level choice, dimmed.
-  systemLevel_->control()->setEnabled(model_.isEnabled());
+  systemLevel_->setEnabled(model_.isEnabled());
 
   const auto& apps = model_.blockedApps();
   // An entry never changes once listed: a kept row stays as it is.

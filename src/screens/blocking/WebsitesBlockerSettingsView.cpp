@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -49,7 +50,7 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   footer->addWidget(divider());
   auto* strip = new QHBoxLayout;
   strip->addWidget(descriptionLabel(QStringLiteral("Changes take effect once applied.")), 1);
-  apply_ = new ui::NorvButton(QStringLiteral("Apply changes"), [this] { model_.applyConfiguration(); });
+  apply_ = new ui::NorvButton(QStringLiteral("Apply changes"), [this] { apply(); });
   strip->addWidget(apply_);
   footer->addLayout(strip);
   footer->addStretch(1);
@@ -110,8 +111,10 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   pageStack->addWidget(fileRow_);
 
   blocked_ = new DomainListView(
-      QStringLiteral("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress));
-  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"));
+      QStringLiteral("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress),
+      &WebsitesBlockerSettingsViewModel::entryError);
+  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"),
+                                  &WebsitesBlockerSettingsViewModel::entryError);
   for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
     connect(view, &DomainListView::valueEdited, &model_, [this, list](const core::Uuid& id, const QString& text) {
       model_.setDomainValue(list, id, text.toStdString());
@@ -153,10 +156,26 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   return content;
 }
 
+void WebsitesBlockerSettingsView::apply() {
+  if (model_.applyConfiguration()) return;
+  // Refused: the first entry at fault says why, in view, its field ready to correct.
+  const auto invalid = model_.firstInvalidEntry();
+  if (!invalid) return;
+  DomainListView* list = invalid->first == List::toBlock ? blocked_ : whitelist_;
+  if (QWidget* row = list->revealError(invalid->second)) {
+    scroll_->widget()->layout()->activate();
+    scroll_->ensureWidgetVisible(row, 0, int(ui::Padding::xl));
+    list->field(invalid->second)->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void WebsitesBlockerSettingsView::refresh() {
   const auto& s = model_.settings();
   enable_->setChecked(s.isEnabled);
   systemLevel_->setChecked(s.blockAtSystemLevel);
+  // Turned off, the blocker keeps its choices, dimmed.
+  systemLevel_->setEnabled(s.isEnabled);
+  customPage_->parentWidget()->setEnabled(s.isEnabled);
   customPage_->setChecked(s.useCustomWebsiteShieldPage);
   fileRow_->setVisible(s.useCustomWebsiteShieldPage);
   // The file's name as the user knows it; its whole path in the tooltip.

@@ -45,6 +45,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   QWidget* buildContent();
   QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, AddRow* add);
   void refresh();
+  void apply();
 
   WebsitesBlockerSettingsViewModel& model_;
   SwitchRow* enable_ = nullptr;

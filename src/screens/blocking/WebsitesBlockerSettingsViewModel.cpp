@@ -4,6 +4,7 @@
 #include "focus/website/GlobalWebsiteBlocking.h"
 #include "screens/ScreenPorts.h"
 #include "screens/SettingsChange.h"
+#include "screens/allowances/AllowanceInput.h"
 #include "screens/blocking/CategorySelection.h"
 
 #include <QFileInfo>
@@ -126,11 +127,27 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
   return true;
 }
 
-void WebsitesBlockerSettingsViewModel::applyConfiguration() {
+QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
+  const QString typed = QString::fromStdString(value).trimmed();
+  if (typed.isEmpty() || isValidWebDomain(typed)) return {};
+  return QStringLiteral("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(kExampleDomain));
+}
+
+std::optional<std::pair<WebsitesBlockerSettingsViewModel::DomainList, core::Uuid>>
+WebsitesBlockerSettingsViewModel::firstInvalidEntry() const {
+  for (const DomainList list : {DomainList::toBlock, DomainList::whitelist})
+    for (const auto& entry : domains(list))
+      if (!entryError(entry.value).isEmpty()) return std::pair{list, entry.id()};
+  return std::nullopt;
+}
+
+bool WebsitesBlockerSettingsViewModel::applyConfiguration() {
+  if (firstInvalidEntry()) return false;
   setShowSaveSettingsButton(false);
   // Also while a session runs: the global blocking then comes back with these settings.
   [[maybe_unused]] auto t =
       focus::applyGlobalWebsiteBlocking(globalBlocker_, appState_.settings().websiteBlockerSettings);
+  return true;
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {

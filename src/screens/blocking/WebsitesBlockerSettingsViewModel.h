@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace norv::core {
 class AppState;
@@ -62,7 +64,15 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   // control characters or a row that is gone.
   bool setDomainValue(DomainList list, const core::Uuid& id, const std::string& value);
 
-  void applyConfiguration();
+  // Applies the lists to the blocking; refused (false, nothing applied) while an entry is
+  // neither a domain nor a web address.
+  bool applyConfiguration();
+
+  // What is wrong with an entry of either list, as the allowance sheet says it; empty when it is
+  // a domain or web address, or still empty.
+  static QString entryError(const std::string& value);
+  // The first entry of the lists, blocked first, that entryError() refuses.
+  std::optional<std::pair<DomainList, core::Uuid>> firstInvalidEntry() const;
   // Asks for an HTML file and keeps its file: address; a cancelled choice
   // or anything but an existing .html file keeps the previous one.
   void selectCustomRedirectFile();

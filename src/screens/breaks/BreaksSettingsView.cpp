@@ -66,6 +66,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   });
   connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
   column->addWidget(paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
+  dependents_ = {durationRow, intervalRow, modeBlock, imageRow_};
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
@@ -83,6 +84,8 @@ void BreaksSettingsView::refresh() {
   description_->setText(text(core::description(model_.mode())));
   imageRow_->setVisible(model_.showsImageRow());
   if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
+  // With breaks off, their settings are kept, dimmed.
+  for (QWidget* row : dependents_) row->setEnabled(model_.isEnabled());
 }
 
 }  // namespace norv::screens

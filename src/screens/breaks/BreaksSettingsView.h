@@ -39,6 +39,7 @@ class BreaksSettingsView : public QWidget {
   void refresh();
 
   BreaksSettingsViewModel& model_;
+  QList<QWidget*> dependents_;
   BreakImageThumbnails& thumbnails_;
   ImagePicker pickImage_;
   SwitchRow* enable_ = nullptr;

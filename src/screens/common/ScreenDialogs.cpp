@@ -24,7 +24,7 @@ std::optional<std::filesystem::path> ImageFileDialogPicker::chooseImageFile() {
   dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
-  dialog.setToolTip(QStringLiteral("Choose an image file to use as the background during eye reliever breaks"));
+  dialog.setToolTip(QStringLiteral("Choose an image file to use as the background during eye relief breaks"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }

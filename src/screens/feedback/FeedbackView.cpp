@@ -34,38 +34,33 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { model_.setFeedbackText(editor_->toPlainText()); });
   column->addWidget(new ui::FormCard(editor_));
   counter_ = textLabel(QString(), 11);
-  QFont mono = counter_->font();
-  mono.setFamily(QStringLiteral("monospace"));
-  mono.setStyleHint(QFont::Monospace);
-  counter_->setFont(mono);
   setTextColor(counter_, secondaryTextColor);
   counter_->setAlignment(Qt::AlignRight);
   column->addWidget(counter_);
 
+  // As every form of the kit: the action at the trailing edge, what went wrong beside it.
   auto* sendArea = new QWidget;
-  sendArea->setFixedWidth(200);
   auto* sendColumn = new QVBoxLayout(sendArea);
   sendColumn->setContentsMargins(0, 0, 0, 0);
   sendColumn->setSpacing(int(ui::Padding::s));
-  send_ = new ui::NorvButton(
-      QStringLiteral("Send"), [this] { model_.sendFeedback(); }, false, true);
-  sendColumn->addWidget(send_);
+  send_ = new ui::NorvButton(QStringLiteral("Send"), [this] { model_.sendFeedback(); });
+  sendColumn->addWidget(send_, 0, Qt::AlignRight);
   error_ = textLabel(QString(), 13);
   error_->setWordWrap(true);
-  error_->setAlignment(Qt::AlignCenter);
+  error_->setAlignment(Qt::AlignRight);
   setTextColor(error_, [] { return ui::errorTextColor(); });
   sendColumn->addWidget(error_);
   success_ = new QWidget;
   auto* successRow = new QHBoxLayout(success_);
   successRow->setContentsMargins(0, 0, 0, 0);
   successRow->setSpacing(int(ui::Padding::s));
+  successRow->addStretch(1);
   successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
   auto* sent = textLabel(QStringLiteral("Feedback sent. Thank you!"), 13);
   setTextColor(sent, green);
   successRow->addWidget(sent);
-  successRow->addStretch(1);
   sendColumn->addWidget(success_);
-  column->addWidget(sendArea, 0, Qt::AlignHCenter);
+  column->addWidget(sendArea);
   column->addStretch(1);
 
   connect(&model_, &FeedbackViewModel::changed, this, &FeedbackView::refresh);

@@ -34,7 +34,7 @@ SessionsGrid sessionsGrid(QSizeF grid, double gap) {
   return out;
 }
 
-double featureRowHeight(double cardHeight) { return std::max(0.0, (cardHeight - 82) / 3); }
+double featureRowHeight(double cardHeight) { return std::max(0.0, (cardHeight - 66) / 3); }
 
 HighlightGrid highlightGrid(double slideWidth) {
   const double width = std::clamp(slideWidth - 48, 0.0, 700.0);

@@ -33,7 +33,7 @@ struct SessionsGrid {
 SessionsGrid sessionsGrid(QSizeF grid, double gap = 16);
 
 // Height of each of the three rows of the session features card of height h:
-// two insets of 16, four gaps of 12, two separators of 1.
+// two insets of 16, four gaps of 8, two separators of 1.
 double featureRowHeight(double cardHeight);
 
 // The built-for-focus grid: 700 wide where the slide allows (24 each side),

@@ -212,7 +212,7 @@ void OnboardingView::startWelcomeAnimation() {
 void OnboardingView::updateButtons() {
   back_->setVisible(!viewModel_.isFirstSlide());
   if (viewModel_.isLastSlide()) {
-    next_->setLabel(QStringLiteral("Get Started"));
+    next_->setLabel(QStringLiteral("Get started"));
     next_->setShowsIcon(false);
   } else {
     next_->setLabel(QStringLiteral("Next"));

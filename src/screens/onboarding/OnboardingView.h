@@ -2,7 +2,7 @@
 
 // The onboarding pager: a strip of the three slides, one visible at a time,
 // over a dark backdrop; below it Back, one dot per slide, and Next (which reads
-// "Get Started" on the last slide). Navigation is by mouse clicks only.
+// "Get started" on the last slide). Navigation is by mouse clicks only.
 
 #include "screens/onboarding/OnboardingSlides.h"
 #include "screens/onboarding/Timeline.h"

@@ -5,7 +5,7 @@
 // each time it is shown. When the user finishes, the window
 // closes and then the caller's completion runs, once, on a later turn.
 // Closing the window another way (a window manager's close, as tiling ones
-// send) ends the onboarding the same way "Get Started" does; the app quitting
+// send) ends the onboarding the same way "Get started" does; the app quitting
 // (its menu, the session's end) does not, so the onboarding shows again.
 
 #include "screens/onboarding/IOnboardingPresenter.h"

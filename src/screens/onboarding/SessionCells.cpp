@@ -7,11 +7,13 @@
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace norv::screens::onboarding {
@@ -163,7 +165,7 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   pill_->setFixedSize(180, 32);
   auto* pillLayout = new QHBoxLayout(pill_);
   pillLayout->setContentsMargins(12 + 5, 4, 12 + 5, 4);
-  remaining_ = new shell::RemainingTimeCountdownPanelView(2700, 2700, clocks.timers);
+  remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
   description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the top of the screen."), 12,
@@ -190,14 +192,28 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
-  layout->addWidget(new SymbolBadge(symbol, color, 32, 16, 8, color, 0.15, false), 0, Qt::AlignVCenter);
+  auto* badge = new SymbolBadge(symbol, color, 32, 16, 8, color, 0.15, false);
+  badgeWidth_ = badge->sizeHint().width();
+  layout->addWidget(badge, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(makeLabel(title, 12, QFont::DemiBold, primaryText()));
-  texts->addWidget(makeLabel(description, 10, QFont::Normal, secondaryText(), Qt::AlignLeft, 2));
+  title_ = makeLabel(title, 12, QFont::DemiBold, primaryText());
+  texts->addWidget(title_);
+  description_ = makeLabel(description, 10, QFont::Normal, secondaryText(), Qt::AlignLeft, 3);
+  texts->addWidget(description_);
   layout->addLayout(texts, 1);
   setMinimumHeight(0);
 }
+
+int SessionFeatureRow::heightWithDescription(int width) const {
+  const int textWidth = std::max(1, width - badgeWidth_ - 8);
+  const QRect text = QFontMetrics(description_->font())
+                         .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, description_->text());
+  return title_->sizeHint().height() + 2 + text.height();
+}
+
+void SessionFeatureRow::setDescriptionShown(bool shown) { description_->setVisible(shown); }
+bool SessionFeatureRow::isDescriptionShown() const { return !description_->isHidden(); }
 
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
   rows_ = {
@@ -223,11 +239,13 @@ void SessionFeaturesCell::resizeEvent(QResizeEvent* event) {
   const int inner = std::max(0, width() - 32);
   double y = 16;
   for (int i = 0; i < rows_.size(); ++i) {
-    rows_[i]->setGeometry(16, int(std::lround(y)), inner, int(std::lround(rowHeight)));
+    const int height = int(std::lround(rowHeight));
+    rows_[i]->setDescriptionShown(rows_[i]->heightWithDescription(inner) <= height);
+    rows_[i]->setGeometry(16, int(std::lround(y)), inner, height);
     y += rowHeight;
     if (i < separators_.size()) {
-      separators_[i]->setGeometry(16, int(std::lround(y + 12)), inner, 1);
-      y += 12 + 1 + 12;
+      separators_[i]->setGeometry(16, int(std::lround(y + 8)), inner, 1);
+      y += 8 + 1 + 8;
     }
   }
 }

@@ -106,6 +106,17 @@ class SessionFeatureRow final : public QWidget {
  public:
   SessionFeatureRow(const QString& symbol, const QColor& color, const QString& title, const QString& description,
                     QWidget* parent = nullptr);
+  // The height the row needs at `width` with its description whole.
+  int heightWithDescription(int width) const;
+  // A description that does not fit whole is not shown at all, never cut mid-sentence.
+  void setDescriptionShown(bool shown);
+  bool isDescriptionShown() const;
+  QLabel* descriptionLabel() const { return description_; }
+
+ private:
+  QLabel* title_;
+  QLabel* description_;
+  int badgeWidth_;
 };
 
 class SessionFeaturesCell final : public Card {

@@ -54,24 +54,19 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   recalibrateRow_ = controlRow(QString(), QStringLiteral("Sit up straight, then choose Recalibrate"), recalibrate);
   rows->addWidget(recalibrateRow_);
 
-  // The permission block: the undetermined form until the answer comes, then the answer.
+  // Linux asks no permission for notifications: the block says so only when no notification
+  // service answers, and looks again on request.
   permission_ = new QWidget;
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  auto* title = textLabel(QStringLiteral("Norv needs your permission"), 13, QFont::Medium);
+  auto* title = textLabel(QStringLiteral("Notifications are not available"), 13, QFont::Medium);
   setTextColor(title, warningTitleColor);
   block->addWidget(title);
-  block->addWidget(descriptionLabel(QStringLiteral("To get posture alerts, allow Norv\u2019s notifications.")));
-  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Allow notifications"), [this] {
-    const auto& ask = permissionStatus_ == NotificationPermission::denied ? notifications_.openSystemSettings
-                                                                          : notifications_.request;
-    if (!ask) return;
-    QPointer<PostureMonitoringSettingsView> self(this);
-    ask([self] {
-      if (self) self->askPermission();
-    });
-  });
+  block->addWidget(descriptionLabel(
+      QStringLiteral("Posture alerts are shown as notifications, and no notification service answers on this "
+                     "desktop. Start one (most desktops have one built in), then check again.")));
+  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Check again"), [this] { askPermission(); });
   block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
   column->addWidget(paneBox({enable_, unavailable_, section}));
@@ -99,9 +94,6 @@ void PostureMonitoringSettingsView::askPermission() {
 
 void PostureMonitoringSettingsView::showPermission(NotificationPermission status) {
   permissionStatus_ = status;
-  // On this system "denied" means no notification service answered: the button asks again.
-  permissionButton_->setText(status == NotificationPermission::denied ? QStringLiteral("Ask again")
-                                                                      : QStringLiteral("Allow notifications"));
   refresh();
 }
 
@@ -115,7 +107,8 @@ void PostureMonitoringSettingsView::refresh() {
   frequencyRow_->setVisible(model_.showsFrequency());
   recalibrateRow_->setVisible(model_.showsRecalibrate());
   showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
-  permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ != NotificationPermission::authorized);
+  // On this system "denied" means no notification service answered; before the answer, nothing.
+  permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ == NotificationPermission::denied);
 }
 
 }  // namespace norv::screens

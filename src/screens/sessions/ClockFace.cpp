@@ -2,10 +2,15 @@
 
 #include "ui/DesignTokens.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace norv::screens {
 namespace {
@@ -102,34 +107,56 @@ void ClockFace::paintEvent(QPaintEvent*) {
     p.setPen(QPen(tickColor, tick % 5 ? 1 : 1.5));
     p.drawLine(centre + dir * radius * 0.9, centre + dir * radius * (tick % 5 ? 0.86 : 0.8));
   }
-  QFont font = ui::systemFont(ui::FontSize::small);
-  p.setFont(font);
-  p.setPen(ink);
-  // A 24-hour dial: the half of the day the time is in, 0 to 11 or 12 to 23.
-  const int half = hour_ >= 12 ? 12 : 0;
-  for (int number = 0; number < 12; ++number) {
-    const qreal angle = number / 12.0 * 2 * M_PI;
-    const QPointF at = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.64;
-    p.drawText(QRectF(at.x() - 10, at.y() - 8, 20, 16), Qt::AlignCenter, QString::number(half + number));
-  }
-
   // Hands: the hour hand moves with the minutes, as on a real clock.
+  const qreal hourTurn = ((hour_ % 12) + minute_ / 60.0) / 12.0;
+  const qreal minuteTurn = minute_ / 60.0;
   const auto hand = [&](qreal turn, qreal length, qreal width, const QColor& color) {
     const qreal angle = turn * 2 * M_PI;
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(std::sin(angle), -std::cos(angle)) * length);
   };
-  hand(((hour_ % 12) + minute_ / 60.0) / 12.0, radius * 0.42, 3, ink);
-  hand(minute_ / 60.0, radius * 0.78, 2, ui::primaryColor());
+  hand(hourTurn, radius * 0.42, 3, ink);
+  hand(minuteTurn, radius * 0.78, 2, ui::primaryColor());
   p.setPen(Qt::NoPen);
   p.setBrush(ui::primaryColor());
   p.drawEllipse(centre, 3.5, 3.5);
 
-  QFont small = ui::systemFont(ui::FontSize::extraSmall, QFont::DemiBold);
-  p.setFont(small);
-  p.setPen(ui::mutedForegroundColor());
-  p.drawText(QRectF(centre.x() - 22, centre.y() + radius * 0.18, 44, 14), Qt::AlignCenter,
-             half ? QStringLiteral("12\u201323") : QStringLiteral("0\u201311"));
+  // The labels over the hands, each ringed in the window's colour: a hand never hides one.
+  const auto label = [&](const QRectF& box, const QString& text, const QFont& font, const QColor& color) {
+    QPainterPath path;
+    const QFontMetricsF metrics(font);
+    const QPointF origin(box.center().x() - metrics.horizontalAdvance(text) / 2,
+                         box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    path.addText(origin, font, text);
+    p.strokePath(path, QPen(ui::backgroundColor(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, color);
+  };
+  const QFont font = ui::systemFont(ui::FontSize::small);
+  // A 24-hour dial: the half of the day the time is in, 0 to 11 or 12 to 23.
+  const int half = hour_ >= 12 ? 12 : 0;
+  for (int number = 0; number < 12; ++number) {
+    const qreal angle = number / 12.0 * 2 * M_PI;
+    const QPointF at = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius * 0.64;
+    label(QRectF(at.x() - 10, at.y() - 8, 20, 16), QString::number(half + number), font, ink);
+  }
+  // Which half of the day: below the centre, or where no hand points (at 18:00 the hour hand
+  // points down and the minute hand up, so it goes to a side).
+  const auto clear = [&](qreal turn) {
+    const auto apart = [turn](qreal hand) {
+      const qreal d = std::fmod(std::abs(turn - hand), 1.0);
+      return std::min(d, 1.0 - d) > 0.1;
+    };
+    return apart(hourTurn) && apart(minuteTurn);
+  };
+  qreal where = 0.5;
+  for (const qreal turn : {0.5, 0.0, 0.25, 0.75})
+    if (clear(turn)) {
+      where = turn;
+      break;
+    }
+  const QPointF at = centre + QPointF(std::sin(where * 2 * M_PI), -std::cos(where * 2 * M_PI)) * radius * 0.3;
+  label(QRectF(at.x() - 22, at.y() - 7, 44, 14), half ? QStringLiteral("12\u201323") : QStringLiteral("0\u201311"),
+        ui::systemFont(ui::FontSize::extraSmall, QFont::DemiBold), ui::mutedForegroundColor());
 }
 
 }  // namespace norv::screens

@@ -7,6 +7,7 @@
 #include "screens/sessions/SessionCard.h"
 #include "screens/sessions/SessionFormats.h"
 #include "shell/services/AlertManager.h"
+#include "shell/views/RemainingTimeCountdown.h"
 #include "ui/DesignTokens.h"
 #include "ui/MessageViews.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace norv::screens {
 namespace {
@@ -140,9 +143,19 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
     return;
   }
   if (ticker_ && ticker_->isActive()) return;
-  // One tick a second redraws only the running card.
-  ticker_ = std::make_unique<core::Timer>(timers_.repeating(1s, [this] {
-    if (auto* card = cards_->row(idKey(model_.sessionRunning()->id))) card->tick(clock_.wallNow());
+  scheduleTick();
+}
+
+void DeepWorkSessionsSettingsView::scheduleTick() {
+  // One tick as each shown second ends redraws only the running card: woken when the countdown
+  // panel's is, it never lags the panel by a second.
+  const auto running = model_.sessionRunning();
+  const auto wait = shell::untilShownSecondChanges(remainingSeconds(running->expiresAt, clock_.wallNow()));
+  ticker_ = std::make_unique<core::Timer>(timers_.singleShot(std::max(wait, 1ms), [this] {
+    auto* card = cards_->row(idKey(model_.sessionRunning()->id));
+    if (!card) return;
+    card->tick(clock_.wallNow());
+    scheduleTick();
   }));
 }
 

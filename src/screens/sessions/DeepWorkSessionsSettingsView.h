@@ -50,6 +50,7 @@ class DeepWorkSessionsSettingsView : public QWidget {
  private:
   void refreshList();
   void refreshRunning();
+  void scheduleTick();
   void confirmDelete(const core::Uuid& sessionId);
   void openSheet(std::optional<core::DeepWorkSession> session);
 

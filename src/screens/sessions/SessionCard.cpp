@@ -127,7 +127,7 @@ SessionRemainingTimeView::SessionRemainingTimeView(QWidget* parent) : QWidget(pa
 }
 
 void SessionRemainingTimeView::show(const core::RunningSession& running, core::Date now) {
-  const QString text = countdownText(remainingSeconds(running.expiresAt, now), running.totalDurationInSeconds);
+  const QString text = countdownText(remainingSeconds(running.expiresAt, now));
   if (time_->text() != text) time_->setText(text);
 }
 

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimeEdit>
@@ -162,12 +163,16 @@ QWidget* basicSection(SessionFormModel& model) {
   auto* minutesBox = pickerOf(minutes, "duration-minutes");
   auto* pickers = new QHBoxLayout;
   pickers->setSpacing(int(ui::Padding::l));
+  QLabel* captions[2] = {};
+  int next = 0;
   for (auto [label, box] : {std::pair{QStringLiteral("hours"), hoursBox}, {QStringLiteral("minutes"), minutesBox}}) {
     auto* caption = textLabel(label, 13);
+    caption->setObjectName(box->objectName() + QStringLiteral("-unit"));
     caption->setBuddy(box);
     box->setAccessibleName(label);
     pickers->addWidget(box);
     pickers->addWidget(caption);
+    captions[next++] = caption;
   }
   pickers->addStretch(1);
   durationStack->addLayout(pickers);
@@ -207,10 +212,17 @@ QWidget* basicSection(SessionFormModel& model) {
     stack->addWidget(row);
     rows.append({row, field});
   }
-  follow(model, content, [&model, hoursBox, minutesBox, rows] {
+  follow(model, content, [&model, hoursBox, minutesBox, rows, hoursUnit = captions[0], minutesUnit = captions[1]] {
     const auto& s = model.state();
     showIndex(hoursBox, s.durationHours >= 0 && s.durationHours <= 12 ? int(s.durationHours) : -1);
     showIndex(minutesBox, s.durationMinutes >= 0 && s.durationMinutes <= 59 ? int(s.durationMinutes) : -1);
+    // "1 hour", "2 hours": the unit agrees with the number beside it.
+    const auto unit = [](QLabel* label, std::int64_t count, const QString& one, const QString& many) {
+      const QString text = count == 1 ? one : many;
+      if (label->text() != text) label->setText(text);
+    };
+    unit(hoursUnit, s.durationHours, QStringLiteral("hour"), QStringLiteral("hours"));
+    unit(minutesUnit, s.durationMinutes, QStringLiteral("minute"), QStringLiteral("minutes"));
     for (const auto& [row, field] : rows) row->setChecked(s.*field);
   });
   return formSection(QStringLiteral("Session"), content);

@@ -3,14 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/views/RemainingTimeCountdown.h"
+
 namespace norv::screens {
 
 std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) {
+  // Blocking turned on with nothing chosen blocks nothing: no pill says it does.
+  const auto& websites = session.websiteBlockerSettings;
+  const bool blocksWebsites =
+      session.hasWebsiteBlocking() &&
+      (websites.blockAllWebsites || !websites.selectedCategories.empty() ||
+       std::any_of(websites.domainsToBlock.begin(), websites.domainsToBlock.end(),
+                   [](const auto& domain) { return !QString::fromStdString(domain.value).trimmed().isEmpty(); }));
+  const bool blocksApps = session.hasAppBlocking() && !session.blockedApplicationsSettings.blockedApps.empty();
   const std::pair<bool, FeaturePillSpec> candidates[] = {
       {session.hasBreaks(), {QStringLiteral("cup.and.saucer"), QStringLiteral("Breaks")}},
       {session.hasPostureMonitoring(), {QStringLiteral("figure.stand"), QStringLiteral("Posture")}},
-      {session.hasWebsiteBlocking(), {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
-      {session.hasAppBlocking(), {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
+      {blocksWebsites, {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
+      {blocksApps, {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
       {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
       {session.showCountdownPanel, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
       {session.shutdownMacWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown")}},
@@ -27,11 +37,9 @@ double remainingSeconds(const std::optional<core::Date>& expiresAt, core::Date n
   return std::max(left, 0.0);
 }
 
-QString countdownText(double remaining, std::int64_t totalDurationInSeconds) {
-  const auto secs = static_cast<std::int64_t>(std::trunc(remaining));
-  const auto two = [](std::int64_t value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-  if (totalDurationInSeconds >= 3600) return two(secs / 3600) + u':' + two((secs % 3600) / 60) + u':' + two(secs % 60);
-  return two((secs % 3600) / 60) + u':' + two(secs % 60);
+QString countdownText(double remaining) {
+  // As the countdown panel writes it, from the same rounding.
+  return shell::formatRemainingTime(shell::wholeSecondsLeft(remaining));
 }
 
 double progressFraction(double remaining, std::int64_t totalDurationInSeconds) {

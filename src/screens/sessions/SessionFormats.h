@@ -24,8 +24,9 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session);
 
 // Seconds left at `now`: none without an expiry, never below 0.
 double remainingSeconds(const std::optional<core::Date>& expiresAt, core::Date now);
-// "hh:mm:ss" for a session of an hour or more, else "mm:ss" (whole hours dropped).
-QString countdownText(double remaining, std::int64_t totalDurationInSeconds);
+// What is left as every countdown of the app writes it: "hh:mm:ss" from an hour on, else "mm:ss",
+// whole seconds rounded up.
+QString countdownText(double remaining);
 // 1 - remaining / max(total, 1), clamped to 0...1 for drawing.
 double progressFraction(double remaining, std::int64_t totalDurationInSeconds);
 

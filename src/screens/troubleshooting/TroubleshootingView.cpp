@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace norv::screens {
 
@@ -24,22 +26,18 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   explanation->setFont(textLabel(QString(), 13)->font());
   column->addWidget(explanation);
 
+  // The kit's field, as tall as the button beside it.
   field_ = new QLineEdit;
   field_->setPlaceholderText(QStringLiteral("Enter code"));
-  QFont mono(QStringLiteral("monospace"));
-  mono.setStyleHint(QFont::Monospace);
-  mono.setPixelSize(18);
-  mono.setWeight(QFont::Medium);
-  field_->setFont(mono);
-  field_->setAlignment(Qt::AlignCenter);
   field_->setFixedWidth(280);
-  field_->setMinimumHeight(48);
   field_->setValidator(new NoControlCharacters(field_));
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });
   connect(field_, &QLineEdit::returnPressed, this, [this] {
     if (model_.canExecute()) model_.executeTroubleshootingCode();
   });
   execute_ = new ui::NorvButton(QStringLiteral("Stop everything"), [this] { model_.executeTroubleshootingCode(); });
+  field_->setFixedHeight(std::max(execute_->sizeHint().height(), field_->sizeHint().height()));
+  execute_->setFixedHeight(field_->height());
   error_ = textLabel(QString(), 13);
   error_->setWordWrap(true);
   setTextColor(error_, [] { return ui::errorTextColor(); });

@@ -48,7 +48,7 @@ TEST(Enumerations, RawValuesSecondsAndTitles) {
   EXPECT_EQ(inSeconds(IntervalBetweenBreaks::fourHours), 14400);
 
   const char* modes[] = {"afk", "normal", "exercise", "eyeReliever"};
-  const char* modeTitles[] = {"AFK", "Normal", "Exercise", "Eye reliever"};
+  const char* modeTitles[] = {"Away from keyboard", "Normal", "Exercise", "Eye relief"};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(rawValue(kAllBreakModes[i]), modes[i]);
     EXPECT_EQ(title(kAllBreakModes[i]), modeTitles[i]);

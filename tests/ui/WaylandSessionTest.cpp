@@ -1,0 +1,161 @@
+// The app under a Wayland compositor (Weston, headless, with Xwayland): where no client can keep
+// a window above the others, the app runs through Xwayland, and its countdown panel stays above
+// an ordinary window raised over it. The platform choice itself, for every environment, is a
+// table of cases.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "tests/support/Eventually.h"
+#include "ui/PlatformChoice.h"
+
+namespace {
+
+using norv::ui::platformToChoose;
+
+TEST(PlatformChoice, XwaylandOnAWaylandSessionUnlessTheUserChose) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    std::optional<std::string> chosen;
+  };
+  const Case cases[] = {
+      {"GNOME on Wayland",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+       "xcb"},
+      {"a Wayland socket without the session type", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":1"}}, "xcb"},
+      {"the user chose wayland",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+       std::nullopt},
+      {"the user's choice, even empty, stands",
+       {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}},
+       std::nullopt},
+      {"no Xwayland to go to", {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, std::nullopt},
+      {"an empty DISPLAY is none", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ""}}, std::nullopt},
+      {"X11 session", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, std::nullopt},
+      {"a tty", {{"XDG_SESSION_TYPE", "tty"}}, std::nullopt},
+      {"nothing set", {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto read = [&c](const char* name) -> std::optional<std::string> {
+      const auto found = c.environment.find(name);
+      if (found == c.environment.end()) return std::nullopt;
+      return found->second;
+    };
+    EXPECT_EQ(platformToChoose(read), c.chosen) << c.name;
+  }
+}
+
+// Weston on its headless back end with Xwayland, on a socket and runtime folder of its own.
+class Weston {
+ public:
+  Weston() {
+    // Xwayland puts its socket where every X server does; an X server makes the folder, Weston does not.
+    if (!QDir(QStringLiteral("/tmp/.X11-unix")).exists()) {
+      ::mkdir("/tmp/.X11-unix", 01777);
+      ::chmod("/tmp/.X11-unix", 01777);
+    }
+    ::chmod(QFile::encodeName(runtime_.path()).constData(), 0700);
+    socket_ = QStringLiteral("norv-test-%1").arg(::getpid());
+    log_ = runtime_.filePath(QStringLiteral("weston.log"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral("weston"),
+                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket_,
+                    QStringLiteral("--xwayland"), QStringLiteral("--width=1366"), QStringLiteral("--height=768"),
+                    QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + log_});
+    if (!process_.waitForStarted(5000)) return;
+    // Weston names the X display once Xwayland's socket listens.
+    norv::test::eventually([this] {
+      QFile file(log_);
+      if (!file.open(QIODevice::ReadOnly)) return false;
+      const auto match = QRegularExpression(QStringLiteral("xserver listening on display (:\\d+)"))
+                             .match(QString::fromUtf8(file.readAll()));
+      if (match.hasMatch()) display_ = match.captured(1);
+      return match.hasMatch();
+    });
+  }
+  ~Weston() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) process_.kill();
+    process_.waitForFinished(2000);
+  }
+  bool isReady() const { return !display_.isEmpty(); }
+  QString log() const {
+    QFile file(log_);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  // A client's environment in this session: a Wayland session with Xwayland, as GNOME's.
+  QProcessEnvironment clientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return environment;
+  }
+
+ private:
+  QTemporaryDir runtime_;
+  QString socket_;
+  QString log_;
+  QString display_;
+  QProcess process_;
+};
+
+std::map<QString, QString> run(const QProcessEnvironment& environment, QString* output) {
+  QProcess probe;
+  probe.setProcessEnvironment(environment);
+  probe.start(QStringLiteral(NORV_WAYLAND_PROBE), {});
+  probe.waitForFinished(60000);
+  *output = QString::fromUtf8(probe.readAllStandardOutput()) + QString::fromUtf8(probe.readAllStandardError());
+  std::map<QString, QString> facts;
+  for (const QString& line : output->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const auto at = line.indexOf(QLatin1Char('='));
+    if (at > 0) facts[line.left(at)] = line.mid(at + 1);
+  }
+  facts[QStringLiteral("exit")] = QString::number(probe.exitCode());
+  return facts;
+}
+
+TEST(WaylandSession, TheAppRunsThroughXwaylandAndItsPanelStaysAboveAWindowRaisedOverIt) {
+  if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("Xwayland")).isEmpty())
+    GTEST_SKIP() << "weston or Xwayland is not installed";
+  Weston weston;
+  ASSERT_TRUE(weston.isReady()) << weston.log().toStdString();
+  QString output;
+  auto facts = run(weston.clientEnvironment(), &output);
+  ASSERT_EQ(facts[QStringLiteral("exit")], "0") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("chosen")], "xcb") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("platform")], "xcb") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("icon")], "1");
+  EXPECT_EQ(facts[QStringLiteral("panel-override-redirect")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("panel-above-cover")], "1") << output.toStdString();
+
+  // The user's own choice stands: asked for xcb by name, nothing is chosen for them.
+  QProcessEnvironment chosen = weston.clientEnvironment();
+  chosen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  facts = run(chosen, &output);
+  EXPECT_EQ(facts[QStringLiteral("chosen")], "none") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("platform")], "xcb") << output.toStdString();
+}
+
+}  // namespace
