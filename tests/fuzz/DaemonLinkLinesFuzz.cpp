@@ -64,13 +64,13 @@ struct Link {
   std::unique_ptr<DaemonLinkServer> server;
 };
 
-Link* link = nullptr;
+Link* linkUnderTest = nullptr;
 
 void removeFolder() {
-  if (!link) return;
-  link->server.reset();
+  if (!linkUnderTest) return;
+  linkUnderTest->server.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(link->folder, ignored);
+  std::filesystem::remove_all(linkUnderTest->folder, ignored);
 }
 
 // Runs the server's events until `done`, or false after kPatience.
@@ -87,7 +87,7 @@ int connectPeer() {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, link->socketPath.c_str(), link->socketPath.size());
+  std::memcpy(address.sun_path, linkUnderTest->socketPath.c_str(), linkUnderTest->socketPath.size());
   NORV_FUZZ_EXPECT(fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0,
                    std::string("cannot connect to the link server: ") + std::strerror(errno));
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -118,14 +118,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   new QCoreApplication(*argc, *argv);
   // Every refused line is logged: quiet, or the log is all a run prints.
   QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-  link = new Link;
+  linkUnderTest = new Link;
   char folder[] = "/tmp/norv-fuzz-link-XXXXXX";
   NORV_FUZZ_EXPECT(::mkdtemp(folder) != nullptr, "cannot make a temporary folder");
-  link->folder = folder;
-  link->socketPath = (link->folder / "link.sock").string();
-  link->server = std::make_unique<DaemonLinkServer>(QString::fromStdString(link->socketPath), link->policy);
-  link->server->setDelegate(&link->delegate);
-  NORV_FUZZ_EXPECT(link->server->start(), "the link server does not listen");
+  linkUnderTest->folder = folder;
+  linkUnderTest->socketPath = (linkUnderTest->folder / "link.sock").string();
+  linkUnderTest->server =
+      std::make_unique<DaemonLinkServer>(QString::fromStdString(linkUnderTest->socketPath), linkUnderTest->policy);
+  linkUnderTest->server->setDelegate(&linkUnderTest->delegate);
+  NORV_FUZZ_EXPECT(linkUnderTest->server->start(), "the link server does not listen");
   std::atexit(removeFolder);
   return 0;
 }
@@ -146,21 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fd = connectPeer();
     const std::string stream = input + "\n{\"handleMessage\":\"" + std::string(kSentinel) + "\"}\n";
     std::string_view rest = stream;
-    link->delegate.sentinelHeard = false;
+    linkUnderTest->delegate.sentinelHeard = false;
     bool closedByServer = false;
     const bool answered = pump([&] {
       sendSome(fd, rest);
       closedByServer = closedByServer || drain(fd);
-      return link->delegate.sentinelHeard || closedByServer;
+      return linkUnderTest->delegate.sentinelHeard || closedByServer;
     });
     NORV_FUZZ_EXPECT(answered, "the link server neither heard the line after the input nor closed the connection");
     // Only a line over the limit, or replies piling up unread, are reasons to close.
-    NORV_FUZZ_EXPECT(link->delegate.sentinelHeard || input.size() > kMaxLineLength,
+    NORV_FUZZ_EXPECT(linkUnderTest->delegate.sentinelHeard || input.size() > kMaxLineLength,
                      "the link server closed a connection that sent nothing over the limit");
     ::close(fd);
   }
 
-  NORV_FUZZ_EXPECT(pump([] { return link->server->connectionCount() == 0; }),
+  NORV_FUZZ_EXPECT(pump([] { return linkUnderTest->server->connectionCount() == 0; }),
                    "the link server keeps connections whose peers are gone");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 0;
