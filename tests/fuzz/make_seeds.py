@@ -130,6 +130,8 @@ def relay_lines():
                           ""]).encode(),
         "odd": '{"hello":{"browser":"Br\u00f6wser \\u00e9"}}\n{"front":{"tab":-1,"url":""}}\n{"report":1}\n'.encode(),
         "one": b'{"front":{"tab":9007199254740993,"url":"a"}}',
+        # A name over the limit whose cut falls inside a character.
+        "long-name": ('{"hello":{"browser":"a%s"}}\n' % ("\u00e9" * 40)).encode(),
     }
 
 
