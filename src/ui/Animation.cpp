@@ -35,20 +35,24 @@ double springSettleSeconds(double response, double damping) {
 
 namespace {
 
-template <double Response, double Damping>
+// In thousandths: clang 14 takes no floating-point template parameters (n / 1000.0 is the
+// same double as the literal).
+template <int ResponseMilli, int DampingMilli>
 qreal springEasing(qreal progress) {
+  constexpr double response = ResponseMilli / 1000.0;
+  constexpr double damping = DampingMilli / 1000.0;
   if (progress >= 1) return 1;
-  return springPosition(Response, Damping, progress * springSettleSeconds(Response, Damping));
+  return springPosition(response, damping, progress * springSettleSeconds(response, damping));
 }
 
 using EasingFn = qreal (*)(qreal);
 
 EasingFn easingFor(Spring s) {
   auto is = [s](Spring o) { return s.response == o.response && s.damping == o.damping; };
-  if (is(Springs::kIslandExpand)) return &springEasing<0.4, 0.7>;
-  if (is(Springs::kIslandCompact)) return &springEasing<0.25, 1.0>;
-  if (is(Springs::kIslandHover)) return &springEasing<0.4, 0.85>;
-  if (is(Springs::kIslandResize)) return &springEasing<0.5, 1.0>;
+  if (is(Springs::kIslandExpand)) return &springEasing<400, 700>;
+  if (is(Springs::kIslandCompact)) return &springEasing<250, 1000>;
+  if (is(Springs::kIslandHover)) return &springEasing<400, 850>;
+  if (is(Springs::kIslandResize)) return &springEasing<500, 1000>;
   return nullptr;
 }
 

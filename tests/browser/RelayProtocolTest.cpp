@@ -9,6 +9,13 @@ using namespace norv::browser;
 
 namespace {
 
+// `text` `times` times over.
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
   struct Case {
     const char* name;
@@ -46,6 +53,11 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
       {"empty address", R"({"navigate":{"tab":1,"url":""}})", std::nullopt, std::nullopt},
       {"address too long", R"({"front":{"tab":1,"url":")" + longUrl + "\"}}", std::nullopt, std::nullopt},
       {"hello without name", R"({"hello":{}})", std::nullopt, std::nullopt},
+      {"a long name, cut", R"({"hello":{"browser":")" + std::string(70, 'b') + "\"}}",
+       R"({"hello":{"browser":")" + std::string(64, 'b') + "\"}}", std::nullopt},
+      {"a long name cut before the character that does not fit",
+       R"({"hello":{"browser":"a)" + repeated("\xC3\xA9", 40) + "\"}}",
+       R"({"hello":{"browser":"a)" + repeated("\xC3\xA9", 31) + "\"}}", std::nullopt},
       {"not an object", R"([{"report":{}}])", std::nullopt, std::nullopt},
       {"not JSON", "report", std::nullopt, std::nullopt},
   };

@@ -90,6 +90,15 @@ json blockJson(std::uint64_t set, const std::string& page, const json& rules, bo
   return {{"block", body}};
 }
 
+// At most `most` bytes of UTF-8 text, never ending inside a character: a cut character would
+// reach the app as U+FFFD, a name other than the one the host read.
+std::string prefix(const std::string& text, std::size_t most) {
+  if (text.size() <= most) return text;
+  std::size_t end = most;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 std::string dump(const json& message) {
   // Invalid UTF-8 never gets this far (the parser refuses it); replace rather than throw anyway.
   return message.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -127,7 +136,7 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
       result.privateWindows = allowed->get<bool>();
     }
     result.kind = BrowserMessage::Kind::hello;
-    result.browser = name->get<std::string>().substr(0, kMaxBrowserNameBytes);
+    result.browser = prefix(name->get_ref<const std::string&>(), kMaxBrowserNameBytes);
     return result;
   }
   if (const json* front = onlyMember(message, "front")) {

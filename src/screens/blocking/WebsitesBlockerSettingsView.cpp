@@ -116,11 +116,13 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"),
                                   &WebsitesBlockerSettingsViewModel::entryError);
   for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
-    connect(view, &DomainListView::valueEdited, &model_, [this, list](const core::Uuid& id, const QString& text) {
-      model_.setDomainValue(list, id, text.toStdString());
-    });
+    // By init capture: clang 14 does not capture a structured binding.
+    connect(view, &DomainListView::valueEdited, &model_,
+            [this, list = list](const core::Uuid& id, const QString& text) {
+              model_.setDomainValue(list, id, text.toStdString());
+            });
     connect(view, &DomainListView::removeRequested, &model_,
-            [this, list](const core::Uuid& id) { model_.removeDomain(list, id); });
+            [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
   addBlocked_ = new AddRow(QStringLiteral("Add a domain or URL"));
   connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] { model_.addDomainToBlock(); });

@@ -72,7 +72,8 @@ void WelcomeSlide::startAnimation() {
   const std::pair<std::chrono::milliseconds, QPointer<QWidget>> steps[] = {
       {300ms, icon_}, {1000ms, title_}, {2000ms, subtitle_}};
   for (const auto& [delay, view] : steps)
-    timeline_.after(delay, [this, view] {
+    // By init capture: clang 14 does not capture a structured binding.
+    timeline_.after(delay, [this, view = view] {
       if (view) fadeIn(timeline_, view, 600ms, QEasingCurve::InQuad);
     });
 }

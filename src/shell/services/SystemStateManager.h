@@ -14,6 +14,10 @@ namespace norv::shell {
 
 enum class SystemStateEvent { systemWillSleep, systemDidWake, systemDidLock, systemDidUnlock };
 
+// The signal `event` hides QObject::event(QEvent*), which Qt still calls through the base;
+// clang says so (-Woverloaded-virtual), GCC's -Wall does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 class ISystemStateManager : public QObject {
   Q_OBJECT
  public:
@@ -25,6 +29,7 @@ class ISystemStateManager : public QObject {
  signals:
   void event(norv::shell::SystemStateEvent event);
 };
+#pragma GCC diagnostic pop
 
 class SystemStateManager final : public ISystemStateManager {
   Q_OBJECT

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into seeds/<target>/. Run it again after
+changing it; the files are committed. Each seed is small: the fuzzer grows them."""
+
+import json
+import pathlib
+import shutil
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+SEEDS = HERE / "seeds"
+ID_A = "0F8C2C7A-3B5E-4B8A-9F1D-2E6C7A4B5D01"
+ID_B = "1a2b3c4d-5e6f-4a1b-8c2d-3e4f5a6b7c8d"
+ID_C = "7E57AB1E-0000-4000-8000-00000000C0DE"
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def domain(uuid, value):
+    return {"id": uuid, "value": value}
+
+
+def blocker(domains):
+    return {"isEnabled": True, "blockAtSystemLevel": False, "domainsToBlock": domains,
+            "domainsWhitelist": [domain(ID_C, "allowed.example")], "selectedCategories": ["social"],
+            "blockAllWebsites": False, "useCustomWebsiteShieldPage": False, "customRedirectURL": ""}
+
+
+BREAK = {"isEnabled": True, "mode": "normal", "intervalBetweenBreaksInSeconds": 3600,
+         "breakDurationInSeconds": 300, "numberOfRepetitionsNeeded": 1}
+POSTURE = {"isEnabled": False, "mode": "medium", "reminderIntervalInSeconds": 1800}
+APPS = {"isEnabled": False, "blockAtSystemLevel": False,
+        "blockedApps": [{"id": ID_C, "name": "Game", "bundleIdentifier": "game.desktop"}]}
+
+
+def settings(domains, sessions=()):
+    return {"deepWorkSessions": list(sessions), "breakSettings": BREAK, "websiteBlockerSettings": blocker(domains),
+            "postureMonitoringSettings": POSTURE, "cameraSettings": {"selectedCameraId": ""},
+            "blockedApplicationsSettings": APPS,
+            "curfewSettings": {"isEnabled": False, "showReminder": True, "allowPostpone": True, "allowCancel": False,
+                               "startTime": {"hour": 22, "minute": 0, "second": 0},
+                               "endTime": {"hour": 6, "minute": 30, "second": 0}},
+            "timeTrackingSettings": {"enableWebsiteTracking": False, "enableApplicationTracking": False,
+                                     "enableScreenTimeTracking": False},
+            "websiteAllowanceSettings": {"isEnabled": True,
+                                         "allowances": [{"id": ID_A, "url": "news.example", "allowanceInSeconds": 600}],
+                                         "allowanceLists": []},
+            "launchAtLogin": False, "autoRestartOnQuit": True}
+
+
+SESSION = {"id": ID_B, "name": "Writing", "durationInSeconds": 1500, "isRepeating": False,
+           "websiteBlockerSettings": blocker([domain(ID_A, "session.example")]), "showDynamicIsland": True,
+           "blockActivityMonitor": False, "breakSettings": BREAK, "postureMonitoringSettings": POSTURE,
+           "blockedApplicationsSettings": APPS,
+           "scheduleSettings": {"isEnabled": True, "scheduledDays": [1, 3, 5], "startHour": 9, "startMinute": 0,
+                                "endHour": 12, "endMinute": 30},
+           "shutdownMacWhenFinished": False}
+
+
+def settings_seeds():
+    two = [domain(ID_A, "example.com"), domain(ID_B, "b\u00fccher.example")]
+    seeds = {
+        "plain": compact(settings(two)),
+        "empty-list": compact(settings([])),
+        "with-session": compact(settings(two, [SESSION])),
+        "spaced": json.dumps(settings(two), indent=1),
+    }
+    # What the events leave to the tree: an unknown key in an entry, a lower-case id,
+    # the list given twice, keys in the other order, escapes.
+    doc = compact(settings([]))
+    seeds["unusual-entry"] = doc.replace('"domainsToBlock":[]',
+                                         '"domainsToBlock":[{"id":"%s","value":"a.example","note":[1,{}]}]' % ID_A)
+    seeds["list-twice"] = doc.replace('"domainsToBlock":[]', '"domainsToBlock":[{"id":"%s","value":"a"}],'
+                                      '"domainsToBlock":[{"value":"b\\u00e9\\"","id":"%s"}]' % (ID_A, ID_B))
+    seeds["entry-not-object"] = doc.replace('"domainsToBlock":[]', '"domainsToBlock":["a.example"]')
+    seeds["not-json"] = doc[: len(doc) // 2]
+    return {name: text.encode() for name, text in seeds.items()}
+
+
+def link_messages():
+    return {
+        "traffic": b'{"trafficMonitoringSettingsDidUpdate":{}}',
+        "started": ('{"deepWorkSessionHasStarted":{"sessionId":"%s"}}' % ID_B).encode(),
+        "stopped": b'{"deepWorkSessionHasStopped":{}}',
+        "break": b'{"deepWorkSessionBreakHasStarted":{}}',
+        "apps": b'{"applicationBlockingSettingsDidUpdate":{}}',
+        "shutdown": b'{"shutdownSystem":{},"other":1}',
+        "two-cases": b'{"shutdownSystem":{},"deepWorkSessionHasStopped":{}}',
+        "no-id": b'{"deepWorkSessionHasStarted":{"sessionId":null}}',
+    }
+
+
+def link_lines():
+    started = compact({"handleMessage": compact({"deepWorkSessionHasStarted": {"sessionId": ID_A}})})
+    return {
+        "ping": b'{"ping":{}}\n',
+        "pings": b'{"ping":{}}\n\n  \n{"ping":{}}\n{"ping":true}\n',
+        "message": (compact({"handleMessage": '{"shutdownSystem":{}}'}) + "\n").encode(),
+        "message-and-ping": (started + '\n{"ping":{}}\n').encode(),
+        "unfinished": b'{"ping":{}}\n{"handleMessage":"{\\"shutdownSys',
+        "not-utf8": b'{"handleMessage":"\xff\xfe"}\n{"ping":{}}\n',
+    }
+
+
+def frame(body):
+    data = body.encode() if isinstance(body, str) else body
+    return struct.pack("=I", len(data)) + data
+
+
+def native_frames():
+    hello = compact({"hello": {"browser": "chromium"}})
+    return {
+        "hello": frame(hello),
+        "hello-private-front": frame(compact({"hello": {"browser": "firefox", "private": True}}))
+        + frame(compact({"front": {"tab": 12, "url": "https://example.com/a?b=c"}})),
+        "front-empty": frame('{"front":{}}'),
+        "not-ours": frame('{"navigate":{"tab":1,"url":"x"}}') + frame("[]") + frame(hello),
+        "too-large": frame(hello) + struct.pack("=I", 64 * 1024 + 1) + b"{}",
+        "cut-short": frame(hello)[:-3],
+    }
+
+
+def relay_lines():
+    return {
+        "browser": "\n".join([compact({"hello": {"browser": "chromium", "private": False}}),
+                              compact({"front": {"tab": 3, "url": "https://example.com/"}}), '{"front":{}}', ""]).encode(),
+        "app": "\n".join(['{"report":{}}', compact({"navigate": {"tab": 3, "url": "http://127.0.0.1:1/blocked"}}),
+                          ""]).encode(),
+        "odd": '{"hello":{"browser":"Br\u00f6wser \\u00e9"}}\n{"front":{"tab":-1,"url":""}}\n{"report":1}\n'.encode(),
+        "one": b'{"front":{"tab":9007199254740993,"url":"a"}}',
+        # A name over the limit whose cut falls inside a character.
+        "long-name": ('{"hello":{"browser":"a%s"}}\n' % ("\u00e9" * 40)).encode(),
+    }
+
+
+def main():
+    sets = {
+        "settings_round_trip": settings_seeds(),
+        "block_list_reader": settings_seeds(),
+        "daemon_link_message": link_messages(),
+        "daemon_link_lines": link_lines(),
+        "native_frames": native_frames(),
+        "relay_protocol": relay_lines(),
+    }
+    for target, seeds in sets.items():
+        folder = SEEDS / target
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        for name, data in seeds.items():
+            (folder / name).write_bytes(data)
+
+
+if __name__ == "__main__":
+    main()
