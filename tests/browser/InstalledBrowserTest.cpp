@@ -122,8 +122,7 @@ TEST(InstalledChromiumPageTest, AWindowOfANewProfileRunsTheInstalledExtension) {
       {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-ec"), overlay, QStringLiteral("sh"),
        QString::fromStdString(root.string()), QString::fromLatin1(norv::test::HeadlessChromium::kProgram),
        QStringLiteral("--no-sandbox"), QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.string()),
-       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+       QStringLiteral("--no-first-run"), QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
        QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=1366,768"),
        QStringLiteral("chrome://extensions")});
   ASSERT_TRUE(chromium.waitForStarted(10000));
