@@ -73,9 +73,10 @@ TEST_P(OnboardingScreenshots, EverySlide) {
                   row->descriptionLabel()->heightForWidth(row->descriptionLabel()->width()))
             << suffix << ": " << row->descriptionLabel()->text().toStdString();
       }
-    if (size == QSize(1024, 696))
+    if (size == QSize(1024, 696)) {
       for (auto* features : window.findChildren<onboarding::SessionFeaturesCell*>())
         for (auto* row : features->rows()) EXPECT_TRUE(row->isDescriptionShown()) << "1366 x 768 shows every text";
+    }
   }
 }
 
