@@ -114,12 +114,14 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
   EXPECT_EQ(pane->permission(), NotificationPermission::authorized);
 
-  // Shown again: the answer is on its way when the pane appears, and the pane follows it.
+  // Shown again: the answer is on its way when the pane appears; nothing is said before it comes.
   view->select(TabType::generalSettings);
   pane = posture();
   EXPECT_EQ(pane->permission(), NotificationPermission::notDetermined);
-  EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
+  EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
+  EXPECT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return pane->permission() == NotificationPermission::authorized; }));
+  EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
 
   view->window()->close();
 }

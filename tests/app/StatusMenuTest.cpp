@@ -125,8 +125,9 @@ TEST(StatusIcon, OneColourThatReadsOnTheDesktopsPanel) {
 
 TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(texts(bar.menu()), (QStringList{"Check for updates", "---", "Quit"}));
-  EXPECT_FALSE(bar.exitMenuItem()->icon().pixmap(16, 16).isNull());
-  EXPECT_FALSE(bar.checkForUpdatesMenuItem()->icon().pixmap(16, 16).isNull());
+  // A StatusNotifier host draws the menu in the desktop's colours: no pixmap tinted for the app's look.
+  EXPECT_TRUE(bar.exitMenuItem()->icon().isNull());
+  EXPECT_TRUE(bar.checkForUpdatesMenuItem()->icon().isNull());
   bar.checkForUpdatesMenuItem()->trigger();
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(terminations, 0);
@@ -140,7 +141,7 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   }
   for (QAction* action : bar.menu().actions())
     if (!action->isSeparator() && action != bar.statusLineItem()) {
-      EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+      EXPECT_TRUE(action->icon().isNull()) << action->text().toStdString();
     }
   EXPECT_EQ(bar.startSessionMenuItem()->menu(), &bar.sessionsMenu());
 
@@ -353,6 +354,14 @@ TEST_F(MenuFixture, ALeftClickSentAsActivateOpensTheSettingsWindow) {
 struct X11Tray : MenuFixture {
   X11Tray() : MenuFixture(Kind::x11Tray) {}
 };
+
+TEST_F(X11Tray, TheMenuTheAppDrawsItselfCarriesItsSymbols) {
+  viewModel.showFullMenu();
+  for (QAction* action : bar.menu().actions())
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+    }
+}
 
 TEST_F(X11Tray, ALeftClickShowsTheMenu) {
   ASSERT_NE(bar.item(), nullptr);

@@ -140,7 +140,9 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   ASSERT_NE(error, nullptr);
   EXPECT_FALSE(error->isVisible());
   QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_TRUE(error->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(error->isVisible()) << error->isHidden() << " " << error->text().toStdString() << " "
+                                  << field->text().toStdString() << " " << pane.blockedList()->isVisible();
   EXPECT_EQ(error->text(), "Please enter a valid domain (e.g., youtube.com) or URL.");
   EXPECT_FALSE(pane.blockedList()->errorLabel(good)->isVisible());
   EXPECT_GT(error->mapTo(pane.blockedList(), QPoint()).y(), field->mapTo(pane.blockedList(), QPoint()).y())
@@ -189,6 +191,7 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
 }
 
 TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
+  click(pane.enableRow()->control());  // dimmed while blocking is off
   click(pane.customPageRow()->control());
   ASSERT_TRUE(pane.fileRow()->isVisible());
   EXPECT_EQ(pane.fileLabel()->text(), "No file chosen");

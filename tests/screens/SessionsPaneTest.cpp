@@ -222,11 +222,11 @@ TEST_F(SessionsFlow, StartTurnsTheCardIntoTheRunningCardThatCountsDown) {
   ASSERT_TRUE(running->isRunningCard());
   EXPECT_FALSE(running->startButton()->isVisible());
   EXPECT_TRUE(running->remainingTime()->isVisible());
-  EXPECT_EQ(running->remainingTime()->timeText(), "00:30:00");
+  EXPECT_EQ(running->remainingTime()->timeText(), "30:00");
   EXPECT_DOUBLE_EQ(running->progressBar()->progress(), 0.5);
   EXPECT_TRUE(pane.cards()[0]->startButton()->isVisible());
   clock.advance(1s);
-  EXPECT_EQ(running->remainingTime()->timeText(), "00:29:59");
+  EXPECT_EQ(running->remainingTime()->timeText(), "29:59");
 
   manager.end();
   EXPECT_FALSE(running->isRunningCard());

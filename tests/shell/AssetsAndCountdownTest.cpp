@@ -45,10 +45,10 @@ TEST(RemainingTime, OneFormatFromWhatIsLeftWholeSecondsRoundedUp) {
                         Case{-3, "00:00"}, Case{36000, "10:00:00"}}) {
     EXPECT_EQ(formatRemainingTime(norv::shell::wholeSecondsLeft(c.left)), c.text) << c.left;
   }
-  // Woken just past the moment the shown second changes.
-  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699.25), 251ms);
-  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699), 1001ms);
-  EXPECT_EQ(norv::shell::untilShownSecondChanges(0), 1001ms);
+  // Woken at the moment the shown second changes.
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699.25), 250ms);
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(2699), 1000ms);
+  EXPECT_EQ(norv::shell::untilShownSecondChanges(0), 1000ms);
 }
 
 TEST(RemainingTime, ACountdownOnAClockAgreesWithEveryReadingOfTheSameEnd) {

@@ -193,7 +193,6 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
   auto* badge = new SymbolBadge(symbol, color, 32, 16, 8, color, 0.15, false);
-  badgeWidth_ = badge->sizeHint().width();
   layout->addWidget(badge, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
@@ -205,8 +204,9 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
   setMinimumHeight(0);
 }
 
-int SessionFeatureRow::heightWithDescription(int width) const {
-  const int textWidth = std::max(1, width - badgeWidth_ - 8);
+int SessionFeatureRow::heightWithDescription() const {
+  // The text column's width as the row's layout gives it (the title is always laid out).
+  const int textWidth = std::max(1, title_->width());
   const QRect text = QFontMetrics(description_->font())
                          .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, description_->text());
   return title_->sizeHint().height() + 2 + text.height();
@@ -216,13 +216,12 @@ void SessionFeatureRow::setDescriptionShown(bool shown) { description_->setVisib
 bool SessionFeatureRow::isDescriptionShown() const { return !description_->isHidden(); }
 
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
-  rows_ = {
-      new SessionFeatureRow(QStringLiteral("moon.fill"), accentBlue(), QStringLiteral("Focus mode"),
-                            QStringLiteral("Stay locked in until the session ends."), this),
-      new SessionFeatureRow(QStringLiteral("clock.arrow.2.circlepath"), systemGreen(), QStringLiteral("Auto-start"),
-                            QStringLiteral("Schedule sessions to start automatically."), this),
-      new SessionFeatureRow(QStringLiteral("gear"), systemOrange(), QStringLiteral("Configurable"),
-                            QStringLiteral("Configure your sessions as you wish."), this)};
+  rows_ = {new SessionFeatureRow(QStringLiteral("moon.fill"), accentBlue(), QStringLiteral("Focus mode"),
+                                 QStringLiteral("Locked in until it ends."), this),
+           new SessionFeatureRow(QStringLiteral("clock.arrow.2.circlepath"), systemGreen(),
+                                 QStringLiteral("Auto-start"), QStringLiteral("Starts on a schedule."), this),
+           new SessionFeatureRow(QStringLiteral("gear"), systemOrange(), QStringLiteral("Configurable"),
+                                 QStringLiteral("Each session your way."), this)};
   for (int i = 0; i < 2; ++i) {
     auto* separator = new QWidget(this);
     separator->setAutoFillBackground(true);
@@ -240,8 +239,9 @@ void SessionFeaturesCell::resizeEvent(QResizeEvent* event) {
   double y = 16;
   for (int i = 0; i < rows_.size(); ++i) {
     const int height = int(std::lround(rowHeight));
-    rows_[i]->setDescriptionShown(rows_[i]->heightWithDescription(inner) <= height);
     rows_[i]->setGeometry(16, int(std::lround(y)), inner, height);
+    rows_[i]->layout()->activate();
+    rows_[i]->setDescriptionShown(rows_[i]->heightWithDescription() <= height);
     y += rowHeight;
     if (i < separators_.size()) {
       separators_[i]->setGeometry(16, int(std::lround(y + 8)), inner, 1);

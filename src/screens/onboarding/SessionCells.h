@@ -106,8 +106,8 @@ class SessionFeatureRow final : public QWidget {
  public:
   SessionFeatureRow(const QString& symbol, const QColor& color, const QString& title, const QString& description,
                     QWidget* parent = nullptr);
-  // The height the row needs at `width` with its description whole.
-  int heightWithDescription(int width) const;
+  // The height the row needs, at the width its layout gives the texts, with its description whole.
+  int heightWithDescription() const;
   // A description that does not fit whole is not shown at all, never cut mid-sentence.
   void setDescriptionShown(bool shown);
   bool isDescriptionShown() const;
@@ -116,7 +116,6 @@ class SessionFeatureRow final : public QWidget {
  private:
   QLabel* title_;
   QLabel* description_;
-  int badgeWidth_;
 };
 
 class SessionFeaturesCell final : public Card {

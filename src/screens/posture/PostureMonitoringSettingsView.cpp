@@ -60,7 +60,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  auto* title = textLabel(QStringLiteral("Notifications are not available"), 13, QFont::Medium);
+  auto* title = textLabel(QStringLiteral("Posture alerts need notifications"), 13, QFont::Medium);
   setTextColor(title, warningTitleColor);
   block->addWidget(title);
   block->addWidget(descriptionLabel(

@@ -20,10 +20,10 @@ std::int64_t wholeSecondsLeft(double secondsLeft) {
 
 std::chrono::milliseconds untilShownSecondChanges(double secondsLeft) {
   const std::int64_t shown = wholeSecondsLeft(secondsLeft);
-  // The shown value drops once what is left reaches shown - 1; a millisecond past it, so a
+  // The shown value drops once what is left reaches shown - 1; rounded up to the millisecond, a
   // reading at the wake-up is already on the other side.
   const double until = std::max(secondsLeft - static_cast<double>(shown - 1), 0.0);
-  return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(until * 1000)) + 1);
+  return std::chrono::milliseconds(std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(until * 1000)), 1));
 }
 
 RemainingTimeCountdown::RemainingTimeCountdown(int remainingTimeInSeconds, int durationInSeconds,

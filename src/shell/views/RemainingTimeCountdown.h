@@ -20,7 +20,7 @@ namespace norv::shell {
 QString formatRemainingTime(std::int64_t remainingInSeconds);
 // The whole seconds shown for what is left: rounded up, never below zero.
 std::int64_t wholeSecondsLeft(double secondsLeft);
-// How long until the whole seconds shown for `secondsLeft` change (just past the change).
+// How long until the whole seconds shown for `secondsLeft` change, rounded up to the millisecond.
 std::chrono::milliseconds untilShownSecondChanges(double secondsLeft);
 
 class RemainingTimeCountdown final : public QObject {
