@@ -123,10 +123,10 @@ breaks::PostureCalibration photoCalibration(const breaks::ModelFolders& models, 
   if (m.view == breaks::PostureRules::View::frontal)
     calibration.frontal = breaks::PostureCalibration::Frontal{m.a, m.b};
   if (m.view == breaks::PostureRules::View::side) calibration.side = breaks::PostureCalibration::Side{m.a};
-  std::printf(
-      "  the photo is seen %s
-      ", m.view == breaks::PostureRules::View::frontal ? " facing the camera "
-      : m.view == breaks::PostureRules::View::side ? "side-on" : "in no view the rules score");
+  const char* view = m.view == breaks::PostureRules::View::frontal ? "facing the camera"
+                     : m.view == breaks::PostureRules::View::side  ? "side-on"
+                                                                   : "in no view the rules score";
+  std::printf("  the photo is seen %s\n", view);
   return calibration;
 }
 

@@ -263,6 +263,22 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
 
 // The camera's picture and the demonstration start on one line, on a laptop's
 // screen as on a larger one; the clip shows at its own size, not blown up.
+// The count falls with each repetition; a user whose feet are out of view is asked to step back,
+// and the card reads whole with either text.
+TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
+  FramePublisher frames;
+  ExerciseBreakModeOverlayView view({true, 12, 45, false, false}, frames, {});
+  view.resize(1440, 900);
+  EXPECT_EQ(view.warningText(), ExerciseBreakModeOverlayView::kFullBody);
+  view.setValues({true, 11, 44, false, true});
+  EXPECT_EQ(view.instructionText(), "Do 11 jumping jacks to dismiss the window or wait 44 seconds.");
+  EXPECT_EQ(view.warningText(), ExerciseBreakModeOverlayView::kStepBack);
+  for (auto* label : view.fullBodyWarning()->findChildren<QLabel*>())
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+  view.setValues({true, 10, 43, true, false});
+  EXPECT_TRUE(view.fullBodyWarning()->isHidden());
+}
+
 TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
   for (QSize size : {QSize(1440, 900), QSize(1366, 768)}) {
     SCOPED_TRACE(size.width());

@@ -9,6 +9,7 @@
 
 #include "app/root/AgentLocation.h"
 #include "app/root/SettingsWindow.h"
+#include "breaks/posture/PostureCalibrationStore.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/services/AccountRepositories.h"
