@@ -193,7 +193,8 @@ TEST_F(Form, BreakDurationAndReminderChoicesMatchOnlyListedValues) {
                                                                        {150, std::nullopt},
                                                                        {7200, std::nullopt},
                                                                        {1200, core::BreakDuration::twentyMinutes}}) {
-    model->edit([&](SessionFormState& s) { s.breakSettings.breakDurationInSeconds = seconds; });
+    // By init capture: clang 14 does not capture a structured binding.
+    model->edit([&, seconds = seconds](SessionFormState& s) { s.breakSettings.breakDurationInSeconds = seconds; });
     EXPECT_EQ(model->breakDuration(), expected) << seconds;
   }
   model->setBreakDuration(core::BreakDuration::oneHour);
