@@ -76,14 +76,10 @@ template <typename R>
 struct Table;
 
 template <typename T>
-concept Record = requires {
-  Table<T>::fields();
-};
+concept Record = requires { Table<T>::fields(); };
 
 template <typename T>
-concept WithId = requires(T& t, Uuid id) {
-  Table<T>::setId(t, id);
-};
+concept WithId = requires(T& t, Uuid id) { Table<T>::setId(t, id); };
 
 template <typename T>
 struct IsOptional : std::false_type {};
