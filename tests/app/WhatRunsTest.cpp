@@ -235,7 +235,8 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::endBreak:
         if (!inBreak()) break;
-        clock.advance(std::chrono::seconds(kBreakSeconds + 1));
+        // As long as the settings say (after a Reset, the defaults' length).
+        clock.advance(std::chrono::seconds(d().appState->settings().breakSettings.breakDurationInSeconds + 1));
         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !inBreak(); }));
         settle();
         break;
