@@ -235,7 +235,8 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::endBreak:
         if (!inBreak()) break;
-        clock.advance(std::chrono::seconds(kBreakSeconds + 1));
+        // As long as the settings say (after a Reset, the defaults' length).
+        clock.advance(std::chrono::seconds(d().appState->settings().breakSettings.breakDurationInSeconds + 1));
         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !inBreak(); }));
         settle();
         break;
@@ -282,8 +283,17 @@ class WhatRuns : public norv::test::AppGraph {
 
   void curfewWithoutService() {
     norv::test::QtLogCapture log;
+    // The user turned the service off: systemd tells both its file state and its state, each in its time.
     systemd.setUnitFileState(QStringLiteral("disabled"));
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().daemonManager->isDaemonEnabled(); }));
+    systemd.setActiveState(QStringLiteral("inactive"));
+    auto* link = static_cast<norv::app::DaemonManager*>(d().daemonManager);
+    // Until the link itself sees it off: a message it is handed is dropped.
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+      const auto dropped = link->droppedMessages();
+      [[maybe_unused]] auto probe = link->send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+      QCoreApplication::processEvents();
+      return !link->isDaemonEnabled() && link->droppedMessages() > dropped;
+    }));
     const auto now = norv::focus::localTimeOfDay(clock.wallNow());
     d().appState->editSettings([&](Settings& settings) {
       settings.curfewSettings.isEnabled = true;
@@ -319,6 +329,7 @@ class WhatRuns : public norv::test::AppGraph {
       if (top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName)) top->close();
     d().appState->editSettings([](Settings& settings) { settings.curfewSettings.isEnabled = false; });
     systemd.setUnitFileState(QStringLiteral("enabled"));
+    systemd.setActiveState(QStringLiteral("active"));
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return d().daemonManager->isDaemonEnabled(); }));
     settle();
   }

@@ -1,9 +1,10 @@
 #pragma once
 
-// When the next scheduled break is due, as everyone else asks it: the coordinator
-// starts and stops the count with the features and holds it through a session,
-// the sessions manager stops it for a session and starts it again after, the
-// breaks pane follows its switch, the reminder card delays or skips the break.
+// When the next scheduled break is due, as everyone else asks it: the one place that
+// applies what is in force (InForceController) starts the count with the features
+// and the breaks' switch, stops it and holds it through a session and starts it
+// again after; the reminder card delays or skips the break; the status menu reads
+// the seconds left.
 // GUI thread only.
 
 #include <QObject>

@@ -8,11 +8,11 @@
 //   co_await sessions.resume(session, expiry); // after a relaunch
 //   co_await sessions.stop();                  // whatever is recorded
 //
-// Users: the coordinator resumes or stops a recorded session at launch and reads
-// isSessionActive; the scheduler and the status menu start sessions; the session
-// list starts sessions, reads sessionId/sessionExpiresAt and is the delegate; the
-// troubleshooting pane stops. The coordinator hears of each start and stop through
-// the signals. GUI thread only.
+// It is the one source of "a session runs": it tells the in-force controller
+// (ISessionMeasures) each start and end, and everyone else reads session() or
+// hears sessionStarted / sessionStopped. The coordinator resumes or stops a
+// recorded session at launch; the scheduler, the status menu and the session list
+// start sessions; the troubleshooting pane stops. GUI thread only.
 
 #include <QCoro/QCoroTask>
 #include <QObject>
