@@ -41,12 +41,18 @@ fi
 t1=$(stamp)
 mkdir -p "$cache/trixie-build" "$cache/trixie-ccache" "$tree/src"
 cp -L /etc/resolv.conf "$tree/etc/resolv.conf"
+# The machine's own certificate authorities (a proxy's, say), so npm reaches its registry inside too.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  cp /usr/local/share/ca-certificates/*.crt "$tree/usr/local/share/ca-certificates/"
+  chroot "$tree" update-ca-certificates >/dev/null 2>&1 || true
+fi
 
 # Inside: its own /proc, /sys, /dev (with /dev/shm), /run and /tmp; nothing of the host's /run,
 # so no host service (systemd, D-Bus) is reachable from the chroot.
 inside=$(cat <<'INSIDE'
 set -euo pipefail
 export HOME=/root CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=/src
+export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
 export LANG=C.UTF-8 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 cd /src
 s0=$(printf '%(%s)T' -1)
