@@ -62,13 +62,13 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target package
 # The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
 apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb ./build/release/norv-models_*_all.deb >/dev/null
 model=/usr/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
 [ -s "$model" ] || { echo "ci-trixie: the installed package has no $model"; exit 1; }
 dpkg -s norv | grep -E '^(Version|Depends):'
 # Removal lifts the daemon's blocks (nftables included): in a network namespace of its own, so
 # the host's firewall is never touched.
-DEBIAN_FRONTEND=noninteractive unshare --net apt-get purge -y -qq norv >/dev/null
+DEBIAN_FRONTEND=noninteractive unshare --net apt-get purge -y -qq norv norv-models >/dev/null
 s2=$(printf '%(%s)T' -1)
 echo "ci-trixie: test.sh $((s1 - s0)) s, package built, installed and purged $((s2 - s1)) s"
 INSIDE
