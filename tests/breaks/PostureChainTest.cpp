@@ -47,6 +47,20 @@ struct PostureChainTest : ::testing::Test {
     chain->startProcessing();
     return chain;
   }
+
+  // Offers the frame at each tick until a calibration comes. A tick replaces a frame the worker
+  // has not taken yet, so how many ticks that takes depends on the machine's speed.
+  bool calibrateWith(const VideoFrame& frame) {
+    const auto before = delegate.calibrations.size();
+    for (int tick = 0; tick < 20; ++tick) {
+      camera.publish(frame);
+      clock.advance(5s);
+      if (eventuallyProcessingEvents([&] { return delegate.calibrations.size() > before; },
+                                     std::chrono::milliseconds(2000)))
+        return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
@@ -71,9 +85,7 @@ TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
   EXPECT_NEAR(side.headForwardScore, 0.5f, 2.0 / 255);
   EXPECT_NEAR(side.postureScore, 0.2f, 2.0 / 255);
   // Facing the camera, the first steady frames calibrate and score nothing.
-  for (int i = 0; i < 3; ++i) score(facing(test::tracks::kUpright), false);
-  ASSERT_TRUE(
-      eventuallyProcessingEvents([&] { return !delegate.calibrations.empty(); }, std::chrono::milliseconds(10000)));
+  ASSERT_TRUE(calibrateWith(facing(test::tracks::kUpright)));
   EXPECT_EQ(delegate.postures.size(), 1u);
   ASSERT_TRUE(delegate.calibrations[0].frontal);
   // Then the same pose is good, a slouched one poor (averaged with the scores before it).
@@ -93,13 +105,7 @@ TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndRecalibrateForgetsIt) {
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   EXPECT_GT(delegate.postures[0].postureScore, 0.5f);
   chain->recalibrate();
-  for (int i = 0; i < 3; ++i) {
-    camera.publish(facing(test::tracks::kSlouched));
-    clock.advance(5s);
-    ASSERT_TRUE(
-        eventuallyProcessingEvents([&] { return delegate.calibrations.size() == static_cast<std::size_t>(i == 2); },
-                                   std::chrono::milliseconds(10000)));
-  }
+  ASSERT_TRUE(calibrateWith(facing(test::tracks::kSlouched)));
   EXPECT_EQ(delegate.postures.size(), 1u) << "the calibrating frames score nothing";
 }
 
