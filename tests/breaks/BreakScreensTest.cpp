@@ -271,7 +271,7 @@ TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
   view.resize(1440, 900);
   EXPECT_EQ(view.warningText(), ExerciseBreakModeOverlayView::kFullBody);
   view.setValues({true, 11, 44, false, true});
-  EXPECT_EQ(view.instructionText(), "Do 11 jumping jacks to dismiss the window or wait 44 seconds.");
+  EXPECT_EQ(view.instructionText(), "Do 11 jumping jacks to dismiss the window or wait 00:44.");
   EXPECT_EQ(view.warningText(), ExerciseBreakModeOverlayView::kStepBack);
   for (auto* label : view.fullBodyWarning()->findChildren<QLabel*>())
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));

@@ -44,12 +44,13 @@ UNITS = {
     "relay": ("browser/relay/",),
     "browser": ("browser/",),
 }
-BELOW_FEATURES = {"core", "ports", "ui", "shell"}
+# The relay's records (what the browsers are told) are plain C++ that every side may read.
+BELOW_FEATURES = {"core", "ports", "ui", "shell", "relay"}
 FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
             "onboarding", "settings"}
 MAY_INCLUDE = {
     "core": {"ports"},
-    "ports": {"core"},
+    "ports": {"core", "relay"},
     "linux": {"core", "ports", "relay"},
     "ui": {"core"},
     "shell": {"core", "ports", "ui"},
@@ -76,6 +77,7 @@ OFFERS = {
         "screens/blocking/InstalledApplications.h",
     ),
     "breaks": ("screens/breaks/BreakImageSelector.h",),  # a session's break picture
+    "allowances": ("screens/allowances/AllowanceInput.h",),  # one rule for a website the user types
     "posture": (
         "breaks/posture/PostureDecision.h",  # what a session's posture settings turn on
         "screens/posture/PostureMonitoringSettingsViewModel.h",
@@ -88,6 +90,7 @@ USES_OFFERS = {
     "sessions": {"blocking", "breaks", "posture"},
     "allowances": {"blocking"},
     "panes": {"blocking"},
+    "blocking": {"allowances"},
 }
 # The settings window holds every pane: it may include each feature's views and view models.
 PANE_HOLDER = "screens/settings/"

@@ -143,7 +143,8 @@ TEST(InputWidget, DefaultStyleLook) {
   fill.setAlphaF(fill.alphaF() * DefaultTextFieldFrame::kFillOpacity);
   EXPECT_TRUE(norv::test::near(image.pixelColor(190, image.height() / 2), norv::test::blend(fill, Qt::black), 12));
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black)) << "rounded corner";
-  EXPECT_EQ(input.field()->palette().color(QPalette::Text), primaryColor());
+  EXPECT_EQ(input.field()->palette().color(QPalette::Text), foregroundColor())
+      << "typed text reads as text, not as a link";
   EXPECT_EQ(input.field()->geometry().left(), 12);
 }
 
