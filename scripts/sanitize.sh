@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer with UndefinedBehaviorSanitizer and runs
-# every test, or builds the daemon's threaded tests under ThreadSanitizer and runs
+# Builds the core, daemon, browser host and fuzz seed tests under AddressSanitizer with
+# UndefinedBehaviorSanitizer and runs them (NORV_SANITIZED_TESTS in CMakePresets.json), or builds the daemon's threaded tests under ThreadSanitizer and runs
 # those (Debian's Qt is not built for it: scripts/tsan.supp names what of Qt's own
 # threads it cannot see through).
 # usage: scripts/sanitize.sh [asan|tsan]...   (asan when none is named)
