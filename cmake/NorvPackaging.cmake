@@ -123,6 +123,13 @@ Norv scores posture and exercises from camera frames with a keypoint model
 same on every architecture.")
 set(CPACK_DEBIAN_MAIN_PACKAGE_DEPENDS
     "norv-models (= ${PROJECT_VERSION}), systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
+# Qt's SVG icon engine is a package of its own on Debian 13 (on 12 it comes with libqt6svg6): the
+# package built there depends on it.
+execute_process(COMMAND dpkg-query -W qt6-svg-plugins RESULT_VARIABLE _no_svg_plugins
+                OUTPUT_QUIET ERROR_QUIET)
+if(_no_svg_plugins EQUAL 0)
+  string(APPEND CPACK_DEBIAN_MAIN_PACKAGE_DEPENDS ", qt6-svg-plugins")
+endif()
 # Without the emoji font the emoji in break texts show as boxes. Nothing that brings a desktop in:
 # GNOME shows status icons only with its AppIndicator extension, which the app names itself where
 # no status area runs; every other desktop has its own.
