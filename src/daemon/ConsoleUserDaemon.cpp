@@ -89,11 +89,11 @@ struct ConsoleUserDaemon::Parts {
 ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files,
                                      platform::ICommandRunner& commands, const core::IClock& clock,
                                      SerialWorker& worker)
-    : files_(files), worker_(worker), parts_(std::make_unique<Parts>(root, files, commands, clock, worker)) {
+    : files_(files), worker_(worker), parts_(std::make_shared<Parts>(root, files, commands, clock, worker)) {
   // Writes cut short by a kill leave their temporary files; nothing else removes them.
   // On the worker, before the start-up's writes: it takes the user's lock, which
   // a process of theirs may hold, and the main thread must keep answering.
-  parts_->worker.post([parts = parts_.get()] {
+  parts_->worker.post([parts = parts_] {
     parts->websites.hostsBlocker().removeStaleTemporaryFiles();
     if (const auto removed = parts->userDefaults.removeStaleTemporaryFiles())
       qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
@@ -108,7 +108,7 @@ ConsoleUserDaemon::~ConsoleUserDaemon() {
   // After the task the worker may be running for this user. A worker that takes
   // no more tasks has been joined (the process is ending): then they go here.
   // The task holds the only reference, so they never go on this thread while the worker runs.
-  worker_.post([parts = std::shared_ptr<Parts>(std::move(parts_))]() mutable { parts.reset(); });
+  worker_.post([parts = std::move(parts_)]() mutable { parts.reset(); });
 }
 
 Daemon& ConsoleUserDaemon::daemon() { return parts_->daemon; }

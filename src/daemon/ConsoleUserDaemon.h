@@ -42,7 +42,8 @@ class ConsoleUserDaemon {
   struct Parts;
   ConsoleUserFiles files_;
   SerialWorker& worker_;
-  std::unique_ptr<Parts> parts_;
+  // Shared with the start-up task, which may still wait for the user's lock when this goes.
+  std::shared_ptr<Parts> parts_;
 };
 
 }  // namespace norv::daemon
