@@ -59,7 +59,7 @@ s0=$(printf '%(%s)T' -1)
 bash scripts/test.sh "$@"
 s1=$(printf '%(%s)T' -1)
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target package
+cmake --build --preset release -j "${NORV_JOBS:-$(nproc)}" --target package
 # The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
 apt-get -o DPkg::Lock::Timeout=600 update -qq
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb ./build/release/norv-models_*_all.deb >/dev/null
@@ -77,6 +77,9 @@ unshare --mount --propagation private bash -s -- "$checkout" "$tree" "$cache" "$
 set -euo pipefail
 checkout=$1 tree=$2 cache=$3 inside=$4
 shift 4
+# The tree's root a mount point of its own, as / is on a real system: `unshare -m` (the browser
+# tests) makes / private, which fails on a folder that is not a mount point.
+mount --bind "$tree" "$tree"
 mount --bind "$checkout" "$tree/src"
 mkdir -p "$tree/src/build"
 mount --bind "$cache/trixie-build" "$tree/src/build"
@@ -88,7 +91,7 @@ mount --rbind /dev "$tree/dev"
 mount -t tmpfs -o mode=1777 shm "$tree/dev/shm"
 mount -t tmpfs -o mode=755 run "$tree/run"
 mount -t tmpfs -o mode=1777 tmp "$tree/tmp"
-exec chroot "$tree" /usr/bin/env -i CI="${CI:-true}" /bin/bash -c "$inside" ci-trixie "$@"
+exec chroot "$tree" /usr/bin/env -i CI="${CI:-true}" NORV_JOBS="${NORV_JOBS:-}" /bin/bash -c "$inside" ci-trixie "$@"
 MOUNT
 t2=$(stamp)
 echo "ci-trixie: tree $((t1 - t0)) s, build, suite and package in Debian 13 $((t2 - t1)) s"
