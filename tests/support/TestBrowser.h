@@ -122,6 +122,15 @@ class TestBrowser {
   std::string runInstalled(const Installed& installed, const char* etcFolder, const QString& program,
                            const QStringList& arguments, const QProcessEnvironment& environment) {
     if (::geteuid() != 0) return "a private mount namespace needs root";
+    // Root that cannot make one (in a chroot whose root is no mount point, say) has a broken
+    // set-up, not a missing browser: a failure, where the browser would only end at start.
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+      cannotRunHere_ = false;
+      return "no private mount namespace for the installed files: " +
+             probe.readAllStandardError().trimmed().toStdString();
+    }
     static constexpr const char* kOverlay = R"(root=$1 prefix=$2 etc=$3; shift 3
 folders="/etc/$etc /usr"
 case $prefix in /usr | /usr/*) ;; *) folders="$folders $prefix" ;; esac
