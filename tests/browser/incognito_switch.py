@@ -189,7 +189,8 @@ exec "$@"
            "DBUS_SYSTEM_BUS_ADDRESS": no_bus}
     env.pop("DISPLAY", None)
     os.makedirs(output, exist_ok=True)
-    with open(os.path.join(output, f"chromium-incognito-{os.getpid()}.log"), "w") as log:
+    log_path = os.path.join(output, f"chromium-incognito-{os.getpid()}.log")
+    with open(log_path, "w") as log:
         browser = DevTools(command, env, log)
     failures = []
 
@@ -201,6 +202,9 @@ exec "$@"
     try:
         if not eventually(lambda: app.hellos):
             check(False, "the policy-installed extension reached the app")
+            # Why is often the wrapper's, not Chromium's (unshare or mount refused).
+            with open(log_path, errors="replace") as log:
+                print("".join(log.readlines()[-5:]), end="")
             return 1
         extension_id = next(t["url"].split("/")[2] for t in browser.targets()
                             if t["url"].startswith("chrome-extension://") and t["type"] == "service_worker")
