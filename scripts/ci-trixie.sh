@@ -16,10 +16,10 @@ mirror=${NORV_CI_MIRROR:-http://deb.debian.org/debian}
 command -v mmdebstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq mmdebstrap >/dev/null
 
 stamp() { printf '%(%s)T' -1; }
-t0=$(stamp)
 mkdir -p "$cache"
 exec 9>"$cache/trixie.lock"
 flock 9  # one CI run at a time uses the tree
+t0=$(stamp)
 
 # The tree: made with every listed package, so the run inside installs nothing in the usual case.
 if [ -f "$tree/.norv-made" ] && [ -z "$(find "$tree/.norv-made" -mtime "+$max_days")" ]; then
