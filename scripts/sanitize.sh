@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the core, daemon, browser host and fuzz seed tests under AddressSanitizer with
-# UndefinedBehaviorSanitizer and runs them (NORV_SANITIZED_TESTS in CMakePresets.json), or builds the daemon's threaded tests under ThreadSanitizer and runs
-# those (Debian's Qt is not built for it: scripts/tsan.supp names what of Qt's own
-# threads it cannot see through).
+# asan: builds every test with Debian's clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them (the same build is the clang job: the dev
+# preset's warnings, as errors). tsan: builds the daemon's threaded tests and the
+# daemon link's under ThreadSanitizer and runs those (NORV_SANITIZED_TESTS in
+# CMakePresets.json names them; Debian's Qt is not built for it: its own accesses are
+# left out, and scripts/tsan.supp says why for anything else left out).
 # usage: scripts/sanitize.sh [asan|tsan]...   (asan when none is named)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

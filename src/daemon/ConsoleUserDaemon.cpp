@@ -117,4 +117,8 @@ void ConsoleUserDaemon::stopClearingCaches() {
   if (auto* clearing = parts_->websites.cacheClearing()) clearing->cancel();
 }
 
+void ConsoleUserDaemon::letThreadsGo() {
+  if (auto* clearing = parts_->websites.cacheClearing()) clearing->letGo();
+}
+
 }  // namespace norv::daemon

@@ -37,6 +37,9 @@ class ConsoleUserDaemon {
   Daemon& daemon();
   // Cuts the clearing of the user's caches short (the process is ending).
   void stopClearingCaches();
+  // The same, and its thread is left to the end of the process, which comes
+  // next: nothing of this may be used or destroyed after.
+  void letThreadsGo();
 
  private:
   struct Parts;

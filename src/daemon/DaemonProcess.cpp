@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <unistd.h>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -62,10 +63,15 @@ class ConsoleUserHost {
     serve(*files);
   }
 
-  // At the end of the process: false when a task still runs and must be left to run.
-  bool stopUnlessBusy() {
+  // At the end of the process: false when a task still runs after `grace`. It
+  // is then left to run and the threads are let go: the caller ends the process
+  // at once, without taking anything down.
+  bool stopUnlessBusy(std::chrono::milliseconds grace) {
     if (served_) served_->stopClearingCaches();
-    return worker_.stopUnlessBusy();
+    if (worker_.stopUnlessBusy(grace)) return true;
+    if (served_) served_->letThreadsGo();
+    worker_.letGo();
+    return false;
   }
 
  private:
@@ -195,9 +201,9 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
   }
 
   const int status = QCoreApplication::exec();
-  // A task still running (a slow tool, say) is cut short: every file it writes is
-  // replaced whole, and a stop must come within systemd's stop timeout.
-  if (!host.stopUnlessBusy()) {
+  // A task still running after a moment (a slow tool, say) is cut short: every
+  // file it writes is replaced whole, and a stop must come within systemd's stop timeout.
+  if (!host.stopUnlessBusy(std::chrono::seconds(1))) {
     std::fflush(nullptr);
     ::_exit(status);
   }

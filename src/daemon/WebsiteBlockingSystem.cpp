@@ -10,7 +10,7 @@
 namespace norv::daemon {
 
 WebsiteBlockingSystem::WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner,
-                                             ISerialWorker& worker, platform::LogSink log,
+                                             ISerialWorker& worker, const platform::LogSink& log,
                                              std::optional<std::filesystem::path> consoleUserHome,
                                              platform::IHostResolver* resolver) {
   if (!resolver) {

@@ -22,7 +22,7 @@ namespace norv::daemon {
 class WebsiteBlockingSystem {
  public:
   WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner, ISerialWorker& worker,
-                        platform::LogSink log, std::optional<std::filesystem::path> consoleUserHome,
+                        const platform::LogSink& log, std::optional<std::filesystem::path> consoleUserHome,
                         platform::IHostResolver* resolver = nullptr);
   ~WebsiteBlockingSystem();
 

@@ -40,9 +40,11 @@ class IBrowserControl {
   // Sends the tab to `url`. Failures are logged, never reported.
   virtual void navigate(const BrowserTab& tab, const std::string& url) = 0;
   // Each front tab a browser reports, as soon as the report arrives (a form that is only
-  // asked reports nothing).
+  // asked reports nothing). By value: a form keeps the observer.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   [[nodiscard]] virtual core::Subscription observeFrontTabs(TabObserver) { return {}; }
   // Each browser as it introduces itself.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   [[nodiscard]] virtual core::Subscription observeBrowsers(BrowserObserver) { return {}; }
   // What is blocked now, the whole set at each change: each browser blocks it before a request
   // is sent, now and whenever it connects later (a form that cannot does nothing).

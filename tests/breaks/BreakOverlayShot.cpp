@@ -28,8 +28,9 @@
 using namespace norv;
 
 int main(int argc, char** argv) {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication app(argc, argv);
+  // After the application exists: a style set before it has no owner, and leaks once replaced.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   if (argc < 2) return 2;
   const QString prefix = QString::fromLocal8Bit(argv[1]);
 

@@ -97,6 +97,13 @@ TEST(DaemonHostileInput, ClearDoesNotWaitOnAStoppedDaemonsFullSocketQueue) {
 // 60,000 nested folders in the browser's cache overflowed the stack of the root
 // daemon at the flush of every block start: it crashed, and again at each restart.
 // Scaled down: 4,000 levels under a stack of 512 KiB.
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer keeps its state of each thread in the thread's own stack space.
+constexpr rlim_t kSanitizerStackShare = 1024 * 1024;
+#else
+constexpr rlim_t kSanitizerStackShare = 0;
+#endif
+
 TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnswers) {
   DaemonRoot d;
   const fs::path cache = d.root() / "home/alice/.cache/chromium/Default";
@@ -114,7 +121,7 @@ TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnsw
     }
   }
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
-  d.stackBytes = 512 * 1024;
+  d.stackBytes = 512 * 1024 + kSanitizerStackShare;
   d.start();
   ASSERT_TRUE(eventually([&] { return !fs::exists(cache); }, 120s)) << d.log();
   ASSERT_TRUE(d.waitForLog("Norv daemon has started.")) << d.log();
@@ -122,6 +129,8 @@ TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnsw
   LinkClient app(d.socket());
   EXPECT_TRUE(app.ping());
   EXPECT_TRUE(holds(d.hosts(), "standalone.example"));
+  d.signal(SIGTERM);
+  EXPECT_EQ(d.waitForExit(), 0) << d.log();
 }
 
 // The app writes a session's keys, then tells the daemon; killed in between, it

@@ -118,6 +118,34 @@ TEST(SerialWorker, StopUnlessBusyLeavesARunningTaskAloneAndSaysSo) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST(SerialWorker, StopUnlessBusyWaitsOutItsGraceForTheRunningTask) {
+  std::atomic<bool> release{false};
+  std::atomic<bool> started{false};
+  std::atomic<int> ran{0};
+  norv::core::SystemClock clock;
+  SerialWorker worker(clock);
+  worker.post([&] {
+    started = true;
+    while (!release) std::this_thread::yield();
+    ++ran;
+  });
+  while (!started) std::this_thread::yield();
+  // A queued task the stop drops: what it holds posts again (refused, and not
+  // under the worker's lock) and lets the running task end within the grace.
+  struct OnDrop {
+    std::function<void()> run;
+    ~OnDrop() { run(); }
+  };
+  auto onDrop = std::make_shared<OnDrop>();
+  onDrop->run = [&] {
+    worker.post([&] { ran += 10; });
+    release = true;
+  };
+  worker.post([held = std::move(onDrop), &ran] { ran += 100; });
+  EXPECT_TRUE(worker.stopUnlessBusy(std::chrono::minutes(1)));
+  EXPECT_EQ(ran, 1);
+}
+
 TEST(ProcessLimits, TheOpenFileLimitIsRaisedToTheHardLimit) {
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);

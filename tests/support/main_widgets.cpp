@@ -6,8 +6,9 @@
 
 int main(int argc, char** argv) {
   norv::test::setUpProcessEnvironment();
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication app(argc, argv);
+  // After the application exists: a style set before it has no owner, and leaks once replaced.
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -24,7 +24,7 @@
 namespace norv::app {
 
 namespace {
-std::string describe(std::exception_ptr error) {
+std::string describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {

@@ -14,9 +14,9 @@ bool isProgram(const std::filesystem::path& path) {
 
 std::filesystem::path agentExecutable(const std::filesystem::path& appPath) {
   const auto appFolder = appPath.parent_path();
-  const auto installed = (appFolder / NORV_LIBEXEC_FROM_BINDIR / kAgentProgram).lexically_normal();
+  auto installed = (appFolder / NORV_LIBEXEC_FROM_BINDIR / kAgentProgram).lexically_normal();
   if (isProgram(installed)) return installed;
-  if (const auto beside = appFolder / kAgentProgram; isProgram(beside)) return beside;
+  if (auto beside = appFolder / kAgentProgram; isProgram(beside)) return beside;
   return installed;
 }
 

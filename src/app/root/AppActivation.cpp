@@ -40,7 +40,7 @@ void AppActivation::ShowSettings() {
   if (showSettings_) showSettings_();
 }
 
-bool AppActivation::askRunningApp(QDBusConnection bus, QString* why) {
+bool AppActivation::askRunningApp(const QDBusConnection& bus, QString* why) {
   if (!bus.isConnected()) {
     if (why) *why = QStringLiteral("no session bus");
     return false;

@@ -27,7 +27,7 @@ class AppActivation final : public QObject {
 
   // What a second launch does: asks the app that holds the name to show its settings window.
   // False (and why) when no app answered.
-  static bool askRunningApp(QDBusConnection bus, QString* why = nullptr);
+  static bool askRunningApp(const QDBusConnection& bus, QString* why = nullptr);
 
  public slots:
   Q_SCRIPTABLE void ShowSettings();

@@ -18,7 +18,7 @@ constexpr std::chrono::seconds kX11TrayPoll{5};
 }  // namespace
 
 StatusAreaWatcher::StatusAreaWatcher(QDBusConnection sessionBus, core::ITimerFactory& timers, QObject* parent)
-    : QObject(parent), bus_(sessionBus), timers_(timers) {
+    : QObject(parent), bus_(std::move(sessionBus)), timers_(timers) {
   watcher_.setConnection(bus_);
   watcher_.addWatchedService(kWatcherName);
   watcher_.setWatchMode(QDBusServiceWatcher::WatchForRegistration);

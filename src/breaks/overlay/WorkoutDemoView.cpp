@@ -18,7 +18,7 @@ namespace norv::breaks {
 
 QString WorkoutDemoView::clipFile() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  const QString path = folder + QStringLiteral("/jumping_jacks_demo_video.mp4");
+  QString path = folder + QStringLiteral("/jumping_jacks_demo_video.mp4");
   QFile resource(kResource);
   // A missing clip is a broken build, never a user's situation.
   if (!resource.exists()) qFatal("The demonstration video is missing from the resources.");

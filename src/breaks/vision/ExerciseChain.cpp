@@ -1,6 +1,7 @@
 #include "breaks/vision/ExerciseChain.h"
 
 #include <chrono>
+#include <utility>
 
 #include "breaks/vision/MatFrames.h"
 #include "core/logging/Logging.h"
@@ -77,7 +78,7 @@ const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& pos
 
 std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,
                                                                 ModelFolders modelsFolder) {
-  return [&classifiers, modelsFolder]() -> std::unique_ptr<IExerciseChain> {
+  return [&classifiers, modelsFolder = std::move(modelsFolder)]() -> std::unique_ptr<IExerciseChain> {
     auto classifier = classifiers.classifier();  // its problems are told once, by the store
     if (!classifier) return nullptr;
     try {

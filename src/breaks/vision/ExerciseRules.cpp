@@ -189,7 +189,7 @@ ExerciseRules::Features ExerciseRules::measure(const cv::Mat& window) {
 }
 
 ActionPrediction ExerciseRules::decide(const Features& f) {
-  const ActionPrediction other{std::string(ExerciseClassifier::rawValue(ExerciseClassifier::Label::otherAction)), 0.8};
+  ActionPrediction other{std::string(ExerciseClassifier::rawValue(ExerciseClassifier::Label::otherAction)), 0.8};
   // Someone walking through, or a second body taken for the first.
   if (!f.usable || f.hipTravel > 0.8 || f.torsoJump > 1.8) return other;
   // Each rule: the least of its measures over their thresholds (over 1: all met).

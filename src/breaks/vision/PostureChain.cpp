@@ -145,7 +145,7 @@ void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCali
 void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {
   QMetaObject::invokeMethod(
       mainThreadContext_,
-      [this, context = mainThreadContext_, posture, failure] {
+      [this, context = mainThreadContext_, posture, failure = std::move(failure)] {
         if (context->detached || !delegate_) return;
         // The delegate may stop or destroy this chain; the context outlives the call.
         context->delivering = true;

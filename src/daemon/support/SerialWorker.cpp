@@ -1,6 +1,7 @@
 #include "daemon/support/SerialWorker.h"
 
 #include <exception>
+#include <utility>
 
 namespace norv::daemon {
 
@@ -32,32 +33,43 @@ void SerialWorker::waitUntilIdle() {
   idle_.wait(lock, [this] { return stopping_ || (ready_.empty() && !busy_); });
 }
 
+auto SerialWorker::takeQueued()
+    -> std::pair<std::deque<Task>, std::multimap<std::pair<core::SteadyTime, std::uint64_t>, Task>> {
+  stopping_ = true;
+  return {std::exchange(ready_, {}), std::exchange(delayed_, {})};
+}
+
 void SerialWorker::stop() {
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    ready_.clear();
-    delayed_.clear();
+    std::unique_lock lock(mutex_);
+    auto dropped = takeQueued();
+    lock.unlock();
   }
   wake_.notify_all();
   idle_.notify_all();
   if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
-bool SerialWorker::stopUnlessBusy() {
+bool SerialWorker::stopUnlessBusy(std::chrono::milliseconds grace) {
   bool busy = false;
   {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    ready_.clear();
-    delayed_.clear();
-    busy = busy_;
+    std::unique_lock lock(mutex_);
+    auto dropped = takeQueued();
+    lock.unlock();
+    dropped = {};
+    wake_.notify_all();
+    lock.lock();
+    // Ends once the running task has: the queue is empty now.
+    busy = !idle_.wait_for(lock, grace, [this] { return !busy_; });
   }
-  wake_.notify_all();
   idle_.notify_all();
   if (busy) return false;
   stop();
   return true;
+}
+
+void SerialWorker::letGo() {
+  if (thread_.joinable()) thread_.detach();
 }
 
 bool SerialWorker::isCurrentThread() const { return thread_.get_id() == std::this_thread::get_id(); }

@@ -50,16 +50,24 @@ class SerialWorker final : public ISerialWorker {
   // Lets the running task finish, drops the rest and joins the thread.
   // Later posts are dropped.
   void stop();
-  // The same, unless a task is running: then the queued tasks are dropped,
-  // later posts too, the running one is left to run, and the result is false
-  // (the caller is about to end the process and must not wait for it).
-  bool stopUnlessBusy();
+  // The same, unless a task is still running once `grace` has passed: then the
+  // queued tasks are dropped, later posts too, the running one is left to run,
+  // and the result is false (the caller is about to end the process and must
+  // not wait for it).
+  bool stopUnlessBusy(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
+  // After stopUnlessBusy() said false, right before the process ends: the
+  // thread is left to the end of the process, unjoined. Nothing of the worker
+  // may be used or destroyed after.
+  void letGo();
 
   bool isCurrentThread() const;
 
  private:
   void run();
   void runTask(Task& task);
+  // Under the lock; what the dropped tasks hold goes after the lock is let go,
+  // as their captures may post again.
+  std::pair<std::deque<Task>, std::multimap<std::pair<core::SteadyTime, std::uint64_t>, Task>> takeQueued();
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

@@ -5,13 +5,13 @@
 namespace norv::focus {
 
 ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remainingTimeInSeconds,
-                                                                   QList<ui::NotificationAction> actions,
-                                                                   std::function<void()> onCloseButtonClick,
+                                                                   const QList<ui::NotificationAction>& actions,
+                                                                   const std::function<void()>& onCloseButtonClick,
                                                                    core::ITimerFactory& timers, QWidget* parent)
     : QWidget(parent),
       remaining_(remainingTimeInSeconds),
-      card_(new ui::NotificationWithActionButtons(kTitle, description(remainingTimeInSeconds), std::move(actions),
-                                                  std::move(onCloseButtonClick))) {
+      card_(new ui::NotificationWithActionButtons(kTitle, description(remainingTimeInSeconds), actions,
+                                                  onCloseButtonClick)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(card_);

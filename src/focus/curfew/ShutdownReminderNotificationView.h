@@ -20,8 +20,8 @@ class ShutdownReminderNotificationView : public QWidget {
   // its size as it counts.
   static constexpr int kWidth = 400;
 
-  ShutdownReminderNotificationView(int remainingTimeInSeconds, QList<ui::NotificationAction> actions,
-                                   std::function<void()> onCloseButtonClick, core::ITimerFactory& timers,
+  ShutdownReminderNotificationView(int remainingTimeInSeconds, const QList<ui::NotificationAction>& actions,
+                                   const std::function<void()>& onCloseButtonClick, core::ITimerFactory& timers,
                                    QWidget* parent = nullptr);
 
   static QString description(int remainingTimeInSeconds);

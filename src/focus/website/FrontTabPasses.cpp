@@ -25,7 +25,7 @@ void FrontTabPasses::stop() {
 
 void FrontTabPasses::runPass(std::uint64_t generation) {
   std::weak_ptr<bool> alive = alive_;
-  browsers_.frontTabs([this, alive, generation](std::vector<platform::BrowserTab> tabs) {
+  browsers_.frontTabs([this, alive, generation](const std::vector<platform::BrowserTab>& tabs) {
     if (alive.expired()) return;
     handleTabs(generation, tabs);
   });

@@ -35,6 +35,12 @@ void BrowserCacheClearing::cancel() {
   wake_.notify_one();
 }
 
+void BrowserCacheClearing::letGo() {
+  cancel();
+  std::lock_guard lock(mutex_);
+  if (thread_.joinable()) thread_.detach();
+}
+
 std::uint64_t BrowserCacheClearing::roundsEnded() const {
   std::lock_guard lock(mutex_);
   return roundsEnded_;

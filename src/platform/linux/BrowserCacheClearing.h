@@ -29,6 +29,9 @@ class BrowserCacheClearing {
   void request();
   // Never waits; later requests are dropped.
   void cancel();
+  // Cancels and leaves the thread to the end of the process, unjoined: only
+  // right before the process ends. Nothing of this may be used or destroyed after.
+  void letGo();
   // How many clearings have ended, whole or cut short.
   std::uint64_t roundsEnded() const;
 

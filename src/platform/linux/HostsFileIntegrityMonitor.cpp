@@ -24,7 +24,8 @@ struct HostsFileIntegrityMonitor::Watch {
     if (stopFd >= 0) ::close(stopFd);
   }
 
-  static void run(std::shared_ptr<Watch> self) {
+  // The thread's own copy of `self` keeps the watch alive until this returns.
+  static void run(const std::shared_ptr<Watch>& self) {
     alignas(inotify_event) char buffer[16 * 1024];
     while (!self->stopping) {
       pollfd fds[2] = {{self->inotifyFd, POLLIN, 0}, {self->stopFd, POLLIN, 0}};

@@ -91,6 +91,7 @@ std::vector<char*> makeArgv(const std::filesystem::path& program, const std::vec
   storage.push_back(program.string());
   storage.insert(storage.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (auto& s : storage) argv.push_back(s.data());
   argv.push_back(nullptr);
   return argv;

@@ -41,7 +41,8 @@ struct Batch {
   std::map<std::string, std::vector<std::string>> answers;
 };
 
-void work(std::shared_ptr<Batch> batch) {
+// The thread's own copy of `batch` keeps it alive until this returns.
+void work(const std::shared_ptr<Batch>& batch) {
   for (;;) {
     std::string name;
     {

@@ -25,8 +25,8 @@ QString plainServerText(const std::string& message) {
 
 }  // namespace
 
-QString signInErrorText(std::exception_ptr failure) {
-  const QString generic = QStringLiteral("An error has occurred.");
+QString signInErrorText(const std::exception_ptr& failure) {
+  QString generic = QStringLiteral("An error has occurred.");
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const core::AuthenticationError& error) {

@@ -20,7 +20,7 @@ namespace norv::screens {
 
 // The text of the error line for a failed sign-in. A message of the back end
 // is shown as plain, single-line text, at most kMaxServerMessage characters.
-QString signInErrorText(std::exception_ptr failure);
+QString signInErrorText(const std::exception_ptr& failure);
 inline constexpr int kMaxServerMessage = 160;
 
 class LoginViewModel final : public QObject {

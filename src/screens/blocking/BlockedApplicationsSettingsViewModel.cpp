@@ -46,7 +46,7 @@ std::optional<InstalledApplication> chooseApplicationToBlock(
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed) {
   const auto chosen = picker.chooseApplication();
   if (!chosen) return std::nullopt;
-  const auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
+  auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
     alerts.showAlert(QStringLiteral("An error occurred."),
                      QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));

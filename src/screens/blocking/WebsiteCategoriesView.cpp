@@ -56,7 +56,7 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   if (header) stack->addWidget(header);
 
   for (const auto& category : categories) {
-    const std::string name = category.name();
+    const std::string& name = category.name();
     names_.push_back(name);
     auto* row = new TapRow([this, name] { emit categoryTapped(name); });
     auto* line = new QHBoxLayout(row);

@@ -12,8 +12,7 @@
 #include <exception>
 
 namespace norv::screens {
-GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* parent)
-    : QObject(parent), s_(std::move(services)) {
+GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* parent) : QObject(parent), s_(services) {
   connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
   connect(&s_.appState, &core::AppState::isDeepWorkSessionActiveChanged, this, &GeneralSettingsViewModel::changed);
   // The background row follows the service as systemd reports it, approved here or elsewhere.

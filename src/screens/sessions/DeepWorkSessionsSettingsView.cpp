@@ -163,7 +163,7 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
   const auto& sessions = model_.sessions();
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == sessionId; });
   if (found == sessions.end()) return;
-  const core::DeepWorkSession session = *found;
+  const core::DeepWorkSession& session = *found;
   services_.alerts.showDestructiveConfirmation(
       QStringLiteral("Delete session?"), deleteConfirmationMessage(session.name), QStringLiteral("Cancel"),
       QStringLiteral("Delete"), [this, session, guard = QPointer<QWidget>(this)] {

@@ -5,7 +5,7 @@
 namespace norv::shell {
 
 QString appVersion() {
-  const QString version = QCoreApplication::applicationVersion();
+  QString version = QCoreApplication::applicationVersion();
   if (version.isEmpty()) qFatal("The application version is not set (%s:%d)", __FILE__, __LINE__);
   return version;
 }

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -207,19 +208,24 @@ class DaemonRoot {
   // Runs "--clear" in this root to its end; gives the exit status (-1: still running at the deadline).
   int clear() {
     const int out = ::open((root_ / "clear.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    std::vector<std::string> environment{"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin"};
+    addSanitizerOptions(environment);
+    std::vector<const char*> envp;
+    for (const auto& variable : environment) envp.push_back(variable.c_str());
+    envp.push_back(nullptr);
+    const std::string rootArg = root_.string();
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::dup2(out, 1);
       ::dup2(out, 2);
-      const std::string rootArg = root_.string();
       const char* argv[] = {NORV_DAEMON_BINARY, "--clear", "--root", rootArg.c_str(), nullptr};
-      const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
-      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
+      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp.data()));
       ::_exit(127);
     }
     ::close(out);
     int status = 0;
-    if (!eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) {
+    // A sanitized build takes tens of seconds over a hosts file of 70 MiB.
+    if (!eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::minutes(2))) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, nullptr, 0);
       return -1;
@@ -296,12 +302,18 @@ class DaemonRoot {
   pid_t pid() const { return pid_; }
   fs::path settingsFile() const { return root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json"; }
 
+  // A sanitized daemon reads its sanitizer's options (suppressions among them) as the test does.
+  static void addSanitizerOptions(std::vector<std::string>& environment) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+      if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+  }
   void launch(const std::vector<std::string>& options, std::vector<std::string> environment) {
     const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     std::vector<std::string> arguments{NORV_DAEMON_BINARY, "--root", root_.string()};
     arguments.insert(arguments.end(), options.begin(), options.end());
     environment.insert(environment.end(), {"QT_FORCE_STDERR_LOGGING=1", "QT_MESSAGE_PATTERN=%{category}: %{message}",
                                            "PATH=/usr/bin:/bin"});
+    addSanitizerOptions(environment);
     // Built before the fork: the child only execs.
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
