@@ -452,14 +452,19 @@ TEST_P(SessionsScreens, Form) {
   SessionFormView form(session, [](const core::DeepWorkSession&) {},
                        {picker, picker, thumbnails, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the name field says so
-  form.resize(600, 800);
+  // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
+  const int width = std::max(600, form.leastWidth());
+  form.resize(width, 800);
   form.setAttribute(Qt::WA_DontShowOnScreen);
   form.show();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const int height = form.scrollArea()->widget()->sizeHint().height();
-  shoot(form, "form_all_sections", {600, height});
+  shoot(form, "form_all_sections", {width, height});
+  QWidget* viewport = form.scrollArea()->viewport();
+  for (const auto* card : form.findChildren<ui::FormCard*>())
+    EXPECT_LE(card->mapTo(viewport, QPoint(card->width(), 0)).x(), viewport->width());
   // As the sheet opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
-  const QSize sheet(600, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
+  const QSize sheet(width, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
   EXPECT_LE(sheet.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
   shoot(form, "form_1366x768_top", sheet);
   form.scrollArea()->verticalScrollBar()->setValue(form.scrollArea()->verticalScrollBar()->maximum());

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,6 +110,10 @@ void SessionFormView::revealError() {
 
 SessionFormView::~SessionFormView() = default;
 
+int SessionFormView::leastWidth() const {
+  return scroll_->widget()->minimumSizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width();
+}
+
 SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
                                    std::function<bool(const core::DeepWorkSession&)> save,
                                    const SessionFormServices& services, QWidget* parent)
@@ -128,7 +133,10 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
   connect(form_, &SessionFormView::cancelRequested, this, &QDialog::reject);
   layout->addWidget(form_);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  resize(600, screen ? heightOn(screen->availableGeometry()) : 720);
+  // Never narrower than its widest row (the break modes side by side).
+  const int least = form_->leastWidth();
+  setMinimumWidth(least);
+  resize(std::max(600, least), screen ? heightOn(screen->availableGeometry()) : 720);
 }
 
 int SessionFormSheet::heightOn(const QRect& available) {

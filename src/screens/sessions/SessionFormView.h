@@ -56,6 +56,8 @@ class SessionFormView : public QWidget {
   QAbstractButton* saveButton() const { return save_; }
   QAbstractButton* cancelButton() const { return cancel_; }
   QScrollArea* scrollArea() const { return scroll_; }
+  // The width below which a row would be cut off: the form scrolls only up and down.
+  int leastWidth() const;
   // The widget of the field the current error concerns; null without an error.
   QWidget* fieldAtFault() const;
 
