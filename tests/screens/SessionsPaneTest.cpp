@@ -218,6 +218,27 @@ TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
   }
 }
 
+// The form scrolls only up and down: whatever is switched on, no card is cut off at the right.
+TEST_F(SessionsFlow, TheSheetGrowsToTheRowsASectionShows) {
+  auto session = test::namedSession("Work");
+  session.breakSettings.isEnabled = false;
+  pane.show();
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  const auto cardsFit = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* viewport = form()->scrollArea()->viewport();
+    bool fit = true;
+    for (const auto* card : form()->findChildren<ui::FormCard*>())
+      if (card->isVisibleTo(form())) fit &= card->mapTo(viewport, QPoint(card->width(), 0)).x() <= viewport->width();
+    return fit;
+  };
+  EXPECT_TRUE(cardsFit());
+  form()->model().edit([](SessionFormState& s) { s.breakSettings.isEnabled = true; });  // the break modes appear
+  EXPECT_GE(pane.sheet()->width(), form()->leastWidth());
+  EXPECT_TRUE(cardsFit());
+}
+
 TEST_F(SessionsFlow, TheErrorLeavesItsFieldOnceMended) {
   auto session = test::namedSession("Work");
   session.scheduleSettings = {true, {}, 9, 0, 17, 0};

@@ -137,6 +137,10 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
   const int least = form_->leastWidth();
   setMinimumWidth(least);
   resize(std::max(600, least), screen ? heightOn(screen->availableGeometry()) : 720);
+  // A section switched on shows its rows: the sheet grows to the widest of them.
+  connect(&form_->model(), &SessionFormModel::changed, this, [this] {
+    if (const int now = form_->leastWidth(); now != minimumWidth()) setMinimumWidth(now);
+  });
 }
 
 int SessionFormSheet::heightOn(const QRect& available) {
