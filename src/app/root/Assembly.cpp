@@ -68,8 +68,8 @@
 #include "shell/services/AuthenticationManager.h"
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
-#include "shell/views/CountdownMakesWay.h"
 #include "shell/services/WindowManager.h"
+#include "shell/views/CountdownMakesWay.h"
 #include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
