@@ -73,12 +73,13 @@ void CountdownPanel::show(const ScreenGeometry& screen) {
   closeWindow();
   setIslandSize(islandFrame(screen).size());
   setMenuBarHeight(norv::ui::menuBarHeight(screen));
+  edge_ = housingFrame(screen) ? PanelEdge::top : screen.panelEdge;
   panel_ = panelFactory_(*this);
   if (!panel_) return;
   shownOn_ = screen;
   // The panel measured its contents while it was built: the size is known now.
   panel_->setGeometry(panelFrame(screen));
-  panel_->show();
+  if (!makingWay_) panel_->show();
   emit panelChanged(panel_.get());
 }
 
@@ -106,6 +107,12 @@ void CountdownPanel::compact() {
   state_ = CountdownPanelState::compact;
   setIslandSize(islandFrame(all.front()).size());
   emit stateChanged(state_, CountdownPanelAnimation::compact);
+}
+
+void CountdownPanel::setMakingWayForBanner(bool makingWay) {
+  if (makingWay == makingWay_) return;
+  makingWay_ = makingWay;
+  emit makingWayForBannerChanged(makingWay);
 }
 
 void CountdownPanel::handleHover(bool hovering) {

@@ -55,6 +55,9 @@ class CountdownPanel : public QObject {
   CountdownPanelState state() const { return state_; }
   QSizeF islandSize() const { return islandSize_; }
   qreal menuBarHeight() const { return menuBarHeight_; }
+  // The edge the island keeps to on the screen it was last shown on: it hangs from
+  // the top or stands on the bottom.
+  PanelEdge edge() const { return edge_; }
   bool isHovering() const { return hovering_; }
   // The panel while shown, else null.
   QWidget* panel() const { return panel_.get(); }
@@ -69,6 +72,10 @@ class CountdownPanel : public QObject {
   void expand();
   void compact();
   void handleHover(bool hovering);
+  // While a banner of the app's own is on screen the panel stands aside (hidden) out of its way,
+  // and one shown meanwhile waits; it comes back once the banner's time is over.
+  void setMakingWayForBanner(bool makingWay);
+  bool isMakingWayForBanner() const { return makingWay_; }
 
  signals:
   void compactContentChanged();
@@ -81,6 +88,7 @@ class CountdownPanel : public QObject {
   void menuBarHeightChanged(qreal height);
   void hoveringChanged(bool hovering);
   void panelChanged(QWidget* panel);
+  void makingWayForBannerChanged(bool makingWay);
 
  private:
   void setIslandSize(QSizeF size);
@@ -97,6 +105,8 @@ class CountdownPanel : public QObject {
   QSizeF islandSize_{0, 0};
   qreal menuBarHeight_ = 0;
   bool hovering_ = false;
+  bool makingWay_ = false;
+  PanelEdge edge_ = PanelEdge::top;
   std::unique_ptr<QWidget> panel_;
   std::optional<ScreenGeometry> shownOn_;
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QTimer>
+#include <QTransform>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -177,7 +178,12 @@ void CountdownPanelView::measure() {
   // island grows to is always current.
   const QSizeF e = hintOf(expanded_);
   const qreal i = kSafeAreaInset;
-  island_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + island_.menuBarHeight()));
+  island_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + contentTop()));
+}
+
+qreal CountdownPanelView::contentTop() const {
+  // Hanging from the top, the island's first part lies behind the top panel's height.
+  return island_.edge() == PanelEdge::top ? island_.menuBarHeight() : 0;
 }
 
 void CountdownPanelView::retarget(Spring spring) {
@@ -191,13 +197,18 @@ void CountdownPanelView::retarget(Spring spring) {
 
 QRectF CountdownPanelView::islandRect() const {
   const QSizeF size = displayed_.outlineSize();
-  return QRectF(width() / 2.0 - size.width() / 2, 0, size.width(), size.height());
+  const qreal top = island_.edge() == PanelEdge::bottom ? height() - size.height() : 0;
+  return QRectF(width() / 2.0 - size.width() / 2, top, size.width(), size.height());
 }
 
 QPainterPath CountdownPanelView::islandPath() const {
   // Half a point in from each side, as the outline is drawn.
-  return CountdownPanelShape{displayed_.topRadius, displayed_.bottomRadius}.path(
-      islandRect().adjusted(0.5, 0, -0.5, 0));
+  const QRectF rect = islandRect();
+  const QPainterPath path =
+      CountdownPanelShape{displayed_.topRadius, displayed_.bottomRadius}.path(rect.adjusted(0.5, 0, -0.5, 0));
+  if (island_.edge() == PanelEdge::top) return path;
+  // Standing on the bottom edge: the same outline upside down, flaring along that edge.
+  return QTransform(1, 0, 0, -1, 0, rect.top() + rect.bottom()).map(path);
 }
 
 qreal CountdownPanelView::shadowOpacity() const { return 0.5 + 0.3 * hoverProgress_; }
@@ -211,7 +222,8 @@ void CountdownPanelView::applyGeometry() {
   if (compact_) {
     // Centred in the W × H body, at its own size.
     const QSizeF s = hintOf(compact_);
-    const QRectF r(cx - s.width() / 2, displayed_.islandSize.height() / 2 - s.height() / 2, s.width(), s.height());
+    const QRectF r(cx - s.width() / 2, outline.top() + displayed_.islandSize.height() / 2 - s.height() / 2, s.width(),
+                   s.height());
     compact_->setGeometry(r.toRect());
     compactEffect_->setProgress(displayed_.compactOpacity);
     compactEffect_->setEnabled(displayed_.compactOpacity < 1);
@@ -221,7 +233,7 @@ void CountdownPanelView::applyGeometry() {
   if (expanded_) {
     // Below the menu bar and the inset, centred.
     const QSizeF s = hintOf(expanded_);
-    const QRectF r(cx - s.width() / 2, island_.menuBarHeight() + kSafeAreaInset, s.width(), s.height());
+    const QRectF r(cx - s.width() / 2, outline.top() + contentTop() + kSafeAreaInset, s.width(), s.height());
     expanded_->setGeometry(r.toRect());
     expandedEffect_->setProgress(displayed_.expandedOpacity);
     // The effect only while fading: at rest the content paints directly.
@@ -295,6 +307,7 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island)
 CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composited)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
+      island_(island),
       view_(new CountdownPanelView(island, this)),
       composited_(composited),
       pointerWatch_(new QTimer(this)) {
@@ -307,6 +320,7 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composit
   connect(&island, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     if (hovering) stepAside();
   });
+  connect(&island, &CountdownPanel::makingWayForBannerChanged, this, &CountdownPanelWindow::followBanner);
   // No window manager stacks this window: it raises itself over each window that comes above it.
   keepAbove_ = std::make_unique<KeepAbove>(this);
   pointerWatch_->setInterval(kPointerWatchMs);
@@ -328,7 +342,14 @@ void CountdownPanelWindow::comeBackOncePointerLeft() {
   if (!isSteppedAside() || asideArea_.contains(QCursor::pos())) return;
   pointerWatch_->stop();
   asideArea_ = QRect();
-  show();
+  if (!island_.isMakingWayForBanner()) show();
+}
+
+void CountdownPanelWindow::followBanner(bool makingWay) {
+  if (makingWay)
+    hide();
+  else if (!isSteppedAside())
+    show();  // else back once the pointer has left too
 }
 
 // The view goes first: while it is torn down it must not reshape a panel

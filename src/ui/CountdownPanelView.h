@@ -53,7 +53,7 @@ class CountdownPanelView : public QWidget {
   explicit CountdownPanelView(CountdownPanel& island, QWidget* parent = nullptr);
 
   const IslandGeometry& displayedGeometry() const { return displayed_; }
-  // The outline's frame, top centre of this view.
+  // The outline's frame: top centre of this view, or bottom centre when the island stands on the bottom edge.
   QRectF islandRect() const;
   QPainterPath islandPath() const;
   qreal compactContentWidth() const { return compactContentWidth_; }
@@ -86,6 +86,7 @@ class CountdownPanelView : public QWidget {
   void rebuildCompact();
   void rebuildExpanded();
   void measure();
+  qreal contentTop() const;
   void retarget(Spring spring);
   void applyGeometry();
 
@@ -108,7 +109,8 @@ class CountdownPanelView : public QWidget {
 // never takes focus, and takes input only over the island. When the pointer
 // comes over the island the panel steps aside (hides) so that what lies under
 // it, a title bar's text or a notification, can be read and reached; it comes
-// back once the pointer has left the place where it stood. Its window is
+// back once the pointer has left the place where it stood. It also stands
+// aside while the island makes way for a banner of the app's own. Its window is
 // always cut to a shape: where a compositor runs, the island and its shadow
 // (translucent, smooth edges); where none runs translucent pixels would come
 // out black, so the island's outline alone.
@@ -141,6 +143,8 @@ class CountdownPanelWindow : public QWidget {
  private:
   void applyShape();
   void stepAside();
+  void followBanner(bool makingWay);
+  CountdownPanel& island_;
   CountdownPanelView* view_;
   bool composited_;
   QTimer* pointerWatch_;

@@ -332,6 +332,8 @@ QPixmap KitStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, c
 int KitStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   if (hint == SH_ItemView_ShowDecorationSelected) return 1;
+  // Disabled text once, in its own colour: an etched light copy doubles the letters on dark menus.
+  if (hint == SH_EtchDisabledText) return 0;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

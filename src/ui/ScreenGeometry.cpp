@@ -36,8 +36,19 @@ QRectF islandFrame(const ScreenGeometry& screen) {
 QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize) {
   const qreal w = islandSize.width() + 2 * kIslandPanelMargin;
   const qreal h = islandSize.height() + kIslandPanelMargin;
-  const qreal top = housingFrame(screen) ? screen.frame.top() : screen.visibleFrame.top();
+  const bool standsOnBottom = !housingFrame(screen) && screen.panelEdge == PanelEdge::bottom;
+  const qreal top = housingFrame(screen) ? screen.frame.top()
+                    : standsOnBottom     ? screen.visibleFrame.bottom() - h
+                                         : screen.visibleFrame.top();
   return QRectF(screen.frame.center().x() - w / 2, top, w, h);
+}
+
+PanelEdge panelEdgeFor(const QString& currentDesktop) {
+  const QStringList names = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  // Budgie lists GNOME too, but shows its banners at the top right.
+  const bool gnomeShell = names.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
+                          !names.contains(QStringLiteral("Budgie"), Qt::CaseInsensitive);
+  return gnomeShell ? PanelEdge::bottom : PanelEdge::top;
 }
 
 std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {
@@ -52,6 +63,7 @@ std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {
     ScreenGeometry g;
     g.frame = s->geometry();
     g.visibleFrame = s->availableGeometry();
+    g.panelEdge = edge_;
     result.push_back(g);
   }
   return result;

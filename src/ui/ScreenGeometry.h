@@ -6,11 +6,15 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 #include <vector>
 
 namespace norv::ui {
+
+// The edge of the work area the countdown panel keeps to.
+enum class PanelEdge { top, bottom };
 
 struct ScreenGeometry {
   QRectF frame;         // the whole screen
@@ -19,7 +23,13 @@ struct ScreenGeometry {
   std::optional<QRectF> auxiliaryTopLeftArea;
   std::optional<QRectF> auxiliaryTopRightArea;
   qreal safeAreaTopInset = 0;  // height of the camera housing
+  PanelEdge panelEdge = PanelEdge::top;
 };
+
+// Where the desktop named by XDG_CURRENT_DESKTOP puts no banners: the bottom edge
+// under GNOME Shell, whose banners come down at the top centre; the top edge
+// elsewhere (Plasma's and most others' come up at a corner).
+PanelEdge panelEdgeFor(const QString& currentDesktop);
 
 // Width of the island on a screen without a camera housing.
 inline constexpr qreal kFallbackIslandWidth = 200;
@@ -41,8 +51,10 @@ QRectF islandFrame(const ScreenGeometry& screen);
 inline constexpr qreal kIslandPanelMargin = 48;
 
 // The panel's window: the island at its largest (`islandSize`, compact or
-// expanded) and its margins, centred. It hangs from the panel where there is
-// one, else from the top of the work area, below the desktop's top panel.
+// expanded) and its margins, centred. It hangs from the camera housing where
+// there is one, else from the top of the work area, below the desktop's top
+// panel; on a screen whose panel edge is the bottom it stands on the bottom of
+// the work area, its margins above.
 QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize);
 
 class IScreenGeometryProvider {
@@ -53,9 +65,15 @@ class IScreenGeometryProvider {
 };
 
 // The real screens as Qt reports them; Linux screens have no camera housing.
+// The panel's edge follows the desktop (by default the session's).
 class QtScreenGeometryProvider : public IScreenGeometryProvider {
  public:
+  explicit QtScreenGeometryProvider(QString currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP"))
+      : edge_(panelEdgeFor(currentDesktop)) {}
   std::vector<ScreenGeometry> screens() const override;
+
+ private:
+  PanelEdge edge_;
 };
 
 }  // namespace norv::ui

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ class AppGraph : public ::testing::Test {
     environment.timers = &clock;
     environment.camera = &camera;
     environment.browserControl = &browsers;
+    if (sessionBus) environment.sessionBus = *sessionBus;
     app = std::make_unique<norv::app::AppDelegate>(environment);
     return *app;
   }
@@ -81,6 +83,8 @@ class AppGraph : public ::testing::Test {
   }
   const norv::app::Dependencies& d() const { return app->dependencies(); }
 
+  // The desktop's bus, where a test gives one; else one that reaches nobody.
+  std::optional<QDBusConnection> sessionBus;
   // Where the pose models are: none unless a test says.
   std::filesystem::path models;
   norv::test::PrivateDBus systemBus;

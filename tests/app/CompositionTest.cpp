@@ -52,15 +52,19 @@
 #include "focus/website/BrowserWebsiteBlocker.h"
 #include "focus/website/PrivateWindowNotice.h"
 #include "focus/website/WebsiteBlocker.h"
+#include "platform/linux/DBusUserNotifier.h"
 #include "platform/linux/ExtensionBrowserControl.h"
 #include "screens/settings/SettingsView.h"
 #include "shell/services/AlertManager.h"
+#include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
 #include "shell/services/Windows.h"
+#include "shell/views/CountdownMakesWay.h"
 #include "tests/app/AppGraph.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeNotificationServer.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/InProcessApp.h"
@@ -68,6 +72,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 #include "ui/AlertDialog.h"
+#include "ui/CountdownPanelView.h"
 
 namespace {
 
@@ -359,6 +364,33 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
   EXPECT_FALSE(schedule.isRunning());
   norv::test::runTask(d().deepWorkSessionsManager->stop());
   EXPECT_TRUE(schedule.isRunning());
+}
+
+// The app's banners all go through its one notification service, which the countdown panel
+// follows: a session's panel stands aside for a banner's time.
+TEST_F(Composition, TheSessionsCountdownPanelStandsAsideForTheAppsOwnBanner) {
+  norv::test::PrivateDBus desktopBus;
+  sessionBus = desktopBus.connect("app");
+  norv::test::FakeNotificationServer server;
+  QDBusConnection desktop = desktopBus.connect("notifications");
+  ASSERT_TRUE(
+      desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots));
+  ASSERT_TRUE(desktop.registerService(norv::platform::DBusUserNotifier::kService));
+  launch();
+  auto session = norv::core::DeepWorkSession::makeDefault();
+  session.showCountdownPanel = true;
+  norv::test::runTask(d().deepWorkSessionsManager->start(session));
+  norv::ui::CountdownPanelWindow* panel = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = dynamic_cast<norv::ui::CountdownPanelWindow*>(window)) panel = found;
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+
+  norv::test::runTask(d().userNotifications->sendUserNotification(QStringLiteral("Posture"), QStringLiteral("Sit up")));
+  EXPECT_FALSE(panel->isVisible());
+  clock.advance(norv::shell::CountdownMakesWay::kBannerTime);
+  EXPECT_TRUE(panel->isVisible());
+  norv::test::runTask(d().deepWorkSessionsManager->stop());
 }
 
 // The settings document is read off the interface thread: until it is there the menu is

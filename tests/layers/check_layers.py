@@ -71,6 +71,7 @@ OFFERS = {
     "blocking": (
         "focus/website/FrontTabPasses.h",  # the allowances charge the front tabs the blocker reads
         "screens/blocking/DomainListView.h",  # a session's own lists edit like the global ones
+        "screens/blocking/WebsitesBlockerSettingsViewModel.h",  # ...and check their entries alike
         "screens/blocking/WebsiteCategoriesView.h",
         "screens/blocking/BlockedApplicationsSettingsView.h",
         "screens/blocking/BlockedApplicationsSettingsViewModel.h",

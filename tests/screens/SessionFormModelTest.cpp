@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include "screens/blocking/InstalledApplications.h"
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "screens/sessions/SessionFormats.h"
 #include "tests/screens/ScreenFakes.h"
@@ -74,47 +75,101 @@ TEST_F(Form, NewSessionShowsTheDefaultsAndNoRecordKeepsTheFormsOwn) {
   EXPECT_EQ(own.breakSettings.breakDurationInSeconds, 300);
 }
 
-TEST_F(Form, ValidationStopsAtTheFirstFailureInOrder) {
+TEST_F(Form, ValidationNamesTheFirstFieldAtFaultInTheFormsOrder) {
+  const QString noName = QStringLiteral("Please assign a name to your session.");
+  const QString noDay = QStringLiteral("Please select at least one day to schedule a session.");
+  const QString notADomain = WebsitesBlockerSettingsViewModel::entryError("not a domain");
+  ASSERT_FALSE(notADomain.isEmpty());
+  const core::Uuid badBlocked = core::Uuid::random(), badAllowed = core::Uuid::random();
   struct Case {
     std::string name;
     bool scheduled;
     std::set<std::int64_t> days;
-    std::optional<QString> error;
+    bool blocking;
+    std::vector<std::pair<core::Uuid, std::string>> blocked, allowed;
+    std::optional<SessionFormError> error;
   };
+  const auto domain = [](std::string value) { return std::pair{core::Uuid::random(), std::move(value)}; };
   const Case cases[] = {
-      {"", false, {}, QStringLiteral("Please assign a name to your session.")},
-      {"", true, {}, QStringLiteral("Please assign a name to your session.")},
-      {"Work", true, {}, QStringLiteral("Please select at least one day to schedule a session.")},
-      {"Work", true, {2}, std::nullopt},
-      {"Work", false, {}, std::nullopt},
-      {"   ", false, {}, std::nullopt},  // the store refuses it, not the form
+      {"", false, {}, false, {}, {}, SessionFormError{SessionFormField::name, noName, {}}},
+      {"", true, {}, true, {{badBlocked, "not a domain"}}, {}, SessionFormError{SessionFormField::name, noName, {}}},
+      {"Work", true, {}, true, {{badBlocked, "not a domain"}}, {}, SessionFormError{SessionFormField::days, noDay, {}}},
+      {"Work", true, {2}, false, {}, {}, std::nullopt},
+      {"Work", false, {}, false, {}, {}, std::nullopt},
+      {"   ", false, {}, false, {}, {}, std::nullopt},  // the store refuses it, not the form
+      // Blocked entries first, then allowed ones; blank rows and valid addresses pass.
+      {"Work",
+       false,
+       {},
+       true,
+       {domain(""), domain("news.example"), {badBlocked, "not a domain"}},
+       {{badAllowed, "also bad"}},
+       SessionFormError{SessionFormField::blockedDomain, notADomain, badBlocked}},
+      {"Work",
+       false,
+       {},
+       true,
+       {domain("https://video.example/shorts")},
+       {{badAllowed, "not a domain"}},
+       SessionFormError{SessionFormField::allowedDomain, notADomain, badAllowed}},
+      // With blocking off the lists are hidden and block nothing: they do not stop the save.
+      {"Work", false, {}, false, {{badBlocked, "not a domain"}}, {{badAllowed, "x"}}, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name + (c.scheduled ? " scheduled" : ""));
+    SCOPED_TRACE(c.name + (c.scheduled ? " scheduled" : "") + (c.blocking ? " blocking" : ""));
     saved.clear();
     auto model = form(core::DeepWorkSession::makeDefault());
+    int refusals = 0;
+    QObject::connect(model.get(), &SessionFormModel::saveRefused, [&] { ++refusals; });
     model->edit([&](SessionFormState& s) {
       s.name = c.name;
       s.scheduleSettings.isEnabled = c.scheduled;
       s.scheduleSettings.scheduledDays = c.days;
+      s.trafficSettings.isEnabled = c.blocking;
+      for (const auto& [id, value] : c.blocked) s.trafficSettings.domainsToBlock.emplace_back(id, value);
+      for (const auto& [id, value] : c.allowed) s.trafficSettings.domainsWhitelist.emplace_back(id, value);
     });
     model->submitSessionForm();
-    EXPECT_EQ(model->state().error.isEmpty() ? std::nullopt : std::optional(model->state().error), c.error);
+    EXPECT_EQ(model->state().error, c.error);
+    EXPECT_EQ(refusals, c.error ? 1 : 0);
     EXPECT_EQ(saved.size(), c.error ? 0u : 1u);
   }
 }
 
-TEST_F(Form, EditKeepsItsIdAndAFailedCheckKeepsTheBanner) {
+TEST_F(Form, AnErrorGoesOnlyOnceItsOwnFieldPasses) {
+  auto model = form(core::DeepWorkSession::makeDefault());
+  const core::Uuid entry = core::Uuid::random();
+  model->edit([&](SessionFormState& s) {
+    s.name = "Work";
+    s.trafficSettings.isEnabled = true;
+    s.trafficSettings.domainsToBlock.emplace_back(entry, "not a domain");
+    s.trafficSettings.domainsToBlock.emplace_back(core::Uuid::random(), "bad too");
+  });
+  model->submitSessionForm();
+  ASSERT_TRUE(model->state().error);
+  // Other edits, even one that breaks another field, leave it as it is.
+  model->edit([](SessionFormState& s) { s.name = ""; });
+  ASSERT_TRUE(model->state().error);
+  EXPECT_EQ(model->state().error->entry, entry);
+  // Mended, it goes, though the next row is still wrong: that one is told at the next save.
+  model->setDomainValue(DomainList::toBlock, entry, "news.example");
+  EXPECT_FALSE(model->state().error);
+  model->submitSessionForm();
+  ASSERT_TRUE(model->state().error);
+  EXPECT_EQ(model->state().error->field, SessionFormField::name);
+}
+
+TEST_F(Form, EditKeepsItsId) {
   const auto stored = test::namedSession("Stored");
   auto model = form(stored);
   model->edit([](SessionFormState& s) { s.name = ""; });
   model->submitSessionForm();
-  EXPECT_FALSE(model->state().error.isEmpty());
+  EXPECT_TRUE(model->state().error);
   model->edit([](SessionFormState& s) { s.name = "Renamed"; });
+  EXPECT_FALSE(model->state().error);
   model->submitSessionForm();
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].id(), stored.id());
-  EXPECT_FALSE(model->state().error.isEmpty());  // never cleared while the sheet shows
 }
 
 TEST_F(Form, PillsFollowTheFixedOrder) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include "core/time/ManualClock.h"
+#include "screens/blocking/DomainListView.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/sessions/ClockFace.h"
 #include "screens/sessions/DeepWorkSessionsSettingsView.h"
@@ -19,6 +20,7 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "ui/Form.h"
 #include "ui/SegmentedChoice.h"
 
 #include <QAbstractButton>
@@ -92,8 +94,9 @@ TEST_F(SessionsFlow, NewSessionIsCheckedThenStoredAndTheSheetCloses) {
   click(pane.addButton());
   ASSERT_NE(form(), nullptr);
   click(form()->saveButton());
-  EXPECT_TRUE(form()->banner()->isVisible());
-  EXPECT_EQ(form()->findChild<QLabel*>("error-message")->text(), "Please assign a name to your session.");
+  auto* name = form()->findChild<ui::FormField*>("session-name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->error(), "Please assign a name to your session.");
   EXPECT_TRUE(pane.sheet()->isVisible());
 
   QTest::keyClicks(nameField(), "  Writing  ");
@@ -136,6 +139,122 @@ TEST_F(SessionsFlow, SaveAndCancelStayInViewAtEveryScrollAndCancelStoresNothing)
   click(form()->cancelButton());
   EXPECT_TRUE(sheetClosed());
   EXPECT_TRUE(storedNames().empty());
+}
+
+// Where a refused save says why: under the field at fault, marked, scrolled into view from the
+// other end of the form, and ready to correct.
+TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
+  const core::Uuid badEntry = core::Uuid::random();
+  struct Case {
+    const char* what;
+    std::function<void(core::DeepWorkSession&)> setUp;
+    bool scrolledToBottom;  // where the user was when pressing Save
+    const char* field;      // what must show in view
+    std::function<QString(SessionFormView*)> shownError;
+    std::function<bool(SessionFormView*)> marked;
+  };
+  const auto dayMarks = [](SessionFormView* f) {
+    int marked = 0;
+    for (int day = 1; day <= 7; ++day)
+      marked += f->findChild<QWidget*>(QStringLiteral("day-%1").arg(day))->property("marked").toBool();
+    return marked == 7;
+  };
+  const Case cases[] = {
+      {"no name", [](core::DeepWorkSession& s) { s.name = ""; }, true, "Please assign a name to your session.",
+       [](SessionFormView* f) { return f->findChild<ui::FormField*>("session-name")->error().value_or(""); },
+       [](SessionFormView* f) { return f->findChild<ui::FormField*>("session-name")->error().has_value(); }},
+      {"no day", [](core::DeepWorkSession& s) { s.scheduleSettings.scheduledDays.clear(); }, true,
+       "Please select at least one day to schedule a session.",
+       [](SessionFormView* f) {
+         auto* label = f->findChild<QLabel*>("days-error");
+         return label->isVisibleTo(f) ? label->text() : QString();
+       },
+       dayMarks},
+      {"not a domain",
+       [&](core::DeepWorkSession& s) {
+         s.websiteBlockerSettings.domainsToBlock.emplace_back(badEntry, "not a domain");
+       },
+       false, "Please enter a valid domain (e.g., youtube.com) or URL.",
+       [&](SessionFormView* f) {
+         auto* label = f->findChild<DomainListView*>("domains-to-block")->errorLabel(badEntry);
+         return label->isVisibleTo(f) ? label->text() : QString();
+       },
+       [&](SessionFormView* f) {
+         return !f->findChild<DomainListView*>("domains-to-block")->field(badEntry)->accessibleDescription().isEmpty();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto session = test::namedSession("Work");
+    session.scheduleSettings = {true, {1, 2}, 9, 0, 17, 0};
+    session.breakSettings.isEnabled = session.postureMonitoringSettings.isEnabled = true;
+    session.websiteBlockerSettings.isEnabled = session.blockedApplicationsSettings.isEnabled = true;
+    c.setUp(session);
+    pane.show();
+    pane.showEditSheet(session);
+    ASSERT_NE(form(), nullptr);
+    pane.sheet()->resize(600, 560);  // shorter than the form: it scrolls
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollBar* bar = form()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(c.scrolledToBottom ? bar->maximum() : 0);
+    QWidget* viewport = form()->scrollArea()->viewport();
+
+    click(form()->saveButton());
+    ASSERT_FALSE(sheetClosed());
+    EXPECT_EQ(c.shownError(form()), c.field);
+    EXPECT_TRUE(c.marked(form()));
+    QWidget* field = form()->fieldAtFault();
+    ASSERT_NE(field, nullptr);
+    const QRect shown(field->mapTo(viewport, QPoint(0, 0)), field->size());
+    EXPECT_TRUE(shown.top() >= 0 && shown.bottom() < viewport->height())
+        << "field at " << shown.y() << ".." << shown.bottom() << ", viewport height " << viewport->height();
+    QWidget* focused = field->window()->focusWidget();
+    EXPECT_TRUE(focused == field || field->isAncestorOf(focused))
+        << (focused ? focused->objectName().toStdString() : "");
+    EXPECT_TRUE(storedNames().empty());
+    click(form()->cancelButton());
+    ASSERT_TRUE(sheetClosed());
+  }
+}
+
+// The form scrolls only up and down: whatever is switched on, no card is cut off at the right.
+TEST_F(SessionsFlow, TheSheetGrowsToTheRowsASectionShows) {
+  auto session = test::namedSession("Work");
+  session.breakSettings.isEnabled = false;
+  pane.show();
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  const auto cardsFit = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* viewport = form()->scrollArea()->viewport();
+    bool fit = true;
+    for (const auto* card : form()->findChildren<ui::FormCard*>())
+      if (card->isVisibleTo(form())) fit &= card->mapTo(viewport, QPoint(card->width(), 0)).x() <= viewport->width();
+    return fit;
+  };
+  EXPECT_TRUE(cardsFit());
+  form()->model().edit([](SessionFormState& s) { s.breakSettings.isEnabled = true; });  // the break modes appear
+  EXPECT_GE(pane.sheet()->width(), form()->leastWidth());
+  EXPECT_TRUE(cardsFit());
+}
+
+TEST_F(SessionsFlow, TheErrorLeavesItsFieldOnceMended) {
+  auto session = test::namedSession("Work");
+  session.scheduleSettings = {true, {}, 9, 0, 17, 0};
+  pane.show();
+  pane.showEditSheet(session);
+  ASSERT_NE(form(), nullptr);
+  click(form()->saveButton());
+  auto* daysError = form()->findChild<QLabel*>("days-error");
+  auto* monday = form()->findChild<QWidget*>("day-1");
+  EXPECT_TRUE(daysError->isVisibleTo(form()));
+  EXPECT_TRUE(monday->property("marked").toBool());
+  click(monday);
+  EXPECT_FALSE(daysError->isVisibleTo(form()));
+  EXPECT_FALSE(monday->property("marked").toBool());
+  click(form()->saveButton());
+  EXPECT_TRUE(sheetClosed());
 }
 
 TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels) {
@@ -353,15 +472,20 @@ TEST_P(SessionsScreens, Form) {
   BreakImageThumbnails thumbnails;
   SessionFormView form(session, [](const core::DeepWorkSession&) {},
                        {picker, picker, thumbnails, alerts, {{data}, {}}});
-  form.model().submitSessionForm();  // no name: the banner shows
-  form.resize(600, 800);
+  form.model().submitSessionForm();  // no name: the name field says so
+  // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
+  const int width = std::max(600, form.leastWidth());
+  form.resize(width, 800);
   form.setAttribute(Qt::WA_DontShowOnScreen);
   form.show();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const int height = form.scrollArea()->widget()->sizeHint().height();
-  shoot(form, "form_all_sections", {600, height});
+  shoot(form, "form_all_sections", {width, height});
+  QWidget* viewport = form.scrollArea()->viewport();
+  for (const auto* card : form.findChildren<ui::FormCard*>())
+    EXPECT_LE(card->mapTo(viewport, QPoint(card->width(), 0)).x(), viewport->width());
   // As the sheet opens on a 1366x768 screen: the footer stays at the top and at the bottom of the scroll.
-  const QSize sheet(600, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
+  const QSize sheet(width, SessionFormSheet::heightOn(QRect(0, 0, 1366, 768 - 32)));
   EXPECT_LE(sheet.height(), 768 - 32 - 60) << "room for the title bar on a small screen";
   shoot(form, "form_1366x768_top", sheet);
   form.scrollArea()->verticalScrollBar()->setValue(form.scrollArea()->verticalScrollBar()->maximum());

@@ -1,5 +1,6 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
+#include "breaks/posture/IPostureAvailability.h"
 #include "screens/breaks/BreakImageSelector.h"
 #include "screens/breaks/BreakImageThumbnail.h"
 #include "screens/breaks/BreaksSettingsView.h"
@@ -19,6 +20,7 @@
 #include "tests/screens/SettingsWindowFixture.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
+#include "ui/AppKitControls.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/Form.h"
@@ -279,6 +281,52 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::eyeReliever; });
   EXPECT_FALSE(breaks->imageRow()->selectButton()->isHidden());
   EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
+}
+
+// A camera that could not start, as the vision pipeline reports it.
+struct NoCamera : breaks::IPostureAvailability {
+  QString postureUnavailableReason() const override { return QStringLiteral("No camera was found."); }
+  QMetaObject::Connection onPostureAvailabilityChanged(QObject*, std::function<void()>) const override { return {}; }
+};
+
+TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraIsMissing) {
+  NoCamera noCamera;
+  struct Case {
+    const char* what;
+    bool switchedOn;
+    const breaks::IPostureAvailability* availability;
+    bool rowsUsable;
+  };
+  const Case cases[] = {
+      {"off", false, nullptr, false},
+      {"on", true, nullptr, true},
+      // The note asks for the reminder mode: its picker must answer.
+      {"on without a camera", true, &noCamera, true},
+      {"off without a camera", false, &noCamera, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fakes.state.editSettings([&](core::Settings& s) {
+      s.postureMonitoringSettings.isEnabled = c.switchedOn;
+      s.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
+    });
+    auto services = fakes.services();
+    services.postureAvailability = c.availability;
+    SettingsPanes own(services);
+    std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
+    auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->dependentRows().size(), 4);
+    for (QWidget* row : pane->dependentRows()) EXPECT_EQ(row->isEnabled(), c.rowsUsable);
+    EXPECT_EQ(pane->modePicker()->isEnabled(), c.rowsUsable);
+    EXPECT_EQ(pane->frequencyPicker()->isEnabled(), c.rowsUsable);
+    EXPECT_TRUE(pane->enableRow()->isEnabled());
+    // Switching it on from the pane wakes the rows at once.
+    if (!c.switchedOn) {
+      pane->enableRow()->control()->click();
+      EXPECT_TRUE(pane->modePicker()->isEnabled());
+    }
+  }
 }
 
 TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   waitForPixel(QPoint(8, topPanel + 8), [&](QColor c) { return c.rgb() == desktopColor.rgb(); });
   if (topPanel > 0) waitForPixel(QPoint(8, 4), [](QColor c) { return c.rgb() == kTopPanel.rgb(); });
 
-  QtScreenGeometryProvider screens;
+  QtScreenGeometryProvider screens{QString()};  // the top edge, whatever desktop runs the test
   CountdownPanel island(
       screens, [] { return text(QStringLiteral("24:59"), 13, QFont::DemiBold); },
       [] {

@@ -95,6 +95,33 @@ TEST(CameraHousingGeometry, HousingAndFallbackFramesOnFakeScreens) {
   EXPECT_EQ(countdownPanelFrame(housingScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
 }
 
+// Where the desktop's banners do not go: GNOME Shell's come down at the top centre.
+TEST(PanelEdge, TheBottomUnderGnomeShellTheTopElsewhere) {
+  const std::pair<const char*, PanelEdge> cases[] = {
+      {"GNOME", PanelEdge::bottom},
+      {"ubuntu:GNOME", PanelEdge::bottom},
+      {"GNOME-Classic:GNOME", PanelEdge::bottom},
+      {"gnome", PanelEdge::bottom},
+      {"KDE", PanelEdge::top},
+      {"XFCE", PanelEdge::top},
+      {"Budgie:GNOME", PanelEdge::top},
+      {"X-Cinnamon", PanelEdge::top},
+      {"", PanelEdge::top},
+      {"GNOME-Flashback", PanelEdge::top},
+  };
+  for (const auto& [desktop, edge] : cases) EXPECT_EQ(panelEdgeFor(QString::fromLatin1(desktop)), edge) << desktop;
+  // On the bottom edge the panel stands on the work area's bottom (above a bottom panel), margins above.
+  ScreenGeometry gnome = plainScreen(32);
+  gnome.panelEdge = PanelEdge::bottom;
+  EXPECT_EQ(countdownPanelFrame(gnome, QSizeF(200, 28)), QRectF(756 - 148, 982 - 76, 296, 76));
+  gnome.visibleFrame.setBottom(982 - 44);
+  EXPECT_EQ(countdownPanelFrame(gnome, QSizeF(200, 28)).bottom(), 982 - 44);
+  // A camera housing keeps it at the top.
+  ScreenGeometry housing = housingScreen();
+  housing.panelEdge = PanelEdge::bottom;
+  EXPECT_EQ(countdownPanelFrame(housing, QSizeF(332, 144)).top(), 0);
+}
+
 struct IslandFixture : ::testing::Test {
   FakeScreens screens;
   int panelsBuilt = 0;
@@ -286,6 +313,39 @@ TEST(CountdownPanelViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   EXPECT_LT(pixel(image, left + 7, 31).alpha(), 200);  // rounded bottom corner
   EXPECT_EQ(pixel(image, cx, 80).alpha(), 0);          // well below: nothing
   EXPECT_EQ(pixel(image, 10, 10).alpha(), 0);          // rest of the panel: nothing
+}
+
+TEST(CountdownPanelViewTest, OnTheBottomEdgeTheIslandStandsUpsideDownWithItsContentUpright) {
+  FakeScreens screens;
+  screens.list = {plainScreen(32)};
+  screens.list[0].panelEdge = PanelEdge::bottom;
+  CountdownPanel island(
+      screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); });
+  island.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(island.edge(), PanelEdge::bottom);
+  CountdownPanelView& view = panel->panelView();
+  // Room for the island expanded (332 x 112: no top panel to reach behind) above the work area's bottom.
+  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 112));
+  EXPECT_EQ(panel->geometry().bottom() + 1, 982);
+  const QRectF outline = view.islandRect();
+  EXPECT_EQ(outline.bottom(), view.height());
+  EXPECT_EQ(outline.height(), 28);
+  const QRect content = view.compactContent()->geometry();
+  EXPECT_TRUE(outline.contains(QRectF(content))) << content.y();
+
+  const QImage image = renderWidget(view);
+  saveForReview(image, QStringLiteral("countdown-panel-bottom-edge"));
+  const int cx = view.width() / 2, bottom = view.height() - 1, left = int(outline.left()) + 1;
+  EXPECT_EQ(pixel(image, cx, content.center().y()), QColor(Qt::white));  // the content, inside
+  EXPECT_EQ(pixel(image, cx, bottom - 2).rgb(), QColor(Qt::black).rgb());
+  EXPECT_GT(pixel(image, left + 5, bottom).alpha(), 200);              // the flare reaches out along the bottom
+  EXPECT_LT(pixel(image, left + 7, int(outline.top())).alpha(), 200);  // rounded corner on top
+  EXPECT_EQ(pixel(image, 10, bottom).alpha(), 0);                      // the rest: nothing
+  // It takes input over the island only: at the bottom of the window.
+  EXPECT_EQ(panel->mask().boundingRect().bottom(), bottom);
+  EXPECT_LE(panel->mask().boundingRect().height(), 29);
 }
 
 TEST(CountdownPanelViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -294,6 +295,24 @@ TEST_P(KitContrast, EveryElementReadsOnWhatIsBehindIt) {
       EXPECT_GE(m.ratio, m.minimum) << e.name << ": " << m.what << " in the " << norv::test::appearanceName(GetParam())
                                     << " look";
   }
+}
+
+// A disabled menu line (the tray's status line) is drawn once, in the disabled text colour:
+// Fusion's etched copy in the light colour doubles every letter on a dark menu.
+TEST_P(KitContrast, DisabledMenuTextIsNotEtched) {
+  const norv::test::KitAppearance look(GetParam());
+  QMenu menu;
+  menu.addAction(QStringLiteral("Breaks are off"))->setEnabled(false);
+  const QImage image =
+      norv::test::renderToPng(menu, std::string("contrast_disabled_menu_") + norv::test::appearanceName(GetParam()),
+                              menu.sizeHint(), menu.palette().color(QPalette::Window));
+  const QColor fill = menu.palette().color(QPalette::Window);
+  const QColor text = menu.palette().color(QPalette::Disabled, QPalette::Text);
+  const int lightest = std::max(fill.lightness(), text.lightness());
+  int brighter = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) brighter += image.pixelColor(x, y).lightness() > lightest + 24;
+  EXPECT_EQ(brighter, 0) << "pixels lighter than both the menu and its disabled text";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, KitContrast, ::testing::Values(Appearance::Light, Appearance::Dark),

@@ -69,6 +69,7 @@
 #include "shell/services/SystemStateManager.h"
 #include "shell/services/UserNotifications.h"
 #include "shell/services/WindowManager.h"
+#include "shell/views/CountdownMakesWay.h"
 #include "ui/CountdownPanel.h"
 #include "ui/ScreenGeometry.h"
 
@@ -188,6 +189,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // 16. The countdown panel, empty until a countdown fills it.
   auto& screens = store.make<ui::QtScreenGeometryProvider>();
   auto& countdownPanel = store.make<ui::CountdownPanel>(screens);
+  store.make<shell::CountdownMakesWay>(*d.userNotifications, countdownPanel, *d.timerFactory);
   // 17. The one camera, and the breaks' claim on it; model problems are told once. The
   // camera and the pose pipelines come from the vision module, loaded when a camera feature
   // first starts; it is shared because the pipelines are made on workers, which may finish

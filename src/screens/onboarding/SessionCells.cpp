@@ -168,7 +168,7 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
-  description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the top of the screen."), 12,
+  description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the edge of the screen."), 12,
                            QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
   arrow_ = new PictureView(QStringLiteral("hand-arrow-1"), PictureView::Mode::fit, 0, this);
   arrow_->resize(arrow_->sizeHint());
@@ -180,10 +180,14 @@ void CountdownPanelCell::resizeEvent(QResizeEvent* event) {
   const int inner = std::max(0, width() - 64);
   const int h = description_->heightForWidth(inner);
   description_->setGeometry(32, height() - 40 - h, inner, h);
-  // Beside the pill, pointing up at it; kept clear of the text below.
-  const QSize arrow = arrow_->sizeHint();
-  arrow_->setGeometry(width() / 2 + 42 - arrow.width() / 2, std::max(36, height() / 2 - arrow.height() / 2 - 10),
-                      arrow.width(), arrow.height());
+  // Beside the pill, pointing up at it; kept clear of the text below, smaller where the card is short.
+  constexpr int kBelowPill = 36, kAboveText = 4;
+  const int room = std::max(1, description_->y() - kAboveText - kBelowPill);
+  QSize arrow = arrow_->sizeHint();
+  if (arrow.height() > room) arrow = arrow.scaled(arrow.width(), room, Qt::KeepAspectRatio);
+  const int top = std::clamp(height() / 2 - arrow.height() / 2 - 10, kBelowPill,
+                             std::max(kBelowPill, description_->y() - kAboveText - arrow.height()));
+  arrow_->setGeometry(width() / 2 + 42 - arrow.width() / 2, top, arrow.width(), arrow.height());
 }
 
 SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color, const QString& title,

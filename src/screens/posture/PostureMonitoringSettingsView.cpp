@@ -38,7 +38,8 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
     mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
-  rows->addWidget(controlRow(QString(), QStringLiteral("Mode"), mode_));
+  auto* modeRow = controlRow(QString(), QStringLiteral("Mode"), mode_);
+  rows->addWidget(modeRow);
   description_ = descriptionLabel(QString());
   rows->addWidget(description_);
   frequency_ = popUp();
@@ -53,6 +54,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
   recalibrateRow_ = controlRow(QString(), QStringLiteral("Sit up straight, then choose Recalibrate"), recalibrate);
   rows->addWidget(recalibrateRow_);
+  dependents_ = {modeRow, description_, frequencyRow_, recalibrateRow_};
 
   // Linux asks no permission for notifications: the block says so only when no notification
   // service answers, and looks again on request.
@@ -107,6 +109,9 @@ void PostureMonitoringSettingsView::refresh() {
   frequencyRow_->setVisible(model_.showsFrequency());
   recalibrateRow_->setVisible(model_.showsRecalibrate());
   showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
+  // Switched off, its settings are kept, dimmed. Switched on without a camera they stay usable: the
+  // note above asks for the reminder mode. The notice about notifications is about the desktop.
+  for (QWidget* row : dependents_) row->setEnabled(model_.isSwitchedOn());
   // On this system "denied" means no notification service answered; before the answer, nothing.
   permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ == NotificationPermission::denied);
 }

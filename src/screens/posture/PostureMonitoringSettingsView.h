@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,9 @@ class PostureMonitoringSettingsView : public QWidget {
   QComboBox* modePicker() const { return mode_; }
   QComboBox* frequencyPicker() const { return frequency_; }
   QWidget* frequencyRow() const { return frequencyRow_; }
+  QWidget* recalibrateRow() const { return recalibrateRow_; }
+  // The rows that follow the switch: dimmed while it is off.
+  const QList<QWidget*>& dependentRows() const { return dependents_; }
   QWidget* permissionBlock() const { return permission_; }
   QAbstractButton* permissionButton() const { return permissionButton_; }
   NotificationPermission permission() const { return permissionStatus_; }
@@ -54,6 +58,7 @@ class PostureMonitoringSettingsView : public QWidget {
   QLabel* unavailable_ = nullptr;  // why the switch shows off
   QWidget* frequencyRow_ = nullptr;
   QWidget* recalibrateRow_ = nullptr;  // "Sit up straight, then choose Recalibrate"
+  QList<QWidget*> dependents_;
 
   QComboBox* frequency_ = nullptr;
   QWidget* permission_ = nullptr;

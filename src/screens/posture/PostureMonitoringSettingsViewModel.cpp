@@ -24,6 +24,10 @@ bool PostureMonitoringSettingsViewModel::isEnabled() const {
   return state_.settings().postureMonitoringSettings.isEnabled && unavailableNote().isEmpty();
 }
 
+bool PostureMonitoringSettingsViewModel::isSwitchedOn() const {
+  return state_.settings().postureMonitoringSettings.isEnabled;
+}
+
 QString PostureMonitoringSettingsViewModel::unavailableNote() const {
   const auto& settings = state_.settings().postureMonitoringSettings;
   if (!settings.isEnabled || settings.mode == core::PostureMonitoringMode::reminder || !availability_) return {};

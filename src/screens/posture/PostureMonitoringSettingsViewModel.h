@@ -50,6 +50,9 @@ class PostureMonitoringSettingsViewModel : public QObject {
   // The switch: on only while posture monitoring is switched on and can run (the reminders
   // need no camera; the other modes do).
   bool isEnabled() const;
+  // The user's choice, whether or not monitoring can run: what the pane's rows follow, so that
+  // a mode that needs no camera can still be chosen while the camera is missing.
+  bool isSwitchedOn() const;
   // Why the switch shows off although it was turned on; empty otherwise.
   QString unavailableNote() const;
   void setIsEnabled(bool enabled);

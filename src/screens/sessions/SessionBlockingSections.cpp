@@ -1,6 +1,7 @@
 #include "screens/blocking/BlockedApplicationsSettingsView.h"
 #include "screens/blocking/DomainListView.h"
 #include "screens/blocking/WebsiteCategoriesView.h"
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "screens/common/BoxedList.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/sessions/SessionFormModel.h"
@@ -23,7 +24,8 @@ QLabel* secondaryLabel() {
 }
 
 DomainListView* domainList(SessionFormModel& model, DomainList list, const QString& placeholder) {
-  auto* view = new DomainListView(placeholder);  // refuses control characters as typed
+  // Refuses control characters as typed; says what is not a domain once the row is left, as the pane does.
+  auto* view = new DomainListView(placeholder, &WebsitesBlockerSettingsViewModel::entryError);
   QObject::connect(view, &DomainListView::valueEdited, &model,
                    [&model, list](const core::Uuid& id, const QString& text) {
                      model.setDomainValue(list, id, text.toStdString());

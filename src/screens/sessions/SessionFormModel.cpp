@@ -3,6 +3,7 @@
 #include "core/domain/BlockingSettings.h"
 #include "screens/ScreenPorts.h"
 #include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
+#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "shell/services/AlertManager.h"
 
 #include <algorithm>
@@ -36,12 +37,43 @@ SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session
   return state;
 }
 
-std::optional<QString> validateForm(const SessionFormState& state) {
-  if (state.name.empty()) return QStringLiteral("Please assign a name to your session.");
+std::optional<SessionFormError> validateForm(const SessionFormState& state) {
+  if (state.name.empty())
+    return SessionFormError{SessionFormField::name, QStringLiteral("Please assign a name to your session."), {}};
   if (state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty())
-    return QStringLiteral("Please select at least one day to schedule a session.");
+    return SessionFormError{
+        SessionFormField::days, QStringLiteral("Please select at least one day to schedule a session."), {}};
+  if (!state.trafficSettings.isEnabled) return std::nullopt;
+  for (const auto& [field, entries] :
+       {std::pair{SessionFormField::blockedDomain, &state.trafficSettings.domainsToBlock},
+        std::pair{SessionFormField::allowedDomain, &state.trafficSettings.domainsWhitelist}})
+    for (const auto& entry : *entries)
+      if (const QString error = WebsitesBlockerSettingsViewModel::entryError(entry.value); !error.isEmpty())
+        return SessionFormError{field, error, entry.id()};
   return std::nullopt;
 }
+
+namespace {
+// Whether the field `error` names fails its own check still, whatever the others do.
+bool stillFails(const SessionFormState& state, const SessionFormError& error) {
+  switch (error.field) {
+    case SessionFormField::name:
+      return state.name.empty();
+    case SessionFormField::days:
+      return state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty();
+    case SessionFormField::blockedDomain:
+    case SessionFormField::allowedDomain: {
+      if (!state.trafficSettings.isEnabled) return false;
+      const auto& entries = error.field == SessionFormField::blockedDomain ? state.trafficSettings.domainsToBlock
+                                                                           : state.trafficSettings.domainsWhitelist;
+      const auto found =
+          std::find_if(entries.begin(), entries.end(), [&](const auto& d) { return d.id() == error.entry; });
+      return found != entries.end() && !WebsitesBlockerSettingsViewModel::entryError(found->value).isEmpty();
+    }
+  }
+  return false;
+}
+}  // namespace
 
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id) {
   return core::DeepWorkSession(id.value_or(core::Uuid::random()), trimmed(state.name),
@@ -88,12 +120,15 @@ SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session,
 
 void SessionFormModel::edit(const std::function<void(SessionFormState&)>& change) {
   change(state_);
+  if (state_.error && !stillFails(state_, *state_.error)) state_.error.reset();
   emit changed();
 }
 
 void SessionFormModel::submitSessionForm() {
-  if (const auto error = validateForm(state_)) {
-    edit([&](SessionFormState& s) { s.error = *error; });
+  if (auto error = validateForm(state_)) {
+    state_.error = std::move(error);
+    emit changed();
+    emit saveRefused();
     return;
   }
   const auto session = sessionOf(state_, session_ ? std::optional(session_->id()) : std::nullopt);

@@ -26,8 +26,18 @@ namespace norv::screens {
 
 class IApplicationPicker;
 
+// The field a refused save points at, and why.
+enum class SessionFormField { name, days, blockedDomain, allowedDomain };
+struct SessionFormError {
+  SessionFormField field;
+  QString message;
+  std::optional<core::Uuid> entry;  // the domain row at fault
+  bool operator==(const SessionFormError&) const = default;
+};
+
 struct SessionFormState {
-  QString error;
+  // Set by a refused save; gone once its field passes its check.
+  std::optional<SessionFormError> error;
   std::string name;
   std::int64_t durationHours = 1;
   std::int64_t durationMinutes = 0;
@@ -45,8 +55,9 @@ struct SessionFormState {
 // The state of a form showing `session` (loaded as the form does when shown).
 SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session);
 
-// The checks of "Save session", in order; the message of the first that fails.
-std::optional<QString> validateForm(const SessionFormState& state);
+// The checks of "Save session", in the form's order; the first that fails. The
+// domain lists count only while website blocking is on (else they are hidden).
+std::optional<SessionFormError> validateForm(const SessionFormState& state);
 // The record the form saves: the given id (else a new one), the name trimmed.
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id);
 
@@ -80,10 +91,11 @@ class SessionFormModel : public QObject {
                    shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
 
   const SessionFormState& state() const { return state_; }
-  // Applies `edit` to the state and tells the widgets.
+  // Applies `edit` to the state and tells the widgets; an error whose field
+  // now passes its check goes.
   void edit(const std::function<void(SessionFormState&)>& edit);
 
-  // "Save session": the banner's message on a failed check, else `onSave`.
+  // "Save session": the error of a failed check (and `saveRefused`), else `onSave`.
   void submitSessionForm();
 
   void toggleDay(int number);
@@ -110,6 +122,8 @@ class SessionFormModel : public QObject {
 
  signals:
   void changed();
+  // A save was refused: the form brings the field at fault into view.
+  void saveRefused();
 
  private:
   std::vector<core::WebsiteBlockerSettings::Domain>& domainsOf(SessionFormState& state, DomainList list);

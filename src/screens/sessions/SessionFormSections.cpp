@@ -56,6 +56,13 @@ class DayButton : public QAbstractButton {
     ui::pointingHandOnHover(this);
     setObjectName(QStringLiteral("day-%1").arg(day.number));
   }
+  // Ringed in the error colour while a save is refused for want of a day.
+  void setMarked(bool marked) {
+    if (marked == marked_) return;
+    marked_ = marked;
+    setProperty("marked", marked);  // for tests and style sheets
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -66,8 +73,8 @@ class DayButton : public QAbstractButton {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (hasFocus()) {
-      p.setPen(QPen(ui::foregroundColor(), 1.5));
+    if (hasFocus() || marked_) {
+      p.setPen(QPen(marked_ ? systemRed() : ui::foregroundColor(), 1.5));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -75,6 +82,9 @@ class DayButton : public QAbstractButton {
     p.setPen(isChecked() ? ui::readableOn(ui::primaryColor()) : ui::foregroundColor());
     p.drawText(rect(), Qt::AlignCenter, text());
   }
+
+ private:
+  bool marked_ = false;
 };
 
 QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start) {
@@ -151,6 +161,12 @@ QWidget* basicSection(SessionFormModel& model) {
                             &SessionFormModel::changed));
   name->setObjectName(QStringLiteral("session-name"));
   stack->addWidget(name);
+  follow(model, name, [&model, name] {
+    const auto& error = model.state().error;
+    const bool atFault = error && error->field == SessionFormField::name;
+    const auto shown = atFault ? std::optional(error->message) : std::nullopt;
+    if (name->error() != shown) name->setError(shown);
+  });
 
   auto* duration = new QWidget;
   auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
@@ -191,9 +207,8 @@ QWidget* basicSection(SessionFormModel& model) {
       {QStringLiteral("Repeat"), QStringLiteral("A new session starts right away when this one ends."), "repeat",
        &SessionFormState::isRepeating},
       {QStringLiteral("Show the countdown panel"),
-       QStringLiteral("Show the remaining session time in the countdown panel at the top of the screen during your "
-                      "work session."),
-       "island", &SessionFormState::showCountdownPanel},
+       QStringLiteral("Show the remaining session time in the countdown panel during your work session."), "island",
+       &SessionFormState::showCountdownPanel},
       {QStringLiteral("Block System Monitor"),
        QStringLiteral("System Monitor is blocked during the session, so it can\u2019t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
@@ -234,6 +249,7 @@ QWidget* scheduleSection(SessionFormModel& model) {
   stack->addWidget(descriptionLabel(QStringLiteral("The session starts by itself on the chosen days and times.")));
 
   auto* days = new QWidget;
+  days->setObjectName(QStringLiteral("schedule-days"));
   auto* daysStack = sectionColumn(days, int(ui::Padding::m));
   daysStack->addWidget(textLabel(QStringLiteral("Days"), 13));
   auto* dayRow = new QHBoxLayout;
@@ -248,6 +264,12 @@ QWidget* scheduleSection(SessionFormModel& model) {
   }
   dayRow->addStretch(1);
   daysStack->addLayout(dayRow);
+  days->setFocusProxy(buttons.front().first);
+  auto* daysError = textLabel({}, 12);
+  daysError->setObjectName(QStringLiteral("days-error"));
+  setTextColor(daysError, systemRed);
+  daysError->setWordWrap(true);
+  daysStack->addWidget(daysError);
   stack->addWidget(days);
 
   auto* times = new QHBoxLayout;
@@ -268,12 +290,19 @@ QWidget* scheduleSection(SessionFormModel& model) {
   warning->setObjectName(QStringLiteral("schedule-warning"));
   stack->addWidget(warning);
 
-  follow(model, rest, [&model, buttons, warning] {
+  follow(model, rest, [&model, buttons, warning, days, daysError] {
     const auto& s = model.state().scheduleSettings;
+    const auto& error = model.state().error;
+    const bool atFault = error && error->field == SessionFormField::days;
     for (const auto& [button, number] : buttons) {
       button->setChecked(s.scheduledDays.contains(number));
+      button->setMarked(atFault);
       button->update();
     }
+    const QString message = atFault ? error->message : QString();
+    if (daysError->text() != message) daysError->setText(message);
+    daysError->setVisible(atFault);
+    days->setAccessibleDescription(message);
     warning->setVisible(!scheduleEndsAfterStart(s));
   });
   auto* content = switchWithRest(

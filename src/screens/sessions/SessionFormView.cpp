@@ -1,17 +1,18 @@
 #include "screens/sessions/SessionFormView.h"
 
+#include "screens/blocking/DomainListView.h"
 #include "screens/common/PaneWidgets.h"
 #include "screens/sessions/SessionFormModel.h"
 #include "screens/sessions/SessionFormSections.h"
 #include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
-#include "ui/MessageViews.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,28 +52,13 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
   layers->addWidget(scroll_, 1);
   layers->addWidget(divider());
 
-  // The footer never scrolls: the reason a save was refused and the two ways out stay in view.
+  // The footer never scrolls: the two ways out stay in view. A refused save says why under the
+  // field at fault, which is brought into view.
   auto* footer = new QWidget;
   footer->setObjectName(QStringLiteral("form-footer"));
-  auto* footerStack = new QVBoxLayout(footer);
+  auto* buttons = new QHBoxLayout(footer);
   const int edge = int(ui::Padding::xl);
-  footerStack->setContentsMargins(edge, int(ui::Padding::m), edge, int(ui::Padding::m));
-  footerStack->setSpacing(int(ui::Padding::m));
-  auto* bannerText = new QWidget;
-  auto* bannerStack = new QVBoxLayout(bannerText);
-  bannerStack->setContentsMargins(0, 0, 0, 0);
-  bannerStack->setSpacing(2);
-  auto* bannerTitle = textLabel(QStringLiteral("The session can\u2019t be saved"), 13, QFont::Medium);
-  setTextColor(bannerTitle, warningTitleColor);
-  auto* bannerMessage = textLabel({}, 13);
-  bannerMessage->setWordWrap(true);
-  bannerMessage->setObjectName(QStringLiteral("error-message"));
-  bannerStack->addWidget(bannerTitle);
-  bannerStack->addWidget(bannerMessage);
-  banner_ = new ui::WarningView(bannerText);
-  banner_->setObjectName(QStringLiteral("error-banner"));
-  footerStack->addWidget(banner_);
-  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(edge, int(ui::Padding::m), edge, int(ui::Padding::m));
   buttons->setSpacing(int(ui::Padding::s));
   buttons->addStretch(1);
   cancel_ = new ui::SecondaryButton(QStringLiteral("Cancel"), [this] { emit cancelRequested(); });
@@ -81,19 +67,52 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
   save_->setObjectName(QStringLiteral("save-session"));
   buttons->addWidget(cancel_);
   buttons->addWidget(save_);
-  footerStack->addLayout(buttons);
   layers->addWidget(footer);
+  connect(model_, &SessionFormModel::saveRefused, this, &SessionFormView::revealError);
+}
 
-  const auto refresh = [this, bannerMessage] {
-    const QString& error = model_->state().error;
-    banner_->setVisible(!error.isEmpty());
-    if (bannerMessage->text() != error) bannerMessage->setText(error);
-  };
-  refresh();
-  connect(model_, &SessionFormModel::changed, this, refresh);
+DomainListView* SessionFormView::domainListAtFault() const {
+  const auto& error = model_->state().error;
+  if (!error || !error->entry) return nullptr;
+  const bool blocked = error->field == SessionFormField::blockedDomain;
+  return findChild<DomainListView*>(blocked ? QStringLiteral("domains-to-block") : QStringLiteral("whitelist"));
+}
+
+QWidget* SessionFormView::fieldAtFault() const {
+  const auto& error = model_->state().error;
+  if (!error) return nullptr;
+  switch (error->field) {
+    case SessionFormField::name:
+      return findChild<QWidget*>(QStringLiteral("session-name"));
+    case SessionFormField::days:
+      return findChild<QWidget*>(QStringLiteral("schedule-days"));
+    case SessionFormField::blockedDomain:
+    case SessionFormField::allowedDomain:
+      if (auto* list = domainListAtFault()) return list->field(*error->entry);
+  }
+  return nullptr;
+}
+
+void SessionFormView::revealError() {
+  QWidget* field = fieldAtFault();
+  if (!field) return;
+  // A domain row shows its error line only once left or revealed: show it, and scroll to the whole row.
+  QWidget* area = field;
+  if (auto* list = domainListAtFault())
+    if (QWidget* row = list->revealError(*model_->state().error->entry)) area = row;
+  // The sections may have just shown an error line: lay out before measuring.
+  scroll_->widget()->layout()->activate();
+  scroll_->ensureWidgetVisible(area, 0, int(ui::Padding::xl));
+  auto* text = qobject_cast<QLineEdit*>(field);
+  if (!text) text = field->findChild<QLineEdit*>();
+  (text ? static_cast<QWidget*>(text) : field)->setFocus(Qt::OtherFocusReason);
 }
 
 SessionFormView::~SessionFormView() = default;
+
+int SessionFormView::leastWidth() const {
+  return scroll_->widget()->minimumSizeHint().width() + scroll_->verticalScrollBar()->sizeHint().width();
+}
 
 SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
                                    std::function<bool(const core::DeepWorkSession&)> save,
@@ -114,7 +133,14 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
   connect(form_, &SessionFormView::cancelRequested, this, &QDialog::reject);
   layout->addWidget(form_);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  resize(600, screen ? heightOn(screen->availableGeometry()) : 720);
+  // Never narrower than its widest row (the break modes side by side).
+  const int least = form_->leastWidth();
+  setMinimumWidth(least);
+  resize(std::max(600, least), screen ? heightOn(screen->availableGeometry()) : 720);
+  // A section switched on shows its rows: the sheet grows to the widest of them.
+  connect(&form_->model(), &SessionFormModel::changed, this, [this] {
+    if (const int now = form_->leastWidth(); now != minimumWidth()) setMinimumWidth(now);
+  });
 }
 
 int SessionFormSheet::heightOn(const QRect& available) {

@@ -25,6 +25,7 @@ namespace norv::screens {
 class IApplicationPicker;
 class IImageFilePicker;
 class BreakImageThumbnails;
+class DomainListView;
 class SessionFormModel;
 
 // What the session form needs besides its record.
@@ -38,8 +39,9 @@ struct SessionFormServices {
 };
 
 // The six sections over the form's state, scrolling, above a fixed footer that
-// stays in view at every scroll: the banner of a refused save, "Cancel" and
-// "Save". It never stores or closes anything: `onSave` gets the finished
+// stays in view at every scroll: "Cancel" and "Save". A refused save says why
+// under the field at fault, marks it, scrolls it into view and focuses it. It
+// never stores or closes anything: `onSave` gets the finished
 // record, `cancelRequested` says the user gave up.
 class SessionFormView : public QWidget {
   Q_OBJECT
@@ -53,16 +55,20 @@ class SessionFormView : public QWidget {
   SessionFormModel& model() const { return *model_; }
   QAbstractButton* saveButton() const { return save_; }
   QAbstractButton* cancelButton() const { return cancel_; }
-  QWidget* banner() const { return banner_; }
   QScrollArea* scrollArea() const { return scroll_; }
+  // The width below which a row would be cut off: the form scrolls only up and down.
+  int leastWidth() const;
+  // The widget of the field the current error concerns; null without an error.
+  QWidget* fieldAtFault() const;
 
  signals:
   void cancelRequested();
 
  private:
+  void revealError();
+  DomainListView* domainListAtFault() const;
   SessionFormModel* model_;
   QScrollArea* scroll_;
-  QWidget* banner_;
   QAbstractButton* save_;
   QAbstractButton* cancel_;
 };

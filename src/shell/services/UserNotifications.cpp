@@ -4,6 +4,7 @@ namespace norv::shell {
 
 QCoro::Task<> UserNotifications::sendUserNotification(QString title, QString body) {
   co_await notifier_.send(std::move(title), std::move(body));
+  emit bannerShown();
 }
 
 QCoro::Task<bool> UserNotifications::requestNotificationAuthorization() {
