@@ -31,9 +31,9 @@
 #include "bench/Figures.h"
 #include "bench/ProcessMemory.h"
 #include "core/domain/SettingsCodec.h"
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "tests/support/FakeStatusNotifierHost.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
@@ -93,9 +93,9 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   QTemporaryDir home;
   {
     // A later launch: the onboarding is done, so the features start at once.
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home.path().toStdString());
-    norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
+    norv::core::SharedDefaults(options, std::string(norv::core::kAppGroupSuiteName))
         .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
   }
   if (idleSeconds > 0 || !settingsFile.isEmpty()) {

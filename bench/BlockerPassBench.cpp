@@ -14,11 +14,11 @@
 #include <fstream>
 #include <vector>
 
+#include "blocking/ProcessApplicationBlocker.h"
 #include "core/time/Clock.h"
 #include "core/time/QtTimerFactory.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
 
 using namespace std::chrono;
 

@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
 #include "core/domain/BlockList.h"
 #include "core/time/Clock.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/DnsFlushSteps.h"
+#include "linux/DnsFlushSteps.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ void run(int hours) {
   w.settings.breakSettings.isEnabled = true;
   w.settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
   w.writeSettings();
-  w.setDefault(norv::shell::UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(norv::shell::SharedDefaultsKey::hasCompletedOnboarding, true);
   w.start();
   std::printf("Coordinator, %d h of one-second ticks with breaks every hour\n", hours);
   std::printf("  start: %.1f MB resident\n", residentMegabytes());

@@ -12,9 +12,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include "bench/BenchSupport.h"
-#include "breaks/vision/ExerciseChain.h"
-#include "breaks/vision/MatFrames.h"
-#include "breaks/vision/OnnxModel.h"
+#include "vision/ExerciseChain.h"
+#include "vision/MatFrames.h"
+#include "vision/OnnxModel.h"
 
 using namespace norv;
 

@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "breaks/vision/ExerciseRules.h"
-#include "breaks/vision/ExerciseTracker.h"
-#include "breaks/vision/PostureRules.h"
-#include "breaks/vision/PostureScoring.h"
+#include "vision/ExerciseRules.h"
+#include "vision/ExerciseTracker.h"
+#include "vision/PostureRules.h"
+#include "vision/PostureScoring.h"
 
 using namespace norv::breaks;
 

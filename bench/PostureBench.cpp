@@ -31,14 +31,14 @@
 
 #include "bench/BenchSupport.h"
 #include "bench/ProcessMemory.h"
-#include "breaks/vision/FramePublisher.h"
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/MatFrames.h"
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/PostureChain.h"
-#include "breaks/vision/PostureRules.h"
-#include "breaks/vision/PostureScoring.h"
 #include "core/time/ManualClock.h"
+#include "vision/FramePublisher.h"
+#include "vision/KeypointModel.h"
+#include "vision/MatFrames.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureChain.h"
+#include "vision/PostureRules.h"
+#include "vision/PostureScoring.h"
 
 using namespace norv;
 

@@ -22,7 +22,7 @@
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/time/ManualClock.h"
-#include "focus/sessions/DeepWorkSessionScheduler.h"
+#include "sessions/DeepWorkSessionScheduler.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFeatures.h"

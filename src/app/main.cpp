@@ -15,7 +15,7 @@
 #include "app/root/InstanceLock.h"
 #include "app/root/SignalBridge.h"
 #include "core/instance/AppInstanceLock.h"
-#include "shell/services/AppLog.h"
+#include "shell/AppLog.h"
 #include "ui/KitStyle.h"
 #include "ui/PlatformChoice.h"
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       QCoreApplication::quit();
     }
   });
-  QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
+  QTimer::singleShot(0, &delegate, [&delegate] { delegate.finishLaunching(); });
   const int status = QApplication::exec();
   qCInfo(lcNorvApp) << "Norv quits";
   return status;

@@ -1,7 +1,7 @@
 #include "daemon/ApplicationBlocker.h"
 
 #include "daemon/support/Log.h"
-#include "platform/Processes.h"
+#include "ports/Processes.h"
 
 namespace norv::daemon {
 

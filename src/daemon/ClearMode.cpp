@@ -1,11 +1,11 @@
 #include "daemon/ClearMode.h"
 
-#include "core/ipc/DaemonLinkClient.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
+#include "daemonlink/DaemonLinkClient.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

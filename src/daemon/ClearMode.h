@@ -1,7 +1,7 @@
 #pragma once
 
 #include "daemon/support/RootPaths.h"
-#include "platform/CommandRunner.h"
+#include "ports/CommandRunner.h"
 
 namespace norv::daemon {
 

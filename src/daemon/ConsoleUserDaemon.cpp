@@ -3,18 +3,18 @@
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/Daemon.h"
 #include "daemon/RootHostsResolver.h"
-#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/SharedDefaultsMonitor.h"
 #include "daemon/WebsiteBlockingSystem.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
-#include "platform/linux/BrowserCacheClearing.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
+#include "linux/BrowserCacheClearing.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
 
 #include <unistd.h>
 
@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* kShutdownProgram = "/sbin/shutdown";
 
-core::UserDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const core::IClock& clock,
-                                          const std::atomic<bool>& leaving) {
-  core::UserDefaultsOptions options;
+core::SharedDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const core::IClock& clock,
+                                            const std::atomic<bool>& leaving) {
+  core::SharedDefaultsOptions options;
   options.giveUp = &leaving;
   options.file = files.defaultsFile;
   options.requiredOwner = files.user.uid;
@@ -53,7 +53,7 @@ struct ConsoleUserDaemon::Parts {
   Parts(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
         const core::IClock& clock, SerialWorker& processWorker)
       // The user's own files: never through a symlink, only when they own them.
-      : userDefaults(defaultsOptions(files, clock, leaving)),
+      : sharedDefaults(defaultsOptions(files, clock, leaving)),
         diskStorage(
             core::DiskStorageOptions{.requiredOwner = files.user.uid, .maxFileBytes = core::kMaxSettingsFileBytes}),
         settingsRepository(diskStorage, files.settingsFile),
@@ -66,13 +66,13 @@ struct ConsoleUserDaemon::Parts {
                     platform::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
                     platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()}),
         applicationBlocker(worker, processes, identities, files.user.uid, ::getpid(), {}),
-        userDefaultsMonitor(userDefaults),
-        daemon(DaemonServices{userDefaults, loadSettingsUseCase, userDefaultsMonitor, websites.manager(),
+        sharedDefaultsMonitor(sharedDefaults),
+        daemon(DaemonServices{sharedDefaults, loadSettingsUseCase, sharedDefaultsMonitor, websites.manager(),
                               applicationBlocker, worker, commands, clock, root.resolve(kShutdownProgram)}) {}
 
   // Set before the worker stops: a task waiting for the user's lock ends at once.
   std::atomic<bool> leaving{false};
-  core::UserDefaults userDefaults;
+  core::SharedDefaults sharedDefaults;
   core::DiskStorage diskStorage;
   core::SettingsRepository settingsRepository;
   core::LoadSettingsUseCase loadSettingsUseCase;
@@ -82,7 +82,7 @@ struct ConsoleUserDaemon::Parts {
   platform::LinuxProcessTable processes;
   platform::LinuxAppIdentityResolver identities;
   ApplicationBlocker applicationBlocker;
-  UserDefaultsMonitor userDefaultsMonitor;
+  SharedDefaultsMonitor sharedDefaultsMonitor;
   Daemon daemon;
 };
 
@@ -95,7 +95,7 @@ ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFil
   // a process of theirs may hold, and the main thread must keep answering.
   parts_->worker.post([parts = parts_] {
     parts->websites.hostsBlocker().removeStaleTemporaryFiles();
-    if (const auto removed = parts->userDefaults.removeStaleTemporaryFiles())
+    if (const auto removed = parts->sharedDefaults.removeStaleTemporaryFiles())
       qCInfo(daemonLog, "Removed %zu temporary files of the shared defaults left by interrupted writes.", removed);
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "daemon/ConsoleUser.h"
 #include "daemon/support/RootPaths.h"
+#include "ports/ConsoleUser.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -2,18 +2,18 @@
 
 #include "core/domain/Settings.h"
 #include "core/fs/AtomicFile.h"
-#include "core/ipc/DaemonLinkMessage.h"
 #include "core/logging/LogText.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
-#include "daemon/UserDefaultsMonitor.h"
+#include "daemon/SharedDefaultsMonitor.h"
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/support/Log.h"
 #include "daemon/support/SerialWorker.h"
-#include "platform/CommandRunner.h"
+#include "daemonlink/DaemonLinkMessage.h"
+#include "ports/CommandRunner.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,7 +93,7 @@ bool Daemon::endsEnforcedSession(bool lookAhead) {
     handleSessionStop();
     return true;
   }
-  if (!services_.userDefaults.string(keys::kSessionId)) {
+  if (!services_.sharedDefaults.string(keys::kSessionId)) {
     qCInfo(daemonLog, "The keys of session %s were removed; lifting its block.", enforced_->id.c_str());
     handleSessionStop();
     return true;
@@ -120,10 +120,10 @@ void Daemon::didReceiveMessage(const std::string& data) {
   try {
     message = ipc::decodeDaemonLinkMessage(data);
   } catch (const std::exception&) {
-    qCCritical(daemonLog, "Failed to decode XPCMessage.");
+    qCCritical(daemonLog, "Failed to decode the daemon link message.");
     return;
   }
-  qCInfo(daemonLog, "XPC message received.");
+  qCInfo(daemonLog, "Daemon link message received.");
   switch (message.kind) {
     case DaemonLinkMessageKind::deepWorkSessionHasStarted:
       services_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
@@ -218,12 +218,12 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   // The end stored by the app stands; one reckoned from now serves only when none is known.
   const std::string endFromNow =
       core::iso8601String(sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0)));
-  const auto restored = services_.userDefaultsMonitor.adopt(id->toString(), endFromNow);
+  const auto restored = services_.sharedDefaultsMonitor.adopt(id->toString(), endFromNow);
   if (restored.sessionId)
-    keysWrittenBackFor_ = services_.userDefaultsMonitor.sessionId();
+    keysWrittenBackFor_ = services_.sharedDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
-  const auto end = core::fromISO8601String(services_.userDefaultsMonitor.sessionExpiresAt().value_or(endFromNow));
+  const auto end = core::fromISO8601String(services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow));
   enforced_ = Enforced{id->toString(), end.value_or(services_.clock.wallNow()), ++enforcements_};
 
   // Straight from the block in force to the session's, in one write: never a
@@ -248,7 +248,7 @@ void Daemon::handleSessionStop() {
   qCInfo(daemonLog, "Handling deep work session stop...");
   enforced_.reset();
   noteKeysActedOn();
-  services_.userDefaultsMonitor.stop();
+  services_.sharedDefaultsMonitor.stop();
   // Read once, up front: the standalone block, when there is one, replaces the
   // session's in one write, so the sites both hold are never let through. Only
   // without one (or without readable settings) does the session's block come out.
@@ -260,7 +260,7 @@ void Daemon::handleSessionStop() {
   if (keysWrittenBackFor_) {
     // Keys this daemon put back after the app had already taken them out
     // would block every later session start in the app.
-    if (services_.userDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
+    if (services_.sharedDefaults.string(keys::kSessionId) == keysWrittenBackFor_) deleteSession();
     keysWrittenBackFor_.reset();
   }
   qCInfo(daemonLog, "Launching the standalones services...");
@@ -277,8 +277,8 @@ void Daemon::handleBreakStart() {
 }
 
 bool Daemon::restoreSession() {
-  const auto storedId = services_.userDefaults.string(keys::kSessionId);
-  const auto storedExpiry = services_.userDefaults.string(keys::kSessionExpiresAt);
+  const auto storedId = services_.sharedDefaults.string(keys::kSessionId);
+  const auto storedExpiry = services_.sharedDefaults.string(keys::kSessionExpiresAt);
   if (!storedId || !storedExpiry) return false;
   const auto id = core::Uuid::fromString(*storedId);
   const auto expiry = core::fromISO8601String(*storedExpiry);
@@ -295,10 +295,10 @@ bool Daemon::restoreSession() {
 
 void Daemon::deleteSession() {
   qCInfo(daemonLog, "Deleting session...");
-  services_.userDefaults.removeObject(keys::kSessionId);
-  services_.userDefaults.removeObject(keys::kSessionExpiresAt);
+  services_.sharedDefaults.removeObject(keys::kSessionId);
+  services_.sharedDefaults.removeObject(keys::kSessionExpiresAt);
   // A write that failed was logged on its own; it must not be followed by a success.
-  if (sessionKeyIsStored() || services_.userDefaults.string(keys::kSessionExpiresAt)) {
+  if (sessionKeyIsStored() || services_.sharedDefaults.string(keys::kSessionExpiresAt)) {
     qCCritical(daemonLog, "The session keys could not be deleted; they stay in the shared defaults.");
     return;
   }
@@ -328,14 +328,14 @@ std::optional<core::Settings> Daemon::loadSettingsQuietly() {
 }
 
 std::optional<std::pair<std::string, std::string>> Daemon::storedKeys() const {
-  auto id = services_.userDefaults.string(keys::kSessionId);
-  auto end = services_.userDefaults.string(keys::kSessionExpiresAt);
+  auto id = services_.sharedDefaults.string(keys::kSessionId);
+  auto end = services_.sharedDefaults.string(keys::kSessionExpiresAt);
   if (!id || !end) return std::nullopt;
   return std::make_pair(std::move(*id), std::move(*end));
 }
 
 void Daemon::noteKeysActedOn() { keysActedOn_ = storedKeys(); }
 
-bool Daemon::sessionKeyIsStored() const { return services_.userDefaults.string(keys::kSessionId).has_value(); }
+bool Daemon::sessionKeyIsStored() const { return services_.sharedDefaults.string(keys::kSessionId).has_value(); }
 
 }  // namespace norv::daemon

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/Clock.h"
 #include "core/utils/Iso8601.h"
 #include "daemon/blocking/WebsiteBlocking.h"
+#include "daemonlink/DaemonLinkServer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace norv::core {
-class IUserDefaults;
+class ISharedDefaults;
 class ILoadSettingsUseCase;
 struct Settings;
 struct WebsiteBlockerSettings;
@@ -30,15 +30,15 @@ namespace norv::daemon {
 
 class ApplicationBlocker;
 class ISerialWorker;
-class UserDefaultsMonitor;
+class SharedDefaultsMonitor;
 
 // The services the Daemon works with. Owns nothing; the composition root
 // builds them and keeps them alive longer than the Daemon and the worker's tasks.
 struct DaemonServices {
-  core::IUserDefaults& userDefaults;
+  core::ISharedDefaults& sharedDefaults;
   // Reads the console user's settings afresh; throws when it cannot.
   core::ILoadSettingsUseCase& loadSettingsUseCase;
-  UserDefaultsMonitor& userDefaultsMonitor;
+  SharedDefaultsMonitor& sharedDefaultsMonitor;
   IWebsiteBlocking& websites;
   ApplicationBlocker& applicationBlocker;
   ISerialWorker& worker;

@@ -1,10 +1,8 @@
 #include "daemon/DaemonProcess.h"
 
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 #include "daemon/ClearMode.h"
-#include "daemon/ConsoleUser.h"
 #include "daemon/ConsoleUserDaemon.h"
 #include "daemon/ConsoleUserFiles.h"
 #include "daemon/Daemon.h"
@@ -13,7 +11,9 @@
 #include "daemon/support/RootPaths.h"
 #include "daemon/support/SerialWorker.h"
 #include "daemon/support/SignalWatcher.h"
-#include "platform/linux/ProcessCommandRunner.h"
+#include "daemonlink/DaemonLinkServer.h"
+#include "linux/ProcessCommandRunner.h"
+#include "ports/ConsoleUser.h"
 
 #include <QCoreApplication>
 

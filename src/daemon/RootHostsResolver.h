@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HostResolver.h"
+#include "ports/HostResolver.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
 #include "daemon/WebsiteBlockingSystem.h"
 
 #include "daemon/support/RootPaths.h"
-#include "platform/linux/BrowserCacheClearing.h"
-#include "platform/linux/DnsHostResolver.h"
-#include "platform/linux/HostsFileIntegrityMonitor.h"
-#include "platform/linux/LinuxDnsCacheFlusher.h"
-#include "platform/linux/NftablesPacketFilter.h"
+#include "linux/BrowserCacheClearing.h"
+#include "linux/DnsHostResolver.h"
+#include "linux/HostsFileIntegrityMonitor.h"
+#include "linux/LinuxDnsCacheFlusher.h"
+#include "linux/NftablesPacketFilter.h"
 
 namespace norv::daemon {
 

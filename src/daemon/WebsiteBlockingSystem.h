@@ -5,9 +5,9 @@
 
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/RootPaths.h"
-#include "platform/CommandRunner.h"
-#include "platform/FileChangeMonitor.h"
-#include "platform/HostResolver.h"
+#include "ports/CommandRunner.h"
+#include "ports/FileChangeMonitor.h"
+#include "ports/HostResolver.h"
 
 namespace norv::platform {
 class BrowserCacheClearing;

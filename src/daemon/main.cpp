@@ -1,6 +1,6 @@
 #include "daemon/DaemonProcess.h"
-#include "daemon/linux/LogindConsoleUserWatch.h"
 #include "daemon/support/SignalWatcher.h"
+#include "linux/LogindConsoleUserWatch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

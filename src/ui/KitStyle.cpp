@@ -1,8 +1,8 @@
 #include "ui/KitStyle.h"
 
 #include "ui/DesignTokens.h"
-#include "ui/FocusRing.h"
-#include "ui/Input.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/controls/Input.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

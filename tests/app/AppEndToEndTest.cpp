@@ -6,7 +6,7 @@
 
 #include "core/instance/AppInstanceLock.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/NorvAppUnderTest.h"
 
@@ -21,10 +21,10 @@ class AppEndToEnd : public norv::test::NorvAppUnderTest {
   }
 
   QProcess& launch() { return NorvAppUnderTest::launch(home, home / "daemon.sock"); }
-  norv::core::UserDefaults sharedDefaults() {
-    norv::core::UserDefaultsOptions options;
+  norv::core::SharedDefaults sharedDefaults() {
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    return norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName));
+    return norv::core::SharedDefaults(options, std::string(norv::core::kAppGroupSuiteName));
   }
   // A later launch: the onboarding is done, so the features start at once.
   void onboardingDone() { sharedDefaults().set(norv::core::defaults_keys::kHasCompletedOnboarding, true); }
@@ -36,9 +36,9 @@ class AppEndToEnd : public norv::test::NorvAppUnderTest {
 TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   // A later launch: the onboarding is done, so the features start at once.
   {
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName))
+    norv::core::SharedDefaults(options, std::string(norv::core::kAppGroupSuiteName))
         .set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
   }
   startHost();

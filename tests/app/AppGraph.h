@@ -20,10 +20,10 @@
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/domain/SettingsCodec.h"
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeSystemd.h"
@@ -47,9 +47,9 @@ struct RecordingDaemon final : norv::ipc::IDaemonLinkServerDelegate {
 class AppGraph : public ::testing::Test {
  protected:
   AppGraph() {
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
+    norv::core::SharedDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
     defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
     defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
     // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
@@ -76,7 +76,7 @@ class AppGraph : public ::testing::Test {
   }
   // Built and launched: the coordinator has started the features and the menu is full.
   norv::app::AppDelegate& launch() {
-    build().applicationDidFinishLaunching();
+    build().finishLaunching();
     EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
         [&] { return app->statusBar()->menu().actions().contains(app->statusBar()->startSessionMenuItem()); }));
     return *app;

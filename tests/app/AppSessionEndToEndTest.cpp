@@ -36,10 +36,10 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
 
   std::filesystem::path settingsFile() const { return norv::core::Constants::settingsFile(home); }
   bool blocks(const std::string& domain) const { return root.hosts().find("0.0.0.0\t" + domain) != std::string::npos; }
-  norv::core::UserDefaults sharedDefaults() const {
-    norv::core::UserDefaultsOptions options;
+  norv::core::SharedDefaults sharedDefaults() const {
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    return norv::core::UserDefaults(options, std::string(norv::core::kAppGroupSuiteName));
+    return norv::core::SharedDefaults(options, std::string(norv::core::kAppGroupSuiteName));
   }
   std::string everything(QProcess& app) {
     return root.hosts() + "\n--- app:\n" + logs[&app].toStdString() + "\n--- daemon:\n" + root.log();

@@ -11,10 +11,10 @@
 
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
-#include "platform/linux/XdgAutostartLoginItem.h"
-#include "screens/general/GeneralSettingsView.h"
-#include "screens/settings/SettingsView.h"
-#include "shell/daemon/IDaemonManager.h"
+#include "daemonlink/IDaemonManager.h"
+#include "linux/XdgAutostartLoginItem.h"
+#include "settings/views/GeneralSettingsView.h"
+#include "settings/views/SettingsView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/InProcessApp.h"
@@ -80,7 +80,7 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     environment.systemBus = systemBus.connect("app");
     environment.appPath = c.appPath;
     norv::app::AppDelegate app(environment);
-    app.applicationDidFinishLaunching();
+    app.finishLaunching();
     ASSERT_TRUE(
         norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager->isDaemonEnabled(); }));
 

@@ -4,7 +4,7 @@
 
 #include "app/root/Assembly.h"
 #include "app/root/Dependencies.h"
-#include "platform/BrowserControl.h"
+#include "ports/BrowserControl.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/TestEnvironment.h"

@@ -17,49 +17,44 @@
 #include <memory>
 #include <set>
 
-#include "app/coordinator/AppViewModel.h"
+#include "allowances/WebsiteAllowanceManager.h"
+#include "app/coordinator/AppCoordinator.h"
 #include "app/coordinator/InForceController.h"
-#include "app/daemon/DaemonManager.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/CameraErrors.h"
-#include "breaks/camera/ModuleCameraSource.h"
-#include "breaks/manager/BreakManager.h"
-#include "breaks/overlay/BreakOverlayContents.h"
-#include "breaks/posture/PostureAlertManager.h"
-#include "breaks/posture/PostureManager.h"
-#include "breaks/posture/PostureMonitoringVideoProcessing.h"
-#include "breaks/posture/PostureReminderManager.h"
-#include "breaks/reminder/BreakReminderView.h"
-#include "breaks/schedule/BreakScheduler.h"
-#include "breaks/vision/MatFrames.h"
-#include "breaks/vision/PostureChain.h"
+#include "blocking/BlockedSites.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
+#include "blocking/ProcessApplicationBlocker.h"
+#include "blocking/WebsiteBlocker.h"
+#include "breaks/BreakManager.h"
+#include "breaks/BreakScheduler.h"
+#include "breaks/views/BreakOverlayContents.h"
+#include "breaks/views/BreakReminderView.h"
 #include "core/domain/SettingsCodec.h"
-#include "core/ipc/DaemonLinkClient.h"
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/curfew/CurfewManager.h"
-#include "focus/sessions/DeepWorkSessionScheduler.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
-#include "focus/website/BlockedSites.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/PrivateWindowNotice.h"
-#include "focus/website/WebsiteBlocker.h"
-#include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/ExtensionBrowserControl.h"
-#include "screens/settings/SettingsView.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/UserNotifications.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
-#include "shell/views/CountdownMakesWay.h"
+#include "curfew/CurfewManager.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonLinkServer.h"
+#include "daemonlink/DaemonManager.h"
+#include "linux/DBusUserNotifier.h"
+#include "linux/ExtensionBrowserControl.h"
+#include "posture/PostureAlertManager.h"
+#include "posture/PostureManager.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
+#include "posture/PostureReminderManager.h"
+#include "sessions/DeepWorkSessionScheduler.h"
+#include "sessions/DeepWorkSessionsManager.h"
+#include "settings/views/SettingsView.h"
+#include "shell/AlertManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
+#include "shell/countdown/CountdownMakesWay.h"
 #include "tests/app/AppGraph.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -71,8 +66,13 @@
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
-#include "ui/AlertDialog.h"
-#include "ui/CountdownPanelView.h"
+#include "ui/controls/AlertDialog.h"
+#include "ui/panel/CountdownPanelView.h"
+#include "vision/MatFrames.h"
+#include "vision/PostureChain.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraErrors.h"
+#include "vision/camera/ModuleCameraSource.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
       {"timerFactory", deps.timerFactory},
       {"appState", deps.appState},
       {"settingsStore", deps.settingsStore},
-      {"userDefaults", deps.userDefaults},
+      {"sharedDefaults", deps.sharedDefaults},
       {"httpClient", deps.httpClient},
       {"manageDeepWorkSessionsUseCase", deps.manageDeepWorkSessionsUseCase},
       {"tokensRepository", deps.tokensRepository},
@@ -153,7 +153,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   const std::pair<const char*, std::size_t> ones[] = {
       {"settings store", objects.count<norv::core::SettingsStore>()},
       {"app state", objects.count<norv::core::AppState>()},
-      {"shared defaults", objects.count<norv::core::UserDefaults>()},
+      {"shared defaults", objects.count<norv::core::SharedDefaults>()},
       {"window registry", objects.count<norv::shell::WindowManager>()},
       {"break schedule", objects.count<norv::breaks::BreakScheduler>()},
       {"camera", objects.count<norv::breaks::SharedCamera>()},
@@ -403,7 +403,7 @@ TEST_F(Composition, UntilTheDocumentIsReadTheMenuIsShortAndTheSettingsWindowWait
         {norv::core::Uuid::random(), "site" + std::to_string(i) + ".example"});
   writeSettings(settings);
   const std::string onDisk = norv::test::readFile(norv::core::Constants::settingsFile(home));
-  build().applicationDidFinishLaunching();
+  build().finishLaunching();
   // Back from the launch: the document arrives through the event loop, not before.
   auto* bar = app->statusBar();
   EXPECT_FALSE(bar->menu().actions().contains(bar->startSessionMenuItem()));

@@ -27,7 +27,7 @@ std::vector<fs::path> filesStartingWith(const fs::path& folder, const std::strin
 TEST(CoordinatorFiles, ALaunchRemovesWhatInterruptedWritesLeftAndNothingElse) {
   World w;
   w.writeSettings();
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   // What a kill -9 in the middle of each write leaves, and files that only look alike.
   // (A temporary file is the file's name behind a dot: "..settings.json.tmp-" for the hidden settings file.)
   const std::vector<std::string> leftovers = {"..settings.json.tmp-a1b2c3d4", ".defaults.json.tmp-zz00zz00"};
@@ -60,7 +60,7 @@ TEST(CoordinatorFiles, AnUnreadableSharedDefaultsFileIsKeptAsideWholeAndTheUserT
   EXPECT_TRUE(w.has("onboarding shown"));
 
   // The next launch finds a sound file and says nothing more.
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   w.coordinator.reset();
   w.start();
   EXPECT_EQ(w.alerts.shown().size(), 1u);
@@ -71,7 +71,7 @@ TEST(CoordinatorFiles, AnUnreadableSharedDefaultsFileIsKeptAsideWholeAndTheUserT
 // took 11 s before the menu showed) and ran settings the daemon refused.
 TEST(CoordinatorFiles, ASettingsFileOneByteOverTheLimitIsKeptAsideUnreadAndTheUserTold) {
   World w;
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   norv::test::writeFile(w.settingsFile, "{");
   // Sparse: one byte over the limit, read by nobody.
   ASSERT_EQ(::truncate(w.settingsFile.c_str(), off_t(norv::core::kMaxSettingsFileBytes) + 1), 0);
@@ -95,7 +95,7 @@ TEST(CoordinatorFiles, AnUnreadableSettingsFileIsRenamedAsideNeverCopied) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     World w;
-    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+    w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
     const fs::path elsewhere = norv::test::makeTempDir("elsewhere") / "target.json";
     if (c.link) {
       norv::test::writeFile(elsewhere, "{\"not\": \"the settings\"}");
@@ -137,7 +137,7 @@ TEST(CoordinatorFiles, WhatTheSettingsFileNeededMendingIsLoggedAndSaved) {
   w.settings.deepWorkSessions = {first, second};
   w.settings.breakSettings.intervalBetweenBreaksInSeconds = 0;
   w.writeSettings();
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   norv::test::QtLogCapture log("com.brindlelabs.norv.app");
   w.start();
   EXPECT_TRUE(log.contains(QStringLiteral("The settings file was mended: sessions: the id")));

@@ -29,7 +29,7 @@ norv::core::Settings documentOnDisk() {
 void laterLaunch(World& w, const norv::core::Settings& settings) {
   w.settings = settings;
   w.writeSettings();
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
 }
 
 TEST(CoordinatorLoad, NothingStartsOrIsWrittenUntilTheDocumentArrivesThenTheStartIsTheUsualOne) {
@@ -104,7 +104,7 @@ TEST(CoordinatorLoad, APostureChangeIsAppliedAlsoAfterALaunchOnTheDefaults) {
   for (const char* file : {"", "{\"damaged"}) {
     SCOPED_TRACE(*file ? "an unreadable file" : "no file");
     World w;
-    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+    w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
     if (*file) norv::test::writeFile(w.settingsFile, file);
     w.start();
     w.log.clear();

@@ -15,7 +15,7 @@ struct Running : ::testing::Test {
     w.settings.breakSettings.isEnabled = true;
     w.settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
     w.writeSettings();
-    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+    w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
     w.start();
     w.log.clear();
   }
@@ -126,7 +126,7 @@ TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {
   for (auto [event, locked] :
        {std::pair{E::didLock, true}, {E::didUnlock, false}, {E::willSleep, true}, {E::didWake, false}}) {
     w.systemEvents.send(event);
-    EXPECT_EQ(w.state.isMacLockedOrAsleep(), locked);
+    EXPECT_EQ(w.state.isScreenLockedOrAsleep(), locked);
   }
 }
 

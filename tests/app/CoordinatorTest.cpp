@@ -8,7 +8,7 @@ namespace {
 
 using namespace norv::test::coordinator;
 using namespace std::chrono_literals;
-using norv::shell::UserDefaultsKey;
+using norv::shell::SharedDefaultsKey;
 
 const std::string kAccessGranted = "told featuresStarted";
 
@@ -19,7 +19,7 @@ TEST(CoordinatorStartUp, FirstLaunchWritesTheDefaultsAndWaitsForTheOnboarding) {
   EXPECT_EQ(w.log, Log{"onboarding shown"});
   ASSERT_TRUE(w.onboarding.isShown());
   w.log.clear();
-  w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
+  w.setDefault(SharedDefaultsKey::postponeDaemonInstallation, true);
   w.onboarding.finish();
   QCoreApplication::processEvents();
   // The onboarding's end asks for the daemon whatever the postpone flag says, then starts the features.
@@ -75,8 +75,8 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     w.settings.deepWorkSessions.push_back(session);
     w.settings.breakSettings.isEnabled = true;
     w.writeSettings();
-    w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
-    if (c.postponed) w.setDefault(UserDefaultsKey::postponeDaemonInstallation, true);
+    w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
+    if (c.postponed) w.setDefault(SharedDefaultsKey::postponeDaemonInstallation, true);
     w.auth.token = c.signedIn;
     w.auth.offline = c.offline;
     if (c.sessionId) w.sessions.storedId = *c.sessionId == "known" ? session.id().toString() : *c.sessionId;
@@ -97,7 +97,7 @@ TEST(CoordinatorStartUp, ScenarioTable) {
 TEST(CoordinatorStartUp, AnUnreadableSettingsFileIsKeptAsideAndTheUserToldOnce) {
   World w;
   norv::test::writeFile(w.settingsFile, "{ not json");
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   w.start();
   ASSERT_EQ(w.alerts.shown().size(), 1u);
   EXPECT_EQ(w.alerts.last().title, "Your settings could not be read.");
@@ -120,7 +120,7 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   w.settings.postureMonitoringSettings.isEnabled = true;
   w.settings.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::simple;
   w.writeSettings();
-  w.setDefault(UserDefaultsKey::hasCompletedOnboarding, true);
+  w.setDefault(SharedDefaultsKey::hasCompletedOnboarding, true);
   w.posture.failStart = true;
   w.start();
   ASSERT_EQ(w.crashes.reports.size(), 1u);

@@ -7,20 +7,20 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/coordinator/AppViewModel.h"
+#include "account/AuthenticationManager.h"
+#include "app/coordinator/AppCoordinator.h"
 #include "app/coordinator/InForceController.h"
-#include "breaks/schedule/BreakScheduler.h"
+#include "breaks/BreakScheduler.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
 #include "core/utils/Iso8601.h"
-#include "shell/services/AuthenticationManager.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/UserDefaultsKeys.h"
-#include "shell/services/WindowManager.h"
+#include "shell/SharedDefaultsKeys.h"
+#include "shell/SystemStateManager.h"
+#include "shell/WindowManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
@@ -34,7 +34,7 @@
 namespace norv::test::coordinator {
 
 using namespace std::chrono_literals;
-using norv::shell::UserDefaultsKey;
+using norv::shell::SharedDefaultsKey;
 using Log = norv::test::Journal;
 
 // The coordinator over a temporary home: real settings file, shared defaults and break
@@ -50,7 +50,7 @@ struct World {
   norv::test::HeldSettingsRepository repository{disk, settingsFile};
   norv::core::SettingsStore store{&repository};
   norv::core::AppState state{store};
-  std::unique_ptr<norv::core::UserDefaults> defaults;
+  std::unique_ptr<norv::core::SharedDefaults> defaults;
   norv::test::FakeAuthenticationManager auth;
   norv::test::FakeDaemonMessenger daemon{log};
   norv::test::FakeSystemEventSource systemEvents;
@@ -74,14 +74,14 @@ struct World {
   norv::test::FakeOnboardingPresenter onboarding{log};
   norv::test::FakeSettingsWindowPresenter settingsWindow{log};
   norv::core::Settings settings = norv::core::Settings::defaults();
-  std::unique_ptr<norv::app::AppViewModel> coordinator;
+  std::unique_ptr<norv::app::AppCoordinator> coordinator;
 
   World() {
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = home / "defaults.json";
     options.maxFileBytes = norv::core::kMaxSharedDefaultsFileBytes;
     options.clock = &clock;
-    defaults = std::make_unique<norv::core::UserDefaults>(options, "group");
+    defaults = std::make_unique<norv::core::SharedDefaults>(options, "group");
     auth.journal = &log;
     QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStarted,
                      [this] { log.push_back("told sessionStarted"); });
@@ -91,12 +91,12 @@ struct World {
                      &norv::breaks::IBreakReminderPresenter::showBreakReminder);
   }
   void writeSettings() { repository.save(settings); }
-  void setDefault(UserDefaultsKey key, norv::core::DefaultsValue value) { defaults->set(rawValue(key), value); }
+  void setDefault(SharedDefaultsKey key, norv::core::DefaultsValue value) { defaults->set(rawValue(key), value); }
 
-  norv::app::AppViewModel& make() {
-    coordinator = std::make_unique<norv::app::AppViewModel>(norv::app::AppViewModel::Services{
+  norv::app::AppCoordinator& make() {
+    coordinator = std::make_unique<norv::app::AppCoordinator>(norv::app::AppCoordinator::Services{
         .state = state,
-        .userDefaults = *defaults,
+        .sharedDefaults = *defaults,
         .authenticationManager = auth,
         .daemonManager = daemon,
         .systemStateManager = systemState,
@@ -112,7 +112,7 @@ struct World {
         .settingsWindow = settingsWindow,
         .settingsFile = settingsFile,
     });
-    QObject::connect(coordinator.get(), &norv::app::AppViewModel::featuresStarted,
+    QObject::connect(coordinator.get(), &norv::app::AppCoordinator::featuresStarted,
                      [this] { log.push_back("told featuresStarted"); });
     QObject::connect(&breakReminder, &norv::breaks::IBreakReminderPresenter::startBreakRequested, coordinator.get(),
                      [this] { [[maybe_unused]] auto t = coordinator->handleStartBreakRequest(); });

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 
-#include "app/daemon/DaemonInstallationApprovalPermissionView.h"
-#include "app/daemon/DaemonManager.h"
 #include "core/time/ManualClock.h"
+#include "daemonlink/DaemonManager.h"
+#include "daemonlink/views/DaemonInstallationApprovalPermissionView.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/KitTesting.h"
 #include "ui/DesignTokens.h"
-#include "ui/FadeIn.h"
-#include "ui/NorvWindow.h"
+#include "ui/effects/FadeIn.h"
+#include "ui/layout/NorvWindow.h"
 
 using norv::app::DaemonInstallationApprovalPermissionView;
 using norv::app::HoverScale;

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "app/daemon/DaemonManager.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "screens/general/GeneralSettingsView.h"
-#include "screens/settings/SettingsView.h"
+#include "core/storage/SharedDefaults.h"
+#include "daemonlink/DaemonManager.h"
+#include "settings/views/GeneralSettingsView.h"
+#include "settings/views/SettingsView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/InProcessApp.h"
@@ -26,9 +26,9 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
-#include "ui/AlertDialog.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
+#include "ui/controls/AlertDialog.h"
 
 namespace {
 
@@ -75,19 +75,19 @@ class DaemonLifecycle : public ::testing::Test {
   std::unique_ptr<AppDelegate> launch() {
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.systemBus = bus.connect(QStringLiteral("app-%1").arg(++launches));
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    norv::core::UserDefaults(options).set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
+    norv::core::SharedDefaults(options).set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
     auto app = std::make_unique<AppDelegate>(environment);
-    app->applicationDidFinishLaunching();
+    app->finishLaunching();
     return app;
   }
   // How often the launches asked systemd for the unit file's state.
   qsizetype stateReads() const { return systemd.calls.filter(QStringLiteral("GetUnitFileState")).size(); }
   bool postponed() {
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::core::Constants::sharedDefaultsFile(home);
-    return norv::core::UserDefaults(options).boolean(norv::core::defaults_keys::kPostponeDaemonInstallation);
+    return norv::core::SharedDefaults(options).boolean(norv::core::defaults_keys::kPostponeDaemonInstallation);
   }
   QStringList changes() const { return systemd.changingCalls(); }
 

@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/daemon/DaemonInstallationApprovalPermissionView.h"
-#include "app/daemon/DaemonManager.h"
-#include "core/ipc/DaemonLinkClient.h"
-#include "core/ipc/DaemonLinkServer.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "platform/CrashReporter.h"
-#include "platform/DaemonServiceRegistration.h"
-#include "platform/DaemonServiceStatus.h"
-#include "shell/services/WindowManager.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonLinkServer.h"
+#include "daemonlink/DaemonManager.h"
+#include "daemonlink/views/DaemonInstallationApprovalPermissionView.h"
+#include "ports/CrashReporter.h"
+#include "ports/DaemonServiceRegistration.h"
+#include "ports/DaemonServiceStatus.h"
+#include "shell/WindowManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
@@ -64,7 +64,7 @@ class DaemonManagerTest : public ::testing::Test {
       : folder(norv::test::makeTempDir("link")),
         socket(QString::fromStdString((folder / "daemon.sock").string())),
         daemonLink(clock, socket),
-        defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"}) {}
+        defaults(norv::core::SharedDefaultsOptions{folder / "defaults.json"}) {}
 
   DaemonManager& manager() {
     if (!manager_) {
@@ -95,7 +95,7 @@ class DaemonManagerTest : public ::testing::Test {
   norv::ipc::DaemonLinkClient daemonLink;
   norv::test::FixedDaemonServiceStatus status{DaemonServiceStatus::notRegistered};
   ScriptedRegistration registration;
-  norv::core::UserDefaults defaults;
+  norv::core::SharedDefaults defaults;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;

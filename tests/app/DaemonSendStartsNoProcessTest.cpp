@@ -10,16 +10,16 @@
 
 #include <atomic>
 
-#include "app/daemon/DaemonManager.h"
-#include "core/ipc/DaemonLinkClient.h"
-#include "core/ipc/DaemonLinkServer.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/QtTimerFactory.h"
-#include "platform/CrashReporter.h"
-#include "platform/DaemonServiceRegistration.h"
-#include "platform/linux/ProcessCommandRunner.h"
-#include "platform/linux/SystemdDaemonServiceStatus.h"
-#include "shell/services/WindowManager.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonLinkServer.h"
+#include "daemonlink/DaemonManager.h"
+#include "linux/ProcessCommandRunner.h"
+#include "linux/SystemdDaemonServiceStatus.h"
+#include "ports/CrashReporter.h"
+#include "ports/DaemonServiceRegistration.h"
+#include "shell/WindowManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
@@ -95,7 +95,7 @@ TEST(DaemonSend, StartsNoProcess) {
   norv::core::QtTimerFactory timers;
   norv::platform::SystemdDaemonServiceStatus status(bus.connect("app"));
   norv::ipc::DaemonLinkClient link(timers, socket);
-  norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{folder / "defaults.json"});
+  norv::core::SharedDefaults defaults(norv::core::SharedDefaultsOptions{folder / "defaults.json"});
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   NoRegistration registration;

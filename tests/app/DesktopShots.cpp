@@ -8,20 +8,20 @@
 // outside a temporary HOME.
 
 #include "app/statusbar/StatusBar.h"
-#include "core/services/UseCases.h"
+#include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
-#include "screens/blocking/WebsitesBlockerSettingsView.h"
-#include "screens/onboarding/OnboardingView.h"
-#include "screens/onboarding/OnboardingViewModel.h"
-#include "screens/sessions/DeepWorkSessionsSettingsView.h"
-#include "screens/sessions/SessionFormView.h"
-#include "screens/settings/SettingsPanes.h"
-#include "screens/settings/SettingsView.h"
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "core/usecases/UseCases.h"
+#include "onboarding/OnboardingViewModel.h"
+#include "onboarding/views/OnboardingView.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "sessions/views/SessionFormView.h"
+#include "settings/views/SettingsPanes.h"
+#include "settings/views/SettingsView.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/screens/SettingsWindowFixture.h"
 #include "tests/support/FakeAlertManager.h"
@@ -32,10 +32,10 @@
 #include "tests/support/FakeStatusArea.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/KitTesting.h"
-#include "ui/AlertDialog.h"
-#include "ui/CountdownPanel.h"
-#include "ui/CountdownPanelView.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AlertDialog.h"
+#include "ui/panel/CountdownPanel.h"
+#include "ui/panel/CountdownPanelView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,7 +125,7 @@ void trayMenu(Shots& shots) {
   test::FakeStatusArea statusArea(app::IStatusArea::Kind::statusNotifier);
   core::ManualClock clock;
   const auto home = test::makeTempDir("shots-menu");
-  core::UserDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
+  core::SharedDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
   core::SettingsStore store{nullptr};
   core::AppState state{store};
   core::ManageDeepWorkSessionsUseCase sessions{store};
@@ -144,7 +144,7 @@ void trayMenu(Shots& shots) {
                                      .clock = clock,
                                      .settingsWindow = settingsWindow,
                                      .statusArea = statusArea,
-                                     .userDefaults = defaults,
+                                     .sharedDefaults = defaults,
                                      .timerFactory = clock,
                                      .currentDesktop = QStringLiteral("KDE"),
                                      .checkForUpdates = [] {},

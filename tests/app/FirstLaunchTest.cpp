@@ -7,8 +7,8 @@
 
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
-#include "core/storage/UserDefaults.h"
-#include "screens/onboarding/OnboardingView.h"
+#include "core/storage/SharedDefaults.h"
+#include "onboarding/views/OnboardingView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/TestEnvironment.h"
@@ -39,7 +39,7 @@ bool menuIsFull(const norv::app::AppDelegate& app) {
 }
 
 bool onboardingCompleted(const norv::app::AppDelegate& app) {
-  return app.dependencies().userDefaults->boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
+  return app.dependencies().sharedDefaults->boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
 }
 
 // The app as launched, offscreen, in an empty home: the onboarding shows,
@@ -49,7 +49,7 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
   const auto home = norv::test::makeTempDir("first-launch-home");
 
   auto first = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-  first->applicationDidFinishLaunching();
+  first->finishLaunching();
   ASSERT_NE(first->statusBar(), nullptr);
   OnboardingView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
@@ -71,7 +71,7 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
   first.reset();
 
   auto second = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-  second->applicationDidFinishLaunching();
+  second->finishLaunching();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*second); }));
   // Give a late onboarding a chance to show before asserting none did.
   norv::test::eventuallyProcessingEvents([] { return false; }, std::chrono::milliseconds(300));
@@ -83,7 +83,7 @@ TEST(FirstLaunch, OnboardingCompletesOnceAndTheNextLaunchGoesStraightToTheFeatur
 // walking to "Get started": the onboarding ends all the same, and the app goes on.
 TEST(FirstLaunch, ClosingTheOnboardingWindowEndsTheOnboardingAndStartsTheFeatures) {
   norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("closed-onboarding-home")));
-  app.applicationDidFinishLaunching();
+  app.finishLaunching();
   OnboardingView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownOnboarding()) != nullptr; }));
   EXPECT_TRUE(view->window()->close());  // the close request is not refused

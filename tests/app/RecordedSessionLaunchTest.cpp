@@ -15,8 +15,8 @@
 #include "core/domain/SettingsCodec.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
+#include "core/storage/SharedDefaults.h"
+#include "sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/InProcessApp.h"
@@ -66,7 +66,7 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
     settings.deepWorkSessions = {session};
     norv::test::writeFile(norv::core::Constants::settingsFile(home), norv::core::encodeSettings(settings));
 
-    norv::core::UserDefaults defaults({.file = norv::core::Constants::sharedDefaultsFile(home)});
+    norv::core::SharedDefaults defaults({.file = norv::core::Constants::sharedDefaultsFile(home)});
     defaults.set(keys::kHasCompletedOnboarding, true);
     defaults.set(keys::kPostponeDaemonInstallation, true);
     const auto now = std::chrono::system_clock::now();
@@ -83,7 +83,7 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
 
     norv::test::QtLogCapture log("com.brindlelabs.norv.app");
     auto app = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
-    app->applicationDidFinishLaunching();
+    app->finishLaunching();
     auto& sessions = *app->dependencies().deepWorkSessionsManager;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*app); }));
 

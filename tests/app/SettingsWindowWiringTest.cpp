@@ -7,28 +7,28 @@
 #include <QtTest/QTest>
 
 #include <QComboBox>
+#include "account/views/AccountView.h"
 #include "app/root/AppDelegate.h"
 #include "app/statusbar/StatusBar.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "platform/linux/DBusUserNotifier.h"
-#include "screens/account/AccountView.h"
-#include "screens/common/PaneWidgets.h"
-#include "screens/general/GeneralSettingsView.h"
-#include "screens/posture/PostureMonitoringSettingsView.h"
-#include "screens/sessions/DeepWorkSessionsSettingsView.h"
-#include "screens/settings/SettingsView.h"
-#include "shell/services/ISettingsWindowPresenter.h"
+#include "core/storage/SharedDefaults.h"
+#include "linux/DBusUserNotifier.h"
+#include "posture/views/PostureMonitoringSettingsView.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "settings/panes/PaneWidgets.h"
+#include "settings/views/GeneralSettingsView.h"
+#include "settings/views/SettingsView.h"
+#include "shell/ISettingsWindowPresenter.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"
-#include "ui/AppKitControls.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
+#include "ui/controls/Controls.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ norv::screens::SettingsView* shownSettingsView() {
 // settings window, and every sidebar entry shows the pane the app really has.
 TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("settings-wiring-home")));
-  app.applicationDidFinishLaunching();
+  app.finishLaunching();
   ASSERT_NE(app.statusBar(), nullptr);
   ASSERT_NE(app.dependencies().settingsWindow, nullptr);
 
@@ -87,7 +87,7 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("posture-permission-home"));
   environment.sessionBus = bus.connect("app");
   norv::app::AppDelegate app(environment);
-  app.applicationDidFinishLaunching();
+  app.finishLaunching();
   app.statusBar()->settingsMenuItem()->trigger();
   norv::screens::SettingsView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
@@ -137,16 +137,16 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
     const auto home = norv::test::makeTempDir("posture-no-models-home");
     {
-      norv::core::UserDefaultsOptions options;
+      norv::core::SharedDefaultsOptions options;
       options.file = norv::core::Constants::sharedDefaultsFile(home);
-      norv::core::UserDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
+      norv::core::SharedDefaults defaults(options, std::string(norv::core::kAppGroupSuiteName));
       defaults.set(norv::core::defaults_keys::kHasCompletedOnboarding, true);
       defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
     }
     auto environment = norv::test::inProcessAppEnvironment(home);
     environment.modelsFolder = norv::test::makeTempDir("no-models");
     norv::app::AppDelegate app(environment);
-    app.applicationDidFinishLaunching();
+    app.finishLaunching();
     app.dependencies().settingsWindow->showPostureMonitoringSettings();
     norv::screens::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
@@ -210,7 +210,7 @@ TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOn
     const auto id = [&](const std::string& node) { return (environment.deviceFolder / node).string(); };
 
     norv::app::AppDelegate app(environment);
-    app.applicationDidFinishLaunching();
+    app.finishLaunching();
     if (!c.stored.empty())
       app.dependencies().settingsStore->update(
           [&](norv::core::Settings& s) { s.cameraSettings.selectedCameraId = id(c.stored); });

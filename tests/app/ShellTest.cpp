@@ -9,7 +9,7 @@
 #include "app/root/AppUpdater.h"
 #include "app/root/InstanceLock.h"
 #include "core/instance/AppInstanceLock.h"
-#include "platform/linux/PackageManagerUpdater.h"
+#include "linux/PackageManagerUpdater.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Render.h"

@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "app/statusbar/StatusBar.h"
-#include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/UserDefaultsKeys.h"
+#include "core/usecases/UseCases.h"
+#include "shell/SharedDefaultsKeys.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
@@ -50,7 +50,7 @@ struct MenuFixture : ::testing::Test {
   norv::test::FakeStatusArea statusArea;
   norv::core::ManualClock clock;
   std::filesystem::path home = norv::test::makeTempDir("status-menu");
-  norv::core::UserDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
+  norv::core::SharedDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
   norv::core::SettingsStore store{nullptr};
   norv::core::AppState state{store};
   norv::core::ManageDeepWorkSessionsUseCase sessions{store};
@@ -73,7 +73,7 @@ struct MenuFixture : ::testing::Test {
                                            .clock = clock,
                                            .settingsWindow = settingsWindow,
                                            .statusArea = statusArea,
-                                           .userDefaults = defaults,
+                                           .sharedDefaults = defaults,
                                            .timerFactory = clock,
                                            .currentDesktop = QStringLiteral("GNOME"),
                                            .checkForUpdates = [this] { ++checks; },
@@ -234,8 +234,8 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
   norv::test::FakeStatusArea statusArea;
   norv::core::ManualClock clock;
-  norv::core::UserDefaults defaults{{.file = norv::test::makeTempDir("status-menu") / "defaults.json"},
-                                    "group.com.brindlelabs.norv"};
+  norv::core::SharedDefaults defaults{{.file = norv::test::makeTempDir("status-menu") / "defaults.json"},
+                                      "group.com.brindlelabs.norv"};
   norv::core::AppState state;
   norv::test::FakeBreakManager breaks{journal};
   norv::test::FakeBreakScheduler schedule;
@@ -248,7 +248,7 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
                                            .clock = clock,
                                            .settingsWindow = settingsWindow,
                                            .statusArea = statusArea,
-                                           .userDefaults = defaults,
+                                           .sharedDefaults = defaults,
                                            .timerFactory = clock});
   norv::app::StatusBar bar(viewModel);
   emit bar.sessionsMenu().aboutToShow();
@@ -276,7 +276,7 @@ TEST_F(MenuFixture, TheShortAndTheFullMenuReadInBothLooks) {
 struct NoStatusArea : MenuFixture {
   NoStatusArea() : MenuFixture(Kind::none) { onboarded(true); }
   void onboarded(bool done) {
-    defaults.set(rawValue(norv::shell::UserDefaultsKey::hasCompletedOnboarding), norv::core::DefaultsValue(done));
+    defaults.set(rawValue(norv::shell::SharedDefaultsKey::hasCompletedOnboarding), norv::core::DefaultsValue(done));
   }
 };
 
@@ -319,7 +319,7 @@ TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
                                             .clock = clock,
                                             .settingsWindow = settingsWindow,
                                             .statusArea = stillNone,
-                                            .userDefaults = defaults,
+                                            .sharedDefaults = defaults,
                                             .timerFactory = clock});
   norv::app::StatusBar relaunchedBar(relaunched);
   relaunchedBar.setup();

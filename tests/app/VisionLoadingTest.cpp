@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "breaks/manager/IBreakManager.h"
-#include "breaks/posture/IPostureAvailability.h"
+#include "breaks/IBreakManager.h"
 #include "core/domain/DeepWorkSession.h"
 #include "core/state/SettingsStore.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "shell/services/ISettingsWindowPresenter.h"
+#include "posture/IPostureAvailability.h"
+#include "sessions/IDeepWorkSessionsManager.h"
+#include "shell/ISettingsWindowPresenter.h"
 #include "tests/app/AppGraph.h"
 #include "tests/support/CoroutineTestSupport.h"
 

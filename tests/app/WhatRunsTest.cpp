@@ -17,27 +17,27 @@
 #include <vector>
 
 #include "app/coordinator/InForceController.h"
-#include "app/daemon/DaemonManager.h"
 #include "app/statusbar/StatusBar.h"
-#include "breaks/manager/IBreakManager.h"
-#include "breaks/overlay/BreakOverlayContents.h"
-#include "breaks/schedule/IBreakScheduler.h"
+#include "breaks/IBreakManager.h"
+#include "breaks/IBreakScheduler.h"
+#include "breaks/views/BreakOverlayContents.h"
 #include "core/domain/InForce.h"
 #include "core/state/AppState.h"
-#include "focus/curfew/CurfewManager.h"
-#include "focus/curfew/ShutdownReminderNotificationView.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "screens/general/GeneralSettingsViewModel.h"
-#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
-#include "screens/settings/SettingsView.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/ISettingsWindowPresenter.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "curfew/CurfewManager.h"
+#include "curfew/views/ShutdownReminderNotificationView.h"
+#include "daemonlink/DaemonManager.h"
+#include "sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "sessions/IDeepWorkSessionsManager.h"
+#include "settings/GeneralSettingsViewModel.h"
+#include "settings/views/SettingsView.h"
+#include "shell/AlertManager.h"
+#include "shell/ISettingsWindowPresenter.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/app/AppGraph.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
-#include "ui/NorvWindow.h"
+#include "ui/layout/NorvWindow.h"
 
 namespace {
 
@@ -107,8 +107,8 @@ class WhatRuns : public norv::test::AppGraph {
     settings.deepWorkSessions = sessions();
     writeSettings(settings);
     // This desktop has no status area: the user was told so on an earlier launch, not in these steps.
-    norv::core::UserDefaults defaults({.file = norv::core::Constants::sharedDefaultsFile(home)},
-                                      std::string(norv::core::kAppGroupSuiteName));
+    norv::core::SharedDefaults defaults({.file = norv::core::Constants::sharedDefaultsFile(home)},
+                                        std::string(norv::core::kAppGroupSuiteName));
     defaults.set(norv::app::StatusBarViewModel::kStatusAreaNoticeShown, true);
   }
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <opencv2/imgcodecs.hpp>
 
-#include "breaks/vision/FaceDetector.h"
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/Pose.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/FaceDetector.h"
+#include "vision/OnnxModel.h"
+#include "vision/Pose.h"
 
 namespace norv::breaks {
 namespace {

@@ -9,19 +9,18 @@
 #include <QDBusConnection>
 #include <QLabel>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/manager/BreakManager.h"
-#include "breaks/reminder/BreakReminderPresenter.h"
-#include "breaks/reminder/BreakReminderView.h"
-#include "breaks/schedule/BreakScheduler.h"
+#include "breaks/BreakManager.h"
+#include "breaks/BreakReminderPresenter.h"
+#include "breaks/BreakScheduler.h"
+#include "breaks/views/BreakReminderView.h"
 #include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
-#include "platform/linux/DBusUserNotifier.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/UserNotifications.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "linux/DBusUserNotifier.h"
+#include "shell/SystemStateManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
@@ -29,8 +28,9 @@
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/QtLogCapture.h"
-#include "ui/CountdownPanel.h"
-#include "ui/ScreenGeometry.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/panel/CountdownPanel.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::breaks {
 namespace {

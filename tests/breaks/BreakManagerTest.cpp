@@ -11,15 +11,13 @@
 #include <atomic>
 #include <thread>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/CameraErrors.h"
-#include "breaks/manager/BreakManager.h"
-#include "breaks/overlay/BreakOverlayViewModel.h"
+#include "breaks/BreakManager.h"
+#include "breaks/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/UserNotifications.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "shell/SystemStateManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
@@ -27,8 +25,10 @@
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/ui/KitTesting.h"
-#include "ui/CountdownPanel.h"
-#include "ui/ScreenGeometry.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/panel/CountdownPanel.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraErrors.h"
 
 namespace norv::breaks {
 namespace {

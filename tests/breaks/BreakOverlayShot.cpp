@@ -12,18 +12,18 @@
 
 #include <cstdio>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/manager/BreakManager.h"
+#include "breaks/BreakManager.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/UserNotifications.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "shell/SystemStateManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "ui/CountdownPanel.h"
-#include "ui/ScreenGeometry.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/panel/CountdownPanel.h"
+#include "vision/camera/CameraClient.h"
 
 using namespace norv;
 

@@ -7,12 +7,12 @@
 
 #include <thread>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/overlay/BreakOverlayViewModel.h"
+#include "breaks/BreakOverlayViewModel.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/SystemStateManager.h"
+#include "shell/SystemStateManager.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeExerciseChain.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::breaks {
 namespace {

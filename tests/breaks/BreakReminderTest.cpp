@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "breaks/reminder/BreakReminderPresenter.h"
-#include "breaks/reminder/BreakReminderView.h"
-#include "breaks/schedule/BreakScheduler.h"
+#include "breaks/BreakReminderPresenter.h"
+#include "breaks/BreakScheduler.h"
+#include "breaks/views/BreakReminderView.h"
 #include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/ui/KitTesting.h"
 

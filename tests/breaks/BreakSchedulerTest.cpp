@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 
-#include "breaks/schedule/BreakScheduler.h"
+#include "breaks/BreakScheduler.h"
 #include "core/state/AppState.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/WindowManager.h"
+#include "shell/WindowManager.h"
 #include "tests/support/FakeBreaks.h"
 
 namespace norv::breaks {

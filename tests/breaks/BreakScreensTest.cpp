@@ -14,17 +14,14 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/overlay/BreakOverlayContents.h"
-#include "breaks/overlay/BreakOverlayView.h"
-#include "breaks/overlay/BreakOverlayViewModel.h"
-#include "breaks/overlay/WorkoutDemoView.h"
-#include "breaks/reminder/BreakReminderView.h"
-#include "breaks/vision/MatFrames.h"
+#include "breaks/BreakOverlayViewModel.h"
+#include "breaks/views/BreakOverlayContents.h"
+#include "breaks/views/BreakOverlayView.h"
+#include "breaks/views/BreakReminderView.h"
 #include "core/time/ManualClock.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/WindowManager.h"
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "shell/SystemStateManager.h"
+#include "shell/WindowManager.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
@@ -33,6 +30,9 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "vision/MatFrames.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/views/WorkoutDemoView.h"
 
 namespace norv::breaks {
 namespace {

@@ -8,14 +8,14 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/CameraErrors.h"
-#include "breaks/camera/CameraPreviewView.h"
-#include "breaks/camera/QtCameraFrameSource.h"
-#include "breaks/vision/MatFrames.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/VisionTestDelegates.h"
 #include "tests/ui/Render.h"
+#include "vision/MatFrames.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraErrors.h"
+#include "vision/camera/QtCameraFrameSource.h"
+#include "vision/views/CameraPreviewView.h"
 
 namespace norv::breaks {
 namespace {

@@ -5,10 +5,10 @@
 #include <thread>
 #include <utility>
 
-#include "breaks/vision/ExerciseChain.h"
-#include "breaks/vision/LatestFrameQueue.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/ExerciseChain.h"
+#include "vision/LatestFrameQueue.h"
 
 namespace norv::breaks {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "breaks/vision/ExerciseClassifier.h"
-#include "breaks/vision/ExerciseRules.h"
-#include "breaks/vision/KeypointModel.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/ExerciseClassifier.h"
+#include "vision/ExerciseRules.h"
+#include "vision/KeypointModel.h"
 
 namespace norv::breaks {
 namespace {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <numbers>
 
-#include "breaks/vision/ExerciseRules.h"
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/Pose.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/ExerciseRules.h"
+#include "vision/KeypointModel.h"
+#include "vision/Pose.h"
 
 namespace norv::breaks {
 namespace {

@@ -10,11 +10,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/PostureRules.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/KeypointModel.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureRules.h"
 
 namespace norv::breaks {
 namespace {

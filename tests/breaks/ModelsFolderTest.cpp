@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 
-#include "breaks/vision/OnnxModel.h"
 #include "tests/support/TestEnvironment.h"
+#include "vision/OnnxModel.h"
 
 namespace norv::breaks {
 namespace {

@@ -9,10 +9,10 @@
 #include <future>
 #include <vector>
 
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/OnnxModel.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/KeypointModel.h"
+#include "vision/OnnxModel.h"
 
 namespace norv::breaks {
 namespace {

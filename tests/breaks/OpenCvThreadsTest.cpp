@@ -8,7 +8,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 
-#include "breaks/vision/OpenCvThreads.h"
+#include "vision/OpenCvThreads.h"
 
 namespace norv::breaks {
 namespace {

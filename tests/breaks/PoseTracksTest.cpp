@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "breaks/vision/ExerciseRules.h"
-#include "breaks/vision/ExerciseTracker.h"
-#include "breaks/vision/PostureRules.h"
-#include "breaks/vision/PostureScoring.h"
 #include "tests/fixtures/vision/PoseTracks.h"
+#include "vision/ExerciseRules.h"
+#include "vision/ExerciseTracker.h"
+#include "vision/PostureRules.h"
+#include "vision/PostureScoring.h"
 
 // The posture and exercise rules on keypoint tracks of a 3-D body seen by a pinhole camera
 // (tests/fixtures/vision/PoseTracks): where the camera stands, how it leans and how wide its

@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "breaks/posture/PostureAlertManager.h"
-#include "breaks/posture/PostureDecision.h"
-#include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
+#include "posture/PostureAlertManager.h"
+#include "posture/PostureDecision.h"
+#include "posture/PostureReminderManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/PostureChain.h"
 #include "core/time/ManualClock.h"
 #include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/VisionFixtures.h"
 #include "tests/support/VisionTestDelegates.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureChain.h"
 
 namespace norv::breaks {
 namespace {

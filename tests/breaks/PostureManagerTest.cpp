@@ -3,12 +3,10 @@
 
 #include <QSignalSpy>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/CameraErrors.h"
-#include "breaks/posture/PostureManager.h"
-#include "breaks/posture/PostureMonitoringVideoProcessing.h"
-#include "breaks/posture/PostureReminderManager.h"
 #include "core/time/ManualClock.h"
+#include "posture/PostureManager.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
+#include "posture/PostureReminderManager.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -17,6 +15,8 @@
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraErrors.h"
 
 namespace {
 

@@ -10,12 +10,9 @@
 #include <atomic>
 #include <thread>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/CameraErrors.h"
-#include "breaks/camera/QtCameraFrameSource.h"
-#include "breaks/posture/PostureDecision.h"
-#include "breaks/posture/PostureMonitoringVideoProcessing.h"
 #include "core/time/ManualClock.h"
+#include "posture/PostureDecision.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
 #include "tests/fixtures/vision/PoseTracks.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
@@ -26,6 +23,9 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
 #include "tests/support/VisionTestDelegates.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/CameraErrors.h"
+#include "vision/camera/QtCameraFrameSource.h"
 
 namespace norv::breaks {
 namespace {

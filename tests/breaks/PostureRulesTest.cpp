@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "breaks/vision/PostureRules.h"
-#include "breaks/vision/PostureScoring.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/PostureRules.h"
+#include "vision/PostureScoring.h"
 
 namespace norv::breaks {
 namespace {

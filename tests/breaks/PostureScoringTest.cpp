@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/PostureScoring.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/KeypointModel.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureScoring.h"
 
 namespace norv::breaks {
 namespace {

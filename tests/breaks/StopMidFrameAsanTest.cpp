@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <thread>
 
-#include "breaks/camera/CameraClient.h"
-#include "breaks/vision/ExerciseChain.h"
-#include "breaks/vision/OnnxModel.h"
-#include "breaks/vision/PostureChain.h"
 #include "core/time/ManualClock.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 #include "tests/support/VisionTestDelegates.h"
+#include "vision/ExerciseChain.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureChain.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::breaks {
 namespace {

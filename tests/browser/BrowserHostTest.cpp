@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "browser/host/NativeFrames.h"
-#include "platform/linux/ExtensionBrowserControl.h"
+#include "linux/ExtensionBrowserControl.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnixSocketPeer.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/BrowserControl.h"
+#include "ports/BrowserControl.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/FirefoxEsr.h"
 #include "tests/support/HeadlessChromium.h"

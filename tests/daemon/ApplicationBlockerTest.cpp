@@ -1,6 +1,6 @@
 #include "daemon/ApplicationBlocker.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
 
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/support/Eventually.h"

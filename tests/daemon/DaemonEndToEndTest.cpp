@@ -137,7 +137,7 @@ TEST(DaemonEndToEnd, MalformedAndOversizedMessagesChangeNothingAndTheDaemonKeeps
     }
     ASSERT_TRUE(app.writeRaw("garbage that is not a frame\n"));
     ASSERT_TRUE(app.ping());
-    EXPECT_TRUE(d.waitForLog("Failed to decode XPCMessage.", 5)) << d.log();
+    EXPECT_TRUE(d.waitForLog("Failed to decode the daemon link message.", 5)) << d.log();
   }
   {
     LinkClient app(d.socket());

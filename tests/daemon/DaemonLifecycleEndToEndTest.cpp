@@ -135,7 +135,7 @@ TEST(DaemonLifecycle, AStandaloneChangeDuringASessionLeavesTheSessionsBlockAlone
   ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
   // Answered once every notice before it was taken in.
   ASSERT_TRUE(app.ping());
-  ASSERT_TRUE(d.waitForLog("XPC message received.", 4)) << d.log();
+  ASSERT_TRUE(d.waitForLog("Daemon link message received.", 4)) << d.log();
   const std::string hostsNow = d.hosts();
   sampler.finish(kEnoughSamples);
   EXPECT_TRUE(sampler.misses().empty()) << sampler.misses().front();

@@ -70,7 +70,7 @@ TEST_F(DaemonFixture, MalformedMessagesAreLoggedAndDropped) {
         R"({"deepWorkSessionHasStarted":{"sessionId":"x"}})", R"({"unknownNotice":{}})"}) {
     log.clear();
     daemon.didReceiveMessage(text);
-    EXPECT_EQ(log.lines(), QStringList{"Failed to decode XPCMessage."}) << text;
+    EXPECT_EQ(log.lines(), QStringList{"Failed to decode the daemon link message."}) << text;
     EXPECT_EQ(worker.pendingReady(), 0u) << text;
   }
   EXPECT_TRUE(commands.calls().empty());

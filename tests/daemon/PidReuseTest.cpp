@@ -1,7 +1,7 @@
 // A process handle against a real reuse of its pid: inside a private PID
 // namespace, where this test sets the next pid itself. Its own binary: a user
 // namespace can only be entered from a process with one thread.
-#include "platform/linux/LinuxProcessTable.h"
+#include "linux/LinuxProcessTable.h"
 
 #include <gtest/gtest.h>
 

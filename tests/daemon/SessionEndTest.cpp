@@ -147,7 +147,7 @@ TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
 
     // Twenty seconds in, the daemon restarts: a new process, a new keeper.
     clock.advance(20s);
-    UserDefaultsMonitor restartedKeeper(defaults);
+    SharedDefaultsMonitor restartedKeeper(defaults);
     Daemon restarted(
         DaemonServices{defaults, load, restartedKeeper, web, blocker, worker, commands, clock, "/root/sbin/shutdown"});
     restarted.restoreSession();
@@ -191,7 +191,7 @@ TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrAtTheFirstDateIn
   }
 }
 
-TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
+TEST(SharedDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
   struct Case {
     const char* name;
     std::optional<std::string> storedId, storedExpiry;
@@ -203,10 +203,10 @@ TEST(UserDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
       {"other id", "OTHER", "E1", {"sessionId"}},
   };
   for (auto& c : cases) {
-    norv::test::FakeUserDefaults defaults;
+    norv::test::FakeSharedDefaults defaults;
     if (c.storedId) defaults.put("sessionId", *c.storedId);
     if (c.storedExpiry) defaults.put("sessionExpiresAt", *c.storedExpiry);
-    UserDefaultsMonitor keeper(defaults);
+    SharedDefaultsMonitor keeper(defaults);
     const auto restored = keeper.start("ID", "E1");
     EXPECT_EQ(defaults.writes(), c.writes) << c.name;
     EXPECT_EQ(restored.sessionId, std::count(c.writes.begin(), c.writes.end(), "sessionId") == 1) << c.name;

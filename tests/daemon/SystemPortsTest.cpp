@@ -1,8 +1,8 @@
-#include "daemon/ConsoleUser.h"
 #include "daemon/ConsoleUserFiles.h"
 #include "daemon/RootHostsResolver.h"
-#include "daemon/linux/LogindConsoleUserWatch.h"
 #include "daemon/support/SignalWatcher.h"
+#include "linux/LogindConsoleUserWatch.h"
+#include "ports/ConsoleUser.h"
 
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeLogind.h"

@@ -6,10 +6,10 @@
 #include <csignal>
 #include <map>
 
+#include "blocking/ProcessApplicationBlocker.h"
 #include "core/time/ManualClock.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
 #include "tests/support/SleeperChild.h"
 #include "tests/support/TestEnvironment.h"
 

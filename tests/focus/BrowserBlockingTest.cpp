@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/storage/UserDefaults.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/PrivateWindowNotice.h"
-#include "focus/website/WebsiteBlocker.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
+#include "blocking/WebsiteBlocker.h"
+#include "core/storage/SharedDefaults.h"
 #include "tests/support/AddressTable.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
@@ -259,9 +259,9 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
 TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateWindowsUntilToldNotTo) {
   norv::test::FakeBrowserControl browsers;
   norv::test::FakeAlertManager alerts;
-  norv::core::UserDefaultsOptions options;
+  norv::core::SharedDefaultsOptions options;
   options.file = norv::test::makeTempDir("group") / "defaults.json";
-  norv::core::UserDefaults defaults(options);
+  norv::core::SharedDefaults defaults(options);
   {
     norv::focus::PrivateWindowNotice notice(browsers, alerts, defaults);
     browsers.introduce({"Chromium", true});
@@ -282,7 +282,7 @@ TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateW
   }
   // The next run: only the browser the user kept the notice for is named.
   alerts.clear();
-  norv::core::UserDefaults reread(options);
+  norv::core::SharedDefaults reread(options);
   norv::focus::PrivateWindowNotice notice(browsers, alerts, reread);
   browsers.introduce({"Firefox", false});
   browsers.introduce({"Chromium", false});

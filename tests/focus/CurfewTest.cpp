@@ -8,17 +8,17 @@
 
 #include <cstdio>
 
-#include "app/daemon/DaemonManager.h"
-#include "core/ipc/DaemonLinkClient.h"
-#include "core/ipc/DaemonLinkServer.h"
-#include "core/services/UseCases.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/curfew/CurfewManager.h"
-#include "focus/curfew/ShutdownReminderNotificationView.h"
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "core/usecases/UseCases.h"
+#include "curfew/CurfewManager.h"
+#include "curfew/views/ShutdownReminderNotificationView.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonLinkServer.h"
+#include "daemonlink/DaemonManager.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
@@ -346,7 +346,8 @@ TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   norv::ipc::DaemonLinkClient connection(clock, socket);
   norv::test::FixedDaemonServiceStatus status;
   norv::test::ApprovedRegistration registration;
-  norv::core::UserDefaults defaults(norv::core::UserDefaultsOptions{norv::test::makeTempDir("link") / "defaults.json"});
+  norv::core::SharedDefaults defaults(
+      norv::core::SharedDefaultsOptions{norv::test::makeTempDir("link") / "defaults.json"});
   norv::test::RecordingCrashReporter reports;
   norv::app::DaemonManager link({connection, status, registration, defaults, windows, alerts, reports});
   norv::core::EnforceCurfewUseCase enforce(link);

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/time/ManualClock.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "sessions/DeepWorkSessionsManager.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
@@ -307,8 +307,8 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   EXPECT_TRUE(posture.reminding);
   EXPECT_FALSE(contains("posture startMonitoring"));
   // The coordinator keeps the app state's flag from the system's events.
-  inForce.state.setIsMacLockedOrAsleep(true);
-  inForce.state.setIsMacLockedOrAsleep(false);
+  inForce.state.setIsScreenLockedOrAsleep(true);
+  inForce.state.setIsScreenLockedOrAsleep(false);
   EXPECT_FALSE(contains("posture startMonitoring"));
   EXPECT_TRUE(posture.reminding);  // reminders run on through lock and sleep
   runTask(manager.stop());
@@ -316,14 +316,14 @@ TEST_F(SessionsManagerTest, TheCameraFollowsLockAndWakeExceptInReminderMode) {
   session.postureMonitoringSettings = {true, PostureMonitoringMode::medium, 600};
   start(session);
   EXPECT_TRUE(posture.monitoring);
-  inForce.state.setIsMacLockedOrAsleep(true);
+  inForce.state.setIsScreenLockedOrAsleep(true);
   EXPECT_FALSE(posture.monitoring);
-  inForce.state.setIsMacLockedOrAsleep(false);
+  inForce.state.setIsScreenLockedOrAsleep(false);
   EXPECT_TRUE(posture.monitoring);
   // A failure of the restart on unlock is told, and the session goes on.
-  inForce.state.setIsMacLockedOrAsleep(true);
+  inForce.state.setIsScreenLockedOrAsleep(true);
   posture.failStart = true;
-  inForce.state.setIsMacLockedOrAsleep(false);
+  inForce.state.setIsScreenLockedOrAsleep(false);
   EXPECT_TRUE(manager.isSessionActive());
 }
 
@@ -429,7 +429,7 @@ TEST_F(SessionsManagerTest, ABreakThatCannotStartStillEndsTheSessionWhenItsEndIs
 
 TEST_F(SessionsManagerTest, AnEndBySelfTellsTheDelegateThenShutsDownOrOffersTheNextSession) {
   auto session = plainSession(60);
-  session.shutdownMacWhenFinished = true;
+  session.shutdownComputerWhenFinished = true;
   session.isRepeating = true;
   start(session);
   journal.clear();
@@ -439,7 +439,7 @@ TEST_F(SessionsManagerTest, AnEndBySelfTellsTheDelegateThenShutsDownOrOffersTheN
   EXPECT_EQ(journal.back(), "send shutdownSystem");
   EXPECT_TRUE(alerts.shown().empty());
 
-  session.shutdownMacWhenFinished = false;
+  session.shutdownComputerWhenFinished = false;
   start(session);
   advance(60s);
   ASSERT_EQ(alerts.shown().size(), 1u);

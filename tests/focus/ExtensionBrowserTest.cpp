@@ -7,13 +7,13 @@
 #include <memory>
 #include <set>
 
+#include "blocking/BlockedSites.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
 #include "core/domain/BlockList.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/website/BlockedSites.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/PrivateWindowNotice.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/focus/support/AllowanceRig.h"
 #include "tests/support/Eventually.h"
@@ -209,9 +209,9 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
     ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
     ASSERT_TRUE(app.listen());
     norv::test::FakeAlertManager alerts;
-    norv::core::UserDefaultsOptions options;
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::test::makeTempDir("group") / "defaults.json";
-    norv::core::UserDefaults defaults(options);
+    norv::core::SharedDefaults defaults(options);
     norv::focus::PrivateWindowNotice notice(app, alerts, defaults);
     norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
     norv::focus::BrowserWebsiteBlocker blocker(app, page);

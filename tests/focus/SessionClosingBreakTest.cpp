@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
-#include "breaks/manager/BreakManager.h"
+#include "breaks/BreakManager.h"
 #include "core/time/ManualClock.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
-#include "shell/services/WindowManager.h"
+#include "sessions/DeepWorkSessionsManager.h"
+#include "shell/WindowManager.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -37,7 +37,7 @@ class SessionClosingBreakTest : public ::testing::Test {
     s.breakSettings.isEnabled = true;
     s.breakSettings.mode = breakMode;
     s.breakSettings.breakDurationInSeconds = 120;
-    s.shutdownMacWhenFinished = true;
+    s.shutdownComputerWhenFinished = true;
     return s;
   }
   void seconds(int n) {

@@ -5,17 +5,17 @@
 #include "tests/daemon/support/DaemonRoot.h"
 #include "tests/daemon/support/ScheduledSession.h"
 
-#include "app/daemon/DaemonManager.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/WebsiteBlocker.h"
 #include "core/domain/BlockListLimits.h"
-#include "core/ipc/DaemonLinkClient.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/WebsiteBlocker.h"
-#include "platform/DaemonServiceRegistration.h"
-#include "platform/DaemonServiceStatus.h"
-#include "shell/services/WindowManager.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonManager.h"
+#include "ports/DaemonServiceRegistration.h"
+#include "ports/DaemonServiceStatus.h"
+#include "sessions/DeepWorkSessionsManager.h"
+#include "shell/WindowManager.h"
 #include "tests/focus/support/SessionFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
@@ -42,7 +42,7 @@ struct App {
   norv::test::Journal journal;
   norv::core::ManualClock clock;
   norv::core::QtTimerFactory linkTimers;
-  norv::core::UserDefaults defaults;
+  norv::core::SharedDefaults defaults;
   norv::ipc::DaemonLinkClient daemonLink{linkTimers, norv::app::DaemonManager::socketPath()};
   norv::test::FixedDaemonServiceStatus status;  // enabled and running
   norv::test::ApprovedRegistration registration;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "allowances/AllowanceHosts.h"
+#include "allowances/AllowanceWebsiteBlocker.h"
+#include "allowances/BrowserWebsiteAllowanceTracker.h"
+#include "allowances/WebsiteAllowanceManager.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/allowances/AllowanceHosts.h"
-#include "focus/allowances/AllowanceWebsiteBlocker.h"
-#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
 #include "tests/support/AddressTable.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/LocalTime.h"
@@ -56,8 +56,8 @@ class WebsiteAllowanceTest : public ::testing::Test {
  protected:
   explicit WebsiteAllowanceTest(norv::core::WallTime start = localTime(2027, 1, 15, 9, 0, 0)) : clock(start) {}
 
-  static norv::core::UserDefaultsOptions defaultsOptions() {
-    norv::core::UserDefaultsOptions options;
+  static norv::core::SharedDefaultsOptions defaultsOptions() {
+    norv::core::SharedDefaultsOptions options;
     options.file = norv::test::makeTempDir("group") / "defaults.json";
     return options;
   }
@@ -99,7 +99,7 @@ class WebsiteAllowanceTest : public ::testing::Test {
   norv::focus::BrowserWebsiteBlocker browserBlocker{browsers, page};
   norv::focus::AllowanceWebsiteBlocker blocker{browserBlocker};
   norv::focus::BrowserWebsiteAllowanceTracker tracker{browsers, clock};
-  norv::core::UserDefaults defaults{defaultsOptions()};
+  norv::core::SharedDefaults defaults{defaultsOptions()};
   std::unique_ptr<WebsiteAllowanceManager> manager = makeManager();
 };
 

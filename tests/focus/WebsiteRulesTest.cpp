@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QUrl>
 
-#include "focus/website/BlockingPage.h"
-#include "focus/website/TabBlockRule.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/TabBlockRule.h"
 #include "tests/support/TestEnvironment.h"
 
 using norv::focus::BlockingPage;

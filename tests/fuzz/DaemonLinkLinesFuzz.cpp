@@ -23,8 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/ipc/DaemonLinkMessage.h"
-#include "core/ipc/DaemonLinkServer.h"
+#include "daemonlink/DaemonLinkMessage.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 using namespace norv::ipc;

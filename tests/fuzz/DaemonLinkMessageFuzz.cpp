@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ipc/DaemonLinkMessage.h"
+#include "daemonlink/DaemonLinkMessage.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 using namespace norv::ipc;

@@ -14,28 +14,22 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
-# The ports: headers directly in platform/ include other ports only.
-PORT = re.compile(r"^platform/[^/]+\.h$")
+# The ports: the headers in ports/, interfaces only.
+PORT = re.compile(r"^ports/[^/]+\.h$")
 # Each folder of src/ and what it may include. A file belongs to the unit of the longest prefix
 # that matches its path; an include must name a header of its own unit or of one listed here.
+FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
+            "onboarding", "settings"}
 UNITS = {
     "core": ("core/",),
-    "ports": (),  # the headers directly in platform/ (PORT below)
-    "linux": ("platform/linux/",),
+    "ports": ("ports/",),
+    "linux": ("linux/",),
     "ui": ("ui/",),
     "shell": ("shell/",),
+    "daemonlink": ("daemonlink/",),
     # What every settings pane stands on: the boxed lists, the pane layout, the settings change.
-    "panes": ("screens/common/", "screens/settings/PaneLayout.", "screens/ScreenPorts.h", "screens/SettingsChange."),
-    "sessions": ("focus/sessions/", "screens/sessions/"),
-    "blocking": ("focus/website/", "focus/apps/", "screens/blocking/"),
-    "allowances": ("focus/allowances/", "screens/allowances/"),
-    "curfew": ("focus/curfew/", "screens/curfew/"),
-    "breaks": ("breaks/manager/", "breaks/overlay/", "breaks/reminder/", "breaks/schedule/", "screens/breaks/"),
-    "posture": ("breaks/posture/", "screens/posture/"),
-    "vision": ("breaks/vision/", "breaks/module/", "breaks/camera/"),
-    "account": ("screens/account/",),
-    "onboarding": ("screens/onboarding/",),
-    "settings": ("screens/",),
+    "panes": ("settings/panes/",),
+    **{feature: (f"{feature}/",) for feature in FEATURES},
     "app": ("app/",),
     "daemon": ("daemon/",),
     "daemon-support": ("daemon/support/",),
@@ -46,42 +40,43 @@ UNITS = {
 }
 # The relay's records (what the browsers are told) are plain C++ that every side may read.
 BELOW_FEATURES = {"core", "ports", "ui", "shell", "relay"}
-FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
-            "onboarding", "settings"}
 MAY_INCLUDE = {
     "core": {"ports"},
     "ports": {"core", "relay"},
     "linux": {"core", "ports", "relay"},
     "ui": {"core"},
-    "shell": {"core", "ports", "ui"},
+    "shell": {"core", "ports", "ui", "daemonlink"},
+    "daemonlink": {"core", "ports", "ui", "shell"},
     "panes": BELOW_FEATURES,
     **{feature: BELOW_FEATURES | {"panes"} for feature in FEATURES},
-    "app": BELOW_FEATURES | FEATURES | {"panes", "linux", "relay"},
-    "daemon": {"core", "ports", "linux", "daemon-support", "daemon-blocking"},
+    "app": BELOW_FEATURES | FEATURES | {"panes", "linux", "relay", "daemonlink"},
+    "daemon": {"core", "ports", "linux", "daemonlink", "daemon-support", "daemon-blocking"},
     "daemon-support": {"core", "ports"},
     "daemon-blocking": {"core", "ports", "daemon-support"},
     "agent": {"core"},  # header-only pieces, see AGENT_MAY_INCLUDE
     "relay": set(),
     "browser": {"relay"},
 }
+# The daemon link's one interface and its messages: what a feature may see of it.
+DAEMON_LINK_OFFERS = ("daemonlink/IDaemonManager.h", "daemonlink/DaemonLinkMessage.h")
 # A feature reaches another by its interfaces (I<Name>.h) and by the few headers it offers the
 # others, named here with why.
 OFFERS = {
-    "vision": ("breaks/vision/", "breaks/camera/", "breaks/module/"),  # the camera and the pose chains
+    "vision": ("vision/",),  # the camera and the pose chains
     "blocking": (
-        "focus/website/FrontTabPasses.h",  # the allowances charge the front tabs the blocker reads
-        "screens/blocking/DomainListView.h",  # a session's own lists edit like the global ones
-        "screens/blocking/WebsitesBlockerSettingsViewModel.h",  # ...and check their entries alike
-        "screens/blocking/WebsiteCategoriesView.h",
-        "screens/blocking/BlockedApplicationsSettingsView.h",
-        "screens/blocking/BlockedApplicationsSettingsViewModel.h",
-        "screens/blocking/InstalledApplications.h",
+        "blocking/FrontTabPasses.h",  # the allowances charge the front tabs the blocker reads
+        "blocking/views/DomainListView.h",  # a session's own lists edit like the global ones
+        "blocking/WebsitesBlockerSettingsViewModel.h",  # ...and check their entries alike
+        "blocking/views/WebsiteCategoriesView.h",
+        "blocking/views/BlockedApplicationsSettingsView.h",
+        "blocking/BlockedApplicationsSettingsViewModel.h",
+        "blocking/InstalledApplications.h",
     ),
-    "breaks": ("screens/breaks/BreakImageSelector.h",),  # a session's break picture
-    "allowances": ("screens/allowances/AllowanceInput.h",),  # one rule for a website the user types
+    "breaks": ("breaks/views/BreakImageSelector.h",),  # a session's break picture
+    "allowances": ("allowances/AllowanceInput.h",),  # one rule for a website the user types
     "posture": (
-        "breaks/posture/PostureDecision.h",  # what a session's posture settings turn on
-        "screens/posture/PostureMonitoringSettingsViewModel.h",
+        "posture/PostureDecision.h",  # what a session's posture settings turn on
+        "posture/PostureMonitoringSettingsViewModel.h",
     ),
 }
 # Which features may use what another offers (beyond its interfaces).
@@ -94,15 +89,13 @@ USES_OFFERS = {
     "blocking": {"allowances"},
 }
 # The settings window holds every pane: it may include each feature's views and view models.
-PANE_HOLDER = "screens/settings/"
+PANE_HOLDER = "settings/views/"
 PANE_FILE = re.compile(r"(View|ViewModel|Rows|Thumbnail)\.h$")
 EXCEPTIONS = {
     # The vision module's camera source reads the kernel's camera list itself (it is loaded apart).
-    ("breaks/camera/QtCameraFrameSource.cpp", "platform/linux/LinuxVideoCaptureDevices.h"),
-    # The module builds the exercise break's demonstration clip into itself.
-    ("breaks/module/VisionModule.cpp", "breaks/overlay/WorkoutDemoView.h"),
+    ("vision/camera/QtCameraFrameSource.cpp", "linux/LinuxVideoCaptureDevices.h"),
     # The hosts file's section format is the blocker's own record of what it wrote.
-    ("daemon/blocking/WebsitesBlockerManager.h", "platform/linux/HostsFileBlocker.h"),
+    ("daemon/blocking/WebsitesBlockerManager.h", "linux/HostsFileBlocker.h"),
 }
 
 
@@ -122,6 +115,8 @@ def include_allowed(name, header):
     if target is None or source == target or (name, header) in EXCEPTIONS:
         return True
     if source is None or target in MAY_INCLUDE.get(source, set()):
+        return True
+    if source in FEATURES | {"panes"} and header in DAEMON_LINK_OFFERS:
         return True
     if source in FEATURES | {"panes"} and target in FEATURES:
         if re.match(r"I[A-Z]", header.rsplit("/", 1)[-1]):
@@ -188,8 +183,6 @@ def violations(src):
         for header in INCLUDE.findall(text):
             if not include_allowed(name, header):
                 found.append(f"{name} includes {header}: {unit_of(name)} may not include {unit_of(header)} (see UNITS)")
-            if PORT.match(name) and header.startswith("platform/") and not PORT.match(header):
-                found.append(f"{name} includes {header}: a port includes other ports only")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
                 found.append(f"{name} includes {header}: the agent stands on its own")
             if name.startswith("browser/") and not header.startswith("browser/"):

@@ -20,16 +20,16 @@ def run_on(files):
 
 class WrongArrows(unittest.TestCase):
     CASES = [
-        ("the kit reaching the daemon", "ui/Buttons.cpp", "daemon/Daemon.h"),
-        ("a feature using another's concrete class", "focus/sessions/DeepWorkSessionsManager.cpp",
-         "focus/website/WebsiteBlocker.h"),
-        ("a feature's view using another's concrete pane", "screens/sessions/SessionFormView.cpp",
-         "screens/blocking/WebsitesBlockerSettingsView.h"),
-        ("a feature reaching a port's Linux form", "focus/website/WebsiteBlocker.cpp",
-         "platform/linux/HostsFileBlocker.h"),
-        ("the shell reaching a feature", "shell/services/AlertManager.cpp", "breaks/manager/BreakManager.h"),
-        ("the core reaching the kit", "core/state/AppState.cpp", "ui/Buttons.h"),
-        ("a feature reaching the composition root", "screens/general/GeneralSettingsView.cpp", "app/root/Assembly.h"),
+        ("the kit reaching the daemon", "ui/controls/Buttons.cpp", "daemon/Daemon.h"),
+        ("a feature using another's concrete class", "sessions/DeepWorkSessionsManager.cpp",
+         "blocking/WebsiteBlocker.h"),
+        ("a feature's view using another's concrete pane", "sessions/views/SessionFormView.cpp",
+         "blocking/views/WebsitesBlockerSettingsView.h"),
+        ("a feature reaching a port's Linux form", "blocking/WebsiteBlocker.cpp",
+         "linux/HostsFileBlocker.h"),
+        ("the shell reaching a feature", "shell/AlertManager.cpp", "breaks/BreakManager.h"),
+        ("the core reaching the kit", "core/state/AppState.cpp", "ui/controls/Buttons.h"),
+        ("a feature reaching the composition root", "settings/views/GeneralSettingsView.cpp", "app/root/Assembly.h"),
     ]
 
     def test_each_wrong_include_fails_and_is_named(self):
@@ -43,15 +43,15 @@ class WrongArrows(unittest.TestCase):
 class RightArrows(unittest.TestCase):
     def test_interfaces_offered_headers_and_lower_layers_pass(self):
         result = run_on({
-            "focus/sessions/DeepWorkSessionsManager.cpp": [
-                "focus/website/IWebsiteBlocker.h",  # another feature's interface
-                "breaks/posture/PostureDecision.h",  # a header posture offers sessions
-                "shell/services/AlertManager.h", "ui/Buttons.h", "core/time/Clock.h", "platform/Log.h",
+            "sessions/DeepWorkSessionsManager.cpp": [
+                "blocking/IWebsiteBlocker.h",  # another feature's interface
+                "posture/PostureDecision.h",  # a header posture offers sessions
+                "shell/AlertManager.h", "ui/controls/Buttons.h", "core/time/Clock.h", "ports/Log.h",
             ],
-            "focus/website/IWebsiteBlocker.h": [], "breaks/posture/PostureDecision.h": [],
-            "shell/services/AlertManager.h": [], "ui/Buttons.h": [], "core/time/Clock.h": [], "platform/Log.h": [],
-            "app/root/Assembly.cpp": ["platform/linux/HostsFileBlocker.h", "focus/website/WebsiteBlocker.h"],
-            "platform/linux/HostsFileBlocker.h": ["platform/Log.h"], "focus/website/WebsiteBlocker.h": [],
+            "blocking/IWebsiteBlocker.h": [], "posture/PostureDecision.h": [],
+            "shell/AlertManager.h": [], "ui/controls/Buttons.h": [], "core/time/Clock.h": [], "ports/Log.h": [],
+            "app/root/Assembly.cpp": ["linux/HostsFileBlocker.h", "blocking/WebsiteBlocker.h"],
+            "linux/HostsFileBlocker.h": ["ports/Log.h"], "blocking/WebsiteBlocker.h": [],
         })
         self.assertEqual(result.returncode, 0, result.stdout)
 

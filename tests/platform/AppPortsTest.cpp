@@ -1,5 +1,5 @@
-#include "platform/linux/FileSecretStore.h"
-#include "platform/linux/XdgAutostartLoginItem.h"
+#include "linux/FileSecretStore.h"
+#include "linux/XdgAutostartLoginItem.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include <atomic>
 
 #include "core/fs/FileDescriptor.h"
-#include "platform/linux/DnsFlushSteps.h"
+#include "linux/DnsFlushSteps.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/TestEnvironment.h"
 

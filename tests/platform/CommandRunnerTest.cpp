@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/linux/ProcessCommandRunner.h"
+#include "linux/ProcessCommandRunner.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"

@@ -4,8 +4,8 @@
 #include <regex>
 #include <string>
 
-#include "platform/linux/LocalCrashReporter.h"
-#include "platform/linux/MachineIdHardwareId.h"
+#include "linux/LocalCrashReporter.h"
+#include "linux/MachineIdHardwareId.h"
 #include "tests/support/TestEnvironment.h"
 
 using norv::platform::MachineIdHardwareId;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/linux/LinuxDnsCacheFlusher.h"
-#include "platform/linux/SystemHostResolver.h"
+#include "linux/LinuxDnsCacheFlusher.h"
+#include "linux/SystemHostResolver.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"

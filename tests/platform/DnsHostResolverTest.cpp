@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/linux/DnsHostResolver.h"
+#include "linux/DnsHostResolver.h"
 
 using namespace norv::platform;
 using namespace std::chrono_literals;

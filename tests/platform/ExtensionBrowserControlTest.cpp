@@ -9,7 +9,7 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/linux/ExtensionBrowserControl.h"
+#include "linux/ExtensionBrowserControl.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"

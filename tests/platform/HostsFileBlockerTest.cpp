@@ -8,8 +8,8 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/linux/HostsFileBlocker.h"
-#include "platform/linux/HostsFileIntegrityMonitor.h"
+#include "linux/HostsFileBlocker.h"
+#include "linux/HostsFileIntegrityMonitor.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"

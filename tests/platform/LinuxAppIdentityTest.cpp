@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxAppIdentity.h"
+#include "linux/LinuxAppIdentity.h"
 
 #include "tests/support/TestEnvironment.h"
 

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/linux/LibNftables.h"
-#include "platform/linux/NftablesPacketFilter.h"
-#include "platform/linux/ProcessCommandRunner.h"
+#include "linux/LibNftables.h"
+#include "linux/NftablesPacketFilter.h"
+#include "linux/ProcessCommandRunner.h"
 #include "tests/platform/TestLog.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"

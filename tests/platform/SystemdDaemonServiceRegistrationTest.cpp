@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/linux/SystemdDaemonServiceRegistration.h"
+#include "linux/SystemdDaemonServiceRegistration.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"

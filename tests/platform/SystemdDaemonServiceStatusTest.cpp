@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/linux/SystemdDaemonServiceStatus.h"
+#include "linux/SystemdDaemonServiceStatus.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"

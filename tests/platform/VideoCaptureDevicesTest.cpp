@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxVideoCaptureDevices.h"
+#include "linux/LinuxVideoCaptureDevices.h"
 
 #include "tests/support/TestEnvironment.h"
 

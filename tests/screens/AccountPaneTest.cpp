@@ -1,11 +1,11 @@
 // The account pane follows the sign-in and sign-out signals; the form
 // submits only through its button.
-#include "screens/account/AccountView.h"
-#include "screens/account/LoginView.h"
-#include "screens/account/LoginViewModel.h"
-#include "shell/services/AuthenticationManager.h"
+#include "account/AuthenticationManager.h"
+#include "account/LoginViewModel.h"
+#include "account/views/AccountView.h"
+#include "account/views/LoginView.h"
 #include "tests/support/FakeAuthenticationManager.h"
-#include "ui/Buttons.h"
+#include "ui/controls/Buttons.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "screens/allowances/AllowanceInput.h"
+#include "allowances/AllowanceInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "allowances/AddAllowanceListViewModel.h"
+#include "allowances/AddWebsiteAllowanceViewModel.h"
 #include "core/state/AppState.h"
-#include "screens/allowances/AddAllowanceListViewModel.h"
-#include "screens/allowances/AddWebsiteAllowanceViewModel.h"
 #include "tests/support/FakeAlertManager.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
+#include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/InstalledApplications.h"
 #include "core/state/AppState.h"
-#include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
-#include "screens/blocking/InstalledApplications.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/TestEnvironment.h"

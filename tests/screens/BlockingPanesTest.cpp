@@ -1,10 +1,10 @@
-#include "screens/blocking/BlockedApplicationsSettingsView.h"
-#include "screens/blocking/BlockedApplicationsSettingsViewModel.h"
-#include "screens/blocking/DomainListView.h"
-#include "screens/blocking/WebsiteCategoriesView.h"
-#include "screens/blocking/WebsitesBlockerSettingsView.h"
-#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
-#include "screens/common/PaneWidgets.h"
+#include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/views/BlockedApplicationsSettingsView.h"
+#include "blocking/views/DomainListView.h"
+#include "blocking/views/WebsiteCategoriesView.h"
+#include "blocking/views/WebsitesBlockerSettingsView.h"
+#include "settings/panes/PaneWidgets.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/FakeAlertManager.h"
@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include "ui/AppKitControls.h"
+#include "ui/controls/Controls.h"
 
 #include <gtest/gtest.h>
 

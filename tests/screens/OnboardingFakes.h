@@ -3,9 +3,9 @@
 // Shared defaults in a temporary file and an event tracker that notes, with
 // each event, whether onboarding was already recorded as complete.
 
-#include "core/services/Event.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/usecases/Event.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace norv::test {
 
 class RecordingTracker final : public core::IEventTracker {
  public:
-  explicit RecordingTracker(const core::IUserDefaults& defaults) : defaults_(defaults) {}
+  explicit RecordingTracker(const core::ISharedDefaults& defaults) : defaults_(defaults) {}
   std::vector<std::string> events;
   std::vector<bool> completedAtEvent;
 
@@ -32,12 +32,13 @@ class RecordingTracker final : public core::IEventTracker {
     events.emplace_back(core::rawValue(event));
     completedAtEvent.push_back(defaults_.boolean(core::defaults_keys::kHasCompletedOnboarding));
   }
-  const core::IUserDefaults& defaults_;
+  const core::ISharedDefaults& defaults_;
 };
 
 struct OnboardingStores {
   std::filesystem::path home = makeTempDir("home");
-  core::UserDefaults defaults{core::UserDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
+  core::SharedDefaults defaults{
+      core::SharedDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
   RecordingTracker tracker{defaults};
   bool completed() const { return defaults.boolean(core::defaults_keys::kHasCompletedOnboarding); }
 };

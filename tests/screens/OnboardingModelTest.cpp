@@ -1,6 +1,6 @@
 // The onboarding view model's events and flag, and the onboarding's layout rules.
-#include "screens/onboarding/OnboardingGeometry.h"
-#include "screens/onboarding/OnboardingViewModel.h"
+#include "onboarding/OnboardingGeometry.h"
+#include "onboarding/OnboardingViewModel.h"
 #include "tests/screens/OnboardingFakes.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The onboarding pager, its slides and window on a manual clock: what each
 // click does, when things appear, and that nothing runs once a view is gone.
 #include "core/time/ManualClock.h"
-#include "screens/onboarding/OnboardingGeometry.h"
-#include "screens/onboarding/OnboardingSlides.h"
-#include "screens/onboarding/OnboardingView.h"
-#include "screens/onboarding/OnboardingViewModel.h"
-#include "screens/onboarding/OnboardingWindowController.h"
+#include "onboarding/OnboardingGeometry.h"
+#include "onboarding/OnboardingViewModel.h"
+#include "onboarding/views/OnboardingSlides.h"
+#include "onboarding/views/OnboardingView.h"
+#include "onboarding/views/OnboardingWindowController.h"
 #include "tests/screens/OnboardingFakes.h"
-#include "ui/WindowPlacement.h"
+#include "ui/layout/WindowPlacement.h"
 
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

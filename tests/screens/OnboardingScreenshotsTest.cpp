@@ -1,13 +1,13 @@
 // Every onboarding slide and the sign-in form (idle, loading, error), light
 // and dark, for review. The onboarding window is dark in both.
-#include "core/services/AccountErrors.h"
+#include "account/AuthenticationManager.h"
+#include "account/LoginViewModel.h"
+#include "account/views/LoginView.h"
+#include "core/account/AccountErrors.h"
 #include "core/time/ManualClock.h"
-#include "screens/account/LoginView.h"
-#include "screens/account/LoginViewModel.h"
-#include "screens/onboarding/OnboardingView.h"
-#include "screens/onboarding/OnboardingViewModel.h"
-#include "screens/onboarding/SessionCells.h"
-#include "shell/services/AuthenticationManager.h"
+#include "onboarding/OnboardingViewModel.h"
+#include "onboarding/views/OnboardingView.h"
+#include "onboarding/views/SessionCells.h"
 #include "tests/screens/OnboardingFakes.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
-#include "ui/Buttons.h"
+#include "ui/controls/Buttons.h"
 
 #include <gtest/gtest.h>
 

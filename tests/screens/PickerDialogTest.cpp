@@ -1,4 +1,4 @@
-#include "screens/common/ScreenDialogs.h"
+#include "settings/panes/ScreenDialogs.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/ScreenPorts.h"
+#include "settings/panes/ScreenPorts.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "core/domain/SettingsCodec.h"
 
 #include <nlohmann/json.hpp>
-#include "screens/blocking/InstalledApplications.h"
-#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
-#include "screens/sessions/SessionFormModel.h"
-#include "screens/sessions/SessionFormats.h"
+#include "blocking/InstalledApplications.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "sessions/SessionFormModel.h"
+#include "sessions/SessionFormats.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/support/FakeAlertManager.h"
@@ -36,7 +36,7 @@ TEST_F(Form, RecordToStateAndBackKeepsEverythingButTheTrimmedNameAndLeftoverSeco
   session.isRepeating = true;
   session.showCountdownPanel = false;
   session.blockActivityMonitor = true;
-  session.shutdownMacWhenFinished = true;
+  session.shutdownComputerWhenFinished = true;
   session.breakSettings.isEnabled = true;
   session.breakSettings.customImagePath = "/tmp/bg.png";
   session.postureMonitoringSettings.mode = core::PostureMonitoringMode::reminder;
@@ -179,7 +179,7 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
   auto all = none;
   all.breakSettings.isEnabled = all.postureMonitoringSettings.isEnabled = all.websiteBlockerSettings.isEnabled =
       all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.showCountdownPanel =
-          all.shutdownMacWhenFinished = true;
+          all.shutdownComputerWhenFinished = true;
   // Blocking turned on with nothing chosen says nothing: a blank entry is nothing either.
   all.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "  ");
   for (const auto& pill : featurePills(all))
@@ -191,7 +191,7 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
   EXPECT_EQ(texts, (std::vector<QString>{"Breaks", "Posture", "Website blocking", "App blocking", "Repeating",
                                          "Countdown panel", "Shutdown"}));
   auto some = none;
-  some.shutdownMacWhenFinished = some.postureMonitoringSettings.isEnabled = true;
+  some.shutdownComputerWhenFinished = some.postureMonitoringSettings.isEnabled = true;
   EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shutdown"}}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/UseCases.h"
+#include "core/usecases/UseCases.h"
 #include "core/utils/Iso8601.h"
 #include "tests/support/FakeFocus.h"
 

@@ -1,18 +1,18 @@
 // The sessions page and the session form against the real settings file.
 #include "core/domain/SettingsCodec.h"
-#include "shell/services/WindowManager.h"
+#include "shell/WindowManager.h"
 
 #include <nlohmann/json.hpp>
+#include "blocking/views/DomainListView.h"
+#include "breaks/views/BreakImageThumbnail.h"
 #include "core/time/ManualClock.h"
-#include "screens/blocking/DomainListView.h"
-#include "screens/breaks/BreakImageThumbnail.h"
-#include "screens/sessions/ClockFace.h"
-#include "screens/sessions/DeepWorkSessionsSettingsView.h"
-#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
-#include "screens/sessions/SessionCard.h"
-#include "screens/sessions/SessionFormModel.h"
-#include "screens/sessions/SessionFormView.h"
-#include "screens/settings/SettingsView.h"
+#include "sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "sessions/SessionFormModel.h"
+#include "sessions/views/ClockFace.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "sessions/views/SessionCard.h"
+#include "sessions/views/SessionFormView.h"
+#include "settings/views/SettingsView.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/screens/SettingsFile.h"
@@ -20,8 +20,8 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
-#include "ui/Form.h"
-#include "ui/SegmentedChoice.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/SegmentedChoice.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -438,7 +438,7 @@ TEST_P(SessionsScreens, Page) {
   shoot(pane, "pane_empty", {600, 560});
   auto all = add("Morning deep work with every option and a name long enough to be elided at the end", 5400);
   all.breakSettings.isEnabled = all.postureMonitoringSettings.isEnabled = all.websiteBlockerSettings.isEnabled =
-      all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.shutdownMacWhenFinished = true;
+      all.blockedApplicationsSettings.isEnabled = all.isRepeating = all.shutdownComputerWhenFinished = true;
   useCase.updateSession(all);
   auto plain = add("Reading", 2700);
   plain.showCountdownPanel = false;

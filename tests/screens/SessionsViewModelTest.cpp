@@ -1,6 +1,6 @@
 #include "core/state/AppState.h"
-#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
-#include "shell/services/WindowManager.h"
+#include "sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "shell/WindowManager.h"
 #include "tests/screens/SessionsFakes.h"
 #include "tests/screens/SettingsFile.h"
 #include "tests/support/CoroutineTestSupport.h"

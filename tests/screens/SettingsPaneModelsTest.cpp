@@ -1,9 +1,9 @@
+#include "breaks/BreaksSettingsViewModel.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
-#include "screens/breaks/BreaksSettingsViewModel.h"
-#include "screens/curfew/CurfewSettingsViewModel.h"
-#include "screens/posture/PostureMonitoringSettingsViewModel.h"
+#include "curfew/CurfewSettingsViewModel.h"
+#include "posture/PostureMonitoringSettingsViewModel.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/support/FakeAlertManager.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
 // The settings window's panes over fakes of every service they use.
-#include "core/services/UseCases.h"
+#include "account/views/AccountView.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/time/ManualClock.h"
-#include "screens/account/AccountView.h"
-#include "screens/sessions/DeepWorkSessionsSettingsView.h"
-#include "screens/sessions/DeepWorkSessionsSettingsViewModel.h"
-#include "screens/settings/SettingsPanes.h"
-#include "screens/troubleshooting/IStopEverything.h"
-#include "shell/services/WindowManager.h"
+#include "core/usecases/UseCases.h"
+#include "sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "settings/IStopEverything.h"
+#include "settings/views/SettingsPanes.h"
+#include "shell/WindowManager.h"
 #include "tests/screens/PaneModelFakes.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/screens/SessionsFakes.h"

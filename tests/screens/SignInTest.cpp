@@ -1,16 +1,16 @@
 // The sign-in form's model against a loopback back end: what each failure
 // shows, that the password never shows or logs, and that a discarded form
 // gets no call.
+#include "account/AuthenticationManager.h"
+#include "account/LoginViewModel.h"
+#include "core/account/AccountErrors.h"
+#include "core/account/AccountRepositories.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/HttpClient.h"
-#include "core/services/AccountErrors.h"
-#include "core/services/AccountRepositories.h"
-#include "core/services/UseCases.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "platform/linux/FileSecretStore.h"
-#include "screens/account/LoginViewModel.h"
-#include "shell/services/AuthenticationManager.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/usecases/UseCases.h"
+#include "linux/FileSecretStore.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeHardwareId.h"
@@ -44,7 +44,8 @@ struct SignInTest : ::testing::Test {
   LoopbackHttpServer server;
   net::HttpClient http;
   std::filesystem::path home = test::makeTempDir("home");
-  core::UserDefaults defaults{core::UserDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
+  core::SharedDefaults defaults{
+      core::SharedDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
   platform::FileSecretStore secrets{platform::secretStoreFolder(home)};
   core::TokensDataSource tokenSource{defaults, secrets};
   core::TokensRepository tokens{tokenSource};

@@ -1,5 +1,5 @@
+#include "allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "core/state/AppState.h"
-#include "screens/allowances/WebsiteAllowanceSettingsViewModel.h"
 #include "tests/support/FakeAlertManager.h"
 
 #include <QSignalSpy>

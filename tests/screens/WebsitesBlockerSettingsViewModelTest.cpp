@@ -1,6 +1,6 @@
+#include "blocking/CategorySelection.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "core/state/AppState.h"
-#include "screens/blocking/CategorySelection.h"
-#include "screens/blocking/WebsitesBlockerSettingsViewModel.h"
 #include "tests/screens/ScreenFakes.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFocus.h"

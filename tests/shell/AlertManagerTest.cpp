@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QTest>
 
-#include "shell/services/AlertManager.h"
+#include "shell/AlertManager.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/ui/Render.h"
-#include "ui/AlertDialog.h"
-#include "ui/Buttons.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
+#include "ui/controls/AlertDialog.h"
+#include "ui/controls/Buttons.h"
 
 using norv::shell::AlertManager;
 using norv::shell::AlertStyle;

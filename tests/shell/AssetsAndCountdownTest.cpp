@@ -3,8 +3,8 @@
 #include <QPalette>
 
 #include "core/time/ManualClock.h"
-#include "shell/assets/Assets.h"
-#include "shell/views/RemainingTimeCountdownPanelView.h"
+#include "shell/Assets.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"

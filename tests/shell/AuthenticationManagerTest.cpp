@@ -5,10 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/services/AccountErrors.h"
-#include "core/services/AccountRepositories.h"
-#include "core/services/UseCases.h"
-#include "shell/services/AuthenticationManager.h"
+#include "account/AuthenticationManager.h"
+#include "core/account/AccountErrors.h"
+#include "core/account/AccountRepositories.h"
+#include "core/usecases/UseCases.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeHardwareId.h"
 

@@ -1,14 +1,14 @@
 // The countdown panel and the app's own banners, through the one notification service:
 // the real panel window, a fake notifier, time moved by hand.
-#include "shell/views/CountdownMakesWay.h"
+#include "shell/countdown/CountdownMakesWay.h"
 
 #include "core/time/ManualClock.h"
-#include "shell/services/UserNotifications.h"
+#include "shell/UserNotifications.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "ui/CountdownPanel.h"
-#include "ui/CountdownPanelView.h"
+#include "ui/panel/CountdownPanel.h"
+#include "ui/panel/CountdownPanelView.h"
 
 #include <QCursor>
 

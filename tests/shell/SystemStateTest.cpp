@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/linux/DBusSystemEventSource.h"
-#include "shell/services/SystemStateManager.h"
+#include "linux/DBusSystemEventSource.h"
+#include "shell/SystemStateManager.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/PrivateDBus.h"

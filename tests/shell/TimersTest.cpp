@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/time/ManualClock.h"
-#include "shell/timers/BreakTimer.h"
-#include "shell/timers/GlobalTimer.h"
+#include "shell/BreakTimer.h"
+#include "shell/GlobalTimer.h"
 
 using namespace std::chrono_literals;
 using norv::core::ManualClock;

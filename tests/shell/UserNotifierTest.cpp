@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QVariantMap>
 
-#include "platform/linux/DBusUserNotifier.h"
-#include "shell/services/UserNotifications.h"
+#include "linux/DBusUserNotifier.h"
+#include "shell/UserNotifications.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeNotificationServer.h"

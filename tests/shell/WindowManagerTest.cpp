@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "shell/services/WindowManager.h"
-#include "shell/services/Windows.h"
+#include "shell/WindowManager.h"
+#include "shell/Windows.h"
 #include "tests/support/TypingWindow.h"
 #include "tests/support/XvfbDisplay.h"
 

@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/services/AlertManager.h"
+#include "shell/AlertManager.h"
 
 namespace norv::test {
 

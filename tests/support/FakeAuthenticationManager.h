@@ -4,8 +4,8 @@
 // what the real service tells; the start-up token check writes "token check" into
 // the journal when given one, and fails while `offline`, signing out.
 
-#include "core/services/AccountErrors.h"
-#include "shell/services/AuthenticationManager.h"
+#include "account/AuthenticationManager.h"
+#include "core/account/AccountErrors.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "breaks/schedule/IBreakScheduler.h"
+#include "breaks/IBreakScheduler.h"
 
 namespace norv::test {
 

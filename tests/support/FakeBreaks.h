@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "breaks/manager/IBreakManager.h"
-#include "breaks/posture/IPostureManager.h"
-#include "breaks/reminder/IBreakReminderPresenter.h"
+#include "breaks/IBreakManager.h"
+#include "breaks/IBreakReminderPresenter.h"
+#include "posture/IPostureManager.h"
 #include "tests/support/FakeFocus.h"
 
 namespace norv::test {

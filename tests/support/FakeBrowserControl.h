@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/BrowserControl.h"
+#include "ports/BrowserControl.h"
 
 namespace norv::test {
 

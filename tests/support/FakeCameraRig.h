@@ -7,11 +7,11 @@
 //   norv::test::FakeCameraRig rig;
 //   rig.events.send(norv::platform::SystemEvent::didLock);
 
-#include "breaks/camera/CameraClient.h"
-#include "shell/services/SystemStateManager.h"
+#include "shell/SystemStateManager.h"
 #include "tests/support/FakeLoadSettings.h"
 #include "tests/support/FakeSystemEventSource.h"
 #include "tests/support/FakeVideoFrameSource.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::test {
 

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "platform/CommandRunner.h"
+#include "ports/CommandRunner.h"
 
 namespace norv::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CrashReporter.h"
+#include "ports/CrashReporter.h"
 
 namespace norv::test {
 

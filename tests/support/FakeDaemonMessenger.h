@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/daemon/IDaemonManager.h"
+#include "daemonlink/IDaemonManager.h"
 #include "tests/support/HeldStep.h"
 
 namespace norv::test {

@@ -3,8 +3,8 @@
 // A daemon service whose state the test sets; known from the start unless told
 // otherwise. Header-only.
 
-#include "platform/DaemonServiceRegistration.h"
-#include "platform/DaemonServiceStatus.h"
+#include "ports/DaemonServiceRegistration.h"
+#include "ports/DaemonServiceStatus.h"
 
 #include <functional>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "breaks/vision/IExerciseChain.h"
+#include "vision/IExerciseChain.h"
 
 namespace norv::test {
 

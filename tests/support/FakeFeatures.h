@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "screens/onboarding/IOnboardingPresenter.h"
+#include "onboarding/IOnboardingPresenter.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/FakeSettingsWindowPresenter.h"

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "allowances/IWebsiteAllowanceManager.h"
+#include "blocking/IApplicationBlocker.h"
+#include "blocking/IWebsiteBlocker.h"
 #include "core/domain/DeepWorkSession.h"
-#include "focus/allowances/IWebsiteAllowanceManager.h"
-#include "focus/apps/IApplicationBlocker.h"
-#include "focus/curfew/ICurfewManager.h"
-#include "focus/sessions/IDeepWorkSessionScheduler.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "focus/website/IWebsiteBlocker.h"
+#include "curfew/ICurfewManager.h"
+#include "sessions/IDeepWorkSessionScheduler.h"
+#include "sessions/IDeepWorkSessionsManager.h"
 #include "tests/support/HeldStep.h"
 
 namespace norv::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/HardwareId.h"
+#include "ports/HardwareId.h"
 
 namespace norv::test {
 

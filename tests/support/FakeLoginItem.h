@@ -6,7 +6,7 @@
 
 #include <system_error>
 
-#include "platform/LoginItem.h"
+#include "ports/LoginItem.h"
 
 namespace norv::test {
 

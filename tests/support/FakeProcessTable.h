@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppIdentity.h"
-#include "platform/Processes.h"
+#include "ports/AppIdentity.h"
+#include "ports/Processes.h"
 
 namespace norv::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/services/ISettingsWindowPresenter.h"
+#include "shell/ISettingsWindowPresenter.h"
 
 namespace norv::test {
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "platform/SystemEvents.h"
+#include "ports/SystemEvents.h"
 
 namespace norv::test {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/UserNotifier.h"
+#include "ports/UserNotifier.h"
 
 namespace norv::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "breaks/camera/VideoFrameSource.h"
 #include "tests/support/FakeLoadSettings.h"
+#include "vision/camera/VideoFrameSource.h"
 
 namespace norv::test {
 

@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "platform/linux/ExtensionBrowserControl.h"
+#include "linux/ExtensionBrowserControl.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 

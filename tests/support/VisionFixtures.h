@@ -9,9 +9,9 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "breaks/vision/KeypointModel.h"
-#include "breaks/vision/MatFrames.h"
-#include "breaks/vision/PostureChain.h"
+#include "vision/KeypointModel.h"
+#include "vision/MatFrames.h"
+#include "vision/PostureChain.h"
 
 namespace norv::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "breaks/vision/PostureChain.h"
 #include "tests/support/Eventually.h"
+#include "vision/PostureChain.h"
 
 namespace norv::test {
 

@@ -142,7 +142,7 @@ def self_check():
         'alerts.show(QStringLiteral("Norv could not turn off "\n'
         '                           "your Mac."));\n'
         'label->setText(R"(Open System Settings)");\n'
-        'qCInfo(lcNorvApp) << "Shutting down Mac as requested"\n'
+        'qCInfo(lcNorvApp) << "Shutting down the computer as requested"\n'
         '                  << "by the session";\n'
         'settings["shutdownMacWhenFinished"] = true;\n'
         "const char c = '\"';\n"

@@ -2,7 +2,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Fixtures.h"
-#include "ui/AccountPicture.h"
+#include "ui/controls/AccountPicture.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/Fixtures.h"
-#include "ui/AppIconLookup.h"
+#include "ui/controls/AppIconLookup.h"
 
 #include <QImage>
 

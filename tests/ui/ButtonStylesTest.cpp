@@ -1,5 +1,5 @@
 #include "tests/ui/Render.h"
-#include "ui/ButtonStyles.h"
+#include "ui/controls/ButtonStyles.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

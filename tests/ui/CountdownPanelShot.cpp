@@ -10,11 +10,11 @@
 // publishes the work area below it on the root window before Qt starts. Run
 // by CountdownPanelOnDisplayTest under its own Xvfb. --dark: the dark look, on a dark desktop.
 
-#include "ui/CountdownPanel.h"
-#include "ui/CountdownPanelView.h"
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
-#include "ui/NorvWindow.h"
+#include "ui/layout/NorvWindow.h"
+#include "ui/panel/CountdownPanel.h"
+#include "ui/panel/CountdownPanelView.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

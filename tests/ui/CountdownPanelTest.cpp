@@ -1,6 +1,6 @@
 #include "tests/ui/Render.h"
-#include "ui/CountdownPanel.h"
-#include "ui/CountdownPanelView.h"
+#include "ui/panel/CountdownPanel.h"
+#include "ui/panel/CountdownPanelView.h"
 
 #include <QApplication>
 #include <QCursor>

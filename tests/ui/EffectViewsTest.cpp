@@ -2,8 +2,8 @@
 
 #include "tests/ui/Fixtures.h"
 #include "tests/ui/Render.h"
-#include "ui/ProfilePicture.h"
-#include "ui/Spinner.h"
+#include "ui/controls/ProfilePicture.h"
+#include "ui/controls/Spinner.h"
 
 #include <QLabel>
 #include <QSignalSpy>

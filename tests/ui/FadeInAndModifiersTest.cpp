@@ -1,5 +1,5 @@
 #include "tests/ui/Render.h"
-#include "ui/ViewModifiers.h"
+#include "ui/effects/WidgetEffects.h"
 
 #include "core/time/ManualClock.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/FlowLayoutEngine.h"
+#include "ui/layout/FlowLayoutEngine.h"
 
 #include <optional>
 #include <vector>

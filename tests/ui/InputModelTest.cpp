@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/InputModel.h"
+#include "ui/controls/InputModel.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,15 +7,15 @@
 
 #include "core/time/ManualClock.h"
 #include "tests/ui/KitTesting.h"
-#include "ui/AppKitControls.h"
-#include "ui/Buttons.h"
-#include "ui/FocusRing.h"
-#include "ui/Form.h"
-#include "ui/Input.h"
-#include "ui/NorvWindow.h"
-#include "ui/SegmentedChoice.h"
-#include "ui/Spinner.h"
-#include "ui/ViewModifiers.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Input.h"
+#include "ui/controls/SegmentedChoice.h"
+#include "ui/controls/Spinner.h"
+#include "ui/effects/WidgetEffects.h"
+#include "ui/layout/NorvWindow.h"
 
 #include <QAbstractAnimation>
 #include <QCheckBox>

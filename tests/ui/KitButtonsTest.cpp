@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/Render.h"
-#include "ui/Buttons.h"
-#include "ui/Spinner.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Spinner.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/KitTesting.h"
-#include "ui/AppKitControls.h"
-#include "ui/Buttons.h"
-#include "ui/Form.h"
-#include "ui/Input.h"
-#include "ui/MessageViews.h"
-#include "ui/SegmentedChoice.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Input.h"
+#include "ui/controls/MessageViews.h"
+#include "ui/controls/SegmentedChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>

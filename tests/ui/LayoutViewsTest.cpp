@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/Render.h"
-#include "ui/Containers.h"
-#include "ui/FlowLayout.h"
-#include "ui/Form.h"
-#include "ui/Input.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Input.h"
+#include "ui/layout/Containers.h"
+#include "ui/layout/FlowLayout.h"
 
 #include <QLabel>
 #include <QTest>

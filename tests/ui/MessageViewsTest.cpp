@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/Render.h"
-#include "ui/Buttons.h"
-#include "ui/MessageViews.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/MessageViews.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tests/ui/Render.h"
-#include "ui/NorvWindow.h"
-#include "ui/WindowPlacement.h"
+#include "ui/layout/NorvWindow.h"
+#include "ui/layout/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,11 +7,11 @@
 //   icon=1               the windows carry the app's icon
 //   panel-override-redirect=0|1, panel-above-cover=0|1   (xcb only) the panel's window kept above
 
-#include "ui/CountdownPanel.h"
-#include "ui/CountdownPanelView.h"
 #include "ui/KitStyle.h"
 #include "ui/PlatformChoice.h"
-#include "ui/ScreenGeometry.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/panel/CountdownPanel.h"
+#include "ui/panel/CountdownPanelView.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

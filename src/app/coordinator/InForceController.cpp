@@ -3,17 +3,17 @@
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
-#include "breaks/manager/IBreakManager.h"
-#include "breaks/posture/IPostureManager.h"
-#include "breaks/posture/PostureDecision.h"
-#include "breaks/schedule/IBreakScheduler.h"
+#include "allowances/IWebsiteAllowanceManager.h"
+#include "blocking/IApplicationBlocker.h"
+#include "blocking/IWebsiteBlocker.h"
+#include "breaks/IBreakManager.h"
+#include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
-#include "focus/allowances/IWebsiteAllowanceManager.h"
-#include "focus/apps/IApplicationBlocker.h"
-#include "focus/curfew/ICurfewManager.h"
-#include "focus/website/IWebsiteBlocker.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/AppLog.h"
+#include "curfew/ICurfewManager.h"
+#include "posture/IPostureManager.h"
+#include "posture/PostureDecision.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 
@@ -28,7 +28,7 @@ InForceController::InForceController(Services services, QObject* parent) : QObje
     settingsTouched_ = true;
     reconcileInBackground();
   });
-  connect(&s_.state, &core::AppState::isMacLockedOrAsleepChanged, this, [this] { reconcileInBackground(); });
+  connect(&s_.state, &core::AppState::isScreenLockedOrAsleepChanged, this, [this] { reconcileInBackground(); });
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, [this] { reconcileInBackground(); });
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { reconcileInBackground(); });
   connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) {
@@ -41,7 +41,7 @@ core::InForce InForceController::wanted() const {
   return core::inForce({.settings = s_.state.settings(),
                         .session = session_ ? &*session_ : nullptr,
                         .breakInProgress = s_.breakManager.isInBreak(),
-                        .away = s_.state.isMacLockedOrAsleep(),
+                        .away = s_.state.isScreenLockedOrAsleep(),
                         .featuresRun = featuresRun_});
 }
 

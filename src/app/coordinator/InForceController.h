@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/domain/InForce.h"
-#include "focus/sessions/ISessionMeasures.h"
+#include "sessions/ISessionMeasures.h"
 
 namespace norv::core {
 class AppState;

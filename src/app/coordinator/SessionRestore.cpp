@@ -1,8 +1,8 @@
 #include "app/coordinator/SessionRestore.h"
 
 #include "core/state/AppState.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "shell/services/AppLog.h"
+#include "sessions/IDeepWorkSessionsManager.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 

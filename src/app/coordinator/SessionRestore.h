@@ -6,7 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include "core/time/Clock.h"
-#include "focus/sessions/RecordedSession.h"
+#include "sessions/RecordedSession.h"
 
 namespace norv::core {
 class AppState;

@@ -7,10 +7,10 @@
 #include "core/fs/AtomicFile.h"
 #include "core/fs/KeptAside.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
-#include "platform/CrashReporter.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/AppLog.h"
+#include "core/storage/SharedDefaults.h"
+#include "ports/CrashReporter.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 
@@ -37,12 +37,13 @@ QFuture<std::shared_ptr<SettingsFiles::Read>> SettingsFiles::read() {
 }
 
 void SettingsFiles::removeLeftoverTemporaryFiles() {
-  const std::size_t removed = fs::removeTemporaryFilesOf(s_.settingsFile) + s_.userDefaults.removeStaleTemporaryFiles();
+  const std::size_t removed =
+      fs::removeTemporaryFilesOf(s_.settingsFile) + s_.sharedDefaults.removeStaleTemporaryFiles();
   if (removed > 0) qCInfo(lcNorvApp, "Removed %zu temporary files left by interrupted writes.", removed);
 }
 
 void SettingsFiles::keepUnreadableDefaultsFile() {
-  const auto kept = s_.userDefaults.keepUnreadableFileAside();
+  const auto kept = s_.sharedDefaults.keepUnreadableFileAside();
   if (!kept) return;
   qCWarning(lcNorvApp, "The shared defaults file cannot be read: it was kept as %s", kept->c_str());
   s_.alertManager.showAlert(QStringLiteral("Norv's saved state could not be read."),

@@ -21,7 +21,7 @@
 
 namespace norv::core {
 class AppState;
-class IUserDefaults;
+class ISharedDefaults;
 }  // namespace norv::core
 namespace norv::platform {
 class ICrashReporter;
@@ -36,7 +36,7 @@ class SettingsFiles {
  public:
   struct Services {
     core::AppState& state;
-    core::IUserDefaults& userDefaults;
+    core::ISharedDefaults& sharedDefaults;
     shell::IAlertManager& alertManager;
     platform::ICrashReporter& crashReporter;
     const core::IClock& clock;

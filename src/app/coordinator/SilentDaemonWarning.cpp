@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/state/AppState.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "shell/daemon/IDaemonManager.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/AppLog.h"
+#include "daemonlink/IDaemonManager.h"
+#include "sessions/IDeepWorkSessionsManager.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 

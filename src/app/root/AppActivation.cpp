@@ -3,7 +3,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 
-#include "shell/services/AppLog.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 

@@ -4,15 +4,15 @@
 #include <QEvent>
 #include <QSessionManager>
 
-#include "app/coordinator/AppViewModel.h"
+#include "app/coordinator/AppCoordinator.h"
 #include "app/root/AppActivation.h"
 #include "app/statusbar/StatusBar.h"
 #include "app/statusbar/StatusBarViewModel.h"
-#include "breaks/reminder/IBreakReminderPresenter.h"
+#include "breaks/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
-#include "platform/CrashReporter.h"
-#include "screens/onboarding/IOnboardingPresenter.h"
-#include "shell/services/AppLog.h"
+#include "onboarding/IOnboardingPresenter.h"
+#include "ports/CrashReporter.h"
+#include "shell/AppLog.h"
 
 namespace norv::app {
 
@@ -44,11 +44,11 @@ AppUpdater& AppDelegate::appUpdater() {
   return *appUpdater_;
 }
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::finishLaunching() {
   // Failure reports first, so everything after can report.
   dependencies_.crashReporter->start();
   // The coordinator first: it tidies the files before anything writes; it reads the settings once started.
-  AppViewModel& coordinator = viewModel();
+  AppCoordinator& coordinator = viewModel();
   const Dependencies& d = dependencies_;
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(StatusBarViewModel::Services{
       .alertManager = *d.alertManager,
@@ -60,7 +60,7 @@ void AppDelegate::applicationDidFinishLaunching() {
       .clock = *d.clock,
       .settingsWindow = *d.settingsWindow,
       .statusArea = *d.statusArea,
-      .userDefaults = *d.userDefaults,
+      .sharedDefaults = *d.sharedDefaults,
       .timerFactory = *d.timerFactory,
       .currentDesktop = environment_.currentDesktop,
       .checkForUpdates = [this] { appUpdater().checkForUpdates(); },
@@ -70,7 +70,7 @@ void AppDelegate::applicationDidFinishLaunching() {
   const auto startBreak = [&coordinator] { [[maybe_unused]] auto t = coordinator.handleStartBreakRequest(); };
   connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &coordinator, startBreak);
   connect(d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &coordinator, startBreak);
-  connect(&coordinator, &AppViewModel::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
+  connect(&coordinator, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -82,12 +82,12 @@ void AppDelegate::applicationDidFinishLaunching() {
   [[maybe_unused]] auto started = coordinator.start();
 }
 
-AppViewModel& AppDelegate::viewModel() {
+AppCoordinator& AppDelegate::viewModel() {
   if (viewModel_) return *viewModel_;
   const Dependencies& d = dependencies_;
-  viewModel_ = std::make_unique<AppViewModel>(AppViewModel::Services{
+  viewModel_ = std::make_unique<AppCoordinator>(AppCoordinator::Services{
       .state = *d.appState,
-      .userDefaults = *d.userDefaults,
+      .sharedDefaults = *d.sharedDefaults,
       .authenticationManager = *d.authenticationManager,
       .daemonManager = *d.daemonManager,
       .systemStateManager = *d.systemStateManager,

@@ -19,7 +19,7 @@
 namespace norv::app {
 
 class AppActivation;
-class AppViewModel;
+class AppCoordinator;
 class StatusBar;
 class StatusBarViewModel;
 
@@ -30,7 +30,7 @@ class AppDelegate final : public QObject {
   ~AppDelegate() override;
 
   // The launch sequence once the event loop runs.
-  void applicationDidFinishLaunching();
+  void finishLaunching();
 
   bool allowsTermination() const { return allowsTermination_; }
   // One way: once allowed, the next quit request ends the app.
@@ -44,7 +44,7 @@ class AppDelegate final : public QObject {
   AppUpdater& appUpdater();
   StatusBar* statusBar() const { return statusBar_.get(); }
   // The coordinator, built on first use.
-  AppViewModel& viewModel();
+  AppCoordinator& viewModel();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +54,7 @@ class AppDelegate final : public QObject {
   ObjectStore store_;
   Dependencies dependencies_;
   std::unique_ptr<AppUpdater> appUpdater_;
-  std::unique_ptr<AppViewModel> viewModel_;
+  std::unique_ptr<AppCoordinator> viewModel_;
   std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
   std::unique_ptr<StatusBar> statusBar_;
   std::unique_ptr<AppActivation> activation_;

@@ -2,7 +2,7 @@
 
 // The app's updater: started once at launch; "Check for updates" forwards to it.
 
-#include "platform/Updater.h"
+#include "ports/Updater.h"
 
 namespace norv::app {
 

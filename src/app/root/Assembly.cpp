@@ -9,69 +9,69 @@
 
 #include <cstdlib>
 
+#include "account/AuthenticationManager.h"
+#include "allowances/AllowanceWebsiteBlocker.h"
+#include "allowances/BrowserWebsiteAllowanceTracker.h"
+#include "allowances/WebsiteAllowanceManager.h"
 #include "app/coordinator/InForceController.h"
-#include "app/daemon/DaemonManager.h"
 #include "app/statusbar/StatusAreaWatcher.h"
-#include "breaks/camera/CameraClient.h"
-#include "breaks/camera/ModuleCameraSource.h"
-#include "breaks/manager/BreakManager.h"
-#include "breaks/module/VisionLibrary.h"
-#include "breaks/posture/PostureAlertManager.h"
-#include "breaks/posture/PostureManager.h"
-#include "breaks/posture/PostureMonitoringVideoProcessing.h"
-#include "breaks/posture/PostureReminderManager.h"
-#include "breaks/posture/VisionProblemReporter.h"
-#include "breaks/reminder/BreakReminderPresenter.h"
-#include "breaks/schedule/BreakScheduler.h"
-#include "breaks/vision/ModelFolders.h"
-#include "core/ipc/DaemonLinkClient.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
+#include "blocking/ProcessApplicationBlocker.h"
+#include "blocking/WebsiteBlocker.h"
+#include "breaks/BreakManager.h"
+#include "breaks/BreakReminderPresenter.h"
+#include "breaks/BreakScheduler.h"
 #include "core/net/AnalyticsClient.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/EnvironmentVariables.h"
 #include "core/net/HttpClient.h"
-#include "core/services/DaemonClient.h"
-#include "core/services/Event.h"
-#include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/QtTimerFactory.h"
+#include "core/usecases/Event.h"
 #include "core/usecases/SettingsUseCases.h"
-#include "focus/allowances/AllowanceWebsiteBlocker.h"
-#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/apps/ProcessApplicationBlocker.h"
-#include "focus/curfew/CurfewManager.h"
-#include "focus/sessions/DeepWorkSessionScheduler.h"
-#include "focus/sessions/DeepWorkSessionsManager.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
-#include "focus/website/PrivateWindowNotice.h"
-#include "focus/website/WebsiteBlocker.h"
-#include "platform/linux/DBusSystemEventSource.h"
-#include "platform/linux/DBusUserNotifier.h"
-#include "platform/linux/ExtensionBrowserControl.h"
-#include "platform/linux/FileSecretStore.h"
-#include "platform/linux/LinuxAppIdentity.h"
-#include "platform/linux/LinuxProcessTable.h"
-#include "platform/linux/LocalCrashReporter.h"
-#include "platform/linux/MachineIdHardwareId.h"
-#include "platform/linux/PackageManagerUpdater.h"
-#include "platform/linux/SystemdDaemonServiceRegistration.h"
-#include "platform/linux/SystemdDaemonServiceStatus.h"
-#include "screens/onboarding/OnboardingWindowController.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/AppLog.h"
-#include "shell/services/AuthenticationManager.h"
-#include "shell/services/SystemStateManager.h"
-#include "shell/services/UserNotifications.h"
-#include "shell/services/WindowManager.h"
-#include "shell/views/CountdownMakesWay.h"
-#include "ui/CountdownPanel.h"
-#include "ui/ScreenGeometry.h"
+#include "core/usecases/UseCases.h"
+#include "curfew/CurfewManager.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/DaemonManager.h"
+#include "linux/DBusSystemEventSource.h"
+#include "linux/DBusUserNotifier.h"
+#include "linux/ExtensionBrowserControl.h"
+#include "linux/FileSecretStore.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
+#include "linux/LocalCrashReporter.h"
+#include "linux/MachineIdHardwareId.h"
+#include "linux/PackageManagerUpdater.h"
+#include "linux/SystemdDaemonServiceRegistration.h"
+#include "linux/SystemdDaemonServiceStatus.h"
+#include "onboarding/views/OnboardingWindowController.h"
+#include "ports/DaemonClient.h"
+#include "posture/PostureAlertManager.h"
+#include "posture/PostureManager.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
+#include "posture/PostureReminderManager.h"
+#include "posture/VisionProblemReporter.h"
+#include "sessions/DeepWorkSessionScheduler.h"
+#include "sessions/DeepWorkSessionsManager.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
+#include "shell/SystemStateManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "shell/countdown/CountdownMakesWay.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/panel/CountdownPanel.h"
+#include "vision/ModelFolders.h"
+#include "vision/camera/CameraClient.h"
+#include "vision/camera/ModuleCameraSource.h"
+#include "vision/module/VisionLibrary.h"
 
 namespace norv::app {
 
@@ -116,8 +116,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.clock = environment.clock ? environment.clock : &store.make<core::SystemClock>();
   d.timerFactory = environment.timers ? environment.timers : &store.make<core::QtTimerFactory>();
 
-  // 1. The shared defaults (the app-group suite).
-  core::UserDefaultsOptions defaultsOptions;
+  // 1. The shared defaults (the shared defaults).
+  core::SharedDefaultsOptions defaultsOptions;
   defaultsOptions.file = core::Constants::sharedDefaultsFile(home);
   // The daemon's limit: what the app keeps there, the daemon can read.
   defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
@@ -125,8 +125,8 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   defaultsOptions.log = [log](std::string_view line) {
     platform::logTo(log, platform::LogLevel::error, std::string(line));
   };
-  auto& userDefaults = store.make<core::UserDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
-  d.userDefaults = &userDefaults;
+  auto& sharedDefaults = store.make<core::SharedDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
+  d.sharedDefaults = &sharedDefaults;
   // 3. The logger is the app's category (lcNorvApp).
   // 4.-5. HTTP client and disk storage.
   auto& http = store.make<net::HttpClient>();
@@ -136,7 +136,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<core::DiskStorage>(core::DiskStorageOptions{.maxFileBytes = core::kMaxSettingsFileBytes});
   // 6. The token's data source (the token itself lives in the user's secret store).
   auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(home));
-  auto& tokensDataSource = store.make<core::TokensDataSource>(userDefaults, secretStore);
+  auto& tokensDataSource = store.make<core::TokensDataSource>(sharedDefaults, secretStore);
   // 7.-8. The settings file and its repository.
   auto& settingsRepository = store.make<core::SettingsRepository>(diskStorage, core::Constants::settingsFile(home));
   // The settings document's one owner, and the app state over it.
@@ -183,7 +183,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
   auto& daemonConnection = store.make<ipc::DaemonLinkClient>(*d.timerFactory, environment.daemonSocket);
   auto& daemonManager = store.make<DaemonManager>(
-      DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, userDefaults, *d.windowManager,
+      DaemonManager::Services{daemonConnection, daemonStatus, daemonRegistration, sharedDefaults, *d.windowManager,
                               *d.alertManager, *d.crashReporter});
   d.daemonManager = &daemonManager;
   // 16. The countdown panel, empty until a countdown fills it.
@@ -261,7 +261,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   // their sites (the spent allowances) are blocked beside whatever else is in force, and a browser
   // blocker holds one list.
   d.browserControl = environment.browserControl ? environment.browserControl : &browserControl(store, environment);
-  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager, *d.userDefaults);
+  store.make<focus::PrivateWindowNotice>(*d.browserControl, *d.alertManager, *d.sharedDefaults);
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& allowanceTracker = store.make<focus::BrowserWebsiteAllowanceTracker>(*d.browserControl, *d.timerFactory);
   // Every browser blocker's list goes to the browsers as one set.
@@ -270,7 +270,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       store.make<focus::BrowserWebsiteBlocker>(*d.browserControl, blockingPage, &blockedSites);
   auto& allowanceBlocker = store.make<focus::AllowanceWebsiteBlocker>(allowanceBrowserBlocker);
   d.websiteAllowanceManager = &store.make<focus::WebsiteAllowanceManager>(
-      *d.appState, allowanceBlocker, allowanceTracker, userDefaults, *d.clock, *d.timerFactory);
+      *d.appState, allowanceBlocker, allowanceTracker, sharedDefaults, *d.clock, *d.timerFactory);
   // The one website blocker, application blocker and posture manager: what is in force is decided
   // in one place (the controller below) for the global measures and a session's alike. Posture has
   // a claim on the camera of its own: a camera break that ends stops the breaks' claim, never
@@ -298,7 +298,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
                                   *d.websiteAllowanceManager, *d.breakScheduler, *d.curfewManager, *d.alertManager});
   d.deepWorkSessionsManager = &store.make<focus::DeepWorkSessionsManager>(
       focus::DeepWorkSessionsManager::Services{countdownPanel, *d.breakManager, *d.inForce, *d.daemonManager,
-                                               *d.userDefaults, *d.alertManager, *d.clock, *d.timerFactory});
+                                               *d.sharedDefaults, *d.alertManager, *d.clock, *d.timerFactory});
   // The weekly scheduler; the coordinator runs its loop.
   d.deepWorkSessionScheduler = &store.make<focus::DeepWorkSessionScheduler>(settingsStore, *d.deepWorkSessionsManager,
                                                                             *d.alertManager, *d.clock, *d.timerFactory);
@@ -312,7 +312,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   d.authenticationManager = &store.make<shell::AuthenticationManager>(signInUseCase, signInWithAuthTokenUseCase,
                                                                       tokensRepository, *d.hardwareId);
   d.onboarding = &store.make<screens::OnboardingWindowController>(
-      *d.userDefaults, eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
+      *d.sharedDefaults, eventTracker, screens::onboarding::Clocks{*d.clock, *d.timerFactory});
   // The settings window's panes, over everything above.
   buildSettingsWindow(store, d, environment, settingsWindow);
 

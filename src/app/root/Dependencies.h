@@ -10,7 +10,7 @@
 namespace norv::core {
 class AppState;
 class ISettingsStore;
-class IUserDefaults;
+class ISharedDefaults;
 class IManageDeepWorkSessionsUseCase;
 class ITokensRepository;
 }  // namespace norv::core
@@ -73,7 +73,7 @@ struct Dependencies {
   core::AppState* appState = nullptr;
   core::ISettingsStore* settingsStore = nullptr;
 
-  core::IUserDefaults* userDefaults = nullptr;
+  core::ISharedDefaults* sharedDefaults = nullptr;
   net::HttpClient* httpClient = nullptr;
   core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
   core::ITokensRepository* tokensRepository = nullptr;

@@ -1,9 +1,9 @@
 #include "app/root/SettingsWindow.h"
 
 #include "core/state/AppState.h"
-#include "screens/settings/SettingsWindowController.h"
-#include "shell/services/AppLog.h"
-#include "shell/services/AppVersion.h"
+#include "settings/views/SettingsWindowController.h"
+#include "shell/AppLog.h"
+#include "shell/AppVersion.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "screens/settings/SettingsPanes.h"
-#include "shell/services/ISettingsWindowPresenter.h"
+#include "settings/views/SettingsPanes.h"
+#include "shell/ISettingsWindowPresenter.h"
 
 namespace norv::screens {
 class SettingsWindowController;

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <utility>
 
-#include "ui/WindowPlacement.h"
+#include "ui/layout/WindowPlacement.h"
 
 namespace norv::app {
 

@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QPointer>
 
-#include "shell/services/AppLog.h"
+#include "shell/AppLog.h"
 #include "ui/DesignTokens.h"
 
 namespace norv::app {

@@ -7,16 +7,16 @@
 #include <algorithm>
 #include <exception>
 
-#include "breaks/manager/IBreakManager.h"
-#include "breaks/schedule/IBreakScheduler.h"
-#include "core/services/UseCases.h"
+#include "breaks/IBreakManager.h"
+#include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
-#include "focus/sessions/IDeepWorkSessionsManager.h"
-#include "shell/services/AlertManager.h"
-#include "shell/services/AppLog.h"
-#include "shell/services/ISettingsWindowPresenter.h"
-#include "shell/services/UserDefaultsKeys.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/usecases/UseCases.h"
+#include "sessions/IDeepWorkSessionsManager.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
+#include "shell/ISettingsWindowPresenter.h"
+#include "shell/SharedDefaultsKeys.h"
 
 namespace norv::app {
 
@@ -133,13 +133,13 @@ void StatusBarViewModel::watchStatusArea(std::function<void()> install) {
 }
 
 void StatusBarViewModel::tellStatusAreaMissing() {
-  if (s_.userDefaults.boolean(StatusBarViewModel::kStatusAreaNoticeShown)) return;
+  if (s_.sharedDefaults.boolean(StatusBarViewModel::kStatusAreaNoticeShown)) return;
   // Not over the first run's slides: told once they are done.
-  if (!s_.userDefaults.boolean(rawValue(shell::UserDefaultsKey::hasCompletedOnboarding))) {
+  if (!s_.sharedDefaults.boolean(rawValue(shell::SharedDefaultsKey::hasCompletedOnboarding))) {
     grace_ = s_.timerFactory.singleShot(kStatusAreaGrace, [this] { tellStatusAreaMissing(); });
     return;
   }
-  s_.userDefaults.set(StatusBarViewModel::kStatusAreaNoticeShown, core::DefaultsValue{true});
+  s_.sharedDefaults.set(StatusBarViewModel::kStatusAreaNoticeShown, core::DefaultsValue{true});
   const Notice notice = statusAreaNotice(s_.currentDesktop);
   qCInfo(lcNorvApp) << "Telling the user that this desktop shows no status item";
   s_.alertManager.showAlert(notice.title, notice.message, shell::AlertStyle::informational);

@@ -24,7 +24,7 @@
 namespace norv::core {
 class AppState;
 class IManageDeepWorkSessionsUseCase;
-class IUserDefaults;
+class ISharedDefaults;
 }  // namespace norv::core
 namespace norv::breaks {
 class IBreakManager;
@@ -57,7 +57,7 @@ class StatusBarViewModel final : public QObject {
     shell::ISettingsWindowPresenter& settingsWindow;
     // Where the status item can be shown; the user is told once when nowhere.
     IStatusArea& statusArea;
-    core::IUserDefaults& userDefaults;
+    core::ISharedDefaults& sharedDefaults;
     core::ITimerFactory& timerFactory;
     // XDG_CURRENT_DESKTOP: what to tell the user is missing.
     QString currentDesktop;

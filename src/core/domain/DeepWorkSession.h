@@ -37,7 +37,7 @@ class DeepWorkSession {
                   WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel, bool blockActivityMonitor,
                   BreakSettings breakSettings, PostureMonitoringSettings postureMonitoringSettings,
                   BlockedApplicationsSettings blockedApplicationsSettings, ScheduleSettings scheduleSettings,
-                  bool shutdownMacWhenFinished);
+                  bool shutdownComputerWhenFinished);
 
   // A new session for the form, with a fresh id.
   static DeepWorkSession makeDefault();
@@ -53,7 +53,7 @@ class DeepWorkSession {
   PostureMonitoringSettings postureMonitoringSettings;
   BlockedApplicationsSettings blockedApplicationsSettings;
   ScheduleSettings scheduleSettings;
-  bool shutdownMacWhenFinished = false;
+  bool shutdownComputerWhenFinished = false;
 
   // "25min", "1h", "1h 30min".
   std::string formattedDuration() const;

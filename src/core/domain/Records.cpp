@@ -50,7 +50,7 @@ DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t duratio
                                  bool blockActivityMonitor, BreakSettings breakSettings,
                                  PostureMonitoringSettings postureMonitoringSettings,
                                  BlockedApplicationsSettings blockedApplicationsSettings,
-                                 ScheduleSettings scheduleSettings, bool shutdownMacWhenFinished)
+                                 ScheduleSettings scheduleSettings, bool shutdownComputerWhenFinished)
     : name(std::move(name)),
       durationInSeconds(durationInSeconds),
       isRepeating(isRepeating),
@@ -61,7 +61,7 @@ DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t duratio
       postureMonitoringSettings(postureMonitoringSettings),
       blockedApplicationsSettings(std::move(blockedApplicationsSettings)),
       scheduleSettings(std::move(scheduleSettings)),
-      shutdownMacWhenFinished(shutdownMacWhenFinished),
+      shutdownComputerWhenFinished(shutdownComputerWhenFinished),
       id_(id) {}
 
 DeepWorkSession DeepWorkSession::makeDefault() {

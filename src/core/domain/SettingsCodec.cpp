@@ -236,7 +236,7 @@ struct Table<DeepWorkSession> {
   static void setId(R& s, Uuid id) {
     s = R(id, std::move(s.name), s.durationInSeconds, s.isRepeating, std::move(s.websiteBlockerSettings),
           s.showCountdownPanel, s.blockActivityMonitor, std::move(s.breakSettings), s.postureMonitoringSettings,
-          std::move(s.blockedApplicationsSettings), std::move(s.scheduleSettings), s.shutdownMacWhenFinished);
+          std::move(s.blockedApplicationsSettings), std::move(s.scheduleSettings), s.shutdownComputerWhenFinished);
   }
   // What a session's mends are logged under.
   static std::string where(const R& s) { return "session \"" + s.name + "\"'s"; }
@@ -253,7 +253,7 @@ struct Table<DeepWorkSession> {
         field<&R::postureMonitoringSettings>("postureMonitoringSettings", required),
         field<&R::blockedApplicationsSettings>("blockedApplicationsSettings", required),
         field<&R::scheduleSettings>("scheduleSettings", defaulted),
-        field<&R::shutdownMacWhenFinished>("shutdownMacWhenFinished", defaulted),
+        field<&R::shutdownComputerWhenFinished>("shutdownMacWhenFinished", defaulted),
     };
     return rows;
   }

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "platform/Log.h"
+#include "ports/Log.h"
 
 namespace norv::core {
 

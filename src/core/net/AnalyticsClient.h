@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/services/Event.h"
 #include "core/time/Clock.h"
+#include "core/usecases/Event.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "core/net/BackendRepositories.h"
 
+#include "core/account/AccountErrors.h"
+#include "core/account/SignInRecords.h"
 #include "core/net/HttpClient.h"
-#include "core/services/AccountErrors.h"
-#include "core/services/SignInRecords.h"
 
 namespace norv::net {
 

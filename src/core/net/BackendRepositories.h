@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/AccountRepositories.h"
+#include "core/account/AccountRepositories.h"
 
 #include <string>
 

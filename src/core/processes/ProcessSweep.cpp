@@ -1,8 +1,8 @@
 #include "core/processes/ProcessSweep.h"
 
 #include "core/storage/Constants.h"
-#include "platform/AppIdentity.h"
-#include "platform/Processes.h"
+#include "ports/AppIdentity.h"
+#include "ports/Processes.h"
 
 namespace norv::core {
 

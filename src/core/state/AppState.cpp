@@ -18,10 +18,10 @@ void AppState::setIsDeepWorkSessionActive(bool active) {
   emit isDeepWorkSessionActiveChanged(active);
 }
 
-void AppState::setIsMacLockedOrAsleep(bool lockedOrAsleep) {
-  if (lockedOrAsleep == isMacLockedOrAsleep_) return;
-  isMacLockedOrAsleep_ = lockedOrAsleep;
-  emit isMacLockedOrAsleepChanged(lockedOrAsleep);
+void AppState::setIsScreenLockedOrAsleep(bool lockedOrAsleep) {
+  if (lockedOrAsleep == isScreenLockedOrAsleep_) return;
+  isScreenLockedOrAsleep_ = lockedOrAsleep;
+  emit isScreenLockedOrAsleepChanged(lockedOrAsleep);
 }
 
 void AppState::setReadingSettings(bool reading) {

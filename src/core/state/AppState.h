@@ -22,8 +22,8 @@ class AppState : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isDeepWorkSessionActive READ isDeepWorkSessionActive WRITE setIsDeepWorkSessionActive NOTIFY
                  isDeepWorkSessionActiveChanged)
-  Q_PROPERTY(
-      bool isMacLockedOrAsleep READ isMacLockedOrAsleep WRITE setIsMacLockedOrAsleep NOTIFY isMacLockedOrAsleepChanged)
+  Q_PROPERTY(bool isScreenLockedOrAsleep READ isScreenLockedOrAsleep WRITE setIsScreenLockedOrAsleep NOTIFY
+                 isScreenLockedOrAsleepChanged)
 
  public:
   // The app's state, over the app's one settings store.
@@ -45,8 +45,8 @@ class AppState : public QObject {
 
   bool isDeepWorkSessionActive() const { return isDeepWorkSessionActive_; }
   void setIsDeepWorkSessionActive(bool active);
-  bool isMacLockedOrAsleep() const { return isMacLockedOrAsleep_; }
-  void setIsMacLockedOrAsleep(bool lockedOrAsleep);
+  bool isScreenLockedOrAsleep() const { return isScreenLockedOrAsleep_; }
+  void setIsScreenLockedOrAsleep(bool lockedOrAsleep);
   // While the settings file is read at start-up the store holds the defaults, not the
   // user's document: nothing may show them or save them over the file.
   bool isReadingSettings() const { return isReadingSettings_; }
@@ -55,7 +55,7 @@ class AppState : public QObject {
  signals:
   void settingsChanged();
   void isDeepWorkSessionActiveChanged(bool active);
-  void isMacLockedOrAsleepChanged(bool lockedOrAsleep);
+  void isScreenLockedOrAsleepChanged(bool lockedOrAsleep);
   void isReadingSettingsChanged(bool reading);
 
  private:
@@ -63,7 +63,7 @@ class AppState : public QObject {
   ISettingsStore* store_;
   Subscription settingsSubscription_;
   bool isDeepWorkSessionActive_ = false;
-  bool isMacLockedOrAsleep_ = false;
+  bool isScreenLockedOrAsleep_ = false;
   bool isReadingSettings_ = false;
 };
 

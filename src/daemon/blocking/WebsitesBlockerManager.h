@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "daemon/blocking/WebsiteBlocking.h"
-#include "platform/DnsCacheFlusher.h"
-#include "platform/Log.h"
-#include "platform/PacketFilter.h"
-#include "platform/linux/HostsFileBlocker.h"
+#include "linux/HostsFileBlocker.h"
+#include "ports/DnsCacheFlusher.h"
+#include "ports/Log.h"
+#include "ports/PacketFilter.h"
 
 namespace norv::daemon {
 

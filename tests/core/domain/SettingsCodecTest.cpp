@@ -305,7 +305,7 @@ TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
   EXPECT_EQ(first.scheduleSettings, ScheduleSettings::defaults());
   EXPECT_TRUE(first.showCountdownPanel);
   EXPECT_FALSE(first.blockActivityMonitor);
-  EXPECT_FALSE(first.shutdownMacWhenFinished);
+  EXPECT_FALSE(first.shutdownComputerWhenFinished);
   EXPECT_FALSE(s.deepWorkSessions[1].showCountdownPanel);
 
   const json written = json::parse(encodeSettings(s));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ipc/DaemonLinkMessage.h"
+#include "daemonlink/DaemonLinkMessage.h"
 
 using namespace norv::ipc;
 

@@ -12,9 +12,9 @@
 #include <QLocalSocket>
 #include <QTest>
 
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -217,15 +217,16 @@ TEST_F(DaemonLinkServerLimitsTest, RefusalsAreLoggedOncePerUidAndMinuteWithACoun
     ASSERT_TRUE(QTest::qWaitFor([&] { return stranger->state() != QLocalSocket::ConnectedState; }, 5000));
   }
   const QString uid = QString::number(::getuid());
-  EXPECT_EQ(log.lines().filter("Refused an XPC connection from uid " + uid).size(), 1)
+  EXPECT_EQ(log.lines().filter("Refused a daemon link connection from uid " + uid).size(), 1)
       << log.lines().join('\n').toStdString();
   clock.advance(1min);
-  EXPECT_EQ(log.lines().filter("Refused 39 more XPC connections from uid " + uid + " in the last minute.").size(), 1)
+  EXPECT_EQ(
+      log.lines().filter("Refused 39 more daemon link connections from uid " + uid + " in the last minute.").size(), 1)
       << log.lines().join('\n').toStdString();
   // A new minute starts with a line of its own.
   auto stranger = rawClient();
   ASSERT_TRUE(QTest::qWaitFor([&] { return stranger->state() != QLocalSocket::ConnectedState; }, 5000));
-  EXPECT_EQ(log.lines().filter("Refused an XPC connection from uid " + uid).size(), 2);
+  EXPECT_EQ(log.lines().filter("Refused a daemon link connection from uid " + uid).size(), 2);
   EXPECT_EQ(server->connectionCount(), 0);
 }
 
@@ -236,7 +237,7 @@ TEST_F(DaemonLinkServerLimitsTest, AnUnreadableRequestIsLoggedAsSuch) {
   raw->write("{\"handleMessage\":\"\xff\xfe\"}\n");
   raw->write("{\"ping\":{}}\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return raw->canReadLine(); }, 5000));
-  EXPECT_TRUE(log.contains("Failed to convert message from client to data on XPC server."))
+  EXPECT_TRUE(log.contains("Failed to convert message from client to data on the daemon link server."))
       << log.lines().join('\n').toStdString();
 }
 

@@ -4,8 +4,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include "core/ipc/DaemonLinkServer.h"
 #include "core/time/ManualClock.h"
+#include "daemonlink/DaemonLinkServer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,10 +1,10 @@
+#include "core/account/AccountErrors.h"
 #include "core/net/BackendRepositories.h"
 #include "core/net/HttpClient.h"
-#include "core/services/AccountErrors.h"
-#include "core/services/UseCases.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "platform/linux/FileSecretStore.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/usecases/UseCases.h"
+#include "linux/FileSecretStore.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
@@ -33,7 +33,7 @@ class BackendTest : public ::testing::Test {
   LoopbackHttpServer server;
   HttpClient http;
   std::filesystem::path home = norv::test::makeTempDir("home");
-  UserDefaults defaults{UserDefaultsOptions{Constants::sharedDefaultsFile(home), std::nullopt, {}}};
+  SharedDefaults defaults{SharedDefaultsOptions{Constants::sharedDefaultsFile(home), std::nullopt, {}}};
   norv::platform::FileSecretStore secrets{norv::platform::secretStoreFolder(home)};
   TokensDataSource tokens{defaults, secrets};
 };

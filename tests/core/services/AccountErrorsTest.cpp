@@ -1,5 +1,5 @@
-#include "core/services/AccountErrors.h"
-#include "core/services/SignInRecords.h"
+#include "core/account/AccountErrors.h"
+#include "core/account/SignInRecords.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

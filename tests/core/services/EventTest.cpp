@@ -1,4 +1,4 @@
-#include "core/services/Event.h"
+#include "core/usecases/Event.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/account/AccountRepositories.h"
 #include "core/domain/Settings.h"
 #include "core/domain/SettingsCodec.h"
-#include "core/services/AccountRepositories.h"
-#include "core/services/DaemonClient.h"
 #include "core/storage/SettingsRepository.h"
+#include "ports/DaemonClient.h"
 #include "tests/support/FakeLoginItem.h"
 
 #include <functional>

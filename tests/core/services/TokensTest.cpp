@@ -1,7 +1,7 @@
-#include "core/services/AccountRepositories.h"
+#include "core/account/AccountRepositories.h"
 #include "core/storage/Constants.h"
-#include "core/storage/UserDefaults.h"
-#include "platform/linux/FileSecretStore.h"
+#include "core/storage/SharedDefaults.h"
+#include "linux/FileSecretStore.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
@@ -25,7 +25,7 @@ class TokensTest : public ::testing::Test {
 
   std::filesystem::path home = norv::test::makeTempDir("home");
   std::filesystem::path defaultsFile = Constants::sharedDefaultsFile(home);
-  UserDefaults defaults{UserDefaultsOptions{defaultsFile, std::nullopt, {}}};
+  SharedDefaults defaults{SharedDefaultsOptions{defaultsFile, std::nullopt, {}}};
   norv::platform::FileSecretStore secrets{norv::platform::secretStoreFolder(home)};
   norv::test::QtLogCapture logs;
 };

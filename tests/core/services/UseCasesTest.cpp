@@ -1,7 +1,7 @@
+#include "core/account/AccountErrors.h"
 #include "core/net/HttpClient.h"
-#include "core/services/AccountErrors.h"
-#include "core/services/UseCases.h"
 #include "core/state/SettingsStore.h"
+#include "core/usecases/UseCases.h"
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/QtLogCapture.h"
@@ -21,7 +21,7 @@ DeepWorkSession sessionNamed(std::string name, std::int64_t duration, std::optio
         DeepWorkSession(*id, session.name, session.durationInSeconds, session.isRepeating,
                         session.websiteBlockerSettings, session.showCountdownPanel, session.blockActivityMonitor,
                         session.breakSettings, session.postureMonitoringSettings, session.blockedApplicationsSettings,
-                        session.scheduleSettings, session.shutdownMacWhenFinished);
+                        session.scheduleSettings, session.shutdownComputerWhenFinished);
   session.name = std::move(name);
   session.durationInSeconds = duration;
   return session;

@@ -11,7 +11,7 @@ using norv::core::Settings;
 TEST(AppState, StartsWithTheDefaultDocumentAndBothFlagsOff) {
   AppState state;
   EXPECT_FALSE(state.isDeepWorkSessionActive());
-  EXPECT_FALSE(state.isMacLockedOrAsleep());
+  EXPECT_FALSE(state.isScreenLockedOrAsleep());
   EXPECT_FALSE(state.settings().launchAtLogin);
   EXPECT_TRUE(state.settings().deepWorkSessions.empty());
   EXPECT_EQ(state.settings().breakSettings.intervalBetweenBreaksInSeconds, 7200);
@@ -43,18 +43,18 @@ TEST(AppState, SettingsNotifyOnEveryAssignmentAndOncePerEdit) {
 TEST(AppState, FlagsNotifyOnlyOnRealChanges) {
   AppState state;
   QSignalSpy session(&state, &AppState::isDeepWorkSessionActiveChanged);
-  QSignalSpy locked(&state, &AppState::isMacLockedOrAsleepChanged);
-  state.setIsMacLockedOrAsleep(false);
+  QSignalSpy locked(&state, &AppState::isScreenLockedOrAsleepChanged);
+  state.setIsScreenLockedOrAsleep(false);
   state.setIsDeepWorkSessionActive(false);
   EXPECT_EQ(locked.count(), 0);
   EXPECT_EQ(session.count(), 0);
 
-  state.setIsMacLockedOrAsleep(true);
-  state.setIsMacLockedOrAsleep(true);
+  state.setIsScreenLockedOrAsleep(true);
+  state.setIsScreenLockedOrAsleep(true);
   state.setIsDeepWorkSessionActive(true);
   state.setIsDeepWorkSessionActive(false);
   EXPECT_EQ(locked.count(), 1);
   EXPECT_EQ(locked.at(0).at(0).toBool(), true);
   EXPECT_EQ(session.count(), 2);
-  EXPECT_TRUE(state.property("isMacLockedOrAsleep").toBool());
+  EXPECT_TRUE(state.property("isScreenLockedOrAsleep").toBool());
 }

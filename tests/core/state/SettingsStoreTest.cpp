@@ -3,12 +3,12 @@
 #include "core/domain/DecodeError.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/fs/AtomicFile.h"
-#include "core/services/UseCases.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
 #include "core/storage/DiskStorage.h"
 #include "core/storage/SettingsRepository.h"
 #include "core/time/ManualClock.h"
+#include "core/usecases/UseCases.h"
 #include "tests/core/services/ServicesFakes.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -327,7 +327,7 @@ Settings damagedDocument() {
   second = DeepWorkSession(first.id(), second.name, second.durationInSeconds, second.isRepeating,
                            second.websiteBlockerSettings, second.showCountdownPanel, second.blockActivityMonitor,
                            second.breakSettings, second.postureMonitoringSettings, second.blockedApplicationsSettings,
-                           second.scheduleSettings, second.shutdownMacWhenFinished);
+                           second.scheduleSettings, second.shutdownComputerWhenFinished);
   second.breakSettings.breakDurationInSeconds = -5;
   settings.deepWorkSessions = {first, second};
   settings.breakSettings.isEnabled = true;

@@ -14,7 +14,7 @@
 #include "daemon/blocking/BlockedDomains.h"
 #include "daemon/blocking/WebsitesBlockerManager.h"
 #include "daemon/support/SerialWorker.h"
-#include "platform/linux/HostsFileIntegrityMonitor.h"
+#include "linux/HostsFileIntegrityMonitor.h"
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/support/AddressTable.h"
 #include "tests/support/Eventually.h"

@@ -8,11 +8,11 @@
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
 #include "daemon/Daemon.h"
-#include "daemon/UserDefaultsMonitor.h"
-#include "platform/AppIdentity.h"
-#include "platform/Processes.h"
+#include "daemon/SharedDefaultsMonitor.h"
+#include "ports/AppIdentity.h"
+#include "ports/Processes.h"
 
-#include "tests/daemon/support/FakeUserDefaults.h"
+#include "tests/daemon/support/FakeSharedDefaults.h"
 #include "tests/daemon/support/ManualWorker.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/FakeLoadSettings.h"
@@ -34,7 +34,7 @@ using norv::daemon::ApplicationBlocker;
 using norv::daemon::Daemon;
 using norv::daemon::DaemonServices;
 using norv::daemon::IWebsiteBlocking;
-using norv::daemon::UserDefaultsMonitor;
+using norv::daemon::SharedDefaultsMonitor;
 using norv::platform::IAppIdentityResolver;
 using norv::platform::IProcessHandle;
 using norv::platform::IProcessTable;
@@ -112,14 +112,14 @@ inline norv::core::DeepWorkSession session(const std::string& id, std::int64_t s
 
 struct DaemonFixture : ::testing::Test {
   norv::test::ManualWorker worker;
-  norv::test::FakeUserDefaults defaults;
+  norv::test::FakeSharedDefaults defaults;
   norv::test::FakeCommandRunner commands;
   norv::test::QtLogCapture log{"com.brindlelabs.norv.daemon.daemon"};
   FakeWebsites web;
   NoProcesses procs;
   NoIdentities ids;
   ApplicationBlocker blocker{worker, procs, ids, 1000, 1, {}};
-  UserDefaultsMonitor keeper{defaults};
+  SharedDefaultsMonitor keeper{defaults};
   norv::test::FakeLoadSettings load;
   Settings& settings = load.settings;
   bool& settingsReadable = load.readable;

@@ -6,7 +6,7 @@
 #include "core/domain/SettingsCodec.h"
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
@@ -182,11 +182,11 @@ class DaemonRoot {
     norv::fs::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
   }
   // The shared defaults as the app sees them.
-  norv::core::UserDefaults defaults(const std::string& user = "alice") const {
-    norv::core::UserDefaultsOptions options;
+  norv::core::SharedDefaults defaults(const std::string& user = "alice") const {
+    norv::core::SharedDefaultsOptions options;
     options.file = root_ / "home" / user / ".config/group.com.brindlelabs.norv/defaults.json";
     options.requiredOwner = uid_;
-    return norv::core::UserDefaults(options);
+    return norv::core::SharedDefaults(options);
   }
   void storeKeys(const std::string& id, const std::string& expiry) {
     auto d = defaults();

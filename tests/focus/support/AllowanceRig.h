@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "allowances/AllowanceWebsiteBlocker.h"
+#include "allowances/BrowserWebsiteAllowanceTracker.h"
+#include "allowances/WebsiteAllowanceManager.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
+#include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
-#include "focus/allowances/AllowanceWebsiteBlocker.h"
-#include "focus/allowances/BrowserWebsiteAllowanceTracker.h"
-#include "focus/allowances/WebsiteAllowanceManager.h"
-#include "focus/website/BlockingPage.h"
-#include "focus/website/BrowserWebsiteBlocker.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace norv::test {
@@ -37,14 +37,14 @@ struct AllowanceRig {
     return -1;
   }
 
-  static core::UserDefaultsOptions defaultsOptions() {
-    core::UserDefaultsOptions options;
+  static core::SharedDefaultsOptions defaultsOptions() {
+    core::SharedDefaultsOptions options;
     options.file = makeTempDir("group") / "defaults.json";
     return options;
   }
 
   core::AppState state;
-  core::UserDefaults defaults{defaultsOptions()};
+  core::SharedDefaults defaults{defaultsOptions()};
   focus::BlockingPage page{makeTempDir("data")};
   focus::BrowserWebsiteBlocker browserBlocker;
   focus::AllowanceWebsiteBlocker blocker{browserBlocker};

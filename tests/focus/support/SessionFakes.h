@@ -15,21 +15,21 @@
 #include <vector>
 
 #include "app/coordinator/InForceController.h"
-#include "breaks/manager/IBreakManager.h"
+#include "breaks/IBreakManager.h"
 #include "core/state/AppState.h"
-#include "core/storage/UserDefaults.h"
-#include "shell/services/SystemStateManager.h"
+#include "core/storage/SharedDefaults.h"
+#include "shell/SystemStateManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
-#include "ui/CountdownPanel.h"
+#include "ui/panel/CountdownPanel.h"
 
 namespace norv::test {
 
-class JournalDefaults final : public core::IUserDefaults {
+class JournalDefaults final : public core::ISharedDefaults {
  public:
   explicit JournalDefaults(Journal& journal) : journal_(journal) {}
   void set(std::string_view key, std::optional<core::DefaultsValue> value) override {

@@ -1,0 +1,35 @@
+#include "allowances/AddWebsiteAllowanceViewModel.h"
+
+#include "core/state/AppState.h"
+#include "settings/panes/SettingsChange.h"
+
+namespace norv::screens {
+
+AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts,
+                                                           QObject* parent)
+    : AllowanceSheetForm(parent), appState_(appState), alerts_(alerts) {}
+
+bool AddWebsiteAllowanceViewModel::canAdd() const { return !newWebsiteURL_.trimmed().isEmpty(); }
+
+bool AddWebsiteAllowanceViewModel::addAllowance() {
+  const QString domain = normalisedDomain(newWebsiteURL_);
+  if (domain.isEmpty()) {
+    fail(QStringLiteral("Please enter a valid URL or domain."), Field::website);
+    return false;
+  }
+  if (!isValidWebDomain(domain)) {
+    fail(invalidDomainMessage(), Field::website);
+    return false;
+  }
+  const auto seconds = allowanceSeconds(allowanceValue(), allowanceUnit());
+  if (const auto* message = std::get_if<QString>(&seconds)) {
+    fail(*message, Field::amount);
+    return false;
+  }
+  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+    settings.websiteAllowanceSettings.allowances.emplace_back(core::Uuid::random(), domain.toStdString(),
+                                                              std::get<std::int64_t>(seconds));
+  });
+}
+
+}  // namespace norv::screens

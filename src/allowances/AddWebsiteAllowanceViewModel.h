@@ -1,0 +1,33 @@
+#pragma once
+
+#include "allowances/AllowanceSheetForm.h"
+
+namespace norv::core {
+class AppState;
+}
+namespace norv::shell {
+class IAlertManager;
+}
+
+namespace norv::screens {
+
+// The form behind the add-website sheet: what the user typed, the one error
+// line, and the checks run when "Add" is pressed.
+class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
+  Q_OBJECT
+ public:
+  AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
+
+  // "Add" is offered once the domain holds a non-blank character.
+  bool canAdd() const;
+
+  // Checks the form and appends the allowance; true when it was stored and
+  // the sheet may close.
+  bool addAllowance();
+
+ private:
+  core::AppState& appState_;
+  shell::IAlertManager& alerts_;
+};
+
+}  // namespace norv::screens

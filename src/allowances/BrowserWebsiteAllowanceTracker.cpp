@@ -1,0 +1,27 @@
+#include "allowances/BrowserWebsiteAllowanceTracker.h"
+
+#include "ports/BrowserControl.h"
+
+namespace norv::focus {
+
+BrowserWebsiteAllowanceTracker::BrowserWebsiteAllowanceTracker(platform::IBrowserControl& browsers,
+                                                               core::ITimerFactory& timers)
+    : passes_(browsers, timers) {}
+
+BrowserWebsiteAllowanceTracker::~BrowserWebsiteAllowanceTracker() { stop(); }
+
+void BrowserWebsiteAllowanceTracker::start() {
+  passes_.start([this](const std::vector<platform::BrowserTab>& tabs) { handleTabs(tabs); });
+}
+
+void BrowserWebsiteAllowanceTracker::stop() { passes_.stop(); }
+
+void BrowserWebsiteAllowanceTracker::handleTabs(const std::vector<platform::BrowserTab>& tabs) {
+  for (const auto& tab : tabs) {
+    if (tab.url.empty() || !delegate_) continue;
+    delegate_->didReceiveURL(tab.url);
+    if (!passes_.isRunning()) return;  // the delegate stopped tracking
+  }
+}
+
+}  // namespace norv::focus

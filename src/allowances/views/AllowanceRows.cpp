@@ -1,0 +1,117 @@
+#include "allowances/views/AllowanceRows.h"
+
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Buttons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+QString allowanceText(std::int64_t allowanceInMinutes) {
+  return QStringLiteral("Allowance: %1 min").arg(allowanceInMinutes);
+}
+
+QString websiteCountText(std::size_t count) {
+  return QStringLiteral("%1 website").arg(count) + (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+AllowanceRow::AllowanceRow(const core::WebsiteAllowanceSettings::WebsiteAllowance& allowance,
+                           std::function<void()> onDelete, QWidget* parent)
+    : QWidget(parent) {
+  auto* line = new QHBoxLayout(this);
+  line->setContentsMargins(0, int(ui::Padding::s), 0, int(ui::Padding::s));
+  line->setSpacing(int(ui::Padding::m));
+  auto* text = new QVBoxLayout;
+  text->setSpacing(int(ui::Padding::xs));
+  url_ = textLabel({}, 14);
+  amount_ = textLabel({}, 12);
+  setTextColor(amount_, secondaryTextColor);
+  text->addWidget(url_);
+  text->addWidget(amount_);
+  line->addLayout(text, 1);
+  line->addWidget(new ui::MoreButton({{QStringLiteral("Delete"), std::move(onDelete)}}));
+  setAllowance(allowance);
+}
+
+void AllowanceRow::setAllowance(const core::WebsiteAllowanceSettings::WebsiteAllowance& allowance) {
+  url_->setText(QString::fromStdString(allowance.url));
+  amount_->setText(allowanceText(allowance.allowanceInMinutes()));
+}
+
+AllowanceListRow::AllowanceListRow(const core::WebsiteAllowanceSettings::AllowanceList& list,
+                                   std::function<void()> onDelete, std::function<void()> onEdit, QWidget* parent)
+    : QWidget(parent) {
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, int(ui::Padding::s), 0, int(ui::Padding::s));
+  stack->setSpacing(int(ui::Padding::s));
+  auto* header = new QHBoxLayout;
+  header->setSpacing(int(ui::Padding::m));
+  expand_ = new SymbolButton(QStringLiteral("chevron.right"), 12, secondaryTextColor);
+  expand_->setAccessibleName(QStringLiteral("Show websites"));
+  connect(expand_, &QAbstractButton::clicked, this, [this] { setExpanded(!expanded_); });
+  header->addWidget(expand_);
+  auto* text = new QVBoxLayout;
+  text->setSpacing(int(ui::Padding::xs));
+  name_ = textLabel({}, 14, QFont::Medium);
+  text->addWidget(name_);
+  auto* counts = new QHBoxLayout;
+  counts->setSpacing(int(ui::Padding::s));
+  count_ = textLabel({}, 12);
+  QLabel* bar = textLabel(QStringLiteral("|"), 12);
+  amount_ = textLabel({}, 12);
+  for (QLabel* label : {count_, bar, amount_}) {
+    setTextColor(label, secondaryTextColor);
+    counts->addWidget(label);
+  }
+  counts->addStretch();
+  text->addLayout(counts);
+  header->addLayout(text, 1);
+  header->addWidget(new ui::MoreButton(
+      {{QStringLiteral("Edit"), std::move(onEdit)}, {QStringLiteral("Delete"), std::move(onDelete)}}));
+  stack->addLayout(header);
+
+  websites_ = new QWidget;
+  websiteStack_ = new QVBoxLayout(websites_);
+  websiteStack_->setContentsMargins(int(ui::Padding::l), int(ui::Padding::xs), 0, 0);
+  websiteStack_->setSpacing(int(ui::Padding::xs));
+  websites_->setVisible(false);
+  stack->addWidget(websites_);
+  setList(list);
+}
+
+void AllowanceListRow::setList(const core::WebsiteAllowanceSettings::AllowanceList& list) {
+  name_->setText(QString::fromStdString(list.name));
+  count_->setText(websiteCountText(list.websites.size()));
+  amount_->setText(allowanceText(list.allowanceInMinutes()));
+  QStringList wanted;
+  for (const auto& website : list.websites) wanted << QStringLiteral("•  ") + QString::fromStdString(website);
+  if (wanted == shownWebsites()) return;
+  while (QLayoutItem* item = websiteStack_->takeAt(0)) {
+    discard(item->widget());
+    delete item;
+  }
+  for (const QString& website : wanted) {
+    QLabel* label = textLabel(website, 12);
+    setTextColor(label, secondaryTextColor);
+    websiteStack_->addWidget(label);
+  }
+}
+
+QStringList AllowanceListRow::shownWebsites() const {
+  QStringList shown;
+  for (int i = 0; i < websiteStack_->count(); ++i)
+    if (auto* label = qobject_cast<QLabel*>(websiteStack_->itemAt(i)->widget())) shown << label->text();
+  return shown;
+}
+
+void AllowanceListRow::setExpanded(bool expanded) {
+  expanded_ = expanded;
+  expand_->setAccessibleName(expanded ? QStringLiteral("Hide websites") : QStringLiteral("Show websites"));
+  websites_->setVisible(expanded);
+  expand_->setName(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,333 @@
+#include "allowances/views/AllowanceSheets.h"
+
+#include "allowances/AddAllowanceListViewModel.h"
+#include "allowances/AddWebsiteAllowanceViewModel.h"
+#include "allowances/AllowanceSheetForm.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/Input.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+QLineEdit* makeAmountField() {
+  auto* field = new QLineEdit;
+  field->setPlaceholderText(QStringLiteral("Amount"));
+  field->setValidator(new NoControlCharacters(field));
+  return field;
+}
+
+QComboBox* makeUnitPicker() {
+  auto* picker = new QComboBox;
+  for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
+  picker->setFixedWidth(120);
+  picker->setCursor(Qt::PointingHandCursor);
+  return picker;
+}
+
+void refreshUnit(QComboBox* picker, TimeUnit unit) {
+  const int index = picker->findData(int(unit));
+  if (picker->currentIndex() == index) return;
+  const QSignalBlocker blocker(picker);
+  picker->setCurrentIndex(index);
+}
+
+namespace {
+
+QLabel* sheetTitle(const QString& text) {
+  QLabel* label = textLabel(text, 15, QFont::DemiBold);
+  label->setAlignment(Qt::AlignHCenter);
+  return label;
+}
+
+// As the session form labels its fields.
+QLabel* fieldLabel(const QString& text) { return ui::plainTextLabel(text, ui::systemFont(ui::FontSize::regular)); }
+
+// A field in the session form's look: the kit's frame, 12 px in at the sides.
+QWidget* framed(QLineEdit* field, int width = 0) {
+  auto* frame = new ui::DefaultTextFieldFrame(field);
+  if (width > 0) {
+    frame->setFixedWidth(width);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+  return frame;
+}
+
+// Amount and unit side by side, as wide as they need.
+QHBoxLayout* amountRow(QLineEdit* amount, QComboBox* unit) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(int(ui::Padding::s));
+  QWidget* field = framed(amount, 120);
+  row->addWidget(field);
+  unit->setFixedHeight(field->sizeHint().height());  // one line with the field beside it
+  row->addWidget(unit);
+  row->addStretch();
+  return row;
+}
+
+using Field = AllowanceSheetForm::Field;
+
+// An error line under its field: hidden, it keeps its room, so showing it moves nothing.
+QLabel* errorLine() {
+  QLabel* label = textLabel({}, 12);
+  setTextColor(label, systemRed);
+  label->setWordWrap(true);
+  QSizePolicy policy = label->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  label->setSizePolicy(policy);
+  label->setMinimumHeight(label->fontMetrics().height());
+  label->setVisible(false);
+  return label;
+}
+
+// A field's label over its input, 8 px apart, as in the session form.
+QWidget* section(std::initializer_list<QWidget*> children, QLayout* row = nullptr, QWidget* after = nullptr) {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::s));
+  for (QWidget* child : children) stack->addWidget(child);
+  if (row) stack->addLayout(row);
+  if (after) stack->addWidget(after);
+  return box;
+}
+
+// "Cancel", then the confirming button, which closes the sheet only when `save` succeeds.
+QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::function<bool()> save,
+                       QAbstractButton*& cancel, QAbstractButton*& confirm) {
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(int(ui::Padding::m));
+  buttons->addStretch();
+  cancel = new ui::TextButton(QStringLiteral("Cancel"), [sheet] { sheet->reject(); });
+  // Not a default button: Return in a field never confirms the sheet.
+  confirm = new ui::NorvButton(confirmTitle, [sheet, save = std::move(save)] {
+    if (save()) sheet->accept();
+  });
+  buttons->addWidget(cancel);
+  buttons->addWidget(confirm);
+  return buttons;
+}
+
+// The amount field, unit picker and error line, written and refreshed from the form.
+void bindAmount(QObject* context, AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit) {
+  QObject::connect(amount, &QLineEdit::textEdited, &form, &AllowanceSheetForm::setAllowanceValue);
+  QObject::connect(unit, &QComboBox::activated, context,
+                   [&form, unit](int index) { form.setAllowanceUnit(TimeUnit(unit->itemData(index).toInt())); });
+}
+
+void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit,
+                   const std::map<Field, QLabel*>& errors) {
+  refreshText(amount, form.allowanceValue());
+  refreshUnit(unit, form.allowanceUnit());
+  for (const auto& [field, error] : errors) {
+    const bool shown = form.showValidationError() && form.errorField() == field;
+    const QString text = shown ? form.validationErrorMessage() : QString();
+    if (error->text() != text) error->setText(text);
+    error->setVisible(shown);
+  }
+}
+
+// As tall as its content, up to 400 px; it scrolls beyond that.
+class FittingScrollArea : public QScrollArea {
+ public:
+  static constexpr int kMaxHeight = 400;
+  QSize sizeHint() const override {
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return {content.width(), std::min(content.height(), kMaxHeight)};
+  }
+  QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
+
+// A website of the list sheet: outlined, with a remove button.
+class WebsiteRow : public QWidget {
+ public:
+  // Made inside its parent, so layouts count it before the sheet is first shown.
+  WebsiteRow(const QString& website, std::function<void()> onRemove, QWidget* parent) : QWidget(parent) {
+    auto* line = new QHBoxLayout(this);
+    line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
+    label = textLabel(website, 14);
+    line->addWidget(label, 1);
+    remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), 14, ui::mutedForegroundColor);
+    remove->setAccessibleName(QStringLiteral("Remove"));
+    QObject::connect(remove, &QAbstractButton::clicked, remove, [onRemove = std::move(onRemove)] { onRemove(); });
+    line->addWidget(remove);
+  }
+  QLabel* label;
+  SymbolButton* remove;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ui::borderColor(), 1));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+  }
+};
+
+}  // namespace
+
+AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(QStringLiteral("Add website allowance"));
+  setFixedWidth(400);
+  auto* stack = new QVBoxLayout(this);
+  const int l = int(ui::Padding::l);
+  const int xl = int(ui::Padding::xl);  // as the session form
+  stack->setContentsMargins(xl, xl, xl, xl);
+  stack->setSpacing(int(ui::Padding::xl));
+  stack->addWidget(sheetTitle(QStringLiteral("Add website allowance")));
+
+  domain_ = new QLineEdit;
+  domain_->setPlaceholderText(domainPlaceholder());
+  domain_->setValidator(new NoControlCharacters(domain_));
+  amount_ = makeAmountField();
+  unit_ = makeUnitPicker();
+  errors_ = {{Field::website, errorLine()}, {Field::amount, errorLine()}};
+  auto* fields = new QVBoxLayout;
+  fields->setSpacing(l);
+  fields->addWidget(section({fieldLabel(QStringLiteral("Website domain")), framed(domain_), errors_[Field::website]}));
+  fields->addWidget(
+      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
+  stack->addLayout(fields);
+
+  stack->addLayout(buttonRow(
+      this, QStringLiteral("Add"), [this] { return model_.addAllowance(); }, cancel_, add_));
+
+  connect(domain_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setNewWebsiteURL);
+  bindAmount(this, model_, amount_, unit_);
+  connect(&model_, &AddWebsiteAllowanceViewModel::changed, this, &AddWebsiteAllowanceView::refresh);
+  refresh();
+}
+
+void AddWebsiteAllowanceView::refresh() {
+  refreshText(domain_, model_.newWebsiteURL());
+  refreshAmount(model_, amount_, unit_, errors_);
+  add_->setEnabled(model_.canAdd());
+}
+
+AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+  setWindowTitle(model_.title());
+  setFixedWidth(500);
+  auto* stack = new QVBoxLayout(this);
+  const int l = int(ui::Padding::l);
+  const int xl = int(ui::Padding::xl);  // as the session form
+  stack->setContentsMargins(xl, xl, xl, xl);
+  stack->setSpacing(int(ui::Padding::xl));
+  title_ = sheetTitle(model_.title());
+  stack->addWidget(title_);
+
+  name_ = new QLineEdit;
+  name_->setPlaceholderText(QStringLiteral("e.g., Social media"));
+  name_->setValidator(new NoControlCharacters(name_));
+  website_ = new QLineEdit;
+  website_->setPlaceholderText(domainPlaceholder());
+  website_->setValidator(new NoControlCharacters(website_));
+  addWebsite_ = new ui::SecondaryButton(QStringLiteral("Add"), [this] { model_.addWebsiteToList(); });
+  auto* websiteLine = new QHBoxLayout;
+  websiteLine->setSpacing(int(ui::Padding::s));
+  websiteLine->addWidget(framed(website_), 1);
+  websiteLine->addWidget(addWebsite_);
+  emptyHint_ = textLabel(QStringLiteral("No websites added yet"), 12);
+  setTextColor(emptyHint_, secondaryTextColor);
+  websiteRows_ = new QWidget;
+  websiteStack_ = new QVBoxLayout(websiteRows_);
+  websiteStack_->setContentsMargins(0, int(ui::Padding::s), 0, 0);
+  websiteStack_->setSpacing(int(ui::Padding::s));
+  auto* websitesBox = new QVBoxLayout;
+  websitesBox->setSpacing(int(ui::Padding::s));
+  websitesBox->addLayout(websiteLine);
+  errors_ = {{Field::name, errorLine()}, {Field::website, errorLine()}, {Field::amount, errorLine()}};
+  websitesBox->addWidget(errors_[Field::website]);
+  websitesBox->addWidget(emptyHint_);
+  websitesBox->addWidget(websiteRows_);
+
+  amount_ = makeAmountField();
+  unit_ = makeUnitPicker();
+
+  auto* form = new QWidget;
+  auto* formStack = new QVBoxLayout(form);
+  formStack->setContentsMargins(0, 0, 0, 0);
+  formStack->setSpacing(l);
+  formStack->addWidget(section({fieldLabel(QStringLiteral("List name")), framed(name_), errors_[Field::name]}));
+  formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
+  formStack->addWidget(
+      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
+  formStack->addStretch();
+  auto* scroll = new FittingScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(form);
+  scroll_ = scroll;
+  scroll->viewport()->setAutoFillBackground(false);
+  form->setAutoFillBackground(false);
+  stack->addWidget(scroll, 1);
+
+  stack->addLayout(buttonRow(
+      this, model_.confirmButtonTitle(), [this] { return model_.saveAllowanceList(); }, cancel_, save_));
+
+  connect(name_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setListName);
+  connect(website_, &QLineEdit::textEdited, &model_, &AddAllowanceListViewModel::setNewWebsiteURL);
+  connect(website_, &QLineEdit::returnPressed, &model_, &AddAllowanceListViewModel::addWebsiteToList);
+  bindAmount(this, model_, amount_, unit_);
+  connect(&model_, &AddAllowanceListViewModel::changed, this, &AddAllowanceListView::refresh);
+  refresh();
+}
+
+QStringList AddAllowanceListView::shownWebsites() const {
+  QStringList shown;
+  for (int i = 0; i < websiteStack_->count(); ++i)
+    if (auto* row = dynamic_cast<WebsiteRow*>(websiteStack_->itemAt(i)->widget())) shown << row->label->text();
+  return shown;
+}
+
+QAbstractButton* AddAllowanceListView::removeButton(int index) const {
+  QLayoutItem* item = websiteStack_->itemAt(index);
+  auto* row = item ? dynamic_cast<WebsiteRow*>(item->widget()) : nullptr;
+  return row ? row->remove : nullptr;
+}
+
+void AddAllowanceListView::refreshWebsites() {
+  // Rows are positions in the list: rebuilt only when the list itself changed.
+  if (shownWebsites() == model_.websites()) return;
+  while (QLayoutItem* item = websiteStack_->takeAt(0)) {
+    discard(item->widget());  // its remove button may be the one being clicked
+    delete item;
+  }
+  for (int i = 0; i < model_.websites().size(); ++i)
+    websiteStack_->addWidget(new WebsiteRow(
+        model_.websites()[i], [this, i] { model_.removeWebsite(i); }, websiteRows_));
+}
+
+void AddAllowanceListView::refresh() {
+  refreshText(name_, model_.listName());
+  refreshText(website_, model_.newWebsiteURL());
+  refreshAmount(model_, amount_, unit_, errors_);
+  refreshWebsites();
+  emptyHint_->setVisible(model_.websites().isEmpty());
+  websiteRows_->setVisible(!model_.websites().isEmpty());
+  addWebsite_->setEnabled(model_.canAddWebsite());
+  save_->setEnabled(model_.canSave());
+  // The scrolling area is as tall as its content, up to 400 px.
+  // The sheet follows its content once the layouts have settled.
+  QTimer::singleShot(0, this, [this] {
+    scroll_->updateGeometry();  // its hint follows the content, which the layout does not watch
+    adjustSize();
+  });
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,176 @@
+#include "allowances/views/WebsiteAllowanceSettingsView.h"
+
+#include "allowances/AddAllowanceListViewModel.h"
+#include "allowances/AddWebsiteAllowanceViewModel.h"
+#include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceRows.h"
+#include "allowances/views/AllowanceSheets.h"
+#include "core/state/AppState.h"
+#include "settings/panes/BoxedList.h"
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/MessageViews.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+QWidget* emptyState(const QString& symbol, const QString& text) {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(0);
+  stack->addWidget(new SymbolView(symbol, 32, secondaryTextColor), 0, Qt::AlignHCenter);
+  QLabel* label = textLabel(text, 12);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setWordWrap(true);
+  label->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
+  setTextColor(label, secondaryTextColor);
+  stack->addWidget(label);
+  return box;
+}
+
+template <typename Row>
+QWidget* rowsBox(std::unique_ptr<KeyedRows<Row>>& rows) {
+  auto* box = new QWidget;
+  auto* stack = new QVBoxLayout(box);
+  rows = std::make_unique<KeyedRows<Row>>(stack);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::m));
+  return box;
+}
+
+// A header over a box: the empty note or the rows, then the box's add row.
+QWidget* section(const QString& header, QWidget* empty, QWidget* rows, AddRow* add) {
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->addWidget(empty);
+  stack->addWidget(rows);
+  auto* group = new QWidget;
+  auto* column = new QVBoxLayout(group);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::s));
+  column->addWidget(textLabel(header, 13, QFont::DemiBold));
+  column->addWidget(new BoxedList(content, add));
+  return group;
+}
+
+}  // namespace
+
+WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
+  stack->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Limit time on websites"), {});
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
+  stack->addWidget(paneBox({enable_}));
+
+  addWebsite_ = new AddRow(QStringLiteral("Add a website"));
+  addWebsite_->setObjectName(QStringLiteral("add-website-allowance"));
+  connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteSheet);
+  addList_ = new AddRow(QStringLiteral("Add a list"));
+  addList_->setObjectName(QStringLiteral("add-allowance-list"));
+  connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
+
+  allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
+                                QStringLiteral("No website allowances yet. Add a website to limit its daily use."));
+  allowanceRowsBox_ = rowsBox(allowanceRows_);
+  stack->addWidget(
+      section(QStringLiteral("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
+  listsEmpty_ = emptyState(QStringLiteral("list.bullet.circle"),
+                           QStringLiteral("No website lists yet. A list shares one allowance between its websites."));
+  listRowsBox_ = rowsBox(listRows_);
+  stack->addWidget(section(QStringLiteral("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
+
+  QLabel* info = textLabel(QStringLiteral("An allowance is a daily time limit for a website. Once it is spent, the "
+                                          "website is blocked until midnight; each day starts afresh."),
+                           13);
+  info->setWordWrap(true);
+  setTextColor(info, secondaryTextColor);
+  stack->addWidget(new ui::InfoView(QStringLiteral("How allowances work"), info));
+  stack->addStretch();
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(paneScroll(content, this));
+
+  connect(&model_, &WebsiteAllowanceSettingsViewModel::settingsChanged, this, &WebsiteAllowanceSettingsView::refresh);
+  refresh();
+}
+
+WebsiteAllowanceSettingsView::~WebsiteAllowanceSettingsView() = default;
+
+void WebsiteAllowanceSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+
+  const auto byId = [](const auto& entry) { return idKey(entry.id()); };
+  allowanceRows_->reconcile(
+      model_.allowances(), byId,
+      [this](const auto& allowance) {
+        const core::Uuid id = allowance.id();
+        return new AllowanceRow(allowance, [this, id] { model_.removeAllowance(id); });
+      },
+      [](AllowanceRow* row, const auto& allowance) { row->setAllowance(allowance); });
+  listRows_->reconcile(
+      model_.allowanceLists(), byId,
+      [this](const auto& list) {
+        const core::Uuid id = list.id();
+        return new AllowanceListRow(
+            list, [this, id] { model_.removeList(id); },
+            [this, id] {
+              for (const auto& l : model_.allowanceLists())
+                if (l.id() == id) model_.setEditingList(l);
+              showListSheet();
+            });
+      },
+      [](AllowanceListRow* row, const auto& list) { row->setList(list); });
+
+  allowancesEmpty_->setVisible(model_.allowances().empty());
+  allowanceRowsBox_->setVisible(!model_.allowances().empty());
+  listsEmpty_->setVisible(model_.allowanceLists().empty());
+  listRowsBox_->setVisible(!model_.allowanceLists().empty());
+}
+
+void WebsiteAllowanceSettingsView::presentSheet(QDialog* sheet) {
+  sheet->setAttribute(Qt::WA_DeleteOnClose);
+  sheet->setWindowModality(Qt::WindowModal);
+  sheet_ = sheet;
+  sheet->open();
+}
+
+void WebsiteAllowanceSettingsView::showAddWebsiteSheet() {
+  if (sheet_) return;  // one sheet at a time
+  auto* sheetModel = new AddWebsiteAllowanceViewModel(model_.appState(), model_.alerts());
+  auto* sheet = new AddWebsiteAllowanceView(*sheetModel, this);
+  sheetModel->setParent(sheet);
+  presentSheet(sheet);
+}
+
+void WebsiteAllowanceSettingsView::showListSheet() {
+  if (sheet_) return;
+  auto* sheetModel = new AddAllowanceListViewModel(model_.appState(), model_.alerts(), model_.editingList(),
+                                                   [this](const AddAllowanceListViewModel::AllowanceList& list) {
+                                                     if (!model_.updateList(list)) return false;
+                                                     model_.setEditingList(std::nullopt);
+                                                     return true;
+                                                   });
+  auto* sheet = new AddAllowanceListView(*sheetModel, this);
+  sheetModel->setParent(sheet);
+  // However it closes, the edit ends with it.
+  connect(sheet, &QDialog::finished, &model_, [this] { model_.setEditingList(std::nullopt); });
+  presentSheet(sheet);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "settings/panes/PaneWidgets.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+class QDialog;
+class QVBoxLayout;
+
+namespace norv::screens {
+
+class AllowanceListRow;
+class AllowanceRow;
+class SwitchRow;
+class WebsiteAllowanceSettingsViewModel;
+
+// The "Website allowances" pane: the switch, single-website allowances and
+// website lists (each a box ending in its add row, which opens its sheet),
+// and an information box.
+class WebsiteAllowanceSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent = nullptr);
+  ~WebsiteAllowanceSettingsView() override;
+
+  SwitchRow* enableRow() const { return enable_; }
+  QWidget* allowancesEmptyState() const { return allowancesEmpty_; }
+  QWidget* listsEmptyState() const { return listsEmpty_; }
+  QList<AllowanceRow*> allowanceRows() const { return allowanceRows_->ordered(); }
+  QList<AllowanceListRow*> listRows() const { return listRows_->ordered(); }
+  QAbstractButton* addListButton() const { return addList_; }
+  QAbstractButton* addWebsiteButton() const { return addWebsite_; }
+  // The sheet being shown, if any.
+  QDialog* sheet() const { return sheet_; }
+
+  // The sheets; shown window-modal over the pane.
+  void showAddWebsiteSheet();
+  void showListSheet();
+
+ private:
+  void refresh();
+  void presentSheet(QDialog* sheet);
+
+  WebsiteAllowanceSettingsViewModel& model_;
+  SwitchRow* enable_;
+  QWidget* allowancesEmpty_;
+  QWidget* listsEmpty_;
+  QWidget* allowanceRowsBox_;
+  QWidget* listRowsBox_;
+  std::unique_ptr<KeyedRows<AllowanceRow>> allowanceRows_;
+  std::unique_ptr<KeyedRows<AllowanceListRow>> listRows_;
+  QAbstractButton* addList_;
+  QAbstractButton* addWebsite_;
+  QPointer<QDialog> sheet_;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,121 @@
+#pragma once
+
+// The app's one coordinator, of a few parts: the settings files (SettingsFiles),
+// the recorded session (SessionRestore), the warning of a silent daemon
+// (SilentDaemonWarning); the break schedule is the breaks' own (IBreakScheduler).
+// Start-up: tidy the files, read the settings document off the interface thread
+// (the status menu stays short meanwhile), check the stored token, show the onboarding on the
+// first launch or ask for the daemon, then start the features: what is in force is
+// decided and applied by the InForceController, never here. Then it reacts: the
+// daemon told of settings changes, sleep and lock, break requests.
+//
+// Every collaborator is a feature's or the shell's own interface, given once at
+// creation; the composition root passes the app's instances, tests their fakes.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/coordinator/SessionRestore.h"
+#include "app/coordinator/SettingsFiles.h"
+#include "app/coordinator/SilentDaemonWarning.h"
+#include "core/domain/Settings.h"
+#include "core/time/Clock.h"
+#include "daemonlink/IDaemonManager.h"
+
+namespace norv::core {
+class AppState;
+class ISharedDefaults;
+}  // namespace norv::core
+namespace norv::platform {
+class ICrashReporter;
+}
+namespace norv::focus {
+class IDeepWorkSessionsManager;
+class IDeepWorkSessionScheduler;
+class ICurfewManager;
+}  // namespace norv::focus
+namespace norv::breaks {
+class IBreakManager;
+}  // namespace norv::breaks
+namespace norv::screens {
+class IOnboardingPresenter;
+}
+
+namespace norv::shell {
+class IAuthenticationManager;
+class IAlertManager;
+class ISettingsWindowPresenter;
+class ISystemStateManager;
+}  // namespace norv::shell
+namespace norv::app {
+
+class InForceController;
+
+class AppCoordinator final : public QObject, public shell::DaemonManagerDelegate {
+  Q_OBJECT
+ public:
+  struct Services {
+    core::AppState& state;
+    core::ISharedDefaults& sharedDefaults;
+    shell::IAuthenticationManager& authenticationManager;
+    shell::IDaemonManager& daemonManager;
+    shell::ISystemStateManager& systemStateManager;
+    shell::IAlertManager& alertManager;
+    platform::ICrashReporter& crashReporter;
+    const core::IClock& clock;
+    core::ITimerFactory& timerFactory;
+    // The features: the running session, the weekly schedule, the breaks, and the one
+    // place that applies what is in force.
+    focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
+    breaks::IBreakManager& breakManager;
+    InForceController& inForce;
+    // The first-launch onboarding and the settings window.
+    screens::IOnboardingPresenter& onboarding;
+    shell::ISettingsWindowPresenter& settingsWindow;
+    // The settings file, copied aside when it cannot be read.
+    std::filesystem::path settingsFile;
+  };
+
+  explicit AppCoordinator(Services services, QObject* parent = nullptr);
+  ~AppCoordinator() override;
+
+  // The start-up sequence; never fails towards its caller (failures stop the features and are reported).
+  // It reads the settings document first; the state tells meanwhile that it is being read.
+  QCoro::Task<> start();
+  QCoro::Task<> startFeatures();
+  QCoro::Task<> stopFeatures();
+  QCoro::Task<> restoreSession() { return sessionRestore_.restore(); }
+
+  // Reactions (public for the tests that drive them directly).
+  // The reminder card's "Start now" and the status menu's break item: a break starts, unless one
+  // runs or a session does (the menu's item is disabled then).
+  QCoro::Task<> handleStartBreakRequest();
+  void daemonInstallationWindowDidClose() override;
+
+  // A saved settings change is handled once per burst: changes made meanwhile join the next handling.
+  bool isHandlingSettings() const { return handling_; }
+
+ signals:
+  // The global features started: the status menu becomes the full menu.
+  void featuresStarted();
+
+ private:
+  QCoro::Task<> loadSettings();
+  void onSettingsChanged();
+  QCoro::Task<> handleSettingsChange();
+
+  Services s_;
+  SettingsFiles settingsFiles_;
+  SessionRestore sessionRestore_;
+  SilentDaemonWarning silentDaemonWarning_;
+  bool settingsRead_ = false;
+  core::Timer settingsHandling_;
+  bool handling_ = false;
+  bool changedWhileHandling_ = false;
+};
+
+}  // namespace norv::app

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "blocking/BlockedSites.h"
+#include "blocking/IBrowserWebsiteBlocker.h"
+#include "blocking/TabBlockRule.h"
+#include "core/utils/Observers.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace norv::platform {
+class IBrowserControl;
+struct BrowserTab;
+}  // namespace norv::platform
+
+namespace norv::focus {
+
+class BlockingPage;
+
+// Has the browsers block the list before a request is sent (its part of the blocked sites),
+// and sends a front tab to the blocking page as soon as a browser reports it: the tabs shown
+// when blocking starts at once, every later one as its report arrives, each tab once for each
+// address. No timer.
+class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
+ public:
+  // `sites`: what every blocker of the app blocks; without it, this blocker's alone.
+  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites = nullptr);
+  ~BrowserWebsiteBlocker() override;
+
+  void start(const core::BlockList& list, bool blockAll, const std::optional<std::string>& customRedirectURL) override;
+  void stop() override;
+
+  bool isBlocking() const { return rule_ != nullptr; }
+
+ private:
+  void handleTab(const platform::BrowserTab& tab);
+
+  platform::IBrowserControl& browsers_;
+  BlockingPage& page_;
+  std::unique_ptr<BlockedSites> ownSites_;
+  BlockedSites& sites_;
+  BlockedSites::Part part_;
+  std::shared_ptr<const TabBlockRule> rule_;
+  // The address each tab was last sent away from: a tab reported again with it is on its way.
+  std::map<std::string, std::string> redirected_;
+  core::Subscription reports_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace norv::focus

@@ -1,0 +1,43 @@
+#include "blocking/FrontTabPasses.h"
+
+#include "ports/BrowserControl.h"
+
+namespace norv::focus {
+
+FrontTabPasses::FrontTabPasses(platform::IBrowserControl& browsers, core::ITimerFactory& timers)
+    : browsers_(browsers), timers_(timers) {}
+
+FrontTabPasses::~FrontTabPasses() { stop(); }
+
+void FrontTabPasses::start(Handler handler) {
+  stop();
+  handler_ = std::move(handler);
+  running_ = true;
+  browsers_.refreshBrowsers();
+  runPass(generation_);
+}
+
+void FrontTabPasses::stop() {
+  ++generation_;
+  running_ = false;
+  next_.cancel();
+}
+
+void FrontTabPasses::runPass(std::uint64_t generation) {
+  std::weak_ptr<bool> alive = alive_;
+  browsers_.frontTabs([this, alive, generation](const std::vector<platform::BrowserTab>& tabs) {
+    if (alive.expired()) return;
+    handleTabs(generation, tabs);
+  });
+}
+
+void FrontTabPasses::handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs) {
+  if (generation != generation_) return;
+  const Handler handler = handler_;  // the handler may restart the loop with another one
+  handler(tabs);
+  if (generation != generation_) return;
+  ++finishedPasses_;
+  next_ = timers_.singleShot(kPassInterval, [this, generation] { runPass(generation); });
+}
+
+}  // namespace norv::focus

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "blocking/IApplicationBlocker.h"
+#include "core/processes/ProcessSweep.h"
+#include "core/time/Clock.h"
+
+#include <sys/types.h>
+#include <chrono>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace norv::platform {
+class IAppIdentityResolver;
+class IProcessHandle;
+class IProcessTable;
+}  // namespace norv::platform
+
+namespace norv::focus {
+
+// The user's processes as /proc shows them: a sweep at start, then a scan once a
+// second in which every process not seen before counts as launched. What may end
+// is the sweep's policy (core/processes/ProcessSweep.h). A blocked process gets
+// SIGTERM, then SIGKILL after the grace period, through the sweep's handle.
+class ProcessApplicationBlocker final : public IApplicationBlocker {
+ public:
+  struct Config {
+    uid_t uid;
+    pid_t ownPid;
+    std::chrono::milliseconds period{1000};
+    std::chrono::milliseconds grace{2000};
+  };
+
+  ProcessApplicationBlocker(platform::IProcessTable& processes, platform::IAppIdentityResolver& identities,
+                            core::ITimerFactory& timers, Config config);
+  ~ProcessApplicationBlocker() override;
+
+  void start(const std::set<std::string>& applicationIds) override;
+  void stop() override;
+  bool isBlocking() const { return started_; }
+
+  // Examines the processes not seen before (all of them at the first call).
+  void scan();
+
+ private:
+  struct Ending;
+  void end(std::unique_ptr<platform::IProcessHandle> handle);
+
+  core::ProcessSweep sweep_;
+  core::ITimerFactory& timers_;
+  Config config_;
+  bool started_ = false;
+  std::set<std::string> blocked_;
+  std::set<pid_t> seen_;
+  core::Timer ticker_;
+  // Processes sent SIGTERM whose grace period runs; ended ones stay ended after a stop.
+  std::list<Ending> endings_;
+};
+
+}  // namespace norv::focus

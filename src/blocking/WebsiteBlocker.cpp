@@ -1,0 +1,36 @@
+#include "blocking/WebsiteBlocker.h"
+
+#include "blocking/IBrowserWebsiteBlocker.h"
+#include "core/domain/BlockList.h"
+#include "core/domain/BlockListLimits.h"
+#include "core/logging/Logging.h"
+#include "daemonlink/IDaemonManager.h"
+#include "shell/AlertManager.h"
+
+namespace norv::focus {
+
+WebsiteBlocker::WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
+                               shell::IAlertManager& alerts)
+    : daemon_(daemon), browserBlocker_(browserBlocker), alerts_(alerts) {}
+
+QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
+  std::optional<std::string> custom;
+  if (settings.useCustomWebsiteShieldPage) custom = settings.customRedirectURL;
+  browserBlocker_.start(core::blockListOf(settings), settings.blockAllWebsites, custom);
+  if (settings.blockAtSystemLevel && !settings.blockAllWebsites) {
+    // The daemon refuses such a list (or its overlong names) and can only log it.
+    if (const auto problem = core::blockListProblem(settings)) {
+      qCWarning(lcNorvApp, "The block list cannot be blocked in full at system level: %s", problem->c_str());
+      alerts_.showAlert(QStringLiteral("Some sites cannot be blocked for the whole system."),
+                        QString::fromStdString(*problem), shell::AlertStyle::warning);
+    }
+  }
+  if (settings.blockAtSystemLevel) co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+}
+
+QCoro::Task<> WebsiteBlocker::unblock() {
+  browserBlocker_.stop();
+  co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+}
+
+}  // namespace norv::focus

@@ -1,0 +1,112 @@
+#include "blocking/views/DomainListView.h"
+
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Input.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+
+// One entry: its field and its remove button.
+class DomainListView::Row : public QWidget {
+ public:
+  QLineEdit* field = nullptr;
+  QLabel* error = nullptr;
+  ui::DefaultTextFieldFrame* frame = nullptr;
+  // Left once by the user (or revealed): its error shows from then on.
+  bool checked = false;
+};
+
+DomainListView::DomainListView(QString placeholder, EntryCheck check, QWidget* parent)
+    : QWidget(parent), placeholder_(std::move(placeholder)), check_(std::move(check)) {
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::s));
+  rows_ = std::make_unique<KeyedRows<Row>>(stack);
+}
+
+DomainListView::~DomainListView() = default;
+
+DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
+  auto* row = new Row;
+  auto* column = new QVBoxLayout(row);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xs));
+  auto* line = new QHBoxLayout;
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(int(ui::Padding::s));
+  auto* field = new QLineEdit;
+  field->setPlaceholderText(placeholder_);
+  field->setValidator(new NoControlCharacters(field));
+  field->setFrame(false);
+  row->frame = new ui::DefaultTextFieldFrame(field);
+  line->addWidget(row->frame, 1);
+  auto* remove = new SymbolButton(QStringLiteral("minus.circle"), 16, ui::primaryColor);
+  remove->setAccessibleName(QStringLiteral("Remove"));
+  line->addWidget(remove);
+  column->addLayout(line);
+  // Under the field it is about, hidden until there is something to say.
+  row->error = textLabel({}, 12);
+  row->error->setObjectName(QStringLiteral("entry-error"));
+  setTextColor(row->error, systemRed);
+  row->error->setWordWrap(true);
+  row->error->setVisible(false);
+  column->addWidget(row->error);
+  connect(field, &QLineEdit::textEdited, this, [this, id](const QString& text) { emit valueEdited(id, text); });
+  connect(field, &QLineEdit::editingFinished, this, [this, row] {
+    row->checked = true;
+    showError(row);
+  });
+  connect(remove, &QAbstractButton::clicked, this, [this, id] { emit removeRequested(id); });
+  row->field = field;
+  return row;
+}
+
+void DomainListView::showError(Row* row) {
+  const QString error = check_ ? check_(row->field->text().toStdString()) : QString();
+  const bool shown = row->checked && !error.isEmpty();
+  if (row->error->text() != error) row->error->setText(error);
+  row->error->setVisible(shown);
+  row->field->setAccessibleDescription(shown ? error : QString());
+  row->frame->setError(shown);
+}
+
+QLabel* DomainListView::errorLabel(const core::Uuid& id) const {
+  Row* row = rows_->row(idKey(id));
+  return row ? row->error : nullptr;
+}
+
+QWidget* DomainListView::revealError(const core::Uuid& id) {
+  Row* row = rows_->row(idKey(id));
+  if (!row) return nullptr;
+  row->checked = true;
+  showError(row);
+  return row;
+}
+
+void DomainListView::setDomains(const std::vector<core::WebsiteBlockerSettings::Domain>& domains) {
+  const auto show = [this](Row* row, const auto& domain) {
+    refreshText(row->field, QString::fromStdString(domain.value));
+    showError(row);
+  };
+  rows_->reconcile(
+      domains, [](const auto& domain) { return idKey(domain.id()); },
+      [&](const auto& domain) {
+        Row* row = makeRow(domain.id());
+        show(row, domain);
+        return row;
+      },
+      show);
+  setVisible(!domains.empty());
+}
+
+QLineEdit* DomainListView::field(const core::Uuid& id) const {
+  Row* row = rows_->row(idKey(id));
+  return row ? row->field : nullptr;
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,194 @@
+#include "blocking/views/WebsitesBlockerSettingsView.h"
+
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/views/DomainListView.h"
+#include "blocking/views/WebsiteCategoriesView.h"
+#include "settings/panes/BoxedList.h"
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/layout/Containers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+using List = WebsitesBlockerSettingsViewModel::DomainList;
+const QString kExampleDomain = QStringLiteral("youtube.com");
+const QString kExampleAddress = QStringLiteral("https://youtube.com/shorts");
+}  // namespace
+
+WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettingsViewModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* layers = new QVBoxLayout(this);
+  layers->setContentsMargins(0, 0, 0, 0);
+  layers->setSpacing(0);
+
+  scroll_ = new QScrollArea;
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_->setWidget(buildContent());
+  scroll_->widget()->setAutoFillBackground(false);
+  layers->addWidget(scroll_, 1);
+
+  // The footer under the scroll area, set apart by a hairline, while there is something to apply.
+  applyStrip_ = new QWidget;
+  applyStrip_->setObjectName(QStringLiteral("apply-footer"));
+  applyStrip_->setFixedHeight(kApplyStripHeight);
+  auto* footer = new QVBoxLayout(applyStrip_);
+  footer->setContentsMargins(0, 0, 0, 0);
+  footer->setSpacing(int(ui::Padding::s));
+  footer->addWidget(divider());
+  auto* strip = new QHBoxLayout;
+  strip->addWidget(descriptionLabel(QStringLiteral("Changes take effect once applied.")), 1);
+  apply_ = new ui::NorvButton(QStringLiteral("Apply changes"), [this] { apply(); });
+  strip->addWidget(apply_);
+  footer->addLayout(strip);
+  footer->addStretch(1);
+  layers->addWidget(applyStrip_);
+
+  connect(&model_, &WebsitesBlockerSettingsViewModel::settingsChanged, this, &WebsitesBlockerSettingsView::refresh);
+  connect(&model_, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged, this,
+          &WebsitesBlockerSettingsView::refresh);
+  refresh();
+}
+
+QWidget* WebsitesBlockerSettingsView::domainSection(const QString& title, const QString& description,
+                                                    DomainListView* list, AddRow* add) {
+  auto* section = new QWidget;
+  auto* stack = new QVBoxLayout(section);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::s));
+  stack->addWidget(textLabel(title, 13, QFont::DemiBold));
+  stack->addWidget(descriptionLabel(description));
+  stack->addWidget(new BoxedList(list, add));
+  return section;
+}
+
+QWidget* WebsitesBlockerSettingsView::buildContent() {
+  auto* content = new QWidget;
+  auto* stack = new QVBoxLayout(content);
+  stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
+  stack->setSpacing(int(ui::Padding::l));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Block websites"),
+                          QStringLiteral("Norv watches the browsers and blocks the websites below."));
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
+  systemLevel_ =
+      new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block websites at system level"),
+                    QStringLiteral("Websites are blocked for the whole system, even when the app is closed."));
+  systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
+                     [this](bool on) { model_.setBlockAtSystemLevel(on); });
+
+  // The custom shield page: its switch, and the chosen file while it is on.
+  auto* page = new QWidget;
+  auto* pageStack = new QVBoxLayout(page);
+  pageStack->setContentsMargins(0, 0, 0, 0);
+  pageStack->setSpacing(int(ui::Padding::s));
+  customPage_ = new SwitchRow({}, QStringLiteral("Use a custom blocking page"),
+                              QStringLiteral("Blocked websites show an HTML file of your choice."));
+  customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
+                    [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
+  pageStack->addWidget(customPage_);
+  fileRow_ = new QWidget;
+  auto* fileLine = new QHBoxLayout(fileRow_);
+  fileLine->setContentsMargins(0, 0, 0, 0);
+  fileLabel_ = textLabel({}, 13);
+  fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  fileLabel_->setWordWrap(true);
+  fileLine->addWidget(fileLabel_, 1);
+  browse_ = new ui::SecondaryButton(QStringLiteral("Choose\u2026"), [this] { model_.selectCustomRedirectFile(); });
+  fileLine->addWidget(browse_);
+  pageStack->addWidget(fileRow_);
+
+  blocked_ = new DomainListView(
+      QStringLiteral("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress),
+      &WebsitesBlockerSettingsViewModel::entryError);
+  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"),
+                                  &WebsitesBlockerSettingsViewModel::entryError);
+  for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
+    // By init capture: clang 14 does not capture a structured binding.
+    connect(view, &DomainListView::valueEdited, &model_,
+            [this, list = list](const core::Uuid& id, const QString& text) {
+              model_.setDomainValue(list, id, text.toStdString());
+            });
+    connect(view, &DomainListView::removeRequested, &model_,
+            [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
+  }
+  addBlocked_ = new AddRow(QStringLiteral("Add a domain or URL"));
+  connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] { model_.addDomainToBlock(); });
+  addWhitelist_ = new AddRow(QStringLiteral("Add an allowed domain or URL"));
+  connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] { model_.addWhitelistDomain(); });
+
+  auto* categoriesHeader = new QWidget;
+  auto* categoriesStack = new QVBoxLayout(categoriesHeader);
+  categoriesStack->setContentsMargins(0, 0, 0, 0);
+  categoriesStack->setSpacing(int(ui::Padding::xs));
+  categoriesStack->addWidget(textLabel(QStringLiteral("Website categories"), 13, QFont::DemiBold));
+  categoriesStack->addWidget(descriptionLabel(QStringLiteral("Choose any categories of websites to block.")));
+  categories_ = new WebsiteCategoriesView(core::PredefinedCategories::categories(), categoriesHeader);
+  connect(categories_, &WebsiteCategoriesView::blockAllWebsitesTapped, &model_,
+          [this] { model_.setBlockAllWebsites(!model_.settings().blockAllWebsites); });
+  connect(categories_, &WebsiteCategoriesView::categoryTapped, &model_,
+          &WebsitesBlockerSettingsViewModel::toggleCategory);
+
+  const QList<QWidget*> groups = {
+      paneBox({enable_, systemLevel_, page}),
+      domainSection(QStringLiteral("Blocked domains and URLs"),
+                    QStringLiteral("Block entire domains (e.g., %1) or specific URLs (e.g., %2).")
+                        .arg(kExampleDomain, kExampleAddress),
+                    blocked_, addBlocked_),
+      domainSection(QStringLiteral("Allowed domains and URLs"),
+                    QStringLiteral("Domains or URLs in this list are never blocked, even when the list above or a "
+                                   "chosen category names them."),
+                    whitelist_, addWhitelist_),
+      paneBox({categories_}),
+  };
+  for (QWidget* group : groups) stack->addWidget(group);
+  stack->addStretch();
+  return content;
+}
+
+void WebsitesBlockerSettingsView::apply() {
+  if (model_.applyConfiguration()) return;
+  // Refused: the first entry at fault says why, in view, its field ready to correct.
+  const auto invalid = model_.firstInvalidEntry();
+  if (!invalid) return;
+  DomainListView* list = invalid->first == List::toBlock ? blocked_ : whitelist_;
+  if (QWidget* row = list->revealError(invalid->second)) {
+    scroll_->widget()->layout()->activate();
+    scroll_->ensureWidgetVisible(row, 0, int(ui::Padding::xl));
+    list->field(invalid->second)->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void WebsitesBlockerSettingsView::refresh() {
+  const auto& s = model_.settings();
+  enable_->setChecked(s.isEnabled);
+  systemLevel_->setChecked(s.blockAtSystemLevel);
+  // Turned off, the blocker keeps its choices, dimmed.
+  systemLevel_->setEnabled(s.isEnabled);
+  customPage_->parentWidget()->setEnabled(s.isEnabled);
+  customPage_->setChecked(s.useCustomWebsiteShieldPage);
+  fileRow_->setVisible(s.useCustomWebsiteShieldPage);
+  // The file's name as the user knows it; its whole path in the tooltip.
+  const QString file =
+      s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
+  if (fileLabel_->text() != file) fileLabel_->setText(file);
+  fileLabel_->setToolTip(s.customRedirectURL.empty() ? QString() : plainToolTip(blockingPagePath(s.customRedirectURL)));
+  blocked_->setDomains(s.domainsToBlock);
+  whitelist_->setDomains(s.domainsWhitelist);
+  categories_->setSelection(s.blockAllWebsites, s.selectedCategories);
+  applyStrip_->setVisible(model_.showSaveSettingsButton());
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "settings/panes/BoxedList.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QScrollArea;
+
+namespace norv::screens {
+
+class DomainListView;
+class SwitchRow;
+class WebsiteCategoriesView;
+class WebsitesBlockerSettingsViewModel;
+
+// The "Websites Blocker" pane: two switches, the custom shield page, the
+// blocked and whitelisted lists, the categories and, after a change,
+// "Apply changes" in a footer. Bound to its view model: refreshed
+// from the settings on every change, writing only on the user's actions.
+class WebsitesBlockerSettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kApplyStripHeight = 56;
+
+  explicit WebsitesBlockerSettingsView(WebsitesBlockerSettingsViewModel& model, QWidget* parent = nullptr);
+
+  SwitchRow* enableRow() const { return enable_; }
+  SwitchRow* systemLevelRow() const { return systemLevel_; }
+  SwitchRow* customPageRow() const { return customPage_; }
+  QWidget* fileRow() const { return fileRow_; }
+  QLabel* fileLabel() const { return fileLabel_; }
+  QAbstractButton* browseButton() const { return browse_; }
+  DomainListView* blockedList() const { return blocked_; }
+  DomainListView* whitelist() const { return whitelist_; }
+  QAbstractButton* addBlockedButton() const { return addBlocked_; }
+  QAbstractButton* addWhitelistButton() const { return addWhitelist_; }
+  WebsiteCategoriesView* categories() const { return categories_; }
+  QWidget* applyStrip() const { return applyStrip_; }
+  QAbstractButton* applyButton() const { return apply_; }
+  QScrollArea* scrollArea() const { return scroll_; }
+
+ private:
+  QWidget* buildContent();
+  QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, AddRow* add);
+  void refresh();
+  void apply();
+
+  WebsitesBlockerSettingsViewModel& model_;
+  SwitchRow* enable_ = nullptr;
+  SwitchRow* systemLevel_ = nullptr;
+  SwitchRow* customPage_ = nullptr;
+  QWidget* fileRow_ = nullptr;
+  QLabel* fileLabel_ = nullptr;
+  QAbstractButton* browse_ = nullptr;
+  DomainListView* blocked_ = nullptr;
+  DomainListView* whitelist_ = nullptr;
+  AddRow* addBlocked_ = nullptr;
+  AddRow* addWhitelist_ = nullptr;
+  WebsiteCategoriesView* categories_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* applyStrip_ = nullptr;
+  QAbstractButton* apply_ = nullptr;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,168 @@
+#include "breaks/BreakManager.h"
+
+#include <QCoro/QCoroFuture>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "breaks/BreakOverlayViewModel.h"
+#include "breaks/views/BreakOverlayView.h"
+#include "core/logging/Logging.h"
+#include "shell/AppLog.h"
+#include "shell/Windows.h"
+
+namespace norv::breaks {
+
+using core::BreakMode;
+
+BreakManager::BreakManager(Services services, QObject* parent)
+    : IBreakManager(parent),
+      services_(std::move(services)),
+      lockState_(services_.systemState),
+      normalBreakManager_(services_.timers) {
+  connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakManager::followLockState);
+}
+
+BreakManager::~BreakManager() {
+  for (const auto& connection : screenConnections_) disconnect(connection);
+}
+
+QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
+  if (isInBreak_) co_return;
+  isInBreak_ = true;
+  QPointer<BreakManager> self(this);
+  std::unique_ptr<IExerciseChain> chain;
+  if ((settings.mode == BreakMode::afk || settings.mode == BreakMode::exercise) && services_.makeChain) {
+    // Models load on a worker; the interface goes on meanwhile.
+    auto made = std::make_shared<std::unique_ptr<IExerciseChain>>();
+    // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
+    auto loading = QtConcurrent::run([made, make = services_.makeChain] { *made = make(); });
+    co_await loading;
+    if (!self) co_return;
+    chain = std::move(*made);
+  }
+  // Without the exercise model nothing can count repetitions: a normal break instead.
+  if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
+
+  switch (settings.mode) {
+    case BreakMode::normal:
+      normalBreakManager_.start(settings, services_.countdownPanel, [this] { scheduleEnd(); });
+      // The countdown runs from here: a notification that cannot be shown (no
+      // notification service on the bus) is only logged, and the break goes on.
+      try {
+        co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+      } catch (const std::exception& error) {
+        qCWarning(lcNorvApp, "The break's notification could not be shown: %s", error.what());
+      }
+      if (!self) co_return;
+      tellStarted();
+      co_return;
+    case BreakMode::eyeReliever:
+      showOverlays(settings, nullptr);
+      tellStarted();
+      co_return;
+    case BreakMode::afk:
+    case BreakMode::exercise:
+      // The camera serves only a chain that reads its frames, and never a locked
+      // screen: the overlay starts it after the unlock. Without a chain the break
+      // counts down by time alone.
+      if (chain && !lockState_.isAway()) {
+        try {
+          services_.camera.start();
+        } catch (const std::exception& error) {
+          // The break still happens, timed, with the overlay's no-camera card.
+          qCWarning(lcNorvApp, "The break's camera could not start (%s): the break runs by time alone", error.what());
+          chain.reset();
+        }
+      }
+      showOverlays(settings, std::move(chain));
+      tellStarted();
+      co_return;
+  }
+}
+
+void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {
+  overlayModel_ = std::make_unique<BreakOverlayViewModel>(
+      settings, BreakOverlayViewModel::Services{services_.camera, lockState_, services_.clock, services_.timers},
+      std::move(chain), [this] { scheduleEnd(); });
+  for (QScreen* screen : QGuiApplication::screens()) openOverlay(screen);
+  auto* app = qGuiApp;
+  screenConnections_ << connect(app, &QGuiApplication::screenAdded, this, &BreakManager::openOverlay)
+                     << connect(app, &QGuiApplication::screenRemoved, this, &BreakManager::closeOverlay);
+  overlayModel_->startBreak();
+}
+
+void BreakManager::openOverlay(QScreen* screen) {
+  if (!overlayModel_ || overlays_.contains(screen)) return;
+  auto window = shell::WindowManager::makeOverlayWindow(shell::Windows::breakOverlay, screen);
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get()));
+  QPointer<QWidget> kept(window.get());
+  screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
+    if (kept) kept->setGeometry(geometry);
+  });
+  if (!services_.windowManager.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
+  // A close that is not the break's own end (the window manager's, Alt+F4) is refused: the break
+  // has no skip, and a break running unseen would hold "Start break" and the schedule. Installed
+  // after the registry's, so it is asked first.
+  kept->installEventFilter(this);
+  overlays_.insert(screen, kept);
+  if (lockState_.isAway()) kept->hide();
+}
+
+void BreakManager::closeOverlay(QScreen* screen) {
+  const QPointer<QWidget> window = overlays_.take(screen);
+  closing_ = true;
+  if (window) window->close();  // the registry forgets a window once it closes
+  closing_ = false;
+}
+
+bool BreakManager::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close || closing_ || !isInBreak_) return IBreakManager::eventFilter(watched, event);
+  qCInfo(lcNorvApp) << "A break overlay was asked to close before the break's end: it stays";
+  event->ignore();
+  if (auto* window = qobject_cast<QWidget*>(watched); window && !lockState_.isAway()) {
+    window->show();
+    window->raise();
+  }
+  return true;
+}
+
+void BreakManager::followLockState() {
+  for (const QPointer<QWidget>& window : std::as_const(overlays_)) {
+    if (!window) continue;
+    if (lockState_.isAway()) {
+      window->hide();
+    } else {
+      window->show();
+      window->raise();
+    }
+  }
+}
+
+void BreakManager::scheduleEnd() {
+  // Never inside the timer's or the model's own call.
+  QMetaObject::invokeMethod(this, &BreakManager::endBreak, Qt::QueuedConnection);
+}
+
+void BreakManager::endBreak() {
+  if (!isInBreak_) return;
+  for (const auto& connection : screenConnections_) disconnect(connection);
+  screenConnections_.clear();
+  closing_ = true;
+  services_.windowManager.close(shell::Windows::breakOverlay);
+  closing_ = false;
+  overlays_.clear();
+  if (overlayModel_) overlayModel_.release()->deleteLater();
+  isInBreak_ = false;
+  tellEnded();
+}
+
+void BreakManager::tellStarted() { emit breakDidStart(); }
+
+void BreakManager::tellEnded() { emit breakDidEnd(); }
+
+}  // namespace norv::breaks

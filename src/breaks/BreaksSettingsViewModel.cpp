@@ -1,0 +1,78 @@
+#include "breaks/BreaksSettingsViewModel.h"
+
+#include "breaks/IBreakScheduler.h"
+#include "core/state/AppState.h"
+#include "settings/panes/SettingsChange.h"
+
+namespace norv::screens {
+
+BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
+                                                 shell::IAlertManager& alerts, QObject* parent)
+    : QObject(parent), appState_(appState), breakScheduler_(breakScheduler), alerts_(alerts) {
+  connect(&appState_, &core::AppState::settingsChanged, this, &BreaksSettingsViewModel::settingsChanged);
+}
+
+bool BreaksSettingsViewModel::isEnabled() const { return appState_.settings().breakSettings.isEnabled; }
+
+core::BreakDuration BreaksSettingsViewModel::durationShown(std::int64_t seconds) {
+  return core::breakDurationFromRawValue(seconds / 60).value_or(core::BreakDuration::fifteenMinutes);
+}
+
+core::IntervalBetweenBreaks BreaksSettingsViewModel::intervalShown(std::int64_t seconds) {
+  const std::int64_t index = seconds / 3600 - 1;
+  if (index < 0 || index >= std::int64_t(core::kAllIntervalsBetweenBreaks.size()))
+    return core::IntervalBetweenBreaks::twoHours;
+  return core::kAllIntervalsBetweenBreaks[std::size_t(index)];
+}
+
+core::BreakDuration BreaksSettingsViewModel::breakDuration() const {
+  return durationShown(appState_.settings().breakSettings.breakDurationInSeconds);
+}
+
+void BreaksSettingsViewModel::setBreakDuration(core::BreakDuration duration) {
+  changeSettings(appState_, alerts_,
+                 [&](core::Settings& s) { s.breakSettings.breakDurationInSeconds = core::inSeconds(duration); });
+}
+
+core::IntervalBetweenBreaks BreaksSettingsViewModel::intervalBetweenBreaks() const {
+  return intervalShown(appState_.settings().breakSettings.intervalBetweenBreaksInSeconds);
+}
+
+void BreaksSettingsViewModel::setIntervalBetweenBreaks(core::IntervalBetweenBreaks interval) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) {
+    s.breakSettings.intervalBetweenBreaksInSeconds = core::inSeconds(interval);
+  });
+}
+
+core::BreakMode BreaksSettingsViewModel::mode() const { return appState_.settings().breakSettings.mode; }
+
+void BreaksSettingsViewModel::setMode(core::BreakMode mode) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.mode = mode; });
+}
+
+bool BreaksSettingsViewModel::showsImageRow() const {
+  const auto m = mode();
+  return m == core::BreakMode::afk || m == core::BreakMode::eyeReliever;
+}
+
+std::optional<std::string> BreaksSettingsViewModel::customImagePath() const {
+  return appState_.settings().breakSettings.customImagePath;
+}
+
+void BreaksSettingsViewModel::setCustomImagePath(std::optional<std::string> path) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.customImagePath = path; });
+}
+
+void BreaksSettingsViewModel::toggleBreaks() {
+  if (!changeSettings(appState_, alerts_,
+                      [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
+    return;
+  // A session stops the break schedule when it starts and starts it again when it ends.
+  if (appState_.isDeepWorkSessionActive()) return;
+  if (isEnabled())
+    breakScheduler_.start();
+  else
+    breakScheduler_.stop();
+}
+
+}  // namespace norv::screens

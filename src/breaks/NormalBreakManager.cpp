@@ -1,0 +1,41 @@
+#include "breaks/NormalBreakManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
+
+namespace norv::breaks {
+
+NormalBreakManager::NormalBreakManager(core::ITimerFactory& timers, QObject* parent)
+    : QObject(parent), timers_(timers), breakTimer_(timers) {}
+
+void NormalBreakManager::start(const core::BreakSettings& settings, ui::CountdownPanel& island,
+                               std::function<void()> completion) {
+  island_ = &island;
+  const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
+  auto* timers = &timers_;
+  const auto countdown = [timers, duration]() -> QWidget* {
+    return new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, duration, duration, *timers);
+  };
+  island.setCompactContent(countdown);
+  island.setExpandedContent(countdown);
+  // Nothing more to say on hover: the panel steps aside instead.
+  island.setCanExpand(false);
+  island.show();
+
+  disconnect(connection_);
+  const std::int64_t breakDuration = settings.breakDurationInSeconds;
+  connection_ = connect(&breakTimer_, &shell::BreakTimer::elapsed, this,
+                        [this, breakDuration, completion = std::move(completion)](int elapsed) {
+                          if (elapsed < breakDuration) return;
+                          breakTimer_.stop();
+                          if (island_) island_->hide();
+                          const auto done = completion;  // the connection owns the lambda
+                          disconnect(connection_);
+                          if (done) done();
+                        });
+  breakTimer_.start();
+}
+
+}  // namespace norv::breaks

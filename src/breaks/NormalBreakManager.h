@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+#include "core/domain/FeatureSettings.h"
+#include "core/time/Clock.h"
+#include "shell/BreakTimer.h"
+#include "ui/panel/CountdownPanel.h"
+
+namespace norv::breaks {
+
+// The countdown of a normal break: "Remaining time" in the countdown panel, hidden
+// again when the break's seconds have elapsed; then the completion runs. One
+// countdown at a time. GUI thread only.
+class NormalBreakManager final : public QObject {
+  Q_OBJECT
+ public:
+  explicit NormalBreakManager(core::ITimerFactory& timers, QObject* parent = nullptr);
+
+  // A duration of 0 or less ends at once, after the panel was shown.
+  void start(const core::BreakSettings& settings, ui::CountdownPanel& island, std::function<void()> completion);
+  bool isCounting() const { return breakTimer_.isRunning(); }
+
+ private:
+  core::ITimerFactory& timers_;
+  shell::BreakTimer breakTimer_;
+  QMetaObject::Connection connection_;
+  ui::CountdownPanel* island_ = nullptr;
+};
+
+}  // namespace norv::breaks

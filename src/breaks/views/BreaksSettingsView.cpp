@@ -1,0 +1,91 @@
+#include "breaks/views/BreaksSettingsView.h"
+
+#include "breaks/BreaksSettingsViewModel.h"
+#include "breaks/views/BreakImageSelector.h"
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Buttons.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace norv::screens {
+namespace {
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+
+}  // namespace
+
+BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails,
+                                       ImagePicker pickImage, QWidget* parent)
+    : QWidget(parent), model_(model), thumbnails_(thumbnails), pickImage_(std::move(pickImage)) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Take breaks"), QString());
+  connect(enable_, &SwitchRow::toggled, this, [this] {
+    model_.toggleBreaks();
+    enable_->setChecked(model_.isEnabled());
+  });
+
+  duration_ = popUp();
+  for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
+  connect(duration_, &QComboBox::activated, this,
+          [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
+  QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_);
+
+  interval_ = popUp();
+  for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(QString::fromStdString(core::title(i)), int(i));
+  connect(interval_, &QComboBox::activated, this, [this](int index) {
+    model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
+  });
+  QWidget* intervalRow =
+      controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Time between breaks"), interval_);
+
+  mode_ = popUp();
+  for (auto m : core::kAllBreakModes) mode_->addItem(QString::fromStdString(core::title(m)), int(m));
+  connect(mode_, &QComboBox::activated, this,
+          [this](int index) { model_.setMode(core::BreakMode(mode_->itemData(index).toInt())); });
+  auto* modeBlock = new QWidget;
+  auto* modeColumn = new QVBoxLayout(modeBlock);
+  modeColumn->setContentsMargins(0, 0, 0, 0);
+  modeColumn->setSpacing(int(ui::Padding::s));
+  modeColumn->addWidget(controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Mode"), mode_));
+  description_ = descriptionLabel(QString());
+  description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
+  modeColumn->addWidget(description_);
+
+  imageRow_ = new BreakImageSelector(thumbnails_);
+  connect(imageRow_, &BreakImageSelector::selectRequested, this, [this] {
+    if (!pickImage_) return;
+    if (auto path = pickImage_()) model_.setCustomImagePath(*path);
+  });
+  connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
+  column->addWidget(paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
+  dependents_ = {durationRow, intervalRow, modeBlock, imageRow_};
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &BreaksSettingsViewModel::settingsChanged, this, &BreaksSettingsView::refresh);
+  refresh();
+}
+
+void BreaksSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+  showItem(duration_, int(model_.breakDuration()));
+  showItem(interval_, int(model_.intervalBetweenBreaks()));
+  showItem(mode_, int(model_.mode()));
+  description_->setText(text(core::description(model_.mode())));
+  imageRow_->setVisible(model_.showsImageRow());
+  if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
+  // With breaks off, their settings are kept, dimmed.
+  for (QWidget* row : dependents_) row->setEnabled(model_.isEnabled());
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/account/AccountRepositories.h"
+#include "core/domain/DeepWorkSession.h"
+#include "core/domain/TimeOfDay.h"
+#include "core/utils/Uuid.h"
+#include "ports/DaemonClient.h"
+
+#include <QCoro/QCoroTask>
+
+#include <string>
+#include <vector>
+
+namespace norv::platform {
+class ILoginItem;
+}
+
+namespace norv::core {
+
+class ISettingsStore;
+
+// Shuts the machine down through the daemon while the curfew holds.
+class IEnforceCurfewUseCase {
+ public:
+  virtual ~IEnforceCurfewUseCase() = default;
+  virtual QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) = 0;
+};
+
+class EnforceCurfewUseCase final : public IEnforceCurfewUseCase {
+ public:
+  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
+  QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) override;
+
+  // Minutes of the day compared, seconds ignored, both ends included; an end
+  // before the start is a window over midnight.
+  static bool isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOfDay end);
+
+ private:
+  IDaemonClient& m_daemonClient;
+  LogCategory m_log;
+};
+
+// The stored deep work sessions, read and changed through the settings store.
+class IManageDeepWorkSessionsUseCase {
+ public:
+  virtual ~IManageDeepWorkSessionsUseCase() = default;
+  virtual std::vector<DeepWorkSession> getSessions() = 0;
+  virtual void addSession(const DeepWorkSession& session) = 0;
+  virtual void updateSession(const DeepWorkSession& session) = 0;
+  virtual void deleteSession(const Uuid& sessionId) = 0;
+};
+
+class ManageDeepWorkSessionsUseCase final : public IManageDeepWorkSessionsUseCase {
+ public:
+  explicit ManageDeepWorkSessionsUseCase(ISettingsStore& settingsStore) : m_settingsStore(settingsStore) {}
+
+  std::vector<DeepWorkSession> getSessions() override;
+  // Both throw DeepWorkSessionError (invalidName before invalidDuration) before
+  // anything is changed; a failed save reaches the caller and changes nothing.
+  void addSession(const DeepWorkSession& session) override;
+  // Replaces the first stored session with the id; without one nothing is saved.
+  void updateSession(const DeepWorkSession& session) override;
+  // Removes every stored session with the id and saves, also when none matched.
+  void deleteSession(const Uuid& sessionId) override;
+
+ private:
+  ISettingsStore& m_settingsStore;
+};
+
+class ISignInUseCase {
+ public:
+  virtual ~ISignInUseCase() = default;
+  virtual QCoro::Task<> execute(std::string email, std::string password) = 0;
+};
+
+// Signs in and stores the token; a failed sign-in stores nothing.
+class SignInUseCase final : public ISignInUseCase {
+ public:
+  SignInUseCase(IAuthRepository& authRepository, ITokensRepository& tokensRepository)
+      : m_authRepository(authRepository), m_tokensRepository(tokensRepository) {}
+  QCoro::Task<> execute(std::string email, std::string password) override;
+
+ private:
+  IAuthRepository& m_authRepository;
+  ITokensRepository& m_tokensRepository;
+};
+
+class ISignInWithAuthTokenUseCase {
+ public:
+  virtual ~ISignInWithAuthTokenUseCase() = default;
+  virtual QCoro::Task<> execute(std::string token, std::string hardwareUUID) = 0;
+};
+
+// Any failure signs out (removing the stored token) and becomes
+// AuthenticationError::tokenValidationFailed.
+class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
+ public:
+  explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = &lcNorvApp)
+      : m_authRepository(authRepository), m_log(log) {}
+  QCoro::Task<> execute(std::string token, std::string hardwareUUID) override;
+
+ private:
+  IAuthRepository& m_authRepository;
+  LogCategory m_log;
+};
+
+class IToggleLaunchAtLoginUseCase {
+ public:
+  virtual ~IToggleLaunchAtLoginUseCase() = default;
+  virtual void execute(bool enabled) = 0;
+};
+
+// Registers or removes the login item, then records the choice in the settings store.
+// A failure is logged and rethrown; when the login item fails the settings stay as they were.
+class ToggleLaunchAtLoginUseCase final : public IToggleLaunchAtLoginUseCase {
+ public:
+  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
+                             LogCategory log = &lcNorvApp);
+  void execute(bool enabled) override;
+
+ private:
+  ISettingsStore& m_settingsStore;
+  platform::ILoginItem& m_loginItem;
+  LogCategory m_log;
+};
+
+}  // namespace norv::core

@@ -1,0 +1,103 @@
+#include "curfew/views/CurfewSettingsView.h"
+
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/MessageViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace norv::screens {
+
+using Field = CurfewSettingsViewModel::Field;
+using Time = CurfewSettingsViewModel::Time;
+
+CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), QStringLiteral("Shut down every evening"), QString());
+  enable_->bind([this] { return model_.flag(Field::isEnabled); },
+                [this](bool on) { model_.setFlag(Field::isEnabled, on); });
+  column->addWidget(paneBox({enable_}));
+
+  auto* times = new QWidget;
+  auto* timeRows = new QVBoxLayout(times);
+  timeRows->setContentsMargins(0, 0, 0, 0);
+  timeRows->setSpacing(int(ui::Padding::m));
+  auto timeRow = [&](const QString& label, Time hour, Time minute) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = textLabel(label, 13);
+    title->setFixedWidth(80);
+    layout->addWidget(title);
+    layout->addStretch(1);
+    for (auto [part, count, name] : {std::tuple{hour, 24, "Hour"}, std::tuple{minute, 60, "Minute"}}) {
+      auto* box = popUp();
+      box->setAccessibleName(QString::fromLatin1(name));
+      box->setFixedWidth(120);
+      for (int i = 0; i < count; ++i) box->addItem(QString::asprintf("%02d", i), i);
+      connect(box, &QComboBox::activated, this,
+              [this, box, part = part](int index) { model_.setTime(part, box->itemData(index).toLongLong()); });
+      pickers_[part] = box;
+      layout->addWidget(box);
+    }
+    timeRows->addWidget(row);
+  };
+  timeRow(QStringLiteral("Start"), Time::startHour, Time::startMinute);
+  timeRow(QStringLiteral("End"), Time::endHour, Time::endMinute);
+  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Time"), 13, QFont::DemiBold), times));
+
+  auto* reminders = new QWidget;
+  auto* options = new QVBoxLayout(reminders);
+  options->setContentsMargins(0, 0, 0, 0);
+  options->setSpacing(int(ui::Padding::l));
+  for (auto [field, title, text] :
+       {std::tuple{Field::showReminder, "Remind me", "A reminder shows a minute before the computer shuts down."},
+        std::tuple{Field::allowPostpone, "Allow postponing", "The reminder can put the shutdown off by 10 minutes."},
+        std::tuple{Field::allowCancel, "Allow cancelling", "The reminder can cancel the shutdown."}}) {
+    auto* row = new SwitchRow(QString(), QString::fromLatin1(title), QString::fromLatin1(text));
+    row->bind([this, field = field] { return model_.flag(field); },
+              [this, field = field](bool on) { model_.setFlag(field, on); });
+    options_[field] = row;
+    options->addWidget(row);
+  }
+  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Reminder"), 13, QFont::DemiBold), reminders));
+
+  auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
+  setTextColor(warningTitle, warningTitleColor);
+  auto* warningText = descriptionLabel(
+      QStringLiteral("The computer shuts down during these hours. Save your work before then: the curfew is there to "
+                     "help you stop and rest."));
+  auto* warning = new QWidget;
+  auto* warningColumn = new QVBoxLayout(warning);
+  warningColumn->setContentsMargins(0, 0, 0, 0);
+  warningColumn->addWidget(warningTitle);
+  warningColumn->addWidget(warningText);
+  column->addWidget(new ui::WarningView(warning));
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &CurfewSettingsViewModel::settingsChanged, this, &CurfewSettingsView::refresh);
+  refresh();
+}
+
+void CurfewSettingsView::refresh() {
+  enable_->setChecked(model_.flag(Field::isEnabled));
+  for (auto& [part, box] : pickers_) showItem(box, int(model_.time(part)));
+  for (auto& [field, row] : options_) row->setChecked(model_.flag(field));
+  const bool reminder = model_.flag(Field::showReminder);
+  options_[Field::allowPostpone]->setVisible(reminder);
+  options_[Field::allowCancel]->setVisible(reminder);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,52 @@
+#include "curfew/views/ShutdownReminderNotificationView.h"
+
+#include <QVBoxLayout>
+
+namespace norv::focus {
+
+ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remainingTimeInSeconds,
+                                                                   const QList<ui::NotificationAction>& actions,
+                                                                   const std::function<void()>& onCloseButtonClick,
+                                                                   core::ITimerFactory& timers, QWidget* parent)
+    : QWidget(parent),
+      remaining_(remainingTimeInSeconds),
+      card_(new ui::NotificationWithActionButtons(kTitle, description(remainingTimeInSeconds), actions,
+                                                  onCloseButtonClick)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(card_);
+  setFixedWidth(kWidth);
+  ticker_ = timers.repeating(std::chrono::seconds(1), [this] { tick(); });
+}
+
+QString ShutdownReminderNotificationView::description(int remainingTimeInSeconds) {
+  return QStringLiteral("Your computer will shut down in %1 seconds.").arg(remainingTimeInSeconds);
+}
+
+QString ShutdownReminderNotificationView::failureDescription(const QString& cause) {
+  return QStringLiteral("Your computer will not shut down. ") + cause;
+}
+
+void ShutdownReminderNotificationView::showFailure(const QString& cause) {
+  ticker_.cancel();
+  remaining_ = 0;
+  const QString text = failureDescription(cause);
+  if (card_->descriptionLabel()->text() == text) return;
+  card_->descriptionLabel()->setWordWrap(true);
+  card_->descriptionLabel()->setText(text);
+  // The card grows to the longer text, in its own window.
+  if (QWidget* top = window(); top && top != this) top->adjustSize();
+}
+
+void ShutdownReminderNotificationView::tick() {
+  // Stops at zero: a card left open after a failed shutdown shows no negative count.
+  if (remaining_ <= 0) {
+    ticker_.cancel();
+    return;
+  }
+  --remaining_;
+  const QString text = description(remaining_);
+  if (card_->descriptionLabel()->text() != text) card_->descriptionLabel()->setText(text);
+}
+
+}  // namespace norv::focus

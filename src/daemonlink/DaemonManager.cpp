@@ -1,0 +1,320 @@
+#include "daemonlink/DaemonManager.h"
+
+#include "core/storage/SharedDefaults.h"
+#include "daemonlink/DaemonLinkClient.h"
+#include "daemonlink/views/DaemonInstallationApprovalPermissionView.h"
+#include "ports/CrashReporter.h"
+#include "ports/DaemonServiceRegistration.h"
+#include "ports/DaemonServiceStatus.h"
+#include "shell/AlertManager.h"
+#include "shell/AppLog.h"
+#include "shell/SharedDefaultsKeys.h"
+#include "shell/WindowManager.h"
+#include "ui/layout/NorvWindow.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QUrl>
+
+#include <coroutine>
+#include <utility>
+
+namespace norv::app {
+
+namespace {
+
+std::optional<QRect> primaryScreenFrame() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return screen->geometry();
+}
+
+}  // namespace
+
+QString DaemonManager::socketPath() {
+  const QByteArray path = qgetenv(kSocketVariable);
+  return path.isEmpty() ? QString::fromLatin1(ipc::kDaemonSocketPath) : QString::fromLocal8Bit(path);
+}
+
+DaemonManager::DaemonManager(Services services, QObject* parent)
+    : IDaemonManager(parent), services_(std::move(services)) {
+  if (!services_.mainScreenFrame) services_.mainScreenFrame = primaryScreenFrame;
+  if (!services_.openURL) services_.openURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+  refreshStatus();
+  QPointer<DaemonManager> self(this);
+  services_.serviceStatus.start([self] {
+    if (self) self->serviceStateDidChange();
+  });
+}
+
+DaemonManager::~DaemonManager() = default;
+
+bool DaemonManager::isDaemonRunning() const { return services_.serviceStatus.isActive(); }
+
+void DaemonManager::setDaemonEnabled(bool enabled) {
+  if (enabled == isDaemonEnabled_) return;
+  isDaemonEnabled_ = enabled;
+  emit isDaemonEnabledChanged(enabled);
+}
+
+void DaemonManager::refreshStatus() {
+  setDaemonEnabled(services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled);
+}
+
+void DaemonManager::serviceStateDidChange() {
+  refreshStatus();
+  emit serviceStateChanged();
+  if (pendingAsk_ != Ask::none && services_.serviceStatus.isKnown()) {
+    const Ask who = std::exchange(pendingAsk_, Ask::none);
+    ask(who);
+  }
+}
+
+DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& failure) {
+  using Kind = platform::ServiceRegistrationFailure::Kind;
+  switch (failure.kind) {
+    case Kind::requiresApproval:
+      return DaemonError::requiresApproval;
+    case Kind::notFound:
+      return DaemonError::unitNotFound;
+    case Kind::unknown:
+      break;
+  }
+  return DaemonError::unknown;
+}
+
+void DaemonManager::registerService(std::function<void(std::optional<DaemonError>, QString)> done) {
+  QPointer<DaemonManager> self(this);
+  services_.registration.registerService(
+      [self, done = std::move(done)](std::optional<platform::ServiceRegistrationFailure> failure) {
+        if (!self) return;
+        if (!failure) return done(std::nullopt, QString());
+        done(errorFor(*failure), QString::fromStdString(failure->description));
+      });
+}
+
+void DaemonManager::installIfNeeded() { ask(Ask::automatic); }
+
+void DaemonManager::installOnRequest() { ask(Ask::request); }
+
+void DaemonManager::ask(Ask who) {
+  // Nothing is decided on a guess: the answer is on its way.
+  if (!services_.serviceStatus.isKnown()) {
+    if (pendingAsk_ != Ask::request) pendingAsk_ = who;
+    return;
+  }
+  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) {
+    // systemd restarts a service that ended; asking the user would change nothing.
+    if (!services_.serviceStatus.isActive() && !std::exchange(toldNotRunning_, true))
+      qCInfo(lcNorvApp, "Norv's background service is enabled but not running; systemd starts it again.");
+    return;
+  }
+  // The app asks once; from then on the user asks, from the General settings.
+  if (who == Ask::automatic)
+    services_.sharedDefaults.set(rawValue(shell::SharedDefaultsKey::postponeDaemonInstallation),
+                                 core::DefaultsValue(true));
+  runApproval();
+}
+
+void DaemonManager::runApproval() {
+  switch (services_.serviceStatus.status()) {
+    case platform::DaemonServiceStatus::requiresApproval:
+      showInstallationApprovalWindow();
+      return;
+    case platform::DaemonServiceStatus::notRegistered: {
+      QPointer<DaemonManager> self(this);
+      services_.alerts.showConfirmationAlert(
+          QStringLiteral("Turn on the background service?"),
+          QStringLiteral("Norv needs its background service to block websites and applications when asked. The "
+                         "system will ask for an administrator's password."),
+          shell::AlertStyle::informational, QStringLiteral("Continue"),
+          [self] {
+            if (self) self->install();
+          },
+          QStringLiteral("Cancel"), [] {});
+      return;
+    }
+    case platform::DaemonServiceStatus::notFound:
+      // Enabling a unit that is not there would ask for the password only to fail.
+      qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.",
+                 platform::kDaemonUnitName);
+      // Not found, or no systemd to ask: the user is told which.
+      showInstallationFailed(services_.serviceStatus.isReachable() ? DaemonError::unitNotFound
+                                                                   : DaemonError::serviceManagerUnreachable);
+      return;
+    case platform::DaemonServiceStatus::enabled:
+      return;
+  }
+}
+
+void DaemonManager::install() {
+  registerService([this](std::optional<DaemonError> error, const QString& description) {
+    if (!error) return;
+    if (*error == DaemonError::requiresApproval) {
+      showInstallationApprovalWindow();
+      return;
+    }
+    qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s", qUtf8Printable(description));
+    showInstallationFailed(*error);
+  });
+}
+
+DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
+  const QString title = QStringLiteral("Couldn't turn on the background service");
+  switch (cause) {
+    case DaemonError::unitNotFound:
+      return {title, QStringLiteral("Norv's background service is not installed on this computer. Reinstall Norv, "
+                                    "then turn the service on again in General settings.")};
+    case DaemonError::serviceManagerUnreachable:
+      return {title, QStringLiteral("Norv could not reach systemd, the system's service manager, which turns its "
+                                    "background service on. Try again in General settings once systemd runs; "
+                                    "blocking at system level needs it.")};
+    case DaemonError::requiresApproval:
+      return {title, QStringLiteral("The system did not give permission. Choose Allow\u2026 again and enter an "
+                                    "administrator's password when the system asks.")};
+    case DaemonError::unknown:
+      break;
+  }
+  return {title, QStringLiteral("The system could not start Norv's background service. Try again in General "
+                                "settings; if it keeps failing, restart your computer.")};
+}
+
+void DaemonManager::showInstallationFailed(DaemonError cause) {
+  const FailureText text = failureText(cause);
+  services_.alerts.showAlert(text.title, text.message, shell::AlertStyle::critical);
+}
+
+void DaemonManager::showInstallationApprovalWindow() {
+  const auto screen = services_.mainScreenFrame();
+  if (!screen) return;
+  const QString id = QString::fromLatin1(kInstallationApprovalWindowId);
+  if (services_.windowManager.isOpen(id)) return;
+  const QRect frame(screen->x() + static_cast<int>((screen->width() - kWindowWidth) * 0.5),
+                    screen->y() + static_cast<int>((screen->height() - kWindowHeight) * 0.5), kWindowWidth,
+                    kWindowHeight);
+  auto* view = new DaemonInstallationApprovalPermissionView([this] { confirmInstallationApproval(); },
+                                                            [this] { showDeclineConfirmation(); }, services_.openURL);
+  auto window = ui::WindowFactory::makeWindow(id, frame, false, view);
+  services_.windowManager.open(std::move(window), shell::WindowManager::kNormalLevel, false);
+}
+
+void DaemonManager::confirmInstallationApproval() {
+  const auto succeeded = [this] {
+    qCInfo(lcNorvApp, "Norv daemon has been approved and installed.");
+    refreshStatus();
+    closeInstallationApprovalWindow();
+  };
+  // Approved meanwhile (elsewhere, or by hand): no prompt for an answer already given.
+  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) return succeeded();
+  // No settings pane to send the user to: switching the service on brings up the
+  // system's own authorisation prompt, which is the approval itself. The window
+  // stays open after a failure, so the user can try again or choose Not Now.
+  registerService([this, succeeded](std::optional<DaemonError> error, const QString& description) {
+    if (!error) return succeeded();
+    qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s", qUtf8Printable(description));
+    showInstallationFailed(*error);
+  });
+}
+
+void DaemonManager::closeInstallationApprovalWindow() {
+  services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
+  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+}
+
+void DaemonManager::showDeclineConfirmation() {
+  services_.alerts.showConfirmationAlert(
+      QStringLiteral("Are you sure?"),
+      QStringLiteral("By disabling Norv to run in background, Norv will lose some of its capabilities. Don't worry, "
+                     "you can still enable it later in Norv's general settings."),
+      shell::AlertStyle::informational, QStringLiteral("Let Norv run in background"), [] {},
+      QStringLiteral("Don't let Norv run in background"), [this] { postponeInstallation(); });
+}
+
+void DaemonManager::postponeInstallation() {
+  services_.sharedDefaults.set(rawValue(shell::SharedDefaultsKey::postponeDaemonInstallation),
+                               core::DefaultsValue(true));
+  services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
+  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+}
+
+QCoro::Task<bool> DaemonManager::stateKnown() {
+  // Right after the launch systemd's first answer may still be on its way.
+  if (services_.serviceStatus.isKnown()) co_return true;
+  QPointer<DaemonManager> self(this);
+  co_await qCoro(this, &DaemonManager::serviceStateChanged);
+  co_return !self.isNull();
+}
+
+QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
+  if (!co_await stateKnown()) co_return;
+  const std::optional<QString> failure = sendNow(message);
+  if (failure) qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
+}
+
+std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
+  const auto status = services_.serviceStatus.status();
+  if (status != platform::DaemonServiceStatus::enabled) {
+    ++droppedMessages_;
+    return QStringLiteral("Daemon is not enabled. Status: %1.").arg(static_cast<long>(status));
+  }
+  // Connecting is synchronous on this thread, so sends never overlap a connection
+  // attempt: each finds the link either up or tries once itself.
+  services_.daemonLink.connect();
+  if (!services_.daemonLink.isConnected()) {
+    ++droppedMessages_;
+    const QString error = QStringLiteral("The daemon's socket does not answer.");
+    services_.crashReporter.report(error.toStdString());
+    return QStringLiteral("An error occurred when sending message to daemon: %1").arg(error);
+  }
+  services_.daemonLink.send(message);
+  qCInfo(lcNorvApp, "Message has successfully been sent to daemon.");
+  return std::nullopt;
+}
+
+namespace {
+
+// Waits for the answer to one ping; the client calls back from the event loop, never from within pingServer.
+struct PingAnswer {
+  ipc::IDaemonLinkClient& client;
+  bool answered = false;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> waiting) {
+    client.pingServer([this, waiting](std::optional<ipc::InterProcessCommunicationError> failure) {
+      answered = !failure;
+      waiting.resume();
+    });
+  }
+  bool await_resume() const noexcept { return answered; }
+};
+
+}  // namespace
+
+QCoro::Task<bool> DaemonManager::confirmDelivery() {
+  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  // The daemon reads a connection's lines in order: its answer comes after every message before it.
+  co_return co_await PingAnswer{services_.daemonLink};
+}
+
+QCoro::Task<> DaemonManager::shutdownSystem() {
+  QPointer<DaemonManager> self(this);
+  if (!co_await stateKnown() || !self) throw core::DaemonUnreachableError("Norv is quitting.");
+  const bool enabled = services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled;
+  if (const std::optional<QString> failure = sendNow(ipc::DaemonLinkMessage::shutdownSystem())) {
+    // The caller says it to the user: what is off and how to turn it on.
+    throw core::DaemonUnreachableError(enabled ? kNotAnswering : kServiceOff);
+  }
+}
+
+QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
+  if (!co_await stateKnown()) co_return false;
+  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  services_.daemonLink.connect();
+  if (!services_.daemonLink.isConnected()) co_return true;
+  const bool answered = co_await PingAnswer{services_.daemonLink};
+  co_return !answered;
+}
+
+}  // namespace norv::app

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "daemonlink/IDaemonManager.h"
+#include "ports/DaemonClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace norv::core {
+class ISharedDefaults;
+}
+namespace norv::ipc {
+class IDaemonLinkClient;
+}
+namespace norv::platform {
+class ICrashReporter;
+class IDaemonServiceStatus;
+class IDaemonServiceRegistration;
+struct ServiceRegistrationFailure;
+}  // namespace norv::platform
+
+namespace norv::shell {
+class IAlertManager;
+class WindowManager;
+}  // namespace norv::shell
+namespace norv::app {
+
+enum class DaemonError { requiresApproval, unitNotFound, serviceManagerUnreachable, unknown };
+
+// The app's only link to the root daemon: whether its service is on, as systemd
+// says and as it changes, switching it on with the user's approval (or
+// remembering that the user postponed it), and the messages, sent only while the
+// service is enabled. Nothing here starts a process, and only a step the user
+// takes (a button of the approval) can bring up the system's password prompt.
+class DaemonManager final : public shell::IDaemonManager, public core::IDaemonClient {
+  Q_OBJECT
+ public:
+  static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
+  static constexpr const char* kInstallationApprovalWindowId = "com.brindlelabs.norv.daemon.approvalwindow";
+  static constexpr int kWindowWidth = 900;
+  static constexpr int kWindowHeight = 700;
+  // Names another socket of the daemon (tests, a daemon run by hand).
+  static constexpr const char* kSocketVariable = "NORV_DAEMON_SOCKET";
+
+  struct Services {
+    ipc::IDaemonLinkClient& daemonLink;
+    platform::IDaemonServiceStatus& serviceStatus;
+    platform::IDaemonServiceRegistration& registration;
+    core::ISharedDefaults& sharedDefaults;
+    shell::WindowManager& windowManager;
+    shell::IAlertManager& alerts;
+    platform::ICrashReporter& crashReporter;
+    // The main screen's frame; nothing when there is no screen. Defaults to the primary screen.
+    std::function<std::optional<QRect>()> mainScreenFrame = {};
+    // Opens an address in the user's browser (the approval window's privacy link).
+    std::function<void(const QString&)> openURL = {};
+  };
+
+  // The daemon's socket: NORV_DAEMON_SOCKET when set, else the system path.
+  static QString socketPath();
+
+  explicit DaemonManager(Services services, QObject* parent = nullptr);
+  ~DaemonManager() override;
+
+  bool isDaemonEnabled() const override { return isDaemonEnabled_; }
+  // Whether the daemon's service runs now.
+  bool isDaemonRunning() const;
+  shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
+  void setDelegate(shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
+
+  void refreshStatus();
+  // The app's own ask, at a launch and after the onboarding, once systemd has
+  // answered: an enabled service needs nothing (one not running is left to
+  // systemd and logged once); any other goes through the approval, and later
+  // launches leave it to the user (the postponement is recorded).
+  void installIfNeeded() override;
+  void installOnRequest() override;
+  // One registration attempt; `done` gets the failure, if any, from the event loop.
+  void registerService(std::function<void(std::optional<DaemonError>, QString description)> done);
+  void install();
+  void showInstallationApprovalWindow();
+  // The approval window's "Allow…": the system's prompt; approved, the window closes.
+  void confirmInstallationApproval();
+  void closeInstallationApprovalWindow();
+  void showDeclineConfirmation();
+  void postponeInstallation();
+
+  QCoro::Task<> send(ipc::DaemonLinkMessage message) override;
+  std::uint64_t droppedMessages() const override { return droppedMessages_; }
+  QCoro::Task<bool> confirmDelivery() override;
+  QCoro::Task<bool> isEnabledButNotAnswering() override;
+  // The curfew's request, sent like any other message.
+  // Throws DaemonUnreachableError, naming the cause for the user, when the message cannot be sent.
+  QCoro::Task<> shutdownSystem() override;
+  static inline const char* kServiceOff =
+      "Norv's background service is off. Turn it on in Norv's Settings, General, \"Run in the background\".";
+  static inline const char* kNotAnswering =
+      "Norv's background service does not answer. Restart the computer, or reinstall Norv if this goes on.";
+
+  static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
+
+  // What the user is told when the service could not be turned on: the cause in
+  // their words and what to do next (the system's own words go to the log).
+  struct FailureText {
+    QString title;
+    QString message;
+  };
+  static FailureText failureText(DaemonError cause);
+
+ signals:
+  // Any news from systemd about the service (the first answer included).
+  void serviceStateChanged();
+
+ private:
+  enum class Ask { none, automatic, request };
+  void serviceStateDidChange();
+  // Once systemd has answered; false when the manager went away meanwhile.
+  QCoro::Task<bool> stateKnown();
+  void ask(Ask who);
+  void runApproval();
+  void showInstallationFailed(DaemonError cause);
+  void setDaemonEnabled(bool enabled);
+
+  Services services_;
+  bool isDaemonEnabled_ = false;
+  shell::DaemonManagerDelegate* delegate_ = nullptr;
+  // An ask made before systemd's first answer, decided when it comes.
+  Ask pendingAsk_ = Ask::none;
+  bool toldNotRunning_ = false;
+  std::uint64_t droppedMessages_ = 0;
+  // Sends at once (the service's state known); the failure, counted and to be logged, when not sent.
+  std::optional<QString> sendNow(const ipc::DaemonLinkMessage& message);
+};
+
+}  // namespace norv::app

@@ -1,0 +1,40 @@
+#pragma once
+
+// User notifications through org.freedesktop.Notifications on the session bus.
+// Permission is "authorized" while a notification server answers on the bus,
+// "denied" otherwise: desktops have no per-app permission to ask for.
+
+#include <QDBusConnection>
+
+#include <chrono>
+#include <optional>
+
+#include "ports/UserNotifier.h"
+
+namespace norv::platform {
+
+class DBusUserNotifier final : public IUserNotifier {
+ public:
+  static constexpr const char* kService = "org.freedesktop.Notifications";
+  static constexpr const char* kPath = "/org/freedesktop/Notifications";
+  static constexpr const char* kInterface = "org.freedesktop.Notifications";
+  static constexpr std::chrono::milliseconds kCallTimeout{5000};
+
+  // `connection` is the session bus in the app, a private bus in tests.
+  explicit DBusUserNotifier(QDBusConnection connection, QString appName = QStringLiteral("Norv"),
+                            QString desktopEntry = QStringLiteral("com.brindlelabs.norv"));
+
+  QCoro::Task<> send(QString title, QString body) override;
+  QCoro::Task<bool> requestAuthorization() override;
+  QCoro::Task<NotificationAuthorizationStatus> authorizationStatus() override;
+
+ private:
+  QCoro::Task<bool> serverSupportsMarkup();
+
+  QDBusConnection connection_;
+  QString appName_;
+  QString desktopEntry_;
+  std::optional<bool> bodyMarkup_;
+};
+
+}  // namespace norv::platform

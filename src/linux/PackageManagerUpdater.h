@@ -1,0 +1,34 @@
+#pragma once
+
+// On Linux the package manager updates the app: there is nothing to download
+// here, and a check tells the user where updates come from.
+
+#include <functional>
+#include <string>
+
+#include "ports/Log.h"
+#include "ports/Updater.h"
+
+namespace norv::platform {
+
+class PackageManagerUpdater final : public IUpdater {
+ public:
+  // Shows a title and a message to the user (an informational alert in the app).
+  using Inform = std::function<void(const std::string& title, const std::string& message)>;
+
+  static constexpr const char* kTitle = "Updates come from your package manager";
+  static constexpr const char* kMessage =
+      "Norv is installed and updated by your system's package manager. Use your software updater to get the "
+      "latest version.";
+
+  PackageManagerUpdater(Inform inform, LogSink log = {});
+
+  void start() override;
+  void checkForUpdates() override;
+
+ private:
+  Inform inform_;
+  LogSink log_;
+};
+
+}  // namespace norv::platform

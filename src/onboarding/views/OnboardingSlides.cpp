@@ -1,0 +1,152 @@
+#include "onboarding/views/OnboardingSlides.h"
+
+#include "onboarding/OnboardingGeometry.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace norv::screens::onboarding {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Badge, title and subtitle, centred.
+QVBoxLayout* header(const QString& symbol, const QColor& color, int symbolSide, const QString& title,
+                    const QString& subtitle, int titleGap, int subtitleGap) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  column->setContentsMargins(0, 0, 0, 0);
+  auto* badge = new SymbolBadge(symbol, color, 72, symbolSide, 20, Qt::white);
+  column->addWidget(badge, 0, Qt::AlignHCenter);
+  column->addSpacing(titleGap - 10);  // the badge's glow takes 10 of the gap
+  column->addWidget(makeLabel(title, 32, QFont::Bold, primaryText(), Qt::AlignHCenter), 0, Qt::AlignHCenter);
+  column->addSpacing(subtitleGap);
+  QLabel* sub = makeLabel(subtitle, 14, QFont::Normal, secondaryText(), Qt::AlignHCenter);
+  sub->setMaximumWidth(500);
+  column->addWidget(sub, 0, Qt::AlignHCenter);
+  return column;
+}
+
+// Places the sessions slide's cards by the grid rule.
+class SessionsGridView final : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QList<QWidget*> cells;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const SessionsGrid g = sessionsGrid(size());
+    const QRectF rects[] = {g.blocking, g.breaks, g.countdownPanel, g.features};
+    for (int i = 0; i < cells.size() && i < 4; ++i) cells[i]->setGeometry(rects[i].toRect());
+  }
+};
+
+}  // namespace
+
+WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), timeline_(clocks) {
+  icon_ = new AppIconView(120, 18);
+  title_ = makeLabel(QStringLiteral("Welcome to Norv"), 32, QFont::Bold, primaryText(), Qt::AlignHCenter);
+  subtitle_ = makeLabel(QStringLiteral("Stay focused. Work better.\nYour new productivity companion."), 14,
+                        QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
+  subtitle_->setMaximumWidth(500);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(48, 0, 48, 0);
+  column->setSpacing(0);
+  column->addStretch(1);
+  column->addWidget(icon_, 0, Qt::AlignHCenter);
+  column->addSpacing(32);
+  column->addWidget(title_, 0, Qt::AlignHCenter);
+  column->addSpacing(16);
+  column->addWidget(subtitle_, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  for (QWidget* view : animatedViews()) setOpacity(view, 0);
+}
+
+void WelcomeSlide::startAnimation() {
+  const std::pair<std::chrono::milliseconds, QPointer<QWidget>> steps[] = {
+      {300ms, icon_}, {1000ms, title_}, {2000ms, subtitle_}};
+  for (const auto& [delay, view] : steps)
+    // By init capture: clang 14 does not capture a structured binding.
+    timeline_.after(delay, [this, view = view] {
+      if (view) fadeIn(timeline_, view, 600ms, QEasingCurve::InQuad);
+    });
+}
+
+SessionsSlide::SessionsSlide(Clocks clocks, QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 16 - 10, 0, 0);  // the badge's glow takes 10 of the top inset
+  column->setSpacing(0);
+  column->addLayout(header(QStringLiteral("rectangle.stack.fill"), accentBlue(), 48, QStringLiteral("Sessions"),
+                           QStringLiteral("Focused work blocks with all distractions removed."), 12, 8));
+  column->addSpacing(24);
+  auto* grid = new SessionsGridView;
+  grid_ = grid;
+  left_ = new BlockingCell(grid);
+  top_ = new ScheduledBreaksCell(clocks, grid);
+  bottomLeft_ = new CountdownPanelCell(clocks, grid);
+  bottomRight_ = new SessionFeaturesCell(grid);
+  grid->cells = {left_, top_, bottomLeft_, bottomRight_};
+  column->addWidget(grid, 1);
+}
+
+void SessionsSlide::startAnimation() { top_->startAnimation(); }
+
+HighlightCard::HighlightCard(const QString& symbol, const QColor& accent, const QString& title,
+                             const QString& description, QWidget* parent)
+    : Card(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16 - 10, 16 - 10, 16, 16);  // the icon's glow takes 10 of the inset
+  column->setSpacing(0);
+  column->addWidget(new SymbolBadge(symbol, accent, 34, 18, 8, Qt::white), 0, Qt::AlignLeft);
+  column->addSpacing(12 - 10);
+  auto* texts = new QVBoxLayout;
+  texts->setContentsMargins(10, 0, 0, 0);
+  texts->setSpacing(4);
+  texts->addWidget(makeLabel(title, 14, QFont::DemiBold, primaryText()));
+  texts->addWidget(makeLabel(description, 12, QFont::Normal, secondaryText(), Qt::AlignLeft, 3));
+  column->addLayout(texts);
+  column->addStretch(1);
+}
+
+MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
+  cards_ = {
+      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(), QStringLiteral("Scheduled breaks"),
+                        QStringLiteral("Automatic reminders to rest your eyes and stretch.")),
+      new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(), QStringLiteral("Curfew"),
+                        QStringLiteral("Set a shutdown time to disconnect and recharge.")),
+      new HighlightCard(QStringLiteral("figure.stand"), accentBlue(), QStringLiteral("Posture monitoring"),
+                        QStringLiteral("Camera alerts when you slouch or push your head forward.")),
+      new HighlightCard(QStringLiteral("timer"), systemPink(), QStringLiteral("Allowances"),
+                        QStringLiteral("Give yourself limited time on distracting websites.")),
+      new HighlightCard(QStringLiteral("slider.horizontal.3"), systemOrange(), QStringLiteral("Highly configurable"),
+                        QStringLiteral("Tailor every detail to match the way you work."))};
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 16, 0, 16);
+  column->setSpacing(0);
+  column->addStretch(1);
+  column->addLayout(header(QStringLiteral("sparkles"), systemOrange(), 36, QStringLiteral("Built for focus"),
+                           QStringLiteral("Everything you need to build healthier work habits."), 24, 16));
+  column->addSpacing(32);
+  grid_ = new QWidget;
+  grid_->setFixedWidth(700);
+  auto* rows = new QVBoxLayout(grid_);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(12);
+  auto* first = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  first->setSpacing(12);
+  second->setSpacing(12);
+  for (int i = 0; i < cards_.size(); ++i) (i < 3 ? first : second)->addWidget(cards_[i], 1);
+  rows->addLayout(first);
+  rows->addLayout(second);
+  column->addWidget(grid_, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+}
+
+}  // namespace norv::screens::onboarding

@@ -1,0 +1,268 @@
+#include "onboarding/views/OnboardingView.h"
+
+#include "onboarding/OnboardingGeometry.h"
+#include "onboarding/OnboardingViewModel.h"
+#include "onboarding/views/OnboardingSlides.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/ProfilePicture.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace norv::screens::onboarding {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kBarHeight = 40;
+constexpr int kIconSide = 18;
+
+QFont buttonFont() {
+  QFont font = ui::systemFont(ui::FontSize::regular, QFont::Medium);
+  font.setPixelSize(14);
+  return font;
+}
+
+// The pager's dots, painted from the alphas the pager keeps.
+class Dots final : public QWidget {
+ public:
+  Dots(const QList<double>& alphas, QWidget* parent) : QWidget(parent), alphas_(alphas) {
+    setFixedSize(4 * 8 + 3 * 8, 8);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < alphas_.size(); ++i) {
+      QColor c(Qt::white);
+      c.setAlphaF(alphas_[i]);
+      p.setBrush(c);
+      p.drawEllipse(QRectF(i * 16, 0, 8, 8));
+    }
+  }
+
+ private:
+  const QList<double>& alphas_;
+};
+
+}  // namespace
+
+PagerButton::PagerButton(Kind kind, const QString& label, QWidget* parent)
+    : QWidget(parent), kind_(kind), label_(label), showsIcon_(kind == Kind::primary) {
+  setFocusPolicy(Qt::NoFocus);
+  setFixedHeight(kBarHeight);
+  setFixedWidth(sizeHint().width());
+}
+
+void PagerButton::setLabel(const QString& label) {
+  label_ = label;
+  setFixedWidth(sizeHint().width());
+  update();
+}
+
+void PagerButton::setShowsIcon(bool shows) {
+  showsIcon_ = shows;
+  setFixedWidth(sizeHint().width());
+  update();
+}
+
+QSize PagerButton::sizeHint() const {
+  const int text = QFontMetrics(buttonFont()).horizontalAdvance(label_);
+  const int width = 24 + text + (showsIcon_ ? 8 + kIconSide : 0) + 24;
+  return {width, kBarHeight};
+}
+
+double PagerButton::stateOpacity() const {
+  if (kind_ == Kind::primary) return pressed_ ? 0.8 : hovered_ ? 0.9 : 1.0;
+  return pressed_ ? 0.7 : 1.0;
+}
+
+double PagerButton::backgroundAlpha() const {
+  if (kind_ == Kind::primary) return 1.0;
+  return hovered_ ? 0.12 : 0.08;
+}
+
+void PagerButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setOpacity(stateOpacity());
+  QColor fill(Qt::white);
+  fill.setAlphaF(backgroundAlpha());
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(rect()), 10, 10);
+  const QColor ink = kind_ == Kind::primary ? QColor(Qt::black) : QColor(Qt::white);
+  p.setPen(ink);
+  p.setFont(buttonFont());
+  const int textWidth = QFontMetrics(buttonFont()).horizontalAdvance(label_);
+  p.drawText(QRect(24, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
+  if (showsIcon_)
+    if (auto icon = ui::tintedImage(QStringLiteral("arrow.right"), QSize(kIconSide, kIconSide), ink))
+      p.drawPixmap(QPointF(24 + textWidth + 8, (height() - kIconSide) / 2.0 + 0.6), *icon);
+}
+
+void PagerButton::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  hovered_ = true;
+  setCursor(Qt::PointingHandCursor);
+  update();
+}
+
+void PagerButton::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  hovered_ = false;
+  pressed_ = false;
+  unsetCursor();
+  update();
+}
+
+void PagerButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = true;
+  update();
+}
+
+void PagerButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  update();
+  if (rect().contains(event->position().toPoint()) && onClick) onClick();
+}
+
+OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, std::function<void()> onFinish,
+                               QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel), timeline_(clocks), stripMotion_(clocks), onFinish_(std::move(onFinish)) {
+  setFocusPolicy(Qt::NoFocus);
+  auto* backdrop = new ui::VisualEffectView(this);
+  backdrop->setObjectName(QStringLiteral("backdrop"));
+  container_ = new QWidget(this);
+  clip_ = new QWidget(container_);
+  strip_ = new QWidget(clip_);
+  auto* welcome = new WelcomeSlide(clocks, strip_);
+  auto* sessions = new SessionsSlide(clocks, strip_);
+  auto* more = new MoreSlide(strip_);
+  welcome_ = welcome;
+  sessions_ = sessions;
+  slides_ = {welcome, sessions, more};
+  bar_ = new QWidget(container_);
+  back_ = new PagerButton(PagerButton::Kind::secondary, QStringLiteral("Back"), bar_);
+  for (int i = 0; i < viewModel_.slideCount(); ++i) dotAlpha_.append(i == 0 ? 1.0 : 0.3);
+  dots_ = new Dots(dotAlpha_, bar_);
+  next_ = new PagerButton(PagerButton::Kind::primary, QStringLiteral("Next"), bar_);
+  setOpacity(dots_, 0);
+  setOpacity(next_, 0);
+  QPointer<OnboardingView> self(this);
+  back_->onClick = [self] {
+    if (self) self->handleBack();
+  };
+  next_->onClick = [self] {
+    if (self) self->handleNext();
+  };
+  updateButtons();
+}
+
+bool OnboardingView::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Entering a window: the current slide's event, then the entrance animation.
+  if (event->type() == QEvent::ParentChange && parentWidget()) {
+    viewModel_.trackSlide();
+    startWelcomeAnimation();
+  }
+  return handled;
+}
+
+void OnboardingView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (auto* backdrop = findChild<QWidget*>(QStringLiteral("backdrop"), Qt::FindDirectChildrenOnly))
+    backdrop->setGeometry(rect());
+  const QRect content = rect().adjusted(32, 32, -32, -32);
+  container_->setGeometry(content);
+  const int clipHeight = std::max(0, content.height() - 24 - kBarHeight);
+  clip_->setGeometry(0, 0, content.width(), clipHeight);
+  bar_->setGeometry(0, clipHeight + 24, content.width(), kBarHeight);
+  back_->move(0, 0);
+  next_->move(bar_->width() - next_->width(), 0);
+  dots_->move((bar_->width() - dots_->width()) / 2, (kBarHeight - dots_->height()) / 2);
+  layoutStrip();
+}
+
+void OnboardingView::layoutStrip() {
+  const int w = clip_->width();
+  const int h = clip_->height();
+  strip_->setGeometry(int(std::lround(stripX_)), 0, w * int(slides_.size()), h);
+  for (int i = 0; i < slides_.size(); ++i) slides_[i]->setGeometry(i * w, 0, w, h);
+}
+
+void OnboardingView::startWelcomeAnimation() {
+  if (welcome_) welcome_->startAnimation();
+  QPointer<OnboardingView> self(this);
+  timeline_.after(3000ms, [self] {
+    if (!self) return;
+    fadeIn(self->timeline_, self->next_, 600ms, QEasingCurve::InQuad);
+    fadeIn(self->timeline_, self->dots_, 600ms, QEasingCurve::InQuad);
+  });
+}
+
+void OnboardingView::updateButtons() {
+  back_->setVisible(!viewModel_.isFirstSlide());
+  if (viewModel_.isLastSlide()) {
+    next_->setLabel(QStringLiteral("Get started"));
+    next_->setShowsIcon(false);
+  } else {
+    next_->setLabel(QStringLiteral("Next"));
+    next_->setShowsIcon(true);
+  }
+  next_->move(bar_->width() - next_->width(), 0);
+}
+
+void OnboardingView::updateSlidePosition() {
+  const auto target = stripOffset(viewModel_.currentSlideIndex(), clip_->width());
+  if (!target) return;
+  const double from = stripX_;
+  const double to = *target;
+  stripMotion_.cancelAll();
+  stripMotion_.tween(350ms, QEasingCurve::InOutQuad, [this, from, to](double p) {
+    stripX_ = from + (to - from) * p;
+    strip_->move(int(std::lround(stripX_)), 0);
+  });
+}
+
+void OnboardingView::updateDots() {
+  for (int i = 0; i < dotAlpha_.size(); ++i) {
+    const double from = dotAlpha_[i];
+    const double to = i == viewModel_.currentSlideIndex() ? 1.0 : 0.3;
+    timeline_.tween(250ms, QEasingCurve::InOutQuad, [this, i, from, to](double p) {
+      dotAlpha_[i] = from + (to - from) * p;
+      dots_->update();
+    });
+  }
+}
+
+void OnboardingView::handleBack() {
+  viewModel_.previous();
+  updateSlidePosition();
+  updateButtons();
+  updateDots();
+}
+
+void OnboardingView::handleNext() {
+  if (viewModel_.isLastSlide()) {
+    viewModel_.complete();
+    if (onFinish_) onFinish_();
+    return;
+  }
+  viewModel_.next();
+  updateSlidePosition();
+  updateButtons();
+  updateDots();
+  const int index = viewModel_.currentSlideIndex();
+  if (index == 1 && sessions_) sessions_->startAnimation();
+}
+
+}  // namespace norv::screens::onboarding

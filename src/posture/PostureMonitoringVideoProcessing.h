@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/time/Clock.h"
+#include "posture/PostureAlertManager.h"
+#include "posture/PostureCalibrationStore.h"
+#include "posture/VisionProblemReporter.h"
+#include "shell/AlertManager.h"
+#include "shell/ISettingsWindowPresenter.h"
+#include "vision/IPostureChain.h"
+#include "vision/ModelFolders.h"
+#include "vision/camera/ICameraClient.h"
+
+namespace norv::breaks {
+
+// The camera plus the posture pipeline: while monitoring, every scored frame is
+// published as a `Posture` on the GUI thread. A new pipeline is built at every start,
+// on a worker: loading its models never holds the interface up.
+class PostureMonitoringVideoProcessing : public QObject, public PostureMonitoringVideoProcessingChainDelegate {
+  Q_OBJECT
+ public:
+  // Builds a pipeline over the models of the folders; throws ModelLoadError. Runs on a worker.
+  using ChainLoader =
+      std::function<std::unique_ptr<IPostureChain>(const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
+
+  struct Dependencies {
+    ICameraClient& camera;
+    core::ITimerFactory& timers;
+    shell::IAlertManager& alerts;
+    VisionProblemReporter& problems;
+    PostureAlertManager& postureAlerts;
+    ModelFolders modelsFolder;
+    // Opens the app's posture settings (the "Go to Settings" of the camera alert).
+    shell::ISettingsWindowPresenter& settingsWindow;
+    // The vision module's pipeline in the app; without one, monitoring never starts.
+    ChainLoader loadChain = {};
+    // Where the user's upright pose is kept between runs; none: each run calibrates anew.
+    PostureCalibrationStore* calibration = nullptr;
+  };
+  explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
+  ~PostureMonitoringVideoProcessing() override;
+
+  // Returns at once: the pipeline is built on a worker, then the camera starts and
+  // monitoring is on. Models that cannot be loaded turn monitoring off with one
+  // alert; a camera permission problem becomes an alert offering the settings; other
+  // camera errors are logged, and monitoring stays off. A start while one is under
+  // way changes nothing.
+  void startMonitoring();
+  // Stops the pipeline and this holder's camera, drops a start under way, and closes
+  // the blocking window.
+  void stopMonitoring();
+  bool isMonitoring() const { return isMonitoring_; }
+  bool isStarting() const { return starting_; }
+
+ signals:
+  void postureScored(float slouchingScore, float headForwardScore, float postureScore);
+
+ private:
+  void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
+  void didFail(const std::string& reason) override;
+  void didCalibrate(const PostureCalibration& calibration) override;
+  QCoro::Task<> load(std::uint64_t start);
+  void begin(std::shared_ptr<IPostureChain> chain);
+
+  Dependencies deps_;
+  std::shared_ptr<IPostureChain> videoProcessingChain_;
+  bool isMonitoring_ = false;
+  bool starting_ = false;
+  // Counts starts and stops: a load finishing for an older one is dropped.
+  std::uint64_t start_ = 0;
+};
+
+}  // namespace norv::breaks

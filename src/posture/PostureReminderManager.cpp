@@ -1,0 +1,30 @@
+#include "posture/PostureReminderManager.h"
+
+namespace norv::breaks {
+
+namespace {
+
+// A reminder that cannot be shown is dropped.
+QCoro::Task<> remind(shell::UserNotifications& notifications) {
+  try {
+    co_await notifications.sendUserNotification(PostureReminderManager::kTitle, PostureReminderManager::kBody);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void PostureReminderManager::start(const core::PostureMonitoringSettings& settings) {
+  elapsedSeconds_ = 0;
+  interval_ = settings.reminderIntervalInSeconds;
+  ticker_ = timers_.repeating(std::chrono::seconds(1), [this] { tick(); });
+}
+
+void PostureReminderManager::tick() {
+  ++elapsedSeconds_;
+  if (elapsedSeconds_ < interval_) return;
+  elapsedSeconds_ = 0;
+  remind(notifications_);
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,47 @@
+#include "posture/VisionProblemReporter.h"
+
+#include <QMetaObject>
+
+#include "core/logging/Logging.h"
+
+namespace norv::breaks {
+
+void VisionProblemReporter::report(const std::string& key, const QString& title, const QString& message,
+                                   const std::string& details) {
+  // Directly on the reporter's own thread, else queued to it (dropped if it is gone by then).
+  QMetaObject::invokeMethod(
+      this, [=, this] { tell(key, title, message, details); }, Qt::AutoConnection);
+}
+
+void VisionProblemReporter::tell(const std::string& key, const QString& title, const QString& message,
+                                 const std::string& details) {
+  if (!reported_.insert(key).second) return;
+  qCCritical(lcNorvPosture, "%s %s", qPrintable(message), details.c_str());
+  alerts_.showAlert(title, message, shell::AlertStyle::warning);
+}
+
+void VisionProblemReporter::reportPostureModels(const std::string& details) {
+  postureUnavailable(QStringLiteral("Norv couldn't load its posture models."));
+  report("posture-models", QStringLiteral("Posture monitoring unavailable"),
+         QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
+}
+
+void VisionProblemReporter::postureUnavailable(const QString& reason) {
+  QMetaObject::invokeMethod(
+      this,
+      [=, this] {
+        if (postureReason_ == reason) return;
+        postureReason_ = reason;
+        emit postureAvailabilityChanged();
+      },
+      Qt::AutoConnection);
+}
+
+void VisionProblemReporter::postureAvailable() { postureUnavailable(QString()); }
+
+void VisionProblemReporter::reportExerciseModel(const std::string& details) {
+  report("exercise-model", QStringLiteral("Exercise breaks unavailable"),
+         QStringLiteral("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <set>
+#include <string>
+
+#include "posture/IPostureAvailability.h"
+#include "shell/AlertManager.h"
+
+namespace norv::breaks {
+
+// Tells the user once that a camera feature is off because its model files cannot
+// be used: one alert and one log line per problem for the life of the app, however
+// often the feature is started again. Built once and shared. Models load on workers:
+// a report from any thread is told on the thread that built the reporter. It also keeps why
+// posture monitoring cannot run, for the posture pane.
+class VisionProblemReporter final : public QObject, public IPostureAvailability {
+  Q_OBJECT
+ public:
+  explicit VisionProblemReporter(shell::IAlertManager& alerts) : alerts_(alerts) {}
+
+  // `key` names the problem; `details` (file and reason) go to the log only.
+  void report(const std::string& key, const QString& title, const QString& message, const std::string& details);
+  void reportPostureModels(const std::string& details);
+  void reportExerciseModel(const std::string& details);
+  // Monitoring could not start for `reason` (shown in the posture pane), or it started.
+  void postureUnavailable(const QString& reason);
+  void postureAvailable();
+  QString postureUnavailableReason() const override { return postureReason_; }
+  QMetaObject::Connection onPostureAvailabilityChanged(QObject* context, std::function<void()> changed) const override {
+    return connect(this, &VisionProblemReporter::postureAvailabilityChanged, context, std::move(changed));
+  }
+
+ signals:
+  void postureAvailabilityChanged();
+
+ private:
+  void tell(const std::string& key, const QString& title, const QString& message, const std::string& details);
+
+  shell::IAlertManager& alerts_;
+  std::set<std::string> reported_;
+  QString postureReason_;
+};
+
+}  // namespace norv::breaks

@@ -1,0 +1,119 @@
+#include "posture/views/PostureMonitoringSettingsView.h"
+
+#include "posture/PostureMonitoringSettingsViewModel.h"
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/MessageViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace norv::screens {
+
+PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSettingsViewModel& model,
+                                                             NotificationAccess notifications, QWidget* parent)
+    : QWidget(parent), model_(model), notifications_(std::move(notifications)) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::xl));
+
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Watch posture"), QString());
+  enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
+  // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
+  unavailable_ = descriptionLabel(QString());
+  setTextColor(unavailable_, warningTitleColor);
+
+  auto* section = new QWidget;
+  auto* rows = new QVBoxLayout(section);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(int(ui::Padding::m));
+  mode_ = popUp();
+  for (auto m : core::kAllPostureMonitoringModes)
+    mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
+  connect(mode_, &QComboBox::activated, this,
+          [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
+  auto* modeRow = controlRow(QString(), QStringLiteral("Mode"), mode_);
+  rows->addWidget(modeRow);
+  description_ = descriptionLabel(QString());
+  rows->addWidget(description_);
+  frequency_ = popUp();
+  for (const auto& choice : kReminderChoices)
+    frequency_->addItem(QString::fromLatin1(choice.label), qlonglong(choice.seconds));
+  connect(frequency_, &QComboBox::activated, this,
+          [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
+  frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
+  rows->addWidget(frequencyRow_);
+  // The camera modes measure against the user's own upright pose.
+  auto* recalibrate = new ui::SecondaryButton(QStringLiteral("Recalibrate"), [this] { model_.recalibrate(); });
+  recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
+  recalibrateRow_ = controlRow(QString(), QStringLiteral("Sit up straight, then choose Recalibrate"), recalibrate);
+  rows->addWidget(recalibrateRow_);
+  dependents_ = {modeRow, description_, frequencyRow_, recalibrateRow_};
+
+  // Linux asks no permission for notifications: the block says so only when no notification
+  // service answers, and looks again on request.
+  permission_ = new QWidget;
+  auto* block = new QVBoxLayout(permission_);
+  block->setContentsMargins(0, 0, 0, 0);
+  block->setSpacing(12);
+  auto* title = textLabel(QStringLiteral("Posture alerts need notifications"), 13, QFont::Medium);
+  setTextColor(title, warningTitleColor);
+  block->addWidget(title);
+  block->addWidget(descriptionLabel(
+      QStringLiteral("Posture alerts are shown as notifications, and no notification service answers on this "
+                     "desktop. Start one (most desktops have one built in), then check again.")));
+  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Check again"), [this] { askPermission(); });
+  block->addWidget(permissionButton_, 0, Qt::AlignLeft);
+  rows->addWidget(permission_);
+  column->addWidget(paneBox({enable_, unavailable_, section}));
+
+  auto* tip = descriptionLabel(QStringLiteral("Posture is read best when the camera sees you from the side."));
+  column->addWidget(new ui::InfoView(QStringLiteral("Tip"), tip));
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
+  showPermission(NotificationPermission::notDetermined);
+  refresh();
+  askPermission();
+}
+
+void PostureMonitoringSettingsView::askPermission() {
+  if (!notifications_.status) return;
+  QPointer<PostureMonitoringSettingsView> self(this);
+  notifications_.status([self](NotificationPermission status) {
+    if (self) self->showPermission(status);
+  });
+}
+
+void PostureMonitoringSettingsView::showPermission(NotificationPermission status) {
+  permissionStatus_ = status;
+  refresh();
+}
+
+void PostureMonitoringSettingsView::refresh() {
+  enable_->setChecked(model_.isEnabled());
+  unavailable_->setText(model_.unavailableNote());
+  unavailable_->setVisible(!model_.unavailableNote().isEmpty());
+  showItem(mode_, int(model_.mode()));
+  const auto text = core::description(model_.mode());
+  description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  frequencyRow_->setVisible(model_.showsFrequency());
+  recalibrateRow_->setVisible(model_.showsRecalibrate());
+  showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
+  // Switched off, its settings are kept, dimmed. Switched on without a camera they stay usable: the
+  // note above asks for the reminder mode. The notice about notifications is about the desktop.
+  for (QWidget* row : dependents_) row->setEnabled(model_.isSwitchedOn());
+  // On this system "denied" means no notification service answered; before the answer, nothing.
+  permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ == NotificationPermission::denied);
+}
+
+}  // namespace norv::screens

@@ -1,0 +1,256 @@
+#include "sessions/DeepWorkSessionsManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/logging/Logging.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/utils/Iso8601.h"
+#include "daemonlink/IDaemonManager.h"
+#include "sessions/ISessionMeasures.h"
+#include "shell/AlertManager.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "ui/panel/CountdownPanel.h"
+
+namespace norv::focus {
+
+namespace keys = core::defaults_keys;
+using core::DeepWorkSessionError;
+
+DeepWorkSessionsManager::DeepWorkSessionsManager(Services services, QObject* parent)
+    : IDeepWorkSessionsManager(parent), services_(services) {
+  connect(&services_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { breakDidEnd(); });
+}
+
+DeepWorkSessionsManager::~DeepWorkSessionsManager() = default;
+
+bool DeepWorkSessionsManager::isSessionActive() const {
+  return services_.sharedDefaults.string(keys::kSessionId).has_value();
+}
+
+std::optional<core::Uuid> DeepWorkSessionsManager::sessionId() const {
+  const auto text = services_.sharedDefaults.string(keys::kSessionId);
+  return text ? core::Uuid::fromString(*text) : std::nullopt;
+}
+
+std::optional<std::string> DeepWorkSessionsManager::sessionExpiresAt() const {
+  return services_.sharedDefaults.string(keys::kSessionExpiresAt);
+}
+
+QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
+  // Up to the keys nothing suspends: two starts never both pass the test.
+  if (isSessionActive()) throw DeepWorkSessionError(DeepWorkSessionError::Code::sessionAlreadyActive);
+  qCInfo(lcNorvApp) << "Starting deep work session...";
+  const auto duration = session.runLengthInSeconds();
+  if (!duration || *duration <= 0) {
+    // A window whose end is not after its start would end before it began.
+    qCCritical(lcNorvApp) << "Refusing to start a deep work session that would last" << duration.value_or(0)
+                          << "seconds.";
+    throw DeepWorkSessionError(DeepWorkSessionError::Code::invalidDuration);
+  }
+  const core::Date expiresAt = services_.clock.wallNow() + std::chrono::seconds(*duration);
+  const std::string id = session.id().toString();
+  // Both keys in one write: a crash leaves no session or a whole one, never an id without its end.
+  try {
+    services_.sharedDefaults.setAll(
+        {{std::string(keys::kSessionId), id}, {std::string(keys::kSessionExpiresAt), core::iso8601String(expiresAt)}});
+  } catch (const std::system_error& error) {
+    // Nothing could enforce a session that is not recorded: it does not start.
+    qCCritical(lcNorvApp) << "The deep work session could not be recorded:" << error.what();
+    throw std::runtime_error("Norv could not record the session in its files (" + error.code().message() + ").");
+  }
+  const std::uint64_t run = ++run_;
+  session_ = session;
+  end_ = expiresAt;
+
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
+  if (!self || run != run_) co_return;
+  qCDebug(lcNorvApp) << "Session settings applied";
+
+  std::exception_ptr failure;
+  try {
+    co_await services_.measures.sessionChanged(session);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!self || run != run_) {
+    if (failure) std::rethrow_exception(failure);
+    co_return;
+  }
+  if (failure) {
+    // Leave nothing behind: no keys, blocks or stopped ticker that would refuse every later start.
+    qCWarning(lcNorvApp) << "Deep work session could not start; stopping it.";
+    co_await stop();
+    std::rethrow_exception(failure);
+  }
+  scheduleSessionTimer(*duration);
+  if (session.showCountdownPanel) showCountdown(*duration);
+  emit sessionStarted();
+  qCInfo(lcNorvApp) << "Deep work session has started.";
+}
+
+QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, core::Date expiresAt) {
+  if (expiresAt < services_.clock.wallNow()) {
+    services_.sharedDefaults.removeObject(keys::kSessionExpiresAt);
+    services_.sharedDefaults.removeObject(keys::kSessionId);
+    co_return;
+  }
+  // An end brought back (the clock went back) is stored, so the daemon and the
+  // next launch take up the same one.
+  if (const std::string end = core::iso8601String(expiresAt); sessionExpiresAt() != end)
+    services_.sharedDefaults.set(keys::kSessionExpiresAt, end);
+  const std::uint64_t run = ++run_;
+  session_ = session;
+  end_ = expiresAt;
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
+  if (!self || run != run_) co_return;
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(expiresAt - services_.clock.wallNow());
+  const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
+  scheduleSessionTimer(seconds);
+  if (session.showCountdownPanel) showCountdown(seconds);
+  try {
+    co_await services_.measures.sessionChanged(session);
+  } catch (const std::exception& error) {
+    // The session runs on (the daemon holds its blocks); what failed was told by its part.
+    qCWarning(lcNorvApp) << "The resumed session's measures could not all be applied:" << error.what();
+  }
+  if (!self || run != run_) co_return;
+  emit sessionStarted();
+}
+
+void DeepWorkSessionsManager::scheduleSessionTimer(std::int64_t seconds) {
+  // Counted in seconds: a session longer than a timer can wait is a chain of waits.
+  const std::int64_t longest = std::chrono::duration_cast<std::chrono::seconds>(kLongestTimerWait).count();
+  const std::int64_t first = std::min(seconds, longest);
+  chainedSeconds_ = seconds - first;
+  sessionTimer_ = services_.timers.singleShot(std::chrono::seconds(first), [this] { armSessionTimer(); });
+}
+
+void DeepWorkSessionsManager::armSessionTimer() {
+  const std::int64_t longest = std::chrono::duration_cast<std::chrono::seconds>(kLongestTimerWait).count();
+  if (chainedSeconds_ > 0) {
+    const std::int64_t next = std::min(chainedSeconds_, longest);
+    chainedSeconds_ -= next;
+    sessionTimer_ = services_.timers.singleShot(std::chrono::seconds(next), [this] { armSessionTimer(); });
+    return;
+  }
+  sessionDidEnd();
+}
+
+void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
+  auto& island = services_.countdownPanel;
+  core::ITimerFactory& timers = services_.timers;
+  const core::IClock& clock = services_.clock;
+  const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
+  // The end as stored, against the wall clock: the Sessions card reads the same end and the same
+  // clock, so the two agree to the second.
+  const core::Date end = core::fromISO8601String(sessionExpiresAt().value_or(std::string()))
+                             .value_or(clock.wallNow() + std::chrono::seconds(total));
+  const auto build = [&timers, &clock, end, total]() -> QWidget* {
+    return new shell::RemainingTimeCountdownPanelView(
+        shell::kSessionEndsIn, [&clock, end] { return std::chrono::duration<double>(end - clock.wallNow()).count(); },
+        total, timers);
+  };
+  island.setCompactContent(build);
+  island.setExpandedContent(build);
+  // Nothing more to say on hover: the panel steps aside instead.
+  island.setCanExpand(false);
+  island.show();
+}
+
+QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
+  if (!session_) co_return;
+  if (session_->breakSettings.isEnabled) {
+    const core::BreakSettings breakSettings = session_->breakSettings;
+    QPointer<DeepWorkSessionsManager> self(this);
+    co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
+    if (!self) co_return;
+    qCInfo(lcNorvApp) << "Starting session break...";
+    try {
+      co_await services_.breakManager.startBreak(breakSettings);
+    } catch (const std::exception& error) {
+      qCWarning(lcNorvApp) << "The session's break could not start:" << error.what();
+    }
+    // The keys and the session's measures stay until the break ends.
+    co_return;
+  }
+  co_await stopAndClose();
+}
+
+void DeepWorkSessionsManager::breakDidEnd() {
+  if (!session_) return;
+  stopAndClose();
+}
+
+QCoro::Task<> DeepWorkSessionsManager::stopAndClose() {
+  if (!session_) co_return;
+  const core::DeepWorkSession ended = *session_;
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await stop();
+  if (!self) co_return;
+  close(ended);
+}
+
+void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
+  if (delegate_) delegate_->deepWorkSessionDidEnd();
+  if (session.shutdownComputerWhenFinished) {
+    qCInfo(lcNorvApp) << "Shutting down the computer as requested by session settings...";
+    QPointer<DeepWorkSessionsManager> self(this);
+    [](QPointer<DeepWorkSessionsManager> self) -> QCoro::Task<> {
+      co_await self->services_.daemon.send(ipc::DaemonLinkMessage::shutdownSystem());
+      qCInfo(lcNorvApp) << "Shutdown message sent to daemon.";
+    }(self);
+    return;
+  }
+  if (!session.isRepeating) return;
+  QPointer<DeepWorkSessionsManager> self(this);
+  services_.alerts.showConfirmationAlert(
+      QStringLiteral("Do you want to start the next session?"),
+      QStringLiteral("The next session will start immediately."), shell::AlertStyle::informational,
+      QStringLiteral("Continue"),
+      [self, session] {
+        if (!self) return;
+        [](QPointer<DeepWorkSessionsManager> self, core::DeepWorkSession session) -> QCoro::Task<> {
+          try {
+            co_await self->start(std::move(session));
+          } catch (const std::exception& error) {
+            qCWarning(lcNorvApp) << "The next session could not start:" << error.what();
+          }
+        }(self, session);
+      },
+      QStringLiteral("Cancel"), [] {});
+}
+
+QCoro::Task<> DeepWorkSessionsManager::stop() {
+  const std::uint64_t run = ++run_;
+  QPointer<DeepWorkSessionsManager> self(this);
+  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStopped());
+  if (!self) co_return;
+  try {
+    services_.sharedDefaults.setAll(
+        {{std::string(keys::kSessionId), std::nullopt}, {std::string(keys::kSessionExpiresAt), std::nullopt}});
+  } catch (const std::system_error& error) {
+    qCCritical(lcNorvApp) << "The deep work session's keys could not be removed:" << error.what();
+  }
+  sessionTimer_.cancel();
+  try {
+    co_await services_.measures.sessionChanged(std::nullopt);
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp) << "The session's measures could not all be lifted:" << error.what();
+  }
+  // A session started while the blocks came down is left alone.
+  if (!self || run != run_) co_return;
+  session_.reset();
+  end_.reset();
+  qCDebug(lcNorvApp) << "Global features restored";
+  services_.countdownPanel.hide();
+  emit sessionStopped();
+  qCInfo(lcNorvApp) << "Deep work session has stopped.";
+}
+
+}  // namespace norv::focus

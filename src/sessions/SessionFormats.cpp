@@ -1,0 +1,55 @@
+#include "sessions/SessionFormats.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/countdown/RemainingTimeCountdown.h"
+
+namespace norv::screens {
+
+std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) {
+  // Blocking turned on with nothing chosen blocks nothing: no pill says it does.
+  const auto& websites = session.websiteBlockerSettings;
+  const bool blocksWebsites =
+      session.hasWebsiteBlocking() &&
+      (websites.blockAllWebsites || !websites.selectedCategories.empty() ||
+       std::any_of(websites.domainsToBlock.begin(), websites.domainsToBlock.end(),
+                   [](const auto& domain) { return !QString::fromStdString(domain.value).trimmed().isEmpty(); }));
+  const bool blocksApps = session.hasAppBlocking() && !session.blockedApplicationsSettings.blockedApps.empty();
+  const std::pair<bool, FeaturePillSpec> candidates[] = {
+      {session.hasBreaks(), {QStringLiteral("cup.and.saucer"), QStringLiteral("Breaks")}},
+      {session.hasPostureMonitoring(), {QStringLiteral("figure.stand"), QStringLiteral("Posture")}},
+      {blocksWebsites, {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
+      {blocksApps, {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
+      {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
+      {session.showCountdownPanel, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
+      {session.shutdownComputerWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown")}},
+  };
+  std::vector<FeaturePillSpec> pills;
+  for (const auto& [shown, pill] : candidates)
+    if (shown) pills.push_back(pill);
+  return pills;
+}
+
+double remainingSeconds(const std::optional<core::Date>& expiresAt, core::Date now) {
+  if (!expiresAt) return 0;
+  const double left = std::chrono::duration<double>(*expiresAt - now).count();
+  return std::max(left, 0.0);
+}
+
+QString countdownText(double remaining) {
+  // As the countdown panel writes it, from the same rounding.
+  return shell::formatRemainingTime(shell::wholeSecondsLeft(remaining));
+}
+
+double progressFraction(double remaining, std::int64_t totalDurationInSeconds) {
+  const double progress = 1.0 - remaining / std::max(double(totalDurationInSeconds), 1.0);
+  return std::clamp(progress, 0.0, 1.0);
+}
+
+QString deleteConfirmationMessage(const std::string& name) {
+  return QStringLiteral("Are you sure you want to delete \"%1\"? This action cannot be undone.")
+      .arg(QString::fromStdString(name));
+}
+
+}  // namespace norv::screens

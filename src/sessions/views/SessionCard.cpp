@@ -1,0 +1,286 @@
+#include "sessions/views/SessionCard.h"
+
+#include "sessions/SessionFormats.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/layout/FlowLayout.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+// A round button with one symbol on the accent background.
+class CircleSymbolButton : public QAbstractButton {
+ public:
+  CircleSymbolButton(const QString& symbol, const QString& name) : symbol_(symbol) {
+    setAccessibleName(name);
+    setToolTip(plainToolTip(name));
+    setFixedSize(32, 32);
+    ui::pointingHandOnHover(this);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor fill = ui::backgroundAccentColor();
+    if (underMouse() || isDown())
+      fill = ui::adjustColor(fill, ui::Theme::instance().appearance() == ui::Appearance::Dark ? 10 : -6);
+    p.setPen(hasFocus() ? QPen(ui::primaryColor(), 1.5) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    if (const auto icon = ui::tintedImage(symbol_, QSize(16, 16), ui::foregroundColor()))
+      p.drawPixmap(QRect(QPoint(8, 8), QSize(16, 16)), *icon);
+  }
+  void enterEvent(QEnterEvent* e) override {
+    update();
+    QAbstractButton::enterEvent(e);
+  }
+  void leaveEvent(QEvent* e) override {
+    update();
+    QAbstractButton::leaveEvent(e);
+  }
+
+ private:
+  QString symbol_;
+};
+
+// "Start session": a capsule in the primary colour.
+class StartButton : public QAbstractButton {
+ public:
+  StartButton() {
+    setText(QStringLiteral("Start session"));
+    setAccessibleName(text());
+    setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
+    ui::pointingHandOnHover(this);
+  }
+  QSize sizeHint() const override {
+    return {fontMetrics().horizontalAdvance(text()) + 14 + 6 + 24, std::max(fontMetrics().height() + 12, 30)};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Off, it reads as off: muted text on the plain accent fill.
+    QColor fill = isEnabled() ? ui::primaryColor() : ui::backgroundAccentColor();
+    if (isDown()) fill = ui::darkerColor(fill, 8);
+    p.setPen(hasFocus() ? QPen(ui::foregroundColor(), 1.5) : Qt::NoPen);
+    p.setBrush(fill);
+    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
+    p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QColor ink = isEnabled() ? ui::primaryForegroundColor() : ui::mutedForegroundColor();
+    const int x = 12, iconSide = 12;
+    if (const auto icon = ui::tintedImage(QStringLiteral("play.fill"), QSize(iconSide, iconSide), ink))
+      p.drawPixmap(QRect(x, (height() - iconSide) / 2, iconSide, iconSide), *icon);
+    p.setPen(ink);
+    p.drawText(QRect(x + iconSide + 6, 0, width() - x - iconSide - 6, height()), Qt::AlignVCenter | Qt::AlignLeft,
+               text());
+  }
+};
+
+}  // namespace
+
+FeaturePill::FeaturePill(const QString& icon, const QString& text, QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(6, 2, 6, 2);
+  row->setSpacing(3);
+  row->addWidget(new SymbolView(icon, 11, [] { return ui::primaryColor(); }));
+  text_ = ui::plainTextLabel(text, ui::systemFont(ui::FontSize::small, QFont::Medium));
+  setTextColor(text_, [] { return ui::primaryColor(); });
+  row->addWidget(text_);
+  setAccessibleName(text);
+}
+
+QString FeaturePill::text() const { return text_->text(); }
+
+void FeaturePill::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor fill = ui::primaryColor();
+  fill.setAlphaF(0.08);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fill);
+  p.drawRoundedRect(QRectF(rect()), 4, 4);
+}
+
+SessionRemainingTimeView::SessionRemainingTimeView(QWidget* parent) : QWidget(parent) {
+  auto* stack = new QVBoxLayout(this);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(4);
+  QFont digits = ui::systemFont(ui::FontSize::m, QFont::DemiBold);
+  time_ = ui::plainTextLabel(QString(), digits);
+  time_->setObjectName(QStringLiteral("remaining-time"));
+  time_->setAlignment(Qt::AlignRight);
+  setTextColor(time_, [] { return ui::foregroundColor(); });
+  auto* caption = ui::plainTextLabel(QStringLiteral("remaining"), ui::systemFont(ui::FontSize::small));
+  caption->setAlignment(Qt::AlignRight);
+  setTextColor(caption, [] { return ui::foregroundColor(); });
+  stack->addWidget(time_, 0, Qt::AlignRight);
+  stack->addWidget(caption, 0, Qt::AlignRight);
+}
+
+void SessionRemainingTimeView::show(const core::RunningSession& running, core::Date now) {
+  const QString text = countdownText(remainingSeconds(running.expiresAt, now));
+  if (time_->text() != text) time_->setText(text);
+}
+
+QString SessionRemainingTimeView::timeText() const { return time_->text(); }
+
+SessionProgressBar::SessionProgressBar(QWidget* parent) : QWidget(parent) {
+  setFixedHeight(4);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SessionProgressBar::show(const core::RunningSession& running, core::Date now) {
+  const double progress = progressFraction(remainingSeconds(running.expiresAt, now), running.totalDurationInSeconds);
+  if (progress == progress_) return;
+  progress_ = progress;
+  update();
+}
+
+void SessionProgressBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Square on top, rounded below like the card's bottom edge.
+  QPainterPath clip;
+  clip.addRoundedRect(QRectF(0, -ui::CornerRadius::s, width(), height() + ui::CornerRadius::s), ui::CornerRadius::s,
+                      ui::CornerRadius::s);
+  p.setClipPath(clip);
+  QColor track = ui::foregroundColor();
+  track.setAlphaF(0.08);
+  p.fillRect(rect(), track);
+  p.fillRect(QRectF(0, 0, width() * progress_, height()), ui::primaryColor());
+}
+
+SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("session-card"));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(1, 0, 1, 1);  // inside the border
+  outer->setSpacing(0);
+  auto* top = new QHBoxLayout;
+  top->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
+  top->setSpacing(int(ui::Padding::l));
+
+  auto* info = new QVBoxLayout;
+  info->setSpacing(4);
+  name_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
+  name_->setObjectName(QStringLiteral("session-name"));
+  name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // elided, never widening the card
+  setTextColor(name_, [] { return ui::foregroundColor(); });
+  duration_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
+  setTextColor(duration_, [] { return secondaryTextColor(); });
+  pillBox_ = new QWidget;
+  new ui::FlowLayout(8, 8, pillBox_);
+  pillBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  info->addWidget(name_);
+  info->addWidget(duration_);
+  info->addSpacing(2);
+  info->addWidget(pillBox_);
+  top->addLayout(info, 1);
+
+  buttons_ = new QWidget;
+  auto* buttonColumn = new QVBoxLayout(buttons_);
+  buttonColumn->setContentsMargins(0, 0, 0, 0);
+  buttonColumn->setSpacing(int(ui::Padding::xs));
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->setSpacing(int(ui::Padding::m));
+  buttonColumn->addLayout(buttonRow);
+  edit_ = new CircleSymbolButton(QStringLiteral("gearshape"), QStringLiteral("Edit session"));
+  delete_ = new CircleSymbolButton(QStringLiteral("trash"), QStringLiteral("Delete session"));
+  start_ = new StartButton;
+  buttonRow->addWidget(edit_);
+  buttonRow->addWidget(delete_);
+  buttonRow->addWidget(start_);
+  blockedReason_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
+  blockedReason_->setObjectName(QStringLiteral("start-blocked-reason"));
+  setTextColor(blockedReason_, [] { return secondaryTextColor(); });
+  blockedReason_->hide();
+  buttonColumn->addWidget(blockedReason_, 0, Qt::AlignRight);
+  remaining_ = new SessionRemainingTimeView;
+  remaining_->hide();
+  top->addWidget(buttons_, 0, Qt::AlignTop);
+  top->addWidget(remaining_, 0, Qt::AlignTop);
+  outer->addLayout(top);
+  progress_ = new SessionProgressBar;
+  progress_->hide();
+  outer->addWidget(progress_);
+
+  connect(edit_, &QAbstractButton::clicked, this, &SessionRowView::editRequested);
+  connect(delete_, &QAbstractButton::clicked, this, &SessionRowView::deleteRequested);
+  connect(start_, &QAbstractButton::clicked, this, &SessionRowView::startRequested);
+  setSession(session);
+}
+
+void SessionRowView::setSession(const core::DeepWorkSession& session) {
+  const QString name = QString::fromStdString(session.name);
+  if (name != fullName_) {
+    fullName_ = name;
+    name_->setToolTip(plainToolTip(name));
+    setAccessibleName(name);
+    elideName();
+  }
+  duration_->setText(QString::fromStdString(session.formattedDuration()));
+  const auto specs = featurePills(session);
+  const auto shown = pills();
+  bool same = int(specs.size()) == shown.size();
+  for (int i = 0; same && i < shown.size(); ++i) same = shown[i]->text() == specs[size_t(i)].text;
+  if (same) return;
+  for (auto* pill : shown) delete pill;
+  for (const auto& spec : specs) pillBox_->layout()->addWidget(new FeaturePill(spec.icon, spec.text));
+  pillBox_->setVisible(!specs.empty());
+}
+
+QList<FeaturePill*> SessionRowView::pills() const {
+  return pillBox_->findChildren<FeaturePill*>(Qt::FindDirectChildrenOnly);
+}
+
+void SessionRowView::setRunning(std::shared_ptr<const core::RunningSession> running, core::Date now) {
+  running_ = std::move(running);
+  buttons_->setVisible(!running_);
+  remaining_->setVisible(running_ != nullptr);
+  progress_->setVisible(running_ != nullptr);
+  tick(now);
+}
+
+void SessionRowView::setStartBlocked(const QString& reason) {
+  start_->setEnabled(reason.isEmpty());
+  start_->setToolTip(reason.isEmpty() ? QString() : plainToolTip(reason));
+  if (blockedReason_->text() != reason) blockedReason_->setText(reason);
+  blockedReason_->setVisible(!reason.isEmpty());
+}
+
+void SessionRowView::tick(core::Date now) {
+  if (!running_) return;
+  remaining_->show(*running_, now);
+  progress_->show(*running_, now);
+}
+
+void SessionRowView::elideName() {
+  const QString shown = name_->fontMetrics().elidedText(fullName_, Qt::ElideRight, std::max(name_->width(), 20));
+  if (name_->text() != shown) name_->setText(shown);
+}
+
+void SessionRowView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  elideName();
+}
+
+void SessionRowView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal radius = ui::CornerRadius::s;
+  QPainterPath card;
+  card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  p.fillPath(card, ui::cardColor());
+  p.setPen(QPen(ui::borderColor(), 1));
+  p.drawPath(card);
+}
+
+}  // namespace norv::screens

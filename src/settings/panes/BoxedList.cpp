@@ -1,0 +1,110 @@
+#include "settings/panes/BoxedList.h"
+
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+constexpr int kSymbol = 16;
+constexpr int kRowHeight = 40;
+}  // namespace
+
+AddRow::AddRow(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+  setText(text);
+  setAccessibleName(text);
+  setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
+  setFocusPolicy(Qt::TabFocus);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setAttribute(Qt::WA_Hover);
+  ui::pointingHandOnHover(this);
+}
+
+QSize AddRow::sizeHint() const {
+  return {fontMetrics().horizontalAdvance(text()) + kSymbol + 3 * int(ui::Padding::m), kRowHeight};
+}
+
+void AddRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (!isEnabled()) p.setOpacity(0.5);
+  const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+  if (isEnabled() && (underMouse() || isDown())) {
+    QPainterPath shape;
+    shape.addRoundedRect(area, ui::CornerRadius::s, ui::CornerRadius::s);
+    p.fillPath(shape, ui::backgroundAccentColor());
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(ui::primaryColor(), 1.5));
+    p.drawRoundedRect(area, ui::CornerRadius::s, ui::CornerRadius::s);
+  }
+  const int x = int(ui::Padding::m);
+  const QColor ink = ui::primaryColor();
+  if (const auto plus = ui::tintedImage(QStringLiteral("plus"), QSize(kSymbol, kSymbol), ink))
+    p.drawPixmap(x, (height() - kSymbol) / 2, *plus);
+  p.setPen(ink);
+  p.setFont(font());
+  const int textX = x + kSymbol + int(ui::Padding::s);
+  p.drawText(QRect(textX, 0, width() - textX - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
+             fontMetrics().elidedText(text(), Qt::ElideRight, width() - textX - x));
+}
+
+void AddRow::enterEvent(QEnterEvent* event) {
+  update();
+  QAbstractButton::enterEvent(event);
+}
+
+void AddRow::leaveEvent(QEvent* event) {
+  update();
+  QAbstractButton::leaveEvent(event);
+}
+
+BoxedList::BoxedList(QWidget* rows, AddRow* add, QWidget* parent) : QWidget(parent), add_(add), rows_(rows) {
+  setObjectName(QStringLiteral("boxed-list"));
+  auto* stack = new QVBoxLayout(this);
+  const int pad = int(ui::Padding::xs);
+  stack->setContentsMargins(pad, pad, pad, pad);
+  stack->setSpacing(pad);
+  if (rows_) {
+    inset_ = new QWidget;
+    auto* insetStack = new QVBoxLayout(inset_);
+    const int inner = int(ui::Padding::s);
+    insetStack->setContentsMargins(inner, inner, inner, inner - pad);
+    insetStack->addWidget(rows_);
+    stack->addWidget(inset_);
+    line_ = divider();
+    stack->addWidget(line_);
+    // An empty list (its rows hidden) leaves the add row alone in the box.
+    rows_->installEventFilter(this);
+    followRows();
+  }
+  stack->addWidget(add_);
+  connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
+}
+
+bool BoxedList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rows_ && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    followRows();
+  return QWidget::eventFilter(watched, event);
+}
+
+void BoxedList::followRows() {
+  const bool shown = !rows_->isHidden();
+  inset_->setVisible(shown);
+  line_->setVisible(shown);
+}
+
+void BoxedList::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), ui::CornerRadius::m, ui::CornerRadius::m);
+  p.fillPath(path, ui::cardColor());
+  p.strokePath(path, QPen(ui::borderColor(), 1));
+}
+
+}  // namespace norv::screens

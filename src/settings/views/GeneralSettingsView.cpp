@@ -1,0 +1,156 @@
+#include "settings/views/GeneralSettingsView.h"
+
+#include "settings/GeneralSettingsViewModel.h"
+#include "settings/panes/PaneLayout.h"
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/SystemColors.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/controls/Form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+namespace norv::screens {
+namespace {
+
+QWidget* settingRow(const QString& label, QWidget* control, const QString& description) {
+  auto* row = new QWidget;
+  auto* column = new QVBoxLayout(row);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::s));
+  column->addWidget(controlRow(QString(), label, control));
+  column->addWidget(descriptionLabel(description));
+  return row;
+}
+
+}  // namespace
+
+GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QString version,
+                                         std::function<void()> openSupportPage,
+                                         std::function<void(std::function<void()>)> confirmReset, QWidget* parent)
+    : QWidget(parent), model_(model) {
+  auto* rows = new QWidget;
+  auto* stack = new QVBoxLayout(rows);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(int(ui::Padding::l));
+
+  // While the service runs the row says so in words that read; the button only asks.
+  background_ = new ui::SecondaryButton(QStringLiteral("Allow"), [this] { model_.installDaemon(); });
+  background_->setAccessibleName(QStringLiteral("Allow Norv to run in the background"));
+  backgroundStatus_ = textLabel(QStringLiteral("\u25CF Running"), 13, QFont::Medium);
+  backgroundStatus_->setObjectName(QStringLiteral("background-status"));
+  setTextColor(backgroundStatus_, [] { return ui::successTextColor(); });
+  auto* backgroundControl = new QWidget;
+  auto* backgroundLine = new QHBoxLayout(backgroundControl);
+  backgroundLine->setContentsMargins(0, 0, 0, 0);
+  backgroundLine->addWidget(backgroundStatus_);
+  backgroundLine->addWidget(background_);
+  stack->addWidget(settingRow(QStringLiteral("Run in the background"), backgroundControl,
+                              QStringLiteral("Norv runs in the background to block distractions and keep the curfew, "
+                                             "even when the app is closed.")));
+  stack->addWidget(divider());
+
+  launch_ = new ui::Switch;
+  launch_->setCursor(Qt::PointingHandCursor);
+  connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
+  stack->addWidget(
+      settingRow(QStringLiteral("Start at login"), launch_, QStringLiteral("Norv starts when you log in.")));
+  stack->addWidget(divider());
+
+  restart_ = new ui::Switch;
+  connect(restart_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleAutoRestart(on); });
+  stack->addWidget(settingRow(
+      QStringLiteral("Restart when quit"), restart_,
+      QStringLiteral("Norv starts again when it is quit or ended. This can't be changed while a deep work session "
+                     "runs. Norv must run in the background for this.")));
+  stack->addWidget(divider());
+
+  // An action like the others on the pane, in the colour of what it destroys.
+  reset_ = new ui::SecondaryButton(
+      QStringLiteral("Reset settings"),
+      [this, confirm = std::move(confirmReset)] {
+        if (confirm) confirm([this] { model_.resetSettings(); });
+      },
+      ui::SecondaryButtonStyle::Role::destructive);
+  stack->addWidget(
+      settingRow(QStringLiteral("Reset all settings"), reset_, QStringLiteral("This can\u2019t be undone.")));
+  stack->addWidget(divider());
+
+  camera_ = popUp();
+  connect(camera_, &QComboBox::activated, this,
+          [this](int index) { model_.selectCamera(camera_->itemData(index).toString().toStdString()); });
+  stack->addWidget(settingRow(QStringLiteral("Camera"), camera_,
+                              QStringLiteral("The camera used during breaks and for posture monitoring.")));
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(12);
+  column->addWidget(new ui::FormSection(nullptr, rows));
+
+  auto* about = new QWidget;
+  auto* aboutRow = new QHBoxLayout(about);
+  aboutRow->setContentsMargins(0, int(ui::Padding::m), 0, 0);
+  aboutRow->setSpacing(int(ui::Padding::l));
+  auto* icon = new QLabel;
+  if (auto image = ui::namedImage(QStringLiteral("ApplicationIcon"), QSize(80, 80))) icon->setPixmap(*image);
+  icon->setFixedSize(80, 80);
+  aboutRow->addWidget(icon);
+  auto* names = new QVBoxLayout;
+  names->setSpacing(int(ui::Padding::xs));
+  names->addStretch(1);
+  names->addWidget(textLabel(QStringLiteral("Norv"), 24, QFont::DemiBold));
+  names->addWidget(descriptionLabel(QStringLiteral("Version ") + version));
+  names->addStretch(1);
+  aboutRow->addLayout(names);
+  aboutRow->addStretch(1);
+  auto* support = new ui::SecondaryButton(QStringLiteral("Support"), [open = std::move(openSupportPage)] {
+    if (open) open();
+  });
+  aboutRow->addWidget(support, 0, Qt::AlignVCenter);
+  column->addWidget(about);
+  column->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScroll(content, this));
+  connect(&model_, &GeneralSettingsViewModel::changed, this, &GeneralSettingsView::refresh);
+  model_.selectDefaultCameraIfNeeded();
+  refresh();
+}
+
+void GeneralSettingsView::refresh() {
+  const bool running = model_.isDaemonEnabled();
+  background_->setVisible(!running);
+  background_->setEnabled(!running);
+  backgroundStatus_->setVisible(running);
+  {
+    const QSignalBlocker quiet(launch_);
+    launch_->setChecked(model_.launchAtLogin());
+  }
+  {
+    const QSignalBlocker quiet(restart_);
+    restart_->setChecked(model_.autoRestartOnQuit());
+  }
+  restart_->setEnabled(model_.canChangeAutoRestart());
+  restart_->setCursor(model_.canChangeAutoRestart() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  reset_->setEnabled(model_.canReset());
+  reset_->setCursor(model_.canReset() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+  const QSignalBlocker quiet(camera_);
+  camera_->clear();
+  const auto devices = model_.cameraDevices();
+  for (const auto& device : devices) camera_->addItem(device.name, QString::fromStdString(device.id));
+  // Without a camera the picker says so instead of standing empty; the stored choice stays.
+  if (devices.empty()) camera_->addItem(QStringLiteral("No camera found"));
+  camera_->setEnabled(!devices.empty());
+  camera_->setCursor(devices.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+  camera_->setCurrentIndex(devices.empty() ? 0 : camera_->findData(QString::fromStdString(model_.selectedCameraId())));
+}
+
+}  // namespace norv::screens

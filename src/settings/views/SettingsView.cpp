@@ -1,0 +1,152 @@
+#include "settings/views/SettingsView.h"
+
+#include "settings/panes/PaneWidgets.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/ProfilePicture.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace norv::screens {
+namespace {
+
+constexpr int kTile = 24;
+
+// The tab's symbolic glyph in the text colour, as the desktop's own settings
+// draw their sidebars: no coloured tile, so it reads in both looks.
+class TabTile : public QWidget {
+ public:
+  explicit TabTile(TabType tab, QWidget* parent = nullptr) : QWidget(parent), tab_(tab) {
+    setFixedSize(kTile, kTile);
+    connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int side = 16;
+    // The account's stand-in (until its picture is found) keeps its round shape.
+    if (tab_ == TabType::account) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      QPainterPath round;
+      round.addEllipse(QRectF(rect()));
+      painter.fillPath(round, ui::backgroundAccentColor());
+    }
+    if (auto symbol = ui::tintedImage(icon(tab_), QSize(side, side), ui::foregroundColor()))
+      painter.drawPixmap(QRect((kTile - side) / 2, (kTile - side) / 2, side, side), *symbol);
+  }
+
+ private:
+  TabType tab_;
+};
+
+}  // namespace
+
+SidebarRow::SidebarRow(TabType tab, const ui::AccountPictureSource& accountPicture, QWidget* parent)
+    : QWidget(parent), tab_(tab) {
+  setFixedHeight(kHeight);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(title(tab));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(int(ui::Padding::m), 0, int(ui::Padding::m), 0);
+  layout->setSpacing(int(ui::Padding::m));
+  if (tab == TabType::account) {
+    // The red person tile until the account's picture is found; either one round.
+    auto* picture = new ui::ProfilePicture(new TabTile(tab), nullptr, accountPicture);
+    picture->setObjectName(QStringLiteral("account-picture"));
+    picture->setFixedSize(kTile, kTile);
+    picture->setCornerRadius(kTile / 2.0);
+    layout->addWidget(picture);
+  } else {
+    layout->addWidget(new TabTile(tab, this));
+  }
+  auto* label = textLabel(title(tab), 13);
+  layout->addWidget(label, 1);
+}
+
+void SidebarRow::setSelected(bool selected) {
+  if (selected_ == selected) return;
+  selected_ = selected;
+  update();
+}
+
+void SidebarRow::paintEvent(QPaintEvent*) {
+  if (!selected_) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(rect()), 12, 12);
+  painter.fillPath(shape, ui::backgroundAccentColor());
+}
+
+void SidebarRow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked(tab_);
+}
+
+SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accountPicture, QWidget* parent)
+    : QWidget(parent), makePane_(std::move(makePane)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* sidebar = new QWidget(this);
+  sidebar->setObjectName(QStringLiteral("settingsSidebar"));
+  sidebar->setFixedWidth(kSidebarWidth);
+  auto* rows = new QVBoxLayout(sidebar);
+  rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
+  rows->setSpacing(0);
+  auto add = [&](TabType tab) {
+    auto* row = new SidebarRow(tab, accountPicture, sidebar);
+    row->setSelected(tab == selected_);
+    connect(row, &SidebarRow::clicked, this, &SettingsView::select);
+    rows_[tab] = row;
+    rows->addWidget(row);
+  };
+  for (TabType tab : kAllTabs)
+    if (!isBottomTab(tab)) add(tab);
+  rows->addStretch(1);
+  for (TabType tab : {TabType::troubleshooting, TabType::feedback, TabType::account}) add(tab);
+  layout->addWidget(sidebar);
+  auto* line = new QWidget(this);
+  line->setFixedWidth(1);
+  line->setAutoFillBackground(true);
+  ui::followAppearance(line, [line] {
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ui::borderColor());
+    line->setPalette(palette);
+  });
+  layout->addWidget(line);
+
+  auto* detail = new QWidget(this);
+  content_ = new QVBoxLayout(detail);
+  // Every pane starts at this one inset; the panes add none of their own.
+  content_->setContentsMargins(kPaneInset, kPaneInset, kPaneInset, int(ui::Padding::l));
+  layout->addWidget(detail, 1);
+
+  // One title, one size, above every pane; the panes carry none of their own.
+  paneTitle_ = textLabel(title(selected_), 20, QFont::DemiBold);
+  paneTitle_->setObjectName(QStringLiteral("pane-title"));
+  content_->addWidget(paneTitle_);
+  content_->addSpacing(int(ui::Padding::l));
+  pane_ = makePane_(selected_);
+  content_->addWidget(pane_);
+}
+
+void SettingsView::select(TabType tab) {
+  if (tab == selected_ && pane_) return;
+  selected_ = tab;
+  for (auto& [rowTab, row] : rows_) row->setSelected(rowTab == tab);
+  if (pane_) {
+    content_->removeWidget(pane_);
+    pane_->hide();
+    pane_->deleteLater();  // its button may be mid-click
+  }
+  paneTitle_->setText(title(tab));
+  pane_ = makePane_(tab);
+  content_->addWidget(pane_);
+}
+
+}  // namespace norv::screens

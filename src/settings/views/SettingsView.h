@@ -1,0 +1,68 @@
+#pragma once
+
+#include "settings/TabType.h"
+#include "ui/controls/AccountPicture.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace norv::screens {
+
+// One row of the sidebar: the tab's tile and title, highlighted when selected.
+// The account row's tile is the account's picture, once one is found.
+class SidebarRow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kHeight = 40;
+  SidebarRow(TabType tab, const ui::AccountPictureSource& accountPicture, QWidget* parent = nullptr);
+  TabType tab() const { return tab_; }
+  void setSelected(bool selected);
+  bool isSelected() const { return selected_; }
+
+ signals:
+  void clicked(TabType tab);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TabType tab_;
+  bool selected_ = false;
+};
+
+// The settings window's content: the sidebar of panes on the left and the
+// selected pane on the right. A pane is built when its tab is selected and
+// dropped when another one is; the selection lives as long as the view.
+class SettingsView : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kSidebarWidth = 250;
+  static constexpr int kPaneInset = 24;
+  // Builds the pane of a tab; the pane owns whatever it needs.
+  using PaneFactory = std::function<QWidget*(TabType)>;
+
+  // The account row looks its picture up through `accountPicture`.
+  explicit SettingsView(PaneFactory makePane, ui::AccountPictureSource accountPicture = {}, QWidget* parent = nullptr);
+
+  TabType selectedTab() const { return selected_; }
+  void select(TabType tab);
+  QWidget* pane() const { return pane_; }
+  QLabel* paneTitle() const { return paneTitle_; }
+  SidebarRow* row(TabType tab) const { return rows_.at(tab); }
+
+ private:
+  PaneFactory makePane_;
+  TabType selected_ = TabType::generalSettings;
+  std::map<TabType, SidebarRow*> rows_;
+  QVBoxLayout* content_ = nullptr;
+  QWidget* pane_ = nullptr;
+  QLabel* paneTitle_ = nullptr;
+};
+
+}  // namespace norv::screens

@@ -1,0 +1,7 @@
+#include "shell/AppLog.h"
+
+namespace norv::shell {
+
+platform::LogSink appLogSink() { return core::logSinkFor(&lcNorvApp); }
+
+}  // namespace norv::shell

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/logging/Logging.h"
+#include "ports/Log.h"
+
+namespace norv::shell {
+// Sends the platform code's lines to the app's category.
+platform::LogSink appLogSink();
+}  // namespace norv::shell

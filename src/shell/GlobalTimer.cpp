@@ -1,0 +1,38 @@
+#include "shell/GlobalTimer.h"
+
+namespace norv::shell {
+
+GlobalTimer::GlobalTimer(const core::IClock& clock, core::ITimerFactory& timers, QObject* parent)
+    : QObject(parent), clock_(clock), timers_(timers) {}
+
+void GlobalTimer::start() {
+  repeating_ = timers_.repeating(kInterval, [this] { tick(); });
+  // The first value comes from the event loop, after fireDate_ is set below, so it is 0.
+  firstFire_ = timers_.singleShot(std::chrono::milliseconds(0), [this] { tick(); });
+  fireDate_ = clock_.wallNow();
+}
+
+void GlobalTimer::restart() {
+  stop();
+  start();
+}
+
+void GlobalTimer::stop() {
+  repeating_.cancel();
+  firstFire_.cancel();
+  fireDate_.reset();
+}
+
+void GlobalTimer::delay(std::chrono::milliseconds by) {
+  if (!fireDate_) return;
+  *fireDate_ += std::chrono::duration_cast<std::chrono::seconds>(by);
+}
+
+void GlobalTimer::tick() {
+  if (!fireDate_) return;
+  // Truncated toward zero, as a count of whole seconds.
+  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock_.wallNow() - *fireDate_);
+  emit ticked(static_cast<qint64>(elapsed.count()));
+}
+
+}  // namespace norv::shell

@@ -1,0 +1,28 @@
+#include "shell/UserNotifications.h"
+
+namespace norv::shell {
+
+QCoro::Task<> UserNotifications::sendUserNotification(QString title, QString body) {
+  co_await notifier_.send(std::move(title), std::move(body));
+  emit bannerShown();
+}
+
+QCoro::Task<bool> UserNotifications::requestNotificationAuthorization() {
+  try {
+    co_return co_await notifier_.requestAuthorization();
+  } catch (const std::exception& error) {
+    crashReporter_.report(std::string("Notification authorization failed: ") + error.what());
+    throw;
+  }
+}
+
+QCoro::Task<> UserNotifications::requestNotificationAuthorizationIfNeeded() {
+  if (co_await notifier_.authorizationStatus() != platform::NotificationAuthorizationStatus::notDetermined) co_return;
+  co_await requestNotificationAuthorization();
+}
+
+QCoro::Task<platform::NotificationAuthorizationStatus> UserNotifications::getNotificationAuthorizationStatus() {
+  co_return co_await notifier_.authorizationStatus();
+}
+
+}  // namespace norv::shell

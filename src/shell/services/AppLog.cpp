@@ -1,7 +1,0 @@
-#include "shell/services/AppLog.h"
-
-namespace norv::shell {
-
-platform::LogSink appLogSink() { return core::logSinkFor(&lcNorvApp); }
-
-}  // namespace norv::shell

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "core/logging/Logging.h"
-#include "platform/Log.h"
-
-namespace norv::shell {
-// Sends the platform code's lines to the app's category.
-platform::LogSink appLogSink();
-}  // namespace norv::shell

@@ -1,0 +1,93 @@
+#include "vision/ExerciseChain.h"
+
+#include <chrono>
+#include <utility>
+
+#include "core/logging/Logging.h"
+#include "vision/MatFrames.h"
+
+namespace norv::breaks {
+
+VideoProcessingChain::VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier,
+                                           const std::filesystem::path& keypointModel,
+                                           const std::filesystem::path& faceCascade, Clock clock)
+    : classifier_(std::move(classifier)),
+      keypointModel_(keypointModel),
+      faceDetector_(faceCascade),
+      predictionWindowSize_(classifier_->windowSize()),
+      clock_(std::move(clock)) {}
+
+double VideoProcessingChain::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void VideoProcessingChain::start() {
+  stop();
+  if (!upstream_) return;
+  tracker_.emplace(classifier_);
+  subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { processFrame(frame); });
+}
+
+void VideoProcessingChain::stop() { subscription_.cancel(); }
+
+template <typename Call>
+void VideoProcessingChain::tellListeners(Call&& call) {
+  std::lock_guard lock(delegatesMutex_);
+  delegates_.invoke(call);
+}
+
+void VideoProcessingChain::processFrame(const VideoFrame& frame) {
+  const cv::Mat image = matOf(frame);
+  if (image.empty()) return;
+  std::vector<BodyObservation> bodies;
+  try {
+    bodies.push_back(bodyFromKeypoints(keypointModel_.predict(image)));
+  } catch (const PredictionError& error) {
+    // A frame the detector cannot read counts as one without a body.
+    qCDebug(lcNorvExercise, "No body read from a frame: %s", error.what());
+  }
+  const bool hasFace = isFacePresent(faceDetector_.detect(image));
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame); });
+
+  const auto poses = Pose::posesFromObservations(bodies);
+  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame); });
+
+  const Pose* largest = selectLargestPose(poses);
+  if (!tracker_) tracker_.emplace(classifier_);
+  ExerciseTracker::Update update;
+  try {
+    update = tracker_->addFrame(clock_(), largest ? largest->multiArray : std::nullopt,
+                                static_cast<double>(image.cols) / image.rows);
+  } catch (const PredictionError& error) {
+    qCCritical(lcNorvExercise, "%s", error.what());
+    subscription_.cancel();  // the chain stays off until it is started again
+    return;
+  }
+  if (update.prediction)
+    tellListeners([&](VideoProcessingChainDelegate& d) { d.didPredict(*this, *update.prediction); });
+  for (const WorkoutExercise exercise : update.repetitions)
+    tellListeners([&](VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
+}
+
+const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& poses) {
+  const Pose* largest = nullptr;
+  for (const auto& pose : poses)
+    if (!largest || pose.area > largest->area) largest = &pose;  // the first of equals stays
+  return largest;
+}
+
+std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,
+                                                                ModelFolders modelsFolder) {
+  return [&classifiers, modelsFolder = std::move(modelsFolder)]() -> std::unique_ptr<IExerciseChain> {
+    auto classifier = classifiers.classifier();  // its problems are told once, by the store
+    if (!classifier) return nullptr;
+    try {
+      return std::make_unique<VideoProcessingChain>(classifier, modelFile(modelsFolder, kKeypointModelName));
+    } catch (const ModelLoadError& error) {
+      qCCritical(lcNorvExercise, "No exercise chain for the break: %s", error.what());
+      return nullptr;
+    }
+  };
+}
+
+}  // namespace norv::breaks

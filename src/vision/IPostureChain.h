@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "vision/FramePublisher.h"
+#include "vision/PostureCalibration.h"
+
+namespace norv::breaks {
+
+class PostureMonitoringVideoProcessingChainDelegate {
+ public:
+  virtual ~PostureMonitoringVideoProcessingChainDelegate() = default;
+  virtual void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) = 0;
+  // A frame failed (a prediction error): the chain has stopped taking frames.
+  virtual void didFail(const std::string& reason) = 0;
+  // The steady frames of a view set the user's upright pose; keep it for the next run.
+  virtual void didCalibrate(const PostureCalibration&) {}
+};
+
+// What posture monitoring drives: frames in, posture scores out on the thread that built
+// the chain.
+class IPostureChain {
+ public:
+  virtual ~IPostureChain() = default;
+  // Not owned; cleared by stopProcessing.
+  virtual void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) = 0;
+  virtual void setUpstreamFramePublisher(FramePublisher* publisher) = 0;
+  // Subscribes to the upstream publisher (replacing an earlier run) and starts taking frames.
+  virtual void startProcessing() = 0;
+  // Ends the subscription, waits for a frame under way, clears the delegate.
+  virtual void stopProcessing() = 0;
+  virtual bool isProcessing() const = 0;
+  // The upright pose kept from an earlier run; used from the next scored frame.
+  virtual void setCalibration(const PostureCalibration& calibration) = 0;
+  // Forgets the upright pose: the next steady frames set it again.
+  virtual void recalibrate() = 0;
+};
+
+}  // namespace norv::breaks

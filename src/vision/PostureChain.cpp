@@ -1,0 +1,165 @@
+#include "vision/PostureChain.h"
+
+#include <pthread.h>
+
+#include <QMetaObject>
+
+#include <utility>
+
+#include "vision/MatFrames.h"
+#include "vision/OnnxModel.h"
+#include "vision/OpenCvThreads.h"
+
+namespace norv::breaks {
+
+PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder,
+                                                                             core::ITimerFactory& timers)
+    : timers_(timers),
+      keypointModel_(modelFile(modelsFolder, kKeypointModelName)),
+      rules_(loadPostureClassifier(modelsFolder)) {}
+
+PostureMonitoringVideoProcessingChain::~PostureMonitoringVideoProcessingChain() { stopProcessing(); }
+
+void PostureMonitoringVideoProcessingChain::startProcessing() {
+  endRun();
+  if (!upstream_) return;
+  mainThreadContext_ = new DeliveryContext;
+  {
+    std::lock_guard lock(workMutex_);
+    stopWork_ = false;
+    failed_ = false;
+    work_.reset();
+  }
+  worker_ = std::thread([this] { work(); });
+  pthread_setname_np(worker_.native_handle(), "norv.posture");
+  throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
+  subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { offerFrame(frame); });
+}
+
+void PostureMonitoringVideoProcessingChain::stopProcessing() {
+  endRun();
+  delegate_ = nullptr;
+}
+
+void PostureMonitoringVideoProcessingChain::endRun() {
+  subscription_.cancel();  // waits for a frame being handed over
+  throttle_.cancel();
+  stopWorker();  // waits for a frame being scored
+  releaseContext();
+  std::lock_guard lock(frameMutex_);
+  newestFrame_.reset();
+}
+
+void PostureMonitoringVideoProcessingChain::stopWorker() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard lock(workMutex_);
+    stopWork_ = true;
+  }
+  workReady_.notify_all();
+  worker_.join();
+}
+
+void PostureMonitoringVideoProcessingChain::setCalibration(const PostureCalibration& calibration) {
+  std::lock_guard lock(workMutex_);
+  newCalibration_ = calibration;
+}
+
+void PostureMonitoringVideoProcessingChain::recalibrate() { setCalibration({}); }
+
+void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
+  // Kept as it came: only the frame a tick takes is ever converted.
+  std::lock_guard lock(frameMutex_);
+  newestFrame_ = frame;
+}
+
+void PostureMonitoringVideoProcessingChain::tick() {
+  std::optional<VideoFrame> frame;
+  {
+    std::lock_guard lock(frameMutex_);
+    frame.swap(newestFrame_);
+  }
+  if (!frame) return;
+  {
+    std::lock_guard lock(workMutex_);
+    if (failed_ || stopWork_) return;
+    work_ = std::move(frame);
+  }
+  workReady_.notify_one();
+}
+
+void PostureMonitoringVideoProcessingChain::work() {
+  std::unique_lock lock(workMutex_);
+  for (;;) {
+    workReady_.wait(lock, [this] { return work_.has_value() || stopWork_; });
+    if (stopWork_) return;
+    VideoFrame frame = std::move(*work_);
+    work_.reset();
+    const std::optional<PostureCalibration> newCalibration = std::exchange(newCalibration_, std::nullopt);
+    lock.unlock();
+    if (newCalibration) rules_->setCalibration(*newCalibration);
+    std::optional<Posture> posture;
+    std::string failure;
+    bool calibrated = false;
+    try {
+      const cv::Mat image = matOf(frame);
+      if (!image.empty())
+        runOpenCvOnThisThread([&] {
+          posture = scorePosture(keypointModel_.predict(image), *rules_, static_cast<double>(image.cols) / image.rows);
+        });
+      calibrated = rules_->takeCalibrated();
+    } catch (const PredictionError& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    if (!failure.empty()) failed_ = true;  // a failed frame ends the stream
+    if (calibrated) deliverCalibration(rules_->calibration());
+    if (posture || !failure.empty()) deliver(posture, failure);
+  }
+}
+
+void PostureMonitoringVideoProcessingChain::releaseContext() {
+  if (!mainThreadContext_) return;
+  // Deleting the context drops results not delivered yet; from inside a delivery it
+  // must wait until that delivery has returned.
+  mainThreadContext_->detached = true;
+  if (mainThreadContext_->delivering)
+    mainThreadContext_->deleteLater();
+  else
+    delete mainThreadContext_;
+  mainThreadContext_ = nullptr;
+}
+
+void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCalibration& calibration) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [this, context = mainThreadContext_, calibration] {
+        if (context->detached || !delegate_) return;
+        context->delivering = true;
+        delegate_->didCalibrate(calibration);
+        context->delivering = false;
+      },
+      Qt::QueuedConnection);
+}
+
+void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [this, context = mainThreadContext_, posture, failure = std::move(failure)] {
+        if (context->detached || !delegate_) return;
+        // The delegate may stop or destroy this chain; the context outlives the call.
+        context->delivering = true;
+        auto* delegate = delegate_;
+        if (posture) {
+          delegate->didPredictPosture(posture->slouchingScore, posture->headForwardScore, posture->postureScore);
+        } else {
+          subscription_.cancel();
+          throttle_.cancel();
+          delegate->didFail(failure);
+        }
+        context->delivering = false;
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/time/Clock.h"
+#include "vision/FramePublisher.h"
+#include "vision/IPostureChain.h"
+#include "vision/KeypointModel.h"
+#include "vision/OnnxModel.h"
+#include "vision/PostureScoring.h"
+
+namespace norv::breaks {
+
+// Turns camera frames into posture scores: at most one frame every 5 seconds (the
+// newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
+// scored by the posture rules against the user's calibrated upright pose on a worker
+// thread of its own; results and new calibrations reach the delegate on the thread that
+// built the chain (the GUI thread).
+class PostureMonitoringVideoProcessingChain final : public IPostureChain {
+ public:
+  static constexpr std::chrono::seconds kFrameInterval{5};
+  static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
+
+  // Loads the keypoint model and the posture classifier (the rules where the folders hold
+  // none); throws ModelLoadError.
+  PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder, core::ITimerFactory& timers);
+  // Stops and joins the worker before its buffers are freed.
+  ~PostureMonitoringVideoProcessingChain() override;
+  PostureMonitoringVideoProcessingChain(const PostureMonitoringVideoProcessingChain&) = delete;
+  PostureMonitoringVideoProcessingChain& operator=(const PostureMonitoringVideoProcessingChain&) = delete;
+
+  void setDelegate(PostureMonitoringVideoProcessingChainDelegate* delegate) override { delegate_ = delegate; }
+  void setUpstreamFramePublisher(FramePublisher* publisher) override { upstream_ = publisher; }
+  void startProcessing() override;
+  void stopProcessing() override;
+  bool isProcessing() const override { return subscription_.isActive(); }
+  void setCalibration(const PostureCalibration& calibration) override;
+  void recalibrate() override;
+
+  // The subscriber: keeps the newest frame for the next tick. Any thread.
+  void offerFrame(const VideoFrame& frame);
+
+ private:
+  void tick();
+  void work();
+  void deliver(std::optional<Posture> posture, std::string failure);
+  void deliverCalibration(const PostureCalibration& calibration);
+  void endRun();
+  void stopWorker();
+  void releaseContext();
+
+  core::ITimerFactory& timers_;
+  KeypointModel keypointModel_;
+  std::unique_ptr<PostureRules> rules_;
+  PostureMonitoringVideoProcessingChainDelegate* delegate_ = nullptr;
+  FramePublisher* upstream_ = nullptr;
+  FrameSubscription subscription_;
+  core::Timer throttle_;
+  // Results are posted to this object's thread; deleting it drops posts not yet run.
+  struct DeliveryContext : QObject {
+    bool delivering = false;
+    bool detached = false;  // the chain let go of it: later posts do nothing
+  };
+  DeliveryContext* mainThreadContext_ = nullptr;
+
+  std::mutex frameMutex_;
+  std::optional<VideoFrame> newestFrame_;
+
+  std::mutex workMutex_;
+  std::condition_variable workReady_;
+  std::optional<VideoFrame> work_;
+  bool stopWork_ = false;
+  bool failed_ = false;
+  // For the worker's next frame: a calibration to take, or one to forget.
+  std::optional<PostureCalibration> newCalibration_;
+  std::thread worker_;
+};
+
+}  // namespace norv::breaks

@@ -1,0 +1,57 @@
+#include "vision/camera/CameraErrors.h"
+
+namespace norv::breaks {
+
+std::string CameraClientError::title() const {
+  switch (code_) {
+    case Code::cameraNotAuthorized:
+      return "Camera Access Required";
+    case Code::restrictedAccess:
+      return "Unable to access your camera";
+    case Code::unknown:
+      break;
+  }
+  return "An unknown error occurred";
+}
+
+std::string CameraClientError::message() const {
+  switch (code_) {
+    case Code::cameraNotAuthorized:
+      return "Norv needs access to your camera. Please allow camera access in your system's settings.";
+    case Code::restrictedAccess:
+      return "Norv can't access your camera because your camera is restricted.";
+    case Code::unknown:
+      break;
+  }
+  return "Norv couldn't retrieve the authorization status for your camera.";
+}
+
+const char* CameraClientError::what() const noexcept {
+  switch (code_) {
+    case Code::cameraNotAuthorized:
+      return "cameraNotAuthorized";
+    case Code::restrictedAccess:
+      return "restrictedAccess";
+    case Code::unknown:
+      break;
+  }
+  return "unknown";
+}
+
+const char* CameraError::what() const noexcept {
+  switch (code_) {
+    case Code::deviceNotAvailable:
+      return "deviceNotAvailable";
+    case Code::addInputFailed:
+      return "addInputFailed";
+    case Code::addOutputFailed:
+      return "addOutputFailed";
+    case Code::tooManyConnection:
+      return "tooManyConnection";
+    case Code::connectionNotFound:
+      break;
+  }
+  return "connectionNotFound";
+}
+
+}  // namespace norv::breaks
