@@ -82,7 +82,7 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
     norv::app::AppDelegate app(environment);
     app.finishLaunching();
     ASSERT_TRUE(
-        norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager->isDaemonEnabled(); }));
+        norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager.isDaemonEnabled(); }));
 
     app.statusBar()->settingsMenuItem()->trigger();
     norv::screens::SettingsView* view = nullptr;

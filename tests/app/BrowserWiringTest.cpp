@@ -36,7 +36,7 @@ TEST(BrowserWiring, TheAppReadsTheBrowsersOfTheExtension) {
   ASSERT_TRUE(showFrom(host, environment.browserSocket, "https://read.test/"));
   std::optional<std::vector<norv::platform::BrowserTab>> tabs;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-    tabs = tabsOf(*d.browserControl);
+    tabs = tabsOf(d.browserControl);
     return tabs && tabs->size() == 1;
   }));
   EXPECT_EQ((*tabs)[0].url, "https://read.test/");

@@ -97,59 +97,22 @@ class Composition : public norv::test::AppGraph {
   }
 };
 
-TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
+TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
   build();
   // Building touches no file: the first launch's settings are the coordinator's to write.
   EXPECT_FALSE(std::filesystem::exists(norv::core::Constants::settingsFile(home)));
   const auto& deps = d();
-  const std::pair<const char*, const void*> fields[] = {
-      {"clock", deps.clock},
-      {"timerFactory", deps.timerFactory},
-      {"appState", deps.appState},
-      {"settingsStore", deps.settingsStore},
-      {"sharedDefaults", deps.sharedDefaults},
-      {"httpClient", deps.httpClient},
-      {"manageDeepWorkSessionsUseCase", deps.manageDeepWorkSessionsUseCase},
-      {"tokensRepository", deps.tokensRepository},
-      {"windowManager", deps.windowManager},
-      {"alertManager", deps.alertManager},
-      {"daemonManager", deps.daemonManager},
-      {"systemStateManager", deps.systemStateManager},
-      {"curfewManager", deps.curfewManager},
-      {"browserControl", deps.browserControl},
-      {"websiteAllowanceManager", deps.websiteAllowanceManager},
-      {"authenticationManager", deps.authenticationManager},
-      {"onboarding", deps.onboarding},
-      {"userNotifications", deps.userNotifications},
-      {"crashReporter", deps.crashReporter},
-      {"hardwareId", deps.hardwareId},
-      {"updater", deps.updater},
-      {"statusArea", deps.statusArea},
-      {"cameraClient", deps.cameraClient},
-      {"postureCameraClient", deps.postureCameraClient},
-      {"breakManager", deps.breakManager},
-      {"breakScheduler", deps.breakScheduler},
-      {"breakReminder", deps.breakReminder},
-      {"deepWorkSessionsManager", deps.deepWorkSessionsManager},
-      {"deepWorkSessionScheduler", deps.deepWorkSessionScheduler},
-      {"websiteBlocker", deps.websiteBlocker},
-      {"applicationBlocker", deps.applicationBlocker},
-      {"posture", deps.posture},
-      {"inForce", deps.inForce},
-      {"settingsWindow", deps.settingsWindow},
-  };
-  for (const auto& [name, service] : fields) EXPECT_NE(service, nullptr) << name;
 
   // The edge is the test's: the app built no clock, camera or browser control of its own.
-  EXPECT_EQ(deps.clock, &clock);
-  EXPECT_EQ(deps.browserControl, &browsers);
+  EXPECT_EQ(&deps.clock, &clock);
+  EXPECT_EQ(&deps.browserControl, &browsers);
   const auto& objects = app->objects();
   EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
   EXPECT_EQ(objects.count<norv::breaks::ModuleCameraSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
   // One of each: the settings document's owner, the camera, the managers every feature shares.
-  EXPECT_EQ(&deps.appState->store(), deps.settingsStore);
+  EXPECT_EQ(&deps.appState.store(), &deps.settingsStore);
   const std::pair<const char*, std::size_t> ones[] = {
       {"settings store", objects.count<norv::core::SettingsStore>()},
       {"app state", objects.count<norv::core::AppState>()},
@@ -182,7 +145,7 @@ TEST_F(Composition, EveryCollaboratorIsBuiltAndWhatMustBeOneIsOne) {
   // blocker holds one list), and the breaks' claim on the camera ends with a break, never posture's.
   EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 2u) << "the blocking's, the allowances'";
   EXPECT_EQ(objects.count<norv::breaks::CameraClient>(), 2u);
-  EXPECT_NE(static_cast<const void*>(deps.cameraClient), static_cast<const void*>(deps.postureCameraClient));
+  EXPECT_NE(static_cast<const void*>(&deps.cameraClient), static_cast<const void*>(&deps.postureCameraClient));
 }
 
 // A user of the camera, as the real graph holds it.
@@ -197,19 +160,19 @@ struct CameraUser {
 TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
   build();
   const auto& deps = d();
-  QSignalSpy scores(deps.posture, &norv::breaks::IPostureManager::postureScored);
+  QSignalSpy scores(&deps.posture, &norv::breaks::IPostureManager::postureScored);
   auto cameraBreak = norv::core::BreakSettings::defaults();
   cameraBreak.mode = norv::core::BreakMode::afk;
   cameraBreak.breakDurationInSeconds = 60;
   const CameraUser users[] = {
-      {"a camera break", [&] { norv::test::runTask(deps.breakManager->startBreak(cameraBreak)); },
+      {"a camera break", [&] { norv::test::runTask(deps.breakManager.startBreak(cameraBreak)); },
        [&] {
          // The break ends by itself once its time has passed.
          clock.advance(std::chrono::seconds(cameraBreak.breakDurationInSeconds + 1));
-         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !deps.breakManager->isInBreak(); }));
+         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !deps.breakManager.isInBreak(); }));
        },
-       [&] { return deps.breakManager->isInBreak() && deps.cameraClient->isRunning() && camera.isRunning(); }},
-      {"the posture monitoring", [&] { deps.posture->startMonitoring(); }, [&] { deps.posture->stopMonitoring(); },
+       [&] { return deps.breakManager.isInBreak() && deps.cameraClient.isRunning() && camera.isRunning(); }},
+      {"the posture monitoring", [&] { deps.posture.startMonitoring(); }, [&] { deps.posture.stopMonitoring(); },
        [&] { return scoresAFrame(scores); }},
   };
   for (const auto& stays : users) {
@@ -246,8 +209,8 @@ TEST_F(Composition, AnExerciseBreakShowsTheModulesDemonstrationBesideTheCamera) 
   auto exercise = norv::core::BreakSettings::defaults();
   exercise.mode = norv::core::BreakMode::exercise;
   exercise.breakDurationInSeconds = 60;
-  norv::test::runTask(d().breakManager->startBreak(exercise));
-  ASSERT_TRUE(d().breakManager->isInBreak());
+  norv::test::runTask(d().breakManager.startBreak(exercise));
+  ASSERT_TRUE(d().breakManager.isInBreak());
   norv::breaks::ExerciseBreakModeOverlayView* content = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
     content = shown<norv::breaks::ExerciseBreakModeOverlayView>();
@@ -256,15 +219,15 @@ TEST_F(Composition, AnExerciseBreakShowsTheModulesDemonstrationBesideTheCamera) 
   EXPECT_STREQ(content->demonstration()->metaObject()->className(), "norv::breaks::WorkoutDemoView");
   EXPECT_NE(content->cameraBox(), nullptr);
   clock.advance(std::chrono::seconds(exercise.breakDurationInSeconds + 1));
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager->isInBreak(); }));
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager.isInBreak(); }));
 }
 
 TEST_F(Composition, TheCameraAlertOfPostureOpensTheOneSettingsWindowOnItsPosturePane) {
   build();
   const auto& deps = d();
   // Twice: the second alert opens the window the first one made.
-  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {{"first", deps.posture},
-                                                                             {"second", deps.posture}};
+  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {{"first", &deps.posture},
+                                                                             {"second", &deps.posture}};
   norv::screens::SettingsView* window = nullptr;
   for (const auto& [name, posture] : postures) {
     SCOPED_TRACE(name);
@@ -323,7 +286,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
     return daemon.got(norv::ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   })) << ::testing::PrintToString(daemon.received);
-  EXPECT_TRUE(d().deepWorkSessionsManager->isSessionActive());
+  EXPECT_TRUE(d().deepWorkSessionsManager.isSessionActive());
   // The session's own blocking reads and redirects through the same browsers, at once, and
   // each tab a browser reports later as it arrives.
   EXPECT_TRUE(navigated("tab-2"));
@@ -345,12 +308,12 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
   settings.breakSettings.mode = norv::core::BreakMode::eyeReliever;  // no banner, no camera
   writeSettings(settings);
   launch();
-  auto& schedule = *d().breakScheduler;
+  auto& schedule = d().breakScheduler;
   ASSERT_TRUE(schedule.isRunning());
-  QSignalSpy started(d().breakManager, &norv::breaks::IBreakManager::breakDidStart);
+  QSignalSpy started(&d().breakManager, &norv::breaks::IBreakManager::breakDidStart);
 
   clock.advance(3480s);
-  QWidget* window = d().windowManager->getWindow(norv::shell::Windows::breakReminder);
+  QWidget* window = d().windowManager.getWindow(norv::shell::Windows::breakReminder);
   ASSERT_NE(window, nullptr) << "the card two minutes ahead";
   auto* card = window->findChild<norv::breaks::BreakReminderView*>();
   ASSERT_NE(card, nullptr);
@@ -360,9 +323,9 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
 
   // The sessions manager asks the same schedule.
   auto session = norv::core::DeepWorkSession::makeDefault();
-  norv::test::runTask(d().deepWorkSessionsManager->start(session));
+  norv::test::runTask(d().deepWorkSessionsManager.start(session));
   EXPECT_FALSE(schedule.isRunning());
-  norv::test::runTask(d().deepWorkSessionsManager->stop());
+  norv::test::runTask(d().deepWorkSessionsManager.stop());
   EXPECT_TRUE(schedule.isRunning());
 }
 
@@ -379,18 +342,18 @@ TEST_F(Composition, TheSessionsCountdownPanelStandsAsideForTheAppsOwnBanner) {
   launch();
   auto session = norv::core::DeepWorkSession::makeDefault();
   session.showCountdownPanel = true;
-  norv::test::runTask(d().deepWorkSessionsManager->start(session));
+  norv::test::runTask(d().deepWorkSessionsManager.start(session));
   norv::ui::CountdownPanelWindow* panel = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* found = dynamic_cast<norv::ui::CountdownPanelWindow*>(window)) panel = found;
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->isVisible());
 
-  norv::test::runTask(d().userNotifications->sendUserNotification(QStringLiteral("Posture"), QStringLiteral("Sit up")));
+  norv::test::runTask(d().userNotifications.sendUserNotification(QStringLiteral("Posture"), QStringLiteral("Sit up")));
   EXPECT_FALSE(panel->isVisible());
   clock.advance(norv::shell::CountdownMakesWay::kBannerTime);
   EXPECT_TRUE(panel->isVisible());
-  norv::test::runTask(d().deepWorkSessionsManager->stop());
+  norv::test::runTask(d().deepWorkSessionsManager.stop());
 }
 
 // The settings document is read off the interface thread: until it is there the menu is
@@ -407,14 +370,14 @@ TEST_F(Composition, UntilTheDocumentIsReadTheMenuIsShortAndTheSettingsWindowWait
   // Back from the launch: the document arrives through the event loop, not before.
   auto* bar = app->statusBar();
   EXPECT_FALSE(bar->menu().actions().contains(bar->startSessionMenuItem()));
-  EXPECT_TRUE(d().appState->isReadingSettings());
-  d().settingsWindow->showSettingsWindow();
-  d().settingsWindow->showPostureMonitoringSettings();
+  EXPECT_TRUE(d().appState.isReadingSettings());
+  d().settingsWindow.showSettingsWindow();
+  d().settingsWindow.showPostureMonitoringSettings();
   EXPECT_EQ(shown<norv::screens::SettingsView>(), nullptr);
 
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
       [&] { return bar->menu().actions().contains(bar->startSessionMenuItem()); }));
-  EXPECT_EQ(d().appState->settings().websiteBlockerSettings.domainsToBlock.size(), 2000u);
+  EXPECT_EQ(d().appState.settings().websiteBlockerSettings.domainsToBlock.size(), 2000u);
   norv::screens::SettingsView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
   EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring) << "the last pane asked for";

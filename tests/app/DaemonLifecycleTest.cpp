@@ -114,7 +114,7 @@ norv::screens::GeneralSettingsView* openGeneralPane(AppDelegate& app) {
 
 TEST_F(DaemonLifecycle, ALaterLaunchWithTheServiceEnabledAndRunningAsksNothingAndShowsNothing) {
   auto app = launch();
-  ASSERT_TRUE(eventually([&] { return app->dependencies().daemonManager->isDaemonEnabled(); }));
+  ASSERT_TRUE(eventually([&] { return app->dependencies().daemonManager.isDaemonEnabled(); }));
   settle();
   EXPECT_TRUE(changes().isEmpty()) << systemd.calls.join('\n').toStdString();
   for (const QString& call : systemd.calls) EXPECT_TRUE(call.endsWith("(no prompt)")) << call.toStdString();
@@ -175,7 +175,7 @@ TEST_F(DaemonLifecycle, TheGeneralPanesBackgroundRowFollowsTheServiceWithoutReop
     norv::ui::Theme::instance().setAppearanceOverride(appearance);
     systemd.setUnitFileState(QStringLiteral("enabled"));
     auto app = launch();
-    ASSERT_TRUE(eventually([&] { return app->dependencies().daemonManager->isDaemonEnabled(); }));
+    ASSERT_TRUE(eventually([&] { return app->dependencies().daemonManager.isDaemonEnabled(); }));
     auto* pane = openGeneralPane(*app);
     ASSERT_NE(pane, nullptr);
     QAbstractButton* row = pane->backgroundButton();

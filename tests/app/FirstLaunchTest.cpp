@@ -39,7 +39,7 @@ bool menuIsFull(const norv::app::AppDelegate& app) {
 }
 
 bool onboardingCompleted(const norv::app::AppDelegate& app) {
-  return app.dependencies().sharedDefaults->boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
+  return app.dependencies().sharedDefaults.boolean(norv::core::defaults_keys::kHasCompletedOnboarding);
 }
 
 // The app as launched, offscreen, in an empty home: the onboarding shows,

@@ -84,19 +84,19 @@ TEST(RecordedSessionLaunch, EachKindOfStoredKeysIsResumedWithItsEndOrClearedForA
     norv::test::QtLogCapture log("com.brindlelabs.norv.app");
     auto app = std::make_unique<norv::app::AppDelegate>(norv::test::inProcessAppEnvironment(home));
     app->finishLaunching();
-    auto& sessions = *app->dependencies().deepWorkSessionsManager;
+    auto& sessions = app->dependencies().deepWorkSessionsManager;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return menuIsFull(*app); }));
 
     if (c.outcome == Outcome::resumed) {
       ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-          [&] { return app->dependencies().appState->isDeepWorkSessionActive(); }));
+          [&] { return app->dependencies().appState.isDeepWorkSessionActive(); }));
       EXPECT_EQ(sessions.sessionId(), session.id());
       EXPECT_EQ(defaults.string(keys::kSessionExpiresAt), endText) << "resumed with its stored end";
       continue;
     }
     if (c.outcome == Outcome::clamped) {
       ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-          [&] { return app->dependencies().appState->isDeepWorkSessionActive(); }));
+          [&] { return app->dependencies().appState.isDeepWorkSessionActive(); }));
       EXPECT_EQ(sessions.sessionId(), session.id());
       // Stored, so the daemon and the next launch take up the same end.
       const auto stored = norv::core::fromISO8601String(defaults.string(keys::kSessionExpiresAt).value_or(""));

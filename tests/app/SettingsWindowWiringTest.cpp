@@ -48,7 +48,6 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   norv::app::AppDelegate app(norv::test::inProcessAppEnvironment(norv::test::makeTempDir("settings-wiring-home")));
   app.finishLaunching();
   ASSERT_NE(app.statusBar(), nullptr);
-  ASSERT_NE(app.dependencies().settingsWindow, nullptr);
 
   app.statusBar()->settingsMenuItem()->trigger();
   norv::screens::SettingsView* view = nullptr;
@@ -73,7 +72,7 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   // Opening it again while it is open shows the same window; the posture link selects its pane.
   app.statusBar()->settingsMenuItem()->trigger();
   EXPECT_EQ(shownSettingsView(), view);
-  app.dependencies().settingsWindow->showPostureMonitoringSettings();
+  app.dependencies().settingsWindow.showPostureMonitoringSettings();
   EXPECT_EQ(view->selectedTab(), TabType::postureMonitoring);
   view->window()->close();
 }
@@ -147,12 +146,12 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     environment.modelsFolder = norv::test::makeTempDir("no-models");
     norv::app::AppDelegate app(environment);
     app.finishLaunching();
-    app.dependencies().settingsWindow->showPostureMonitoringSettings();
+    app.dependencies().settingsWindow.showPostureMonitoringSettings();
     norv::screens::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
     auto* pane = qobject_cast<PostureMonitoringSettingsView*>(view->pane());
     ASSERT_NE(pane, nullptr);
-    if (!app.dependencies().appState->settings().postureMonitoringSettings.isEnabled)
+    if (!app.dependencies().appState.settings().postureMonitoringSettings.isEnabled)
       pane->enableRow()->control()->click();
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->unavailableNote()->isHidden(); }));
     EXPECT_FALSE(pane->enableRow()->isChecked());
@@ -212,7 +211,7 @@ TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOn
     norv::app::AppDelegate app(environment);
     app.finishLaunching();
     if (!c.stored.empty())
-      app.dependencies().settingsStore->update(
+      app.dependencies().settingsStore.update(
           [&](norv::core::Settings& s) { s.cameraSettings.selectedCameraId = id(c.stored); });
     app.statusBar()->settingsMenuItem()->trigger();
     norv::screens::SettingsView* view = nullptr;
@@ -228,7 +227,7 @@ TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOn
     EXPECT_EQ(picker->itemText(1), "USB Camera");
     EXPECT_EQ(picker->itemData(1).toString().toStdString(), id("video2"));
     EXPECT_EQ(picker->currentData().toString().toStdString(), id(c.selected));
-    EXPECT_EQ(app.dependencies().settingsStore->settings().cameraSettings.selectedCameraId, id(c.selected));
+    EXPECT_EQ(app.dependencies().settingsStore.settings().cameraSettings.selectedCameraId, id(c.selected));
     const std::string look = c.appearance == norv::ui::Appearance::Dark ? "dark" : "light";
     for (const QSize size : {QSize(), QSize(1366, 768)}) {
       if (size.isValid()) view->window()->resize(size);

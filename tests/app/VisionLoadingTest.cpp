@@ -52,15 +52,15 @@ TEST_F(VisionLoading, WithoutACameraFeatureNothingOfTheVisionStackIsMapped) {
   EXPECT_EQ(visionMappings(), std::vector<std::string>()) << "at launch, breaks on";
 
   // The settings window with every pane, the cameras' list of the general pane included.
-  d().settingsWindow->showSettingsWindow();
-  d().settingsWindow->showPostureMonitoringSettings();
+  d().settingsWindow.showSettingsWindow();
+  d().settingsWindow.showPostureMonitoringSettings();
   QApplication::processEvents();
   EXPECT_EQ(visionMappings(), std::vector<std::string>()) << "with the settings window open";
 
   // A session without posture monitoring, started and stopped.
-  norv::test::runTask(d().deepWorkSessionsManager->start(norv::core::DeepWorkSession::makeDefault()));
-  ASSERT_TRUE(d().deepWorkSessionsManager->isSessionActive());
-  norv::test::runTask(d().deepWorkSessionsManager->stop());
+  norv::test::runTask(d().deepWorkSessionsManager.start(norv::core::DeepWorkSession::makeDefault()));
+  ASSERT_TRUE(d().deepWorkSessionsManager.isSessionActive());
+  norv::test::runTask(d().deepWorkSessionsManager.stop());
   EXPECT_EQ(visionMappings(), std::vector<std::string>()) << "after a session";
 
   // Breaks that never use the camera, each to its end.
@@ -68,9 +68,9 @@ TEST_F(VisionLoading, WithoutACameraFeatureNothingOfTheVisionStackIsMapped) {
     auto breakSettings = settings.breakSettings;
     breakSettings.mode = mode;
     breakSettings.breakDurationInSeconds = 30;
-    norv::test::runTask(d().breakManager->startBreak(breakSettings));
+    norv::test::runTask(d().breakManager.startBreak(breakSettings));
     clock.advance(31s);
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager->isInBreak(); }));
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager.isInBreak(); }));
   }
   EXPECT_EQ(visionMappings(), std::vector<std::string>()) << "after a normal and an eye-relief break";
 }
@@ -81,14 +81,14 @@ TEST_F(VisionLoading, TurningPostureMonitoringOnLoadsTheModuleAndItsLibraries) {
   ASSERT_EQ(visionMappings(), std::vector<std::string>());
 
   // The user turns camera posture monitoring on: the coordinator starts it.
-  d().settingsStore->update([](norv::core::Settings& settings) {
+  d().settingsStore.update([](norv::core::Settings& settings) {
     settings.postureMonitoringSettings.isEnabled = true;
     settings.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::simple;
   });
   // Without models the start ends there, and the pane learns why.
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
     clock.advance(1ms);  // the coordinator takes changes at its next turn of the clock
-    return !d().postureAvailability->postureUnavailableReason().isEmpty();
+    return !d().postureAvailability.postureUnavailableReason().isEmpty();
   }));
   const auto mapped = [](const char* name) {
     const auto found = visionMappings();

@@ -136,7 +136,7 @@ class WhatRuns : public norv::test::AppGraph {
     openSessionsPane();
   }
   void openSessionsPane() {
-    d().settingsWindow->showSettingsWindow();
+    d().settingsWindow.showSettingsWindow();
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return view() != nullptr; }));
     view()->select(norv::screens::TabType::deepWorkSessions);
     pane()->loadSessions();
@@ -158,18 +158,18 @@ class WhatRuns : public norv::test::AppGraph {
       QCoreApplication::processEvents();
     }
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-      const auto& told = d().inForce->session();
-      return d().inForce->isSettled() && told.has_value() == running().has_value() &&
+      const auto& told = d().inForce.session();
+      return d().inForce.isSettled() && told.has_value() == running().has_value() &&
              (!told || told->id() == running()->id());
     })) << "the sessions manager and the in-force controller disagree";
     QCoreApplication::processEvents();
   }
 
-  const std::optional<norv::core::DeepWorkSession>& running() const { return d().deepWorkSessionsManager->session(); }
-  bool inBreak() const { return d().breakManager->isInBreak(); }
+  const std::optional<norv::core::DeepWorkSession>& running() const { return d().deepWorkSessionsManager.session(); }
+  bool inBreak() const { return d().breakManager.isInBreak(); }
   std::vector<QWidget*> overlays() const {
     std::vector<QWidget*> found;
-    for (auto* window : d().windowManager->windows())
+    for (auto* window : d().windowManager.windows())
       if (window->id() == norv::shell::Windows::breakOverlay) found.push_back(window);
     return found;
   }
@@ -200,7 +200,7 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::changeSetting:
         // The break interval, as in the breaks pane; sessions a Reset removed come back as the user adds them.
-        d().appState->editSettings([](Settings& settings) {
+        d().appState.editSettings([](Settings& settings) {
           settings.breakSettings.intervalBetweenBreaksInSeconds += 60;
           if (settings.deepWorkSessions.empty()) settings.deepWorkSessions = sessions();
         });
@@ -213,11 +213,11 @@ class WhatRuns : public norv::test::AppGraph {
         auto* general = settingsView->findChild<norv::screens::GeneralSettingsViewModel*>();
         ASSERT_NE(general, nullptr);
         EXPECT_EQ(general->canReset(), !running()) << "Reset waits for the session's end";
-        const auto before = d().appState->settings().deepWorkSessions.size();
+        const auto before = d().appState.settings().deepWorkSessions.size();
         general->resetSettings();
         settle();
         if (running()) {
-          EXPECT_EQ(d().appState->settings().deepWorkSessions.size(), before) << "the session's record stays";
+          EXPECT_EQ(d().appState.settings().deepWorkSessions.size(), before) << "the session's record stays";
         }
         settingsView->select(norv::screens::TabType::deepWorkSessions);
         pane()->loadSessions();
@@ -236,7 +236,7 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::endBreak:
         if (!inBreak()) break;
         // As long as the settings say (after a Reset, the defaults' length).
-        clock.advance(std::chrono::seconds(d().appState->settings().breakSettings.breakDurationInSeconds + 1));
+        clock.advance(std::chrono::seconds(d().appState.settings().breakSettings.breakDurationInSeconds + 1));
         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !inBreak(); }));
         settle();
         break;
@@ -264,7 +264,7 @@ class WhatRuns : public norv::test::AppGraph {
       }
       case Step::letSessionEnd: {
         if (!running()) break;
-        const auto end = d().deepWorkSessionsManager->sessionEnd();
+        const auto end = d().deepWorkSessionsManager.sessionEnd();
         ASSERT_TRUE(end);
         clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(*end - clock.wallNow()) + 1s);
         ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !running(); }));
@@ -286,7 +286,7 @@ class WhatRuns : public norv::test::AppGraph {
     // The user turned the service off: systemd tells both its file state and its state, each in its time.
     systemd.setUnitFileState(QStringLiteral("disabled"));
     systemd.setActiveState(QStringLiteral("inactive"));
-    auto* link = static_cast<norv::app::DaemonManager*>(d().daemonManager);
+    auto* link = static_cast<norv::app::DaemonManager*>(&d().daemonManager);
     // Until the link itself sees it off: a message it is handed is dropped.
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
       const auto dropped = link->droppedMessages();
@@ -295,18 +295,18 @@ class WhatRuns : public norv::test::AppGraph {
       return !link->isDaemonEnabled() && link->droppedMessages() > dropped;
     }));
     const auto now = norv::focus::localTimeOfDay(clock.wallNow());
-    d().appState->editSettings([&](Settings& settings) {
+    d().appState.editSettings([&](Settings& settings) {
       settings.curfewSettings.isEnabled = true;
       settings.curfewSettings.showReminder = true;
       settings.curfewSettings.startTime = {now.hour, now.minute, 0};
       settings.curfewSettings.endTime = {(now.hour + 2) % 24, now.minute, 0};
     });
     settle();
-    ASSERT_TRUE(d().windowManager->isOpen(norv::shell::Windows::shutdownReminder));
+    ASSERT_TRUE(d().windowManager.isOpen(norv::shell::Windows::shutdownReminder));
     clock.advance(norv::focus::CurfewManager::kReminderLead + 1s);
     settle();
     // The card stops counting and says why; the alert names the cause and the way to turn it on.
-    auto* card = d().windowManager->getWindow(norv::shell::Windows::shutdownReminder)
+    auto* card = d().windowManager.getWindow(norv::shell::Windows::shutdownReminder)
                      ->findChild<norv::focus::ShutdownReminderNotificationView*>();
     ASSERT_NE(card, nullptr);
     const QString failure = norv::focus::ShutdownReminderNotificationView::failureDescription(
@@ -327,17 +327,17 @@ class WhatRuns : public norv::test::AppGraph {
     // The user closes the alert and the curfew goes off; the service is turned on again.
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName)) top->close();
-    d().appState->editSettings([](Settings& settings) { settings.curfewSettings.isEnabled = false; });
+    d().appState.editSettings([](Settings& settings) { settings.curfewSettings.isEnabled = false; });
     systemd.setUnitFileState(QStringLiteral("enabled"));
     systemd.setActiveState(QStringLiteral("active"));
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return d().daemonManager->isDaemonEnabled(); }));
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return d().daemonManager.isDaemonEnabled(); }));
     settle();
   }
 
   void exerciseBreakWithoutCamera() {
     auto* item = app->statusBar()->startBreakMenuItem();
     if (!item->isEnabled()) return;
-    d().appState->editSettings(
+    d().appState.editSettings(
         [](Settings& settings) { settings.breakSettings.mode = norv::core::BreakMode::exercise; });
     settle();
     camera.failNextStart = [] { throw std::runtime_error("no camera"); };
@@ -350,7 +350,7 @@ class WhatRuns : public norv::test::AppGraph {
       return false;
     }));
     EXPECT_NE(content->noCameraNotice(), nullptr);
-    d().appState->editSettings(
+    d().appState.editSettings(
         [](Settings& settings) { settings.breakSettings.mode = norv::core::BreakMode::eyeReliever; });
     settle();
   }
@@ -358,11 +358,11 @@ class WhatRuns : public norv::test::AppGraph {
   void checkInvariants() {
     const auto& session = running();
     const bool breakRuns = inBreak();
-    const Settings& settings = d().appState->settings();
+    const Settings& settings = d().appState.settings();
     auto* bar = app->statusBar();
     // One source of "a session runs".
-    EXPECT_EQ(d().appState->isDeepWorkSessionActive(), session.has_value()) << "the app state's flag";
-    EXPECT_EQ(d().deepWorkSessionsManager->isSessionActive(), session.has_value()) << "the recorded keys";
+    EXPECT_EQ(d().appState.isDeepWorkSessionActive(), session.has_value()) << "the app state's flag";
+    EXPECT_EQ(d().deepWorkSessionsManager.isSessionActive(), session.has_value()) << "the recorded keys";
     // The status menu: its line, what it offers.
     const QString line = bar->statusLineItem()->text();
     QString expected = QStringLiteral("Breaks are off");
@@ -390,10 +390,10 @@ class WhatRuns : public norv::test::AppGraph {
       EXPECT_TRUE(shown) << "the sessions pane shows what runs";
     }
     // The break schedule counts while no session runs, the breaks on.
-    EXPECT_EQ(d().breakScheduler->isRunning(), !session && settings.breakSettings.isEnabled);
+    EXPECT_EQ(d().breakScheduler.isRunning(), !session && settings.breakSettings.isEnabled);
     // What is in force is what was applied: a session's blocks, else the global ones.
-    const norv::core::InForce wanted = d().inForce->wanted();
-    const norv::core::InForce& applied = d().inForce->applied();
+    const norv::core::InForce wanted = d().inForce.wanted();
+    const norv::core::InForce& applied = d().inForce.applied();
     EXPECT_EQ(applied.sessionRuns, session.has_value());
     EXPECT_TRUE(norv::core::sameWebsiteBlocking(applied.websites, wanted.websites));
     EXPECT_EQ(applied.applicationIds, wanted.applicationIds);

@@ -36,41 +36,41 @@ AppDelegate::~AppDelegate() {
   activation_.reset();
   statusBar_.reset();
   statusBarViewModel_.reset();
-  viewModel_.reset();
+  coordinator_.reset();
 }
 
 AppUpdater& AppDelegate::appUpdater() {
-  if (!appUpdater_) appUpdater_ = std::make_unique<AppUpdater>(*dependencies_.updater);
+  if (!appUpdater_) appUpdater_ = std::make_unique<AppUpdater>(dependencies_.updater);
   return *appUpdater_;
 }
 
 void AppDelegate::finishLaunching() {
   // Failure reports first, so everything after can report.
-  dependencies_.crashReporter->start();
+  dependencies_.crashReporter.start();
   // The coordinator first: it tidies the files before anything writes; it reads the settings once started.
-  AppCoordinator& coordinator = viewModel();
+  AppCoordinator& app = coordinator();
   const Dependencies& d = dependencies_;
   statusBarViewModel_ = std::make_unique<StatusBarViewModel>(StatusBarViewModel::Services{
-      .alertManager = *d.alertManager,
-      .manageDeepWorkSessionsUseCase = *d.manageDeepWorkSessionsUseCase,
-      .deepWorkSessionsManager = *d.deepWorkSessionsManager,
-      .breakManager = *d.breakManager,
-      .breakScheduler = *d.breakScheduler,
-      .state = *d.appState,
-      .clock = *d.clock,
-      .settingsWindow = *d.settingsWindow,
-      .statusArea = *d.statusArea,
-      .sharedDefaults = *d.sharedDefaults,
-      .timerFactory = *d.timerFactory,
+      .alertManager = d.alertManager,
+      .manageDeepWorkSessionsUseCase = d.manageDeepWorkSessionsUseCase,
+      .deepWorkSessionsManager = d.deepWorkSessionsManager,
+      .breakManager = d.breakManager,
+      .breakScheduler = d.breakScheduler,
+      .state = d.appState,
+      .clock = d.clock,
+      .settingsWindow = d.settingsWindow,
+      .statusArea = d.statusArea,
+      .sharedDefaults = d.sharedDefaults,
+      .timerFactory = d.timerFactory,
       .currentDesktop = environment_.currentDesktop,
       .checkForUpdates = [this] { appUpdater().checkForUpdates(); },
       .terminate = [this] { terminate(); },
   });
   // Requests between the parts, wired here: a break asked for from the menu or the card, the full menu.
-  const auto startBreak = [&coordinator] { [[maybe_unused]] auto t = coordinator.handleStartBreakRequest(); };
-  connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &coordinator, startBreak);
-  connect(d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &coordinator, startBreak);
-  connect(&coordinator, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
+  const auto startBreak = [&app] { [[maybe_unused]] auto t = app.handleStartBreakRequest(); };
+  connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &app, startBreak);
+  connect(&d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &app, startBreak);
+  connect(&app, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -79,31 +79,31 @@ void AppDelegate::finishLaunching() {
     qCInfo(lcNorvApp) << "A second launch cannot reach this one:" << why;
   appUpdater().start();
   // Runs on by itself; it never fails towards here.
-  [[maybe_unused]] auto started = coordinator.start();
+  [[maybe_unused]] auto started = app.start();
 }
 
-AppCoordinator& AppDelegate::viewModel() {
-  if (viewModel_) return *viewModel_;
+AppCoordinator& AppDelegate::coordinator() {
+  if (coordinator_) return *coordinator_;
   const Dependencies& d = dependencies_;
-  viewModel_ = std::make_unique<AppCoordinator>(AppCoordinator::Services{
-      .state = *d.appState,
-      .sharedDefaults = *d.sharedDefaults,
-      .authenticationManager = *d.authenticationManager,
-      .daemonManager = *d.daemonManager,
-      .systemStateManager = *d.systemStateManager,
-      .alertManager = *d.alertManager,
-      .crashReporter = *d.crashReporter,
-      .clock = *d.clock,
-      .timerFactory = *d.timerFactory,
-      .deepWorkSessionsManager = *d.deepWorkSessionsManager,
-      .deepWorkSessionScheduler = *d.deepWorkSessionScheduler,
-      .breakManager = *d.breakManager,
-      .inForce = *d.inForce,
-      .onboarding = *d.onboarding,
-      .settingsWindow = *d.settingsWindow,
+  coordinator_ = std::make_unique<AppCoordinator>(AppCoordinator::Services{
+      .state = d.appState,
+      .sharedDefaults = d.sharedDefaults,
+      .authenticationManager = d.authenticationManager,
+      .daemonManager = d.daemonManager,
+      .systemStateManager = d.systemStateManager,
+      .alertManager = d.alertManager,
+      .crashReporter = d.crashReporter,
+      .clock = d.clock,
+      .timerFactory = d.timerFactory,
+      .deepWorkSessionsManager = d.deepWorkSessionsManager,
+      .deepWorkSessionScheduler = d.deepWorkSessionScheduler,
+      .breakManager = d.breakManager,
+      .inForce = d.inForce,
+      .onboarding = d.onboarding,
+      .settingsWindow = d.settingsWindow,
       .settingsFile = core::Constants::settingsFile(environment_.home),
   });
-  return *viewModel_;
+  return *coordinator_;
 }
 
 void AppDelegate::terminate() {
@@ -119,7 +119,7 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     // Quitting closes every window: the onboarding's close is then no answer of the user's.
-    dependencies_.onboarding->appIsQuitting();
+    dependencies_.onboarding.appIsQuitting();
   }
   return QObject::eventFilter(watched, event);
 }

@@ -44,7 +44,7 @@ class AppDelegate final : public QObject {
   AppUpdater& appUpdater();
   StatusBar* statusBar() const { return statusBar_.get(); }
   // The coordinator, built on first use.
-  AppCoordinator& viewModel();
+  AppCoordinator& coordinator();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,7 +54,7 @@ class AppDelegate final : public QObject {
   ObjectStore store_;
   Dependencies dependencies_;
   std::unique_ptr<AppUpdater> appUpdater_;
-  std::unique_ptr<AppCoordinator> viewModel_;
+  std::unique_ptr<AppCoordinator> coordinator_;
   std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
   std::unique_ptr<StatusBar> statusBar_;
   std::unique_ptr<AppActivation> activation_;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The long-lived services the coordinator, the status bar and the settings window
-// take, built once by Assembly::build(). A plain value of non-owning pointers:
-// copies designate the same objects, which live as long as the AppDelegate. What
-// only the build itself passes on stays a local there.
+// take, built once by Assembly::build() from the features' compositions. References
+// only: none can be missing, and copies designate the same objects, which live as long
+// as the AppDelegate. What only the compositions pass on stays there.
 
 #include "core/time/Clock.h"
 
@@ -67,66 +67,66 @@ class InForceController;
 
 struct Dependencies {
   // Time: the one clock and timer factory.
-  core::IClock* clock = nullptr;
-  core::ITimerFactory* timerFactory = nullptr;
+  core::IClock& clock;
+  core::ITimerFactory& timerFactory;
   // The live settings document and the two global conditions, over the document's one owner.
-  core::AppState* appState = nullptr;
-  core::ISettingsStore* settingsStore = nullptr;
+  core::AppState& appState;
+  core::ISettingsStore& settingsStore;
 
-  core::ISharedDefaults* sharedDefaults = nullptr;
-  net::HttpClient* httpClient = nullptr;
-  core::IManageDeepWorkSessionsUseCase* manageDeepWorkSessionsUseCase = nullptr;
-  core::ITokensRepository* tokensRepository = nullptr;
+  core::ISharedDefaults& sharedDefaults;
+  net::HttpClient& httpClient;
+  core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
+  core::ITokensRepository& tokensRepository;
 
-  shell::WindowManager* windowManager = nullptr;
-  shell::IAlertManager* alertManager = nullptr;
+  shell::WindowManager& windowManager;
+  shell::IAlertManager& alertManager;
   // The daemon link: the one way every user of the app messages the daemon, over one connection.
-  shell::IDaemonManager* daemonManager = nullptr;
-  shell::ISystemStateManager* systemStateManager = nullptr;
-  focus::ICurfewManager* curfewManager = nullptr;
+  shell::IDaemonManager& daemonManager;
+  shell::ISystemStateManager& systemStateManager;
+  focus::ICurfewManager& curfewManager;
   // The browsers' front tabs, read and redirected by every browser blocker and the
   // allowance tracker.
-  platform::IBrowserControl* browserControl = nullptr;
-  focus::IWebsiteAllowanceManager* websiteAllowanceManager = nullptr;
+  platform::IBrowserControl& browserControl;
+  focus::IWebsiteAllowanceManager& websiteAllowanceManager;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).
-  shell::IAuthenticationManager* authenticationManager = nullptr;
-  screens::IOnboardingPresenter* onboarding = nullptr;
+  shell::IAuthenticationManager& authenticationManager;
+  screens::IOnboardingPresenter& onboarding;
 
-  shell::UserNotifications* userNotifications = nullptr;
-  platform::ICrashReporter* crashReporter = nullptr;
-  platform::IHardwareId* hardwareId = nullptr;
-  platform::IUpdater* updater = nullptr;
+  shell::UserNotifications& userNotifications;
+  platform::ICrashReporter& crashReporter;
+  platform::IHardwareId& hardwareId;
+  platform::IUpdater& updater;
   // Where the status item can show (the status bar waits for one).
-  IStatusArea* statusArea = nullptr;
+  IStatusArea& statusArea;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the posture
   // monitoring.
-  breaks::ICameraClient* cameraClient = nullptr;
-  breaks::ICameraClient* postureCameraClient = nullptr;
+  breaks::ICameraClient& cameraClient;
+  breaks::ICameraClient& postureCameraClient;
   // The one posture manager, over one monitoring and one reminder; the in-force controller drives it.
-  breaks::IPostureManager* posture = nullptr;
+  breaks::IPostureManager& posture;
   // Why camera posture monitoring cannot run, for the posture pane.
-  breaks::IPostureAvailability* postureAvailability = nullptr;
+  breaks::IPostureAvailability& postureAvailability;
   // The user's upright pose that both posture monitorings measure against.
-  breaks::PostureCalibrationStore* postureCalibration = nullptr;
+  breaks::PostureCalibrationStore& postureCalibration;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
-  breaks::IBreakManager* breakManager = nullptr;
-  breaks::IBreakScheduler* breakScheduler = nullptr;
-  breaks::IBreakReminderPresenter* breakReminder = nullptr;
+  breaks::IBreakManager& breakManager;
+  breaks::IBreakScheduler& breakScheduler;
+  breaks::IBreakReminderPresenter& breakReminder;
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
-  focus::IDeepWorkSessionsManager* deepWorkSessionsManager = nullptr;
-  focus::IDeepWorkSessionScheduler* deepWorkSessionScheduler = nullptr;
+  focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+  focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
   // The one website blocker and application blocker, for the global blocking and a session's alike.
-  focus::IWebsiteBlocker* websiteBlocker = nullptr;
-  focus::IApplicationBlocker* applicationBlocker = nullptr;
+  focus::IWebsiteBlocker& websiteBlocker;
+  focus::IApplicationBlocker& applicationBlocker;
   // The one place that decides what is in force and applies it to the blockers and posture.
-  InForceController* inForce = nullptr;
+  InForceController& inForce;
   // The one settings window (the status menu's "Settings", the coordinator, the posture
   // monitorings' camera alert).
-  shell::ISettingsWindowPresenter* settingsWindow = nullptr;
+  shell::ISettingsWindowPresenter& settingsWindow;
 };
 
 }  // namespace norv::app

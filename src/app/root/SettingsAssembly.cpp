@@ -74,7 +74,7 @@ screens::NotificationAccess notificationAccess(shell::UserNotifications& notific
 
 }  // namespace
 
-void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvironment& environment,
+void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const AssemblyEnvironment& environment,
                          SettingsWindow& window) {
   const std::filesystem::path appPath =
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
@@ -87,8 +87,8 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
                                                         "Norv agent",
                                                         agentExecutable(appPath),
                                                         {"--app", appPath.string()}});
-  auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(*d.settingsStore, appLoginItem);
-  auto& feedbackSource = store.make<net::FeedbackDataSource>(*d.httpClient, net::EnvironmentVariables::newApiURL());
+  auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(d.settingsStore, appLoginItem);
+  auto& feedbackSource = store.make<net::FeedbackDataSource>(d.httpClient, net::EnvironmentVariables::newApiURL());
   auto& cameras = store.make<screens::SystemCameraDevices>(store.make<platform::LinuxVideoCaptureDevices>(
       platform::LinuxVideoCaptureDevices::Paths{environment.videoDeviceClass, environment.deviceFolder}));
   const auto searchPaths = ui::appicon::SearchPaths::fromEnvironment();
@@ -96,24 +96,24 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
   auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
   auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
   auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
-      *d.deepWorkSessionsManager, [inForce = d.inForce] { return inForce->stop(); }, *d.daemonManager});
+      d.deepWorkSessionsManager, [&inForce = d.inForce] { return inForce.stop(); }, d.daemonManager});
 
   screens::SettingsPaneServices s;
-  s.appState = d.appState;
-  s.alerts = d.alertManager;
-  s.globalWebsiteBlocker = d.websiteBlocker;
-  s.breakScheduler = d.breakScheduler;
+  s.appState = &d.appState;
+  s.alerts = &d.alertManager;
+  s.globalWebsiteBlocker = &d.websiteBlocker;
+  s.breakScheduler = &d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;
   s.toggleLaunchAtLogin = &toggleLaunchAtLogin;
   s.agentRegistration = &agentLoginItem;
-  s.daemon = d.daemonManager;
+  s.daemon = &d.daemonManager;
   s.cameras = &cameras;
   s.openSupportPage = [] {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
   };
-  shell::IAlertManager* alerts = d.alertManager;
+  shell::IAlertManager* alerts = &d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
     alerts->showDestructiveConfirmation(
         QStringLiteral("Reset all settings?"),
@@ -124,28 +124,28 @@ void buildSettingsWindow(ObjectStore& store, Dependencies& d, const AssemblyEnvi
     if (auto path = imagePicker.chooseImageFile()) return path->string();
     return std::nullopt;
   };
-  s.notificationAccess = notificationAccess(*d.userNotifications);
-  s.postureAvailability = d.postureAvailability;
-  if (auto* calibration = d.postureCalibration) s.recalibratePosture = [calibration] { calibration->recalibrate(); };
+  s.notificationAccess = notificationAccess(d.userNotifications);
+  s.postureAvailability = &d.postureAvailability;
+  s.recalibratePosture = [calibration = &d.postureCalibration] { calibration->recalibrate(); };
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;
-  s.hardwareId = d.hardwareId;
+  s.hardwareId = &d.hardwareId;
   const Dependencies deps = d;
   s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,
                         searchPaths](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
-    auto* model = new screens::DeepWorkSessionsSettingsViewModel(*deps.appState, *deps.manageDeepWorkSessionsUseCase,
-                                                                 *deps.deepWorkSessionsManager, *deps.windowManager,
-                                                                 *deps.alertManager);
+    auto* model = new screens::DeepWorkSessionsSettingsViewModel(deps.appState, deps.manageDeepWorkSessionsUseCase,
+                                                                 deps.deepWorkSessionsManager, deps.windowManager,
+                                                                 deps.alertManager);
     auto* view = new screens::DeepWorkSessionsSettingsView(
         *model,
-        screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, *deps.alertManager, searchPaths},
-        *deps.clock, *deps.timerFactory);
+        screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, deps.alertManager, searchPaths},
+        deps.clock, deps.timerFactory);
     model->setParent(view);
     return view;
   };
   s.makeAccountPane = [deps]() -> QWidget* {
-    return new screens::AccountView(*deps.authenticationManager, deps.tokensRepository->getToken().has_value());
+    return new screens::AccountView(deps.authenticationManager, deps.tokensRepository.getToken().has_value());
   };
 
   // Made last, so gone first: the panes and their view models go before the services they use.

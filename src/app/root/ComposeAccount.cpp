@@ -1,0 +1,37 @@
+#include "account/AuthenticationManager.h"
+#include "app/root/Compositions.h"
+#include "core/account/AccountRepositories.h"
+#include "core/net/AnalyticsClient.h"
+#include "core/net/BackendRepositories.h"
+#include "core/net/EnvironmentVariables.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/usecases/Event.h"
+#include "core/usecases/UseCases.h"
+#include "linux/FileSecretStore.h"
+#include "onboarding/views/OnboardingWindowController.h"
+
+namespace norv::app {
+
+Account composeAccount(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f) {
+  // The token itself lives in the user's secret store.
+  auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(environment.home));
+  auto& tokensDataSource = store.make<core::TokensDataSource>(f.sharedDefaults, secretStore);
+  auto& tokens = store.make<core::TokensRepository>(tokensDataSource);
+  auto& authRepository =
+      store.make<net::AuthRepository>(f.http, tokensDataSource, net::EnvironmentVariables::newApiURL());
+  auto& signInWithToken = store.make<core::SignInWithAccessTokenUseCase>(authRepository);
+  auto& signIn = store.make<core::SignInUseCase>(authRepository, tokens);
+  // Analytics: logged only until a deployment configures an endpoint.
+  auto& analytics = store.make<net::AnalyticsClient>(f.http, net::EnvironmentVariables::analyticsEndpoint(),
+                                                     net::EnvironmentVariables::analyticsToken(), f.clock, f.timers);
+  auto& events = store.make<core::EventTracker>(analytics);
+  auto& authentication = store.make<shell::AuthenticationManager>(signIn, signInWithToken, tokens, f.hardwareId);
+  return Account{.tokens = tokens, .authentication = authentication, .events = events};
+}
+
+screens::IOnboardingPresenter& composeOnboarding(ObjectStore& store, const Foundation& f, const Account& account) {
+  return store.make<screens::OnboardingWindowController>(f.sharedDefaults, account.events,
+                                                         screens::onboarding::Clocks{f.clock, f.timers});
+}
+
+}  // namespace norv::app

@@ -1,0 +1,60 @@
+#include <unistd.h>
+
+#include "allowances/AllowanceWebsiteBlocker.h"
+#include "allowances/BrowserWebsiteAllowanceTracker.h"
+#include "allowances/WebsiteAllowanceManager.h"
+#include "app/root/Compositions.h"
+#include "blocking/BlockedSites.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
+#include "blocking/ProcessApplicationBlocker.h"
+#include "blocking/WebsiteBlocker.h"
+#include "core/storage/Constants.h"
+#include "core/storage/SharedDefaults.h"
+#include "daemonlink/DaemonManager.h"
+#include "linux/ExtensionBrowserControl.h"
+#include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxProcessTable.h"
+#include "shell/AlertManager.h"
+
+namespace norv::app {
+
+Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
+                         DaemonManager& daemon) {
+  const auto& home = environment.home;
+  // The browsers where the Norv extension runs.
+  platform::IBrowserControl* browsers = environment.browserControl;
+  if (!browsers) {
+    auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
+    extension.listen();
+    browsers = &extension;
+  }
+  store.make<focus::PrivateWindowNotice>(*browsers, f.alerts, f.sharedDefaults);
+  auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& blockedSites = store.make<focus::BlockedSites>(*browsers);
+  auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(*browsers, blockingPage, &blockedSites);
+  auto& websites = store.make<focus::WebsiteBlocker>(daemon, browserBlocker, f.alerts);
+  auto& processes = store.make<platform::LinuxProcessTable>();
+  auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
+      core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
+      platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  auto& applications = store.make<focus::ProcessApplicationBlocker>(
+      processes, identities, f.timers, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  return Blocking{.browsers = *browsers,
+                  .blockingPage = blockingPage,
+                  .blockedSites = blockedSites,
+                  .websites = websites,
+                  .applications = applications};
+}
+
+focus::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f, const Blocking& blocking) {
+  auto& tracker = store.make<focus::BrowserWebsiteAllowanceTracker>(blocking.browsers, f.timers);
+  // A browser blocker holds one list: the spent allowances get their own.
+  auto& browserBlocker =
+      store.make<focus::BrowserWebsiteBlocker>(blocking.browsers, blocking.blockingPage, &blocking.blockedSites);
+  auto& blocker = store.make<focus::AllowanceWebsiteBlocker>(browserBlocker);
+  return store.make<focus::WebsiteAllowanceManager>(f.appState, blocker, tracker, f.sharedDefaults, f.clock, f.timers);
+}
+
+}  // namespace norv::app

@@ -1,0 +1,27 @@
+#include "app/root/Compositions.h"
+#include "breaks/BreakManager.h"
+#include "breaks/BreakReminderPresenter.h"
+#include "breaks/BreakScheduler.h"
+#include "shell/SystemStateManager.h"
+#include "shell/UserNotifications.h"
+#include "shell/WindowManager.h"
+#include "vision/camera/CameraClient.h"
+
+namespace norv::app {
+
+Breaks composeBreaks(ObjectStore& store, const Foundation& f, const Vision& vision) {
+  auto& camera = store.make<breaks::CameraClient>(vision.camera);
+  auto& manager = store.make<breaks::BreakManager>(
+      breaks::BreakManager::Services{f.windows, f.countdownPanel, camera, f.systemState, f.notifications, f.clock,
+                                     f.timers, vision.exerciseChains, vision.workoutDemonstration});
+  // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
+  auto& scheduler = store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{f.appState, manager, f.windows, f.clock, f.timers});
+  auto& reminder = store.make<breaks::BreakReminderPresenter>(
+      breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
+  QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
+                   &breaks::IBreakReminderPresenter::showBreakReminder);
+  return Breaks{.camera = camera, .manager = manager, .scheduler = scheduler, .reminder = reminder};
+}
+
+}  // namespace norv::app
