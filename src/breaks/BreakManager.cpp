@@ -1,4 +1,5 @@
 #include "breaks/BreakManager.h"
+#include "breaks/BreakModes.h"
 
 #include <QCoro/QCoroFuture>
 #include <QEvent>
@@ -34,7 +35,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   isInBreak_ = true;
   QPointer<BreakManager> self(this);
   std::unique_ptr<IExerciseChain> chain;
-  if ((settings.mode == BreakMode::afk || settings.mode == BreakMode::exercise) && services_.makeChain) {
+  if (usesCamera(settings.mode) && services_.makeChain) {
     // Models load on a worker; the interface goes on meanwhile.
     auto made = std::make_shared<std::unique_ptr<IExerciseChain>>();
     // Kept in a variable: GCC 12 mishandles a temporary awaited in place.

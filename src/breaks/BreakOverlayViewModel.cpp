@@ -1,4 +1,5 @@
 #include "breaks/BreakOverlayViewModel.h"
+#include "breaks/BreakModes.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -67,7 +68,7 @@ BreakOverlayViewModel::~BreakOverlayViewModel() {
 
 bool BreakOverlayViewModel::usesCamera() const {
   // Without a chain nothing would read the frames: the camera stays off.
-  return (settings_.mode == BreakMode::afk || settings_.mode == BreakMode::exercise) && chain_;
+  return breaks::usesCamera(settings_.mode) && chain_;
 }
 
 bool BreakOverlayViewModel::isCameraOn() const {

@@ -1,4 +1,5 @@
 #include "breaks/BreaksSettingsViewModel.h"
+#include "breaks/BreakModes.h"
 
 #include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
@@ -50,10 +51,7 @@ void BreaksSettingsViewModel::setMode(core::BreakMode mode) {
   changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.mode = mode; });
 }
 
-bool BreaksSettingsViewModel::showsImageRow() const {
-  const auto m = mode();
-  return m == core::BreakMode::afk || m == core::BreakMode::eyeReliever;
-}
+bool BreaksSettingsViewModel::showsImageRow() const { return breaks::showsBackgroundImage(mode()); }
 
 std::optional<std::string> BreaksSettingsViewModel::customImagePath() const {
   return appState_.settings().breakSettings.customImagePath;

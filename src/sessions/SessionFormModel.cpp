@@ -1,4 +1,5 @@
 #include "sessions/SessionFormModel.h"
+#include "breaks/BreakModes.h"
 
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
@@ -164,10 +165,7 @@ void SessionFormModel::setBreakDuration(core::BreakDuration duration) {
   edit([&](SessionFormState& s) { s.breakSettings.breakDurationInSeconds = core::inSeconds(duration); });
 }
 
-bool SessionFormModel::showsBackgroundImage() const {
-  const auto mode = state_.breakSettings.mode;
-  return mode == core::BreakMode::eyeReliever || mode == core::BreakMode::afk;
-}
+bool SessionFormModel::showsBackgroundImage() const { return breaks::showsBackgroundImage(state_.breakSettings.mode); }
 
 std::vector<core::WebsiteBlockerSettings::Domain>& SessionFormModel::domainsOf(SessionFormState& state,
                                                                                DomainList list) {

@@ -72,7 +72,10 @@ OFFERS = {
         "blocking/BlockedApplicationsSettingsViewModel.h",
         "blocking/InstalledApplications.h",
     ),
-    "breaks": ("breaks/views/BreakImageSelector.h",),  # a session's break picture
+    "breaks": (
+        "breaks/BreakModes.h",  # what a break mode needs, for a session's break
+        "breaks/views/BreakImageSelector.h",  # a session's break picture
+    ),
     "allowances": ("allowances/AllowanceInput.h",),  # one rule for a website the user types
     "posture": (
         "posture/PostureDecision.h",  # what a session's posture settings turn on
