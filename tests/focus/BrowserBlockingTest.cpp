@@ -237,7 +237,6 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   EXPECT_EQ(browser.starts[0].custom, std::nullopt) << "the custom page is used only when switched on";
   EXPECT_TRUE(browser.starts[0].list.matches("https://example.com/"));
   EXPECT_FALSE(browser.starts[0].list.matches("https://news.example.com/")) << "the whitelist goes with the list";
-  EXPECT_TRUE(browser.starts[0].list.matches("https://mask.icloud.com/")) << "the relay hosts go with every list";
 
   settings.blockAtSystemLevel = true;
   settings.blockAllWebsites = true;

@@ -246,7 +246,6 @@ std::vector<std::string> BlockList::hosts() const {
 
 BlockList blockListOf(const WebsiteBlockerSettings& settings) {
   auto entries = PredefinedCategories::entriesToBlock(settings);
-  for (const auto host : kPrivateRelayHosts) entries.emplace_back(host);
   std::vector<std::string> allowed;
   for (const auto& domain : settings.domainsWhitelist) allowed.push_back(domain.value);
   return BlockList(entries, allowed);

@@ -9,9 +9,6 @@ namespace norv::core {
 
 struct WebsiteBlockerSettings;
 
-// The hosts of another system's private relay; blocked with every list.
-inline constexpr std::string_view kPrivateRelayHosts[] = {"mask.icloud.com", "mask-h2.icloud.com"};
-
 // An address as blocking compares it.
 struct Address {
   std::string scheme;    // lower case; empty when the text names none
@@ -74,7 +71,7 @@ class BlockList {
   std::vector<Address> allowedAddresses_;
 };
 
-// The settings' list: entries, chosen categories and the relay hosts, less the whitelist.
+// The settings' list: entries and chosen categories, less the whitelist.
 BlockList blockListOf(const WebsiteBlockerSettings& settings);
 
 }  // namespace norv::core

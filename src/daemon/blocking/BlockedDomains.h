@@ -16,7 +16,7 @@ const std::vector<std::string>& dnsOverHttpsServers();
 
 // The hosts the entries name (the block list's reading), sorted, without duplicates.
 std::vector<std::string> normalizeDomains(const std::vector<std::string>& domains);
-// Entries, chosen categories and relay hosts, as hosts, whitelist taken out.
+// Entries and chosen categories, as hosts, whitelist taken out.
 std::vector<std::string> collectBlockedDomains(const core::WebsiteBlockerSettings& settings);
 // The whitelist's entries, as hosts.
 std::vector<std::string> collectWhitelist(const core::WebsiteBlockerSettings& settings);

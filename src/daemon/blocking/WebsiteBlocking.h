@@ -10,8 +10,8 @@ namespace norv::daemon {
 class IWebsiteBlocking {
  public:
   virtual ~IWebsiteBlocking() = default;
-  // Blocks what these settings ask for: their entries, chosen categories and
-  // the relay hosts without the whitelist, or everything but the whitelist.
+  // Blocks what these settings ask for: their entries and chosen categories
+  // without the whitelist, or everything but the whitelist.
   // Whether the settings are on is the caller's decision. Never throws.
   virtual void start(const core::WebsiteBlockerSettings& settings) = 0;
   virtual void stop() = 0;

@@ -82,7 +82,7 @@ TEST(BlockListTest, GivesTheSystemTheHostsByNameLessTheAllowedOnes) {
   EXPECT_EQ(list.hosts(), (Strings{"news.x.com", "x.com", "xn--bcher-kva.de", "y.com"}));
 }
 
-TEST(BlockListTest, TheSettingsListHoldsEntriesCategoriesAndRelayHostsLessTheWhitelist) {
+TEST(BlockListTest, TheSettingsListHoldsEntriesAndCategoriesLessTheWhitelist) {
   WebsiteBlockerSettings settings;
   settings.domainsToBlock = domains({"example.com", "", "https://site.test/page"});
   settings.domainsWhitelist = domains({"news.example.com", ""});
@@ -94,12 +94,10 @@ TEST(BlockListTest, TheSettingsListHoldsEntriesCategoriesAndRelayHostsLessTheWhi
   EXPECT_FALSE(list.matches("https://news.example.com/")) << "the whitelist lifts its host";
   EXPECT_TRUE(list.matches("https://site.test/page"));
   EXPECT_FALSE(list.matches("https://site.test/other"));
-  EXPECT_TRUE(list.matches("https://mask.icloud.com/"));
   for (const auto& site : category.websites()) EXPECT_TRUE(list.matches("https://" + site + "/")) << site;
   const auto hosts = list.hosts();
   const std::set<std::string> set(hosts.begin(), hosts.end());
-  for (const char* host : {"example.com", "site.test", "mask.icloud.com", "mask-h2.icloud.com"})
-    EXPECT_TRUE(set.contains(host)) << host;
+  for (const char* host : {"example.com", "site.test"}) EXPECT_TRUE(set.contains(host)) << host;
 }
 
 TEST(BlockListTest, VariantsAddTheCommonPrefixesOnce) {

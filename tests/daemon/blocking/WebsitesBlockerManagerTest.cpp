@@ -158,15 +158,15 @@ TEST(DomainCollection, NormalisesEntriesToBareLowerCaseHosts) {
   EXPECT_EQ(normalizeDomains({"a.com", "WWW.a.com", "https://a.com/x", "b.com"}), (Strings{"a.com", "b.com"}));
 }
 
-TEST(DomainCollection, CollectsEntriesCategoriesAndRelayHostsWithoutTheWhitelist) {
+TEST(DomainCollection, CollectsEntriesAndCategoriesWithoutTheWhitelist) {
   WebsiteBlockerSettings empty;
-  EXPECT_EQ(collectBlockedDomains(empty), (Strings{"mask-h2.icloud.com", "mask.icloud.com"}));
+  EXPECT_EQ(collectBlockedDomains(empty), Strings{});
 
   WebsiteBlockerSettings s;
   s.domainsToBlock = {entry("News.example.com"), entry("www.blocked.org"), entry("allowed.net"), entry("")};
   s.domainsWhitelist = {entry("WWW.allowed.net"), entry("blocked.org/page")};
   s.selectedCategories = {"no such category", "streaming websites"};  // names match exactly
-  EXPECT_EQ(collectBlockedDomains(s), (Strings{"mask-h2.icloud.com", "mask.icloud.com", "news.example.com"}));
+  EXPECT_EQ(collectBlockedDomains(s), (Strings{"news.example.com"}));
 
   const auto& first = norv::core::PredefinedCategories::categories().front();
   s.selectedCategories = {first.name()};
