@@ -37,7 +37,7 @@ QCoro::Task<> runStop(IStopEverything& stopper, shell::IAlertManager& alerts, QP
 
 }  // namespace
 
-TroubleshootingViewModel::TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper,
+TroubleshootingViewModel::TroubleshootingViewModel(const std::string& accessCode, IStopEverything& stopper,
                                                    shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent), accessCode_(QString::fromStdString(accessCode)), stopper_(stopper), alerts_(alerts) {}
 

@@ -22,7 +22,7 @@ namespace norv::screens {
 class TroubleshootingViewModel : public QObject {
   Q_OBJECT
  public:
-  TroubleshootingViewModel(std::string accessCode, IStopEverything& stopper, shell::IAlertManager& alerts,
+  TroubleshootingViewModel(const std::string& accessCode, IStopEverything& stopper, shell::IAlertManager& alerts,
                            QObject* parent = nullptr);
 
   const QString& code() const { return code_; }

@@ -24,7 +24,7 @@ void Timeline::tween(milliseconds duration, QEasingCurve::Type easing, std::func
   step(0);
   auto& slot = timers_.emplace_back();
   auto* handle = &slot;
-  slot = clocks_.timers.repeating(milliseconds(16), [this, start, duration, curve, step, handle] {
+  slot = clocks_.timers.repeating(milliseconds(16), [this, start, duration, curve, step = std::move(step), handle] {
     const double elapsed = duration_cast<microseconds>(clocks_.clock.steadyNow() - start).count() / 1000.0;
     const double t = duration.count() > 0 ? std::clamp(elapsed / double(duration.count()), 0.0, 1.0) : 1.0;
     step(t >= 1 ? 1.0 : curve.valueForProgress(t));

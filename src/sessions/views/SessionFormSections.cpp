@@ -342,8 +342,8 @@ QWidget* modeChoice(SessionFormModel& model, const QString& label, QStringList t
   auto* text = descriptionLabel({});
   stack->addWidget(new ui::FormRow(label, choice));
   stack->addWidget(text);
-  QObject::connect(choice, &ui::SegmentedChoice::currentChanged, &model, pick);
-  follow(model, box, [&model, choice, text, current, describe] {
+  QObject::connect(choice, &ui::SegmentedChoice::currentChanged, &model, std::move(pick));
+  follow(model, box, [&model, choice, text, current = std::move(current), describe = std::move(describe)] {
     choice->setCurrentIndex(current(model.state()));
     const QString sentence = describe(model.state());
     if (text->text() != sentence) text->setText(sentence);

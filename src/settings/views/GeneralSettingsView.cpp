@@ -30,7 +30,7 @@ QWidget* settingRow(const QString& label, QWidget* control, const QString& descr
 
 }  // namespace
 
-GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, QString version,
+GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const QString& version,
                                          std::function<void()> openSupportPage,
                                          std::function<void(std::function<void()>)> confirmReset, QWidget* parent)
     : QWidget(parent), model_(model) {

@@ -18,7 +18,7 @@ class GeneralSettingsView : public QWidget {
   Q_OBJECT
  public:
   // `confirmReset` asks the user and runs its argument on "Reset".
-  GeneralSettingsView(GeneralSettingsViewModel& model, QString version, std::function<void()> openSupportPage,
+  GeneralSettingsView(GeneralSettingsViewModel& model, const QString& version, std::function<void()> openSupportPage,
                       std::function<void(std::function<void()>)> confirmReset, QWidget* parent = nullptr);
 
   // "Allow" while the service is off; the status "Running" while it runs.
