@@ -57,7 +57,7 @@ TEST(CenteredContent, CentresAlongTheChosenAxes) {
     auto* centred = new CenteredContent(c.axis, content);
     layout->addWidget(centred, 0, Qt::AlignLeft | Qt::AlignTop);
     if (c.axis == Axis::both) {
-      layout->takeAt(0);
+      delete layout->takeAt(0);
       layout->addWidget(centred);
     }
     frame.resize(200, 100);

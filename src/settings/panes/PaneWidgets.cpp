@@ -103,10 +103,14 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   p.drawPath(check);
 }
 
-QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight) {
+QFont textFont(int pixelSize, QFont::Weight weight) {
   QFont font = ui::systemFont(ui::FontSize::regular, weight);
   font.setPixelSize(pixelSize);
-  return ui::plainTextLabel(text, font);
+  return font;
+}
+
+QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight) {
+  return ui::plainTextLabel(text, textFont(pixelSize, weight));
 }
 
 namespace {

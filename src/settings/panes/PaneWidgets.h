@@ -101,6 +101,8 @@ class SwitchRow : public QWidget {
 // Grey 12 px text that wraps to its full height.
 QLabel* descriptionLabel(const QString& text);
 // Plain text in `size` px, coloured from the palette role or a named colour.
+// The font of textLabel(), for a label made elsewhere.
+QFont textFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight = QFont::Normal);
 void setTextColor(QLabel* label, ColorSource color);
 

@@ -24,7 +24,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* intro = descriptionLabel(
       QStringLiteral("Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
                      "write to support by email."));
-  intro->setFont(textLabel(QString(), 13)->font());
+  intro->setFont(textFont(13));
   column->addWidget(intro);
 
   editor_ = new QPlainTextEdit;

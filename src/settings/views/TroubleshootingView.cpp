@@ -23,7 +23,7 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   auto* explanation = descriptionLabel(
       QStringLiteral("If a session did not end as it should and websites or applications stay blocked, a code from "
                      "our support team stops everything."));
-  explanation->setFont(textLabel(QString(), 13)->font());
+  explanation->setFont(textFont(13));
   column->addWidget(explanation);
 
   // The kit's field, as tall as the button beside it.
