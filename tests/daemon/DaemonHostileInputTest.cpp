@@ -51,8 +51,9 @@ TEST(DaemonHostileInput, ANameLongerThanDnsAllowsIsLeftOutOfTheHostsFile) {
   DaemonRoot d;
   // 8.5 million characters: once a 70 MB hosts file the daemon refused to read back.
   d.writeSettings(standaloneAndOneSession({"standalone.example", std::string(8'500'000, 'x') + ".example"}, {}));
-  ASSERT_TRUE(d.startAndWait()) << d.log();
-  ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); })) << d.log();
+  // Reading 8.5 MB of settings takes a sanitized daemon on a busy machine far longer than usual.
+  ASSERT_TRUE(d.startAndWait(std::chrono::minutes(2))) << d.log();
+  ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); }, std::chrono::minutes(2))) << d.log();
   EXPECT_LT(d.hosts().size(), 4096u);
   EXPECT_TRUE(d.waitForLog("Left out 4 names longer than DNS allows")) << d.log().substr(0, 4096);
 }

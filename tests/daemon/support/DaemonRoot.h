@@ -233,12 +233,12 @@ class DaemonRoot {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   std::string clearLog() const { return readFile(root_ / "clear.log"); }
-  bool waitForLog(const std::string& line, int count = 1) {
-    return eventually([&] { return countOf(log(), line) >= count; });
+  bool waitForLog(const std::string& line, int count = 1, std::chrono::milliseconds limit = kDeadline) {
+    return eventually([&] { return countOf(log(), line) >= count; }, limit);
   }
-  bool startAndWait() {
+  bool startAndWait(std::chrono::milliseconds limit = kDeadline) {
     start();
-    return waitForLog("Norv daemon has started.");
+    return waitForLog("Norv daemon has started.", 1, limit);
   }
   // Ends the daemon with `signo` and starts it again, as systemd does after a
   // crash or an upgrade; true once the new one says it has started.
