@@ -2,7 +2,7 @@
 
 // A one-second ticker. While running it sends `ticked(seconds)` once a second
 // with the whole seconds since it was (re)started; the break schedule
-// (breaks/schedule/BreakScheduler.h) owns the app's one. GUI thread only.
+// (breaks/BreakScheduler.h) owns the app's one. GUI thread only.
 //
 //   start()      replaces any running timer and counts from 0 (the 0 arrives
 //                from the event loop just after start() returns)
