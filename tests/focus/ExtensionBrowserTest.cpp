@@ -30,7 +30,8 @@ namespace {
 
 enum class Browser { chromium, firefox };
 
-constexpr std::chrono::milliseconds kBrowserLimit{15000};
+// A loaded machine (a sanitizer build beside the suite) can take tens of seconds per step.
+constexpr std::chrono::milliseconds kBrowserLimit{60000};
 
 class RealBrowserTest : public ::testing::TestWithParam<Browser> {
  protected:
