@@ -18,9 +18,9 @@ void BrowserWebsiteAllowanceTracker::stop() { passes_.stop(); }
 
 void BrowserWebsiteAllowanceTracker::handleTabs(const std::vector<platform::BrowserTab>& tabs) {
   for (const auto& tab : tabs) {
-    if (tab.url.empty() || !delegate_) continue;
-    delegate_->didReceiveURL(tab.url);
-    if (!passes_.isRunning()) return;  // the delegate stopped tracking
+    if (tab.url.empty()) continue;
+    emit urlShown(tab.url);
+    if (!passes_.isRunning()) return;  // a listener stopped tracking
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "allowances/IWebsiteAllowanceTrackerDelegate.h"
 #include "blocking/FrontTabPasses.h"
 #include "core/time/Clock.h"
+
+#include <QObject>
 
 #include <chrono>
 #include <cstdint>
@@ -19,17 +20,17 @@ namespace norv::focus {
 
 // Asks the browsers for their front tabs, one pass, then the next pass one second
 // after that one has finished, and reports every non-empty address it reads.
-class BrowserWebsiteAllowanceTracker {
+class BrowserWebsiteAllowanceTracker : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr std::chrono::milliseconds kPassInterval = FrontTabPasses::kPassInterval;
 
   BrowserWebsiteAllowanceTracker(platform::IBrowserControl& browsers, core::ITimerFactory& timers);
-  ~BrowserWebsiteAllowanceTracker();
+  ~BrowserWebsiteAllowanceTracker() override;
   BrowserWebsiteAllowanceTracker(const BrowserWebsiteAllowanceTracker&) = delete;
   BrowserWebsiteAllowanceTracker& operator=(const BrowserWebsiteAllowanceTracker&) = delete;
 
-  // Non-owning; the delegate clears itself before it goes.
-  void setDelegate(IWebsiteAllowanceTrackerDelegate* delegate) { delegate_ = delegate; }
   // Replaces a running loop; the first pass starts now.
   void start();
   void stop();
@@ -37,10 +38,13 @@ class BrowserWebsiteAllowanceTracker {
   bool isTracking() const { return passes_.isRunning(); }
   std::uint64_t finishedPasses() const { return passes_.finishedPasses(); }
 
+ signals:
+  // One second of the address on a browser's front tab.
+  void urlShown(const std::string& url);
+
  private:
   void handleTabs(const std::vector<platform::BrowserTab>& tabs);
 
-  IWebsiteAllowanceTrackerDelegate* delegate_ = nullptr;
   FrontTabPasses passes_;
 };
 

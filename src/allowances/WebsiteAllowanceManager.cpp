@@ -35,11 +35,10 @@ WebsiteAllowanceManager::WebsiteAllowanceManager(core::AppState& appState, Allow
       clock_(clock),
       timers_(timers),
       log_(log) {
-  tracker_.setDelegate(this);
+  connect(&tracker_, &BrowserWebsiteAllowanceTracker::urlShown, this, &WebsiteAllowanceManager::didReceiveURL);
 }
 
 WebsiteAllowanceManager::~WebsiteAllowanceManager() {
-  tracker_.setDelegate(nullptr);
   monitoringTimer_.cancel();
   if (unsaved_) saveUsage();
 }

@@ -8,6 +8,8 @@
 #include "core/logging/Logging.h"
 #include "core/time/Clock.h"
 
+#include <QObject>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -27,7 +29,9 @@ class AllowanceWebsiteBlocker;
 // Usage starts again from zero every local calendar day; single-site usage is kept
 // in the shared defaults under "websites_allowances", so a restart within the day
 // goes on from where it was. Main thread only.
-class WebsiteAllowanceManager final : public IWebsiteAllowanceManager, public IWebsiteAllowanceTrackerDelegate {
+class WebsiteAllowanceManager final : public QObject, public IWebsiteAllowanceManager {
+  Q_OBJECT
+
  public:
   // The daily reset runs this often; unsaved usage is written with it.
   static constexpr std::chrono::seconds kResetInterval{60};
@@ -44,7 +48,6 @@ class WebsiteAllowanceManager final : public IWebsiteAllowanceManager, public IW
   void start() override;
   // Ends tracking and blocking and writes the usage; the records stay in memory.
   void stop() override;
-  void didReceiveURL(const std::string& url) override;
 
   bool isRunning() const { return monitoringTimer_.isActive(); }
   const std::vector<core::WebsiteAllowance>& websitesAllowances() const { return websitesAllowances_; }
@@ -56,6 +59,8 @@ class WebsiteAllowanceManager final : public IWebsiteAllowanceManager, public IW
   static std::vector<core::WebsiteAllowance> decodeUsage(const std::string& text);
 
  private:
+  // One second of `url` on a front tab (the tracker's urlShown).
+  void didReceiveURL(const std::string& url);
   void loadUsage();
   void saveUsage();
   void resetDailyUsage();
