@@ -197,7 +197,7 @@ QCoro::Task<> DeepWorkSessionsManager::stopAndClose() {
 }
 
 void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
-  if (delegate_) delegate_->deepWorkSessionDidEnd();
+  emit sessionEndedByItself();
   if (session.shutdownComputerWhenFinished) {
     qCInfo(lcNorvApp) << "Shutting down the computer as requested by session settings...";
     QPointer<DeepWorkSessionsManager> self(this);

@@ -68,9 +68,6 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   QCoro::Task<> stop() override;
   QCoro::Task<> resume(core::DeepWorkSession session, core::Date expiresAt) override;
 
-  DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(DeepWorkSessionsManagerDelegate* delegate) override { delegate_ = delegate; }
-
   const std::optional<core::DeepWorkSession>& session() const override { return session_; }
   std::optional<core::Date> sessionEnd() const override { return end_; }
   // Whether the session's end is still ahead (not yet reached, nor in its closing break).
@@ -88,7 +85,6 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   void close(const core::DeepWorkSession& session);
 
   Services services_;
-  DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
   core::Timer sessionTimer_;
   // Seconds still to wait once the pending wait is over.
   std::int64_t chainedSeconds_ = 0;

@@ -36,12 +36,12 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
       sessionsManager_(sessionsManager),
       windowManager_(windowManager),
       alerts_(alerts),
-      sessionRunning_(placeholderRunningSession()),
-      managerAlive_(&sessionsManager) {
-  sessionsManager_.setDelegate(this);
+      sessionRunning_(placeholderRunningSession()) {
   // A session started or ended anywhere (the status menu, the weekly schedule, a relaunch, its own end).
   connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] { followManager(); });
   connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStopped, this, [this] { followManager(); });
+  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionEndedByItself, this,
+          [this] { setSessionRunning(placeholderRunningSession()); });
 }
 
 void DeepWorkSessionsSettingsViewModel::followManager() {
@@ -54,11 +54,6 @@ void DeepWorkSessionsSettingsViewModel::followManager() {
   if (sessionRunning_->id == running->id()) return;
   setSessionRunning(std::make_shared<const core::RunningSession>(
       core::RunningSession{running->id(), sessionsManager_.sessionEnd(), running->durationInSeconds}));
-}
-
-DeepWorkSessionsSettingsViewModel::~DeepWorkSessionsSettingsViewModel() {
-  // A pane still open when the app goes may outlive the sessions manager.
-  if (managerAlive_ && sessionsManager_.delegate() == this) sessionsManager_.setDelegate(nullptr);
 }
 
 void DeepWorkSessionsSettingsViewModel::setSessions(std::vector<core::DeepWorkSession> sessions) {
@@ -179,7 +174,5 @@ void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSessio
                       QStringLiteral("Norv couldn't delete this session because an error occurred."));
   }
 }
-
-void DeepWorkSessionsSettingsViewModel::deepWorkSessionDidEnd() { setSessionRunning(placeholderRunningSession()); }
 
 }  // namespace norv::screens

@@ -7,7 +7,6 @@
 #endif
 
 #include <QObject>
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -25,7 +24,7 @@ namespace norv::screens {
 
 // The sessions pane's list and running-session snapshot, and its four actions.
 // Every failure ends in an alert; nothing is returned as an error. Main thread.
-class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWorkSessionsManagerDelegate {
+class DeepWorkSessionsSettingsViewModel : public QObject {
   Q_OBJECT
 
  public:
@@ -33,7 +32,6 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
                                     focus::IDeepWorkSessionsManager& sessionsManager,
                                     shell::WindowManager& windowManager, shell::IAlertManager& alerts,
                                     QObject* parent = nullptr);
-  ~DeepWorkSessionsSettingsViewModel() override;
 
   const std::vector<core::DeepWorkSession>& sessions() const { return sessions_; }
   // A placeholder with a fresh id, no expiry and 0 seconds while none is known to run.
@@ -50,8 +48,6 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   bool saveSessionAndCloseWindow(const core::DeepWorkSession& session);
   bool saveSession(const core::DeepWorkSession& session);
   void deleteSession(const core::DeepWorkSession& session);
-
-  void deepWorkSessionDidEnd() override;
 
  signals:
   void sessionsChanged();
@@ -73,7 +69,6 @@ class DeepWorkSessionsSettingsViewModel : public QObject, public focus::DeepWork
   shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;
   std::shared_ptr<const core::RunningSession> sessionRunning_;
-  QPointer<focus::IDeepWorkSessionsManager> managerAlive_;
 };
 
 std::shared_ptr<const core::RunningSession> placeholderRunningSession();

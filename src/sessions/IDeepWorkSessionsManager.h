@@ -26,14 +26,6 @@
 
 namespace norv::focus {
 
-// Told when a session came to its end by itself (after its closing break, before
-// the shutdown or the offer to run it again); never after a caller's stop().
-class DeepWorkSessionsManagerDelegate {
- public:
-  virtual ~DeepWorkSessionsManagerDelegate() = default;
-  virtual void deepWorkSessionDidEnd() = 0;
-};
-
 class IDeepWorkSessionsManager : public QObject {
   Q_OBJECT
  public:
@@ -66,15 +58,14 @@ class IDeepWorkSessionsManager : public QObject {
   // expiry already past only removes the keys.
   virtual QCoro::Task<> resume(core::DeepWorkSession session, core::Date expiresAt) = 0;
 
-  // Not owned; one delegate, replaced by the next. A delegate that goes away first sets null.
-  virtual DeepWorkSessionsManagerDelegate* delegate() const = 0;
-  virtual void setDelegate(DeepWorkSessionsManagerDelegate* delegate) = 0;
-
  signals:
   // A session started or was taken up after a relaunch, its measures applied.
   void sessionStarted();
   // A stop lifted the session's measures (not when a newer start overtook it).
   void sessionStopped();
+  // A session came to its end by itself (after its closing break, before the shutdown or the
+  // offer to run it again); never after a caller's stop().
+  void sessionEndedByItself();
 };
 
 }  // namespace norv::focus

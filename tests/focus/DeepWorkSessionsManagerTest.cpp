@@ -38,12 +38,6 @@ DeepWorkSession plainSession(std::int64_t seconds = 1500) {
   return session;
 }
 
-struct Delegate final : norv::focus::DeepWorkSessionsManagerDelegate {
-  explicit Delegate(norv::test::Journal& journal) : journal(journal) {}
-  void deepWorkSessionDidEnd() override { journal.push_back("delegate didEnd"); }
-  norv::test::Journal& journal;
-};
-
 class SessionsManagerTest : public ::testing::Test {
  protected:
   SessionsManagerTest() {
@@ -51,7 +45,8 @@ class SessionsManagerTest : public ::testing::Test {
                      [this] { journal.push_back("notice start"); });
     QObject::connect(&manager, &DeepWorkSessionsManager::sessionStopped, &context,
                      [this] { journal.push_back("notice stop"); });
-    manager.setDelegate(&delegate);
+    QObject::connect(&manager, &DeepWorkSessionsManager::sessionEndedByItself, &context,
+                     [this] { journal.push_back("notice ended by itself"); });
   }
 
   bool contains(const std::string& line) const {
@@ -94,7 +89,6 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::JournalDefaults defaults{journal};
   norv::test::FakeAlertManager alerts;
   QObject context;
-  Delegate delegate{journal};
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   DeepWorkSessionsManager manager{
       DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
@@ -126,7 +120,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_EQ(island.panel(), nullptr);
   EXPECT_FALSE(manager.session());
-  EXPECT_FALSE(contains("delegate didEnd"));  // a caller's stop is not an end by itself
+  EXPECT_FALSE(contains("notice ended by itself"));  // a caller's stop is not an end by itself
 }
 
 TEST_F(SessionsManagerTest, ASessionRunsForItsWindowWhenScheduledElseForItsDuration) {
@@ -144,7 +138,7 @@ TEST_F(SessionsManagerTest, ASessionRunsForItsWindowWhenScheduledElseForItsDurat
     EXPECT_TRUE(manager.isSessionActive());
     advance(1s);
     EXPECT_FALSE(manager.isSessionActive());
-    EXPECT_TRUE(contains("delegate didEnd"));
+    EXPECT_TRUE(contains("notice ended by itself"));
     journal.clear();
   }
 }
@@ -412,7 +406,7 @@ TEST_F(SessionsManagerTest, AClosingBreakKeepsTheKeysUntilItEnds) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_TRUE(contains("notice stop"));
-  EXPECT_EQ(journal.back(), "delegate didEnd");
+  EXPECT_EQ(journal.back(), "notice ended by itself");
 }
 
 TEST_F(SessionsManagerTest, ABreakThatCannotStartStillEndsTheSessionWhenItsEndIsTold) {
@@ -427,7 +421,7 @@ TEST_F(SessionsManagerTest, ABreakThatCannotStartStillEndsTheSessionWhenItsEndIs
   EXPECT_FALSE(manager.isSessionActive());
 }
 
-TEST_F(SessionsManagerTest, AnEndBySelfTellsTheDelegateThenShutsDownOrOffersTheNextSession) {
+TEST_F(SessionsManagerTest, AnEndBySelfIsToldThenShutsDownOrOffersTheNextSession) {
   auto session = plainSession(60);
   session.shutdownComputerWhenFinished = true;
   session.isRepeating = true;
@@ -435,7 +429,7 @@ TEST_F(SessionsManagerTest, AnEndBySelfTellsTheDelegateThenShutsDownOrOffersTheN
   journal.clear();
   advance(60s);
   ASSERT_GE(journal.size(), 2u);
-  EXPECT_EQ(journal[journal.size() - 2], "delegate didEnd");
+  EXPECT_EQ(journal[journal.size() - 2], "notice ended by itself");
   EXPECT_EQ(journal.back(), "send shutdownSystem");
   EXPECT_TRUE(alerts.shown().empty());
 

@@ -145,7 +145,7 @@ TEST_F(SessionsModel, RunningSnapshotFollowsOnlyAStoredParseableListedSession) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    model.deepWorkSessionDidEnd();
+    emit manager.sessionEndedByItself();
     const auto before = model.sessionRunning();
     manager.storedId = c.id ? std::optional(c.id->toString()) : std::nullopt;
     manager.storedExpiry = c.expiry;

@@ -83,23 +83,20 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
     journal_.push_back("session resume " + session.name);
     co_return;
   }
-  focus::DeepWorkSessionsManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(focus::DeepWorkSessionsManagerDelegate* delegate) override { delegate_ = delegate; }
   // Lets a held start go on, and waits until it has.
   void release() { held_.release(); }
-  // The session ends by itself: the keys go, and the delegate is told.
+  // The session ends by itself: the keys go, and sessionEndedByItself is told.
   void end() {
     storedId.reset();
     storedExpiry.reset();
     running.reset();
     runningEnd.reset();
     emit sessionStopped();
-    if (delegate_) delegate_->deepWorkSessionDidEnd();
+    emit sessionEndedByItself();
   }
 
  private:
   Journal& journal_;
-  focus::DeepWorkSessionsManagerDelegate* delegate_ = nullptr;
   HeldStep held_;
 };
 
