@@ -108,12 +108,10 @@ const std::vector<ReminderFrequency>& reminderFrequencies() {
   return frequencies;
 }
 
-SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session, OnSave onSave,
-                                   IApplicationPicker& picker, shell::IAlertManager& alerts,
-                                   ui::appicon::SearchPaths searchPaths, QObject* parent)
+SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session, IApplicationPicker& picker,
+                                   shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent)
     : QObject(parent),
       session_(std::move(session)),
-      onSave_(std::move(onSave)),
       picker_(picker),
       alerts_(alerts),
       searchPaths_(std::move(searchPaths)),
@@ -133,7 +131,7 @@ void SessionFormModel::submitSessionForm() {
     return;
   }
   const auto session = sessionOf(state_, session_ ? std::optional(session_->id()) : std::nullopt);
-  if (onSave_) onSave_(session);
+  emit submitted(session);
 }
 
 void SessionFormModel::toggleDay(int number) {

@@ -85,9 +85,7 @@ class SessionFormModel : public QObject {
   Q_OBJECT
 
  public:
-  using OnSave = std::function<void(const core::DeepWorkSession&)>;
-
-  SessionFormModel(std::optional<core::DeepWorkSession> session, OnSave onSave, IApplicationPicker& picker,
+  SessionFormModel(std::optional<core::DeepWorkSession> session, IApplicationPicker& picker,
                    shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
 
   const SessionFormState& state() const { return state_; }
@@ -95,7 +93,7 @@ class SessionFormModel : public QObject {
   // now passes its check goes.
   void edit(const std::function<void(SessionFormState&)>& edit);
 
-  // "Save session": the error of a failed check (and `saveRefused`), else `onSave`.
+  // "Save session": the error of a failed check (and `saveRefused`), else `submitted`.
   void submitSessionForm();
 
   void toggleDay(int number);
@@ -124,12 +122,13 @@ class SessionFormModel : public QObject {
   void changed();
   // A save was refused: the form brings the field at fault into view.
   void saveRefused();
+  // The checks passed: the finished record, to be stored by whoever listens.
+  void submitted(const core::DeepWorkSession& session);
 
  private:
   std::vector<core::WebsiteBlockerSettings::Domain>& domainsOf(SessionFormState& state, DomainList list);
 
   std::optional<core::DeepWorkSession> session_;
-  OnSave onSave_;
   IApplicationPicker& picker_;
   shell::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;

@@ -25,9 +25,11 @@ struct Form : ::testing::Test {
   fs::path data = test::makeTempDir("data");
   std::vector<core::DeepWorkSession> saved;
   std::unique_ptr<SessionFormModel> form(std::optional<core::DeepWorkSession> session) {
-    return std::make_unique<SessionFormModel>(
-        std::move(session), [this](const core::DeepWorkSession& s) { saved.push_back(s); }, picker, alerts,
-        ui::appicon::SearchPaths{{data}, {}});
+    auto model =
+        std::make_unique<SessionFormModel>(std::move(session), picker, alerts, ui::appicon::SearchPaths{{data}, {}});
+    QObject::connect(model.get(), &SessionFormModel::submitted,
+                     [this](const core::DeepWorkSession& s) { saved.push_back(s); });
+    return model;
   }
 };
 

@@ -19,12 +19,11 @@
 
 namespace norv::screens {
 
-SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session,
-                                 std::function<void(const core::DeepWorkSession&)> onSave,
-                                 const SessionFormServices& services, QWidget* parent)
+SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, const SessionFormServices& services,
+                                 QWidget* parent)
     : QWidget(parent) {
-  model_ = new SessionFormModel(std::move(session), std::move(onSave), services.applications, services.alerts,
-                                services.searchPaths, this);
+  model_ = new SessionFormModel(std::move(session), services.applications, services.alerts, services.searchPaths, this);
+  connect(model_, &SessionFormModel::submitted, this, &SessionFormView::saveRequested);
   auto* layers = new QVBoxLayout(this);
   layers->setContentsMargins(0, 0, 0, 0);
   layers->setSpacing(0);
@@ -124,12 +123,11 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  form_ = new SessionFormView(
-      std::move(session),
-      [this, save = std::move(save)](const core::DeepWorkSession& finished) {
-        if (save(finished)) accept();
-      },
-      services);
+  form_ = new SessionFormView(std::move(session), services);
+  connect(form_, &SessionFormView::saveRequested, this,
+          [this, save = std::move(save)](const core::DeepWorkSession& finished) {
+            if (save(finished)) accept();
+          });
   connect(form_, &SessionFormView::cancelRequested, this, &QDialog::reject);
   layout->addWidget(form_);
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

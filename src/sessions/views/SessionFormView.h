@@ -41,14 +41,13 @@ struct SessionFormServices {
 // The six sections over the form's state, scrolling, above a fixed footer that
 // stays in view at every scroll: "Cancel" and "Save". A refused save says why
 // under the field at fault, marks it, scrolls it into view and focuses it. It
-// never stores or closes anything: `onSave` gets the finished
+// never stores or closes anything: `saveRequested` carries the finished
 // record, `cancelRequested` says the user gave up.
 class SessionFormView : public QWidget {
   Q_OBJECT
 
  public:
-  SessionFormView(std::optional<core::DeepWorkSession> session,
-                  std::function<void(const core::DeepWorkSession&)> onSave, const SessionFormServices& services,
+  SessionFormView(std::optional<core::DeepWorkSession> session, const SessionFormServices& services,
                   QWidget* parent = nullptr);
   ~SessionFormView() override;
 
@@ -63,6 +62,7 @@ class SessionFormView : public QWidget {
 
  signals:
   void cancelRequested();
+  void saveRequested(const core::DeepWorkSession& session);
 
  private:
   void revealError();
