@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 namespace norv::breaks {
 
 // Whether camera posture monitoring can run, for the screens that show its switch: once a
 // start has failed (no usable models, no camera), why; cleared when monitoring starts.
-class IPostureAvailability {
+class IPostureAvailability : public QObject {
+  Q_OBJECT
  public:
-  virtual ~IPostureAvailability() = default;
+  using QObject::QObject;
+  ~IPostureAvailability() override = default;
 
   // Empty while nothing is known to stand in the way.
   virtual QString postureUnavailableReason() const = 0;
-  // `changed` runs on the GUI thread at every change, while `context` lives.
-  virtual QMetaObject::Connection onPostureAvailabilityChanged(QObject* context,
-                                                               std::function<void()> changed) const = 0;
+
+ signals:
+  // Told on the GUI thread at every change.
+  void postureAvailabilityChanged();
 };
 
 }  // namespace norv::breaks

@@ -17,7 +17,9 @@ PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::App
       availability_(availability),
       recalibrate_(std::move(recalibrate)) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
-  if (availability_) availability_->onPostureAvailabilityChanged(this, [this] { emit settingsChanged(); });
+  if (availability_)
+    connect(availability_, &breaks::IPostureAvailability::postureAvailabilityChanged, this,
+            &PostureMonitoringSettingsViewModel::settingsChanged);
 }
 
 bool PostureMonitoringSettingsViewModel::isEnabled() const {

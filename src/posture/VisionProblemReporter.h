@@ -15,7 +15,7 @@ namespace norv::breaks {
 // often the feature is started again. Built once and shared. Models load on workers:
 // a report from any thread is told on the thread that built the reporter. It also keeps why
 // posture monitoring cannot run, for the posture pane.
-class VisionProblemReporter final : public QObject, public IPostureAvailability {
+class VisionProblemReporter final : public IPostureAvailability {
   Q_OBJECT
  public:
   explicit VisionProblemReporter(shell::IAlertManager& alerts) : alerts_(alerts) {}
@@ -28,12 +28,6 @@ class VisionProblemReporter final : public QObject, public IPostureAvailability 
   void postureUnavailable(const QString& reason);
   void postureAvailable();
   QString postureUnavailableReason() const override { return postureReason_; }
-  QMetaObject::Connection onPostureAvailabilityChanged(QObject* context, std::function<void()> changed) const override {
-    return connect(this, &VisionProblemReporter::postureAvailabilityChanged, context, std::move(changed));
-  }
-
- signals:
-  void postureAvailabilityChanged();
 
  private:
   void tell(const std::string& key, const QString& title, const QString& message, const std::string& details);

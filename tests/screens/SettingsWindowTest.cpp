@@ -286,7 +286,6 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
 // A camera that could not start, as the vision pipeline reports it.
 struct NoCamera : breaks::IPostureAvailability {
   QString postureUnavailableReason() const override { return QStringLiteral("No camera was found."); }
-  QMetaObject::Connection onPostureAvailabilityChanged(QObject*, std::function<void()>) const override { return {}; }
 };
 
 TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraIsMissing) {
@@ -379,8 +378,7 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
   services.makeSessionsPane = [&](BreakImageThumbnails& thumbnails) -> QWidget* {
     auto session = core::DeepWorkSession::makeDefault();
     session.breakSettings = {true, core::BreakMode::eyeReliever, 600, 7200, 50, picture};
-    form = new SessionFormView(session, [](const core::DeepWorkSession&) {},
-                               {fakes.picker, fakes.picker, thumbnails, fakes.alerts, {}});
+    form = new SessionFormView(session, {fakes.picker, fakes.picker, thumbnails, fakes.alerts, {}});
     return form;
   };
   fakes.state.editSettings([&](core::Settings& s) {
