@@ -87,7 +87,8 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
 void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {
   overlayModel_ = std::make_unique<BreakOverlayViewModel>(
       settings, BreakOverlayViewModel::Services{services_.camera, lockState_, services_.clock, services_.timers},
-      std::move(chain), [this] { scheduleEnd(); });
+      std::move(chain));
+  connect(overlayModel_.get(), &BreakOverlayViewModel::breakCompleted, this, &BreakManager::scheduleEnd);
   for (QScreen* screen : QGuiApplication::screens()) openOverlay(screen);
   auto* app = qGuiApp;
   screenConnections_ << connect(app, &QGuiApplication::screenAdded, this, &BreakManager::openOverlay)

@@ -21,7 +21,7 @@
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
 #include "vision/IExerciseChain.h"
-#include "vision/camera/ICameraClient.h"
+#include "vision/camera/CameraClient.h"
 
 class QScreen;
 
@@ -43,7 +43,7 @@ class BreakManager final : public IBreakManager {
   struct Services {
     shell::WindowManager& windowManager;
     ui::CountdownPanel& countdownPanel;
-    ICameraClient& camera;
+    CameraClient& camera;
     shell::ISystemStateManager& systemState;
     shell::UserNotifications& notifications;
     const core::IClock& clock;

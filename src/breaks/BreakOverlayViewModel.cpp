@@ -41,8 +41,7 @@ class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDe
 };
 
 BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Services services,
-                                             std::unique_ptr<IExerciseChain> chain,
-                                             std::function<void()> onBreakComplete, QObject* parent)
+                                             std::unique_ptr<IExerciseChain> chain, QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
       camera_(services.camera),
@@ -50,8 +49,7 @@ BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Servi
       clock_(services.clock),
       timers_(services.timers),
       chain_(std::move(chain)),
-      breakTimer_(services.timers),
-      onBreakComplete_(std::move(onBreakComplete)) {
+      breakTimer_(services.timers) {
   if (usesCamera()) {
     listener_ = std::make_shared<ChainListener>(this);
     chain_->setUpstreamFramePublisher(&camera_.framePublisher());
@@ -101,7 +99,7 @@ void BreakOverlayViewModel::completeBreak() {
     chain_->stop();
     camera_.stop();
   }
-  if (onBreakComplete_) onBreakComplete_();
+  emit breakCompleted();
 }
 
 void BreakOverlayViewModel::handleRepetition(WorkoutExercise) {

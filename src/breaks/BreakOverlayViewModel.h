@@ -8,7 +8,7 @@
 //   exercise  N repetitions of the workout the chain recognises complete the break early.
 // The camera stops while the screen is locked or the machine asleep and starts
 // again afterwards. When the camera or the chain fails, a face pause is lifted and
-// the break ends by time. The completion closure runs once. GUI thread only; the
+// the break ends by time. breakCompleted is told once. GUI thread only; the
 // chain's listeners move to it by themselves.
 
 #include <QObject>
@@ -21,7 +21,7 @@
 #include "core/time/Clock.h"
 #include "shell/BreakTimer.h"
 #include "vision/IExerciseChain.h"
-#include "vision/camera/ICameraClient.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::breaks {
 
@@ -33,7 +33,7 @@ class BreakOverlayViewModel final : public QObject {
   static constexpr std::chrono::seconds kResumeAfterSystemEvent{1};
 
   struct Services {
-    ICameraClient& camera;
+    CameraClient& camera;
     ScreenLockState& lockState;
     const core::IClock& clock;
     core::ITimerFactory& timers;
@@ -42,7 +42,7 @@ class BreakOverlayViewModel final : public QObject {
   // `chain` may be null (no usable model): the camera modes then end by time only
   // and never touch the camera.
   BreakOverlayViewModel(core::BreakSettings settings, Services services, std::unique_ptr<IExerciseChain> chain,
-                        std::function<void()> onBreakComplete, QObject* parent = nullptr);
+                        QObject* parent = nullptr);
   ~BreakOverlayViewModel() override;
 
   void startBreak();
@@ -76,6 +76,8 @@ class BreakOverlayViewModel final : public QObject {
  signals:
   // Any of the values the views read changed (at least once a second while counting).
   void changed();
+  // The break's time has elapsed or its repetitions are done; told once.
+  void breakCompleted();
 
  private:
   class ChainListener;
@@ -86,14 +88,13 @@ class BreakOverlayViewModel final : public QObject {
   void setPausedByFace(bool paused);
 
   core::BreakSettings settings_;
-  ICameraClient& camera_;
+  CameraClient& camera_;
   ScreenLockState& lockState_;
   const core::IClock& clock_;
   core::ITimerFactory& timers_;
   std::unique_ptr<IExerciseChain> chain_;
   std::shared_ptr<ChainListener> listener_;
   shell::BreakTimer breakTimer_;
-  std::function<void()> onBreakComplete_;
   qint64 numberOfRepetitionDone_ = 0;
   qint64 currentBreakDurationInSeconds_ = 0;
   bool isUserOnCamera_ = false;

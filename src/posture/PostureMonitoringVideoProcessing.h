@@ -15,7 +15,7 @@
 #include "shell/ISettingsWindowPresenter.h"
 #include "vision/IPostureChain.h"
 #include "vision/ModelFolders.h"
-#include "vision/camera/ICameraClient.h"
+#include "vision/camera/CameraClient.h"
 
 namespace norv::breaks {
 
@@ -30,7 +30,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
       std::function<std::unique_ptr<IPostureChain>(const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
 
   struct Dependencies {
-    ICameraClient& camera;
+    CameraClient& camera;
     core::ITimerFactory& timers;
     shell::IAlertManager& alerts;
     VisionProblemReporter& problems;

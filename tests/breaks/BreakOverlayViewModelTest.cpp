@@ -35,8 +35,8 @@ class OverlayModel : public ::testing::Test {
       record = fake->record;
     }
     model = std::make_unique<BreakOverlayViewModel>(
-        settings, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(fake),
-        [this] { ++completions; });
+        settings, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(fake));
+    QObject::connect(model.get(), &BreakOverlayViewModel::breakCompleted, [this] { ++completions; });
   }
   // As the break manager does: the camera first, then the break.
   void start() {

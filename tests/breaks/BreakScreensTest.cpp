@@ -128,7 +128,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
     auto chain = std::make_unique<test::FakeExerciseChain>();
     fakeChain = chain.get();
     auto m = std::make_unique<BreakOverlayViewModel>(
-        s, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(chain), [] {});
+        s, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(chain));
     return m;
   }
   QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {},

@@ -66,7 +66,7 @@ struct PostureMonitoringTest : ::testing::Test {
   test::FakeSettingsWindowPresenter settingsWindow{shown};
 
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
-                                                               ICameraClient* camera = nullptr,
+                                                               CameraClient* camera = nullptr,
                                                                PostureCalibrationStore* calibration = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,

@@ -45,7 +45,7 @@ namespace norv::breaks {
 class IBreakManager;
 class IBreakReminderPresenter;
 class IBreakScheduler;
-class ICameraClient;
+class CameraClient;
 class IExerciseChain;
 class IPostureAvailability;
 class IPostureChain;
@@ -120,7 +120,7 @@ Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment,
 // The one break manager (the coordinator's breaks and the sessions' closing breaks) over the
 // breaks' own claim on the camera, the one schedule, and the card two minutes before a break.
 struct Breaks {
-  breaks::ICameraClient& camera;
+  breaks::CameraClient& camera;
   breaks::IBreakManager& manager;
   breaks::IBreakScheduler& scheduler;
   breaks::IBreakReminderPresenter& reminder;
@@ -147,7 +147,7 @@ focus::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Fou
 // The one posture manager over its own claim on the camera: a camera break that ends stops the
 // breaks' claim, never posture's frames.
 struct Posture {
-  breaks::ICameraClient& camera;
+  breaks::CameraClient& camera;
   breaks::IPostureManager& manager;
   // Why camera posture monitoring cannot run, for the posture pane.
   breaks::IPostureAvailability& availability;

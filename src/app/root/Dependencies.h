@@ -34,7 +34,7 @@ class IBrowserControl;
 }
 
 namespace norv::breaks {
-class ICameraClient;
+class CameraClient;
 class IPostureAvailability;
 class PostureCalibrationStore;
 class IBreakManager;
@@ -103,8 +103,8 @@ struct Dependencies {
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the posture
   // monitoring.
-  breaks::ICameraClient& cameraClient;
-  breaks::ICameraClient& postureCameraClient;
+  breaks::CameraClient& cameraClient;
+  breaks::CameraClient& postureCameraClient;
   // The one posture manager, over one monitoring and one reminder; the in-force controller drives it.
   breaks::IPostureManager& posture;
   // Why camera posture monitoring cannot run, for the posture pane.

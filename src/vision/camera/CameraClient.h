@@ -7,7 +7,6 @@
 #include "core/usecases/SettingsUseCases.h"
 #include "vision/FramePublisher.h"
 #include "vision/LatestFrameQueue.h"
-#include "vision/camera/ICameraClient.h"
 #include "vision/camera/VideoFrameSource.h"
 
 namespace norv::breaks {
@@ -46,17 +45,20 @@ class SharedCamera {
   std::set<const CameraClient*> running_;
 };
 
-class CameraClient final : public ICameraClient {
+// What one user of the camera holds: start and stop it as if it were the only user.
+class CameraClient final {
  public:
   explicit CameraClient(SharedCamera& camera) : camera_(camera) {}
-  ~CameraClient() override { camera_.stop(this); }
+  ~CameraClient() { camera_.stop(this); }
   CameraClient(const CameraClient&) = delete;
   CameraClient& operator=(const CameraClient&) = delete;
 
-  void start() override { camera_.start(this); }
-  void stop() override { camera_.stop(this); }
-  bool isRunning() const override { return camera_.isRunning(this); }
-  FramePublisher& framePublisher() override { return camera_.framePublisher(); }
+  // Throws CameraClientError or CameraError; leaves this holder not running then.
+  void start() { camera_.start(this); }
+  void stop() { camera_.stop(this); }
+  bool isRunning() const { return camera_.isRunning(this); }
+  // Subscribers get every frame on the "video_capture_queue" worker.
+  FramePublisher& framePublisher() { return camera_.framePublisher(); }
 
  private:
   SharedCamera& camera_;
