@@ -470,8 +470,7 @@ TEST_P(SessionsScreens, Form) {
   session.scheduleSettings = {true, {1, 2, 3, 4, 5}, 9, 0, 8, 30};
 
   BreakImageThumbnails thumbnails;
-  SessionFormView form(session, [](const core::DeepWorkSession&) {},
-                       {picker, picker, thumbnails, alerts, {{data}, {}}});
+  SessionFormView form(session, {picker, picker, thumbnails, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the name field says so
   // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
   const int width = std::max(600, form.leastWidth());
