@@ -50,12 +50,12 @@ AppCoordinator::AppCoordinator(Services services, QObject* parent)
   });
   // Nothing of the app writes yet.
   settingsFiles_.tidy();
-  s_.daemonManager.setDelegate(this);
+  // The approval window closed by the daemon link: the settings it leads to open.
+  connect(&s_.daemonManager, &shell::IDaemonManager::installationWindowClosed, this,
+          [this] { s_.settingsWindow.showSettingsWindow(); });
 }
 
-AppCoordinator::~AppCoordinator() {
-  if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
-}
+AppCoordinator::~AppCoordinator() = default;
 
 QCoro::Task<> AppCoordinator::loadSettings() {
   if (std::exchange(settingsRead_, true)) co_return;

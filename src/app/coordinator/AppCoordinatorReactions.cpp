@@ -51,6 +51,4 @@ QCoro::Task<> AppCoordinator::handleStartBreakRequest() {
   }
 }
 
-void AppCoordinator::daemonInstallationWindowDidClose() { s_.settingsWindow.showSettingsWindow(); }
-
 }  // namespace norv::app
