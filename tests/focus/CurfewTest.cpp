@@ -60,7 +60,7 @@ class CurfewTest : public ::testing::Test {
     });
   }
 
-  std::unique_ptr<CurfewManager> makeManager(norv::core::IEnforceCurfewUseCase& enforce) {
+  std::unique_ptr<CurfewManager> makeManager(norv::core::EnforceCurfewUseCase& enforce) {
     return std::make_unique<CurfewManager>(CurfewManager::Services{state, windows, alerts, enforce, clock, clock, {}});
   }
 
