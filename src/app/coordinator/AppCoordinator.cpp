@@ -18,6 +18,7 @@
 #include "sessions/IDeepWorkSessionsManager.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
+#include "shell/ISettingsWindowPresenter.h"
 #include "shell/SharedDefaultsKeys.h"
 #include "shell/SystemStateManager.h"
 

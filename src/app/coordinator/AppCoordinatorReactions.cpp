@@ -9,7 +9,6 @@
 #include "daemonlink/DaemonLinkMessage.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
-#include "shell/ISettingsWindowPresenter.h"
 
 namespace norv::app {
 
