@@ -83,11 +83,6 @@ QByteArray settingsWithBreaks(std::size_t bytes = 0) {
 }
 
 // `settings`, when not empty, is the settings file of every launch; an idle launch has breaks on.
-// The daemon's side of the link: takes the app's messages and drops them.
-struct QuietDaemon final : norv::ipc::IDaemonLinkServerDelegate {
-  void didReceiveMessage(const std::string&) override {}
-};
-
 std::optional<Launch> launchOnce(const QString& app, const QString& display, const QString& bus,
                                  const QString& systemBus, const QByteArray& settingsFile, int idleSeconds = 0) {
   QTemporaryDir home;
@@ -117,10 +112,9 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
   env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus);
   env.insert("NORV_DAEMON_SOCKET", home.filePath("daemon.sock"));
-  QuietDaemon daemon;
   const norv::ipc::PeerPolicy peers{{::getuid()}};
+  // The daemon's side of the link: takes the app's messages and drops them.
   norv::ipc::DaemonLinkServer daemonSocket(home.filePath("daemon.sock"), peers);
-  daemonSocket.setDelegate(&daemon);
   if (!daemonSocket.start()) std::fprintf(stderr, "the daemon's socket did not start\n");
   env.remove("XDG_CURRENT_DESKTOP");
 

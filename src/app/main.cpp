@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
 
   norv::app::AppDelegate delegate(norv::app::AssemblyEnvironment::fromProcess());
   // SIGTERM (service manager, log-out) ends the app cleanly; SIGINT is a plain quit request, refused like any other.
-  norv::app::SignalBridge signalBridge({SIGTERM, SIGINT}, [&delegate](int signal) {
+  norv::app::SignalBridge signalBridge({SIGTERM, SIGINT});
+  QObject::connect(&signalBridge, &norv::app::SignalBridge::received, &delegate, [&delegate](int signal) {
     if (signal == SIGTERM) {
       qCInfo(lcNorvApp) << "Terminated: quitting";
       delegate.terminate();

@@ -3,6 +3,8 @@
 #include "blocking/BlockingPage.h"
 #include "ports/BrowserControl.h"
 
+#include <QPointer>
+
 namespace norv::focus {
 
 BrowserWebsiteBlocker::BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page,
@@ -33,9 +35,9 @@ void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
   rule_ = std::move(rule);
   reports_ = browsers_.observeFrontTabs([this](const platform::BrowserTab& tab) { handleTab(tab); });
   // What the browsers show now, then whatever they report again.
-  browsers_.frontTabs([this, alive = std::weak_ptr<bool>(alive_), current = rule_](auto tabs) {
-    if (alive.expired() || rule_ != current) return;  // gone, stopped or restarted meanwhile
-    for (const auto& tab : tabs) handleTab(tab);
+  browsers_.frontTabs([self = QPointer(this), current = rule_](auto tabs) {
+    if (!self || self->rule_ != current) return;  // gone, stopped or restarted meanwhile
+    for (const auto& tab : tabs) self->handleTab(tab);
   });
   browsers_.refreshBrowsers();
 }

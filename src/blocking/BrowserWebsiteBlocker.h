@@ -5,6 +5,8 @@
 #include "blocking/TabBlockRule.h"
 #include "core/utils/Observers.h"
 
+#include <QObject>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +25,8 @@ class BlockingPage;
 // and sends a front tab to the blocking page as soon as a browser reports it: the tabs shown
 // when blocking starts at once, every later one as its report arrives, each tab once for each
 // address. No timer.
-class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
+class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocker {
+  Q_OBJECT
  public:
   // `sites`: what every blocker of the app blocks; without it, this blocker's alone.
   BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites = nullptr);
@@ -46,7 +49,6 @@ class BrowserWebsiteBlocker final : public IBrowserWebsiteBlocker {
   // The address each tab was last sent away from: a tab reported again with it is on its way.
   std::map<std::string, std::string> redirected_;
   core::Subscription reports_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace norv::focus

@@ -2,6 +2,8 @@
 
 #include "ports/BrowserControl.h"
 
+#include <QPointer>
+
 namespace norv::focus {
 
 FrontTabPasses::FrontTabPasses(platform::IBrowserControl& browsers, core::ITimerFactory& timers)
@@ -24,10 +26,8 @@ void FrontTabPasses::stop() {
 }
 
 void FrontTabPasses::runPass(std::uint64_t generation) {
-  std::weak_ptr<bool> alive = alive_;
-  browsers_.frontTabs([this, alive, generation](const std::vector<platform::BrowserTab>& tabs) {
-    if (alive.expired()) return;
-    handleTabs(generation, tabs);
+  browsers_.frontTabs([self = QPointer(this), generation](const std::vector<platform::BrowserTab>& tabs) {
+    if (self) self->handleTabs(generation, tabs);
   });
 }
 

@@ -2,10 +2,11 @@
 
 #include "core/time/Clock.h"
 
+#include <QObject>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace norv::platform {
@@ -17,15 +18,14 @@ namespace norv::focus {
 
 // The loop the browser blocker and the allowance tracker share: one pass over the
 // browsers' front tabs, then the next pass one second after that one has finished.
-class FrontTabPasses {
+class FrontTabPasses final : public QObject {
+  Q_OBJECT
  public:
   static constexpr std::chrono::milliseconds kPassInterval{1000};
   using Handler = std::function<void(const std::vector<platform::BrowserTab>&)>;
 
   FrontTabPasses(platform::IBrowserControl& browsers, core::ITimerFactory& timers);
-  ~FrontTabPasses();
-  FrontTabPasses(const FrontTabPasses&) = delete;
-  FrontTabPasses& operator=(const FrontTabPasses&) = delete;
+  ~FrontTabPasses() override;
 
   // Replaces a running loop: looks for the browsers again, and the first pass starts now.
   void start(Handler handler);
@@ -46,7 +46,6 @@ class FrontTabPasses {
   std::uint64_t generation_ = 0;  // a stop or a new start turns older passes' answers away
   std::uint64_t finishedPasses_ = 0;
   core::Timer next_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace norv::focus

@@ -35,7 +35,7 @@ std::int64_t secondsUntilStart(core::TimeOfDay now, core::TimeOfDay start) {
 }
 
 // One shutdown request; a failure reaches `onFailure`, with its cause, only while its owner lives.
-QCoro::Task<> enforceOnce(core::IEnforceCurfewUseCase& useCase, core::TimeOfDay now, core::TimeOfDay start,
+QCoro::Task<> enforceOnce(core::EnforceCurfewUseCase& useCase, core::TimeOfDay now, core::TimeOfDay start,
                           core::TimeOfDay end, QPointer<QObject> owner, std::function<void(const QString&)> onFailure) {
   std::optional<QString> failure;
   try {

@@ -17,7 +17,7 @@ class QScreen;
 
 namespace norv::core {
 class AppState;
-class IEnforceCurfewUseCase;
+class EnforceCurfewUseCase;
 }  // namespace norv::core
 namespace norv::shell {
 class IAlertManager;
@@ -56,7 +56,7 @@ class CurfewManager final : public QObject, public ICurfewManager {
     core::AppState& appState;
     shell::WindowManager& windowManager;
     shell::IAlertManager& alertManager;
-    core::IEnforceCurfewUseCase& enforceCurfewUseCase;
+    core::EnforceCurfewUseCase& enforceCurfewUseCase;
     const core::IClock& clock;
     core::ITimerFactory& timers;
     // The screen the card shows on; the primary screen when not given.

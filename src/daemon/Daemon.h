@@ -5,6 +5,8 @@
 #include "daemon/blocking/WebsiteBlocking.h"
 #include "daemonlink/DaemonLinkServer.h"
 
+#include <QObject>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -50,14 +52,16 @@ struct DaemonServices {
 // Takes the app's notices and turns them into blocking. Messages arrive on
 // the thread of the link server; everything they change runs on the serial
 // worker, in arrival order.
-class Daemon final : public ipc::IDaemonLinkServerDelegate {
+class Daemon final : public QObject {
+  Q_OBJECT
  public:
   explicit Daemon(DaemonServices services);
 
   // Queues the start-up: the stored session resumed, or else the standalone
   // blocking. Messages may come in from the server already.
   void start();
-  void didReceiveMessage(const std::string& data) override;
+  // The UTF-8 JSON text of one DaemonLinkMessage, as the link server tells it.
+  void didReceiveMessage(const std::string& data);
 
   // The steps below run on the worker.
   // The start-up goes from whatever blocks are in force straight to the ones

@@ -91,7 +91,6 @@ class ConsoleUserHost {
   void serve(const ConsoleUserFiles& files) {
     if (served_) {
       // The last user's blocks stay until the new user's start-up replaces them.
-      server_.setDelegate(nullptr);
       served_.reset();
     }
     qCInfo(daemonLog, "Serving the console user %s.", files.user.name.c_str());
@@ -100,7 +99,7 @@ class ConsoleUserHost {
       qCInfo(daemonLog, "The settings file of the console user was not found; it is read again at each notice.");
     policy_.setAllowedUids({0, files.user.uid});
     served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_, worker_);
-    server_.setDelegate(&served_->daemon());
+    QObject::connect(&server_, &ipc::DaemonLinkServer::messageReceived, &served_->daemon(), &Daemon::didReceiveMessage);
     // A daemon that cannot hear the app must not run on as if it could.
     if (!listening_ && !(listening_ = server_.start())) return exitWithError();
     served_->daemon().start();
@@ -185,7 +184,8 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
   ConsoleUserHost host(root, options.consoleUser.has_value(), server, policy, commands, clock);
 
   // Nothing is undone on the way out: every block stays in place.
-  const SignalWatcher signalWatcher({SIGTERM, SIGINT}, [](int signal) {
+  const SignalWatcher signalWatcher({SIGTERM, SIGINT});
+  QObject::connect(&signalWatcher, &SignalWatcher::received, [](int signal) {
     qCInfo(daemonLog, "%s",
            signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
                              : "Norv Blocker Daemon received SIGINT, shutting down...");

@@ -219,7 +219,7 @@ bool DaemonLinkServer::handleLine(std::uint64_t id, const QByteArray& line) {
   auto request = nlohmann::json::parse(line.toStdString(), nullptr, false);
   if (request.is_object() && request.size() == 1) {
     if (auto it = request.find("handleMessage"); it != request.end() && it->is_string()) {
-      if (delegate_) delegate_->didReceiveMessage(it->get<std::string>());
+      emit messageReceived(it->get<std::string>());
       return find(id) != connections_->end();
     }
     if (auto it = request.find("ping"); it != request.end() && it->is_object()) {

@@ -22,13 +22,6 @@ namespace norv::ipc {
 
 class RefusalLog;
 
-class IDaemonLinkServerDelegate {
- public:
-  virtual ~IDaemonLinkServerDelegate() = default;
-  // The UTF-8 JSON text of one DaemonLinkMessage; decoding it is the delegate's work.
-  virtual void didReceiveMessage(const std::string& data) = 0;
-};
-
 // Which local accounts may talk to the daemon. The daemon allows root and the
 // console user; everything else is closed unread.
 class PeerPolicy {
@@ -69,7 +62,7 @@ struct DaemonLinkServerOptions {
 
 // The daemon's side of the link: one JSON object per line,
 // {"handleMessage":"<message text>"} (no reply) and {"ping":{}} (answered {"ping":true}).
-// Lives on the thread that created it; the delegate is called there.
+// Lives on the thread that created it; it tells of each message there.
 class DaemonLinkServer final : public QObject {
   Q_OBJECT
  public:
@@ -79,13 +72,16 @@ class DaemonLinkServer final : public QObject {
                    QObject* parent = nullptr);
   ~DaemonLinkServer() override;
 
-  // Non-owning; set before start().
-  void setDelegate(IDaemonLinkServerDelegate* delegate) { delegate_ = delegate; }
   // Replaces a stale socket file and listens (mode 0666; the peer check does the
   // access control). Returns false, logged, when it cannot listen.
   bool start();
 
   int connectionCount() const;
+
+ signals:
+  // The UTF-8 JSON text of one DaemonLinkMessage; decoding it is the receiver's work.
+  // A receiver may close connections, the one the message came on included.
+  void messageReceived(const std::string& data);
 
  private:
   struct Connection;
@@ -96,7 +92,7 @@ class DaemonLinkServer final : public QObject {
   void admit(int fd);
   void makeRoomFor(uid_t uid);
   // Connections are named by id, never held across a call that may end them: a
-  // reply to a peer that is gone, or the delegate, may close the connection
+  // reply to a peer that is gone, or a message's receiver, may close the connection
   // being handled, and an id that is gone names nothing.
   void close(Connections::iterator connection);
   void close(std::uint64_t id);
@@ -115,7 +111,6 @@ class DaemonLinkServer final : public QObject {
   const core::IClock* clock_;
   core::ITimerFactory* timers_;
   std::unique_ptr<RefusalLog> refusals_;
-  IDaemonLinkServerDelegate* delegate_ = nullptr;
   int listenFd_ = -1;
   QSocketNotifier* listener_ = nullptr;
   std::chrono::milliseconds acceptPause_{0};

@@ -221,7 +221,7 @@ void DaemonManager::confirmInstallationApproval() {
 
 void DaemonManager::closeInstallationApprovalWindow() {
   services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
-  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+  emit installationWindowClosed();
 }
 
 void DaemonManager::showDeclineConfirmation() {
@@ -237,7 +237,7 @@ void DaemonManager::postponeInstallation() {
   services_.sharedDefaults.set(rawValue(shell::SharedDefaultsKey::postponeDaemonInstallation),
                                core::DefaultsValue(true));
   services_.windowManager.close(QString::fromLatin1(kInstallationApprovalWindowId));
-  if (delegate_) delegate_->daemonInstallationWindowDidClose();
+  emit installationWindowClosed();
 }
 
 QCoro::Task<bool> DaemonManager::stateKnown() {

@@ -71,8 +71,6 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   bool isDaemonEnabled() const override { return isDaemonEnabled_; }
   // Whether the daemon's service runs now.
   bool isDaemonRunning() const;
-  shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
 
   void refreshStatus();
   // The app's own ask, at a launch and after the onboarding, once systemd has
@@ -129,7 +127,6 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
 
   Services services_;
   bool isDaemonEnabled_ = false;
-  shell::DaemonManagerDelegate* delegate_ = nullptr;
   // An ask made before systemd's first answer, decided when it comes.
   Ask pendingAsk_ = Ask::none;
   bool toldNotRunning_ = false;

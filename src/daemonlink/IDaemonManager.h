@@ -22,13 +22,6 @@ class IDaemonMessenger {
   virtual QCoro::Task<bool> isEnabledButNotAnswering() = 0;
 };
 
-// Told after the daemon link itself closed the approval window (approved or postponed).
-class DaemonManagerDelegate {
- public:
-  virtual ~DaemonManagerDelegate() = default;
-  virtual void daemonInstallationWindowDidClose() = 0;
-};
-
 // The daemon link as the coordinator and the settings panes use it: the messages and
 // what became of them, whether the daemon's service is on, and switching it on with
 // the user's approval.
@@ -49,13 +42,12 @@ class IDaemonManager : public QObject, public IDaemonMessenger {
   // Pings the daemon on the messages' connection: true when it answers, so it has read
   // every message sent before. False without an enabled service.
   virtual QCoro::Task<bool> confirmDelivery() = 0;
-  // Not owned; one delegate, replaced by the next. A delegate that goes away first sets null.
-  virtual DaemonManagerDelegate* delegate() const = 0;
-  virtual void setDelegate(DaemonManagerDelegate* delegate) = 0;
 
  signals:
   // Whenever the service is switched on or off, approved here or elsewhere.
   void isDaemonEnabledChanged(bool enabled);
+  // The daemon link itself closed the approval window (approved or postponed).
+  void installationWindowClosed();
 };
 
 }  // namespace norv::shell

@@ -12,7 +12,7 @@
 
 namespace norv::core {
 class AppState;
-class IToggleLaunchAtLoginUseCase;
+class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
 namespace norv::platform {
 class ILoginItem;
@@ -32,7 +32,7 @@ class GeneralSettingsViewModel : public QObject {
  public:
   struct Services {
     core::AppState& appState;
-    core::IToggleLaunchAtLoginUseCase& toggleLaunchAtLogin;
+    core::ToggleLaunchAtLoginUseCase& toggleLaunchAtLogin;
     // The login agent's one registration (its autostart entry or its user unit).
     platform::ILoginItem& agentRegistration;
     // The background daemon's service: whether it is on, and the user's ask to switch it on.

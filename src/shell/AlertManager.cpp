@@ -84,9 +84,9 @@ void AlertManager::presentNext() {
   dialog->setObjectName(QString::fromLatin1(kObjectName));
   dialog_ = dialog;
   answering_ = dialog;
-  QObject::connect(dialog, &ui::AlertDialog::answered, &context_, [this](int answer) { finished(answer); });
+  QObject::connect(dialog, &ui::AlertDialog::answered, this, [this](int answer) { finished(answer); });
   // Gone without an answer (its window was deleted under it): the next one still comes.
-  QObject::connect(dialog, &QObject::destroyed, &context_, [this, dialog] {
+  QObject::connect(dialog, &QObject::destroyed, this, [this, dialog] {
     if (current_ && answering_ == dialog) finished(-1);
   });
   // Neither form nests an event loop. Without a window to sit on, the alert blocks the whole app.
@@ -107,7 +107,7 @@ void AlertManager::finished(int answer) {
   answering_ = nullptr;
   if (action) action();
   // The next alert comes once this one's window is gone.
-  QTimer::singleShot(0, &context_, [this] { presentNext(); });
+  QTimer::singleShot(0, this, [this] { presentNext(); });
 }
 
 }  // namespace norv::shell

@@ -47,7 +47,8 @@ class IAlertManager {
 // application-modal. The others wait in order and come up one after the
 // other; an alert that repeats the one showing, or one already waiting
 // (same title, message, style and buttons), is dropped.
-class AlertManager final : public IAlertManager {
+class AlertManager final : public QObject, public IAlertManager {
+  Q_OBJECT
  public:
   AlertManager();
   ~AlertManager() override;
@@ -80,7 +81,6 @@ class AlertManager final : public IAlertManager {
   void presentNext();
   void finished(int answer);
 
-  QObject context_;  // the connections live as long as the manager
   std::deque<Request> queue_;
   std::optional<Request> current_;
   QPointer<QObject> dialog_;

@@ -35,9 +35,9 @@
 namespace norv::test {
 
 // The daemon's side of the link, recording the message texts it is handed.
-struct RecordingDaemon final : norv::ipc::IDaemonLinkServerDelegate {
+struct RecordingDaemon final {
   std::vector<std::string> received;
-  void didReceiveMessage(const std::string& data) override { received.push_back(data); }
+  void didReceiveMessage(const std::string& data) { received.push_back(data); }
   bool got(const norv::ipc::DaemonLinkMessage& message) const {
     return std::find(received.begin(), received.end(), norv::ipc::encodeDaemonLinkMessage(message)) != received.end();
   }
@@ -54,7 +54,8 @@ class AppGraph : public ::testing::Test {
     defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
     // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
     EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
-    daemonSocket->setDelegate(&daemon);
+    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+                     [r = &daemon](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(daemonSocket->start());
   }
 

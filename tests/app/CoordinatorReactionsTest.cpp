@@ -111,11 +111,12 @@ TEST_F(Running, ABurstOfSettingsChangesIsHandledOnceAndPostureOnlyWhenItChanged)
 }
 
 TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
-  ASSERT_EQ(w.daemon.delegate(), w.coordinator.get());
-  w.daemon.delegate()->daemonInstallationWindowDidClose();
+  emit w.daemon.installationWindowClosed();
   EXPECT_EQ(w.log, Log{"settings window shown"});
+  // A coordinator that is gone is told nothing.
   w.coordinator.reset();
-  EXPECT_EQ(w.daemon.delegate(), nullptr);
+  emit w.daemon.installationWindowClosed();
+  EXPECT_EQ(w.log, Log{"settings window shown"});
 }
 
 TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {

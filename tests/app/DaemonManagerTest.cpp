@@ -48,14 +48,9 @@ struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
   }
 };
 
-struct CountingDelegate final : norv::shell::DaemonManagerDelegate {
-  int closes = 0;
-  void daemonInstallationWindowDidClose() override { ++closes; }
-};
-
-struct Received final : norv::ipc::IDaemonLinkServerDelegate {
+struct Received final {
   std::vector<std::string> messages;
-  void didReceiveMessage(const std::string& data) override { messages.push_back(data); }
+  void didReceiveMessage(const std::string& data) { messages.push_back(data); }
 };
 
 class DaemonManagerTest : public ::testing::Test {
@@ -71,7 +66,7 @@ class DaemonManagerTest : public ::testing::Test {
       manager_ = std::make_unique<DaemonManager>(
           DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes,
                                   [this] { return screen; }, [this](const QString& url) { opened.push_back(url); }});
-      manager_->setDelegate(&delegate);
+      QObject::connect(manager_.get(), &DaemonManager::installationWindowClosed, [this] { ++windowCloses; });
     }
     return *manager_;
   }
@@ -99,7 +94,7 @@ class DaemonManagerTest : public ::testing::Test {
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;
-  CountingDelegate delegate;
+  int windowCloses = 0;
   std::optional<QRect> screen = QRect(0, 0, 1920, 1080);
   std::vector<QString> opened;
   std::unique_ptr<DaemonManager> manager_;
@@ -251,7 +246,7 @@ TEST_F(DaemonManagerTest, AllowAsksTheSystemAndClosesTheWindowOnceApproved) {
   EXPECT_TRUE(
       log.contains("An error occurred when installing the daemon: org.freedesktop.DBus.Error.AccessDenied: no"));
   EXPECT_TRUE(windows.isOpen(kWindowId));
-  EXPECT_EQ(delegate.closes, 0);
+  EXPECT_EQ(windowCloses, 0);
 
   // The user said yes to the prompt this time.
   view->allowButton()->click();
@@ -259,7 +254,7 @@ TEST_F(DaemonManagerTest, AllowAsksTheSystemAndClosesTheWindowOnceApproved) {
   EXPECT_EQ(registration.attempts, 2);
   EXPECT_TRUE(log.contains("Norv daemon has been approved and installed."));
   EXPECT_FALSE(windows.isOpen(kWindowId));
-  EXPECT_EQ(delegate.closes, 1);
+  EXPECT_EQ(windowCloses, 1);
   EXPECT_EQ(alerts.shown().size(), 1u);
 }
 
@@ -271,7 +266,7 @@ TEST_F(DaemonManagerTest, AnAlreadyApprovedServiceNeedsNoSecondPrompt) {
   EXPECT_EQ(registration.attempts, 0);
   EXPECT_TRUE(manager().isDaemonEnabled());
   EXPECT_FALSE(windows.isOpen(kWindowId));
-  EXPECT_EQ(delegate.closes, 1);
+  EXPECT_EQ(windowCloses, 1);
 }
 
 TEST_F(DaemonManagerTest, AFailedStartNamesItsCauseAndTheNextStep) {
@@ -350,7 +345,7 @@ TEST_F(DaemonManagerTest, DecliningAsksOnceMoreAndThenRemembersThePostponement) 
       norv::test::readFile(folder / "defaults.json").find("\"postpone_daemon_installation\":true") != std::string::npos,
       true);
   EXPECT_FALSE(windows.isOpen(kWindowId));
-  EXPECT_EQ(delegate.closes, 1);
+  EXPECT_EQ(windowCloses, 1);
 }
 
 TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
@@ -379,7 +374,8 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   norv::ipc::PeerPolicy policy({::getuid()});
   norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
-  server.setDelegate(&received);
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
   norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
@@ -393,7 +389,8 @@ TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   norv::ipc::PeerPolicy policy({::getuid()});
   norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
-  server.setDelegate(&received);
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
   bool sent = false;
   [](DaemonManager& m, bool& done) -> QCoro::Task<> {

@@ -67,9 +67,9 @@ struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
   void registerService(Completion) override { ADD_FAILURE() << "nothing may ask to enable the service"; }
 };
 
-struct Received final : norv::ipc::IDaemonLinkServerDelegate {
+struct Received final {
   int messages = 0;
-  void didReceiveMessage(const std::string&) override { ++messages; }
+  void didReceiveMessage(const std::string&) { ++messages; }
 };
 
 }  // namespace
@@ -89,7 +89,8 @@ TEST(DaemonSend, StartsNoProcess) {
   norv::ipc::PeerPolicy policy({::getuid()});
   norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
-  server.setDelegate(&received);
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
 
   norv::core::QtTimerFactory timers;

@@ -165,7 +165,7 @@ void onboarding(Shots& shots) {
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
   screens::OnboardingViewModel model(stores.defaults, stores.tracker);
-  auto* pager = new screens::onboarding::OnboardingView(model, {clock, clock}, [] {});
+  auto* pager = new screens::onboarding::OnboardingView(model, {clock, clock});
   layout->addWidget(pager);
   showCentred(window, QSize(1024, 768));
   clock.advance(4s);

@@ -43,7 +43,8 @@ TEST(ConsoleUser, UsersAreLookedUpInTheRootsPasswdFile) {
 TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
   blockSignals({SIGUSR1, SIGUSR2});
   std::vector<int> received;
-  SignalWatcher watcher({SIGUSR1, SIGUSR2}, [&](int signal) {
+  SignalWatcher watcher({SIGUSR1, SIGUSR2});
+  QObject::connect(&watcher, &SignalWatcher::received, [&](int signal) {
     received.push_back(signal);
     if (received.size() == 2) QCoreApplication::quit();
   });

@@ -60,7 +60,7 @@ class CurfewTest : public ::testing::Test {
     });
   }
 
-  std::unique_ptr<CurfewManager> makeManager(norv::core::IEnforceCurfewUseCase& enforce) {
+  std::unique_ptr<CurfewManager> makeManager(norv::core::EnforceCurfewUseCase& enforce) {
     return std::make_unique<CurfewManager>(CurfewManager::Services{state, windows, alerts, enforce, clock, clock, {}});
   }
 
@@ -336,12 +336,13 @@ TEST_F(CurfewTest, StartWatchesOnceAndNotAtAllWhenTheCurfewIsOff) {
 TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   const QString socket = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
   norv::ipc::PeerPolicy policy{{::getuid()}};
-  struct Received : norv::ipc::IDaemonLinkServerDelegate {
+  struct Received {
     std::vector<std::string> messages;
-    void didReceiveMessage(const std::string& data) override { messages.push_back(data); }
+    void didReceiveMessage(const std::string& data) { messages.push_back(data); }
   } received;
   norv::ipc::DaemonLinkServer server(socket, policy);
-  server.setDelegate(&received);
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
   norv::ipc::DaemonLinkClient connection(clock, socket);
   norv::test::FixedDaemonServiceStatus status;

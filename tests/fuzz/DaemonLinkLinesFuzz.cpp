@@ -34,11 +34,11 @@ namespace {
 constexpr std::string_view kSentinel = "norv-fuzz-sentinel";
 constexpr auto kPatience = std::chrono::seconds(5);
 
-class Delegate : public IDaemonLinkServerDelegate {
+class Delegate {
  public:
   bool sentinelHeard = false;
 
-  void didReceiveMessage(const std::string& data) override {
+  void didReceiveMessage(const std::string& data) {
     if (data == kSentinel) {
       sentinelHeard = true;
       return;
@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   linkUnderTest->socketPath = (linkUnderTest->folder / "link.sock").string();
   linkUnderTest->server =
       std::make_unique<DaemonLinkServer>(QString::fromStdString(linkUnderTest->socketPath), linkUnderTest->policy);
-  linkUnderTest->server->setDelegate(&linkUnderTest->delegate);
+  QObject::connect(linkUnderTest->server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &linkUnderTest->delegate](const std::string& data) { r->didReceiveMessage(data); });
   NORV_FUZZ_EXPECT(linkUnderTest->server->start(), "the link server does not listen");
   std::atexit(removeFolder);
   return 0;

@@ -39,7 +39,8 @@ struct PagerTest : ::testing::Test {
     window.resize(1024, 768);
     new QVBoxLayout(&window);
     window.layout()->setContentsMargins(0, 0, 0, 0);
-    pager = new OnboardingView(*model, Clocks{clock, clock}, [this] { ++finished; });
+    pager = new OnboardingView(*model, Clocks{clock, clock});
+    QObject::connect(pager, &OnboardingView::finished, [this] { ++finished; });
     model->setParent(pager);
     window.layout()->addWidget(pager);  // enters the window
     window.show();

@@ -48,7 +48,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     OnboardingViewModel model(stores.defaults, stores.tracker);
-    auto* pager = new onboarding::OnboardingView(model, {clock, clock}, [] {});
+    auto* pager = new onboarding::OnboardingView(model, {clock, clock});
     layout->addWidget(pager);
     window.show();
     QCoreApplication::processEvents();

@@ -47,8 +47,7 @@ struct SignInTest : ::testing::Test {
   core::SharedDefaults defaults{
       core::SharedDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
   platform::FileSecretStore secrets{platform::secretStoreFolder(home)};
-  core::TokensDataSource tokenSource{defaults, secrets};
-  core::TokensRepository tokens{tokenSource};
+  core::TokensDataSource tokens{defaults, secrets};
 
   // The form signs in with e-mail and password only; the token check is never reached.
   struct NoTokenCheck final : core::ISignInWithAuthTokenUseCase {
@@ -62,9 +61,7 @@ struct SignInTest : ::testing::Test {
     test::FakeHardwareId hardwareId{std::nullopt};
     shell::AuthenticationManager manager;
     Service(SignInTest& t, std::string base)
-        : auth(t.http, t.tokenSource, base),
-          useCase(auth, t.tokens),
-          manager(useCase, tokenCheck, t.tokens, hardwareId) {}
+        : auth(t.http, t.tokens, base), useCase(auth, t.tokens), manager(useCase, tokenCheck, t.tokens, hardwareId) {}
   };
 };
 

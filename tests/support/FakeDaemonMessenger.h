@@ -83,11 +83,6 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     if (journal) journal->push_back("confirm delivery");
     co_return delivers;
   }
-  norv::shell::DaemonManagerDelegate* delegate() const override { return delegate_; }
-  void setDelegate(norv::shell::DaemonManagerDelegate* delegate) override { delegate_ = delegate; }
-
- private:
-  norv::shell::DaemonManagerDelegate* delegate_ = nullptr;
 };
 
 }  // namespace norv::test

@@ -2,7 +2,6 @@
 
 // The desktop's status area for tests: none until the test makes one appear.
 
-#include <functional>
 #include <utility>
 
 #include "app/statusbar/IStatusArea.h"
@@ -13,18 +12,18 @@ class FakeStatusArea final : public app::IStatusArea {
  public:
   explicit FakeStatusArea(Kind kind = Kind::none) : kind(kind) {}
   Kind current() const override { return kind; }
-  void onAppeared(std::function<void()> action) override { waiting_ = std::move(action); }
-  bool isWatched() const { return waiting_ != nullptr; }
+  void watch() override { watched_ = true; }
+  bool isWatched() const { return watched_; }
   // A status area starts on the desktop.
-  void appear(Kind appeared = Kind::statusNotifier) {
-    kind = appeared;
-    if (auto action = std::exchange(waiting_, nullptr)) action();
+  void appear(Kind started = Kind::statusNotifier) {
+    kind = started;
+    if (std::exchange(watched_, false)) emit appeared();
   }
 
   Kind kind;
 
  private:
-  std::function<void()> waiting_;
+  bool watched_ = false;
 };
 
 }  // namespace norv::test

@@ -13,7 +13,7 @@ namespace norv::test {
 
 class HeldSettingsRepository final : public core::ISettingsRepository {
  public:
-  HeldSettingsRepository(core::IDiskStorage& disk, std::filesystem::path file) : inner_(disk, std::move(file)) {}
+  HeldSettingsRepository(core::DiskStorage& disk, std::filesystem::path file) : inner_(disk, std::move(file)) {}
 
   void hold() {
     std::lock_guard lock(mutex_);

@@ -18,6 +18,7 @@
 #include "sessions/IDeepWorkSessionsManager.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
+#include "shell/ISettingsWindowPresenter.h"
 #include "shell/SharedDefaultsKeys.h"
 #include "shell/SystemStateManager.h"
 
@@ -50,12 +51,12 @@ AppCoordinator::AppCoordinator(Services services, QObject* parent)
   });
   // Nothing of the app writes yet.
   settingsFiles_.tidy();
-  s_.daemonManager.setDelegate(this);
+  // The approval window closed by the daemon link: the settings it leads to open.
+  connect(&s_.daemonManager, &shell::IDaemonManager::installationWindowClosed, this,
+          [this] { s_.settingsWindow.showSettingsWindow(); });
 }
 
-AppCoordinator::~AppCoordinator() {
-  if (s_.daemonManager.delegate() == this) s_.daemonManager.setDelegate(nullptr);
-}
+AppCoordinator::~AppCoordinator() = default;
 
 QCoro::Task<> AppCoordinator::loadSettings() {
   if (std::exchange(settingsRead_, true)) co_return;

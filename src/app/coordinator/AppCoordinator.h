@@ -54,7 +54,7 @@ namespace norv::app {
 
 class InForceController;
 
-class AppCoordinator final : public QObject, public shell::DaemonManagerDelegate {
+class AppCoordinator final : public QObject {
   Q_OBJECT
  public:
   struct Services {
@@ -94,7 +94,6 @@ class AppCoordinator final : public QObject, public shell::DaemonManagerDelegate
   // The reminder card's "Start now" and the status menu's break item: a break starts, unless one
   // runs or a session does (the menu's item is disabled then).
   QCoro::Task<> handleStartBreakRequest();
-  void daemonInstallationWindowDidClose() override;
 
   // A saved settings change is handled once per burst: changes made meanwhile join the next handling.
   bool isHandlingSettings() const { return handling_; }

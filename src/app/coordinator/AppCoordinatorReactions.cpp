@@ -9,7 +9,6 @@
 #include "daemonlink/DaemonLinkMessage.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
-#include "shell/ISettingsWindowPresenter.h"
 
 namespace norv::app {
 
@@ -50,7 +49,5 @@ QCoro::Task<> AppCoordinator::handleStartBreakRequest() {
     qCWarning(lcNorvApp, "The break did not start: %s", error.what());
   }
 }
-
-void AppCoordinator::daemonInstallationWindowDidClose() { s_.settingsWindow.showSettingsWindow(); }
 
 }  // namespace norv::app

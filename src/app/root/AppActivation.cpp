@@ -7,8 +7,7 @@
 
 namespace norv::app {
 
-AppActivation::AppActivation(std::function<void()> showSettings, QObject* parent)
-    : QObject(parent), showSettings_(std::move(showSettings)) {}
+AppActivation::AppActivation(QObject* parent) : QObject(parent) {}
 
 AppActivation::~AppActivation() {
   if (!serving_) return;
@@ -37,7 +36,7 @@ bool AppActivation::serveOn(QDBusConnection bus, QString* why) {
 
 void AppActivation::ShowSettings() {
   qCInfo(lcNorvApp) << "Another launch asked for the settings window";
-  if (showSettings_) showSettings_();
+  emit settingsRequested();
 }
 
 bool AppActivation::askRunningApp(const QDBusConnection& bus, QString* why) {

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 namespace norv::app {
 
 inline constexpr const char* kAppBusName = "com.brindlelabs.norv.App";
@@ -19,7 +17,7 @@ class AppActivation final : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "com.brindlelabs.norv.App")
  public:
-  explicit AppActivation(std::function<void()> showSettings, QObject* parent = nullptr);
+  explicit AppActivation(QObject* parent = nullptr);
   ~AppActivation() override;
 
   // Takes the app's name on `bus`; false (and why) when it cannot.
@@ -32,8 +30,11 @@ class AppActivation final : public QObject {
  public slots:
   Q_SCRIPTABLE void ShowSettings();
 
+ signals:
+  // Another launch asked for the settings window.
+  void settingsRequested();
+
  private:
-  std::function<void()> showSettings_;
   QDBusConnection bus_{QString()};
   bool serving_ = false;
 };

@@ -74,7 +74,9 @@ void AppDelegate::finishLaunching() {
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
-  activation_ = std::make_unique<AppActivation>([this] { statusBarViewModel_->openSettings(); });
+  activation_ = std::make_unique<AppActivation>();
+  connect(activation_.get(), &AppActivation::settingsRequested, statusBarViewModel_.get(),
+          &StatusBarViewModel::openSettings);
   if (QString why; !activation_->serveOn(environment_.sessionBus, &why))
     qCInfo(lcNorvApp) << "A second launch cannot reach this one:" << why;
   appUpdater().start();

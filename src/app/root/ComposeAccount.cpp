@@ -15,10 +15,8 @@ namespace norv::app {
 Account composeAccount(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f) {
   // The token itself lives in the user's secret store.
   auto& secretStore = store.make<platform::FileSecretStore>(platform::secretStoreFolder(environment.home));
-  auto& tokensDataSource = store.make<core::TokensDataSource>(f.sharedDefaults, secretStore);
-  auto& tokens = store.make<core::TokensRepository>(tokensDataSource);
-  auto& authRepository =
-      store.make<net::AuthRepository>(f.http, tokensDataSource, net::EnvironmentVariables::newApiURL());
+  auto& tokens = store.make<core::TokensDataSource>(f.sharedDefaults, secretStore);
+  auto& authRepository = store.make<net::AuthRepository>(f.http, tokens, net::EnvironmentVariables::newApiURL());
   auto& signInWithToken = store.make<core::SignInWithAccessTokenUseCase>(authRepository);
   auto& signIn = store.make<core::SignInUseCase>(authRepository, tokens);
   // Analytics: logged only until a deployment configures an endpoint.

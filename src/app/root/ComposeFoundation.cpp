@@ -58,9 +58,9 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   auto& windows = store.make<shell::WindowManager>();
   auto& alerts = store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
-  settingsStore.setSaveFailureHandler([&alerts](const std::exception&) {
+  store.make<core::Subscription>(settingsStore.observeSaveFailures([&alerts](const std::exception&) {
     alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
-  });
+  }));
   // Desktop services: failure reports, banners, the machine's id, updates, where the status item can show.
   auto& crashReporter =
       store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);

@@ -24,8 +24,7 @@ extern "C" void writeSignal(int signal) {
 
 }  // namespace
 
-SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, std::function<void(int)> handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {
+SignalBridge::SignalBridge(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) return;
   notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &SignalBridge::drain);
@@ -46,9 +45,7 @@ SignalBridge::~SignalBridge() {
 
 void SignalBridge::drain() {
   unsigned char byte = 0;
-  while (::read(g_pipe[0], &byte, 1) == 1) {
-    if (handler_) handler_(byte);
-  }
+  while (::read(g_pipe[0], &byte, 1) == 1) emit received(byte);
 }
 
 }  // namespace norv::app

@@ -1,11 +1,10 @@
 #pragma once
 
-// Turns process signals into calls on the GUI thread (a self-pipe read by the
-// event loop), so a handler never runs inside the signal itself.
+// Turns process signals into a Qt signal on the GUI thread (a self-pipe read by the
+// event loop), so a receiver never runs inside the process signal itself.
 
 #include <QObject>
 
-#include <functional>
 #include <initializer_list>
 
 class QSocketNotifier;
@@ -15,14 +14,17 @@ namespace norv::app {
 class SignalBridge final : public QObject {
   Q_OBJECT
  public:
-  // One bridge per process. `handler` gets the signal number.
-  SignalBridge(std::initializer_list<int> signalNumbers, std::function<void(int)> handler, QObject* parent = nullptr);
+  // One bridge per process.
+  explicit SignalBridge(std::initializer_list<int> signalNumbers, QObject* parent = nullptr);
   ~SignalBridge() override;
+
+ signals:
+  // One of the process signals arrived (its number); told from the event loop.
+  void received(int signalNumber);
 
  private:
   void drain();
 
-  std::function<void(int)> handler_;
   QSocketNotifier* notifier_ = nullptr;
 };
 

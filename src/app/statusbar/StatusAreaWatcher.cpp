@@ -18,7 +18,7 @@ constexpr std::chrono::seconds kX11TrayPoll{5};
 }  // namespace
 
 StatusAreaWatcher::StatusAreaWatcher(QDBusConnection sessionBus, core::ITimerFactory& timers, QObject* parent)
-    : QObject(parent), bus_(std::move(sessionBus)), timers_(timers) {
+    : IStatusArea(parent), bus_(std::move(sessionBus)), timers_(timers) {
   watcher_.setConnection(bus_);
   watcher_.addWatchedService(kWatcherName);
   watcher_.setWatchMode(QDBusServiceWatcher::WatchForRegistration);
@@ -41,16 +41,16 @@ IStatusArea::Kind StatusAreaWatcher::current() const {
   return Kind::none;
 }
 
-void StatusAreaWatcher::onAppeared(std::function<void()> action) {
-  action_ = std::move(action);
+void StatusAreaWatcher::watch() {
+  watching_ = true;
   poll_ = timers_.repeating(kX11TrayPoll, [this] { check(); });
 }
 
 void StatusAreaWatcher::check() {
-  if (!action_ || current() == Kind::none) return;
+  if (!watching_ || current() == Kind::none) return;
   poll_.cancel();
-  auto action = std::exchange(action_, nullptr);
-  action();
+  watching_ = false;
+  emit appeared();
 }
 
 }  // namespace norv::app

@@ -14,13 +14,13 @@
 
 namespace norv::app {
 
-class StatusAreaWatcher final : public QObject, public IStatusArea {
+class StatusAreaWatcher final : public IStatusArea {
   Q_OBJECT
  public:
   StatusAreaWatcher(QDBusConnection sessionBus, core::ITimerFactory& timers, QObject* parent = nullptr);
 
   Kind current() const override;
-  void onAppeared(std::function<void()> action) override;
+  void watch() override;
 
  private:
   void check();
@@ -29,7 +29,7 @@ class StatusAreaWatcher final : public QObject, public IStatusArea {
   core::ITimerFactory& timers_;
   QDBusServiceWatcher watcher_;
   core::Timer poll_;
-  std::function<void()> action_;
+  bool watching_ = false;
 };
 
 }  // namespace norv::app

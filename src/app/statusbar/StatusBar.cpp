@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QPointer>
 
 #include "shell/AppLog.h"
 #include "ui/DesignTokens.h"
@@ -76,15 +75,12 @@ QIcon StatusBar::statusIcon(const QColor& color) {
 }
 
 void StatusBar::setup() {
-  viewModel_.onMenuNeedsRebuild = [self = QPointer<StatusBar>(this)](bool full) {
-    if (self) self->rebuildMenu(full);
-  };
+  connect(&viewModel_, &StatusBarViewModel::menuNeedsRebuild, this, [this](bool full) { rebuildMenu(full); });
   rebuildMenu(false);
   // The item is made only once a status area runs: Qt decides for good, when the first item is
   // made, whether items go to a host on the session bus.
-  viewModel_.watchStatusArea([self = QPointer<StatusBar>(this)] {
-    if (self) self->installItem();
-  });
+  connect(&viewModel_, &StatusBarViewModel::statusAreaRuns, this, &StatusBar::installItem);
+  viewModel_.watchStatusArea();
   qCInfo(lcNorvApp) << "Status item ready";
 }
 

@@ -96,9 +96,7 @@ void StatusBarViewModel::refreshSessions() {
 }
 
 void StatusBarViewModel::showFullMenu() {
-  QTimer::singleShot(0, this, [this] {
-    if (onMenuNeedsRebuild) onMenuNeedsRebuild(true);
-  });
+  QTimer::singleShot(0, this, [this] { emit menuNeedsRebuild(true); });
 }
 
 void StatusBarViewModel::quit() {
@@ -116,19 +114,23 @@ void StatusBarViewModel::activate() {
   openSettings();
 }
 
-void StatusBarViewModel::watchStatusArea(std::function<void()> install) {
+void StatusBarViewModel::watchStatusArea() {
   kind_ = s_.statusArea.current();
   if (kind_ != IStatusArea::Kind::none) {
-    install();
+    emit statusAreaRuns();
     return;
   }
   qCInfo(lcNorvApp) << "No status area (system tray) is running on this desktop: Norv runs without its status item";
-  s_.statusArea.onAppeared([this, install = std::move(install)] {
-    grace_.cancel();
-    kind_ = s_.statusArea.current();
-    qCInfo(lcNorvApp) << "A status area now runs: Norv shows its status item";
-    install();
-  });
+  connect(
+      &s_.statusArea, &IStatusArea::appeared, this,
+      [this] {
+        grace_.cancel();
+        kind_ = s_.statusArea.current();
+        qCInfo(lcNorvApp) << "A status area now runs: Norv shows its status item";
+        emit statusAreaRuns();
+      },
+      Qt::SingleShotConnection);
+  s_.statusArea.watch();
   grace_ = s_.timerFactory.singleShot(kStatusAreaGrace, [this] { tellStatusAreaMissing(); });
 }
 

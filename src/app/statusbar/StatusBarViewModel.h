@@ -79,9 +79,9 @@ class StatusBarViewModel final : public QObject {
   // A left click the desktop sent as Activate (it shows no menu then): the settings window.
   void activate();
 
-  // Calls `install` once a status area runs (at once when one does). While none runs the user is
-  // told once, after a grace period that lets a panel started with the session come up.
-  void watchStatusArea(std::function<void()> install);
+  // Tells `statusAreaRuns` once a status area runs (at once when one does). While none runs the
+  // user is told once, after a grace period that lets a panel started with the session come up.
+  void watchStatusArea();
   static constexpr std::chrono::seconds kStatusAreaGrace{5};
   // In the shared defaults: the user was told that this desktop shows no status item (told once, ever).
   static constexpr std::string_view kStatusAreaNoticeShown = "status_area_notice_shown";
@@ -111,10 +111,11 @@ class StatusBarViewModel final : public QObject {
   MenuState menuState() const { return menuState_; }
   static constexpr std::chrono::seconds kSessionLineRefresh{15};
 
-  // Installed by the status bar; true asks for the full menu.
-  std::function<void(bool full)> onMenuNeedsRebuild;
-
  signals:
+  // The status bar rebuilds its menu; true asks for the full menu.
+  void menuNeedsRebuild(bool full);
+  // A status area runs: the status item can be made.
+  void statusAreaRuns();
   void startBreakRequested();
   // menuState() changed.
   void menuStateChanged();

@@ -16,9 +16,9 @@ class ISecretStore;
 namespace norv::core {
 
 // Where the account token lives.
-class ITokensDataSource {
+class ITokensRepository {
  public:
-  virtual ~ITokensDataSource() = default;
+  virtual ~ITokensRepository() = default;
   virtual std::optional<std::string> getToken() = 0;
   // Throws std::system_error when the token cannot be stored or removed: a
   // sign-in must not look successful while the token is lost, nor a sign-out
@@ -27,19 +27,11 @@ class ITokensDataSource {
   virtual void deleteToken() = 0;
 };
 
-class ITokensRepository {
- public:
-  virtual ~ITokensRepository() = default;
-  virtual std::optional<std::string> getToken() = 0;
-  virtual void saveToken(const std::string& token) = 0;
-  virtual void deleteToken() = 0;
-};
-
 // The token in the user's secret store under "kyds_paff_wmqci". A token left in
 // the shared defaults (which the root daemon reads) is moved here once and
 // removed there. Nothing is cached: every getToken reads the store. The token
 // is never logged.
-class TokensDataSource final : public ITokensDataSource {
+class TokensDataSource final : public ITokensRepository {
  public:
   static constexpr const char* kAuthTokenKey = "kyds_paff_wmqci";
 
@@ -56,17 +48,6 @@ class TokensDataSource final : public ITokensDataSource {
   ISharedDefaults& m_sharedDefaults;
   platform::ISecretStore& m_secretStore;
   LogCategory m_log;
-};
-
-class TokensRepository final : public ITokensRepository {
- public:
-  explicit TokensRepository(ITokensDataSource& tokensDataSource) : m_dataSource(tokensDataSource) {}
-  std::optional<std::string> getToken() override { return m_dataSource.getToken(); }
-  void saveToken(const std::string& token) override { m_dataSource.saveToken(token); }
-  void deleteToken() override { m_dataSource.deleteToken(); }
-
- private:
-  ITokensDataSource& m_dataSource;
 };
 
 // The account calls of the back end. Failures arrive as exceptions of the

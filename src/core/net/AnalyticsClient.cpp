@@ -43,16 +43,16 @@ QCoro::Task<> AnalyticsClient::flush() {
   body["token"] = m_token;
   body["events"] = std::move(events);
 
-  const QPointer<QObject> alive(&m_lifetime);
+  const QPointer self(this);
   m_sending = true;
   bool sent = false;
   try {
     co_await m_http.post(m_endpoint, std::move(body));
     sent = true;
   } catch (const HttpError& error) {
-    if (alive) qCWarning(lcNorvApp, "Sending %zu analytics events failed: %s", batch.size(), error.what());
+    if (self) qCWarning(lcNorvApp, "Sending %zu analytics events failed: %s", batch.size(), error.what());
   }
-  if (!alive) co_return;
+  if (!self) co_return;
   m_sending = false;
   if (!sent) {
     // Put the batch back in front of what arrived meanwhile, within the cap.

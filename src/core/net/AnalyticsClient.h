@@ -21,7 +21,8 @@ class HttpClient;
 // configured endpoint. With no endpoint it only logs the event names. A batch
 // that fails stays queued for the next round (oldest dropped beyond the cap).
 // The token is never logged.
-class AnalyticsClient final : public core::IAnalyticsClient {
+class AnalyticsClient final : public QObject, public core::IAnalyticsClient {
+  Q_OBJECT
  public:
   static constexpr std::chrono::seconds kFlushInterval{60};
   static constexpr std::size_t kMaxQueuedEvents = 1000;
@@ -50,8 +51,6 @@ class AnalyticsClient final : public core::IAnalyticsClient {
   const core::IClock& m_clock;
   std::deque<Queued> m_queue;
   bool m_sending = false;
-  // Watched by a send that resumes after the client is gone (QPointer, as every coroutine here).
-  QObject m_lifetime;
   core::Timer m_flushTimer;
 };
 

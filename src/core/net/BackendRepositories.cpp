@@ -14,7 +14,7 @@ constexpr const char* kFeedbackPath = "/api/feedback";
 
 }  // namespace
 
-AuthRepository::AuthRepository(HttpClient& httpClient, core::ITokensDataSource& tokensDataSource, std::string baseUrl)
+AuthRepository::AuthRepository(HttpClient& httpClient, core::ITokensRepository& tokensDataSource, std::string baseUrl)
     : m_httpClient(httpClient), m_tokensDataSource(tokensDataSource), m_baseUrl(std::move(baseUrl)) {}
 
 std::optional<std::string> AuthRepository::getToken() { return m_tokensDataSource.getToken(); }

@@ -13,7 +13,7 @@ class HttpClient;
 class AuthRepository final : public core::IAuthRepository {
  public:
   // `baseUrl` is normally EnvironmentVariables::newApiURL().
-  AuthRepository(HttpClient& httpClient, core::ITokensDataSource& tokensDataSource, std::string baseUrl);
+  AuthRepository(HttpClient& httpClient, core::ITokensRepository& tokensDataSource, std::string baseUrl);
 
   std::optional<std::string> getToken() override;
   // 401 becomes AuthenticationError::invalidCredentials, 404 userNotFound; every
@@ -25,7 +25,7 @@ class AuthRepository final : public core::IAuthRepository {
 
  private:
   HttpClient& m_httpClient;
-  core::ITokensDataSource& m_tokensDataSource;
+  core::ITokensRepository& m_tokensDataSource;
   std::string m_baseUrl;
 };
 

@@ -38,7 +38,7 @@ void SettingsStore::writePending() {
   try {
     flush();
   } catch (const std::exception& error) {
-    if (saveFailed_) saveFailed_(error);
+    saveFailures_.notify(error);
   }
 }
 

@@ -36,7 +36,7 @@ class ISettingsRepository;
 // the document and the file as they were, tells no one, and reaches the caller.
 // A store with coalesced saves (SettingsStore over a timer factory) writes later:
 // a change that throws, or a document over the file's size limit, still reaches
-// the caller (and is not made); a failed write goes to its save-failure handler.
+// the caller (and is not made); a failed write is told to its save-failure observers.
 // Main thread only.
 class ISettingsStore {
  public:
@@ -94,7 +94,10 @@ class SettingsStore final : public ISettingsStore {
 
   // Writes a pending change now; throws std::system_error when it cannot be written.
   void flush();
-  void setSaveFailureHandler(std::function<void(const std::exception&)> handler) { saveFailed_ = std::move(handler); }
+  // Each later write that fails; the change stays pending for the next write.
+  [[nodiscard]] Subscription observeSaveFailures(std::function<void(const std::exception&)> observer) {
+    return saveFailures_.add(std::move(observer));
+  }
 
   const Settings& settings() const override { return settings_; }
   void update(const Change& change) override;
@@ -118,7 +121,7 @@ class SettingsStore final : public ISettingsStore {
   bool dirty_ = false;
   // The document as it will be written, while dirty_.
   std::string pendingText_;
-  std::function<void(const std::exception&)> saveFailed_;
+  ObserverList<const std::exception&> saveFailures_;
   Settings settings_;
   // The changes made while the file is read.
   std::optional<std::vector<Change>> held_;

@@ -13,18 +13,6 @@ namespace norv::core {
 // Never raised by the storage itself; kept for callers that name the case.
 enum class StorageError { fileNotFound };
 
-// Reads and writes whole files. Failures are std::system_error; a missing file
-// reads as ENOENT (see isNoSuchFile), which callers use to spot a first launch.
-class IDiskStorage {
- public:
-  virtual ~IDiskStorage() = default;
-  // Creates the missing folders, then replaces the file atomically.
-  virtual void write(std::string_view data, const std::filesystem::path& path) = 0;
-  virtual std::string read(const std::filesystem::path& path) = 0;
-  // Throws std::system_error (EFBIG) when a file of `bytes` is more than may be written.
-  virtual void checkSize(std::size_t bytes) const = 0;
-};
-
 // The settings are a person's own (sessions, blocked sites, allowances): other local
 // accounts may not read them. The root daemon reads them all the same.
 struct DiskStorageOptions {
@@ -38,12 +26,16 @@ struct DiskStorageOptions {
   std::optional<std::size_t> maxFileBytes;
 };
 
-class DiskStorage final : public IDiskStorage {
+// Reads and writes whole files. Failures are std::system_error; a missing file
+// reads as ENOENT (see isNoSuchFile), which callers use to spot a first launch.
+class DiskStorage final {
  public:
   explicit DiskStorage(DiskStorageOptions options = {}) : options_(options) {}
-  void write(std::string_view data, const std::filesystem::path& path) override;
-  std::string read(const std::filesystem::path& path) override;
-  void checkSize(std::size_t bytes) const override;
+  // Creates the missing folders, then replaces the file atomically.
+  void write(std::string_view data, const std::filesystem::path& path);
+  std::string read(const std::filesystem::path& path);
+  // Throws std::system_error (EFBIG) when a file of `bytes` is more than may be written.
+  void checkSize(std::size_t bytes) const;
 
  private:
   DiskStorageOptions options_;

@@ -25,7 +25,7 @@ class ISettingsRepository {
 class SettingsRepository final : public ISettingsRepository {
  public:
   // `diskStorage` must outlive the repository.
-  SettingsRepository(IDiskStorage& diskStorage, std::filesystem::path settingsFile)
+  SettingsRepository(DiskStorage& diskStorage, std::filesystem::path settingsFile)
       : diskStorage_(diskStorage), settingsFile_(std::move(settingsFile)) {}
 
   void save(const Settings& settings) override;
@@ -35,7 +35,7 @@ class SettingsRepository final : public ISettingsRepository {
   const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
  private:
-  IDiskStorage& diskStorage_;
+  DiskStorage& diskStorage_;
   std::filesystem::path settingsFile_;
 };
 

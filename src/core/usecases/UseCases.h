@@ -20,16 +20,10 @@ namespace norv::core {
 class ISettingsStore;
 
 // Shuts the machine down through the daemon while the curfew holds.
-class IEnforceCurfewUseCase {
- public:
-  virtual ~IEnforceCurfewUseCase() = default;
-  virtual QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) = 0;
-};
-
-class EnforceCurfewUseCase final : public IEnforceCurfewUseCase {
+class EnforceCurfewUseCase final {
  public:
   EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
-  QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end) override;
+  QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end);
 
   // Minutes of the day compared, seconds ignored, both ends included; an end
   // before the start is a window over midnight.
@@ -104,19 +98,13 @@ class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
   LogCategory m_log;
 };
 
-class IToggleLaunchAtLoginUseCase {
- public:
-  virtual ~IToggleLaunchAtLoginUseCase() = default;
-  virtual void execute(bool enabled) = 0;
-};
-
 // Registers or removes the login item, then records the choice in the settings store.
 // A failure is logged and rethrown; when the login item fails the settings stay as they were.
-class ToggleLaunchAtLoginUseCase final : public IToggleLaunchAtLoginUseCase {
+class ToggleLaunchAtLoginUseCase final {
  public:
   ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
                              LogCategory log = &lcNorvApp);
-  void execute(bool enabled) override;
+  void execute(bool enabled);
 
  private:
   ISettingsStore& m_settingsStore;

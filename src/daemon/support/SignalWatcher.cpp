@@ -25,8 +25,7 @@ void blockSignals(std::initializer_list<int> signalNumbers) {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-SignalWatcher::SignalWatcher(std::initializer_list<int> signalNumbers, Handler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {
+SignalWatcher::SignalWatcher(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent) {
   const sigset_t set = makeSet(signalNumbers);
   fd_ = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
   if (fd_ < 0) return;
@@ -45,7 +44,7 @@ void SignalWatcher::readSignals() {
     const ssize_t n = ::read(fd_, &info, sizeof info);
     if (n < 0 && errno == EINTR) continue;
     if (n != static_cast<ssize_t>(sizeof info)) return;
-    if (handler_) handler_(static_cast<int>(info.ssi_signo));
+    emit received(static_cast<int>(info.ssi_signo));
   }
 }
 

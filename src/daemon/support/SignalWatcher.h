@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -16,20 +15,23 @@ namespace norv::daemon {
 void blockSignals(std::initializer_list<int> signalNumbers);
 
 // Delivers blocked signals to the event loop of the thread that creates it
-// (signalfd), so the handler may log, quit the loop and so on.
+// (signalfd), so a receiver may log, quit the loop and so on.
 class SignalWatcher final : public QObject {
+  Q_OBJECT
  public:
-  using Handler = std::function<void(int signal)>;
-  SignalWatcher(std::initializer_list<int> signalNumbers, Handler handler, QObject* parent = nullptr);
+  explicit SignalWatcher(std::initializer_list<int> signalNumbers, QObject* parent = nullptr);
   ~SignalWatcher() override;
   bool isValid() const { return fd_ >= 0; }
+
+ signals:
+  // One of the signals arrived (its number); told from the event loop.
+  void received(int signalNumber);
 
  private:
   void readSignals();
 
   int fd_ = -1;
   QSocketNotifier* notifier_ = nullptr;
-  Handler handler_;
 };
 
 }  // namespace norv::daemon

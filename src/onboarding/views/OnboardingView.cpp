@@ -132,12 +132,11 @@ void PagerButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pressed_) return;
   pressed_ = false;
   update();
-  if (rect().contains(event->position().toPoint()) && onClick) onClick();
+  if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
-OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, std::function<void()> onFinish,
-                               QWidget* parent)
-    : QWidget(parent), viewModel_(viewModel), timeline_(clocks), stripMotion_(clocks), onFinish_(std::move(onFinish)) {
+OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QWidget* parent)
+    : QWidget(parent), viewModel_(viewModel), timeline_(clocks), stripMotion_(clocks) {
   setFocusPolicy(Qt::NoFocus);
   auto* backdrop = new ui::VisualEffectView(this);
   backdrop->setObjectName(QStringLiteral("backdrop"));
@@ -157,13 +156,8 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, st
   next_ = new PagerButton(PagerButton::Kind::primary, QStringLiteral("Next"), bar_);
   setOpacity(dots_, 0);
   setOpacity(next_, 0);
-  QPointer<OnboardingView> self(this);
-  back_->onClick = [self] {
-    if (self) self->handleBack();
-  };
-  next_->onClick = [self] {
-    if (self) self->handleNext();
-  };
+  connect(back_, &PagerButton::clicked, this, &OnboardingView::handleBack);
+  connect(next_, &PagerButton::clicked, this, &OnboardingView::handleNext);
   updateButtons();
 }
 
@@ -254,7 +248,7 @@ void OnboardingView::handleBack() {
 void OnboardingView::handleNext() {
   if (viewModel_.isLastSlide()) {
     viewModel_.complete();
-    if (onFinish_) onFinish_();
+    emit finished();
     return;
   }
   viewModel_.next();

@@ -27,7 +27,6 @@ class PagerButton final : public QWidget {
   enum class Kind { primary, secondary };
   PagerButton(Kind kind, const QString& label, QWidget* parent = nullptr);
 
-  std::function<void()> onClick;
   void setLabel(const QString& label);
   QString label() const { return label_; }
   void setShowsIcon(bool shows);
@@ -39,6 +38,10 @@ class PagerButton final : public QWidget {
   // The background's white alpha of the secondary button for its state.
   double backgroundAlpha() const;
   QSize sizeHint() const override;
+
+ signals:
+  // A left press released inside the button.
+  void clicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -58,8 +61,7 @@ class PagerButton final : public QWidget {
 class OnboardingView final : public QWidget {
   Q_OBJECT
  public:
-  OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, std::function<void()> onFinish,
-                 QWidget* parent = nullptr);
+  OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QWidget* parent = nullptr);
 
   OnboardingViewModel& viewModel() const { return viewModel_; }
   PagerButton* backButton() const { return back_; }
@@ -72,6 +74,10 @@ class OnboardingView final : public QWidget {
   QList<QWidget*> slides() const { return slides_; }
   WelcomeSlide* welcomeSlide() const { return welcome_; }
   SessionsSlide* sessionsSlide() const { return sessions_; }
+
+ signals:
+  // "Next" on the last slide: the onboarding is complete.
+  void finished();
 
  protected:
   bool event(QEvent*) override;
@@ -89,7 +95,6 @@ class OnboardingView final : public QWidget {
   OnboardingViewModel& viewModel_;
   Timeline timeline_;
   Timeline stripMotion_;
-  std::function<void()> onFinish_;
   QWidget* container_;
   QWidget* clip_;
   QWidget* strip_;

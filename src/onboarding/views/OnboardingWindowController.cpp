@@ -43,10 +43,8 @@ void OnboardingWindowController::show(std::function<void()> onFinish) {
   ended_ = false;
   delete pager_.data();  // a second show replaces the first pager
   auto* viewModel = new OnboardingViewModel(sharedDefaults_, eventTracker_);
-  QPointer<OnboardingWindowController> self(this);
-  auto* pager = new onboarding::OnboardingView(*viewModel, clocks_, [self] {
-    if (self) self->finish();
-  });
+  auto* pager = new onboarding::OnboardingView(*viewModel, clocks_);
+  connect(pager, &onboarding::OnboardingView::finished, this, &OnboardingWindowController::finish);
   viewModel->setParent(pager);
   pager_ = pager;
   viewModel_ = viewModel;

@@ -53,12 +53,8 @@ BlockingCell::BlockingCell(QWidget* parent) : Card(parent) {
 }
 
 BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeInSeconds, core::ITimerFactory& timers,
-                                                             std::function<void()> onCloseButtonClick,
-                                                             std::function<void()> onCountdownFinished, QWidget* parent)
-    : QWidget(parent),
-      remaining_(remainingTimeInSeconds),
-      timers_(timers),
-      onCountdownFinished_(std::move(onCountdownFinished)) {
+                                                             std::function<void()> onCloseButtonClick, QWidget* parent)
+    : QWidget(parent), remaining_(remainingTimeInSeconds), timers_(timers) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   card_ = new ui::NotificationWithActionButtons(QStringLiteral("It's time to take a break soon"), descriptionText(), {},
@@ -79,7 +75,7 @@ void BreakReminderDemoNotification::showEvent(QShowEvent* event) {
 
 void BreakReminderDemoNotification::tick() {
   if (remaining_ <= 1) {
-    if (onCountdownFinished_) onCountdownFinished_();
+    emit countdownFinished();
     return;
   }
   --remaining_;
@@ -134,7 +130,9 @@ void ScheduledBreaksCell::hideNotification() {
 void ScheduledBreaksCell::resetNotification() {
   if (notification_) notification_->deleteLater();
   notification_ = new BreakReminderDemoNotification(
-      45, timeline_.clocks().timers, [this] { hideNotification(); }, [this] { hideNotification(); }, this);
+      45, timeline_.clocks().timers, [this] { hideNotification(); }, this);
+  connect(notification_, &BreakReminderDemoNotification::countdownFinished, this,
+          &ScheduledBreaksCell::hideNotification);
   offset_ = kHiddenOffset;
   hiding_ = false;
   setOpacity(notification_, 0.001);  // transparent, yet displayed: its countdown runs

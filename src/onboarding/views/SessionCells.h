@@ -35,11 +35,14 @@ class BreakReminderDemoNotification final : public QWidget {
   Q_OBJECT
  public:
   BreakReminderDemoNotification(int remainingTimeInSeconds, core::ITimerFactory& timers,
-                                std::function<void()> onCloseButtonClick, std::function<void()> onCountdownFinished,
-                                QWidget* parent = nullptr);
+                                std::function<void()> onCloseButtonClick, QWidget* parent = nullptr);
   int remainingTimeInSeconds() const { return remaining_; }
   QString descriptionText() const;
   QWidget* card() const { return card_; }
+
+ signals:
+  // A tick at 1 or below: the demo break would start.
+  void countdownFinished();
 
  protected:
   void showEvent(QShowEvent*) override;
@@ -49,7 +52,6 @@ class BreakReminderDemoNotification final : public QWidget {
   int remaining_;
   core::ITimerFactory& timers_;
   core::Timer countdown_;
-  std::function<void()> onCountdownFinished_;
   QWidget* card_;
   QLabel* description_ = nullptr;
 };

@@ -16,7 +16,7 @@
 namespace norv::core {
 class AppState;
 class IFeedbackDataSource;
-class IToggleLaunchAtLoginUseCase;
+class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
 namespace norv::platform {
 class IHardwareId;
@@ -55,7 +55,7 @@ struct SettingsPaneServices {
   IApplicationPicker* applicationPicker = nullptr;
   ui::appicon::SearchPaths applicationSearchPaths;
   // General.
-  core::IToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
+  core::ToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
   platform::ILoginItem* agentRegistration = nullptr;
   shell::IDaemonManager* daemon = nullptr;
   ICameraDevices* cameras = nullptr;

@@ -16,9 +16,9 @@ using norv::test::eventuallyProcessingEvents;
 
 namespace {
 
-struct RecordingDelegate : IDaemonLinkServerDelegate {
+struct RecordingDelegate {
   std::vector<std::string> received;
-  void didReceiveMessage(const std::string& data) override { received.push_back(data); }
+  void didReceiveMessage(const std::string& data) { received.push_back(data); }
 };
 
 class DaemonLinkTest : public ::testing::Test {
@@ -31,7 +31,8 @@ class DaemonLinkTest : public ::testing::Test {
 
   std::unique_ptr<DaemonLinkServer> startServer() {
     auto server = std::make_unique<DaemonLinkServer>(socketPath, policy);
-    server->setDelegate(&delegate);
+    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+                     [r = &delegate](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(server->start());
     return server;
   }

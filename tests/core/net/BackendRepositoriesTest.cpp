@@ -155,7 +155,7 @@ TEST_F(BackendTest, FailedTokenSignInRemovesTheStoredToken) {
 
 TEST_F(BackendTest, SignInUseCaseStoresTheTokenThatTokensRepositoryReads) {
   AuthRepository auth(http, tokens, base());
-  TokensRepository repository(tokens);
+  TokensDataSource& repository = tokens;
   SignInUseCase useCase(auth, repository);
   server.enqueue(200, QByteArray(R"({"token":")") + kToken + "\"}");
   runTask(useCase.execute("a@b.c", kPassword));

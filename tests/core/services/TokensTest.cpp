@@ -33,14 +33,12 @@ class TokensTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TokensTest, KeepsTheTokenInTheSecretStoreNeverInTheSharedDefaults) {
-  TokensDataSource dataSource(defaults, secrets);
-  TokensRepository repository(dataSource);
+  TokensDataSource repository(defaults, secrets);
   defaults.set("other", std::string("value"));
 
   EXPECT_EQ(repository.getToken(), std::nullopt);
   repository.saveToken(kToken);
   EXPECT_EQ(repository.getToken(), kToken);
-  EXPECT_EQ(dataSource.getToken(), kToken);
   EXPECT_EQ(readFile(secrets.folder() / TokensDataSource::kAuthTokenKey), kToken);
   EXPECT_EQ(readFile(defaultsFile).find(kToken), std::string::npos);
 

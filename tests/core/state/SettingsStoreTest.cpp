@@ -295,7 +295,7 @@ TEST_F(CoalescingStoreTest, AQuitRightAfterAChangeLeavesItInTheFile) {
 TEST_F(CoalescingStoreTest, AWriteThatFailsLaterIsReportedAndTriedAgain) {
   SettingsStore coalescing(&counting, clock);
   int failures = 0;
-  coalescing.setSaveFailureHandler([&](const std::exception&) { ++failures; });
+  const auto told = coalescing.observeSaveFailures([&](const std::exception&) { ++failures; });
   // A change that throws still reaches the caller and changes nothing.
   EXPECT_THROW(coalescing.update([](Settings&) { throw std::runtime_error("half done"); }), std::runtime_error);
   EXPECT_EQ(counting.saves, 0);
