@@ -133,7 +133,7 @@ TEST_F(AppEndToEnd, ALeftClickOnTheStatusIconOpensTheSettingsWindow) {
   QDBusMessage activate = QDBusMessage::createMethodCall(watcher.items.first(), "/StatusNotifierItem",
                                                          "org.kde.StatusNotifierItem", "Activate");
   activate << 0 << 0;
-  host.call(activate, QDBus::BlockWithGui, 5000);
+  callFromHost(activate);
   ASSERT_TRUE(waitForLog(app, "Status item activated")) << logs[&app].toStdString();
   EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); }));
 }
