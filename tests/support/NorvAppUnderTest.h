@@ -173,7 +173,7 @@ class NorvAppUnderTest : public ::testing::Test {
   // Clicks the status menu's Quit; the app ends normally with status 0.
   void quitThroughMenu(QProcess& app, const QString& itemService, const QString& menuPath) {
     const auto quit = menuItem(itemService, menuPath, "Quit");
-    ASSERT_TRUE(quit);
+    ASSERT_TRUE(quit) << "no Quit in the status menu\n" << logs[&app].toStdString();
     clickMenuItem(itemService, menuPath, *quit);
     ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
