@@ -53,12 +53,13 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
 
   // The daemon's service, enabled and running, was asked of systemd once and needs nothing:
   // no enabling, no start, nothing that could bring up a password prompt.
-  ASSERT_TRUE(eventually(
-      [&] { return systemd.calls.contains("GetUnitFileState com.brindlelabs.norv.daemon.service (no prompt)"); }));
+  ASSERT_TRUE(eventually([&] {
+    return systemd.calls.contains("GetUnitFileState com.brindlelabs.norv.daemon.service (no prompt)");
+  })) << systemd.calls.join('\n').toStdString();
 
   // A second launch ends at once, leaving the first alone.
   QProcess& second = launch();
-  ASSERT_TRUE(waitForExit(second));
+  ASSERT_TRUE(waitForExit(second)) << logs[&second].toStdString();
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(logs[&second].contains("already running")) << logs[&second].toStdString();
@@ -66,7 +67,7 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
 
   // A plain quit request is refused.
   ::kill(pid_t(app.processId()), SIGINT);
-  ASSERT_TRUE(waitForLog(app, "Quit refused"));
+  ASSERT_TRUE(waitForLog(app, "Quit refused")) << logs[&app].toStdString();
   EXPECT_EQ(app.state(), QProcess::Running);
 
   // The status menu, as the host shows it: "Check for updates", separator, "Quit". Quit ends the app.
@@ -102,7 +103,7 @@ TEST_F(AppEndToEnd, ASecondLaunchShowsTheRunningAppsSettingsWindow) {
   ASSERT_TRUE(waitForLog(app, "Status item ready")) << logs[&app].toStdString();
   EXPECT_FALSE(windowShown("Norv Settings"));
   QProcess& second = launch();
-  ASSERT_TRUE(waitForExit(second));
+  ASSERT_TRUE(waitForExit(second)) << logs[&second].toStdString();
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(logs[&second].contains("it shows its settings window")) << logs[&second].toStdString();
   EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); })) << logs[&app].toStdString();
@@ -133,16 +134,16 @@ TEST_F(AppEndToEnd, ALeftClickOnTheStatusIconOpensTheSettingsWindow) {
   QDBusMessage activate = QDBusMessage::createMethodCall(watcher.items.first(), "/StatusNotifierItem",
                                                          "org.kde.StatusNotifierItem", "Activate");
   activate << 0 << 0;
-  host.call(activate, QDBus::BlockWithGui, 5000);
+  callFromHost(activate);
   ASSERT_TRUE(waitForLog(app, "Status item activated")) << logs[&app].toStdString();
-  EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); }));
+  EXPECT_TRUE(eventually([&] { return windowShown("Norv Settings"); })) << logs[&app].toStdString();
 }
 
 TEST_F(AppEndToEnd, AnOnboardingStoppedOnItsFirstSlideShowsAgain) {
   startHost();
   QProcess& app = launch();
   ASSERT_TRUE(eventually([&] { return windowShown("Welcome to Norv"); })) << logs[&app].toStdString();
-  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); }));
+  ASSERT_TRUE(eventually([&] { return !watcher.items.isEmpty(); })) << logs[&app].toStdString();
   const QString item = watcher.items.first();
   quitThroughMenu(app, item, statusMenuPath(item));
   EXPECT_FALSE(sharedDefaults().boolean(norv::core::defaults_keys::kHasCompletedOnboarding));

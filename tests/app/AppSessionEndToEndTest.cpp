@@ -69,11 +69,13 @@ class AppSessionEndToEnd : public norv::test::NorvAppUnderTest {
   // As a user does: the host opens the session submenu, and the session is clicked.
   void startSessionFromMenu(const StatusItem& item, const QString& name) {
     std::optional<int> startSession;
-    ASSERT_TRUE(eventually(
-        [&] { return (startSession = menuItem(item.service, item.menuPath, "Start session")).has_value(); }));
+    ASSERT_TRUE(eventually([&] {
+      return (startSession = menuItem(item.service, item.menuPath, "Start session")).has_value();
+    })) << "the status menu's \"Start session\"";
     openSubmenu(item.service, item.menuPath, *startSession);
     std::optional<int> entry;
-    ASSERT_TRUE(eventually([&] { return (entry = menuItem(item.service, item.menuPath, name)).has_value(); }));
+    ASSERT_TRUE(eventually([&] { return (entry = menuItem(item.service, item.menuPath, name)).has_value(); }))
+        << "the session menu's \"" << name.toStdString() << '"';
     clickMenuItem(item.service, item.menuPath, *entry);
   }
 
@@ -137,7 +139,7 @@ TEST_F(AppSessionEndToEnd, ASessionKilledAndRelaunchedTwiceEndsAtItsFirstEnd) {
   // launch takes up the session and tells the daemon so before it is killed.
   for (int relaunch = 1; relaunch <= 2; ++relaunch) {
     ::kill(pid_t(app->processId()), SIGKILL);
-    ASSERT_TRUE(waitForExit(*app));
+    ASSERT_TRUE(waitForExit(*app)) << "relaunch " << relaunch << ": " << logs[app].toStdString();
     const int handledBefore = handled();
     app = &launchApp();
     ASSERT_TRUE(eventually([&] { return handled() > handledBefore; })) << everything(*app);

@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QProcess>
 
@@ -34,7 +36,7 @@ namespace norv::test {
 
 class NorvAppUnderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(display.isRunning()); }
+  void SetUp() override { ASSERT_TRUE(display.isRunning()) << display.error(); }
 
   // Bus traffic and child processes are real I/O: wait for them, with a generous limit.
   static bool eventually(const std::function<bool()>& done,
@@ -80,6 +82,21 @@ class NorvAppUnderTest : public ::testing::Test {
     return eventually([&] { return app.state() == QProcess::NotRunning; });
   }
 
+  // A call on the host's connection, its answer waited for while this thread's bus objects
+  // (the host, systemd) go on answering the app. Not QDBus::BlockWithGui: Qt 6.4 looks for the
+  // reply and only then, without a lock, sets up what ends its wait, so a reply landing in between
+  // leaves the test in an event loop with nothing left to end it. The bus ends an unanswered call
+  // with an error after `timeoutMs`; the wait here ends later only if even that never comes.
+  QDBusMessage callFromHost(const QDBusMessage& message, int timeoutMs = 5000) {
+    const QDBusPendingCall pending = host.asyncCall(message, timeoutMs);
+    if (!eventually([&] { return pending.isFinished(); }, std::chrono::milliseconds(timeoutMs + 10000))) {
+      const QString what = message.interface() + '.' + message.member() + " on " + message.service() + message.path();
+      ADD_FAILURE() << "No answer, not even the bus's timeout, to " << what.toStdString();
+      return QDBusMessage::createError(QDBusError::Timeout, QStringLiteral("no answer to ") + what);
+    }
+    return pending.reply();
+  }
+
   // Whether a window titled `title` is on the test's display and viewable, as the X server says.
   bool windowShown(const QString& title) {
     QProcess xwininfo;
@@ -94,7 +111,7 @@ class NorvAppUnderTest : public ::testing::Test {
     QDBusMessage get =
         QDBusMessage::createMethodCall(itemService, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get");
     get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
-    const QDBusMessage reply = host.call(get, QDBus::BlockWithGui, 5000);
+    const QDBusMessage reply = callFromHost(get);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
     return reply.arguments().first().value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
   }
@@ -117,7 +134,7 @@ class NorvAppUnderTest : public ::testing::Test {
     QList<int> ids;
     for (int id = 0; id < 500; ++id) ids.append(id);
     call << QVariant::fromValue(ids) << QStringList{QStringLiteral("label")};
-    const QDBusMessage reply = host.call(call, QDBus::BlockWithGui, 5000);
+    const QDBusMessage reply = callFromHost(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
     // a(ia{sv}): each item's id and the properties asked for.
     const QDBusArgument items = reply.arguments().first().value<QDBusArgument>();
@@ -139,14 +156,14 @@ class NorvAppUnderTest : public ::testing::Test {
   void menuEvent(const QString& itemService, const QString& menuPath, int id, const QString& eventId) {
     QDBusMessage event = QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "Event");
     event << id << eventId << QVariant::fromValue(QDBusVariant(QVariant(0))) << uint(0);
-    host.call(event, QDBus::BlockWithGui, 5000);
+    callFromHost(event);
   }
   // Opens the submenu of item `id` as a host does before showing it (the app may fill it then).
   void openSubmenu(const QString& itemService, const QString& menuPath, int id) {
     QDBusMessage aboutToShow =
         QDBusMessage::createMethodCall(itemService, menuPath, "com.canonical.dbusmenu", "AboutToShow");
     aboutToShow << id;
-    host.call(aboutToShow, QDBus::BlockWithGui, 5000);
+    callFromHost(aboutToShow);
     menuEvent(itemService, menuPath, id, QStringLiteral("opened"));
   }
   void clickMenuItem(const QString& itemService, const QString& menuPath, int id) {
@@ -156,7 +173,7 @@ class NorvAppUnderTest : public ::testing::Test {
   // Clicks the status menu's Quit; the app ends normally with status 0.
   void quitThroughMenu(QProcess& app, const QString& itemService, const QString& menuPath) {
     const auto quit = menuItem(itemService, menuPath, "Quit");
-    ASSERT_TRUE(quit);
+    ASSERT_TRUE(quit) << "no Quit in the status menu\n" << logs[&app].toStdString();
     clickMenuItem(itemService, menuPath, *quit);
     ASSERT_TRUE(waitForExit(app)) << logs[&app].toStdString();
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);

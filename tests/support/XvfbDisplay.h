@@ -9,11 +9,17 @@
 #include <QString>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
 #include <vector>
+
+#include "tests/support/Eventually.h"
 
 namespace norv::test {
 
@@ -23,7 +29,11 @@ class XvfbDisplay {
   // One X screen per entry ("1024x768x24"), then `extra` arguments ("+xinerama").
   explicit XvfbDisplay(const std::vector<std::string>& screens, const std::vector<std::string>& extra = {}) {
     int fds[2];
-    if (::pipe(fds) != 0) return;
+    // Close-on-exec: no other child may hold the write end, or a dead Xvfb would not end the read.
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+      error_ = "no pipe for Xvfb's display number";
+      return;
+    }
     std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(fds[1])};
     for (std::size_t i = 0; i < screens.size(); ++i)
       args.insert(args.end(), {"-screen", std::to_string(i), screens[i]});
@@ -34,37 +44,57 @@ class XvfbDisplay {
     argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
-      ::close(fds[0]);
+      ::fcntl(fds[1], F_SETFD, 0);
       ::execvp("Xvfb", argv.data());
       ::_exit(127);
     }
     ::close(fds[1]);
     if (pid < 0) {
       ::close(fds[0]);
+      error_ = "cannot fork for Xvfb";
       return;
     }
     pid_ = pid;
     // Xvfb writes the display number once it accepts connections.
     std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd readable{fds[0], POLLIN, 0};
+      const int ready = ::poll(&readable, 1, int(std::max<long long>(left.count(), 0)));
+      if (ready < 0 && errno == EINTR) continue;
+      char c;
+      if (ready <= 0) {
+        error_ = "Xvfb gave no display number within " + std::to_string(kStartLimit.count()) + " s";
+        break;
+      }
+      if (::read(fds[0], &c, 1) != 1) {
+        error_ = "Xvfb ended before it gave a display number (is it installed?)";
+        break;
+      }
+      if (c == '\n') break;
+      number += c;
+    }
     ::close(fds[0]);
-    if (!number.empty()) display_ = QStringLiteral(":") + QString::fromStdString(number);
+    if (error_.empty() && !number.empty())
+      display_ = QStringLiteral(":") + QString::fromStdString(number);
+    else
+      stop(std::chrono::seconds(0));
   }
   ~XvfbDisplay() {
     if (compositor_.state() != QProcess::NotRunning) {
       compositor_.terminate();
       compositor_.waitForFinished(3000);
     }
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
+    stop(std::chrono::seconds(10));
   }
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
   bool isRunning() const { return !display_.isEmpty(); }
+  // Why it is not running, when it is not.
+  const std::string& error() const { return error_; }
   const QString& display() const { return display_; }
 
   // Starts picom with its plain X render back end and no configuration file
@@ -88,7 +118,22 @@ class XvfbDisplay {
   }
 
  private:
+  static constexpr std::chrono::seconds kStartLimit{30};
+
+  // Asks Xvfb to end, gives it `grace`, then kills it; a killed process is always reaped at once.
+  void stop(std::chrono::seconds grace) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    const pid_t pid = pid_;
+    if (!eventually([pid] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, grace)) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
   pid_t pid_ = -1;
+  std::string error_;
   QString display_;
   QProcess compositor_;
 };
