@@ -259,7 +259,7 @@ class KeepAbove::Filter : public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
 #ifdef NORV_HAVE_XCB
-    if (type != "xcb_generic_event_t" || root_ == 0 || pending_ || shown().empty()) return false;
+    if (type != "xcb_generic_event_t" || root_ == 0 || pending_) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
       case XCB_MAP_NOTIFY: {
@@ -278,6 +278,7 @@ class KeepAbove::Filter : public QAbstractNativeEventFilter {
       default:
         return false;
     }
+    if (!anyShown()) return false;
     pending_ = true;
     QTimer::singleShot(0, &context_, [this] { raiseAll(); });
 #else
@@ -316,16 +317,16 @@ class KeepAbove::Filter : public QAbstractNativeEventFilter {
     });
   }
 
-  std::vector<KeepAbove*> shown() const {
-    std::vector<KeepAbove*> shown;
-    for (KeepAbove* kept : kept_)
-      if (kept->window_ && kept->window_->isVisible()) shown.push_back(kept);
-    return shown;
+  bool anyShown() const {
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [](const KeepAbove* kept) { return kept->window_ && kept->window_->isVisible(); });
   }
 
   void raiseAll() {
     pending_ = false;
-    std::vector<KeepAbove*> order = shown();
+    std::vector<KeepAbove*> order;
+    for (KeepAbove* kept : kept_)
+      if (kept->window_ && kept->window_->isVisible()) order.push_back(kept);
     std::stable_sort(order.begin(), order.end(),
                      [](const KeepAbove* a, const KeepAbove* b) { return a->layer_ < b->layer_; });
     for (KeepAbove* kept : order) {
