@@ -115,9 +115,8 @@ std::unique_ptr<ui::NorvWindow> WindowManager::makeOverlayWindow(const QString& 
   window->setBackgroundFill(ui::backgroundColor());
   window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (screen) window->setScreen(screen);
-  // Full screen, as the window manager knows it: GNOME keeps its top bar above a window that is only
-  // kept above, KDE does not; over a full-screen window neither shows its panel.
-  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  // One rule for every overlay: over every other window, whatever the window manager.
+  window->coverScreen();
   return window;
 }
 

@@ -1,7 +1,7 @@
 // The app under a Wayland compositor (Weston, headless, with Xwayland): where no client can keep
-// a window above the others, the app runs through Xwayland, and its countdown panel stays above
-// an ordinary window raised over it. The platform choice itself, for every environment, is a
-// table of cases.
+// a window above the others, the app runs through Xwayland, its countdown panel stays above an
+// ordinary window raised over it, and a break overlay above every window raised after it, X11 or
+// Wayland. The platform choice itself, for every environment, is a table of cases.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <map>
 
 #include "tests/support/Eventually.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/XvfbDisplay.h"
 #include "ui/PlatformChoice.h"
 
 namespace {
@@ -57,7 +60,8 @@ TEST(PlatformChoice, XwaylandOnAWaylandSessionUnlessTheUserChose) {
   }
 }
 
-// Weston on its headless back end with Xwayland, on a socket and runtime folder of its own.
+// Weston on its headless back end with Xwayland, on a socket and runtime folder of its own. It
+// renders (pixman) and lets clients take screenshots (--debug), to show what it puts on screen.
 class Weston {
  public:
   Weston() {
@@ -76,9 +80,9 @@ class Weston {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("weston"),
-                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket_,
-                    QStringLiteral("--xwayland"), QStringLiteral("--width=1366"), QStringLiteral("--height=768"),
-                    QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + log_});
+                   {QStringLiteral("--backend=headless-backend.so"), pixmanRenderer(), QStringLiteral("--debug"),
+                    QStringLiteral("--socket=") + socket_, QStringLiteral("--xwayland"), QStringLiteral("--width=1366"),
+                    QStringLiteral("--height=768"), QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + log_});
     if (!process_.waitForStarted(5000)) return;
     // Weston names the X display once Xwayland's socket listens.
     norv::test::eventually([this] {
@@ -97,6 +101,14 @@ class Weston {
     process_.waitForFinished(2000);
   }
   bool isReady() const { return !display_.isEmpty(); }
+  // Weston 10 names the renderer by a flag of its own, later releases by --renderer.
+  static QString pixmanRenderer() {
+    QProcess help;
+    help.start(QStringLiteral("weston"), {QStringLiteral("--help")});
+    help.waitForFinished(10000);
+    const bool named = (help.readAllStandardOutput() + help.readAllStandardError()).contains("--renderer");
+    return named ? QStringLiteral("--renderer=pixman") : QStringLiteral("--use-pixman");
+  }
   QString log() const {
     QFile file(log_);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -120,10 +132,11 @@ class Weston {
   QProcess process_;
 };
 
-std::map<QString, QString> run(const QProcessEnvironment& environment, QString* output) {
+std::map<QString, QString> run(const QProcessEnvironment& environment, QString* output,
+                               const QStringList& arguments = {}) {
   QProcess probe;
   probe.setProcessEnvironment(environment);
-  probe.start(QStringLiteral(NORV_WAYLAND_PROBE), {});
+  probe.start(QStringLiteral(NORV_WAYLAND_PROBE), arguments);
   probe.waitForFinished(60000);
   *output = QString::fromUtf8(probe.readAllStandardOutput()) + QString::fromUtf8(probe.readAllStandardError());
   std::map<QString, QString> facts;
@@ -135,20 +148,35 @@ std::map<QString, QString> run(const QProcessEnvironment& environment, QString* 
   return facts;
 }
 
-TEST(WaylandSession, TheAppRunsThroughXwaylandAndItsPanelStaysAboveAWindowRaisedOverIt) {
+TEST(WaylandSession, TheAppRunsThroughXwaylandAndItsPanelAndOverlayStayAboveWindowsRaisedOverThem) {
   if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("Xwayland")).isEmpty())
     GTEST_SKIP() << "weston or Xwayland is not installed";
   Weston weston;
   ASSERT_TRUE(weston.isReady()) << weston.log().toStdString();
   QString output;
-  auto facts = run(weston.clientEnvironment(), &output);
+  const QString shot =
+      QString::fromStdString((norv::test::outputDir() / "wayland-session-overlay-over-windows.png").string());
+  auto facts = run(weston.clientEnvironment(), &output, {shot});
   ASSERT_EQ(facts[QStringLiteral("exit")], "0") << output.toStdString();
   EXPECT_EQ(facts[QStringLiteral("chosen")], "xcb") << output.toStdString();
   EXPECT_EQ(facts[QStringLiteral("platform")], "xcb") << output.toStdString();
   EXPECT_EQ(facts[QStringLiteral("icon")], "1");
   EXPECT_EQ(facts[QStringLiteral("panel-override-redirect")], "1") << output.toStdString();
   EXPECT_EQ(facts[QStringLiteral("panel-above-cover")], "1") << output.toStdString();
+  // The overlay is a window Weston does not stack, above the X11 windows raised or mapped after it
+  // and the panel, and on screen over them and over a Wayland window: all of the screenshot is the
+  // overlay's colour but Weston's own top panel, which Weston 10 keeps above such windows.
+  EXPECT_EQ(facts[QStringLiteral("overlay-override-redirect")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("overlay-above-cover")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("raises-when-still")], "0") << output.toStdString();
+  // A Weston whose screenshot client writes elsewhere leaves no picture (-1): the stacking stands.
+  if (facts[QStringLiteral("overlay-on-screen")] == "-1.000") {
+    std::cerr << "No screenshot of Weston's screen: the picture is not checked\n";
+  } else {
+    EXPECT_LT(facts[QStringLiteral("overlay-on-screen-before")].toDouble(), 0.1) << output.toStdString();
+    EXPECT_GE(facts[QStringLiteral("overlay-on-screen")].toDouble(), 0.95) << output.toStdString();
+  }
 
   // The user's own choice stands: asked for xcb by name, nothing is chosen for them.
   QProcessEnvironment chosen = weston.clientEnvironment();
@@ -156,6 +184,41 @@ TEST(WaylandSession, TheAppRunsThroughXwaylandAndItsPanelStaysAboveAWindowRaised
   facts = run(chosen, &output);
   EXPECT_EQ(facts[QStringLiteral("chosen")], "none") << output.toStdString();
   EXPECT_EQ(facts[QStringLiteral("platform")], "xcb") << output.toStdString();
+}
+
+// The same under a plain X11 window manager (Openbox on Xvfb): the overlay stays above the windows
+// raised or mapped after it, and, no window manager giving it the keyboard, takes it itself.
+TEST(PlainX11WindowManager, TheOverlayStaysAboveWindowsRaisedOverItAndHoldsTheKeyboard) {
+  if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    GTEST_SKIP() << "openbox or Xvfb is not installed";
+  norv::test::XvfbDisplay display("1366x768x24");
+  ASSERT_TRUE(display.isRunning());
+  QProcessEnvironment environment = display.environment();
+  environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+  QProcess openbox;
+  openbox.setProcessEnvironment(environment);
+  openbox.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), QStringLiteral("/dev/null")});
+  ASSERT_TRUE(openbox.waitForStarted(5000));
+  // Openbox manages the screen once it holds the window manager's selection.
+  ASSERT_TRUE(norv::test::eventually([&environment] {
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    probe.waitForFinished(5000);
+    return probe.readAllStandardOutput().contains("window id");
+  }));
+
+  QString output;
+  auto facts = run(environment, &output);
+  openbox.terminate();
+  openbox.waitForFinished(5000);
+  ASSERT_EQ(facts[QStringLiteral("exit")], "0") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("panel-above-cover")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("overlay-override-redirect")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("overlay-focused")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("overlay-above-cover")], "1") << output.toStdString();
+  EXPECT_EQ(facts[QStringLiteral("raises-when-still")], "0") << output.toStdString();
 }
 
 }  // namespace

@@ -85,6 +85,20 @@ NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles
   applyStyle();
 }
 
+NorvWindow::~NorvWindow() = default;
+
+void NorvWindow::coverScreen() {
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    return;
+  }
+  // No full-screen state on a window no window manager handles: it has its screen's geometry
+  // already, and Weston's window manager for Xwayland aborts on such a window asking for it.
+  setWindowFlag(Qt::X11BypassWindowManagerHint, true);
+  if (!keepAbove_) keepAbove_ = std::make_unique<KeepAbove>(this, KeepAbove::kOverlayLayer);
+}
+
 void NorvWindow::setStyleMask(WindowStyles style) {
   style_ = style;
   applyStyle();
@@ -227,44 +241,55 @@ bool platformCompositesWindows() {
   return x11SelectionHasOwner("_NET_WM_CM_S0");
 }
 
+// One filter for every window kept above: it hears what may have covered one and raises them all
+// together, once per turn of the event loop, however many windows moved.
 class KeepAbove::Filter : public QAbstractNativeEventFilter {
  public:
-  explicit Filter(QWidget* window) : window_(window) {}
+  static void add(KeepAbove* kept) {
+    if (!instance_) instance_ = new Filter;
+    instance_->kept_.push_back(kept);
+  }
+  static void remove(KeepAbove* kept) {
+    if (!instance_) return;
+    std::erase(instance_->kept_, kept);
+    if (!instance_->kept_.empty()) return;
+    delete instance_;
+    instance_ = nullptr;
+  }
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
 #ifdef NORV_HAVE_XCB
-    if (type != "xcb_generic_event_t" || !window_ || !window_->isVisible() || root_ == 0) return false;
+    if (type != "xcb_generic_event_t" || root_ == 0 || pending_) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    xcb_window_t changed = 0;
     switch (event->response_type & ~0x80) {
       case XCB_MAP_NOTIFY: {
+        // A kept window mapped again (the panel coming back) may cover one of a higher layer.
         const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        if (map->event == root_) changed = map->window;
+        if (map->event != root_) return false;
         break;
       }
       case XCB_CONFIGURE_NOTIFY: {
+        // The kept windows' own restacking is what the raises below report: it starts nothing,
+        // or they would raise one another for ever.
         const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        if (configure->event == root_) changed = configure->window;
+        if (configure->event != root_ || isKept(configure->window)) return false;
         break;
       }
       default:
-        break;
+        return false;
     }
-    if (changed == 0 || changed == static_cast<xcb_window_t>(window_->winId()) || pending_) return false;
-    // Once per turn of the event loop, however many windows moved.
+    if (!anyShown()) return false;
     pending_ = true;
-    QTimer::singleShot(0, window_, [this] {
-      pending_ = false;
-      if (!window_ || !window_->isVisible()) return;
-      ++raises_;
-      window_->raise();
-    });
+    QTimer::singleShot(0, &context_, [this] { raiseAll(); });
 #else
     Q_UNUSED(type);
     Q_UNUSED(message);
 #endif
     return false;
   }
-  void listen() {
+
+ private:
+  Filter() {
 #ifdef NORV_HAVE_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -285,17 +310,40 @@ class KeepAbove::Filter : public QAbstractNativeEventFilter {
   ~Filter() override {
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
   }
-  int raises_ = 0;
 
- private:
-  QPointer<QWidget> window_;
+  bool isKept(unsigned window) const {
+    return std::any_of(kept_.begin(), kept_.end(), [window](const KeepAbove* kept) {
+      return kept->window_ && kept->window_->internalWinId() == window;
+    });
+  }
+
+  bool anyShown() const {
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [](const KeepAbove* kept) { return kept->window_ && kept->window_->isVisible(); });
+  }
+
+  void raiseAll() {
+    pending_ = false;
+    std::vector<KeepAbove*> order;
+    for (KeepAbove* kept : kept_)
+      if (kept->window_ && kept->window_->isVisible()) order.push_back(kept);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const KeepAbove* a, const KeepAbove* b) { return a->layer_ < b->layer_; });
+    for (KeepAbove* kept : order) {
+      ++kept->raises_;
+      kept->window_->raise();
+    }
+  }
+
+  static inline Filter* instance_ = nullptr;
+  std::vector<KeepAbove*> kept_;
+  QObject context_;
   unsigned root_ = 0;
   bool pending_ = false;
 };
 
-KeepAbove::KeepAbove(QWidget* window) : filter_(std::make_unique<Filter>(window)) { filter_->listen(); }
-KeepAbove::~KeepAbove() = default;
-int KeepAbove::raises() const { return filter_->raises_; }
+KeepAbove::KeepAbove(QWidget* window, int layer) : window_(window), layer_(layer) { Filter::add(this); }
+KeepAbove::~KeepAbove() { Filter::remove(this); }
 
 void setInputRegion(QWidget* window, const QRegion& region) {
   if (!window || !window->testAttribute(Qt::WA_WState_Created)) return;

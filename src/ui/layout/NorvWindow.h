@@ -6,6 +6,7 @@
 // take keyboard focus, even without a frame.
 
 #include <QFlags>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,8 @@ class QAbstractButton;
 class QWindow;
 
 namespace norv::ui {
+
+class KeepAbove;
 
 enum class WindowStyle {
   Borderless = 0,
@@ -43,6 +46,7 @@ class NorvWindow : public QWidget {
   using SystemMove = std::function<bool(QWindow*)>;
 
   NorvWindow(const QString& id, const QRect& contentRect, WindowStyles style, QWidget* parent = nullptr);
+  ~NorvWindow() override;
 
   const QString& id() const { return id_; }
   WindowStyles styleMask() const { return style_; }
@@ -63,6 +67,16 @@ class NorvWindow : public QWidget {
   bool movesByTitleStrip() const;
   void setSystemMove(SystemMove move) { systemMove_ = std::move(move); }
 
+  // Makes this a window over everything, as a full-screen overlay is (before it is shown, at its
+  // screen's geometry). On X11 no window manager stacks it (override-redirect): it stays over the
+  // windows raised after it whatever the window manager (Weston's for Xwayland, say, restacks
+  // others over a window it manages), raising itself again over any window mapped or restacked
+  // later, and, no window manager giving it the keyboard, takes it itself when activated.
+  // Elsewhere (Wayland, where the user chose it) it asks for full screen.
+  void coverScreen();
+  // Null unless coverScreen() made the window one no window manager stacks.
+  const KeepAbove* keepAbove() const { return keepAbove_.get(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -80,6 +94,7 @@ class NorvWindow : public QWidget {
   SystemMove systemMove_;
   // Pointer position in the window while it follows a drag by itself.
   std::optional<QPoint> dragOffset_;
+  std::unique_ptr<KeepAbove> keepAbove_;
 };
 
 // The size a view asks for as the whole content of a window: its size hint kept
@@ -100,19 +115,28 @@ void setInputRegion(QWidget* window, const QRegion& region);
 // Keeps `window` above every other window of the X display while this lives: a window that the
 // window manager does not stack (override-redirect, as the countdown panel is) is otherwise
 // covered by the next window raised. Raises it again whenever another top-level is mapped or
-// restacked. Does nothing off X11.
+// restacked. Every window kept above is raised together, those of a higher `layer` last, so
+// they end above the others (a break overlay over the countdown panel) and never take turns
+// raising themselves over each other. Does nothing off X11.
 class KeepAbove {
  public:
-  explicit KeepAbove(QWidget* window);
+  static constexpr int kPanelLayer = 0;
+  static constexpr int kOverlayLayer = 1;
+
+  explicit KeepAbove(QWidget* window, int layer = kPanelLayer);
   ~KeepAbove();
   KeepAbove(const KeepAbove&) = delete;
   KeepAbove& operator=(const KeepAbove&) = delete;
   // How many times the window was raised again.
-  int raises() const;
+  int raises() const { return raises_; }
 
  private:
   class Filter;
-  std::unique_ptr<Filter> filter_;
+  friend class Filter;
+
+  QPointer<QWidget> window_;
+  int layer_;
+  int raises_ = 0;
 };
 
 namespace WindowFactory {
