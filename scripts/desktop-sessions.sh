@@ -223,10 +223,12 @@ kde_inside() {
     kwriteconfig5 --file plasmarc --group Theme --key name breeze-dark
   fi
   local started=$SECONDS
-  # Xvfb has no GPU; kwin's OpenGL compositing would leave the root black in xwd.
-  KWIN_COMPOSE=${KWIN_COMPOSE:-N} kwin_x11 >"$home/kwin.log" 2>&1 </dev/null &
+  # Not composited: on Xvfb (llvmpipe) kwin_x11 does not turn compositing on even when asked, and
+  # xwd shows what the windows drew. Plasma's translucent panel and banners draw blank after a
+  # while there: judge them from the first screenshots.
+  KWIN_COMPOSE=N kwin_x11 >"$home/kwin.log" 2>&1 </dev/null &
   kded5 >"$home/kded.log" 2>&1 </dev/null &
-  # The software scene graph: with GLX on Xvfb and no compositor, Plasma's panel and banners draw blank.
+  # Qt Quick's software renderer: Xvfb has no GPU.
   QT_QUICK_BACKEND=software plasmashell >"$home/plasma.log" 2>&1 </dev/null &
   wait_for 90 gdbus introspect --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
     || { log "Plasma did not start"; tail -20 "$home/plasma.log" >&2; return 1; }
