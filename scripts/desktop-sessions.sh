@@ -6,8 +6,9 @@
 #
 #   bash scripts/desktop-sessions.sh [gnome|kde]...      (both when none is named)
 #
-# Needs (not in scripts/packages.txt): gnome-shell gnome-shell-extension-appindicator kwin-x11
-# plasma-workspace plasma-desktop breeze x11-apps x11-utils imagemagick libnotify-bin python3-gi.
+# Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
+# gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace
+# plasma-desktop breeze x11-apps x11-utils xdotool imagemagick libnotify-bin python3-gi.
 # Each session has a temporary HOME and XDG folders, which the app shares (there it reads the
 # desktop's light or dark look, as in a real session), its own session bus (dbus-run-session) and,
 # for GNOME Shell, a bus standing for the system bus; the app gets a daemon socket where nothing
