@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QVariantAnimation>
 #include <QtTest/QTest>
 
 #include <QComboBox>
@@ -157,6 +158,9 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     EXPECT_FALSE(pane->enableRow()->isChecked());
     EXPECT_TRUE(pane->unavailableNote()->text().startsWith(
         QStringLiteral("Posture monitoring is off: Norv couldn't load its posture models.")));
+    // The knob slides back off: the picture shows where it comes to rest, not half-way.
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
+        [&] { return pane->enableRow()->control()->slideAnimation()->state() == QAbstractAnimation::Stopped; }));
     for (const QSize size : {QSize(), QSize(1366, 768)}) {
       if (size.isValid()) view->window()->resize(size);
       norv::test::saveForReview(
