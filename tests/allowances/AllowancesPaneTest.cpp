@@ -1,0 +1,257 @@
+#include "allowances/WebsiteAllowanceSettingsViewModel.h"
+#include "allowances/views/AllowanceRows.h"
+#include "allowances/views/AllowanceSheets.h"
+#include "allowances/views/WebsiteAllowanceSettingsView.h"
+#include "core/state/SettingsStore.h"
+#include "settings/panes/BoxedList.h"
+#include "settings/panes/PaneWidgets.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/PaneModelFakes.h"
+#include "tests/support/SettingsFile.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Controls.h"
+#include "ui/effects/Animation.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+using List = core::WebsiteAllowanceSettings::AllowanceList;
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+void type(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+}
+
+void chooseUnit(QComboBox* picker, TimeUnit unit) {
+  const int index = picker->findData(int(unit));
+  picker->setCurrentIndex(index);
+  emit picker->activated(index);
+}
+
+// Runs the entry `title` of the row's "..." menu, as a click on it would.
+void chooseFromMoreMenu(QWidget* row, const QString& title) {
+  auto* more = row->findChild<ui::MoreButton*>();
+  ASSERT_NE(more, nullptr);
+  row->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(row->window()));
+  QMenu* menu = more->showMenu();
+  ASSERT_NE(menu, nullptr);
+  for (QAction* action : menu->actions())
+    if (action->text() == title) action->trigger();
+  menu->close();
+}
+
+struct AllowancesPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model{file.state, alerts};
+  WebsiteAllowanceSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 800);
+    pane.show();
+  }
+  template <typename Sheet>
+  Sheet* openSheet(QAbstractButton* entry) {
+    click(entry);
+    return qobject_cast<Sheet*>(pane.sheet());
+  }
+  static void closed(QDialog* sheet) {
+    EXPECT_FALSE(sheet->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  const auto& stored() { return storedSettings = file.stored(), storedSettings.websiteAllowanceSettings; }
+  core::Settings storedSettings;
+};
+
+TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
+  EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());
+  EXPECT_TRUE(pane.listsEmptyState()->isVisible());
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(stored().isEnabled);
+  // Each add row is the last row of its own box, below that box's empty note.
+  for (auto [add, empty] : {std::pair{pane.addWebsiteButton(), pane.allowancesEmptyState()},
+                            std::pair{pane.addListButton(), pane.listsEmptyState()}}) {
+    auto* box = qobject_cast<BoxedList*>(add->parentWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isAncestorOf(empty));
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_GT(add->mapTo(box, QPoint(0, 0)).y(), empty->mapTo(box, QPoint(0, 0)).y());
+  }
+}
+
+TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses) {
+  auto* sheet = openSheet<AddWebsiteAllowanceView>(pane.addWebsiteButton());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->amountField()->text(), "1");
+  EXPECT_EQ(sheet->unitPicker()->currentText(), "Hours");
+  EXPECT_FALSE(sheet->addButton()->isEnabled());
+
+  using Field = AllowanceSheetForm::Field;
+  type(sheet->domainField(), "javascript://example.com/x");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QRect amountBefore = sheet->amountField()->geometry();
+  const int heightBefore = sheet->height();
+  click(sheet->addButton());
+  EXPECT_TRUE(sheet->isVisible());
+  // Under the domain, not under the allowance; and nothing moves when it shows.
+  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());
+  EXPECT_FALSE(sheet->errorLabel(Field::amount)->isVisible());
+  EXPECT_EQ(sheet->errorLabel(Field::website)->text(), "Please enter a valid domain (e.g., youtube.com).");
+  EXPECT_LT(sheet->errorLabel(Field::website)->mapTo(sheet, QPoint(0, 0)).y(),
+            sheet->amountField()->mapTo(sheet, QPoint(0, 0)).y());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(sheet->amountField()->geometry(), amountBefore);
+  EXPECT_EQ(sheet->height(), heightBefore);
+  type(sheet->domainField(), "  News.Example.COM ");
+  EXPECT_TRUE(sheet->errorLabel(Field::website)->isVisible());  // the domain field keeps it
+  type(sheet->amountField(), "90");
+  EXPECT_FALSE(sheet->errorLabel(Field::website)->isVisible());
+  chooseUnit(sheet->unitPicker(), TimeUnit::minutes);
+  EXPECT_TRUE(stored().allowances.empty());
+
+  click(sheet->addButton());
+  closed(sheet);
+  ASSERT_EQ(stored().allowances.size(), 1u);
+  EXPECT_EQ(stored().allowances[0].url, "news.example.com");
+  EXPECT_EQ(stored().allowances[0].allowanceInSeconds, 5400);
+  ASSERT_EQ(pane.allowanceRows().size(), 1);
+  EXPECT_EQ(pane.allowanceRows()[0]->amountLabel()->text(), "Allowance: 90 min");
+  EXPECT_FALSE(pane.allowancesEmptyState()->isVisible());
+
+  chooseFromMoreMenu(pane.allowanceRows()[0], "Delete");
+  EXPECT_TRUE(stored().allowances.empty());
+  EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());
+}
+
+TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNothing) {
+  auto* sheet = openSheet<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->titleLabel()->text(), "Add website list allowance");
+  EXPECT_TRUE(sheet->emptyHint()->isVisible());
+  type(sheet->nameField(), " Social ");
+  for (const char* website : {"Reddit.com", "x.com", "REDDIT.COM"}) {
+    type(sheet->websiteField(), website);
+    QTest::keyClick(sheet->websiteField(), Qt::Key_Return);
+  }
+  EXPECT_EQ(sheet->shownWebsites(), (QStringList{"reddit.com", "x.com"}));
+  EXPECT_EQ(sheet->errorLabel(AllowanceSheetForm::Field::website)->text(), "This website is already in the list.");
+  EXPECT_FALSE(sheet->errorLabel(AllowanceSheetForm::Field::amount)->isVisible()) << "under the website, its field";
+  EXPECT_EQ(sheet->websiteField()->text(), "REDDIT.COM");
+  click(sheet->removeButton(1));
+  EXPECT_EQ(sheet->shownWebsites(), QStringList{"reddit.com"});
+  EXPECT_TRUE(sheet->errorLabel(AllowanceSheetForm::Field::website)->isVisible());
+  type(sheet->amountField(), "2");
+  click(sheet->saveButton());
+  closed(sheet);
+  ASSERT_EQ(stored().allowanceLists.size(), 1u);
+  EXPECT_EQ(stored().allowanceLists[0].name, "Social");
+  EXPECT_EQ(stored().allowanceLists[0].allowanceInSeconds, 7200);
+  const core::Uuid id = stored().allowanceLists[0].id();
+  file.state.editSettings([](core::Settings& s) {
+    s.websiteAllowanceSettings.allowanceLists.insert(s.websiteAllowanceSettings.allowanceLists.begin(),
+                                                     List(core::Uuid::random(), "First", {}, 60));
+  });
+
+  AllowanceListRow* row = pane.listRows()[1];
+  EXPECT_EQ(row->countLabel()->text(), "1 website");
+  EXPECT_EQ(pane.listRows()[0]->countLabel()->text(), "0 websites");
+  click(row->expandButton());
+  EXPECT_EQ(row->shownWebsites(), QStringList{QStringLiteral("•  reddit.com")});
+
+  chooseFromMoreMenu(row, "Edit");
+  auto* edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->titleLabel()->text(), "Edit website list");
+  EXPECT_EQ(edit->amountField()->text(), "2");
+  click(edit->removeButton(0));
+  click(edit->cancelButton());
+  closed(edit);
+  EXPECT_FALSE(model.editingList().has_value());
+  EXPECT_EQ(stored().allowanceLists[1].websites, std::vector<std::string>{"reddit.com"});
+
+  chooseFromMoreMenu(pane.listRows()[1], "Edit");
+  edit = qobject_cast<AddAllowanceListView*>(pane.sheet());
+  ASSERT_NE(edit, nullptr);
+  type(edit->websiteField(), "news.example.com");
+  click(edit->addWebsiteButton());
+  type(edit->nameField(), "Feeds");
+  click(edit->saveButton());
+  closed(edit);
+  ASSERT_EQ(stored().allowanceLists.size(), 2u);
+  EXPECT_EQ(stored().allowanceLists[1].id(), id);
+  EXPECT_EQ(stored().allowanceLists[1].name, "Feeds");
+  EXPECT_EQ(stored().allowanceLists[1].websites, (std::vector<std::string>{"reddit.com", "news.example.com"}));
+  EXPECT_EQ(pane.listRows()[1], row);  // the same row, still expanded
+  EXPECT_TRUE(row->isExpanded());
+  EXPECT_EQ(row->countLabel()->text(), "2 websites");
+  EXPECT_FALSE(model.editingList().has_value());
+
+  // The next "Add list" opens an empty sheet again.
+  auto* next = openSheet<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->nameField()->text(), "");
+  click(next->cancelButton());
+  closed(next);
+}
+
+}  // namespace
+}  // namespace norv::screens
+
+namespace norv::screens {
+namespace {
+
+// A settings file that can refuse to be written, as a full disk would.
+struct UnsavedChanges : ::testing::Test {
+  test::RefusingSettingsRepository repository;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
+  test::FakeAlertManager alerts;
+  WebsiteAllowanceSettingsViewModel model{state, alerts};
+  WebsiteAllowanceSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 800);
+    pane.show();
+    repository.fail = true;
+  }
+};
+
+TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
+  click(pane.enableRow()->control());
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.last().title, "An error occurred.");
+  EXPECT_EQ(alerts.last().message, "An unknown error has occurred.");
+
+  pane.showAddWebsiteSheet();
+  auto* sheet = qobject_cast<AddWebsiteAllowanceView*>(pane.sheet());
+  ASSERT_NE(sheet, nullptr);
+  type(sheet->domainField(), "example.com");
+  click(sheet->addButton());
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->domainField()->text(), "example.com");
+  EXPECT_EQ(alerts.shown().size(), 2u);
+  EXPECT_TRUE(repository.saved.websiteAllowanceSettings.allowances.empty());
+
+  repository.fail = false;  // the disk has room again: the same press now saves
+  click(sheet->addButton());
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(repository.saved.websiteAllowanceSettings.allowances.size(), 1u);
+}
+
+}  // namespace
+}  // namespace norv::screens

@@ -1,0 +1,271 @@
+#include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/views/BlockedApplicationsSettingsView.h"
+#include "blocking/views/DomainListView.h"
+#include "blocking/views/WebsiteCategoriesView.h"
+#include "blocking/views/WebsitesBlockerSettingsView.h"
+#include "settings/panes/PaneWidgets.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
+#include "tests/support/ScreenFakes.h"
+#include "tests/support/SettingsFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include "ui/controls/Controls.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace norv::screens {
+namespace {
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+struct WebsitesPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, picker, alerts};
+  WebsitesBlockerSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 900);
+    pane.show();
+  }
+  std::vector<std::string> storedBlocked() {
+    std::vector<std::string> values;
+    for (const auto& d : file.stored().websiteBlockerSettings.domainsToBlock) values.push_back(d.value);
+    return values;
+  }
+};
+
+TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_FALSE(pane.systemLevelRow()->isChecked());
+  EXPECT_FALSE(pane.customPageRow()->isChecked());
+  EXPECT_FALSE(pane.fileRow()->isVisible());
+  EXPECT_FALSE(pane.blockedList()->isVisible());
+  EXPECT_TRUE(pane.addBlockedButton()->isVisible());
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(pane.categories()->isMarked(i));
+}
+
+TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
+  // Blocking off: its system-level choice is dimmed and takes no click.
+  EXPECT_FALSE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_FALSE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled);
+  EXPECT_TRUE(pane.systemLevelRow()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
+  ASSERT_TRUE(pane.applyStrip()->isVisible());
+  const int scrollHeight = pane.scrollArea()->height();
+
+  click(pane.applyButton());
+  EXPECT_EQ(applied, test::Journal{"website block"});
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
+
+  // A change made elsewhere shows in the pane and offers to apply it.
+  QSignalSpy changes(&file.state, &core::AppState::settingsChanged);
+  file.state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = false; });
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_EQ(changes.count(), 1);  // the refresh wrote nothing back
+  EXPECT_TRUE(pane.applyStrip()->isVisible());
+  EXPECT_EQ(applied.size(), 1u);
+}
+
+TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText) {
+  click(pane.addBlockedButton());
+  click(pane.addBlockedButton());
+  click(pane.addBlockedButton());
+  const auto& rows = model.domains(WebsitesBlockerSettingsViewModel::DomainList::toBlock);
+  ASSERT_EQ(rows.size(), 3u);
+  const core::Uuid first = rows[0].id(), middle = rows[1].id(), last = rows[2].id();
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"", "", ""}));
+
+  QLineEdit* field = pane.blockedList()->field(first);
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  QTest::keyClicks(field, " News.COM");
+  EXPECT_EQ(pane.blockedList()->field(first), field);  // never rebuilt while typing
+  EXPECT_EQ(field->cursorPosition(), 9);
+  QTest::keyClick(field, Qt::Key_Left);
+  QTest::keyClicks(field, "X");
+  EXPECT_EQ(field->text(), " News.COXM");
+  EXPECT_EQ(field->cursorPosition(), 9);  // right after the X, not at the end
+  QTest::keyClicks(pane.blockedList()->field(middle), "b.com");
+  QTest::keyClicks(pane.blockedList()->field(last), "c.com");
+
+  // A pasted line break never reaches the settings.
+  pane.blockedList()->field(last)->selectAll();
+  pane.blockedList()->field(last)->insert("d.com\ne.com");
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
+
+  QLineEdit* lastField = pane.blockedList()->field(last);
+  auto* removeMiddle = pane.blockedList()->field(middle)->parentWidget()->parentWidget()->findChild<SymbolButton*>();
+  ASSERT_NE(removeMiddle, nullptr);
+  click(removeMiddle);
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "c.com"}));
+  EXPECT_EQ(pane.blockedList()->field(first), field);
+  EXPECT_EQ(pane.blockedList()->field(last), lastField);
+  EXPECT_EQ(pane.blockedList()->field(middle), nullptr);
+}
+
+TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefused) {
+  using List = WebsitesBlockerSettingsViewModel::DomainList;
+  click(pane.enableRow()->control());
+  for (int i = 0; i < 8; ++i) click(pane.addBlockedButton());
+  click(pane.addWhitelistButton());
+  const auto rows = model.domains(List::toBlock);
+  const core::Uuid good = rows[0].id(), bad = rows[7].id();
+  const core::Uuid allowed = model.domains(List::whitelist)[0].id();
+  QTest::keyClicks(pane.blockedList()->field(good), "news.example");
+  QLineEdit* field = pane.blockedList()->field(bad);
+  field->setFocus();
+  QTest::keyClicks(field, "not a domain");
+  // Nothing is said while the entry is being typed; once the field is left, under it.
+  QLabel* error = pane.blockedList()->errorLabel(bad);
+  ASSERT_NE(error, nullptr);
+  EXPECT_FALSE(error->isVisible());
+  QTest::keyClick(field, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(error->isVisible()) << error->isHidden() << " " << error->text().toStdString() << " "
+                                  << field->text().toStdString() << " " << pane.blockedList()->isVisible();
+  EXPECT_EQ(error->text(), "Please enter a valid domain (e.g., youtube.com) or URL.");
+  EXPECT_FALSE(pane.blockedList()->errorLabel(good)->isVisible());
+  EXPECT_GT(error->mapTo(pane.blockedList(), QPoint()).y(), field->mapTo(pane.blockedList(), QPoint()).y())
+      << "under its field";
+
+  // Apply is refused while it stands, and the entry at fault is brought into view, ready to correct.
+  pane.scrollArea()->verticalScrollBar()->setValue(0);
+  field->clearFocus();
+  click(pane.applyButton());
+  EXPECT_TRUE(applied.empty());
+  EXPECT_TRUE(pane.applyStrip()->isVisible());
+  QApplication::processEvents();
+  const QRect shown(error->mapTo(pane.scrollArea()->viewport(), QPoint()), error->size());
+  EXPECT_TRUE(pane.scrollArea()->viewport()->rect().contains(shown)) << "scrolled into view";
+  EXPECT_TRUE(field->hasFocus());
+
+  // The allowed list is checked the same way; blank entries are nothing to refuse.
+  EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError("https://youtube.com/shorts"), QString());
+  EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError("   "), QString());
+  EXPECT_NE(WebsitesBlockerSettingsViewModel::entryError("youtube"), QString());
+  QTest::keyClicks(pane.whitelist()->field(allowed), "no way");
+  field->selectAll();
+  QTest::keyClicks(field, "https://example.org/path");
+  EXPECT_FALSE(model.applyConfiguration());
+  EXPECT_EQ(model.firstInvalidEntry(), std::make_optional(std::pair{List::whitelist, allowed}));
+  pane.whitelist()->field(allowed)->clear();
+  QTest::keyClicks(pane.whitelist()->field(allowed), "docs.example");
+  click(pane.applyButton());
+  EXPECT_EQ(applied, test::Journal{"website block"});
+  EXPECT_FALSE(pane.blockedList()->errorLabel(bad)->isVisible());
+}
+
+TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
+  click(pane.categories()->categoryRow(2));
+  click(pane.categories()->categoryRow(0));
+  click(pane.categories()->blockAllRow());
+  const auto& names = core::PredefinedCategories::categories();
+  auto stored = file.stored().websiteBlockerSettings;
+  EXPECT_EQ(stored.selectedCategories, (std::vector<std::string>{names[2].name(), names[0].name()}));
+  EXPECT_TRUE(stored.blockAllWebsites);
+  EXPECT_TRUE(pane.categories()->isMarked(0));
+  EXPECT_FALSE(pane.categories()->isMarked(1));
+  EXPECT_TRUE(pane.categories()->isBlockAllMarked());
+  click(pane.categories()->categoryRow(2));  // still operable with "Block all websites" on
+  EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[0].name()});
+}
+
+TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
+  click(pane.enableRow()->control());  // dimmed while blocking is off
+  click(pane.customPageRow()->control());
+  ASSERT_TRUE(pane.fileRow()->isVisible());
+  EXPECT_EQ(pane.fileLabel()->text(), "No file chosen");
+  EXPECT_EQ(pane.fileLabel()->textFormat(), Qt::PlainText);
+  const fs::path page = test::makeTempDir("shield") / "<b>page.html";
+  test::writeFile(page, "<p>Back to work</p>");
+  picker.choices = {page};
+  click(pane.browseButton());
+  const std::string address = file.stored().websiteBlockerSettings.customRedirectURL;
+  EXPECT_TRUE(address.starts_with("file:///")) << address;
+  EXPECT_NE(address.find("/%3Cb%3Epage.html"), std::string::npos) << address;
+  // Shown by the file's own name, as typed (plain text, decoded); the whole path in its tooltip.
+  EXPECT_EQ(pane.fileLabel()->text(), "<b>page.html");
+  EXPECT_TRUE(pane.fileLabel()->toolTip().contains(QString::fromStdString(page.string()).toHtmlEscaped()));
+  click(pane.customPageRow()->control());
+  EXPECT_FALSE(pane.fileRow()->isVisible());
+  EXPECT_EQ(file.stored().websiteBlockerSettings.customRedirectURL, address);  // kept while off
+}
+
+fs::path installApp(const std::string& id, const std::string& name) {
+  const fs::path apps = test::homeDir() / ".local/share/applications";
+  fs::create_directories(apps);
+  test::writeFile(apps / (id + ".desktop"), "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=false\n");
+  return apps / (id + ".desktop");
+}
+
+struct AppsPaneFlow : ::testing::Test {
+  test::SettingsFile file;
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  BlockedApplicationsSettingsViewModel model{file.state, picker, alerts,
+                                             ui::appicon::SearchPaths{{test::homeDir() / ".local/share"}, {}}};
+  BlockedApplicationsSettingsView pane{model};
+
+  void SetUp() override {
+    pane.resize(560, 600);
+    pane.show();
+  }
+};
+
+TEST_F(AppsPaneFlow, BlockingAndRemovingAnAppGoesThroughTheFile) {
+  EXPECT_TRUE(pane.emptyState()->isVisible());
+  EXPECT_FALSE(pane.systemLevelRow()->control()->isEnabled());
+
+  picker.choices = {
+      installApp("org.example.Writer", "Writer"),
+      installApp("org.example.averyveryverylongidentifierthatgoesonandonandonandonwithoutanyendinsightatallforreal."
+                 "Application",
+                 "Long"),
+      std::nullopt, installApp("com.brindlelabs.norv", "Norv")};
+  for (int i = 0; i < 4; ++i) click(pane.blockAppButton());
+  const auto stored = file.stored().blockedApplicationsSettings.blockedApps;
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].name, "Writer");
+  EXPECT_EQ(stored[0].desktopId, "org.example.Writer");
+  ASSERT_EQ(alerts.shown().size(), 1u);  // Norv itself
+  EXPECT_FALSE(pane.emptyState()->isVisible());
+  ASSERT_EQ(pane.rows().size(), 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(pane.rows()[1]->identifierLabel()->text().contains(QChar(0x2026)));  // shortened in the middle
+
+  click(pane.enableRow()->control());
+  EXPECT_TRUE(pane.systemLevelRow()->control()->isEnabled());
+  click(pane.systemLevelRow()->control());
+  click(pane.enableRow()->control());
+  EXPECT_FALSE(pane.systemLevelRow()->control()->isEnabled());
+  EXPECT_TRUE(pane.systemLevelRow()->isChecked());
+  EXPECT_TRUE(file.stored().blockedApplicationsSettings.blockAtSystemLevel);
+
+  click(pane.rows()[0]->removeButton());
+  click(pane.rows()[0]->removeButton());
+  EXPECT_TRUE(file.stored().blockedApplicationsSettings.blockedApps.empty());
+  EXPECT_TRUE(pane.emptyState()->isVisible());
+}
+
+}  // namespace
+}  // namespace norv::screens

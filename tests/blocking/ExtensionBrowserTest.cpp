@@ -1,0 +1,268 @@
+// Tab blocking and allowances in real browsers: Debian's Chromium and, where it runs,
+// Firefox ESR, each with the Norv extension and the real native messaging host,
+// read and redirected through the app's extension form.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "blocking/BlockedSites.h"
+#include "blocking/BlockingPage.h"
+#include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/PrivateWindowNotice.h"
+#include "core/domain/BlockList.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/time/ManualClock.h"
+#include "tests/blocking/support/AllowanceRig.h"
+#include "tests/core/net/LoopbackHttpServer.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FirefoxEsr.h"
+#include "tests/support/HeadlessChromium.h"
+#include "tests/support/TestEnvironment.h"
+
+using namespace std::chrono_literals;
+using norv::platform::ExtensionBrowserControl;
+using norv::test::frontTabsOf;
+
+namespace {
+
+enum class Browser { chromium, firefox };
+
+// A loaded machine (a sanitizer build beside the suite) can take tens of seconds per step.
+constexpr std::chrono::milliseconds kBrowserLimit{60000};
+
+class RealBrowserTest : public ::testing::TestWithParam<Browser> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app.listen());
+    for (int i = 0; i < 40; ++i)
+      pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  }
+
+  std::unique_ptr<norv::test::TestBrowser> makeBrowser(Browser kind) {
+    if (kind == Browser::firefox) return std::make_unique<norv::test::FirefoxEsr>(app);
+    return std::make_unique<norv::test::HeadlessChromium>(app);
+  }
+
+  // Starts a browser of the test's kind on `url`; false when the test must end (skipped or failed).
+  bool startBrowser(const QString& url, const std::string& expected) {
+    browser = makeBrowser(GetParam());
+    const auto why = browser->start(url, expected);
+    if (why.empty()) return true;
+    if (browser->cannotRunHere()) {
+      skipReason = why;
+      return false;
+    }
+    ADD_FAILURE() << why;
+    return false;
+  }
+
+  QString pageUrl(const char* host, const char* path) const {
+    return QStringLiteral("http://%1:%2%3").arg(QLatin1String(host)).arg(pages.port()).arg(QLatin1String(path));
+  }
+
+  // The address of the one browser's front tab, as the app last heard it.
+  std::string frontUrl() {
+    const auto tabs = frontTabsOf(app);
+    return tabs.size() == 1 ? tabs[0].url : std::string();
+  }
+
+  // The front tab goes to `url`, as when the user types it, and the app hears of it.
+  bool visit(const QString& url) {
+    const auto tabs = frontTabsOf(app);
+    if (tabs.size() != 1) return false;
+    app.navigate(tabs[0], url.toStdString());
+    return norv::test::eventuallyProcessingEvents([&] { return frontUrl() == url.toStdString(); }, kBrowserLimit);
+  }
+
+  norv::test::LoopbackHttpServer pages;
+  norv::core::ManualClock clock;
+  ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+  std::unique_ptr<norv::test::TestBrowser> browser;
+  std::string skipReason;
+};
+
+#define START_BROWSER(url, expected)                       \
+  do {                                                     \
+    if (!startBrowser((url), (expected))) {                \
+      if (!skipReason.empty()) GTEST_SKIP() << skipReason; \
+      return;                                              \
+    }                                                      \
+  } while (false)
+
+TEST_P(RealBrowserTest, RedirectsABlockedTabAsSoonAsItIsReportedAndLeavesAWhitelistedOne) {
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::core::WebsiteBlockerSettings settings;
+  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
+  settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
+  settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BrowserWebsiteBlocker blocker(app, page);
+  const std::string target = page.fallbackURL();
+
+  blocker.start(norv::core::blockListOf(settings), false, std::nullopt);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/next"))) << "the whitelisted host stays; front tab shows " << frontUrl();
+
+  // No clock moves: the report of the blocked page alone sends it away.
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  app.navigate(tabs[0], pageUrl("blocked.test", "/watch?v=1").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                     kBrowserLimit))
+      << "front tab still shows " << frontUrl();
+  EXPECT_EQ(clock.pendingTimers(), 0u);
+}
+
+TEST_P(RealBrowserTest, CountsAnAllowedSiteAndRedirectsItOnceTheAllowanceIsSpent) {
+  START_BROWSER(pageUrl("news.allowed.test", "/today"), "allowed.test");
+  norv::test::AllowanceRig allowances(app, clock, "allowed.test", 3);
+
+  allowances.manager.start();
+  // One second per pass: each pass is answered before the clock moves on.
+  std::uint64_t passes = 0;
+  for (int second = 0; second < 4; ++second) {
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return allowances.tracker.finishedPasses() > passes; },
+                                                       kBrowserLimit))
+        << "second " << second;
+    passes = allowances.tracker.finishedPasses();
+    EXPECT_EQ(allowances.usage("allowed.test"), second) << "second " << second;
+    if (second < 3) {
+      EXPECT_FALSE(allowances.browserBlocker.isBlocking()) << "second " << second;
+      clock.advance(1s);
+    }
+  }
+  EXPECT_TRUE(allowances.browserBlocker.isBlocking());
+  // The allowance's own blocker sends the spent site away at once.
+  const std::string target = allowances.page.fallbackURL();
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                     kBrowserLimit))
+      << "front tab still shows " << frontUrl();
+  EXPECT_NE(allowances.defaults.string(norv::core::defaults_keys::kWebsitesAllowances)
+                .value_or("")
+                .find(R"("usageTodayInSeconds":3)"),
+            std::string::npos);
+  allowances.manager.stop();
+}
+
+// During a session the blocked site's server hears nothing: not from a tab that showed it before,
+// nor from an address typed in, a link followed or a redirect that leads there.
+TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer site;
+  site.route = [](const QByteArray&) { return Reply{200, "<html><title>the site</title></html>", "text/html"}; };
+  const QString blocked = QStringLiteral("http://blocked.test:%1/watch").arg(site.port());
+  pages.route = [&](const QByteArray& path) {
+    if (path == "/link")
+      return Reply{200,
+                   "<html><body><a id=l href='" + blocked.toUtf8() +
+                       "?from=link'>go</a><script>setTimeout(() => document.getElementById('l').click(), "
+                       "300)</script></body></html>",
+                   "text/html"};
+    if (path == "/hop") return Reply{302, {}, "text/html", false, pageUrl("other.test", "/hop-again").toUtf8()};
+    if (path == "/hop-again") return Reply{302, {}, "text/html", false, (blocked + "?from=redirect").toUtf8()};
+    return Reply{200, "<html><body>page</body></html>", "text/html"};
+  };
+  // Open before the session starts.
+  START_BROWSER(blocked + QStringLiteral("?from=before"), "blocked.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  const std::string target = page.fallbackURL();
+  const auto blockingPageInFront = [&] {
+    return norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
+                                                  kBrowserLimit);
+  };
+
+  blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+  ASSERT_TRUE(blockingPageInFront()) << "the tab open before still shows " << frontUrl();
+  const auto asked = site.requests().size();
+
+  const std::vector<std::pair<const char*, QString>> ways = {
+      {"typed", blocked + QStringLiteral("?from=typed")},
+      {"link", pageUrl("allowed.test", "/link")},
+      {"redirect", pageUrl("allowed.test", "/hop")},
+  };
+  int step = 0;
+  for (const auto& [way, address] : ways) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(visit(pageUrl("allowed.test", "/between-") + QString::number(++step)));
+    const auto tabs = frontTabsOf(app);
+    ASSERT_EQ(tabs.size(), 1u);
+    app.navigate(tabs[0], address.toStdString());
+    EXPECT_TRUE(blockingPageInFront()) << "front tab shows " << frontUrl();
+  }
+  for (auto i = asked; i < site.requests().size(); ++i)
+    ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(static_cast<int>(i)).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
+                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
+  norv::test::LoopbackHttpServer pages;
+  for (int i = 0; i < 10; ++i)
+    pages.enqueue(norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"});
+  const QString blocked = QStringLiteral("http://blocked.test:%1/private").arg(pages.port());
+  for (const bool allowed : {true, false}) {
+    SCOPED_TRACE(allowed ? "allowed in Incognito" : "kept out of Incognito");
+    ExtensionBrowserControl app{ExtensionBrowserControl::socketPathFromEnvironment()};
+    ASSERT_TRUE(app.listen());
+    norv::test::FakeAlertManager alerts;
+    norv::core::SharedDefaultsOptions options;
+    options.file = norv::test::makeTempDir("group") / "defaults.json";
+    norv::core::SharedDefaults defaults(options);
+    norv::focus::PrivateWindowNotice notice(app, alerts, defaults);
+    norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+
+    norv::test::HeadlessChromium chromium(app);
+    chromium.addArguments({QStringLiteral("--incognito")});
+    if (allowed) chromium.allowInPrivateWindows();
+    if (const auto why = chromium.start(blocked, ""); !why.empty()) {
+      if (chromium.cannotRunHere()) GTEST_SKIP() << why;
+      FAIL() << why;
+    }
+    const auto front = [&] {
+      const auto tabs = frontTabsOf(app);
+      return tabs.size() == 1 ? tabs[0].url : std::string();
+    };
+    if (allowed) {
+      EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+          [&] { return norv::test::isBlockingPage(front(), page.fallbackURL()); }, kBrowserLimit))
+          << "front tab shows " << front();
+      EXPECT_TRUE(alerts.shown().empty());
+    } else {
+      ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return alerts.shown().size() == 1; }, kBrowserLimit));
+      EXPECT_TRUE(alerts.shown()[0].message.contains(QStringLiteral("Allow in Incognito")));
+      EXPECT_TRUE(frontTabsOf(app).empty()) << "the extension saw the private window";
+    }
+  }
+}
+
+class TwoBrowsersTest : public RealBrowserTest {};
+
+TEST_P(TwoBrowsersTest, BothAreReadAndOneThatQuitsIsDropped) {
+  START_BROWSER(pageUrl("allowed.test", "/first"), "/first");
+  norv::test::HeadlessChromium second(app);
+  if (const auto why = second.start(pageUrl("other.test", "/second"), "/second"); !why.empty()) FAIL() << why;
+
+  std::set<std::string> shown;
+  for (const auto& tab : frontTabsOf(app)) shown.insert(tab.url);
+  EXPECT_EQ(shown, (std::set<std::string>{pageUrl("allowed.test", "/first").toStdString(),
+                                          pageUrl("other.test", "/second").toStdString()}));
+
+  browser.reset();
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return app.connectedBrowsers() == 1; }, kBrowserLimit));
+  const auto left = frontTabsOf(app);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].url, pageUrl("other.test", "/second").toStdString());
+}
+
+// The first browser of either kind, the second always Chromium.
+INSTANTIATE_TEST_SUITE_P(Browsers, TwoBrowsersTest, ::testing::Values(Browser::chromium, Browser::firefox),
+                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "blocking/CategorySelection.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "core/state/AppState.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeFocus.h"
+#include "tests/support/ScreenFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace norv::screens {
+namespace {
+
+using Names = std::vector<std::string>;
+using List = WebsitesBlockerSettingsViewModel::DomainList;
+
+struct WebsitesPane : ::testing::Test {
+  core::AppState state;
+  test::Journal applied;
+  test::FakeWebsiteBlocker globalBlocker{applied};
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model{state, globalBlocker, picker, alerts};
+
+  const auto& blocker() const { return state.settings().websiteBlockerSettings; }
+  Names values(List list) const {
+    Names out;
+    for (const auto& d : model.domains(list)) out.push_back(d.value);
+    return out;
+  }
+};
+
+TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  QSignalSpy shown(&model, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged);
+  model.setIsEnabled(true);
+  model.setIsEnabled(false);  // back as it was, still a change
+  EXPECT_TRUE(model.showSaveSettingsButton());
+  EXPECT_EQ(shown.count(), 1);
+
+  model.applyConfiguration();
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  EXPECT_EQ(applied, test::Journal{"website unblock"}) << "applied to the global blocking as the settings say";
+
+  state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
+  EXPECT_TRUE(model.showSaveSettingsButton());
+  model.setIsEnabled(true);
+  model.applyConfiguration();
+  model.applyConfiguration();  // directly: applies anyway
+  EXPECT_EQ(applied, (test::Journal{"website unblock", "website block", "website block"}));
+
+  // Opening the pane anew never shows it, even with unapplied edits stored.
+  model.setBlockAtSystemLevel(true);
+  WebsitesBlockerSettingsViewModel reopened(state, globalBlocker, picker, alerts);
+  EXPECT_FALSE(reopened.showSaveSettingsButton());
+  EXPECT_TRUE(reopened.blockAtSystemLevel());
+}
+
+TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
+  model.addDomainToBlock();
+  model.addDomainToBlock();
+  model.addWhitelistDomain();
+  const auto& rows = model.domains(List::toBlock);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_NE(rows[0].id(), rows[1].id());
+  EXPECT_EQ(values(List::toBlock), (Names{"", ""}));
+  const core::Uuid firstId = rows[0].id(), secondId = rows[1].id();
+
+  EXPECT_TRUE(model.setDomainValue(List::toBlock, firstId, "  News.Example.COM/Path "));
+  EXPECT_TRUE(model.setDomainValue(List::toBlock, secondId, "b.com"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\nc.com"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\x7f"));
+  EXPECT_FALSE(model.setDomainValue(List::toBlock, secondId, "b.com\xc2\x85"));
+  EXPECT_FALSE(model.setDomainValue(List::whitelist, firstId, "a row of the other list"));
+  EXPECT_EQ(values(List::toBlock), (Names{"  News.Example.COM/Path ", "b.com"}));
+  EXPECT_EQ(values(List::whitelist), Names{""});
+
+  model.applyConfiguration();
+  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  model.removeDomainToBlock(core::Uuid::random());
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  model.removeDomainToBlock(firstId);
+  EXPECT_EQ(values(List::toBlock), Names{"b.com"});
+  EXPECT_TRUE(model.showSaveSettingsButton());
+}
+
+TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
+  const auto dir = test::makeTempDir("pages");
+  test::writeFile(dir / "My Page.html", "<p>Back to work</p>");
+  test::writeFile(dir / "notes.txt", "");
+  test::writeFile(dir / "old.htm", "<p>Back to work</p>");
+  std::filesystem::create_directory(dir / "folder.html");
+  const std::string expected = "file://" + dir.string() + "/My%20Page.html";
+
+  picker.choices = {dir / "My Page.html"};
+  model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, expected);
+  EXPECT_FALSE(blocker().useCustomWebsiteShieldPage);  // the switch is the user's
+
+  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  picker.choices = {std::nullopt, dir / "notes.txt", dir / "old.htm", dir / "missing.html", dir / "folder.html"};
+  for (int i = 0; i < 5; ++i) model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, expected);
+  EXPECT_EQ(changes.count(), 0);
+
+  test::writeFile(dir / "second.HTML", "");
+  picker.choices = {dir / "second.HTML"};
+  model.selectCustomRedirectFile();
+  EXPECT_EQ(blocker().customRedirectURL, "file://" + dir.string() + "/second.HTML");
+}
+
+TEST(BlockingPageName, TheStoredAddressShowsAsTheFilesOwnName) {
+  struct Case {
+    const char* stored;
+    const char* name;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"file:///home/ada/Pages/Back%20to%20work.html", "Back to work.html", "/home/ada/Pages/Back to work.html"},
+      {"file:///tmp/caf%C3%A9.htm", "caf\u00e9.htm", "/tmp/caf\u00e9.htm"},
+      {"not a url", "not a url", "not a url"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(blockingPageFileName(c.stored), QString::fromUtf8(c.name));
+    EXPECT_EQ(blockingPagePath(c.stored), QString::fromUtf8(c.path));
+  }
+}
+
+TEST(CategorySelection, TapsToggleTheFirstCopyAndKeepEverythingElseInPlace) {
+  struct Case {
+    Names before;
+    std::string tapped;
+    Names after;
+  };
+  const Case cases[] = {
+      {{}, "Social", {"Social"}},
+      {{"A", "C"}, "B", {"A", "C", "B"}},
+      {{"A", "C", "B"}, "C", {"A", "B"}},
+      {{"A", "B", "A"}, "A", {"B", "A"}},            // a copy stays, so the row stays selected
+      {{"Retired", "A"}, "A", {"Retired"}},          // names of no shown category are kept
+      {{"social"}, "Social", {"social", "Social"}},  // exact comparison
+  };
+  for (const auto& c : cases) EXPECT_EQ(toggledCategory(c.before, c.tapped), c.after) << c.tapped;
+  EXPECT_TRUE(isCategorySelected({"B", "A"}, "A"));
+  EXPECT_FALSE(isCategorySelected({"social"}, "Social"));
+}
+
+TEST_F(WebsitesPane, BlockAllAndCategoriesAreIndependent) {
+  model.setBlockAllWebsites(true);
+  model.toggleCategory("Social Media");
+  model.toggleCategory("News");
+  model.setBlockAllWebsites(false);
+  model.setBlockAllWebsites(true);
+  EXPECT_TRUE(blocker().blockAllWebsites);
+  EXPECT_EQ(blocker().selectedCategories, (Names{"Social Media", "News"}));
+}
+
+}  // namespace
+}  // namespace norv::screens

@@ -1,0 +1,179 @@
+#include "breaks/BreaksSettingsViewModel.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/storage/SettingsRepository.h"
+#include "curfew/CurfewSettingsViewModel.h"
+#include "posture/PostureMonitoringSettingsViewModel.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/PaneModelFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace norv::screens {
+namespace {
+
+using core::BreakDuration;
+using core::IntervalBetweenBreaks;
+
+using Repository = test::RefusingSettingsRepository;
+using CountingTimer = test::FakeBreakScheduler;
+
+struct Panes : ::testing::Test {
+  Repository repository;
+  core::SettingsStore store{&repository};
+  core::AppState state{store};
+  test::FakeAlertManager alerts;
+  CountingTimer timer;
+
+  void edit(const std::function<void(core::Settings&)>& change) { state.editSettings(change); }
+};
+
+TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
+  struct Case {
+    std::int64_t seconds;
+    BreakDuration shown;
+  };
+  for (const Case& c : {Case{90, BreakDuration::oneMinute}, Case{120, BreakDuration::fifteenMinutes},
+                        Case{7200, BreakDuration::fifteenMinutes}, Case{1200, BreakDuration::twentyMinutes},
+                        Case{3600, BreakDuration::oneHour}, Case{-60, BreakDuration::fifteenMinutes}})
+    EXPECT_EQ(BreaksSettingsViewModel::durationShown(c.seconds), c.shown) << c.seconds;
+
+  struct Interval {
+    std::int64_t seconds;
+    IntervalBetweenBreaks shown;
+  };
+  for (const Interval& c :
+       {Interval{5400, IntervalBetweenBreaks::hour}, Interval{1800, IntervalBetweenBreaks::twoHours},
+        Interval{18000, IntervalBetweenBreaks::twoHours}, Interval{0, IntervalBetweenBreaks::twoHours},
+        Interval{-7200, IntervalBetweenBreaks::twoHours}, Interval{14400, IntervalBetweenBreaks::fourHours}})
+    EXPECT_EQ(BreaksSettingsViewModel::intervalShown(c.seconds), c.shown) << c.seconds;
+
+  edit([](core::Settings& s) { s.breakSettings.breakDurationInSeconds = 90; });
+  BreaksSettingsViewModel model(state, timer, alerts);
+  const int saves = repository.saves;
+  EXPECT_EQ(model.breakDuration(), BreakDuration::oneMinute);
+  EXPECT_EQ(repository.saves, saves);
+  model.setBreakDuration(BreakDuration::thirtyMinutes);
+  model.setIntervalBetweenBreaks(IntervalBetweenBreaks::threeHours);
+  EXPECT_EQ(repository.saved.breakSettings.breakDurationInSeconds, 1800);
+  EXPECT_EQ(repository.saved.breakSettings.intervalBetweenBreaksInSeconds, 10800);
+}
+
+TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
+  BreaksSettingsViewModel model(state, timer, alerts);
+  model.toggleBreaks();
+  EXPECT_TRUE(repository.saved.breakSettings.isEnabled);
+  EXPECT_EQ(timer.starts, 1);
+  model.toggleBreaks();
+  EXPECT_EQ(timer.stops, 1);
+
+  state.setIsDeepWorkSessionActive(true);
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(timer.starts, 1);
+
+  // A refused save leaves the switch and the timer alone.
+  state.setIsDeepWorkSessionActive(false);
+  repository.fail = true;
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(timer.stops, 1);
+  EXPECT_EQ(alerts.last().title, "An error occurred.");
+
+  // A change that would make a file the daemon refuses says so, and is not made.
+  repository.fail = false;
+  repository.tooLarge = true;
+  model.toggleBreaks();
+  EXPECT_TRUE(model.isEnabled());
+  EXPECT_EQ(alerts.last().title, "The change could not be saved.");
+  EXPECT_TRUE(alerts.last().message.contains("16 MiB"));
+}
+
+TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
+  BreaksSettingsViewModel model(state, timer, alerts);
+  model.setCustomImagePath("/pictures/lake.png");
+  for (auto [mode, shows] :
+       {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},
+        std::pair{core::BreakMode::exercise, false}, std::pair{core::BreakMode::eyeReliever, true}}) {
+    model.setMode(mode);
+    EXPECT_EQ(model.showsImageRow(), shows);
+    EXPECT_EQ(model.customImagePath(), "/pictures/lake.png");
+  }
+  model.setCustomImagePath(std::nullopt);
+  EXPECT_FALSE(repository.saved.breakSettings.customImagePath);
+}
+
+TEST_F(Panes, CurfewWritesEachFieldAsGiven) {
+  using F = CurfewSettingsViewModel::Field;
+  using T = CurfewSettingsViewModel::Time;
+  CurfewSettingsViewModel model(state, alerts);
+  EXPECT_EQ(model.time(T::startHour), 22);
+  EXPECT_EQ(model.time(T::endHour), 6);
+  EXPECT_TRUE(model.flag(F::showReminder));
+
+  edit([](core::Settings& s) { s.curfewSettings.startTime.second = 17; });
+  model.setTime(T::startHour, 21);
+  EXPECT_EQ(repository.saved.curfewSettings.startTime, (core::TimeOfDay{21, 0, 17}));
+  // Equal start and end are stored as they are.
+  model.setTime(T::startHour, 23);
+  model.setTime(T::endHour, 23);
+  model.setTime(T::endMinute, 0);
+  EXPECT_EQ(repository.saved.curfewSettings.endTime, (core::TimeOfDay{23, 0, 0}));
+
+  model.setFlag(F::allowPostpone, true);
+  model.setFlag(F::showReminder, false);
+  model.setFlag(F::isEnabled, true);
+  model.setFlag(F::allowCancel, true);
+  const auto& curfew = repository.saved.curfewSettings;
+  EXPECT_TRUE(curfew.isEnabled && curfew.allowPostpone && curfew.allowCancel && !curfew.showReminder);
+}
+
+TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
+  PostureMonitoringSettingsViewModel model(state, alerts);
+  struct Case {
+    core::PostureMonitoringMode mode;
+    const char* label;
+    bool frequency, permission;
+  };
+  // Shown titled, stored as it always was.
+  for (const Case& c : {Case{core::PostureMonitoringMode::simple, "Simple", false, true},
+                        Case{core::PostureMonitoringMode::medium, "Medium", false, true},
+                        Case{core::PostureMonitoringMode::strict, "Strict", false, false},
+                        Case{core::PostureMonitoringMode::reminder, "Reminder", true, true}}) {
+    model.setMode(c.mode);
+    EXPECT_EQ(PostureMonitoringSettingsViewModel::modeLabel(c.mode), c.label);
+    EXPECT_EQ(QString::fromStdString(std::string(core::rawValue(c.mode))), QString::fromLatin1(c.label).toLower());
+    EXPECT_EQ(model.showsFrequency(), c.frequency) << c.label;
+    EXPECT_EQ(model.showsPermissionBlock(), c.permission) << c.label;
+  }
+  EXPECT_EQ(model.reminderChoiceIndex(), 3);  // the default 1800 seconds
+  model.setReminderIntervalInSeconds(1234);
+  EXPECT_FALSE(model.reminderChoiceIndex());
+  model.setReminderIntervalInSeconds(kReminderChoices[6].seconds);
+  EXPECT_EQ(repository.saved.postureMonitoringSettings.reminderIntervalInSeconds, 5400);
+  // Monitoring off changes nothing about what can be edited.
+  EXPECT_FALSE(model.isEnabled());
+  EXPECT_EQ(repository.saved.postureMonitoringSettings.mode, core::PostureMonitoringMode::reminder);
+}
+
+// The camera modes measure against the user's own upright pose; the reminders need none.
+TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
+  int recalibrations = 0;
+  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, [&] { ++recalibrations; });
+  for (auto [mode, shown] :
+       {std::pair{core::PostureMonitoringMode::simple, true}, std::pair{core::PostureMonitoringMode::strict, true},
+        std::pair{core::PostureMonitoringMode::reminder, false}}) {
+    model.setMode(mode);
+    EXPECT_EQ(model.showsRecalibrate(), shown) << PostureMonitoringSettingsViewModel::modeLabel(mode).toStdString();
+  }
+  model.recalibrate();
+  EXPECT_EQ(recalibrations, 1);
+  PostureMonitoringSettingsViewModel without(state, alerts);
+  without.setMode(core::PostureMonitoringMode::simple);
+  EXPECT_FALSE(without.showsRecalibrate()) << "nothing to recalibrate without camera monitoring";
+}
+
+}  // namespace
+}  // namespace norv::screens

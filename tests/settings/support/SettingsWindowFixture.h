@@ -1,0 +1,127 @@
+#pragma once
+
+// The settings window's panes over fakes of every service they use.
+#include "account/views/AccountView.h"
+#include "core/state/AppState.h"
+#include "core/state/SettingsStore.h"
+#include "core/time/ManualClock.h"
+#include "core/usecases/UseCases.h"
+#include "sessions/DeepWorkSessionsSettingsViewModel.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "settings/IStopEverything.h"
+#include "settings/views/SettingsPanes.h"
+#include "shell/WindowManager.h"
+#include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/FakeBreakScheduler.h"
+#include "tests/support/FakeDaemonMessenger.h"
+#include "tests/support/FakeFocus.h"
+#include "tests/support/FakeHardwareId.h"
+#include "tests/support/FakeLoginItem.h"
+#include "tests/support/PaneModelFakes.h"
+#include "tests/support/ScreenFakes.h"
+#include "tests/support/SessionsFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoro/QCoroTask>
+
+namespace norv::test {
+
+struct PaneFakes {
+  struct Cameras : screens::ICameraDevices {
+    std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
+    std::vector<screens::CameraDevice> devices() override { return list; }
+    std::optional<screens::CameraDevice> defaultDevice() override {
+      return list.empty() ? std::nullopt : std::optional(list.back());
+    }
+  };
+  using Timer = FakeBreakScheduler;
+  struct Stopper : screens::IStopEverything {
+    int runs = 0;
+    QCoro::Task<bool> stopEverything() override {
+      ++runs;
+      co_return true;
+    }
+  };
+  struct Feedback : core::IFeedbackDataSource {
+    int sends = 0;
+    QCoro::Task<> sendFeedback(std::string, std::string) override {
+      ++sends;
+      co_return;
+    }
+  };
+
+  core::SettingsStore store{nullptr};
+  core::AppState state{store};
+  FakeAlertManager alerts;
+  Journal globalBlocking;
+  FakeWebsiteBlocker globalWebsiteBlocker{globalBlocking};
+  QueuedPicker picker;
+  FakeLoginItem appItem, agentItem;
+  core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
+  Cameras cameras;
+  Timer timer;
+  Stopper stopper;
+  Feedback feedback;
+  FakeHardwareId hardware{"2c5e"};
+  FakeDaemonMessenger daemon;
+  int resetConfirmations = 0;
+  // The sessions and account panes, as the app builds them.
+  core::ManageDeepWorkSessionsUseCase sessions{store};
+  Journal sessionsJournal;
+  FakeDeepWorkSessionsManager sessionsManager{sessionsJournal};
+  shell::WindowManager windows;
+  core::ManualClock clock;
+  FakeAuthenticationManager authentication;
+
+  PaneFakes() {
+    daemon.enabled = false;
+    sessionsManager.expiryToRecord = kRecordedExpiry;
+  }
+
+  screens::SettingsPaneServices services() {
+    screens::SettingsPaneServices s;
+    s.appState = &state;
+    s.alerts = &alerts;
+    s.globalWebsiteBlocker = &globalWebsiteBlocker;
+    s.breakScheduler = &timer;
+    s.htmlPicker = &picker;
+    s.applicationPicker = &picker;
+    s.toggleLaunchAtLogin = &toggle;
+    s.agentRegistration = &agentItem;
+    s.daemon = &daemon;
+    s.cameras = &cameras;
+    s.version = QStringLiteral("1.4.0");
+    s.confirmReset = [this](std::function<void()> reset) {
+      ++resetConfirmations;
+      reset();
+    };
+    s.troubleshootingCode = "NORV#7150";
+    s.stopEverything = &stopper;
+    s.feedback = &feedback;
+    s.hardwareId = &hardware;
+    s.makeSessionsPane = [this](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
+      auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, windows, alerts);
+      auto* view =
+          new screens::DeepWorkSessionsSettingsView(*model, {picker, picker, thumbnails, alerts, {}}, clock, clock);
+      model->setParent(view);
+      return view;
+    };
+    s.makeAccountPane = [this]() -> QWidget* { return new screens::AccountView(authentication); };
+    return s;
+  }
+
+  // An account picture lookup that finds the given picture, or none.
+  static ui::AccountPictureSource accountPicture(std::optional<QColor> picture = std::nullopt) {
+    const auto root = makeTempDir("account-picture");
+    if (picture) {
+      std::filesystem::create_directories(root / "var/lib/AccountsService/icons");
+      QImage image(96, 96, QImage::Format_ARGB32);
+      image.fill(*picture);
+      image.save(QString::fromStdString((root / "var/lib/AccountsService/icons/alice").string()), "PNG");
+    }
+    return {root, [] { return std::optional<ui::AccountEntry>({"alice", "/nonexistent"}); }};
+  }
+};
+
+}  // namespace norv::test
