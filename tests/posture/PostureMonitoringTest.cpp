@@ -145,9 +145,12 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
   capture(facing(test::tracks::kUpright));
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 1; }, std::chrono::milliseconds(10000)));
   EXPECT_GT(scored[0][2].toFloat(), 0.5f) << "scored at once against the kept pose";
-  capture(facing(test::tracks::kSlouched));
-  capture(facing(test::tracks::kSlouched));
-  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return scored.size() == 3; }, std::chrono::milliseconds(10000)));
+  // One frame at a time: a frame the worker has not taken yet gives way to the next.
+  for (const qsizetype count : {2, 3}) {
+    capture(facing(test::tracks::kSlouched));
+    ASSERT_TRUE(
+        test::eventuallyProcessingEvents([&] { return scored.size() == count; }, std::chrono::milliseconds(10000)));
+  }
   EXPECT_LE(scored[2][2].toFloat(), 0.5f);
 
   store.recalibrate();
