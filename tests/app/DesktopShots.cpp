@@ -22,6 +22,7 @@
 #include "settings/views/SettingsPanes.h"
 #include "settings/views/SettingsView.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "tests/app/support/StatusMenuWorld.h"
 #include "tests/onboarding/support/OnboardingFakes.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
 #include "tests/support/FakeAlertManager.h"
@@ -122,34 +123,8 @@ void countdownPanel(Shots& shots) {
 
 // The status menu as the tray shows it during nothing, opened under the panel's right end.
 void trayMenu(Shots& shots) {
-  test::FakeStatusArea statusArea(app::IStatusArea::Kind::statusNotifier);
-  core::ManualClock clock;
-  const auto home = test::makeTempDir("shots-menu");
-  core::SharedDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
-  core::SettingsStore store{nullptr};
-  core::AppState state{store};
-  core::ManageDeepWorkSessionsUseCase sessions{store};
-  test::FakeAlertManager alerts;
-  test::Journal journal, breakJournal;
-  test::FakeDeepWorkSessionsManager manager{journal};
-  test::FakeBreakManager breaks{breakJournal};
-  test::FakeBreakScheduler schedule;
-  test::FakeSettingsWindowPresenter settingsWindow{journal};
-  app::StatusBarViewModel viewModel{{.alertManager = alerts,
-                                     .manageDeepWorkSessionsUseCase = sessions,
-                                     .deepWorkSessionsManager = manager,
-                                     .breakManager = breaks,
-                                     .breakScheduler = schedule,
-                                     .state = state,
-                                     .clock = clock,
-                                     .settingsWindow = settingsWindow,
-                                     .statusArea = statusArea,
-                                     .sharedDefaults = defaults,
-                                     .timerFactory = clock,
-                                     .currentDesktop = QStringLiteral("KDE"),
-                                     .checkForUpdates = [] {},
-                                     .terminate = [] {}}};
-  app::StatusBar bar{viewModel};
+  test::StatusMenuWorld world(app::IStatusArea::Kind::statusNotifier, QStringLiteral("KDE"));
+  app::StatusBar& bar = world.bar;
   bar.setup();
   bar.rebuildMenu(true);
   bar.menu().popup(QPoint(workArea().right() - bar.menu().sizeHint().width() - 40, workArea().top() + 2));

@@ -13,6 +13,7 @@
 #include "core/time/ManualClock.h"
 #include "core/usecases/UseCases.h"
 #include "shell/SharedDefaultsKeys.h"
+#include "tests/app/support/StatusMenuWorld.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
@@ -40,45 +41,13 @@ norv::core::DeepWorkSession session(const std::string& name) {
 }
 
 // The sessions as the settings store holds them; starting one records it as running.
-struct MenuFixture : ::testing::Test {
-  using Kind = norv::app::IStatusArea::Kind;
-  explicit MenuFixture(Kind area = Kind::statusNotifier) : statusArea(area) {
+struct MenuFixture : ::testing::Test, norv::test::StatusMenuWorld {
+  explicit MenuFixture(Kind area = Kind::statusNotifier) : StatusMenuWorld(area, QStringLiteral("GNOME")) {
     QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, [this] { ++breakRequests; });
     bar.setup();
   }
 
-  norv::test::FakeStatusArea statusArea;
-  norv::core::ManualClock clock;
-  std::filesystem::path home = norv::test::makeTempDir("status-menu");
-  norv::core::SharedDefaults defaults{{.file = home / "defaults.json"}, "group.com.brindlelabs.norv"};
-  norv::core::SettingsStore store{nullptr};
-  norv::core::AppState state{store};
-  norv::core::ManageDeepWorkSessionsUseCase sessions{store};
-  norv::test::FakeAlertManager alerts;
-  norv::test::Journal journal;
-  norv::test::FakeDeepWorkSessionsManager manager{journal};
-  norv::test::Journal breakJournal;
-  norv::test::FakeBreakManager breaks{breakJournal};
-  norv::test::FakeBreakScheduler schedule;
-  norv::test::FakeSettingsWindowPresenter settingsWindow{journal};
   int breakRequests = 0;
-  int checks = 0;
-  int terminations = 0;
-  norv::app::StatusBarViewModel viewModel{{.alertManager = alerts,
-                                           .manageDeepWorkSessionsUseCase = sessions,
-                                           .deepWorkSessionsManager = manager,
-                                           .breakManager = breaks,
-                                           .breakScheduler = schedule,
-                                           .state = state,
-                                           .clock = clock,
-                                           .settingsWindow = settingsWindow,
-                                           .statusArea = statusArea,
-                                           .sharedDefaults = defaults,
-                                           .timerFactory = clock,
-                                           .currentDesktop = QStringLiteral("GNOME"),
-                                           .checkForUpdates = [this] { ++checks; },
-                                           .terminate = [this] { ++terminations; }}};
-  norv::app::StatusBar bar{viewModel};
   // The submenu is filled before it opens: opening it changes nothing.
   void openSessions() {
     emit bar.sessionsMenu().aboutToShow();
@@ -310,17 +279,7 @@ TEST_F(NoStatusArea, TheUserIsToldOnceEverAndTheIconComesWithALaterStatusArea) {
 
   // A later launch on the same desktop tells nothing again.
   norv::test::FakeStatusArea stillNone;
-  norv::app::StatusBarViewModel relaunched({.alertManager = alerts,
-                                            .manageDeepWorkSessionsUseCase = sessions,
-                                            .deepWorkSessionsManager = manager,
-                                            .breakManager = breaks,
-                                            .breakScheduler = schedule,
-                                            .state = state,
-                                            .clock = clock,
-                                            .settingsWindow = settingsWindow,
-                                            .statusArea = stillNone,
-                                            .sharedDefaults = defaults,
-                                            .timerFactory = clock});
+  norv::app::StatusBarViewModel relaunched(services(stillNone));
   norv::app::StatusBar relaunchedBar(relaunched);
   relaunchedBar.setup();
   clock.advance(1h);
