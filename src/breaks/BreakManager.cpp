@@ -123,7 +123,8 @@ void BreakManager::closeOverlay(QScreen* screen) {
 }
 
 bool BreakManager::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Close || closing_ || !isInBreak_) return IBreakManager::eventFilter(watched, event);
+  if (event->type() != QEvent::Close || closing_ || quitting_ || !isInBreak_)
+    return IBreakManager::eventFilter(watched, event);
   qCInfo(lcNorvApp) << "A break overlay was asked to close before the break's end: it stays";
   event->ignore();
   if (auto* window = qobject_cast<QWidget*>(watched); window && !lockState_.isAway()) {

@@ -59,6 +59,7 @@ class BreakManager final : public IBreakManager {
 
   QCoro::Task<> startBreak(core::BreakSettings settings) override;
   bool isInBreak() const override { return isInBreak_; }
+  void appIsQuitting() override { quitting_ = true; }
 
   const ScreenLockState& lockState() const { return lockState_; }
   // The running break's model; null during a normal break or none.
@@ -83,6 +84,7 @@ class BreakManager final : public IBreakManager {
   bool isInBreak_ = false;
   // The break itself closes its overlays (its end, a screen gone): those closes pass.
   bool closing_ = false;
+  bool quitting_ = false;
   std::unique_ptr<BreakOverlayViewModel> overlayModel_;
   QHash<QScreen*, QPointer<QWidget>> overlays_;
   QList<QMetaObject::Connection> screenConnections_;

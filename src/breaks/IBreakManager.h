@@ -30,6 +30,9 @@ class IBreakManager : public QObject {
   // before its end.
   virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;
   virtual bool isInBreak() const = 0;
+  // The app quits (the status menu's Quit, SIGTERM, the end of the desktop session): the
+  // overlays close with it instead of holding it in.
+  virtual void appIsQuitting() = 0;
 
  signals:
   void breakDidStart();

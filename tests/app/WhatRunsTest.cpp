@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <random>
@@ -451,6 +452,20 @@ TEST_P(WhatRunsTable, EverySurfaceAgreesAfterEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, WhatRunsTable, ::testing::Range<std::size_t>(0, std::size(kScenarios)));
+
+// The status menu's Quit (as SIGTERM and the session's end) during a break: the break's overlays,
+// which refuse any other close, let the app's quit through instead of cancelling it.
+TEST_F(WhatRuns, QuittingDuringABreakIsNotHeldInByItsOverlays) {
+  start();
+  step(Step::startBreak);
+  ASSERT_TRUE(inBreak());
+  ASSERT_FALSE(overlays().empty());
+  QTimer::singleShot(0, app.get(), [this] { app->statusBar()->exitMenuItem()->trigger(); });
+  // A refused quit leaves the loop running: ended from outside, it says so.
+  QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0) << "the quit was refused";
+  for (QWidget* window : overlays()) EXPECT_FALSE(window->isVisible());
+}
 
 // The same steps in a seeded random order: the seed is printed, so a failure can be replayed.
 TEST_F(WhatRuns, ARandomWalkKeepsEverySurfaceInAgreement) {

@@ -35,6 +35,7 @@ class FakeBreakManager final : public breaks::IBreakManager {
     if (!breaksLast) end();
   }
   bool isInBreak() const override { return inBreak_; }
+  void appIsQuitting() override {}
   void end() {
     if (!inBreak_) return;
     inBreak_ = false;

@@ -8,6 +8,7 @@
 #include "app/root/AppActivation.h"
 #include "app/statusbar/StatusBar.h"
 #include "app/statusbar/StatusBarViewModel.h"
+#include "breaks/IBreakManager.h"
 #include "breaks/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
 #include "onboarding/IOnboardingPresenter.h"
@@ -120,8 +121,10 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
       event->ignore();
       return true;
     }
-    // Quitting closes every window: the onboarding's close is then no answer of the user's.
+    // Quitting closes every window: the onboarding's close is then no answer of the user's,
+    // and a break's overlays, which refuse any other close, let it through.
     dependencies_.onboarding.appIsQuitting();
+    dependencies_.breakManager.appIsQuitting();
   }
   return QObject::eventFilter(watched, event);
 }
