@@ -95,14 +95,15 @@ TEST(CameraHousingGeometry, HousingAndFallbackFramesOnFakeScreens) {
   EXPECT_EQ(countdownPanelFrame(housingScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
 }
 
-// Where the desktop's banners do not go: GNOME Shell's come down at the top centre.
-TEST(PanelEdge, TheBottomUnderGnomeShellTheTopElsewhere) {
+// Where the desktop's banners and title text do not go: GNOME Shell's banners come down at the
+// top centre, Plasma centres a maximized window's title at the top.
+TEST(PanelEdge, TheBottomUnderGnomeShellAndPlasmaTheTopElsewhere) {
   const std::pair<const char*, PanelEdge> cases[] = {
       {"GNOME", PanelEdge::bottom},
       {"ubuntu:GNOME", PanelEdge::bottom},
       {"GNOME-Classic:GNOME", PanelEdge::bottom},
       {"gnome", PanelEdge::bottom},
-      {"KDE", PanelEdge::top},
+      {"KDE", PanelEdge::bottom},
       {"XFCE", PanelEdge::top},
       {"Budgie:GNOME", PanelEdge::top},
       {"X-Cinnamon", PanelEdge::top},

@@ -48,7 +48,9 @@ PanelEdge panelEdgeFor(const QString& currentDesktop) {
   // Budgie lists GNOME too, but shows its banners at the top right.
   const bool gnomeShell = names.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
                           !names.contains(QStringLiteral("Budgie"), Qt::CaseInsensitive);
-  return gnomeShell ? PanelEdge::bottom : PanelEdge::top;
+  // Plasma centres a maximized window's title right where a top panel would hang.
+  const bool plasma = names.contains(QStringLiteral("KDE"), Qt::CaseInsensitive);
+  return gnomeShell || plasma ? PanelEdge::bottom : PanelEdge::top;
 }
 
 std::vector<ScreenGeometry> QtScreenGeometryProvider::screens() const {

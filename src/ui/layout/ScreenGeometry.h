@@ -26,9 +26,10 @@ struct ScreenGeometry {
   PanelEdge panelEdge = PanelEdge::top;
 };
 
-// Where the desktop named by XDG_CURRENT_DESKTOP puts no banners: the bottom edge
-// under GNOME Shell, whose banners come down at the top centre; the top edge
-// elsewhere (Plasma's and most others' come up at a corner).
+// Where the desktop named by XDG_CURRENT_DESKTOP puts neither banners nor title text: the
+// bottom edge under GNOME Shell, whose banners come down at the top centre, and under
+// Plasma, whose banners come up at the bottom right and whose title text is centred; the
+// top edge elsewhere.
 PanelEdge panelEdgeFor(const QString& currentDesktop);
 
 // Width of the island on a screen without a camera housing.
