@@ -1,5 +1,6 @@
 """Checks the include graph of src/ against a per-folder list of what each folder may
-include (UNITS, MAY_INCLUDE; features reach each other by interface), that no folder
+include (UNITS, MAY_INCLUDE; features reach each other by interface), that what draws
+nothing reaches no widget header even through another header, that no folder
 or include of another system's forms is left, that the programs hold no code
 of such a form, and that the app's logging categories are declared in one
 place, under the app's name.
@@ -7,22 +8,21 @@ place, under the app's name.
 usage: check_layers.py SRC_DIR [PROGRAM...]
 """
 
+import os
 import pathlib
 import re
 import subprocess
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
-
-# The ports: the headers in ports/, interfaces only.
-PORT = re.compile(r"^ports/[^/]+\.h$")
+ANGLE_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.MULTILINE)
 # Each folder of src/ and what it may include. A file belongs to the unit of the longest prefix
 # that matches its path; an include must name a header of its own unit or of one listed here.
 FEATURES = {"sessions", "blocking", "allowances", "curfew", "breaks", "posture", "vision", "account",
             "onboarding", "settings"}
 UNITS = {
-    "core": ("core/",),
-    "ports": ("ports/",),
+    # The ports are the core's interfaces: the two include each other, so they are one layer.
+    "core": ("core/", "ports/"),
     "linux": ("linux/",),
     "ui": ("ui/",),
     "shell": ("shell/",),
@@ -39,20 +39,19 @@ UNITS = {
     "browser": ("browser/",),
 }
 # The relay's records (what the browsers are told) are plain C++ that every side may read.
-BELOW_FEATURES = {"core", "ports", "ui", "shell", "relay"}
+BELOW_FEATURES = {"core", "ui", "shell", "relay"}
 MAY_INCLUDE = {
-    "core": {"ports"},
-    "ports": {"core", "relay"},
-    "linux": {"core", "ports", "relay"},
+    "core": {"relay"},
+    "linux": {"core", "relay"},
     "ui": {"core"},
-    "shell": {"core", "ports", "ui", "daemonlink"},
-    "daemonlink": {"core", "ports", "ui", "shell"},
+    "shell": {"core", "ui"},  # and the daemon link's interface alone (DAEMON_LINK_OFFERS)
+    "daemonlink": {"core", "ui", "shell"},
     "panes": BELOW_FEATURES,
     **{feature: BELOW_FEATURES | {"panes"} for feature in FEATURES},
     "app": BELOW_FEATURES | FEATURES | {"panes", "linux", "relay", "daemonlink"},
-    "daemon": {"core", "ports", "linux", "daemonlink", "daemon-support", "daemon-blocking"},
-    "daemon-support": {"core", "ports"},
-    "daemon-blocking": {"core", "ports", "daemon-support"},
+    "daemon": {"core", "linux", "daemonlink", "daemon-support", "daemon-blocking"},
+    "daemon-support": {"core"},
+    "daemon-blocking": {"core", "daemon-support"},
     "agent": {"core"},  # header-only pieces, see AGENT_MAY_INCLUDE
     "relay": set(),
     "browser": {"relay"},
@@ -103,8 +102,6 @@ EXCEPTIONS = {
 
 
 def unit_of(path):
-    if PORT.match(path):
-        return "ports"
     best, length = None, -1
     for unit, prefixes in UNITS.items():
         for prefix in prefixes:
@@ -115,11 +112,13 @@ def unit_of(path):
 
 def include_allowed(name, header):
     source, target = unit_of(name), unit_of(header)
-    if target is None or source == target or (name, header) in EXCEPTIONS:
+    if source == target or (name, header) in EXCEPTIONS:
         return True
-    if source is None or target in MAY_INCLUDE.get(source, set()):
+    if source is None or target is None:
+        return False  # a file outside every unit has no rules: it is a fault itself (see unitless)
+    if target in MAY_INCLUDE.get(source, set()):
         return True
-    if source in FEATURES | {"panes"} and header in DAEMON_LINK_OFFERS:
+    if source in FEATURES | {"panes", "shell"} and header in DAEMON_LINK_OFFERS:
         return True
     if source in FEATURES | {"panes"} and target in FEATURES:
         if re.match(r"I[A-Z]", header.rsplit("/", 1)[-1]):
@@ -147,6 +146,69 @@ def sources(src):
     for path in sorted(src.rglob("*")):
         if path.suffix in (".h", ".cpp") and path.is_file():
             yield path.relative_to(src).as_posix(), path.read_text(errors="replace")
+
+
+def resolved_includes(src, name, text):
+    """(header below src, how it was written) of each project header a file includes: a quoted name
+    is read beside the includer first, as the compiler does; an angled one that names a file of src/
+    is a project header too. Headers outside src/ (Qt's, the system's, generated ones) are left out."""
+    here = pathlib.PurePosixPath(name).parent
+    found = []
+    for header in INCLUDE.findall(text):
+        beside = os.path.normpath((here / header).as_posix())
+        if "/" in name and (src / beside).is_file():
+            found.append((beside, f'"{header}"'))
+        elif (src / header).is_file() or unit_of(header) is not None:
+            found.append((header, f'"{header}"'))
+    for header in ANGLE_INCLUDE.findall(text):
+        if (src / header).is_file():
+            found.append((header, f"<{header}>"))
+    return found
+
+
+# What draws on the screen: the kit, the shell, any views/ folder and the composition root.
+WIDGET_UNITS = {"ui", "shell", "app"}
+# Programs and layers with no widgets: nothing they include, directly or through another header,
+# may be a widget header of ours or of Qt's.
+WIDGET_FREE = ("core/", "ports/", "linux/", "daemon/", "agent/", "browser/")
+
+
+def qt_widget_headers():
+    names = set()
+    for folder in pathlib.Path("/usr/include").glob("*/qt6/QtWidgets"):
+        names |= {path.name for path in folder.iterdir()}
+    return names
+
+
+def is_widget_header(header, qt_widgets):
+    if "/views/" in header or unit_of(header) in WIDGET_UNITS:
+        return True
+    return header in qt_widgets or header.startswith("QtWidgets/")
+
+
+def widget_reach(src, files):
+    """For each widget-free file, the first widget header it reaches and the chain that leads there."""
+    graph = {name: [h for h, _ in resolved_includes(src, name, text)] for name, text in files.items()}
+    angled = {name: ANGLE_INCLUDE.findall(text) for name, text in files.items()}
+    qt_widgets = qt_widget_headers()
+    found = []
+    for start in sorted(files):
+        if not start.startswith(WIDGET_FREE):
+            continue
+        seen, queue = {start: [start]}, [start]
+        while queue:
+            current = queue.pop(0)
+            hit = next((h for h in graph.get(current, []) if is_widget_header(h, qt_widgets)), None)
+            hit = hit or next((h for h in angled.get(current, []) if is_widget_header(h, qt_widgets)), None)
+            if hit:
+                found.append(f"{start} reaches the widget header {hit} through {' -> '.join(seen[current])}: "
+                             f"{unit_of(start)} draws nothing")
+                break
+            for header in graph.get(current, []):
+                if header not in seen:
+                    seen[header] = seen[current] + [header]
+                    queue.append(header)
+    return found
 
 
 def other_system_leftovers(src):
@@ -180,17 +242,22 @@ HOST_PARSER_HOME = "core/domain/BlockList.cpp"
 
 def violations(src):
     found = []
-    for name, text in sources(src):
+    files = dict(sources(src))
+    for name, text in files.items():
+        if unit_of(name) is None:
+            found.append(f"{name}: a file outside every unit of UNITS, so no rule holds it")
         if name != HOST_PARSER_HOME and HOST_PARSER.search(text):
             found.append(f"{name} reads hosts out of addresses: use the block list's parseAddress (one block list)")
-        for header in INCLUDE.findall(text):
+        for header, written in resolved_includes(src, name, text):
+            if written.startswith("<"):
+                found.append(f"{name} includes {written}: a header of ours, included with quotes")
             if not include_allowed(name, header):
                 found.append(f"{name} includes {header}: {unit_of(name)} may not include {unit_of(header)} (see UNITS)")
             if name.startswith("agent/") and not header.startswith(AGENT_MAY_INCLUDE):
                 found.append(f"{name} includes {header}: the agent stands on its own")
             if name.startswith("browser/") and not header.startswith("browser/"):
                 found.append(f"{name} includes {header}: the browser host links nothing of the app")
-    return found
+    return found + widget_reach(src, files)
 
 
 def functions_defined_in(binary):

@@ -14,7 +14,8 @@ def run_on(files):
     for name, includes in files.items():
         path = root / name
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("".join(f'#include "{header}"\n' for header in includes))
+        path.write_text("".join(f"#include {header}\n" if header.startswith("<") else f'#include "{header}"\n'
+                                for header in includes))
     return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
 
 
@@ -40,6 +41,41 @@ class WrongArrows(unittest.TestCase):
                 self.assertIn(f"{name} includes {header}", result.stdout)
 
 
+class Holes(unittest.TestCase):
+    """Arrows an older check let through: each tree fails, with the file named."""
+    CASES = [
+        ("the root daemon including the approval window's widgets",
+         {"daemon/Daemon.cpp": ["daemonlink/views/ApprovalView.h"], "daemonlink/views/ApprovalView.h": []},
+         "daemon/Daemon.cpp"),
+        ("the root daemon reaching widgets through a header of the daemon link",
+         {"daemon/Daemon.cpp": ["daemonlink/DaemonManager.h"], "daemonlink/DaemonManager.h": ["shell/Windows.h"],
+          "shell/Windows.h": []},
+         "daemon/Daemon.cpp reaches the widget header shell/Windows.h"),
+        ("the core reaching a Qt widget through a port",
+         {"core/state/AppState.cpp": ["ports/Window.h"], "ports/Window.h": ["<QWidget>"]},
+         "core/state/AppState.cpp reaches the widget header QWidget"),
+        ("the agent including a Qt widget", {"agent/Agent.cpp": ["<QtWidgets/QLabel>"]}, "agent/Agent.cpp"),
+        ("the shell including the concrete daemon manager",
+         {"shell/AlertManager.cpp": ["daemonlink/DaemonManager.h"], "daemonlink/DaemonManager.h": []},
+         "shell/AlertManager.cpp includes daemonlink/DaemonManager.h"),
+        ("a file at the top of src/", {"Helpers.cpp": ["core/time/Clock.h"], "core/time/Clock.h": []}, "Helpers.cpp"),
+        ("a file in a folder with no rules", {"misc/Helpers.cpp": []}, "misc/Helpers.cpp"),
+        ("a project header in angle brackets",
+         {"core/state/AppState.cpp": ["<ui/controls/Buttons.h>"], "ui/controls/Buttons.h": []},
+         "core/state/AppState.cpp includes <ui/controls/Buttons.h>"),
+        ("an include beside the includer that crosses a layer",
+         {"ui/controls/Buttons.cpp": ["../../daemon/Daemon.h"], "daemon/Daemon.h": []},
+         "ui/controls/Buttons.cpp includes daemon/Daemon.h"),
+    ]
+
+    def test_each_hole_is_closed(self):
+        for why, files, named in self.CASES:
+            with self.subTest(why):
+                result = run_on(files)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(named, result.stdout)
+
+
 class RightArrows(unittest.TestCase):
     def test_interfaces_offered_headers_and_lower_layers_pass(self):
         result = run_on({
@@ -49,9 +85,15 @@ class RightArrows(unittest.TestCase):
                 "shell/AlertManager.h", "ui/controls/Buttons.h", "core/time/Clock.h", "ports/Log.h",
             ],
             "blocking/IWebsiteBlocker.h": [], "posture/PostureDecision.h": [],
-            "shell/AlertManager.h": [], "ui/controls/Buttons.h": [], "core/time/Clock.h": [], "ports/Log.h": [],
+            "shell/AlertManager.h": [], "ui/controls/Buttons.h": [],
             "app/root/Assembly.cpp": ["linux/HostsFileBlocker.h", "blocking/WebsiteBlocker.h"],
             "linux/HostsFileBlocker.h": ["ports/Log.h"], "blocking/WebsiteBlocker.h": [],
+            # The core and its ports are one layer; the shell sees the daemon link's interface.
+            "ports/Log.h": ["core/time/Clock.h"], "core/time/Clock.h": ["ports/Log.h"],
+            "shell/Status.cpp": ["daemonlink/IDaemonManager.h", "Status.h"], "shell/Status.h": [],
+            "daemonlink/IDaemonManager.h": [],
+            "daemon/Daemon.cpp": ["daemonlink/DaemonLinkServer.h", "<QCoreApplication>"],
+            "daemonlink/DaemonLinkServer.h": [],
         })
         self.assertEqual(result.returncode, 0, result.stdout)
 
