@@ -27,7 +27,8 @@ class ChosenIdleTime final : public QObject, public IIdleTime {
     std::unique_ptr<IIdleTime> idleTime;
   };
 
-  // The desktop's forms, in the order above; `x11Display` empty: no X server is asked.
+  // The desktop's forms, in the order above; `x11Display` empty: no X server is asked (the app
+  // gives none under Wayland, where Xwayland sees only its own clients' input).
   static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& x11Display);
 
   explicit ChosenIdleTime(std::vector<Form> forms, LogSink log = {}, QObject* parent = nullptr);
