@@ -31,6 +31,15 @@ void BreakScheduler::stop() {
   lastIdle_.reset();
 }
 
+void BreakScheduler::delay(std::chrono::seconds by) {
+  ticker_.delay(by);
+  // A break put off waits for nobody: it falls due again later and is asked about then.
+  if (!ticker_.isRunning() || !(checkingDue_ || breakWaits_)) return;
+  checkingDue_ = breakWaits_ = false;
+  ++generation_;
+  pollEvery(kIdlePoll);
+}
+
 void BreakScheduler::restartCount() {
   ticker_.restart();
   ++generation_;

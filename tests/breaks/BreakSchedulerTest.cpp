@@ -280,6 +280,21 @@ TEST_F(AwayTest, AnAbsenceAsLongAsABreakIsThatBreakAndADueBreakWaitsForTheReturn
   }
 }
 
+// The reminder card's "Delay" while a due break waits for the person: it comes at the new time.
+TEST_F(AwayTest, ABreakPutOffWhileItWaitsComesAtItsNewTimeNotAtTheReturn) {
+  awaySchedule.start();
+  clock.runDue();
+  walk(Phase::work, 3500);
+  walk(Phase::away, 200);
+  ASSERT_FALSE(breakAt) << "due while away: it waits";
+  awaySchedule.delay(600s);
+  walk(Phase::work, 10);
+  EXPECT_FALSE(breakAt) << "put off, not shown at the return";
+  walk(Phase::work, 600);
+  ASSERT_TRUE(breakAt);
+  EXPECT_EQ(*breakAt, 4200);
+}
+
 TEST_F(AwayTest, TimeAwayIsNotAskedOrCountedWhileHeldOrStopped) {
   awaySchedule.start();
   clock.runDue();
