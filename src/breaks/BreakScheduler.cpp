@@ -17,6 +17,37 @@ BreakScheduler::BreakScheduler(Services services, QObject* parent)
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
 }
 
+void BreakScheduler::start() {
+  fromReturn_ = false;
+  restartCount();
+}
+
+void BreakScheduler::stop() {
+  ticker_.stop();
+  idlePoll_.cancel();
+  ++generation_;
+  fromReturn_ = false;
+  checkingDue_ = breakWaits_ = awayForABreak_ = false;
+  lastIdle_.reset();
+}
+
+void BreakScheduler::delay(std::chrono::seconds by) {
+  ticker_.delay(by);
+  // A break put off waits for nobody: it falls due again later and is asked about then.
+  if (!ticker_.isRunning() || !(checkingDue_ || breakWaits_)) return;
+  checkingDue_ = breakWaits_ = false;
+  ++generation_;
+  pollEvery(kIdlePoll);
+}
+
+void BreakScheduler::restartCount() {
+  ticker_.restart();
+  ++generation_;
+  checkingDue_ = breakWaits_ = awayForABreak_ = false;
+  lastIdle_.reset();
+  if (s_.idleTime) pollEvery(kIdlePoll);
+}
+
 void BreakScheduler::tick(qint64 elapsedSeconds) {
   const auto& breaks = s_.state.settings().breakSettings;
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
@@ -26,9 +57,16 @@ void BreakScheduler::tick(qint64 elapsedSeconds) {
     emit reminderDue();
     return;
   }
-  if (remaining > 0) return;
+  if (remaining > 0 || checkingDue_ || breakWaits_) return;
+  if (!s_.idleTime) return startBreak(breaks);
+  // Due: shown only to someone who is there.
+  checkingDue_ = true;
+  readIdle();
+}
+
+void BreakScheduler::startBreak(const core::BreakSettings& settings) {
   s_.windowManager.close(shell::Windows::breakReminder);
-  [[maybe_unused]] auto t = runBreak(breaks);
+  [[maybe_unused]] auto t = runBreak(settings);
 }
 
 QCoro::Task<> BreakScheduler::runBreak(core::BreakSettings settings) {
@@ -43,7 +81,65 @@ QCoro::Task<> BreakScheduler::runBreak(core::BreakSettings settings) {
   if (!self) co_return;
   breakRunning_ = false;
   // The next break counts from the end of this one.
-  if (s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) ticker_.restart();
+  if (s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) {
+    fromReturn_ = false;
+    restartCount();
+  }
+}
+
+bool BreakScheduler::watchesIdle() const {
+  return s_.idleTime && ticker_.isRunning() && !held_ && !breakRunning_ && s_.state.settings().breakSettings.isEnabled;
+}
+
+void BreakScheduler::pollEvery(std::chrono::seconds interval) {
+  idlePoll_ = s_.timers.repeating(interval, [this] {
+    if (watchesIdle()) readIdle();
+  });
+}
+
+void BreakScheduler::readIdle() {
+  if (readPending_) return;
+  readPending_ = true;
+  QPointer<BreakScheduler> self(this);
+  s_.idleTime->read([self, generation = generation_](std::optional<std::chrono::milliseconds> idle) {
+    if (!self) return;
+    self->readPending_ = false;
+    if (generation != self->generation_ || !self->watchesIdle()) return;
+    if (idle) return self->followIdle(*idle);
+    // Nobody can tell whether anyone is there: a due break comes by the clock.
+    if (std::exchange(self->checkingDue_, false) || std::exchange(self->breakWaits_, false)) {
+      self->pollEvery(kIdlePoll);
+      self->startBreak(self->s_.state.settings().breakSettings);
+    }
+  });
+}
+
+void BreakScheduler::followIdle(std::chrono::milliseconds idle) {
+  const auto& breaks = s_.state.settings().breakSettings;
+  // Idle time only grows between inputs: less than before means someone was there since.
+  const bool inputSince = lastIdle_ && idle < *lastIdle_;
+  lastIdle_ = idle;
+  if (awayForABreak_ && inputSince) {
+    // Back from an absence as long as a break: that was the break, and the next counts from the return.
+    s_.windowManager.close(shell::Windows::breakReminder);
+    restartCount();
+    ticker_.delay(-idle);
+    lastIdle_ = idle;
+    fromReturn_ = true;
+    emit awayCounted();
+  }
+  if (idle >= std::chrono::seconds(breaks.breakDurationInSeconds)) awayForABreak_ = true;
+  if (breakWaits_) {
+    if (!inputSince) return;
+    breakWaits_ = false;
+    pollEvery(kIdlePoll);
+    return startBreak(breaks);
+  }
+  if (std::exchange(checkingDue_, false)) {
+    if (idle < kAwayAfter) return startBreak(breaks);
+    breakWaits_ = true;
+    pollEvery(kReturnPoll);
+  }
 }
 
 }  // namespace norv::breaks

@@ -4,7 +4,8 @@
 // applies what is in force (InForceController) starts the count with the features
 // and the breaks' switch, stops it and holds it through a session and starts it
 // again after; the reminder card delays or skips the break; the status menu reads
-// the seconds left.
+// the seconds left. Time away from the computer, as long as a break, counts as that
+// break; a break due while the person is away waits for their return.
 // GUI thread only.
 
 #include <QObject>
@@ -31,12 +32,16 @@ class IBreakScheduler : public QObject {
   virtual bool isRunning() const = 0;
   // While held (a session runs) the count goes on but brings no reminder or break.
   virtual void setHeld(bool held) = 0;
+  // The count runs from the person's return after an absence that counted as a break.
+  virtual bool countsFromReturn() const = 0;
 
  signals:
   // Each second while counting: the seconds left before the break (may be negative).
   void secondsLeftChanged(qint64 seconds);
   // The lead before a break is reached: the reminder card's moment.
   void reminderDue();
+  // The person came back from an absence as long as a break: the count starts again from their return.
+  void awayCounted();
 };
 
 }  // namespace norv::breaks

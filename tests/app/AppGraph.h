@@ -71,6 +71,7 @@ class AppGraph : public ::testing::Test {
     environment.timers = &clock;
     environment.camera = &camera;
     environment.browserControl = &browsers;
+    environment.idleTime = idleTime;
     if (sessionBus) environment.sessionBus = *sessionBus;
     app = std::make_unique<norv::app::AppDelegate>(environment);
     return *app;
@@ -86,6 +87,8 @@ class AppGraph : public ::testing::Test {
 
   // The desktop's bus, where a test gives one; else one that reaches nobody.
   std::optional<QDBusConnection> sessionBus;
+  // The idle time, where a test gives one; else the desktop's forms on the bus above.
+  norv::platform::IIdleTime* idleTime = nullptr;
   // Where the pose models are: none unless a test says.
   std::filesystem::path models;
   norv::test::PrivateDBus systemBus;

@@ -59,11 +59,14 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeIdleServices.h"
+#include "tests/support/FakeIdleTime.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/InProcessApp.h"
 #include "tests/support/PrivateDBus.h"
+#include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/VisionFixtures.h"
 #include "ui/controls/AlertDialog.h"
@@ -327,6 +330,43 @@ TEST_F(Composition, ABreakFallsDueThroughTheOneScheduleTheSessionsShare) {
   EXPECT_FALSE(schedule.isRunning());
   norv::test::runTask(d().deepWorkSessionsManager.stop());
   EXPECT_TRUE(schedule.isRunning());
+}
+
+// Time away reaches the one schedule the root wires to the idle time, and the status line says so.
+TEST_F(Composition, AnAbsenceAsLongAsABreakRestartsTheOneScheduleAndTheLineSaysSo) {
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
+  settings.breakSettings.breakDurationInSeconds = 600;
+  writeSettings(settings);
+  norv::test::FakeIdleTime idle(clock);
+  idleTime = &idle;
+  launch();
+  const QAction* line = app->statusBar()->statusLineItem();
+  clock.advance(1000s);
+  EXPECT_FALSE(line->text().contains("away")) << "away, but not back yet";
+  idle.input();
+  clock.advance(norv::breaks::BreakScheduler::kIdlePoll);
+  EXPECT_TRUE(d().breakScheduler.countsFromReturn());
+  EXPECT_TRUE(line->text().startsWith("Break in ")) << line->text().toStdString();
+  EXPECT_TRUE(line->text().endsWith(" · you were away")) << line->text().toStdString();
+}
+
+// Given no idle time, the app asks the desktop's: here Mutter's idle monitor on the session bus.
+TEST_F(Composition, WithoutAGivenIdleTimeTheDesktopsServiceIsAsked) {
+  norv::test::PrivateDBus desktopBus;
+  sessionBus = desktopBus.connect("app");
+  norv::test::FakeIdleService mutter(norv::test::FakeIdleService::mutter());
+  ASSERT_TRUE(mutter.serveOn(desktopBus.connect("mutter")));
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  writeSettings(settings);
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  launch();
+  clock.advance(norv::breaks::BreakScheduler::kIdlePoll);
+  EXPECT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return log.contains("Idle time from Mutter's idle monitor"); }));
+  EXPECT_EQ(mutter.questions, 1);
 }
 
 // The app's banners all go through its one notification service, which the countdown panel

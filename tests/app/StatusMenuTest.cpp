@@ -122,6 +122,21 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(terminations, 1);
 }
 
+// Time away counted as the last break: the line says so until the count starts again otherwise.
+TEST_F(MenuFixture, TheStatusLineSaysWhenTheCountRunsFromTheReturn) {
+  state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = true; });
+  schedule.running = true;
+  emit schedule.secondsLeftChanged(1200);
+  EXPECT_EQ(viewModel.menuState().statusLine, "Break in 20 min");
+  schedule.fromReturn = true;
+  emit schedule.awayCounted();
+  emit schedule.secondsLeftChanged(1200);
+  EXPECT_EQ(viewModel.menuState().statusLine, "Break in 20 min · you were away");
+  schedule.fromReturn = false;
+  emit schedule.secondsLeftChanged(1200);
+  EXPECT_EQ(viewModel.menuState().statusLine, "Break in 20 min");
+}
+
 // Filled whenever the sessions change, before anything opens it: a desktop's menu host does not
 // open a submenu exported empty.
 TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessionRuns) {

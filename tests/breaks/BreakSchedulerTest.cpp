@@ -1,6 +1,7 @@
 // The break schedule on the manual clock: the reminder at its lead, the break when
-// due, the next interval counted from the break's end, and the requests of the
-// others (stop, delay, hold through a session, the switch in the settings).
+// due, the next interval counted from the break's end, the requests of the others
+// (stop, delay, hold through a session, the switch in the settings), and time away
+// from the computer as the idle time tells it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/time/ManualClock.h"
 #include "shell/WindowManager.h"
 #include "tests/support/FakeBreaks.h"
+#include "tests/support/FakeIdleTime.h"
 
 namespace norv::breaks {
 namespace {
@@ -146,6 +148,185 @@ TEST_F(BreakSchedulerTest, AfterABreakThatEndsInASessionTheCountIsNotStartedAgai
   clock.runDue();
   seconds(10);
   EXPECT_EQ(left, -10) << "the count went on from before the break: the session starts it after its end";
+}
+
+// Time away, on the same clock: the person works (touches the keyboard every second)
+// or is away for a while; the break lasts 600 s and comes every 3600 s.
+class AwayTest : public BreakSchedulerTest {
+ protected:
+  static constexpr qint64 kBreak = 600;
+
+  AwayTest() {
+    state.editSettings([](core::Settings& s) { s.breakSettings.breakDurationInSeconds = kBreak; });
+    QObject::connect(&awaySchedule, &IBreakScheduler::reminderDue, &context, [this] { journal.push_back("reminder"); });
+    QObject::connect(&awaySchedule, &IBreakScheduler::secondsLeftChanged, &context, [this](qint64 s) { left = s; });
+    QObject::connect(&awaySchedule, &IBreakScheduler::awayCounted, &context,
+                     [this] { journal.push_back("away counted"); });
+  }
+
+  enum class Phase { work, away };
+  // Walks `n` seconds; the time of the first break start is kept in `breakAt`.
+  void walk(Phase phase, int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.advance(1s);
+      QCoreApplication::processEvents();
+      ++now;
+      if (phase == Phase::work) idle.input();
+      if (!breakAt && count("break start") > 0) breakAt = now;
+    }
+  }
+
+  test::FakeIdleTime idle{clock};
+  BreakScheduler awaySchedule{{state, breaks, windows, clock, clock, &idle}};
+  qint64 now = 0;
+  std::optional<qint64> breakAt;
+};
+
+TEST_F(AwayTest, AnAbsenceAsLongAsABreakIsThatBreakAndADueBreakWaitsForTheReturn) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<Phase, int>> timeline;
+    bool idleUnknown;
+    // The second the break starts, within [from, to]; none when both are 0.
+    qint64 breakFrom, breakTo;
+    // The seconds left at the end, within [min, max].
+    qint64 leftMin, leftMax;
+    bool fromReturn;
+  };
+  using enum Phase;
+  const Case cases[] = {
+      {"away for less than a break changes nothing",
+       {{work, 600}, {away, 300}, {work, 100}},
+       false,
+       0,
+       0,
+       2600,
+       2600,
+       false},
+      // The return is seen at the next read (every 30 s) and counted from the last input then.
+      {"away during the countdown for a break's length: the next counts from the return",
+       {{work, 600}, {away, 700}, {work, 100}},
+       false,
+       0,
+       0,
+       3500,
+       3530,
+       true},
+      // One key pressed at the return, then reading: the count runs from that key, not from the read.
+      {"the count runs from the return, not from when it was seen",
+       {{work, 600}, {away, 700}, {work, 1}, {away, 59}},
+       false,
+       0,
+       0,
+       3541,
+       3541,
+       true},
+      {"away past the due time for longer than a break: no break at the return",
+       {{work, 3000}, {away, 1500}, {work, 100}},
+       false,
+       0,
+       0,
+       3500,
+       3505,
+       true},
+      {"a break due while away waits and comes when input resumes",
+       {{work, 3500}, {away, 300}, {work, 10}},
+       false,
+       3801,
+       3805,
+       0,
+       0,
+       false},
+      {"someone reading at the due time (idle under a minute) gets the break then",
+       {{work, 3590}, {away, 20}},
+       false,
+       3600,
+       3600,
+       0,
+       0,
+       false},
+      {"without an idle time the break comes by the clock",
+       {{work, 3000}, {away, 1500}},
+       true,
+       3600,
+       3600,
+       0,
+       0,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    breakAt.reset();
+    now = 0;
+    idle.unknown = c.idleUnknown;
+    idle.input();
+    awaySchedule.start();
+    clock.runDue();
+    for (const auto& [phase, seconds] : c.timeline) walk(phase, seconds);
+    if (c.breakFrom == 0) {
+      EXPECT_FALSE(breakAt) << "a break started at " << *breakAt;
+      EXPECT_GE(left, c.leftMin);
+      EXPECT_LE(left, c.leftMax);
+    } else {
+      ASSERT_TRUE(breakAt);
+      EXPECT_GE(*breakAt, c.breakFrom);
+      EXPECT_LE(*breakAt, c.breakTo);
+      EXPECT_EQ(count("break start"), 1);
+    }
+    EXPECT_EQ(awaySchedule.countsFromReturn(), c.fromReturn);
+    EXPECT_EQ(count("away counted"), c.fromReturn ? 1 : 0);
+    awaySchedule.stop();
+  }
+}
+
+// The reminder card's "Delay" while a due break waits for the person: it comes at the new time.
+TEST_F(AwayTest, ABreakPutOffWhileItWaitsComesAtItsNewTimeNotAtTheReturn) {
+  awaySchedule.start();
+  clock.runDue();
+  walk(Phase::work, 3500);
+  walk(Phase::away, 200);
+  ASSERT_FALSE(breakAt) << "due while away: it waits";
+  awaySchedule.delay(600s);
+  walk(Phase::work, 10);
+  EXPECT_FALSE(breakAt) << "put off, not shown at the return";
+  walk(Phase::work, 600);
+  ASSERT_TRUE(breakAt);
+  EXPECT_EQ(*breakAt, 4200);
+}
+
+TEST_F(AwayTest, TimeAwayIsNotAskedOrCountedWhileHeldOrStopped) {
+  awaySchedule.start();
+  clock.runDue();
+  walk(Phase::work, 100);
+  const int readsWhileCounting = idle.reads;
+  EXPECT_GE(readsWhileCounting, 3) << "asked every 30 s while counting";
+  // A session holds the schedule: its own breaks are the session's.
+  awaySchedule.setHeld(true);
+  walk(Phase::away, 1000);
+  EXPECT_EQ(idle.reads, readsWhileCounting);
+  awaySchedule.setHeld(false);
+  walk(Phase::work, 100);
+  EXPECT_FALSE(awaySchedule.countsFromReturn()) << "an absence during a session is no break of the schedule's";
+  awaySchedule.stop();
+  const int readsWhenStopped = idle.reads;
+  walk(Phase::away, 1000);
+  EXPECT_EQ(idle.reads, readsWhenStopped);
+}
+
+TEST_F(AwayTest, ARestartForgetsTheReturnAndTheAbsence) {
+  awaySchedule.start();
+  clock.runDue();
+  walk(Phase::work, 100);
+  walk(Phase::away, 700);
+  walk(Phase::work, 40);
+  ASSERT_TRUE(awaySchedule.countsFromReturn());
+  awaySchedule.start();
+  EXPECT_FALSE(awaySchedule.countsFromReturn());
+  // Away again but not for a break's length since the restart's last read.
+  walk(Phase::away, 100);
+  walk(Phase::work, 40);
+  EXPECT_FALSE(awaySchedule.countsFromReturn());
 }
 
 }  // namespace

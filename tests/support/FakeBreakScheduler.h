@@ -20,6 +20,7 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   int starts = 0, stops = 0;
   bool running = false;
   bool held = false;
+  bool fromReturn = false;
   std::chrono::seconds delayed{0};
 
   void start() override {
@@ -35,6 +36,7 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   void delay(std::chrono::seconds by) override { delayed += by; }
   bool isRunning() const override { return running; }
   void setHeld(bool value) override { held = value; }
+  bool countsFromReturn() const override { return fromReturn; }
 
  private:
   std::vector<std::string>* journal_ = nullptr;

@@ -40,6 +40,11 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   environment.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+  // Under a Wayland compositor the X server is Xwayland, which sees only its own clients' input:
+  // its idle time would grow while the user types elsewhere.
+  const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (!wayland) environment.x11Display = qEnvironmentVariable("DISPLAY");
   return environment;
 }
 
@@ -49,7 +54,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   const Foundation f = composeFoundation(store, environment);
   DaemonManager& daemon = composeDaemonLink(store, environment, f);
   const Vision vision = composeVision(store, environment, f);
-  const Breaks breaks = composeBreaks(store, f, vision);
+  const Breaks breaks = composeBreaks(store, environment, f, vision);
   const Blocking blocking = composeBlocking(store, environment, f, daemon);
   focus::IWebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
   const Posture posture = composePosture(store, environment, f, vision);

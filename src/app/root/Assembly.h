@@ -19,6 +19,9 @@
 namespace norv::breaks {
 class IVideoFrameSource;
 }
+namespace norv::platform {
+class IIdleTime;
+}
 
 namespace norv::app {
 
@@ -75,6 +78,9 @@ struct AssemblyEnvironment {
   QDBusConnection sessionBus{QStringLiteral("norv-no-session-bus")};
   // XDG_CURRENT_DESKTOP ("GNOME", "KDE"...): what the app tells a user whose desktop shows no status item.
   QString currentDesktop;
+  // DISPLAY outside a Wayland session: the X server asked for the idle time when the desktop has no
+  // idle service; empty: none.
+  QString x11Display;
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
   std::filesystem::path browserSocket;
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
@@ -89,6 +95,8 @@ struct AssemblyEnvironment {
   core::ITimerFactory* timers = nullptr;
   breaks::IVideoFrameSource* camera = nullptr;
   platform::IBrowserControl* browserControl = nullptr;
+  // How long since the user's last input; left empty, the desktop's own (see linux/ChosenIdleTime.h).
+  platform::IIdleTime* idleTime = nullptr;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR
   // and the desktop's buses (systemd's manager on the system bus tells the

@@ -2,6 +2,8 @@
 #include "breaks/BreakManager.h"
 #include "breaks/BreakReminderPresenter.h"
 #include "breaks/BreakScheduler.h"
+#include "linux/ChosenIdleTime.h"
+#include "shell/AppLog.h"
 #include "shell/SystemStateManager.h"
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
@@ -9,14 +11,21 @@
 
 namespace norv::app {
 
-Breaks composeBreaks(ObjectStore& store, const Foundation& f, const Vision& vision) {
+Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
+                     const Vision& vision) {
   auto& camera = store.make<breaks::CameraClient>(vision.camera);
   auto& manager = store.make<breaks::BreakManager>(
       breaks::BreakManager::Services{f.windows, f.countdownPanel, camera, f.systemState, f.notifications, f.clock,
                                      f.timers, vision.exerciseChains, vision.workoutDemonstration});
+  // Time away from the computer, from the first idle time this desktop answers.
+  platform::IIdleTime& idleTime =
+      environment.idleTime ? *environment.idleTime
+                           : store.make<platform::ChosenIdleTime>(
+                                 platform::ChosenIdleTime::desktopForms(environment.sessionBus, environment.x11Display),
+                                 shell::appLogSink());
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   auto& scheduler = store.make<breaks::BreakScheduler>(
-      breaks::BreakScheduler::Services{f.appState, manager, f.windows, f.clock, f.timers});
+      breaks::BreakScheduler::Services{f.appState, manager, f.windows, f.clock, f.timers, &idleTime});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
       breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,

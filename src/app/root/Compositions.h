@@ -125,7 +125,8 @@ struct Breaks {
   breaks::IBreakScheduler& scheduler;
   breaks::IBreakReminderPresenter& reminder;
 };
-Breaks composeBreaks(ObjectStore& store, const Foundation& f, const Vision& vision);
+Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
+                     const Vision& vision);
 
 // The browsers, the one website blocker and application blocker (for the global blocking and a
 // session's alike), and what the allowances share with them.

@@ -30,6 +30,7 @@ StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QOb
   connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this, refreshNow);
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, refreshNow);
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, refreshNow);
+  connect(&s_.breakScheduler, &breaks::IBreakScheduler::awayCounted, this, refreshNow);
   connect(&s_.breakScheduler, &breaks::IBreakScheduler::secondsLeftChanged, this, [this](qint64 seconds) {
     breakDueIn_ = seconds;
     refresh();
@@ -68,6 +69,8 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
     const qint64 seconds = breakDueIn_.value_or(breaks.intervalBetweenBreaksInSeconds);
     const qint64 minutes = std::max<qint64>((seconds + 59) / 60, 0);
     state.statusLine = QStringLiteral("Break in %1 min").arg(minutes);
+    // Time away from the computer counted as the last break.
+    if (s_.breakScheduler.countsFromReturn()) state.statusLine += QStringLiteral(" · you were away");
   } else {
     state.statusLine = QStringLiteral("Breaks are off");
   }

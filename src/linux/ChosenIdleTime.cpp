@@ -1,0 +1,53 @@
+#include "linux/ChosenIdleTime.h"
+
+#include <QDBusConnection>
+
+#include "linux/DBusIdleTime.h"
+#include "linux/X11IdleTime.h"
+
+namespace norv::platform {
+
+std::vector<ChosenIdleTime::Form> ChosenIdleTime::desktopForms(const QDBusConnection& sessionBus,
+                                                               const QString& x11Display) {
+  std::vector<Form> forms;
+  for (auto service : {DBusIdleTime::mutter(), DBusIdleTime::screenSaver()}) {
+    std::string title = service.title.toStdString();
+    forms.push_back({std::move(title), std::make_unique<DBusIdleTime>(sessionBus, std::move(service))});
+  }
+  if (!x11Display.isEmpty())
+    forms.push_back({"the X server's screen saver", std::make_unique<X11IdleTime>(x11Display)});
+  return forms;
+}
+
+ChosenIdleTime::ChosenIdleTime(std::vector<Form> forms, LogSink log, QObject* parent)
+    : QObject(parent), forms_(std::move(forms)), log_(std::move(log)) {}
+
+ChosenIdleTime::~ChosenIdleTime() = default;
+
+std::string ChosenIdleTime::chosen() const { return chosen_ ? forms_[*chosen_].title : std::string(); }
+
+void ChosenIdleTime::read(Reply done) {
+  if (chosen_) return forms_[*chosen_].idleTime->read(std::move(done));
+  tryFrom(0, std::move(done));
+}
+
+void ChosenIdleTime::tryFrom(std::size_t index, Reply done) {
+  if (index >= forms_.size()) {
+    if (!std::exchange(toldNone_, true))
+      logTo(log_, LogLevel::info, "No idle time on this desktop: time away from the computer is not counted");
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+    return;
+  }
+  // The forms belong to this object: a reply after it is gone never comes.
+  forms_[index].idleTime->read([this, index, done = std::move(done)](std::optional<std::chrono::milliseconds> idle) {
+    if (!idle) return tryFrom(index + 1, done);
+    if (!chosen_) {
+      chosen_ = index;
+      logTo(log_, LogLevel::info, "Idle time from " + forms_[index].title);
+    }
+    done(idle);
+  });
+}
+
+}  // namespace norv::platform

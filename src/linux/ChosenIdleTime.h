@@ -1,0 +1,50 @@
+#pragma once
+
+// The idle time from the first form this desktop answers, tried in order at the
+// first read and kept from then on: Mutter's idle monitor (GNOME), the session's
+// screen saver (Plasma), then the X server's screen-saver extension (other X11
+// desktops). The one in use is logged once; so is finding none, which is asked
+// again at the next read (a desktop's service may come up after the app).
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ports/IdleTime.h"
+#include "ports/Log.h"
+
+class QDBusConnection;
+
+namespace norv::platform {
+
+class ChosenIdleTime final : public QObject, public IIdleTime {
+  Q_OBJECT
+ public:
+  struct Form {
+    std::string title;
+    std::unique_ptr<IIdleTime> idleTime;
+  };
+
+  // The desktop's forms, in the order above; `x11Display` empty: no X server is asked (the app
+  // gives none under Wayland, where Xwayland sees only its own clients' input).
+  static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& x11Display);
+
+  explicit ChosenIdleTime(std::vector<Form> forms, LogSink log = {}, QObject* parent = nullptr);
+  ~ChosenIdleTime() override;
+
+  void read(Reply done) override;
+  // The form in use; empty before one answered.
+  std::string chosen() const;
+
+ private:
+  void tryFrom(std::size_t index, Reply done);
+
+  std::vector<Form> forms_;
+  LogSink log_;
+  std::optional<std::size_t> chosen_;
+  bool toldNone_ = false;
+};
+
+}  // namespace norv::platform
