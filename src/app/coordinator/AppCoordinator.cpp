@@ -81,6 +81,9 @@ QCoro::Task<> AppCoordinator::start() {
         co_await s_.authenticationManager.signInWithAuthToken();
       } catch (const core::AuthenticationError&) {
         qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
+      } catch (const std::exception& error) {
+        // Offline or a failing server: the account stays as it was, the features start all the same.
+        qCInfo(lcNorvApp, "The stored account token could not be checked (%s); Norv stays signed in", error.what());
       }
     }
     if (s_.sharedDefaults.boolean(rawValue(shell::SharedDefaultsKey::hasCompletedOnboarding))) {
