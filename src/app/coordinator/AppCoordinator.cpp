@@ -98,10 +98,13 @@ QCoro::Task<> AppCoordinator::start() {
       self->s_.daemonManager.installIfNeeded();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppCoordinator> coordinator) -> QCoro::Task<> {
+        std::exception_ptr failure;
         try {
           if (coordinator) co_await coordinator->startFeatures();
         } catch (...) {
+          failure = std::current_exception();
         }
+        if (failure && coordinator) coordinator->reportStartFailure(failure);
       }(self);
     };
     s_.onboarding.show(afterOnboarding);
@@ -110,9 +113,18 @@ QCoro::Task<> AppCoordinator::start() {
     failure = std::current_exception();
   }
   co_await stopFeatures();
+  if (self) reportStartFailure(failure);
+}
+
+void AppCoordinator::reportStartFailure(const std::exception_ptr& failure) {
   const std::string what = describe(failure);
   qCWarning(lcNorvApp, "Starting the features failed: %s", what.c_str());
   s_.crashReporter.report("Start-up failed: " + what);
+  s_.alertManager.showAlert(QStringLiteral("Norv could not start blocking."),
+                            QStringLiteral("Websites, applications and breaks may not be managed until Norv is "
+                                           "started again. The reason was: %1")
+                                .arg(QString::fromStdString(what)),
+                            shell::AlertStyle::critical);
 }
 
 QCoro::Task<> AppCoordinator::startFeatures() {
