@@ -114,7 +114,9 @@ QCoro::Task<> InForceController::reconcile() {
     applied_.breakMayStart = wanted.breakMayStart;
     // Before the features start nothing is touched; at the start the browsers lose what a previous run left.
     if ((featuresRun_ && !websitesKnown_) || !core::sameWebsiteBlocking(wanted.websites, applied_.websites)) {
-      // Recorded once it holds: a block that failed is tried again at the next pass.
+      // Recorded once it holds. A block that failed may have reached the browsers in part: the
+      // next pass applies what it wants whatever was recorded.
+      websitesKnown_ = false;
       if (wanted.websites)
         co_await s_.websiteBlocker.block(*wanted.websites);
       else

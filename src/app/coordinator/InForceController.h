@@ -90,7 +90,7 @@ class InForceController final : public QObject, public focus::ISessionMeasures, 
   std::optional<core::WebsiteBlockerSettings> globalWebsites_;
   core::InForce applied_;
   // Websites are applied once at the start whatever the last pass held: the browsers and the
-  // daemon may still block what a previous run left.
+  // daemon may still block what a previous run left. The same after a failed block, or an Apply.
   bool websitesKnown_ = false;
   bool settingsTouched_ = false;
   bool applying_ = false;
