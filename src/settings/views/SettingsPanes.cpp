@@ -55,8 +55,8 @@ QWidget* SettingsPanes::make(TabType tab) {
   switch (tab) {
     case TabType::generalSettings:
       return own<GeneralSettingsView>(
-          new GeneralSettingsViewModel(
-              {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, *s_.daemon, *s_.cameras, alerts}),
+          new GeneralSettingsViewModel({state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, *s_.daemon, *s_.cameras,
+                                        alerts, *s_.globalWebsiteBlocking}),
           s_.version, s_.openSupportPage, s_.confirmReset);
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
