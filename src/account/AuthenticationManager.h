@@ -28,7 +28,8 @@ class IAuthenticationManager : public QObject {
   // Throws the sign-in's error; signedIn is told only on success.
   virtual QCoro::Task<> signIn(std::string email, std::string password) = 0;
   // False, without a request, when no token is stored or the machine has no id. True when the
-  // back end accepted the token; a rejection or a failed connection throws (the token is gone).
+  // back end accepted the token. A refusal throws AuthenticationError (the token is gone); no
+  // network or a failing server throws ApiError (the token is kept).
   virtual QCoro::Task<bool> signInWithAuthToken() = 0;
   virtual void signOut() = 0;
   virtual bool isSignedIn() = 0;

@@ -2,7 +2,7 @@
 
 #include "allowances/AllowanceInput.h"
 #include "blocking/CategorySelection.h"
-#include "blocking/GlobalWebsiteBlocking.h"
+#include "blocking/IGlobalWebsiteBlocking.h"
 #include "core/state/AppState.h"
 #include "settings/panes/ScreenPorts.h"
 #include "settings/panes/SettingsChange.h"
@@ -37,10 +37,10 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
-                                                                   focus::IWebsiteBlocker& globalBlocker,
+                                                                   focus::IGlobalWebsiteBlocking& globalBlocking,
                                                                    IHtmlFilePicker& filePicker,
                                                                    shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), appState_(appState), globalBlocker_(globalBlocker), filePicker_(filePicker), alerts_(alerts) {
+    : QObject(parent), appState_(appState), globalBlocking_(globalBlocking), filePicker_(filePicker), alerts_(alerts) {
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
@@ -85,23 +85,37 @@ void WebsitesBlockerSettingsViewModel::toggleCategory(const std::string& name) {
                  [&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
 }
 
-const std::vector<WebsitesBlockerSettingsViewModel::Domain>& WebsitesBlockerSettingsViewModel::domains(
-    DomainList list) const {
-  return list == DomainList::toBlock ? settings().domainsToBlock : settings().domainsWhitelist;
-}
-
 namespace {
-std::vector<core::WebsiteBlockerSettings::Domain>& listOf(core::Settings& s,
-                                                          WebsitesBlockerSettingsViewModel::DomainList list) {
-  return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.websiteBlockerSettings.domainsToBlock
-                                                                       : s.websiteBlockerSettings.domainsWhitelist;
+using Rows = std::vector<core::WebsiteBlockerSettings::Domain>;
+using Edits = std::vector<std::pair<core::Uuid, std::string>>;
+
+Rows& listOf(core::WebsiteBlockerSettings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
+  return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.domainsToBlock : s.domainsWhitelist;
+}
+Rows& listOf(core::Settings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
+  return listOf(s.websiteBlockerSettings, list);
+}
+const Rows& listOf(const core::WebsiteBlockerSettings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
+  return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.domainsToBlock : s.domainsWhitelist;
 }
 
 template <typename List>
 auto findId(List& rows, const core::Uuid& id) {
   return std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.id() == id; });
 }
+template <typename List>
+auto findEdit(List& edits, const core::Uuid& id) {
+  return std::find_if(edits.begin(), edits.end(), [&](const auto& edit) { return edit.first == id; });
+}
 }  // namespace
+
+std::vector<WebsitesBlockerSettingsViewModel::Domain> WebsitesBlockerSettingsViewModel::domains(DomainList list) const {
+  Rows rows = listOf(settings(), list);
+  if (!edits_.empty())
+    for (auto& row : rows)
+      if (const auto edit = findEdit(edits_, row.id()); edit != edits_.end()) row.value = edit->second;
+  return rows;
+}
 
 void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
   changeSettings(appState_, alerts_,
@@ -109,22 +123,53 @@ void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
 }
 
 void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core::Uuid& id) {
-  const auto& rows = domains(list);
+  const auto& rows = listOf(settings(), list);
   const auto it = findId(rows, id);
   if (it == rows.end()) return;  // nothing to remove, nothing written
   const auto index = it - rows.begin();
+  if (const auto edit = findEdit(edits_, id); edit != edits_.end()) edits_.erase(edit);
   changeSettings(appState_, alerts_,
                  [&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
 }
 
 bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
   if (hasControlCharacter(value)) return false;
-  const auto& rows = domains(list);
-  const auto it = findId(rows, id);
-  if (it == rows.end()) return false;
-  const auto index = static_cast<size_t>(it - rows.begin());
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { listOf(s, list).at(index).value = value; });
+  const auto& rows = listOf(settings(), list);
+  if (findId(rows, id) == rows.end()) return false;
+  if (auto edit = findEdit(edits_, id); edit != edits_.end())
+    edit->second = value;
+  else
+    edits_.emplace_back(id, value);
+  // Typed, not applied: the pane offers to apply it as for any change.
+  setShowSaveSettingsButton(true);
   return true;
+}
+
+bool WebsitesBlockerSettingsViewModel::finishDomainEdit(DomainList list, const core::Uuid& id) {
+  const auto edit = findEdit(edits_, id);
+  if (edit == edits_.end()) return true;  // nothing typed since the last store
+  const auto& rows = listOf(settings(), list);
+  if (findId(rows, id) == rows.end()) return false;
+  if (!entryError(edit->second).isEmpty()) return false;
+  Edits finished{std::move(*edit)};
+  edits_.erase(edit);
+  return storeEdits(finished);
+}
+
+bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
+  const auto differs = [this](const auto& edit) {
+    for (const DomainList list : {DomainList::toBlock, DomainList::whitelist}) {
+      const auto& rows = listOf(settings(), list);
+      if (const auto row = findId(rows, edit.first); row != rows.end()) return row->value != edit.second;
+    }
+    return false;  // its row is gone
+  };
+  if (std::none_of(edits.begin(), edits.end(), differs)) return true;
+  return changeSettings(appState_, alerts_, [&](core::Settings& s) {
+    for (const auto& [id, value] : edits)
+      for (const DomainList list : {DomainList::toBlock, DomainList::whitelist})
+        if (auto row = findId(listOf(s, list), id); row != listOf(s, list).end()) row->value = value;
+  });
 }
 
 QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
@@ -143,10 +188,11 @@ WebsitesBlockerSettingsViewModel::firstInvalidEntry() const {
 
 bool WebsitesBlockerSettingsViewModel::applyConfiguration() {
   if (firstInvalidEntry()) return false;
+  if (!storeEdits(edits_)) return false;
+  edits_.clear();
   setShowSaveSettingsButton(false);
-  // Also while a session runs: the global blocking then comes back with these settings.
-  [[maybe_unused]] auto t =
-      focus::applyGlobalWebsiteBlocking(globalBlocker_, appState_.settings().websiteBlockerSettings);
+  // Also while a session runs: the global blocking comes back with these settings at its end.
+  globalBlocking_.applyWebsiteSettings();
   return true;
 }
 

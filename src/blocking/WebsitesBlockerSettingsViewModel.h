@@ -19,24 +19,26 @@ namespace norv::shell {
 class IAlertManager;
 }
 namespace norv::focus {
-class IWebsiteBlocker;
+class IGlobalWebsiteBlocking;
 }
 
 namespace norv::screens {
 
 class IHtmlFilePicker;
 
-// The websites-blocker pane's view of the settings. Edits go straight to the
-// shared state (saved by the coordinator); blocking itself is re-applied only
-// by "Apply changes", which shows after any change once the pane opened.
+// The websites-blocker pane's view of the settings. Switches and rows go straight to the
+// shared state (saved by the coordinator); a row's text is kept here as typed and stored
+// when its edit is finished, never per keystroke, and only when it is a domain or web
+// address. Blocking itself follows only "Apply changes", which shows after any change once
+// the pane opened.
 class WebsitesBlockerSettingsViewModel : public QObject {
   Q_OBJECT
  public:
   using Domain = core::WebsiteBlockerSettings::Domain;
   enum class DomainList { toBlock, whitelist };
 
-  // `globalBlocker` is the blocking that runs while no session does; "Apply" applies the list to it.
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IWebsiteBlocker& globalBlocker,
+  // `globalBlocking` is the blocking in force while no session runs; "Apply" hands it the settings.
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking,
                                    IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
                                    QObject* parent = nullptr);
 
@@ -53,19 +55,23 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   void setBlockAllWebsites(bool enabled);
   void toggleCategory(const std::string& name);
 
-  const std::vector<Domain>& domains(DomainList list) const;
+  // The rows as the pane shows them: the stored ones, with the text still being edited.
+  std::vector<Domain> domains(DomainList list) const;
   void addDomainToBlock() { addDomain(DomainList::toBlock); }
   void removeDomainToBlock(const core::Uuid& id) { removeDomain(DomainList::toBlock, id); }
   void addWhitelistDomain() { addDomain(DomainList::whitelist); }
   void removeWhitelistDomain(const core::Uuid& id) { removeDomain(DomainList::whitelist, id); }
   void addDomain(DomainList list);
   void removeDomain(DomainList list, const core::Uuid& id);
-  // Stores the text as typed; false (and nothing stored) for text with
+  // Keeps the text as typed, not stored yet; false (and nothing kept) for text with
   // control characters or a row that is gone.
   bool setDomainValue(DomainList list, const core::Uuid& id, const std::string& value);
+  // The row's edit is finished: its text is stored unless entryError() refuses it (false; the
+  // text stays in the pane for the user to correct, the settings keep the last good one).
+  bool finishDomainEdit(DomainList list, const core::Uuid& id);
 
-  // Applies the lists to the blocking; refused (false, nothing applied) while an entry is
-  // neither a domain nor a web address.
+  // Stores the rows' edits and applies the settings to the blocking; refused (false, nothing
+  // stored or applied) while an entry is neither a domain nor a web address.
   bool applyConfiguration();
 
   // What is wrong with an entry of either list, as the allowance sheet says it; empty when it is
@@ -83,8 +89,13 @@ class WebsitesBlockerSettingsViewModel : public QObject {
 
  private:
   void setShowSaveSettingsButton(bool shown);
+  // Writes the given edits into the settings, in one change when any differs; false when the
+  // change was refused (the user was told).
+  bool storeEdits(const std::vector<std::pair<core::Uuid, std::string>>& edits);
   core::AppState& appState_;
-  focus::IWebsiteBlocker& globalBlocker_;
+  focus::IGlobalWebsiteBlocking& globalBlocking_;
+  // Text typed into rows and not stored yet, by row id.
+  std::vector<std::pair<core::Uuid, std::string>> edits_;
   IHtmlFilePicker& filePicker_;
   shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;

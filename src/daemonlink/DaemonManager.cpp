@@ -254,6 +254,16 @@ QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
   if (failure) qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
 }
 
+QCoro::Task<> DaemonManager::deliver(ipc::DaemonLinkMessage message) {
+  QPointer<DaemonManager> self(this);
+  if (!co_await stateKnown() || !self) throw core::DaemonUnreachableError("Norv is quitting.");
+  const std::optional<QString> failure = sendNow(message);
+  if (!failure) co_return;
+  qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
+  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled)
+    throw core::DaemonUnreachableError(kNotAnswering);
+}
+
 std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
   const auto status = services_.serviceStatus.status();
   if (status != platform::DaemonServiceStatus::enabled) {

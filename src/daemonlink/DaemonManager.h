@@ -90,6 +90,7 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   void postponeInstallation();
 
   QCoro::Task<> send(ipc::DaemonLinkMessage message) override;
+  QCoro::Task<> deliver(ipc::DaemonLinkMessage message) override;
   std::uint64_t droppedMessages() const override { return droppedMessages_; }
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;

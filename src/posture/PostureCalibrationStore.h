@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -16,11 +18,15 @@ class PostureCalibrationStore : public QObject {
   Q_OBJECT
  public:
   static constexpr char kFileName[] = "posture-calibration.json";
-  explicit PostureCalibrationStore(std::filesystem::path file, QObject* parent = nullptr);
+  // `owner`: the user whose file alone is trusted (the process's own user unless a test says).
+  explicit PostureCalibrationStore(std::filesystem::path file, std::optional<uid_t> owner = std::nullopt,
+                                   QObject* parent = nullptr);
 
-  // None without a file or with one that cannot be read.
+  // None without a file, with one that cannot be read, that is not the user's own, or that holds
+  // no calibration a person's pose can give (each of these but the first is logged).
   std::optional<PostureCalibration> load() const;
-  // Written atomically; a failure is logged and the calibration lives on in the pipeline.
+  // Written atomically, readable by the user only; a file of another owner in its place is
+  // replaced. A failure is logged and the calibration lives on in the pipeline.
   void save(const PostureCalibration& calibration);
   // The user sits up straight and asks for a new calibration: the stored one is forgotten and
   // running pipelines take the next steady frames.
@@ -31,6 +37,7 @@ class PostureCalibrationStore : public QObject {
 
  private:
   std::filesystem::path file_;
+  uid_t owner_;
 };
 
 }  // namespace norv::breaks

@@ -67,12 +67,12 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   end_ = expiresAt;
 
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
-  if (!self || run != run_) co_return;
-  qCDebug(lcNorvApp) << "Session settings applied";
-
   std::exception_ptr failure;
   try {
+    // A daemon that is on but never got the start would enforce none of it: the start fails.
+    co_await services_.daemon.deliver(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
+    if (!self || run != run_) co_return;
+    qCDebug(lcNorvApp) << "Session settings applied";
     co_await services_.measures.sessionChanged(session);
   } catch (...) {
     failure = std::current_exception();

@@ -1,5 +1,6 @@
 #include "settings/GeneralSettingsViewModel.h"
 
+#include "blocking/IGlobalWebsiteBlocking.h"
 #include "core/logging/Logging.h"
 #include "core/state/AppState.h"
 #include "core/usecases/UseCases.h"
@@ -86,6 +87,8 @@ void GeneralSettingsViewModel::resetSettings() {
     emit changed();
     return;
   }
+  // Nothing of the old website settings stays blocked.
+  s_.websites.applyWebsiteSettings();
   // The defaults turn both off: undo what was registered.
   const auto& defaults = core::Settings::defaults();
   if (hadLogin != defaults.launchAtLogin) toggleLaunchAtLogin(defaults.launchAtLogin);

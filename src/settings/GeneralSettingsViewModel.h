@@ -14,6 +14,9 @@ namespace norv::core {
 class AppState;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
+namespace norv::focus {
+class IGlobalWebsiteBlocking;
+}
 namespace norv::platform {
 class ILoginItem;
 }
@@ -39,6 +42,8 @@ class GeneralSettingsViewModel : public QObject {
     shell::IDaemonManager& daemon;
     ICameraDevices& cameras;
     shell::IAlertManager& alerts;
+    // The global website blocking: a reset's website settings are in force at once.
+    focus::IGlobalWebsiteBlocking& websites;
   };
 
   explicit GeneralSettingsViewModel(Services services, QObject* parent = nullptr);

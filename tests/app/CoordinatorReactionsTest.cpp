@@ -176,3 +176,33 @@ TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {
   EXPECT_EQ(w.daemon.answerChecks, 1);
   EXPECT_TRUE(w.alerts.shown().empty());
 }
+
+namespace {
+
+// The websites pane's settings reach the blocking only through its Apply; a block that failed is
+// not taken for applied, so the next change tries it again.
+TEST_F(Running, WebsiteSettingsApplyOnlyThroughApplyAndAFailedBlockIsTriedAgain) {
+  w.state.editSettings([](norv::core::Settings& s) {
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "news.example"}};
+  });
+  w.clock.runDue();
+  EXPECT_EQ(count("website block"), 0) << "an edit is not applied";
+
+  w.websites.failBlock = true;
+  w.inForce.applyWebsiteSettings();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count("website block"), 1);
+  ASSERT_EQ(w.alerts.shown().size(), 1u) << "the failure reaches the user";
+  EXPECT_FALSE(w.inForce.applied().websites) << "recorded only once it holds";
+
+  w.websites.failBlock = false;
+  w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.intervalBetweenBreaksInSeconds = 7200; });
+  w.clock.runDue();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count("website block"), 2) << "tried again at the next change";
+  ASSERT_TRUE(w.inForce.applied().websites);
+  EXPECT_EQ(w.inForce.applied().websites->domainsToBlock.at(0).value, "news.example");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "tests/app/CoordinatorWorld.h"
+#include "tests/support/QtLogCapture.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     const char* name;
     bool signedIn;
     bool offline;
+    bool refused;
     bool postponed;
     std::optional<std::string> sessionId;  // "known" names the stored session
     std::optional<std::string> expiresAt;  // "future" / "past" / raw text
@@ -53,18 +55,21 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     return before;
   };
   const Case cases[] = {
-      {"later launch", false, false, false, std::nullopt, std::nullopt, launch({"install daemon"})},
-      {"offline token", true, true, false, std::nullopt, std::nullopt, launch({"token check", "install daemon"})},
-      {"postponed daemon", false, false, true, std::nullopt, std::nullopt, launch({})},
-      {"unexpired session", false, false, false, "known", "future",
+      {"later launch", false, false, false, false, std::nullopt, std::nullopt, launch({"install daemon"})},
+      {"offline token", true, true, false, false, std::nullopt, std::nullopt,
+       launch({"token check", "install daemon"})},
+      {"refused token", true, false, true, false, std::nullopt, std::nullopt,
+       launch({"token check", "install daemon"})},
+      {"postponed daemon", false, false, false, true, std::nullopt, std::nullopt, launch({})},
+      {"unexpired session", false, false, false, false, "known", "future",
        restoring({"install daemon", kAccessGranted, "session resume Writing"})},
-      {"expired session", false, false, false, "known", "past",
+      {"expired session", false, false, false, false, "known", "past",
        restoring({"install daemon", kAccessGranted, "session stop"})},
-      {"broken keys: id without expiry", false, false, false, "known", std::nullopt,
+      {"broken keys: id without expiry", false, false, false, false, "known", std::nullopt,
        restoring({"install daemon", kAccessGranted, "session stop"})},
-      {"broken keys: unreadable expiry", false, false, false, "known", "tomorrow",
+      {"broken keys: unreadable expiry", false, false, false, false, "known", "tomorrow",
        restoring({"install daemon", kAccessGranted, "session stop"})},
-      {"broken keys: deleted session", false, false, false, "0b5e5a47-2c4a-4a0e-9a51-4b8e7f0f0d11", "future",
+      {"broken keys: deleted session", false, false, false, false, "0b5e5a47-2c4a-4a0e-9a51-4b8e7f0f0d11", "future",
        restoring({"install daemon", kAccessGranted, "session stop"})},
   };
   for (const auto& c : cases) {
@@ -79,6 +84,7 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     if (c.postponed) w.setDefault(SharedDefaultsKey::postponeDaemonInstallation, true);
     w.auth.token = c.signedIn;
     w.auth.offline = c.offline;
+    w.auth.refused = c.refused;
     if (c.sessionId) w.sessions.storedId = *c.sessionId == "known" ? session.id().toString() : *c.sessionId;
     if (c.expiresAt) {
       std::string text = *c.expiresAt;
@@ -88,6 +94,8 @@ TEST(CoordinatorStartUp, ScenarioTable) {
     }
     w.start();
     EXPECT_EQ(w.log, c.expected);
+    // Offline, the token is kept: only a refusal signs out.
+    EXPECT_EQ(w.auth.token, c.signedIn && !c.refused);
     EXPECT_TRUE(w.crashes.reports.empty());
     EXPECT_EQ(w.systemEvents.starts, 1);
     EXPECT_TRUE(w.breakSchedule.isRunning());
@@ -129,7 +137,29 @@ TEST(CoordinatorStartUp, AFailedStartStopsTheFeaturesAndReportsIt) {
   EXPECT_FALSE(w.has("scheduler start"));
   // Stopped again: what had started before the failure, and what comes after it.
   EXPECT_TRUE(w.has("scheduler stop"));
-  EXPECT_TRUE(w.alerts.shown().empty());
+  ASSERT_EQ(w.alerts.shown().size(), 1u) << "the user is told";
+  EXPECT_EQ(w.alerts.last().title, "Norv could not start blocking.");
+  EXPECT_TRUE(w.alerts.last().message.contains("camera busy"));
+}
+
+// The same failure right after the onboarding: what started keeps running, and the failure is
+// logged, reported and told as at a later launch.
+TEST(CoordinatorStartUp, AFailedStartAfterTheOnboardingIsLoggedReportedAndTold) {
+  World w;
+  w.settings.postureMonitoringSettings.isEnabled = true;
+  w.settings.postureMonitoringSettings.mode = norv::core::PostureMonitoringMode::simple;
+  w.writeSettings();
+  w.start();
+  ASSERT_TRUE(w.onboarding.isShown());
+  w.posture.failStart = true;
+  norv::test::QtLogCapture log;
+  w.onboarding.finish();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log.contains("Starting the features failed")) << log.lines().join('\n').toStdString();
+  ASSERT_EQ(w.crashes.reports.size(), 1u);
+  EXPECT_NE(w.crashes.reports[0].find("camera busy"), std::string::npos);
+  ASSERT_EQ(w.alerts.shown().size(), 1u);
+  EXPECT_EQ(w.alerts.last().title, "Norv could not start blocking.");
 }
 
 }  // namespace

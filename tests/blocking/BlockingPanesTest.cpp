@@ -30,7 +30,7 @@ void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widg
 struct WebsitesPaneFlow : ::testing::Test {
   test::SettingsFile file;
   test::Journal applied;
-  test::FakeWebsiteBlocker globalBlocker{applied};
+  test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, picker, alerts};
@@ -72,7 +72,7 @@ TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
   const int scrollHeight = pane.scrollArea()->height();
 
   click(pane.applyButton());
-  EXPECT_EQ(applied, test::Journal{"website block"});
+  EXPECT_EQ(applied, test::Journal{"websites applied"});
   EXPECT_FALSE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
@@ -107,10 +107,14 @@ TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText
   EXPECT_EQ(field->cursorPosition(), 9);  // right after the X, not at the end
   QTest::keyClicks(pane.blockedList()->field(middle), "b.com");
   QTest::keyClicks(pane.blockedList()->field(last), "c.com");
+  // Stored as typed once each edit is finished, not per keystroke.
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"", "", ""}));
+  for (const core::Uuid& id : {first, middle, last}) QTest::keyClick(pane.blockedList()->field(id), Qt::Key_Return);
 
   // A pasted line break never reaches the settings.
   pane.blockedList()->field(last)->selectAll();
   pane.blockedList()->field(last)->insert("d.com\ne.com");
+  QTest::keyClick(pane.blockedList()->field(last), Qt::Key_Return);
   EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
 
   QLineEdit* lastField = pane.blockedList()->field(last);
@@ -132,6 +136,7 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   const core::Uuid good = rows[0].id(), bad = rows[7].id();
   const core::Uuid allowed = model.domains(List::whitelist)[0].id();
   QTest::keyClicks(pane.blockedList()->field(good), "news.example");
+  QTest::keyClick(pane.blockedList()->field(good), Qt::Key_Return);
   QLineEdit* field = pane.blockedList()->field(bad);
   field->setFocus();
   QTest::keyClicks(field, "not a domain");
@@ -153,6 +158,8 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   field->clearFocus();
   click(pane.applyButton());
   EXPECT_TRUE(applied.empty());
+  // Neither its finished edit nor the refused Apply stored it; the good entry is stored.
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"news.example", "", "", "", "", "", "", ""}));
   EXPECT_TRUE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   const QRect shown(error->mapTo(pane.scrollArea()->viewport(), QPoint()), error->size());
@@ -171,8 +178,10 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   pane.whitelist()->field(allowed)->clear();
   QTest::keyClicks(pane.whitelist()->field(allowed), "docs.example");
   click(pane.applyButton());
-  EXPECT_EQ(applied, test::Journal{"website block"});
+  EXPECT_EQ(applied, test::Journal{"websites applied"});
   EXPECT_FALSE(pane.blockedList()->errorLabel(bad)->isVisible());
+  EXPECT_EQ(storedBlocked().back(), "https://example.org/path");
+  EXPECT_EQ(file.stored().websiteBlockerSettings.domainsWhitelist.at(0).value, "docs.example");
 }
 
 TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {

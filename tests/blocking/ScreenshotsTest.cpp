@@ -58,7 +58,7 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
 
 TEST_P(Screenshots, WebsitesBlockerPane) {
   test::Journal applied;
-  test::FakeWebsiteBlocker globalBlocker{applied};
+  test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);

@@ -19,7 +19,7 @@ using List = WebsitesBlockerSettingsViewModel::DomainList;
 struct WebsitesPane : ::testing::Test {
   core::AppState state;
   test::Journal applied;
-  test::FakeWebsiteBlocker globalBlocker{applied};
+  test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
   WebsitesBlockerSettingsViewModel model{state, globalBlocker, picker, alerts};
@@ -42,14 +42,14 @@ TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
 
   model.applyConfiguration();
   EXPECT_FALSE(model.showSaveSettingsButton());
-  EXPECT_EQ(applied, test::Journal{"website unblock"}) << "applied to the global blocking as the settings say";
+  EXPECT_EQ(applied, test::Journal{"websites applied"}) << "handed to the global blocking";
 
   state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
   EXPECT_TRUE(model.showSaveSettingsButton());
   model.setIsEnabled(true);
   model.applyConfiguration();
   model.applyConfiguration();  // directly: applies anyway
-  EXPECT_EQ(applied, (test::Journal{"website unblock", "website block", "website block"}));
+  EXPECT_EQ(applied, (test::Journal{"websites applied", "websites applied", "websites applied"}));
 
   // Opening the pane anew never shows it, even with unapplied edits stored.
   model.setBlockAtSystemLevel(true);
@@ -85,6 +85,52 @@ TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
   model.removeDomainToBlock(firstId);
   EXPECT_EQ(values(List::toBlock), Names{"b.com"});
   EXPECT_TRUE(model.showSaveSettingsButton());
+}
+
+// Typed text is the pane's until its edit is finished; it reaches the settings only as a domain
+// or web address, and the blocking only through Apply.
+TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddress) {
+  model.setIsEnabled(true);
+  model.addDomainToBlock();
+  model.applyConfiguration();
+  applied.clear();
+  const core::Uuid id = model.domains(List::toBlock).at(0).id();
+  const auto stored = [&] { return blocker().domainsToBlock.at(0).value; };
+
+  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  const std::string typed = "youtube.com";
+  for (std::size_t n = 1; n <= typed.size(); ++n)
+    EXPECT_TRUE(model.setDomainValue(List::toBlock, id, typed.substr(0, n)));
+  EXPECT_EQ(changes.count(), 0) << "nothing stored per keystroke";
+  EXPECT_EQ(stored(), "");
+  EXPECT_EQ(values(List::toBlock), Names{"youtube.com"}) << "the pane shows what is typed";
+  EXPECT_TRUE(model.showSaveSettingsButton());
+
+  EXPECT_TRUE(model.finishDomainEdit(List::toBlock, id));
+  EXPECT_TRUE(model.finishDomainEdit(List::toBlock, id));  // nothing typed since
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(stored(), "youtube.com");
+  EXPECT_TRUE(applied.empty()) << "a finished edit is not applied";
+
+  // What the field's error refuses is never stored, at the end of its edit nor at Apply.
+  model.setDomainValue(List::toBlock, id, "not a domain");
+  EXPECT_FALSE(model.finishDomainEdit(List::toBlock, id));
+  EXPECT_FALSE(model.applyConfiguration());
+  EXPECT_EQ(stored(), "youtube.com");
+  EXPECT_EQ(values(List::toBlock), Names{"not a domain"});
+  EXPECT_TRUE(applied.empty());
+
+  // Apply stores what is still being typed, then applies.
+  model.setDomainValue(List::toBlock, id, "news.example");
+  EXPECT_TRUE(model.applyConfiguration());
+  EXPECT_EQ(stored(), "news.example");
+  EXPECT_EQ(applied, test::Journal{"websites applied"});
+  EXPECT_FALSE(model.showSaveSettingsButton());
+
+  // A removed row takes its unfinished text with it.
+  model.setDomainValue(List::toBlock, id, "other.example");
+  model.removeDomainToBlock(id);
+  EXPECT_TRUE(model.domains(List::toBlock).empty());
 }
 
 TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {

@@ -384,6 +384,34 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"trafficMonitoringSettingsDidUpdate":{}})"}));
 }
 
+// A message whose loss must be reported: dropped quietly only while the service is off; an enabled
+// service whose daemon cannot be reached fails the delivery with the words for the user.
+TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
+  const auto start = norv::ipc::DaemonLinkMessage::deepWorkSessionHasStarted("A3B1C2D4-0000-4E5F-8A9B-0123456789AB");
+  status.set(DaemonServiceStatus::notRegistered, false);
+  EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
+  EXPECT_EQ(manager().droppedMessages(), 1u);
+
+  status.set(DaemonServiceStatus::enabled, true);
+  try {
+    norv::test::runTask(manager().deliver(start));
+    ADD_FAILURE() << "delivered to nobody";
+  } catch (const norv::core::DaemonUnreachableError& error) {
+    EXPECT_STREQ(error.what(), DaemonManager::kNotAnswering);
+  }
+  EXPECT_EQ(manager().droppedMessages(), 2u);
+
+  norv::ipc::PeerPolicy policy({::getuid()});
+  norv::ipc::DaemonLinkServer server(socket, policy);
+  Received received;
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
+  ASSERT_TRUE(server.start());
+  EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
+  EXPECT_EQ(confirmDelivery(), true);
+  EXPECT_EQ(received.messages, std::vector<std::string>{norv::ipc::encodeDaemonLinkMessage(start)});
+}
+
 TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   status.known = false;
   norv::ipc::PeerPolicy policy({::getuid()});

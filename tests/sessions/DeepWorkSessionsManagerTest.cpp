@@ -326,12 +326,15 @@ TEST_F(SessionsManagerTest, AStartThatFailsPartWayIsStoppedSoTheNextOneCanStart)
     const char* name;
     bool postureFails;
     bool websitesFail;
+    bool daemonUnreachable;
   };
-  for (const auto& c : {Case{"posture", true, false}, Case{"website blocker", false, true}}) {
+  for (const auto& c : {Case{"posture", true, false, false}, Case{"website blocker", false, true, false},
+                        Case{"daemon enabled but unreachable", false, false, true}}) {
     SCOPED_TRACE(c.name);
     journal.clear();
     posture.failStart = c.postureFails;
     websites.failBlock = c.websitesFail;
+    daemon.unreachable = c.daemonUnreachable;
     auto session = plainSession();
     session.postureMonitoringSettings = {true, PostureMonitoringMode::strict, 600};
     session.websiteBlockerSettings.isEnabled = true;
@@ -345,7 +348,7 @@ TEST_F(SessionsManagerTest, AStartThatFailsPartWayIsStoppedSoTheNextOneCanStart)
     EXPECT_FALSE(contains("notice start"));
     EXPECT_EQ(journal.back(), "notice stop");
     EXPECT_EQ(clock.pendingTimers(), 0u);
-    posture.failStart = websites.failBlock = false;
+    posture.failStart = websites.failBlock = daemon.unreachable = false;
     EXPECT_NO_THROW(start(session));
     runTask(manager.stop());
   }

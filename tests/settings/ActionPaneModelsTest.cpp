@@ -50,7 +50,9 @@ struct General : ::testing::Test {
   core::ToggleLaunchAtLoginUseCase launchUseCase{store, app};
   test::FakeDaemonMessenger daemon;
   Cameras cameras;
-  GeneralSettingsViewModel model{{state, launchUseCase, agent, daemon, cameras, alerts}};
+  test::Journal websitesApplied;
+  test::FakeGlobalWebsiteBlocking websites{websitesApplied};
+  GeneralSettingsViewModel model{{state, launchUseCase, agent, daemon, cameras, alerts, websites}};
 };
 
 TEST_F(General, SwitchHandlersRegisterOnceAndRevertWithoutLooping) {
@@ -116,10 +118,13 @@ TEST_F(General, ResetIsRefusedDuringASessionAndUndoesRegistrations) {
   model.resetSettings();
   EXPECT_EQ(alerts.last().title, "An error occurred.");
   EXPECT_TRUE(state.settings().curfewSettings.isEnabled);
+  EXPECT_TRUE(websitesApplied.empty());
 
   repository.fail = false;
   model.resetSettings();
   EXPECT_FALSE(repository.saved.curfewSettings.isEnabled);
+  // The reset's website settings are in force at once, not at the next Apply.
+  EXPECT_EQ(websitesApplied, test::Journal{"websites applied"});
   EXPECT_FALSE(app.registered);
   EXPECT_FALSE(agent.registered);
 }

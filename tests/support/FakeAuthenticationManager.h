@@ -2,7 +2,8 @@
 
 // The authentication service for tests: signs in at once (no back end), telling
 // what the real service tells; the start-up token check writes "token check" into
-// the journal when given one, and fails while `offline`, signing out.
+// the journal when given one; it fails while `offline` keeping the token, and signs out
+// when the token is `refused`.
 
 #include "account/AuthenticationManager.h"
 #include "core/account/AccountErrors.h"
@@ -16,6 +17,7 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
  public:
   bool token = false;
   bool offline = false;
+  bool refused = false;
   int signIns = 0;
   std::string lastEmail;
   std::vector<std::string>* journal = nullptr;
@@ -29,7 +31,8 @@ class FakeAuthenticationManager final : public shell::IAuthenticationManager {
   }
   QCoro::Task<bool> signInWithAuthToken() override {
     if (journal) journal->push_back("token check");
-    if (offline) {
+    if (offline) throw core::ApiError(core::ApiError::Case::serverUnreachable);
+    if (refused) {
       token = false;
       throw core::AuthenticationError(core::AuthenticationError::Case::tokenValidationFailed);
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "daemonlink/IDaemonManager.h"
+#include "ports/DaemonClient.h"
 #include "tests/support/HeldStep.h"
 
 namespace norv::test {
@@ -53,6 +54,16 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     if (journal) journal->push_back(line(message));
     sent.push_back(std::move(message));
     if (std::exchange(holdNext, false)) co_await held.wait();
+  }
+  // deliver(): recorded as send() is; throws while `unreachable`, as when the service is enabled but
+  // its daemon cannot be reached.
+  bool unreachable = false;
+  QCoro::Task<> deliver(norv::ipc::DaemonLinkMessage message) override {
+    if (unreachable) {
+      if (journal) journal->push_back("undelivered " + line(message).substr(5));
+      throw norv::core::DaemonUnreachableError("The daemon cannot be reached.");
+    }
+    co_await send(std::move(message));
   }
   // The next message is held in flight, as over a slow link, until held.release().
   bool holdNext = false;

@@ -21,6 +21,7 @@
 
 #include "allowances/IWebsiteAllowanceManager.h"
 #include "blocking/IApplicationBlocker.h"
+#include "blocking/IGlobalWebsiteBlocking.h"
 #include "blocking/IWebsiteBlocker.h"
 #include "core/domain/DeepWorkSession.h"
 #include "curfew/ICurfewManager.h"
@@ -148,6 +149,16 @@ class FakeWebsiteBlocker final : public focus::IWebsiteBlocker {
     journal_.push_back("website unblock");
     co_return;
   }
+
+ private:
+  Journal& journal_;
+};
+
+// "websites applied" for every "Apply" of the websites pane.
+class FakeGlobalWebsiteBlocking final : public focus::IGlobalWebsiteBlocking {
+ public:
+  explicit FakeGlobalWebsiteBlocking(Journal& journal) : journal_(journal) {}
+  void applyWebsiteSettings() override { journal_.push_back("websites applied"); }
 
  private:
   Journal& journal_;

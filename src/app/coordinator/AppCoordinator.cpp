@@ -81,6 +81,9 @@ QCoro::Task<> AppCoordinator::start() {
         co_await s_.authenticationManager.signInWithAuthToken();
       } catch (const core::AuthenticationError&) {
         qCInfo(lcNorvApp) << "The stored account token was not accepted; Norv goes on signed out";
+      } catch (const std::exception& error) {
+        // Offline or a failing server: the account stays as it was, the features start all the same.
+        qCInfo(lcNorvApp, "The stored account token could not be checked (%s); Norv stays signed in", error.what());
       }
     }
     if (s_.sharedDefaults.boolean(rawValue(shell::SharedDefaultsKey::hasCompletedOnboarding))) {
@@ -95,10 +98,13 @@ QCoro::Task<> AppCoordinator::start() {
       self->s_.daemonManager.installIfNeeded();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppCoordinator> coordinator) -> QCoro::Task<> {
+        std::exception_ptr failure;
         try {
           if (coordinator) co_await coordinator->startFeatures();
         } catch (...) {
+          failure = std::current_exception();
         }
+        if (failure && coordinator) coordinator->reportStartFailure(failure);
       }(self);
     };
     s_.onboarding.show(afterOnboarding);
@@ -107,9 +113,18 @@ QCoro::Task<> AppCoordinator::start() {
     failure = std::current_exception();
   }
   co_await stopFeatures();
+  if (self) reportStartFailure(failure);
+}
+
+void AppCoordinator::reportStartFailure(const std::exception_ptr& failure) {
   const std::string what = describe(failure);
   qCWarning(lcNorvApp, "Starting the features failed: %s", what.c_str());
   s_.crashReporter.report("Start-up failed: " + what);
+  s_.alertManager.showAlert(QStringLiteral("Norv could not start blocking."),
+                            QStringLiteral("Websites, applications and breaks may not be managed until Norv is "
+                                           "started again. The reason was: %1")
+                                .arg(QString::fromStdString(what)),
+                            shell::AlertStyle::critical);
 }
 
 QCoro::Task<> AppCoordinator::startFeatures() {

@@ -15,6 +15,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 
@@ -104,6 +105,8 @@ class AppCoordinator final : public QObject {
 
  private:
   QCoro::Task<> loadSettings();
+  // Logged, kept in the failure reports and told to the user: blocking may not be in force.
+  void reportStartFailure(const std::exception_ptr& failure);
   void onSettingsChanged();
   QCoro::Task<> handleSettingsChange();
 

@@ -40,6 +40,7 @@ InForceController::InForceController(Services services, QObject* parent) : QObje
 core::InForce InForceController::wanted() const {
   return core::inForce({.settings = s_.state.settings(),
                         .session = session_ ? &*session_ : nullptr,
+                        .globalWebsites = globalWebsites_ ? &*globalWebsites_ : nullptr,
                         .breakInProgress = s_.breakManager.isInBreak(),
                         .away = s_.state.isScreenLockedOrAsleep(),
                         .featuresRun = featuresRun_});
@@ -47,6 +48,7 @@ core::InForce InForceController::wanted() const {
 
 QCoro::Task<> InForceController::start() {
   featuresRun_ = true;
+  globalWebsites_ = s_.state.settings().websiteBlockerSettings;
   websitesKnown_ = false;
   settingsTouched_ = true;
   co_await reconcile();
@@ -62,6 +64,13 @@ QCoro::Task<> InForceController::sessionChanged(std::optional<core::DeepWorkSess
   // The flag every pane reads follows the sessions manager, and only it.
   s_.state.setIsDeepWorkSessionActive(session_.has_value());
   co_await reconcile();
+}
+
+void InForceController::applyWebsiteSettings() {
+  globalWebsites_ = s_.state.settings().websiteBlockerSettings;
+  // Applied again even when nothing differs, as the user asked; a session's block is left alone.
+  if (!session_) websitesKnown_ = false;
+  reconcileInBackground();
 }
 
 void InForceController::reconcileInBackground() {
@@ -105,13 +114,16 @@ QCoro::Task<> InForceController::reconcile() {
     applied_.breakMayStart = wanted.breakMayStart;
     // Before the features start nothing is touched; at the start the browsers lose what a previous run left.
     if ((featuresRun_ && !websitesKnown_) || !core::sameWebsiteBlocking(wanted.websites, applied_.websites)) {
-      websitesKnown_ = true;
-      applied_.websites = wanted.websites;
+      // Recorded once it holds. A block that failed may have reached the browsers in part: the
+      // next pass applies what it wants whatever was recorded.
+      websitesKnown_ = false;
       if (wanted.websites)
         co_await s_.websiteBlocker.block(*wanted.websites);
       else
         co_await s_.websiteBlocker.unblock();
       if (!self) co_return;
+      websitesKnown_ = true;
+      applied_.websites = wanted.websites;
     }
   } while (dirty_);
 }

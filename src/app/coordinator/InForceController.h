@@ -5,13 +5,15 @@
 // starting or ending, the screen locking, the features starting or stopping) and hands only
 // what differs to the app's one website blocker, one application blocker, one posture manager,
 // the allowances, the break schedule and the curfew. Changes that arrive while a step waits
-// are taken by one more pass. It also keeps the app state's session flag, so every reader of
-// "a session runs" follows the sessions manager.
+// are taken by one more pass. The global website blocking changes only when the websites pane
+// applies its settings (or the features start), not with every edit of them. It also keeps the app state's session
+// flag, so every reader of "a session runs" follows the sessions manager.
 
 #include <QObject>
 
 #include <optional>
 
+#include "blocking/IGlobalWebsiteBlocking.h"
 #include "core/domain/InForce.h"
 #include "sessions/ISessionMeasures.h"
 
@@ -35,7 +37,7 @@ class IAlertManager;
 
 namespace norv::app {
 
-class InForceController final : public QObject, public focus::ISessionMeasures {
+class InForceController final : public QObject, public focus::ISessionMeasures, public focus::IGlobalWebsiteBlocking {
   Q_OBJECT
  public:
   struct Services {
@@ -57,6 +59,9 @@ class InForceController final : public QObject, public focus::ISessionMeasures {
   // ... and stop: everything is lifted.
   QCoro::Task<> stop();
   QCoro::Task<> sessionChanged(std::optional<core::DeepWorkSession> running) override;
+  // The websites pane's settings become the global website blocking; applied again now unless a
+  // session runs (its own block stays until it ends).
+  void applyWebsiteSettings() override;
 
   // What must hold now, from the inputs as they are.
   core::InForce wanted() const;
@@ -81,9 +86,11 @@ class InForceController final : public QObject, public focus::ISessionMeasures {
   Services s_;
   std::optional<core::DeepWorkSession> session_;
   bool featuresRun_ = false;
+  // The global website blocking as last applied.
+  std::optional<core::WebsiteBlockerSettings> globalWebsites_;
   core::InForce applied_;
   // Websites are applied once at the start whatever the last pass held: the browsers and the
-  // daemon may still block what a previous run left.
+  // daemon may still block what a previous run left. The same after a failed block, or an Apply.
   bool websitesKnown_ = false;
   bool settingsTouched_ = false;
   bool applying_ = false;

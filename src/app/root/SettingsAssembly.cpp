@@ -101,7 +101,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   screens::SettingsPaneServices s;
   s.appState = &d.appState;
   s.alerts = &d.alertManager;
-  s.globalWebsiteBlocker = &d.websiteBlocker;
+  s.globalWebsiteBlocking = &d.inForce;
   s.breakScheduler = &d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;

@@ -57,9 +57,10 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   row->error->setVisible(false);
   column->addWidget(row->error);
   connect(field, &QLineEdit::textEdited, this, [this, id](const QString& text) { emit valueEdited(id, text); });
-  connect(field, &QLineEdit::editingFinished, this, [this, row] {
+  connect(field, &QLineEdit::editingFinished, this, [this, row, id] {
     row->checked = true;
     showError(row);
+    emit editFinished(id);
   });
   connect(remove, &QAbstractButton::clicked, this, [this, id] { emit removeRequested(id); });
   row->field = field;

@@ -42,6 +42,8 @@ class DomainListView : public QWidget {
 
  signals:
   void valueEdited(const core::Uuid& id, const QString& text);
+  // The user left the field or pressed Return.
+  void editFinished(const core::Uuid& id);
   void removeRequested(const core::Uuid& id);
 
  private:

@@ -121,6 +121,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
             [this, list = list](const core::Uuid& id, const QString& text) {
               model_.setDomainValue(list, id, text.toStdString());
             });
+    connect(view, &DomainListView::editFinished, &model_,
+            [this, list = list](const core::Uuid& id) { model_.finishDomainEdit(list, id); });
     connect(view, &DomainListView::removeRequested, &model_,
             [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
@@ -185,8 +187,9 @@ void WebsitesBlockerSettingsView::refresh() {
       s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
   fileLabel_->setToolTip(s.customRedirectURL.empty() ? QString() : plainToolTip(blockingPagePath(s.customRedirectURL)));
-  blocked_->setDomains(s.domainsToBlock);
-  whitelist_->setDomains(s.domainsWhitelist);
+  // With the text still being typed in a row, which is not stored yet.
+  blocked_->setDomains(model_.domains(List::toBlock));
+  whitelist_->setDomains(model_.domains(List::whitelist));
   categories_->setSelection(s.blockAllWebsites, s.selectedCategories);
   applyStrip_->setVisible(model_.showSaveSettingsButton());
 }

@@ -49,7 +49,8 @@ InForce inForce(const InForceInputs& in) {
     if (session.blockActivityMonitor) out.applicationIds.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
     out.posture = session.postureMonitoringSettings;
   } else {
-    if (settings.websiteBlockerSettings.isEnabled) out.websites = settings.websiteBlockerSettings;
+    const WebsiteBlockerSettings& websites = in.globalWebsites ? *in.globalWebsites : settings.websiteBlockerSettings;
+    if (websites.isEnabled) out.websites = websites;
     out.applicationIds = applicationIdsOf(settings.blockedApplicationsSettings);
     out.allowances = settings.websiteAllowanceSettings.isEnabled;
     out.posture = settings.postureMonitoringSettings;

@@ -24,6 +24,9 @@ struct InForceInputs {
   const Settings& settings;
   // The running session (the sessions manager's), none when idle.
   const DeepWorkSession* session = nullptr;
+  // The global website blocking as last applied (the websites pane's "Apply", or the settings when
+  // the features started); null: the settings' own.
+  const WebsiteBlockerSettings* globalWebsites = nullptr;
   bool breakInProgress = false;
   // The screen is locked or the machine asleep: nobody is in front of the camera.
   bool away = false;

@@ -41,8 +41,17 @@ QCoro::Task<std::string> AuthRepository::signIn(std::string email, std::string p
 QCoro::Task<> AuthRepository::signInWithToken(std::string token, std::string /*hardwareUUID*/) {
   Headers headers;
   headers.emplace_back("X-Authorization", "Bearer " + token);
-  co_await m_httpClient.postDecodable<core::SignInWithAuthTokenResponse>(m_baseUrl + kTokenSignInPath, std::nullopt,
-                                                                         std::move(headers));
+  bool refused = false;
+  try {
+    co_await m_httpClient.postDecodable<core::SignInWithAuthTokenResponse>(m_baseUrl + kTokenSignInPath, std::nullopt,
+                                                                           std::move(headers));
+  } catch (const HttpError& error) {
+    // Only the server's refusal says the token is bad; no network or a failing server says nothing of it.
+    const int status = error.statusCode().value_or(0);
+    if (error.kind() != HttpError::Kind::unacceptableStatus || (status != 401 && status != 403)) throw;
+    refused = true;
+  }
+  if (refused) throw core::AuthenticationError(core::AuthenticationError::Case::tokenValidationFailed);
 }
 
 FeedbackDataSource::FeedbackDataSource(HttpClient& httpClient, std::string baseUrl)

@@ -83,14 +83,23 @@ QCoro::Task<> SignInUseCase::execute(std::string email, std::string password) {
 }
 
 QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::string hardwareUUID) {
-  bool failed = false;
+  bool refused = false;
+  std::string unchecked;
   try {
     co_await m_authRepository.signInWithToken(std::move(token), std::move(hardwareUUID));
+  } catch (const AuthenticationError&) {
+    refused = true;
+  } catch (const std::exception& error) {
+    unchecked = error.what();
+    if (unchecked.empty()) unchecked = "unknown failure";
   } catch (...) {
-    // The cause is dropped: any failure means the token is not good any more.
-    failed = true;
+    unchecked = "unknown failure";
   }
-  if (!failed) co_return;
+  if (!unchecked.empty()) {
+    qCWarning(m_log(), "The account token could not be checked, it is kept: %s", unchecked.c_str());
+    throw ApiError(ApiError::Case::serverUnreachable);
+  }
+  if (!refused) co_return;
   try {
     m_authRepository.signOut();
   } catch (const std::exception& error) {

@@ -85,8 +85,9 @@ class ISignInWithAuthTokenUseCase {
   virtual QCoro::Task<> execute(std::string token, std::string hardwareUUID) = 0;
 };
 
-// Any failure signs out (removing the stored token) and becomes
-// AuthenticationError::tokenValidationFailed.
+// A refusal of the token (the repository's AuthenticationError) signs out, removing the stored
+// token, and becomes AuthenticationError::tokenValidationFailed. Any other failure (no network,
+// a failing server) keeps the token, is logged and becomes ApiError::serverUnreachable.
 class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
  public:
   explicit SignInWithAccessTokenUseCase(IAuthRepository& authRepository, LogCategory log = &lcNorvApp)

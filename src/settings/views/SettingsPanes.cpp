@@ -55,8 +55,8 @@ QWidget* SettingsPanes::make(TabType tab) {
   switch (tab) {
     case TabType::generalSettings:
       return own<GeneralSettingsView>(
-          new GeneralSettingsViewModel(
-              {state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, *s_.daemon, *s_.cameras, alerts}),
+          new GeneralSettingsViewModel({state, *s_.toggleLaunchAtLogin, *s_.agentRegistration, *s_.daemon, *s_.cameras,
+                                        alerts, *s_.globalWebsiteBlocking}),
           s_.version, s_.openSupportPage, s_.confirmReset);
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
@@ -69,7 +69,7 @@ QWidget* SettingsPanes::make(TabType tab) {
           s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(
-          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocker, *s_.htmlPicker, alerts));
+          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts));
     case TabType::websiteAllowances:
       return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:

@@ -26,7 +26,7 @@ namespace norv::breaks {
 class IBreakScheduler;
 }
 namespace norv::focus {
-class IWebsiteBlocker;
+class IGlobalWebsiteBlocking;
 }
 namespace norv::shell {
 class IAlertManager;
@@ -49,7 +49,7 @@ struct SettingsPaneServices {
   core::AppState* appState = nullptr;
   shell::IAlertManager* alerts = nullptr;
   // The blocking that runs while no session does: the websites pane applies its list to it.
-  focus::IWebsiteBlocker* globalWebsiteBlocker = nullptr;
+  focus::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
   breaks::IBreakScheduler* breakScheduler = nullptr;
   IHtmlFilePicker* htmlPicker = nullptr;
   IApplicationPicker* applicationPicker = nullptr;

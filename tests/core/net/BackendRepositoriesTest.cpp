@@ -121,35 +121,49 @@ TEST_F(BackendTest, TokenSignInSendsOnlyTheBearerHeader) {
   EXPECT_FALSE(logs.contains(kToken));
 }
 
-TEST_F(BackendTest, FailedTokenSignInRemovesTheStoredToken) {
+TEST_F(BackendTest, OnlyARefusedTokenIsRemoved) {
   AuthRepository auth(http, tokens, base());
   SignInWithAccessTokenUseCase useCase(auth);
-  const std::pair<const char*, LoopbackHttpServer::Reply> replies[] = {
-      {"rejected", {401, R"({"error":"expired"})"}},
-      {"server error", {502, ""}},
+  struct Case {
+    const char* name;
+    LoopbackHttpServer::Reply reply;
+    bool refused;
   };
-  for (const auto& [name, reply] : replies) {
-    SCOPED_TRACE(name);
+  const Case cases[] = {
+      {"unauthorised", {401, R"({"error":"expired"})"}, true},
+      {"forbidden", {403, ""}, true},
+      {"bad gateway", {502, ""}, false},
+      {"unavailable", {503, "down"}, false},
+      {"not found", {404, ""}, false},
+      {"no object", {200, "[]"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     tokens.saveToken(kToken);
-    server.enqueue(reply);
-    try {
-      runTask(useCase.execute(kToken, "HW"));
-      ADD_FAILURE();
-    } catch (const AuthenticationError& error) {
-      EXPECT_EQ(error.errorCase(), AuthenticationError::Case::tokenValidationFailed);
+    server.enqueue(c.reply);
+    if (c.refused) {
+      try {
+        runTask(useCase.execute(kToken, "HW"));
+        ADD_FAILURE();
+      } catch (const AuthenticationError& error) {
+        EXPECT_EQ(error.errorCase(), AuthenticationError::Case::tokenValidationFailed);
+      }
+      EXPECT_EQ(auth.getToken(), std::nullopt);
+    } else {
+      EXPECT_THROW(runTask(useCase.execute(kToken, "HW")), ApiError);
+      EXPECT_EQ(auth.getToken(), kToken);
     }
-    EXPECT_EQ(auth.getToken(), std::nullopt);
   }
 
-  // No server at all.
+  // No server at all: offline at launch keeps the token.
   tokens.saveToken(kToken);
   QTcpServer probe;
   ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
   AuthRepository unreachable(http, tokens, "http://127.0.0.1:" + std::to_string(probe.serverPort()));
   probe.close();
   SignInWithAccessTokenUseCase offline(unreachable);
-  EXPECT_THROW(runTask(offline.execute(kToken, "HW")), AuthenticationError);
-  EXPECT_EQ(tokens.getToken(), std::nullopt);
+  EXPECT_THROW(runTask(offline.execute(kToken, "HW")), ApiError);
+  EXPECT_EQ(tokens.getToken(), kToken);
   EXPECT_FALSE(logs.contains(kToken));
 }
 

@@ -197,29 +197,40 @@ TEST(SignInUseCaseTest, StoresTheTokenOnlyAfterASuccessfulSignIn) {
   EXPECT_THROW(runTask(useCase.execute("a@b.c", "pw")), std::system_error);
 }
 
-TEST_F(TokenSignInUseCaseTest, SignsOutOnAnyFailure) {
+TEST_F(TokenSignInUseCaseTest, SignsOutOnlyWhenTheTokenIsRefused) {
   using norv::net::HttpError;
-  const std::pair<const char*, std::function<void()>> failures[] = {
-      {"no connection", [] { throw HttpError(HttpError::Kind::transport, "Connection refused"); }},
-      {"rejected", [] { throw HttpError(HttpError::Kind::unacceptableStatus, "401", 401); }},
-      {"bad reply", [] { throw HttpError(HttpError::Kind::serialization, "not json"); }},
-      {"other", [] { throw std::runtime_error("boom"); }},
+  struct Case {
+    const char* name;
+    std::function<void()> failure;
+    bool refused;
   };
-  for (const auto& [name, failure] : failures) {
-    SCOPED_TRACE(name);
+  const Case cases[] = {
+      {"refused", [] { throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed); }, true},
+      {"no connection", [] { throw HttpError(HttpError::Kind::transport, "Connection refused"); }, false},
+      {"server error", [] { throw HttpError(HttpError::Kind::unacceptableStatus, "502", 502); }, false},
+      {"bad reply", [] { throw HttpError(HttpError::Kind::serialization, "not json"); }, false},
+      {"other", [] { throw std::runtime_error("boom"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     FakeAuthRepository auth;
     auth.token = "stored";
-    auth.tokenSignInResult = failure;
+    auth.tokenSignInResult = c.failure;
     SignInWithAccessTokenUseCase useCase(auth);
-    try {
-      runTask(useCase.execute("stored", "HW-UUID"));
-      FAIL();
-    } catch (const AuthenticationError& error) {
-      EXPECT_EQ(error.errorCase(), AuthenticationError::Case::tokenValidationFailed);
-      EXPECT_STREQ(error.what(), "Token validation failed.");
+    if (c.refused) {
+      try {
+        runTask(useCase.execute("stored", "HW-UUID"));
+        FAIL();
+      } catch (const AuthenticationError& error) {
+        EXPECT_EQ(error.errorCase(), AuthenticationError::Case::tokenValidationFailed);
+        EXPECT_STREQ(error.what(), "Token validation failed.");
+      }
+    } else {
+      // Nothing is known of the token: it stays, and the caller hears that the server was not reached.
+      EXPECT_THROW(runTask(useCase.execute("stored", "HW-UUID")), ApiError);
     }
-    EXPECT_EQ(auth.signOuts, 1);
-    EXPECT_FALSE(auth.token);
+    EXPECT_EQ(auth.signOuts, c.refused ? 1 : 0);
+    EXPECT_EQ(auth.token.has_value(), !c.refused);
   }
 
   FakeAuthRepository auth;
@@ -231,7 +242,7 @@ TEST_F(TokenSignInUseCaseTest, SignsOutOnAnyFailure) {
   EXPECT_EQ(auth.token, "stored");
 
   // A sign-out that cannot remove the token still reports the validation failure.
-  auth.tokenSignInResult = [] { throw std::runtime_error("x"); };
+  auth.tokenSignInResult = [] { throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed); };
   auth.failSignOut = true;
   try {
     runTask(useCase.execute("stored", "HW-UUID"));

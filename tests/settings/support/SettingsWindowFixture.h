@@ -55,7 +55,7 @@ struct PaneFakes {
   core::AppState state{store};
   FakeAlertManager alerts;
   Journal globalBlocking;
-  FakeWebsiteBlocker globalWebsiteBlocker{globalBlocking};
+  FakeGlobalWebsiteBlocking globalWebsiteBlocking{globalBlocking};
   QueuedPicker picker;
   FakeLoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
@@ -83,7 +83,7 @@ struct PaneFakes {
     screens::SettingsPaneServices s;
     s.appState = &state;
     s.alerts = &alerts;
-    s.globalWebsiteBlocker = &globalWebsiteBlocker;
+    s.globalWebsiteBlocking = &globalWebsiteBlocking;
     s.breakScheduler = &timer;
     s.htmlPicker = &picker;
     s.applicationPicker = &picker;

@@ -1,0 +1,90 @@
+// The stored upright pose: only the user's own file, holding values a person's pose can give, is
+// used; what is saved is readable by the user only.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "posture/PostureCalibrationStore.h"
+#include "tests/support/QtLogCapture.h"
+#include "tests/support/TestEnvironment.h"
+
+namespace norv::breaks {
+namespace {
+
+namespace fs = std::filesystem;
+
+const PostureCalibration kUpright{PostureCalibration::Frontal{0.6, 0.25}, PostureCalibration::Side{0.2}};
+
+struct CalibrationFile : ::testing::Test {
+  fs::path file = test::makeTempDir("calibration") / PostureCalibrationStore::kFileName;
+  test::QtLogCapture log;
+  unsigned mode() const {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
+};
+
+TEST_F(CalibrationFile, ValuesNoPoseGivesAreAnInvalidCalibration) {
+  struct Case {
+    const char* text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {R"({"frontal":{"rise":0.6,"face":0.25},"side":{"slope":-0.3}})", true},
+      {R"({"side":{"slope":0}})", true},
+      {R"({"frontal":{"rise":1e308,"face":0.25}})", false},
+      {R"({"frontal":{"rise":0.6,"face":-0.25}})", false},
+      {R"({"frontal":{"rise":0,"face":0.25}})", false},
+      {R"({"frontal":{"rise":NaN,"face":0.25}})", false},
+      {R"({"frontal":{"rise":0.6}})", false},
+      {R"({"frontal":{"rise":"0.6","face":0.25}})", false},
+      {R"({"side":{"slope":1e308}})", false},
+      {R"({"side":{"slope":-12}})", false},
+      // One view out of range makes the whole file suspect.
+      {R"({"frontal":{"rise":0.6,"face":0.25},"side":{"slope":-1e308}})", false},
+      {R"([1,2])", false},
+  };
+  PostureCalibrationStore store(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::writeFile(file, c.text);
+    const qsizetype warnings = log.lines().filter("not valid").size();
+    EXPECT_EQ(store.load().has_value(), c.valid);
+    EXPECT_EQ(log.lines().filter("not valid").size(), warnings + (c.valid ? 0 : 1));
+  }
+}
+
+TEST_F(CalibrationFile, ASavedFileIsTheUsersOnlyAlsoWhenOneWasOpenToAll) {
+  PostureCalibrationStore store(file);
+  store.save(kUpright);
+  EXPECT_EQ(mode(), 0600u);
+  fs::permissions(file, fs::perms(0666));
+  ASSERT_EQ(mode(), 0666u);
+  store.save(kUpright);
+  EXPECT_EQ(mode(), 0600u);
+  EXPECT_EQ(store.load(), kUpright);
+}
+
+TEST_F(CalibrationFile, AFileOfAnotherOwnerIsIgnoredAndReplacedAtTheNextSave) {
+  // The store trusts another user than the one who wrote the file.
+  test::writeFile(file, kUpright.toJson());
+  PostureCalibrationStore foreign(file, ::geteuid() + 1);
+  EXPECT_FALSE(foreign.load());
+  EXPECT_TRUE(log.contains("not the user's own")) << log.lines().join('\n').toStdString();
+
+  // As root, a file really owned by somebody else: ignored, then replaced by the user's own.
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  PostureCalibrationStore store(file);
+  EXPECT_FALSE(store.load());
+  const PostureCalibration other{PostureCalibration::Frontal{0.5, 0.2}, std::nullopt};
+  store.save(other);
+  EXPECT_EQ(store.load(), other);
+  EXPECT_EQ(mode(), 0600u);
+}
+
+}  // namespace
+}  // namespace norv::breaks
