@@ -101,7 +101,11 @@ void BreakManager::openOverlay(QScreen* screen) {
   auto window = shell::WindowManager::makeOverlayWindow(shell::Windows::breakOverlay, screen);
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get()));
+  auto* view = new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get());
+  layout->addWidget(view);
+  // A screen reader names the window as its content says what the break is.
+  window->setAccessibleName(view->content()->accessibleName());
+  window->setAccessibleDescription(view->content()->accessibleDescription());
   QPointer<QWidget> kept(window.get());
   screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
     if (kept) kept->setGeometry(geometry);
