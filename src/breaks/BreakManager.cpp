@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "breaks/BreakOverlayViewModel.h"
 #include "breaks/views/BreakOverlayView.h"
@@ -82,6 +83,12 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
       tellStarted();
       co_return;
   }
+}
+
+std::optional<qint64> BreakManager::secondsLeft() const {
+  if (!isInBreak_) return std::nullopt;
+  if (overlayModel_) return std::max<qint64>(overlayModel_->breakTimeLeftInSeconds(), 0);
+  return normalBreakManager_.secondsLeft();
 }
 
 void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {

@@ -92,6 +92,7 @@ class JournalBreakManager final : public breaks::IBreakManager {
     co_return;
   }
   bool isInBreak() const override { return inBreak_; }
+  std::optional<qint64> secondsLeft() const override { return inBreak_ ? std::optional<qint64>(60) : std::nullopt; }
   void appIsQuitting() override {}
   // The break is over, as the real manager says it.
   void end() {
