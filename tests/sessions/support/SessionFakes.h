@@ -21,6 +21,7 @@
 #include "shell/SystemStateManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreakPause.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
@@ -135,7 +136,7 @@ struct InForceRig {
              focus::IWebsiteBlocker& websites, focus::IApplicationBlocker& apps, breaks::IBreakScheduler& schedule)
       : allowances(journal),
         curfew(journal),
-        controller({state, breaks, websites, apps, posture, allowances, schedule, curfew, alerts}) {
+        controller({state, breaks, websites, apps, posture, allowances, schedule, pause, curfew, alerts}) {
     state.editSettings([](core::Settings& settings) { settings.breakSettings.isEnabled = true; });
     runTask(controller.start());
     // The test's journal begins after the launch.
@@ -145,6 +146,7 @@ struct InForceRig {
   FakeWebsiteAllowanceManager allowances;
   FakeCurfewManager curfew;
   FakeAlertManager alerts;
+  FakeBreakPause pause;
   app::InForceController controller;
 };
 
