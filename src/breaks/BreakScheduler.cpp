@@ -17,6 +17,12 @@ BreakScheduler::BreakScheduler(Services services, QObject* parent)
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
 }
 
+void BreakScheduler::stop() {
+  ticker_.stop();
+  // A card counting towards a break that no longer comes (breaks paused or off, a session) goes.
+  s_.windowManager.close(shell::Windows::breakReminder);
+}
+
 void BreakScheduler::tick(qint64 elapsedSeconds) {
   const auto& breaks = s_.state.settings().breakSettings;
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;

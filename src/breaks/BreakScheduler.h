@@ -37,7 +37,7 @@ class BreakScheduler final : public IBreakScheduler {
   explicit BreakScheduler(Services services, QObject* parent = nullptr);
 
   void start() override { ticker_.restart(); }
-  void stop() override { ticker_.stop(); }
+  void stop() override;
   void delay(std::chrono::seconds by) override { ticker_.delay(by); }
   bool isRunning() const override { return ticker_.isRunning(); }
   void setHeld(bool held) override { held_ = held; }
