@@ -24,14 +24,14 @@ BreakPause::BreakPause(Services services, QObject* parent) : IBreakPause(parent)
     if (stored) s_.sharedDefaults.removeObject(kPausedUntilKey);
     return;
   }
-  const core::WallTime end{std::chrono::seconds(*seconds)};
-  const core::WallTime now = s_.clock.wallNow();
-  if (end <= now || end > now + kLongestPause) {
+  // Compared as seconds first: any number may be stored, and a far one would overflow the clock's unit.
+  const std::int64_t now = epochSeconds(s_.clock.wallNow());
+  if (*seconds <= now || *seconds - now > std::chrono::seconds(kLongestPause).count()) {
     s_.sharedDefaults.removeObject(kPausedUntilKey);
     return;
   }
-  until_ = end;
-  qCInfo(lcNorvApp) << "Breaks stay paused for" << epochSeconds(end) - epochSeconds(now) << "more seconds";
+  until_ = core::WallTime(std::chrono::seconds(*seconds));
+  qCInfo(lcNorvApp) << "Breaks stay paused for" << *seconds - now << "more seconds";
   watchEnd();
 }
 

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QSignalSpy>
 
+#include <limits>
+
 #include "breaks/BreakPause.h"
 #include "core/storage/SharedDefaults.h"
 #include "core/time/ManualClock.h"
@@ -80,6 +82,8 @@ TEST_F(BreakPauseTest, AStoredEndIsTakenUpOnlyWhileItIsAheadAndPlausible) {
       {"now", core::DefaultsValue{epoch(now)}, false},
       {"further ahead than any pause (the clock was set back)", core::DefaultsValue{epoch(now + 27h)}, false},
       {"not a number", core::DefaultsValue{std::string("tomorrow")}, false},
+      {"the largest number", core::DefaultsValue{std::numeric_limits<std::int64_t>::max()}, false},
+      {"the smallest number", core::DefaultsValue{std::numeric_limits<std::int64_t>::min()}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
