@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "breaks/BreakOverlayViewModel.h"
 #include "breaks/views/BreakOverlayView.h"
@@ -84,6 +85,12 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   }
 }
 
+std::optional<qint64> BreakManager::secondsLeft() const {
+  if (!isInBreak_) return std::nullopt;
+  if (overlayModel_) return std::max<qint64>(overlayModel_->breakTimeLeftInSeconds(), 0);
+  return normalBreakManager_.secondsLeft();
+}
+
 void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {
   overlayModel_ = std::make_unique<BreakOverlayViewModel>(
       settings, BreakOverlayViewModel::Services{services_.camera, lockState_, services_.clock, services_.timers},
@@ -101,7 +108,11 @@ void BreakManager::openOverlay(QScreen* screen) {
   auto window = shell::WindowManager::makeOverlayWindow(shell::Windows::breakOverlay, screen);
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get()));
+  auto* view = new BreakOverlayView(*overlayModel_, services_.timers, services_.makeDemonstration, window.get());
+  layout->addWidget(view);
+  // A screen reader names the window as its content says what the break is.
+  window->setAccessibleName(view->content()->accessibleName());
+  window->setAccessibleDescription(view->content()->accessibleDescription());
   QPointer<QWidget> kept(window.get());
   screenConnections_ << connect(screen, &QScreen::geometryChanged, this, [kept](const QRect& geometry) {
     if (kept) kept->setGeometry(geometry);

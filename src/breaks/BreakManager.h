@@ -59,6 +59,7 @@ class BreakManager final : public IBreakManager {
 
   QCoro::Task<> startBreak(core::BreakSettings settings) override;
   bool isInBreak() const override { return isInBreak_; }
+  std::optional<qint64> secondsLeft() const override;
   void appIsQuitting() override { quitting_ = true; }
 
   const ScreenLockState& lockState() const { return lockState_; }

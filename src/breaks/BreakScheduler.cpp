@@ -24,6 +24,8 @@ void BreakScheduler::start() {
 
 void BreakScheduler::stop() {
   ticker_.stop();
+  // A card counting towards a break that no longer comes (breaks paused or off, a session) goes.
+  s_.windowManager.close(shell::Windows::breakReminder);
   idlePoll_.cancel();
   ++generation_;
   fromReturn_ = false;

@@ -13,6 +13,8 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <optional>
+
 #include "core/domain/FeatureSettings.h"
 
 namespace norv::breaks {
@@ -30,6 +32,9 @@ class IBreakManager : public QObject {
   // before its end.
   virtual QCoro::Task<> startBreak(core::BreakSettings settings) = 0;
   virtual bool isInBreak() const = 0;
+  // Seconds left of the running break (held while an away break waits for the user to leave);
+  // none while no break runs.
+  virtual std::optional<qint64> secondsLeft() const = 0;
   // The app quits (the status menu's Quit, SIGTERM, the end of the desktop session): the
   // overlays close with it instead of holding it in.
   virtual void appIsQuitting() = 0;

@@ -25,7 +25,7 @@ class IBreakScheduler : public QObject {
 
   // Counts the time between breaks from now, also when it was counting.
   virtual void start() = 0;
-  // No more counting, reminders or breaks until the next start.
+  // No more counting, reminders or breaks until the next start; a reminder card shown goes.
   virtual void stop() = 0;
   // The break and its reminder come later by `by`; nothing while stopped.
   virtual void delay(std::chrono::seconds by) = 0;

@@ -26,8 +26,11 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::Countdow
 
   disconnect(connection_);
   const std::int64_t breakDuration = settings.breakDurationInSeconds;
+  duration_ = breakDuration;
+  elapsed_ = 0;
   connection_ = connect(&breakTimer_, &shell::BreakTimer::elapsed, this,
                         [this, breakDuration, completion = std::move(completion)](int elapsed) {
+                          elapsed_ = elapsed;
                           if (elapsed < breakDuration) return;
                           breakTimer_.stop();
                           if (island_) island_->hide();
@@ -36,6 +39,11 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::Countdow
                           if (done) done();
                         });
   breakTimer_.start();
+}
+
+std::optional<qint64> NormalBreakManager::secondsLeft() const {
+  if (!isCounting()) return std::nullopt;
+  return std::max<std::int64_t>(duration_ - elapsed_, 0);
 }
 
 }  // namespace norv::breaks

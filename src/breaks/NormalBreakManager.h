@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
@@ -22,12 +23,16 @@ class NormalBreakManager final : public QObject {
   // A duration of 0 or less ends at once, after the panel was shown.
   void start(const core::BreakSettings& settings, ui::CountdownPanel& island, std::function<void()> completion);
   bool isCounting() const { return breakTimer_.isRunning(); }
+  // None while not counting.
+  std::optional<qint64> secondsLeft() const;
 
  private:
   core::ITimerFactory& timers_;
   shell::BreakTimer breakTimer_;
   QMetaObject::Connection connection_;
   ui::CountdownPanel* island_ = nullptr;
+  std::int64_t duration_ = 0;
+  std::int64_t elapsed_ = 0;
 };
 
 }  // namespace norv::breaks

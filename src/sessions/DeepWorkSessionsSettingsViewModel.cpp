@@ -1,5 +1,6 @@
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 
+#include "breaks/IBreakManager.h"
 #include "core/logging/Logging.h"
 #include "core/state/AppState.h"
 #include "core/usecases/UseCases.h"
@@ -28,12 +29,13 @@ std::shared_ptr<const core::RunningSession> placeholderRunningSession() {
 
 DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
     core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-    focus::IDeepWorkSessionsManager& sessionsManager, shell::WindowManager& windowManager, shell::IAlertManager& alerts,
-    QObject* parent)
+    focus::IDeepWorkSessionsManager& sessionsManager, breaks::IBreakManager& breakManager,
+    shell::WindowManager& windowManager, shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent),
       appState_(appState),
       sessionsUseCase_(sessionsUseCase),
       sessionsManager_(sessionsManager),
+      breakManager_(breakManager),
       windowManager_(windowManager),
       alerts_(alerts),
       sessionRunning_(placeholderRunningSession()) {
@@ -42,6 +44,8 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
   connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStopped, this, [this] { followManager(); });
   connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionEndedByItself, this,
           [this] { setSessionRunning(placeholderRunningSession()); });
+  connect(&breakManager_, &breaks::IBreakManager::breakDidStart, this, [this] { emit breakRunningChanged(); });
+  connect(&breakManager_, &breaks::IBreakManager::breakDidEnd, this, [this] { emit breakRunningChanged(); });
 }
 
 void DeepWorkSessionsSettingsViewModel::followManager() {
@@ -94,6 +98,8 @@ bool DeepWorkSessionsSettingsViewModel::isAnySessionRunning() const {
   return findSession(sessions_, sessionRunning_->id) != nullptr || sessionsManager_.isSessionActive();
 }
 
+bool DeepWorkSessionsSettingsViewModel::isBreakRunning() const { return breakManager_.isInBreak(); }
+
 void DeepWorkSessionsSettingsViewModel::startSession(const core::Uuid& sessionId) {
   runStart(sessionId);  // the task runs on by itself once dropped
 }
@@ -103,6 +109,12 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
   if (!listed) {
     qCWarning(lcNorvApp) << "Not starting session" << QString::fromStdString(sessionId.toString())
                          << ": it is no longer listed";
+    emit startFinished(sessionId);
+    co_return;
+  }
+  if (isBreakRunning()) {
+    // The start buttons are disabled during a break: a click already on its way starts nothing.
+    qCInfo(lcNorvApp) << "No session starts while a break runs";
     emit startFinished(sessionId);
     co_return;
   }

@@ -15,6 +15,9 @@ namespace norv::core {
 class AppState;
 class IManageDeepWorkSessionsUseCase;
 }  // namespace norv::core
+namespace norv::breaks {
+class IBreakManager;
+}
 namespace norv::shell {
 class IAlertManager;
 class WindowManager;
@@ -30,8 +33,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
  public:
   DeepWorkSessionsSettingsViewModel(core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
                                     focus::IDeepWorkSessionsManager& sessionsManager,
-                                    shell::WindowManager& windowManager, shell::IAlertManager& alerts,
-                                    QObject* parent = nullptr);
+                                    breaks::IBreakManager& breakManager, shell::WindowManager& windowManager,
+                                    shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   const std::vector<core::DeepWorkSession>& sessions() const { return sessions_; }
   // A placeholder with a fresh id, no expiry and 0 seconds while none is known to run.
@@ -39,6 +42,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
   bool isRunning(const core::Uuid& sessionId) const { return sessionRunning_->id == sessionId; }
   // A session runs (listed here or started elsewhere): every start would be refused.
   bool isAnySessionRunning() const;
+  // A break runs: no session starts before its end.
+  bool isBreakRunning() const;
 
   void loadSessions();
   void refreshRunningSession();
@@ -52,6 +57,8 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
  signals:
   void sessionsChanged();
   void sessionRunningChanged();
+  // A break started or ended.
+  void breakRunningChanged();
   // The start of `sessionId` has ended, started or refused (tests wait on it).
   void startFinished(const core::Uuid& sessionId);
 
@@ -65,6 +72,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
   focus::IDeepWorkSessionsManager& sessionsManager_;
+  breaks::IBreakManager& breakManager_;
   shell::WindowManager& windowManager_;
   shell::IAlertManager& alerts_;
   std::vector<core::DeepWorkSession> sessions_;

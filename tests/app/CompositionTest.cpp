@@ -28,6 +28,7 @@
 #include "blocking/ProcessApplicationBlocker.h"
 #include "blocking/WebsiteBlocker.h"
 #include "breaks/BreakManager.h"
+#include "breaks/BreakPause.h"
 #include "breaks/BreakScheduler.h"
 #include "breaks/views/BreakOverlayContents.h"
 #include "breaks/views/BreakReminderView.h"
@@ -122,6 +123,8 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
       {"shared defaults", objects.count<norv::core::SharedDefaults>()},
       {"window registry", objects.count<norv::shell::WindowManager>()},
       {"break schedule", objects.count<norv::breaks::BreakScheduler>()},
+      // What is in force and the status menu read one pause of the breaks.
+      {"pause of the breaks", objects.count<norv::breaks::BreakPause>()},
       {"camera", objects.count<norv::breaks::SharedCamera>()},
       {"break manager", objects.count<norv::breaks::BreakManager>()},
       {"posture alerts", objects.count<norv::breaks::PostureAlertManager>()},

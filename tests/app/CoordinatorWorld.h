@@ -24,6 +24,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
+#include "tests/support/FakeBreakPause.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFeatures.h"
@@ -69,8 +70,9 @@ struct World {
   norv::test::FakeBreakReminderPresenter breakReminder{log};
   norv::breaks::BreakScheduler breakSchedule{{state, breaks, windows, clock, clock}};
   // The one place that applies what is in force, over the fakes, as the composition root builds it.
+  norv::test::FakeBreakPause breakPause;
   norv::app::InForceController inForce{
-      {state, breaks, websites, apps, posture, allowances, breakSchedule, curfew, alerts}};
+      {state, breaks, websites, apps, posture, allowances, breakSchedule, breakPause, curfew, alerts}};
   norv::test::FakeOnboardingPresenter onboarding{log};
   norv::test::FakeSettingsWindowPresenter settingsWindow{log};
   norv::core::Settings settings = norv::core::Settings::defaults();

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 
 #include <stdexcept>
 
@@ -13,8 +15,11 @@
 #include "core/time/ManualClock.h"
 #include "core/usecases/UseCases.h"
 #include "shell/SharedDefaultsKeys.h"
+#include "shell/countdown/RemainingTimeCountdown.h"
 #include "tests/app/support/StatusMenuWorld.h"
+#include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreakPause.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeFeatures.h"
@@ -29,8 +34,9 @@ namespace {
 QStringList texts(const QMenu& menu) {
   QStringList list;
   for (QAction* action : menu.actions())
-    list << (action->isSeparator() ? QStringLiteral("---")
-                                   : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+    if (action->isVisible())
+      list << (action->isSeparator() ? QStringLiteral("---")
+                                     : action->text() + (action->isEnabled() ? "" : " (disabled)"));
   return list;
 }
 
@@ -101,8 +107,9 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(terminations, 0);
 
-  const QStringList full{"Breaks are off (disabled)", "---", "Start break", "Start session", "Settings", "---",
-                         "Check for updates",         "---", "Quit"};
+  const QStringList full{
+      "Breaks are off (disabled)", "---", "Start break", "Pause breaks (disabled)", "Start session", "Settings", "---",
+      "Check for updates",         "---", "Quit"};
   for (int i = 0; i < 2; ++i) {
     viewModel.showFullMenu();
     QCoreApplication::processEvents();
@@ -165,6 +172,119 @@ TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessi
   EXPECT_TRUE(bar.startBreakMenuItem()->isEnabled());
 }
 
+// Paused from the tray, the breaks say until when and resume by themselves at that time, or from
+// "Resume breaks".
+TEST_F(MenuFixture, BreaksPausedFromTheTraySayUntilWhenAndResume) {
+  state.editSettings([](norv::core::Settings& settings) { settings.breakSettings.isEnabled = true; });
+  schedule.running = true;
+  viewModel.showFullMenu();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(texts(bar.pauseBreaksMenu()), (QStringList{"For 1 hour", "Until tomorrow"}));
+  EXPECT_TRUE(texts(bar.menu()).contains("Pause breaks"));
+  EXPECT_FALSE(texts(bar.menu()).contains("Resume breaks"));
+
+  const auto localTime = [](norv::core::WallTime time) {
+    return QDateTime::fromSecsSinceEpoch(
+               std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count())
+        .time();
+  };
+  const norv::core::WallTime end = clock.wallNow() + std::chrono::hours(1);
+  bar.pauseForAnHourItem()->trigger();
+  const QString until = QLocale().toString(localTime(end), QLocale::ShortFormat);
+  EXPECT_EQ(bar.statusLineItem()->text(), "Breaks paused until " + until);
+  EXPECT_FALSE(texts(bar.menu()).contains("Pause breaks"));
+  EXPECT_TRUE(texts(bar.menu()).contains("Resume breaks"));
+  // Not a second early; then by itself.
+  clock.advance(std::chrono::hours(1) - std::chrono::seconds(1));
+  EXPECT_TRUE(bar.statusLineItem()->text().startsWith("Breaks paused"));
+  clock.advance(std::chrono::seconds(1));
+  EXPECT_TRUE(bar.statusLineItem()->text().startsWith("Break in ")) << bar.statusLineItem()->text().toStdString();
+  EXPECT_TRUE(texts(bar.menu()).contains("Pause breaks"));
+  EXPECT_FALSE(texts(bar.menu()).contains("Resume breaks"));
+
+  bar.pauseUntilTomorrowItem()->trigger();
+  EXPECT_EQ(bar.statusLineItem()->text(), "Breaks paused until tomorrow");
+  bar.resumeBreaksMenuItem()->trigger();
+  EXPECT_TRUE(bar.statusLineItem()->text().startsWith("Break in "));
+  EXPECT_FALSE(pause.pausedUntil());
+
+  // Breaks off: nothing to pause.
+  state.editSettings([](norv::core::Settings& settings) { settings.breakSettings.isEnabled = false; });
+  EXPECT_TRUE(texts(bar.menu()).contains("Pause breaks (disabled)"));
+}
+
+// A pause of an hour that ends on the next day names its time; only the next day's start reads as
+// "tomorrow".
+TEST(StatusLine, APauseNamesItsEndOrTomorrow) {
+  const auto at = [](const QDateTime& local) {
+    return norv::core::WallTime(std::chrono::seconds(local.toSecsSinceEpoch()));
+  };
+  const QDate day(2027, 3, 10);
+  const QString shortTime = QLocale().toString(QTime(0, 30), QLocale::ShortFormat);
+  struct Case {
+    QDateTime now;
+    QDateTime until;
+    QString line;
+  } cases[] = {
+      {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(1), QTime(0, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(1), QTime(0, 30)), "Breaks paused until " + shortTime},
+      {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 30)), "Breaks paused until " + shortTime},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(norv::app::StatusBarViewModel::pausedLine(at(c.until), at(c.now)), c.line) << c.line.toStdString();
+}
+
+// A running break comes first: the tray starts no session until its end, and the line says how
+// long the break has left.
+TEST_F(MenuFixture, DuringABreakTheLineSaysItsTimeLeftAndNoSessionStarts) {
+  sessions.addSession(session("Writing"));
+  viewModel.showFullMenu();
+  QCoreApplication::processEvents();
+  breaks.breaksLast = true;
+  breaks.left = 180;
+  norv::test::runTask(breaks.startBreak({}));
+  EXPECT_EQ(bar.statusLineItem()->text(), "Break · 3 min left");
+  EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"Writing (disabled)"});
+  EXPECT_FALSE(bar.startBreakMenuItem()->isEnabled());
+  // The line follows the break's count by itself.
+  breaks.left = 179;
+  clock.advance(norv::app::StatusBarViewModel::kSessionLineRefresh);
+  EXPECT_EQ(bar.statusLineItem()->text(), "Break · 2 min left");
+  // A click from a menu still on screen starts nothing.
+  norv::test::runTask(viewModel.startSession(session("Writing")));
+  EXPECT_FALSE(manager.running);
+
+  breaks.end();
+  EXPECT_EQ(texts(bar.sessionsMenu()), QStringList{"Writing"});
+  EXPECT_FALSE(bar.statusLineItem()->text().startsWith("Break ·"));
+}
+
+// The session's line reads the minutes its card shows: 59:40 left is "59 min left", not 60.
+TEST_F(MenuFixture, ASessionsLineReadsTheMinutesItsCardShows) {
+  sessions.addSession(session("Writing"));
+  manager.runningEnd = clock.wallNow() + std::chrono::seconds(3580);
+  bar.sessionsMenu().actions().at(0)->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar.statusLineItem()->text(), "Writing · 59 min left");
+  clock.advance(std::chrono::seconds(3580 - 60));
+  EXPECT_EQ(bar.statusLineItem()->text(), "Writing · 1 min left");
+  clock.advance(std::chrono::seconds(1));
+  EXPECT_EQ(bar.statusLineItem()->text(), "Writing · less than 1 min left");
+}
+
+// For every time left, the line's minutes are those of the countdown the cards and the panel show.
+TEST(StatusLine, MinutesLeftAgreeWithTheCountdowns) {
+  for (double left = 0; left <= 2 * 3600 + 5; left += 0.25) {
+    const QString shown = norv::shell::formatRemainingTime(norv::shell::wholeSecondsLeft(left));
+    const QStringList parts = shown.split(':');
+    const int minutes = parts.size() == 3 ? parts[0].toInt() * 60 + parts[1].toInt() : parts[0].toInt();
+    const QString line = norv::app::StatusBarViewModel::minutesLeft(left);
+    const QString expected =
+        minutes == 0 ? QStringLiteral("less than 1 min left") : QString("%1 min left").arg(minutes);
+    ASSERT_EQ(line, expected) << left << " s left, shown as " << shown.toStdString();
+  }
+}
+
 TEST_F(MenuFixture, AFailedStartShowsItsReason) {
   sessions.addSession(session("Writing"));
   const std::string refusal = "The background service is not running.";
@@ -223,11 +343,13 @@ TEST(StatusMenu, UnreadableSessionsShowOneDisabledItem) {
   norv::core::AppState state;
   norv::test::FakeBreakManager breaks{journal};
   norv::test::FakeBreakScheduler schedule;
+  norv::test::FakeBreakPause pause;
   norv::app::StatusBarViewModel viewModel({.alertManager = alerts,
                                            .manageDeepWorkSessionsUseCase = unreadable,
                                            .deepWorkSessionsManager = manager,
                                            .breakManager = breaks,
                                            .breakScheduler = schedule,
+                                           .breakPause = pause,
                                            .state = state,
                                            .clock = clock,
                                            .settingsWindow = settingsWindow,

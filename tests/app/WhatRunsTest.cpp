@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "app/coordinator/InForceController.h"
 #include "app/statusbar/StatusBar.h"
 #include "breaks/IBreakManager.h"
+#include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
 #include "breaks/views/BreakOverlayContents.h"
 #include "core/domain/InForce.h"
@@ -29,6 +31,7 @@
 #include "daemonlink/DaemonManager.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/IDeepWorkSessionsManager.h"
+#include "sessions/views/SessionCard.h"
 #include "settings/GeneralSettingsViewModel.h"
 #include "settings/views/SettingsView.h"
 #include "shell/AlertManager.h"
@@ -57,6 +60,8 @@ enum class Step {
   letSessionEnd,
   curfewWithoutService,
   exerciseBreakWithoutCamera,
+  pauseUntilTomorrow,
+  sleepPastPause,
 };
 
 const char* name(Step step) {
@@ -83,6 +88,10 @@ const char* name(Step step) {
       return "curfew without the service";
     case Step::exerciseBreakWithoutCamera:
       return "exercise break without a camera";
+    case Step::pauseUntilTomorrow:
+      return "pause breaks until tomorrow";
+    case Step::sleepPastPause:
+      return "sleep past the pause's end";
   }
   return "?";
 }
@@ -193,7 +202,8 @@ class WhatRuns : public norv::test::AppGraph {
         auto* model = pane();
         ASSERT_NE(model, nullptr);
         model->loadSessions();
-        if (model->isAnySessionRunning() || model->sessions().empty()) break;
+        // The card's start is off while a session or a break runs.
+        if (model->isAnySessionRunning() || model->isBreakRunning() || model->sessions().empty()) break;
         model->startSession(model->sessions().back().id());
         settle();
         EXPECT_TRUE(running());
@@ -278,6 +288,23 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::exerciseBreakWithoutCamera:
         exerciseBreakWithoutCamera();
         break;
+      case Step::pauseUntilTomorrow:
+        if (bar->pauseBreaksMenuItem()->isEnabled() && bar->pauseBreaksMenuItem()->isVisible()) {
+          bar->pauseUntilTomorrowItem()->trigger();
+          settle();
+          EXPECT_TRUE(d().breakPause.pausedUntil());
+        }
+        break;
+      case Step::sleepPastPause: {
+        const auto until = d().breakPause.pausedUntil();
+        if (!until) break;
+        // The machine sleeps through midnight; the app reads the wall clock again after the wake.
+        clock.setWallTime(*until + 1s);
+        clock.advance(61s);
+        settle();
+        EXPECT_FALSE(d().breakPause.pausedUntil()) << "the pause ends by itself at the day's start";
+        break;
+      }
     }
     checkInvariants();
   }
@@ -359,6 +386,7 @@ class WhatRuns : public norv::test::AppGraph {
   void checkInvariants() {
     const auto& session = running();
     const bool breakRuns = inBreak();
+    const bool paused = d().breakPause.pausedUntil().has_value();
     const Settings& settings = d().appState.settings();
     auto* bar = app->statusBar();
     // One source of "a session runs".
@@ -370,7 +398,9 @@ class WhatRuns : public norv::test::AppGraph {
     if (session)
       expected = QString::fromStdString(session->name) + " · ";
     else if (breakRuns)
-      expected = QStringLiteral("Break running");
+      expected = QStringLiteral("Break · ");
+    else if (settings.breakSettings.isEnabled && paused)
+      expected = QStringLiteral("Breaks paused until ");
     else if (settings.breakSettings.isEnabled)
       expected = QStringLiteral("Break in ");
     EXPECT_TRUE(line.startsWith(expected)) << line.toStdString() << " for " << expected.toStdString();
@@ -381,7 +411,7 @@ class WhatRuns : public norv::test::AppGraph {
     EXPECT_EQ(items.size(), std::max<qsizetype>(qsizetype(settings.deepWorkSessions.size()), 1));
     for (QAction* item : items) {
       if (!item->data().isValid()) continue;
-      EXPECT_EQ(item->isEnabled(), !session) << item->text().toStdString();
+      EXPECT_EQ(item->isEnabled(), !session && !breakRuns) << item->text().toStdString();
       EXPECT_EQ(item->isChecked(),
                 session && item->data().toString() == QString::fromStdString(session->id().toString()));
     }
@@ -389,9 +419,18 @@ class WhatRuns : public norv::test::AppGraph {
     if (auto* model = pane()) {
       const bool shown = session ? model->isRunning(session->id()) : !model->isAnySessionRunning();
       EXPECT_TRUE(shown) << "the sessions pane shows what runs";
+      // No card starts a second session, nor one over a break.
+      for (auto* card : view()->findChildren<norv::screens::SessionRowView*>())
+        if (!card->isRunningCard()) {
+          EXPECT_EQ(card->startButton()->isEnabled(), !session && !breakRuns)
+              << card->nameLabel()->text().toStdString();
+        }
     }
-    // The break schedule counts while no session runs, the breaks on.
-    EXPECT_EQ(d().breakScheduler.isRunning(), !session && settings.breakSettings.isEnabled);
+    // The break schedule counts while no session runs, the breaks on and not paused.
+    EXPECT_EQ(d().breakScheduler.isRunning(), !session && settings.breakSettings.isEnabled && !paused);
+    // The tray offers the pause or the resume, never both.
+    EXPECT_NE(bar->pauseBreaksMenuItem()->isVisible(), bar->resumeBreaksMenuItem()->isVisible());
+    EXPECT_EQ(bar->resumeBreaksMenuItem()->isVisible(), paused);
     // What is in force is what was applied: a session's blocks, else the global ones.
     const norv::core::InForce wanted = d().inForce.wanted();
     const norv::core::InForce& applied = d().inForce.applied();
@@ -441,6 +480,9 @@ const Scenario kScenarios[] = {
     {"Alt+F4 leaves no break running unseen", {Step::startBreak, Step::altF4, Step::altF4, Step::endBreak}},
     {"a curfew without the service says so", {Step::curfewWithoutService}},
     {"an exercise break without a camera runs timed", {Step::exerciseBreakWithoutCamera, Step::endBreak}},
+    {"a pause across midnight outlives a relaunch and a session, and ends at the day's start",
+     {Step::pauseUntilTomorrow, Step::relaunch, Step::trayStart, Step::letSessionEnd, Step::startBreak, Step::endBreak,
+      Step::sleepPastPause, Step::startBreak, Step::endBreak}},
 };
 
 class WhatRunsTable : public WhatRuns, public ::testing::WithParamInterface<std::size_t> {};

@@ -151,6 +151,33 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
   }
 }
 
+// The status menu reads how long the running break has left, whichever way it counts down.
+TEST_F(BreakManagerTest, TheTimeLeftOfTheRunningBreak) {
+  for (const BreakMode mode : {BreakMode::normal, BreakMode::eyeReliever}) {
+    SCOPED_TRACE(int(mode));
+    EXPECT_EQ(manager.secondsLeft(), std::nullopt);
+    runTask(manager.startBreak(settings(mode, 60)));
+    settle();
+    EXPECT_EQ(manager.secondsLeft(), 60);
+    seconds(20);
+    EXPECT_EQ(manager.secondsLeft(), 40);
+    seconds(40);
+    EXPECT_FALSE(manager.isInBreak());
+    EXPECT_EQ(manager.secondsLeft(), std::nullopt);
+  }
+}
+
+// A screen reader names each eye-relief overlay for what it is, and says that it ends by itself.
+TEST_F(BreakManagerTest, AnEyeReliefOverlayTellsAScreenReaderWhatItIs) {
+  runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
+  settle();
+  ASSERT_GT(overlayCount(), 0);
+  for (auto* w : windows.windows()) {
+    EXPECT_EQ(w->accessibleName(), "Eye relief break");
+    EXPECT_EQ(w->accessibleDescription(), "Look at something far away. This ends by itself.");
+  }
+}
+
 TEST_F(BreakManagerTest, ScreensAddedOrRemovedDuringABreakAreFollowed) {
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
   settle();

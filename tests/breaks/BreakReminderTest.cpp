@@ -151,6 +151,19 @@ TEST_F(BreakReminderCard, DelayingBringsTheNextCardTenMinutesLater) {
   EXPECT_EQ(1100 + waited, 28 * 60);
 }
 
+// Breaks paused or switched off, or a session started, while the card counts: no break comes, and
+// neither does a card frozen on its last second.
+TEST_F(BreakReminderCard, TheCardGoesWhenTheScheduleStops) {
+  untilElapsed(1100);
+  ASSERT_NE(card(), nullptr);
+  schedule.stop();
+  clock.advance(400ms);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(windows.isOpen(shell::Windows::breakReminder));
+  seconds(200);
+  EXPECT_EQ(journal, test::Journal{}) << "no break";
+}
+
 TEST_F(BreakReminderCard, TheCloseButtonClosesTheCardAndLeavesTheTimerAlone) {
   untilElapsed(1100);
   card()->closeButton()->click();

@@ -390,6 +390,12 @@ TEST_P(BreakScreens, EyeReliefContentOnItsPictureOrOnBlack) {
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->hasBackgroundImage());
     EXPECT_EQ(content->countdownText(), "20:00");
+    // What the break is and that it ends by itself, above and below the countdown.
+    EXPECT_EQ(content->titleLabel()->text(), "Eye relief break");
+    EXPECT_EQ(content->hintLabel()->text(), "Look at something far away. This ends by itself.");
+    for (QLabel* label : {content->titleLabel(), content->hintLabel()}) EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(content->accessibleName(), content->titleLabel()->text());
+    EXPECT_EQ(content->accessibleDescription(), content->hintLabel()->text());
   });
   EXPECT_TRUE(drawsIn(image, QRect(0, 0, 100, 100))) << "the picture reaches the corners";
 

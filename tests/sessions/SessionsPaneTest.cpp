@@ -13,7 +13,9 @@
 #include "sessions/views/SessionCard.h"
 #include "sessions/views/SessionFormView.h"
 #include "settings/views/SettingsView.h"
+#include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreaks.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/SessionsFakes.h"
 #include "tests/support/SettingsFile.h"
@@ -51,12 +53,13 @@ struct SessionsPage {
   core::ManageDeepWorkSessionsUseCase useCase{file.store};
   test::Journal journal;
   test::FakeDeepWorkSessionsManager manager{journal};
+  test::FakeBreakManager breaks{journal};
   shell::WindowManager windows;
   test::FakeAlertManager alerts;
   test::QueuedPicker picker;
   core::ManualClock clock;
   fs::path data = test::makeTempDir("data");
-  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
+  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, breaks, windows, alerts};
   BreakImageThumbnails thumbnails;
   DeepWorkSessionsSettingsView pane{model, {picker, picker, thumbnails, alerts, {{data}, {}}}, clock, clock};
 
@@ -385,6 +388,29 @@ TEST_F(SessionsFlow, WhileASessionRunsTheOtherStartsAreOffAndSayWhy) {
   EXPECT_TRUE(pane.cards()[0]->isRunningCard());
   EXPECT_FALSE(pane.cards()[1]->startButton()->isEnabled());
   EXPECT_TRUE(pane.cards()[1]->startBlockedReason()->isVisibleTo(pane.cards()[1]));
+}
+
+// A running break comes first: the starts wait for its end
+// and say why.
+TEST_F(SessionsFlow, DuringABreakNoCardStartsASession) {
+  add("First");
+  pane.show();
+  breaks.breaksLast = true;
+  test::runTask(breaks.startBreak({}));
+  auto* card = pane.cards()[0];
+  EXPECT_FALSE(card->startButton()->isEnabled());
+  EXPECT_TRUE(card->startBlockedReason()->isVisibleTo(card));
+  EXPECT_EQ(card->startBlockedReason()->text(), "A break is running");
+  // A start already on its way starts nothing.
+  model.startSession(model.sessions().front().id());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(manager.session());
+
+  breaks.end();
+  EXPECT_TRUE(card->startButton()->isEnabled());
+  EXPECT_FALSE(card->startBlockedReason()->isVisibleTo(card));
+  click(card->startButton());
+  EXPECT_TRUE(card->isRunningCard());
 }
 
 TEST_F(SessionsFlow, LongNamesAreElidedInsideTheCard) {

@@ -3,6 +3,7 @@
 #include "shell/WindowManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreaks.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/SessionsFakes.h"
 #include "tests/support/SettingsFile.h"
@@ -21,9 +22,10 @@ struct SessionsModel : ::testing::Test {
   test::FailingSessionsUseCase useCase{realUseCase};
   test::Journal journal;
   test::FakeDeepWorkSessionsManager manager{journal};
+  test::FakeBreakManager breaks{journal};
   shell::WindowManager windows;
   test::FakeAlertManager alerts;
-  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, windows, alerts};
+  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, breaks, windows, alerts};
 
   SessionsModel() { manager.expiryToRecord = test::kRecordedExpiry; }
   std::vector<std::pair<QString, QString>> shown() const {
@@ -203,7 +205,8 @@ TEST_F(SessionsModel, AStartThatEndsAfterItsPaneIsGoneStillMarksTheSessionActive
     SCOPED_TRACE(fails ? "fails" : "starts");
     manager.storedId.reset();
     manager.failStart = fails ? std::function<void()>([] { throw std::runtime_error("no daemon"); }) : nullptr;
-    auto pane = std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, windows, alerts);
+    auto pane =
+        std::make_unique<DeepWorkSessionsSettingsViewModel>(file.state, useCase, manager, breaks, windows, alerts);
     pane->loadSessions();
     pane->startSession(session.id());
     pane.reset();  // the user left the pane while the session starts

@@ -35,6 +35,9 @@ class FakeBreakManager final : public breaks::IBreakManager {
     if (!breaksLast) end();
   }
   bool isInBreak() const override { return inBreak_; }
+  std::optional<qint64> secondsLeft() const override { return inBreak_ ? std::optional<qint64>(left) : std::nullopt; }
+  // What secondsLeft() tells while a break runs.
+  qint64 left = 300;
   void appIsQuitting() override {}
   void end() {
     if (!inBreak_) return;

@@ -7,6 +7,7 @@
 #include "blocking/IApplicationBlocker.h"
 #include "blocking/IWebsiteBlocker.h"
 #include "breaks/IBreakManager.h"
+#include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "curfew/ICurfewManager.h"
@@ -31,6 +32,7 @@ InForceController::InForceController(Services services, QObject* parent) : QObje
   connect(&s_.state, &core::AppState::isScreenLockedOrAsleepChanged, this, [this] { reconcileInBackground(); });
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, [this] { reconcileInBackground(); });
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { reconcileInBackground(); });
+  connect(&s_.breakPause, &breaks::IBreakPause::changed, this, [this] { reconcileInBackground(); });
   connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) {
     // Scores that were on their way when monitoring stopped are not acted on.
     if (applied_.postureCamera) breaks::actOnPosture(s_.posture, applied_.posture.mode, score);
@@ -42,6 +44,7 @@ core::InForce InForceController::wanted() const {
                         .session = session_ ? &*session_ : nullptr,
                         .globalWebsites = globalWebsites_ ? &*globalWebsites_ : nullptr,
                         .breakInProgress = s_.breakManager.isInBreak(),
+                        .breaksPaused = s_.breakPause.pausedUntil().has_value(),
                         .away = s_.state.isScreenLockedOrAsleep(),
                         .featuresRun = featuresRun_});
 }

@@ -2,7 +2,7 @@
 
 // The one place that applies what is in force (core/domain/InForce.h). It recomputes on every
 // change of an input (the settings, the running session the sessions manager tells, a break
-// starting or ending, the screen locking, the features starting or stopping) and hands only
+// starting or ending, breaks paused or resumed, the screen locking, the features starting or stopping) and hands only
 // what differs to the app's one website blocker, one application blocker, one posture manager,
 // the allowances, the break schedule and the curfew. Changes that arrive while a step waits
 // are taken by one more pass. The global website blocking changes only when the websites pane
@@ -28,6 +28,7 @@ class IWebsiteBlocker;
 }  // namespace norv::focus
 namespace norv::breaks {
 class IBreakManager;
+class IBreakPause;
 class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
@@ -48,6 +49,7 @@ class InForceController final : public QObject, public focus::ISessionMeasures, 
     breaks::IPostureManager& posture;
     focus::IWebsiteAllowanceManager& allowances;
     breaks::IBreakScheduler& breakScheduler;
+    breaks::IBreakPause& breakPause;
     focus::ICurfewManager& curfew;
     shell::IAlertManager& alerts;
   };

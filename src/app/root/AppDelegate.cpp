@@ -57,6 +57,7 @@ void AppDelegate::finishLaunching() {
       .deepWorkSessionsManager = d.deepWorkSessionsManager,
       .breakManager = d.breakManager,
       .breakScheduler = d.breakScheduler,
+      .breakPause = d.breakPause,
       .state = d.appState,
       .clock = d.clock,
       .settingsWindow = d.settingsWindow,

@@ -94,6 +94,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       .postureCalibration = posture.calibration,
       .breakManager = breaks.manager,
       .breakScheduler = breaks.scheduler,
+      .breakPause = breaks.pause,
       .breakReminder = breaks.reminder,
       .deepWorkSessionsManager = sessions.manager,
       .deepWorkSessionScheduler = sessions.scheduler,

@@ -1,5 +1,6 @@
 #include "app/root/Compositions.h"
 #include "breaks/BreakManager.h"
+#include "breaks/BreakPause.h"
 #include "breaks/BreakReminderPresenter.h"
 #include "breaks/BreakScheduler.h"
 #include "linux/ChosenIdleTime.h"
@@ -30,7 +31,8 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
       breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
                    &breaks::IBreakReminderPresenter::showBreakReminder);
-  return Breaks{.camera = camera, .manager = manager, .scheduler = scheduler, .reminder = reminder};
+  auto& pause = store.make<breaks::BreakPause>(breaks::BreakPause::Services{f.sharedDefaults, f.clock, f.timers});
+  return Breaks{.camera = camera, .manager = manager, .scheduler = scheduler, .reminder = reminder, .pause = pause};
 }
 
 }  // namespace norv::app

@@ -22,7 +22,7 @@ Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionP
   auto& stored = store.make<core::ManageDeepWorkSessionsUseCase>(f.settingsStore);
   auto& inForce = store.make<InForceController>(InForceController::Services{
       f.appState, parts.breaks.manager, parts.blocking.websites, parts.blocking.applications, parts.posture.manager,
-      parts.allowances, parts.breaks.scheduler, parts.curfew, f.alerts});
+      parts.allowances, parts.breaks.scheduler, parts.breaks.pause, parts.curfew, f.alerts});
   auto& manager = store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
       f.countdownPanel, parts.breaks.manager, inForce, parts.daemon, f.sharedDefaults, f.alerts, f.clock, f.timers});
   // The weekly scheduler; the coordinator runs its loop.

@@ -44,6 +44,7 @@ class WindowManager;
 namespace norv::breaks {
 class IBreakManager;
 class IBreakReminderPresenter;
+class IBreakPause;
 class IBreakScheduler;
 class CameraClient;
 class IExerciseChain;
@@ -124,6 +125,8 @@ struct Breaks {
   breaks::IBreakManager& manager;
   breaks::IBreakScheduler& scheduler;
   breaks::IBreakReminderPresenter& reminder;
+  // The user's pause of the scheduled breaks, read by what is in force and the status menu.
+  breaks::IBreakPause& pause;
 };
 Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                      const Vision& vision);

@@ -39,6 +39,7 @@ class IPostureAvailability;
 class PostureCalibrationStore;
 class IBreakManager;
 class IBreakReminderPresenter;
+class IBreakPause;
 class IBreakScheduler;
 class IPostureManager;
 }  // namespace norv::breaks
@@ -115,6 +116,7 @@ struct Dependencies {
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager& breakManager;
   breaks::IBreakScheduler& breakScheduler;
+  breaks::IBreakPause& breakPause;
   breaks::IBreakReminderPresenter& breakReminder;
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
   focus::IDeepWorkSessionsManager& deepWorkSessionsManager;

@@ -135,8 +135,8 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,
                         searchPaths](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
     auto* model = new screens::DeepWorkSessionsSettingsViewModel(deps.appState, deps.manageDeepWorkSessionsUseCase,
-                                                                 deps.deepWorkSessionsManager, deps.windowManager,
-                                                                 deps.alertManager);
+                                                                 deps.deepWorkSessionsManager, deps.breakManager,
+                                                                 deps.windowManager, deps.alertManager);
     auto* view = new screens::DeepWorkSessionsSettingsView(
         *model,
         screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, deps.alertManager, searchPaths},

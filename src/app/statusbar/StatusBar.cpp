@@ -16,8 +16,13 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
       startBreakMenuItem_(new QAction(QStringLiteral("Start break"), this)),
       startSessionMenuItem_(new QAction(QStringLiteral("Start session"), this)),
       settingsMenuItem_(new QAction(QStringLiteral("Settings"), this)),
-      statusLineItem_(new QAction(this)) {
+      statusLineItem_(new QAction(this)),
+      pauseBreaksMenuItem_(new QAction(QStringLiteral("Pause breaks"), this)),
+      pauseForAnHourItem_(pauseBreaksMenu_.addAction(QStringLiteral("For 1 hour"))),
+      pauseUntilTomorrowItem_(pauseBreaksMenu_.addAction(QStringLiteral("Until tomorrow"))),
+      resumeBreaksMenuItem_(new QAction(QStringLiteral("Resume breaks"), this)) {
   startSessionMenuItem_->setMenu(&sessionsMenu_);
+  pauseBreaksMenuItem_->setMenu(&pauseBreaksMenu_);
   // A line to read, not to click.
   statusLineItem_->setEnabled(false);
   tintItemImages();
@@ -26,6 +31,9 @@ StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
   connect(checkForUpdatesMenuItem_, &QAction::triggered, this, [this] { viewModel_.checkForUpdates(); });
   connect(startBreakMenuItem_, &QAction::triggered, this, [this] { viewModel_.startBreak(); });
   connect(settingsMenuItem_, &QAction::triggered, this, [this] { viewModel_.openSettings(); });
+  connect(pauseForAnHourItem_, &QAction::triggered, this, [this] { viewModel_.pauseBreaksForAnHour(); });
+  connect(pauseUntilTomorrowItem_, &QAction::triggered, this, [this] { viewModel_.pauseBreaksUntilTomorrow(); });
+  connect(resumeBreaksMenuItem_, &QAction::triggered, this, [this] { viewModel_.resumeBreaks(); });
   connect(&viewModel_, &StatusBarViewModel::sessionsChanged, this, [this] { reloadSessionsMenu(); });
   connect(&viewModel_, &StatusBarViewModel::menuStateChanged, this, [this] { applyMenuState(); });
   reloadSessionsMenu();
@@ -49,6 +57,8 @@ void StatusBar::tintItemImages() {
   exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
   checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
   startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
+  pauseBreaksMenuItem_->setIcon(symbol(QStringLiteral("pause.circle")));
+  resumeBreaksMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
   startSessionMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
   settingsMenuItem_->setIcon(symbol(QStringLiteral("gearshape")));
 }
@@ -109,6 +119,8 @@ void StatusBar::rebuildMenu(bool full) {
     menu_.addAction(statusLineItem_);
     menu_.addSeparator();
     menu_.addAction(startBreakMenuItem_);
+    menu_.addAction(pauseBreaksMenuItem_);
+    menu_.addAction(resumeBreaksMenuItem_);
     menu_.addAction(startSessionMenuItem_);
     menu_.addAction(settingsMenuItem_);
     menu_.addSeparator();
@@ -131,6 +143,10 @@ void StatusBar::applyMenuState() {
   const StatusBarViewModel::MenuState state = viewModel_.menuState();
   if (statusLineItem_->text() != state.statusLine) statusLineItem_->setText(state.statusLine);
   startBreakMenuItem_->setEnabled(state.canStartBreak);
+  // One of the two shows: the pause while not paused (disabled while the breaks are off), else the resume.
+  pauseBreaksMenuItem_->setVisible(!state.breaksPaused);
+  pauseBreaksMenuItem_->setEnabled(state.canPauseBreaks);
+  resumeBreaksMenuItem_->setVisible(state.breaksPaused);
   // The running session is marked, and no item starts a second one.
   for (QAction* item : sessionsMenu_.actions()) {
     const QVariant id = item->data();

@@ -5,7 +5,8 @@
 // in the log, and shows the icon once a status area appears.
 //
 // Short menu until the features start: "Check for updates", separator, "Quit".
-// Full menu: a line that says what runs, "Start break", "Start session" (its submenu
+// Full menu: a line that says what runs, "Start break", "Pause breaks" (for an hour, until
+// tomorrow) or, while paused, "Resume breaks", "Start session" (its submenu
 // lists the stored sessions, filled whenever they or the running session change, never
 // as it opens: a desktop's menu host does not open a submenu exported empty), "Settings",
 // separator, then the short menu. What cannot work now is disabled.
@@ -52,6 +53,7 @@ class StatusBar final : public QObject {
 
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }
+  QMenu& pauseBreaksMenu() { return pauseBreaksMenu_; }
   // Null while no status area runs.
   QSystemTrayIcon* item() const { return item_.get(); }
   QAction* exitMenuItem() const { return exitMenuItem_; }
@@ -60,6 +62,10 @@ class StatusBar final : public QObject {
   QAction* startSessionMenuItem() const { return startSessionMenuItem_; }
   QAction* settingsMenuItem() const { return settingsMenuItem_; }
   QAction* statusLineItem() const { return statusLineItem_; }
+  QAction* pauseBreaksMenuItem() const { return pauseBreaksMenuItem_; }
+  QAction* pauseForAnHourItem() const { return pauseForAnHourItem_; }
+  QAction* pauseUntilTomorrowItem() const { return pauseUntilTomorrowItem_; }
+  QAction* resumeBreaksMenuItem() const { return resumeBreaksMenuItem_; }
 
  private:
   void tintItemImages();
@@ -68,12 +74,17 @@ class StatusBar final : public QObject {
   StatusBarViewModel& viewModel_;
   QMenu menu_;
   QMenu sessionsMenu_;
+  QMenu pauseBreaksMenu_;
   QAction* exitMenuItem_;
   QAction* checkForUpdatesMenuItem_;
   QAction* startBreakMenuItem_;
   QAction* startSessionMenuItem_;
   QAction* settingsMenuItem_;
   QAction* statusLineItem_;
+  QAction* pauseBreaksMenuItem_;
+  QAction* pauseForAnHourItem_;
+  QAction* pauseUntilTomorrowItem_;
+  QAction* resumeBreaksMenuItem_;
   std::unique_ptr<QSystemTrayIcon> item_;
 };
 

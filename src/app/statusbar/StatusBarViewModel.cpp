@@ -1,5 +1,7 @@
 #include "app/statusbar/StatusBarViewModel.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include <exception>
 
 #include "breaks/IBreakManager.h"
+#include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "core/storage/SharedDefaults.h"
@@ -17,6 +20,7 @@
 #include "shell/AppLog.h"
 #include "shell/ISettingsWindowPresenter.h"
 #include "shell/SharedDefaultsKeys.h"
+#include "shell/countdown/RemainingTimeCountdown.h"
 
 namespace norv::app {
 
@@ -35,6 +39,7 @@ StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QOb
     breakDueIn_ = seconds;
     refresh();
   });
+  connect(&s_.breakPause, &breaks::IBreakPause::changed, this, refreshNow);
   connect(&s_.state, &core::AppState::settingsChanged, this, [this] {
     refreshSessions();
     refresh();
@@ -47,22 +52,31 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
   MenuState state;
   const auto& session = s_.deepWorkSessionsManager.session();
   const bool inBreak = s_.breakManager.isInBreak();
-  state.canStartSession = !session;
+  // A running break comes first: no session starts over it.
+  state.canStartSession = !session && !inBreak;
   state.canStartBreak = !session && !inBreak;
+  const auto pausedUntil = s_.breakPause.pausedUntil();
+  state.breaksPaused = pausedUntil.has_value();
+  state.canPauseBreaks = !pausedUntil && s_.state.settings().breakSettings.isEnabled;
   if (session) {
     state.runningSession = session->id();
     const QString name = session->name.empty() ? QStringLiteral("Deep work") : QString::fromStdString(session->name);
     if (inBreak) {
-      state.statusLine = name + QStringLiteral(" · break running");
+      const auto breakLeft = s_.breakManager.secondsLeft();
+      state.statusLine = breakLeft ? name + QStringLiteral(" · break · ") + minutesLeft(double(*breakLeft))
+                                   : name + QStringLiteral(" · break running");
     } else if (const auto end = s_.deepWorkSessionsManager.sessionEnd()) {
-      const auto left = std::chrono::duration_cast<std::chrono::seconds>(*end - s_.clock.wallNow()).count();
-      const qint64 minutes = std::max<qint64>((left + 59) / 60, 0);
-      state.statusLine = name + QStringLiteral(" · %1 min left").arg(minutes);
+      state.statusLine =
+          name + QStringLiteral(" · ") + minutesLeft(std::chrono::duration<double>(*end - s_.clock.wallNow()).count());
     } else {
       state.statusLine = name + QStringLiteral(" · running");
     }
   } else if (inBreak) {
-    state.statusLine = QStringLiteral("Break running");
+    const auto breakLeft = s_.breakManager.secondsLeft();
+    state.statusLine =
+        breakLeft ? QStringLiteral("Break · ") + minutesLeft(double(*breakLeft)) : QStringLiteral("Break running");
+  } else if (pausedUntil && s_.state.settings().breakSettings.isEnabled) {
+    state.statusLine = pausedLine(*pausedUntil, s_.clock.wallNow());
   } else if (const auto& breaks = s_.state.settings().breakSettings;
              breaks.isEnabled && s_.breakScheduler.isRunning()) {
     // Until the count's first second, a whole interval.
@@ -77,9 +91,34 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
   return state;
 }
 
+QString StatusBarViewModel::minutesLeft(double secondsLeft) {
+  // The countdowns show whole seconds rounded up; their minutes are whole minutes of those.
+  const std::int64_t minutes = shell::wholeSecondsLeft(secondsLeft) / 60;
+  if (minutes == 0) return QStringLiteral("less than 1 min left");
+  return QStringLiteral("%1 min left").arg(minutes);
+}
+
+QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now) {
+  const auto local = [](core::WallTime time) {
+    return QDateTime::fromSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
+  };
+  const QDateTime end = local(until);
+  // The next day's start reads as a day, not as "00:00".
+  if (end == end.date().startOfDay() && end.date() == local(now).date().addDays(1))
+    return QStringLiteral("Breaks paused until tomorrow");
+  return QStringLiteral("Breaks paused until %1").arg(QLocale().toString(end.time(), QLocale::ShortFormat));
+}
+
+void StatusBarViewModel::pauseBreaksForAnHour() { s_.breakPause.pauseFor(std::chrono::hours(1)); }
+
+void StatusBarViewModel::pauseBreaksUntilTomorrow() { s_.breakPause.pauseUntilTomorrow(); }
+
+void StatusBarViewModel::resumeBreaks() { s_.breakPause.resume(); }
+
 void StatusBarViewModel::refresh() {
-  // The minutes left of a session tick on by themselves; the schedule's seconds come by signal.
-  if (s_.deepWorkSessionsManager.session()) {
+  // The minutes left of a session or a break tick on by themselves; the schedule's seconds come by signal.
+  if (s_.deepWorkSessionsManager.session() || s_.breakManager.isInBreak()) {
     if (!sessionLine_.isActive()) sessionLine_ = s_.timerFactory.repeating(kSessionLineRefresh, [this] { refresh(); });
   } else {
     sessionLine_.cancel();
@@ -171,9 +210,9 @@ std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
 
 QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
   const QString title = QStringLiteral("Unable to start the session.");
-  if (s_.deepWorkSessionsManager.isSessionActive()) {
-    // The items are disabled while a session runs: a click from a menu still on screen does nothing.
-    qCInfo(lcNorvApp) << "No session starts from the status menu while one runs";
+  if (s_.deepWorkSessionsManager.isSessionActive() || s_.breakManager.isInBreak()) {
+    // The items are disabled while a session or a break runs: a click from a menu still on screen does nothing.
+    qCInfo(lcNorvApp) << "No session starts from the status menu while a session or a break runs";
     co_return;
   }
   QPointer<StatusBarViewModel> self(this);

@@ -28,6 +28,7 @@ class ISharedDefaults;
 }  // namespace norv::core
 namespace norv::breaks {
 class IBreakManager;
+class IBreakPause;
 class IBreakScheduler;
 }  // namespace norv::breaks
 namespace norv::focus {
@@ -51,6 +52,8 @@ class StatusBarViewModel final : public QObject {
     // Tells whether a break runs, and when the next is due.
     breaks::IBreakManager& breakManager;
     breaks::IBreakScheduler& breakScheduler;
+    // The user's pause of the scheduled breaks.
+    breaks::IBreakPause& breakPause;
     // The settings: the stored sessions change with them.
     core::AppState& state;
     const core::IClock& clock;
@@ -73,6 +76,10 @@ class StatusBarViewModel final : public QObject {
   void checkForUpdates();
   // Asks the coordinator for a break.
   void startBreak() { emit startBreakRequested(); }
+  // "Pause breaks": for an hour, or until the next day begins; "Resume breaks".
+  void pauseBreaksForAnHour();
+  void pauseBreaksUntilTomorrow();
+  void resumeBreaks();
   // The features started: the full menu, built from the event loop, not inside the caller's call.
   void showFullMenu();
   void openSettings();
@@ -95,21 +102,30 @@ class StatusBarViewModel final : public QObject {
   static Notice statusAreaNotice(const QString& currentDesktop);
   // The stored sessions, read anew each time; throws when they cannot be read.
   std::vector<core::DeepWorkSession> loadSessions();
-  // Nothing while a session runs (the items are disabled then); a failed start shows its reason.
+  // Nothing while a session or a break runs (the items are disabled then); a failed start shows its reason.
   QCoro::Task<> startSession(core::DeepWorkSession session);
 
   // What the full menu shows now.
   struct MenuState {
-    // The first line: "Writing · 42 min left", "Break running", "Break in 12 min", "Breaks are off".
+    // The first line: "Writing · 42 min left", "Break · 3 min left", "Break in 12 min", "Breaks are off",
+    // "Breaks paused until 14:30".
     QString statusLine;
     bool canStartBreak = false;
+    // "Pause breaks" is offered while the breaks are on and not paused; "Resume breaks" while paused.
+    bool canPauseBreaks = false;
+    bool breaksPaused = false;
     bool canStartSession = false;
     // The session that runs, marked in the sessions submenu.
     std::optional<core::Uuid> runningSession;
     friend bool operator==(const MenuState&, const MenuState&) = default;
   };
   MenuState menuState() const { return menuState_; }
-  static constexpr std::chrono::seconds kSessionLineRefresh{15};
+  // The line follows the countdowns of a session and a break to the second, as their cards do.
+  static constexpr std::chrono::seconds kSessionLineRefresh{1};
+  // "42 min left" from the seconds left, in the whole minutes the countdowns show ("42:10" reads 42).
+  static QString minutesLeft(double secondsLeft);
+  // The status line while breaks are paused until `until`, at `now`.
+  static QString pausedLine(core::WallTime until, core::WallTime now);
 
  signals:
   // The status bar rebuilds its menu; true asks for the full menu.

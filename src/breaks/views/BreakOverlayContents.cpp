@@ -395,17 +395,32 @@ EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTim
     reader.setAutoTransform(true);
     image_ = reader.read();
   }
+  setAccessibleName(kTitle);
+  setAccessibleDescription(kHint);
+  // Readable over any picture.
+  const auto shade = [](QLabel* label) {
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setColor(QColor(0, 0, 0, int(0.8 * 255)));
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 0);
+    label->setGraphicsEffect(shadow);
+  };
   auto* stack = new QVBoxLayout(this);
   stack->setSpacing(int(ui::Padding::xl));
+  stack->addStretch();
+  title_ = countdownLabel(kTitle, sizedFont(40, QFont::DemiBold), kTitle, this);
+  shade(title_);
+  stack->addWidget(title_, 0, Qt::AlignCenter);
   countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(144, QFont::DemiBold),
                               QStringLiteral("00:00:00"), this);
   countdown_->setContentsMargins(0, 12, 0, 12);
-  auto* shadow = new QGraphicsDropShadowEffect(countdown_);
-  shadow->setColor(QColor(0, 0, 0, int(0.8 * 255)));
-  shadow->setBlurRadius(16);
-  shadow->setOffset(0, 0);
-  countdown_->setGraphicsEffect(shadow);
+  countdown_->setAccessibleName(QStringLiteral("Time left"));
+  shade(countdown_);
   stack->addWidget(countdown_, 0, Qt::AlignCenter);
+  hint_ = countdownLabel(kHint, sizedFont(24), kHint, this);
+  shade(hint_);
+  stack->addWidget(hint_, 0, Qt::AlignCenter);
+  stack->addStretch();
 }
 
 void EyeRelieverBreakModeOverlayView::setBreakTimeLeft(qint64 seconds) {

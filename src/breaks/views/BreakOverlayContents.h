@@ -165,10 +165,17 @@ class ExerciseBreakModeOverlayView final : public QWidget {
 class EyeRelieverBreakModeOverlayView final : public QWidget {
   Q_OBJECT
  public:
+  // What the break is and that it ends by itself: shown above and below the countdown, and the
+  // content's accessible name and description.
+  static inline const QString kTitle = QStringLiteral("Eye relief break");
+  static inline const QString kHint = QStringLiteral("Look at something far away. This ends by itself.");
+
   EyeRelieverBreakModeOverlayView(qint64 breakTimeLeftInSeconds, core::BreakSettings breakSettings,
                                   QWidget* parent = nullptr);
   void setBreakTimeLeft(qint64 seconds);
   QString countdownText() const;
+  QLabel* titleLabel() const { return title_; }
+  QLabel* hintLabel() const { return hint_; }
   // False when there is no image or it cannot be read: black then.
   bool hasBackgroundImage() const { return !image_.isNull(); }
 
@@ -178,7 +185,9 @@ class EyeRelieverBreakModeOverlayView final : public QWidget {
  private:
   QImage image_;
   qint64 length_;
+  QLabel* title_;
   QLabel* countdown_;
+  QLabel* hint_;
 };
 
 }  // namespace norv::breaks

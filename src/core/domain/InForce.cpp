@@ -54,7 +54,7 @@ InForce inForce(const InForceInputs& in) {
     out.applicationIds = applicationIdsOf(settings.blockedApplicationsSettings);
     out.allowances = settings.websiteAllowanceSettings.isEnabled;
     out.posture = settings.postureMonitoringSettings;
-    out.breakScheduleRuns = settings.breakSettings.isEnabled;
+    out.breakScheduleRuns = settings.breakSettings.isEnabled && !in.breaksPaused;
   }
   // Posture rests through a break (the user is away or exercising); reminders go on while the screen
   // is locked, the camera never looks at a locked screen.

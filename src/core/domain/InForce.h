@@ -28,6 +28,8 @@ struct InForceInputs {
   // the features started); null: the settings' own.
   const WebsiteBlockerSettings* globalWebsites = nullptr;
   bool breakInProgress = false;
+  // The user paused the scheduled breaks (a session's own break is not touched).
+  bool breaksPaused = false;
   // The screen is locked or the machine asleep: nobody is in front of the camera.
   bool away = false;
   // The features started (after the onboarding and the settings' first read) and were not stopped.
@@ -46,7 +48,7 @@ struct InForce {
   // when `postureCamera` holds, reminders whenever the mode is `reminder`.
   PostureMonitoringSettings posture;
   bool postureCamera = false;
-  // The break schedule counts (off during a session, which holds its breaks).
+  // The break schedule counts (off during a session, which holds its breaks, and while breaks are paused).
   bool breakScheduleRuns = false;
   // "Start break" can start a break now.
   bool breakMayStart = false;

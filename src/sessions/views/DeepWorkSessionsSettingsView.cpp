@@ -87,6 +87,8 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
           &DeepWorkSessionsSettingsView::refreshList);
   connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionRunningChanged, this,
           &DeepWorkSessionsSettingsView::refreshRunning);
+  connect(&model_, &DeepWorkSessionsSettingsViewModel::breakRunningChanged, this,
+          &DeepWorkSessionsSettingsView::refreshRunning);
   refreshList();
 }
 
@@ -130,8 +132,12 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   const auto running = model_.sessionRunning();
   const auto now = clock_.wallNow();
   SessionRowView* runningCard = nullptr;
-  // Only one session runs at a time: while one does, the other starts are off and say why.
-  const QString blocked = model_.isAnySessionRunning() ? QStringLiteral("Another session is running") : QString();
+  // Only one session runs at a time, and none over a break: the starts are off meanwhile and say why.
+  QString blocked;
+  if (model_.isAnySessionRunning())
+    blocked = QStringLiteral("Another session is running");
+  else if (model_.isBreakRunning())
+    blocked = QStringLiteral("A break is running");
   for (auto* card : cards_->ordered()) {
     const bool isIt = card == cards_->row(idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);

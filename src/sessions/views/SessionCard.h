@@ -71,7 +71,7 @@ class SessionRowView : public QWidget {
   void setRunning(std::shared_ptr<const core::RunningSession> running, core::Date now);
   void tick(core::Date now);
   bool isRunningCard() const { return running_ != nullptr; }
-  // Why "Start session" is off (another session runs), shown under it; empty
+  // Why "Start session" is off (another session or a break runs), shown under it; empty
   // turns it on again.
   void setStartBlocked(const QString& reason);
   QLabel* startBlockedReason() const { return blockedReason_; }

@@ -1,13 +1,14 @@
 #pragma once
 
 // The status menu with fakes around it: the sessions as the settings store holds them, a break
-// manager and schedule that only record, and the desktop named as the test wants it.
+// manager and schedule that only record, the pause of the breaks, and the desktop named as the test wants it.
 
 #include <QString>
 
 #include <filesystem>
 
 #include "app/statusbar/StatusBar.h"
+#include "breaks/BreakPause.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/SharedDefaults.h"
@@ -34,6 +35,7 @@ struct StatusMenuWorld {
             .deepWorkSessionsManager = manager,
             .breakManager = breaks,
             .breakScheduler = schedule,
+            .breakPause = pause,
             .state = state,
             .clock = clock,
             .settingsWindow = settingsWindow,
@@ -59,6 +61,8 @@ struct StatusMenuWorld {
   Journal breakJournal;
   FakeBreakManager breaks{breakJournal};
   FakeBreakScheduler schedule;
+  // The real pause, on the world's clock and shared defaults.
+  breaks::BreakPause pause{{defaults, clock, clock}};
   FakeSettingsWindowPresenter settingsWindow{journal};
   int checks = 0;
   int terminations = 0;

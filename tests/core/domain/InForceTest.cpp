@@ -49,6 +49,8 @@ struct Row {
   bool schedule;
   bool breakMayStart;
   bool curfew;
+  // The user paused the scheduled breaks.
+  bool paused = false;
 };
 
 TEST(InForce, OneRowPerSituation) {
@@ -65,6 +67,8 @@ TEST(InForce, OneRowPerSituation) {
        false, true, false, true},
       {"a locked screen: the camera rests", true, false, false, false, true, "global.example", 1, true, true, false,
        true, true, true},
+      {"breaks paused: no schedule, a break on request still", true, false, false, false, false, "global.example", 1,
+       true, true, true, false, true, true, true},
   };
   const Settings settings = globalSettings();
   for (const Row& row : rows) {
@@ -73,6 +77,7 @@ TEST(InForce, OneRowPerSituation) {
     const InForce in = norv::core::inForce({.settings = settings,
                                             .session = row.sessionRuns ? &running : nullptr,
                                             .breakInProgress = row.inBreak,
+                                            .breaksPaused = row.paused,
                                             .away = row.away,
                                             .featuresRun = row.featuresRun});
     EXPECT_EQ(in.sessionRuns, row.sessionRuns);

@@ -21,6 +21,7 @@
 #include "shell/SystemStateManager.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBreakPause.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
@@ -92,6 +93,7 @@ class JournalBreakManager final : public breaks::IBreakManager {
     co_return;
   }
   bool isInBreak() const override { return inBreak_; }
+  std::optional<qint64> secondsLeft() const override { return inBreak_ ? std::optional<qint64>(60) : std::nullopt; }
   void appIsQuitting() override {}
   // The break is over, as the real manager says it.
   void end() {
@@ -134,7 +136,7 @@ struct InForceRig {
              focus::IWebsiteBlocker& websites, focus::IApplicationBlocker& apps, breaks::IBreakScheduler& schedule)
       : allowances(journal),
         curfew(journal),
-        controller({state, breaks, websites, apps, posture, allowances, schedule, curfew, alerts}) {
+        controller({state, breaks, websites, apps, posture, allowances, schedule, pause, curfew, alerts}) {
     state.editSettings([](core::Settings& settings) { settings.breakSettings.isEnabled = true; });
     runTask(controller.start());
     // The test's journal begins after the launch.
@@ -144,6 +146,7 @@ struct InForceRig {
   FakeWebsiteAllowanceManager allowances;
   FakeCurfewManager curfew;
   FakeAlertManager alerts;
+  FakeBreakPause pause;
   app::InForceController controller;
 };
 

@@ -14,6 +14,7 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeAuthenticationManager.h"
 #include "tests/support/FakeBreakScheduler.h"
+#include "tests/support/FakeBreaks.h"
 #include "tests/support/FakeDaemonMessenger.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/FakeHardwareId.h"
@@ -70,6 +71,7 @@ struct PaneFakes {
   core::ManageDeepWorkSessionsUseCase sessions{store};
   Journal sessionsJournal;
   FakeDeepWorkSessionsManager sessionsManager{sessionsJournal};
+  FakeBreakManager breakManager{sessionsJournal};
   shell::WindowManager windows;
   core::ManualClock clock;
   FakeAuthenticationManager authentication;
@@ -101,7 +103,8 @@ struct PaneFakes {
     s.feedback = &feedback;
     s.hardwareId = &hardware;
     s.makeSessionsPane = [this](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
-      auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, windows, alerts);
+      auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, breakManager,
+                                                                   windows, alerts);
       auto* view =
           new screens::DeepWorkSessionsSettingsView(*model, {picker, picker, thumbnails, alerts, {}}, clock, clock);
       model->setParent(view);

@@ -1,0 +1,34 @@
+#pragma once
+
+// Scheduled breaks paused by the user until a set time (the status menu's "Pause breaks"). While
+// paused the schedule does not count; a session's own closing break is not touched. The pause
+// ends by itself at its time, or on resume().
+
+#include <QObject>
+
+#include <chrono>
+#include <optional>
+
+#include "core/time/Clock.h"
+
+namespace norv::breaks {
+
+class IBreakPause : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  ~IBreakPause() override = default;
+
+  // When the pause ends; none while not paused.
+  virtual std::optional<core::WallTime> pausedUntil() const = 0;
+  virtual void pauseFor(std::chrono::seconds length) = 0;
+  // Until the next day begins (local midnight).
+  virtual void pauseUntilTomorrow() = 0;
+  virtual void resume() = 0;
+
+ signals:
+  // Paused, resumed, or the pause's end moved.
+  void changed();
+};
+
+}  // namespace norv::breaks
