@@ -189,21 +189,16 @@ TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
 // worker must find the whole flood folded into one task ahead of the start.
 TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) {
   DaemonRoot d;
-  const fs::path gate = d.root() / "calls/gate";
-  const fs::path held = d.root() / "calls/held";
-  // While the gate is there the filter tool waits (a minute at most) and says so.
-  d.tool("usr/sbin/nft", "{ printf 'nft %s\\n' \"$*\"; cat; } >> '" + (d.root() / "calls/nft").string() +
-                             "'\ni=0\nwhile [ -e '" + gate.string() + "' ] && [ $i -lt 1200 ]; do touch '" +
-                             held.string() + "'; sleep 0.05; i=$((i+1)); done\n");
+  d.gateFilterTool();
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
   ASSERT_TRUE(d.startAndWait()) << d.log();
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); })) << d.log();
 
-  writeFile(gate, "");
+  writeFile(d.filterGate(), "");
   d.writeSettings(standaloneAndOneSession({"standalone.example", "more.example"}, {"session.example"}));
   LinkClient app(d.socket());
   ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
-  ASSERT_TRUE(eventually([&] { return fs::exists(held); })) << d.log();
+  ASSERT_TRUE(eventually([&] { return fs::exists(d.filterHeld()); })) << d.log();
 
   // Each settings task that gets as far as the block says so.
   const int blocksBefore = countOf(d.log(), "Starting to block websites...");
@@ -240,7 +235,7 @@ TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) 
   ASSERT_TRUE(app.notice(startNotice(kSessionId)));
   ASSERT_TRUE(app.ping());
 
-  fs::remove(gate);
+  fs::remove(d.filterGate());
   ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); }, 120s)) << d.log().substr(0, 4096);
   // The folded settings task, and the start.
   EXPECT_LE(countOf(d.log(), "Starting to block websites..."), blocksBefore + 2) << d.log().substr(0, 4096);
