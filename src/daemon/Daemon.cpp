@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <mutex>
 #include <system_error>
 
 namespace norv::daemon {
@@ -55,6 +56,26 @@ core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
 
 }  // namespace
 
+struct Daemon::PendingSettingsUpdate {
+  std::mutex mutex;
+  bool taken = false;
+  bool websites = false;
+  bool applications = false;
+
+  // False once the task has taken what it is to do: the notice then needs a task of its own.
+  bool add(bool website) {
+    const std::lock_guard lock(mutex);
+    if (taken) return false;
+    (website ? websites : applications) = true;
+    return true;
+  }
+  std::pair<bool, bool> take() {
+    const std::lock_guard lock(mutex);
+    taken = true;
+    return {websites, applications};
+  }
+};
+
 Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
 
 void Daemon::start() {
@@ -74,7 +95,15 @@ void Daemon::followStoredKeys() {
   if (!keys) return;
   const auto id = core::Uuid::fromString(keys->first);
   const auto expiry = core::fromISO8601String(keys->second);
-  if (!id || !expiry || *expiry <= services_.clock.wallNow()) return;
+  if (!id || !expiry) return;
+  if (*expiry <= services_.clock.wallNow()) {
+    // An end moved into the past ends the session in force now, as reaching it would.
+    if (enforced_ && enforced_->id == id->toString()) {
+      qCInfo(daemonLog, "The stored end of session %s has passed; lifting its block.", enforced_->id.c_str());
+      handleSessionStop();
+    }
+    return;
+  }
   // Only a session it can read: keys written a moment before the settings are not removed.
   const auto settings = loadSettingsQuietly();
   if (!settings || std::none_of(settings->deepWorkSessions.begin(), settings->deepWorkSessions.end(),
@@ -82,7 +111,7 @@ void Daemon::followStoredKeys() {
     return;
   qCInfo(daemonLog, "The stored keys name session %s, of which no notice came; enforcing it.", id->toString().c_str());
   startSessionEnforcement(id->toString(), false);
-  noteKeysActedOn();
+  noteKeysActedOn(keys);
 }
 
 bool Daemon::endsEnforcedSession(bool lookAhead) {
@@ -126,24 +155,41 @@ void Daemon::didReceiveMessage(const std::string& data) {
   qCInfo(daemonLog, "Daemon link message received.");
   switch (message.kind) {
     case DaemonLinkMessageKind::deepWorkSessionHasStarted:
-      services_.worker.post([this, id = message.sessionId] { handleSessionStart(id); });
+      queue([this, id = message.sessionId] { handleSessionStart(id); });
       break;
     case DaemonLinkMessageKind::trafficMonitoringSettingsDidUpdate:
-      services_.worker.post([this] { handleWebsiteSettingsUpdate(); });
+      queueSettingsUpdate(true);
       break;
     case DaemonLinkMessageKind::deepWorkSessionHasStopped:
-      services_.worker.post([this] { handleSessionStop(); });
+      queue([this] { handleSessionStop(); });
       break;
     case DaemonLinkMessageKind::deepWorkSessionBreakHasStarted:
-      services_.worker.post([this] { handleBreakStart(); });
+      queue([this] { handleBreakStart(); });
       break;
     case DaemonLinkMessageKind::applicationBlockingSettingsDidUpdate:
-      services_.worker.post([this] { applyApplicationBlockingSettings(); });
+      queueSettingsUpdate(false);
       break;
     case DaemonLinkMessageKind::shutdownSystem:
       shutdownSystem();
       break;
   }
+}
+
+void Daemon::queue(std::function<void()> task) {
+  // A settings notice after this one must come after it as well.
+  pendingSettings_.reset();
+  services_.worker.post(std::move(task));
+}
+
+void Daemon::queueSettingsUpdate(bool websites) {
+  if (pendingSettings_ && pendingSettings_->add(websites)) return;
+  auto update = std::make_shared<PendingSettingsUpdate>();
+  update->add(websites);
+  pendingSettings_ = update;
+  services_.worker.post([this, update = std::move(update)] {
+    const auto [web, applications] = update->take();
+    handleSettingsUpdate(web, applications);
+  });
 }
 
 void Daemon::launchStandaloneServices() {
@@ -176,23 +222,32 @@ void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& s
   services_.applicationBlocker.start();
 }
 
-void Daemon::handleWebsiteSettingsUpdate() {
-  if (sessionKeyIsStored()) return;
-  if (const auto settings = loadSettingsQuietly()) applyWebsiteSettings(settings->websiteBlockerSettings);
-}
+void Daemon::handleWebsiteSettingsUpdate() { handleSettingsUpdate(true, false); }
 
-void Daemon::applyApplicationBlockingSettings() {
+void Daemon::applyApplicationBlockingSettings() { handleSettingsUpdate(false, true); }
+
+void Daemon::handleSettingsUpdate(bool websites, bool applications) {
   if (sessionKeyIsStored()) return;
-  if (const auto settings = loadSettingsQuietly()) applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+  const auto settings = loadSettingsQuietly();
+  if (!settings) return;
+  if (websites) applyWebsiteSettings(settings->websiteBlockerSettings);
+  if (applications) applyApplicationBlockingRule(settings->blockedApplicationsSettings);
 }
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  startSessionEnforcement(sessionId, false);
-  noteKeysActedOn();
+  enforceStoredOrNoticed(sessionId, false);
+}
+
+Daemon::Enforcement Daemon::enforceStoredOrNoticed(const std::string& sessionId, bool atStartUp) {
+  auto before = storedKeys();
+  const auto enforcement = startSessionEnforcement(sessionId, atStartUp);
+  noteKeysActedOn(std::move(before));
+  return enforcement;
 }
 
 Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId, bool atStartUp) {
+  keeperWroteKeys_ = false;
   core::Settings settings;
   try {
     settings = services_.loadSettingsUseCase.execute();
@@ -223,8 +278,23 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
     keysWrittenBackFor_ = services_.sharedDefaultsMonitor.sessionId();
   else
     keysWrittenBackFor_.reset();
-  const auto end = core::fromISO8601String(services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow));
-  enforced_ = Enforced{id->toString(), end.value_or(services_.clock.wallNow()), ++enforcements_};
+  keeperWroteKeys_ = restored.sessionId || restored.sessionExpiresAt;
+  const auto now = services_.clock.wallNow();
+  auto end =
+      core::fromISO8601String(services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow)).value_or(now);
+  // Started at the latest now, it ends no later than now plus its length, as the
+  // app holds it on a resume: a later end was edited in, or the clock went back.
+  if (const auto length = session->runLengthInSeconds(); length && *length > 0) {
+    if (const auto latest = sessionEnd(now, *length); end > latest) {
+      qCInfo(daemonLog, "The stored end of session %s lies beyond its length; it ends at %s.", id->toString().c_str(),
+             core::iso8601String(latest).c_str());
+      const auto wrote = services_.sharedDefaultsMonitor.start(
+          services_.sharedDefaultsMonitor.sessionId().value_or(id->toString()), core::iso8601String(latest));
+      keeperWroteKeys_ = keeperWroteKeys_ || wrote.sessionId || wrote.sessionExpiresAt;
+      end = latest;
+    }
+  }
+  enforced_ = Enforced{id->toString(), end, ++enforcements_};
 
   // Straight from the block in force to the session's, in one write: never a
   // moment with neither. Without a block of its own the session lifts the
@@ -288,9 +358,7 @@ bool Daemon::restoreSession() {
     return false;
   }
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  const bool resumed = startSessionEnforcement(id->toString(), true) != Enforcement::sessionNotFound;
-  noteKeysActedOn();
-  return resumed;
+  return enforceStoredOrNoticed(id->toString(), true) != Enforcement::sessionNotFound;
 }
 
 void Daemon::deleteSession() {
@@ -335,6 +403,14 @@ std::optional<std::pair<std::string, std::string>> Daemon::storedKeys() const {
 }
 
 void Daemon::noteKeysActedOn() { keysActedOn_ = storedKeys(); }
+
+void Daemon::noteKeysActedOn(std::optional<std::pair<std::string, std::string>> readBefore) {
+  const auto& keeper = services_.sharedDefaultsMonitor;
+  if (keeperWroteKeys_ && keeper.sessionId() && keeper.sessionExpiresAt())
+    keysActedOn_ = std::make_pair(*keeper.sessionId(), *keeper.sessionExpiresAt());
+  else
+    keysActedOn_ = std::move(readBefore);
+}
 
 bool Daemon::sessionKeyIsStored() const { return services_.sharedDefaults.string(keys::kSessionId).has_value(); }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,6 +62,9 @@ class Daemon final : public QObject {
   // blocking. Messages may come in from the server already.
   void start();
   // The UTF-8 JSON text of one DaemonLinkMessage, as the link server tells it.
+  // Always on the same thread. A settings notice that finds one still waiting,
+  // with nothing queued after it, is folded into it: that one reads the
+  // settings later anyway, and a flood of notices costs one task, not one each.
   void didReceiveMessage(const std::string& data);
 
   // The steps below run on the worker.
@@ -78,6 +82,8 @@ class Daemon final : public QObject {
   void handleSessionStop();
   void handleBreakStart();
   void handleWebsiteSettingsUpdate();
+  // Both settings notices in one reading of the settings.
+  void handleSettingsUpdate(bool websites, bool applications);
   // Keys stored for a session of which no notice came (the app was ended between
   // writing them and telling the daemon) mean that session's block all the same.
   // A session in force ends at its stored end, or once its keys are removed,
@@ -89,6 +95,9 @@ class Daemon final : public QObject {
   void shutdownSystem();
 
  private:
+  // Posts a task on the worker; a settings notice after it gets a task of its own.
+  void queue(std::function<void()> task);
+  void queueSettingsUpdate(bool websites);
   void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
   void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
   void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
@@ -102,6 +111,11 @@ class Daemon final : public QObject {
   std::optional<std::pair<std::string, std::string>> storedKeys() const;
   // What the keys are now is known and acted on: only a change of them counts.
   void noteKeysActedOn();
+  // The same for keys read before acting: a change made meanwhile counts. What
+  // the keeper wrote back itself is what is stored then.
+  void noteKeysActedOn(std::optional<std::pair<std::string, std::string>> readBefore);
+  // The session enforced, with the keys as they were just before.
+  Enforcement enforceStoredOrNoticed(const std::string& sessionId, bool atStartUp);
   // Whether the session in force ends now: its end has come, or its keys are gone.
   // With `lookAhead`, an end due before the next look gets a look of its own.
   bool endsEnforcedSession(bool lookAhead);
@@ -123,6 +137,11 @@ class Daemon final : public QObject {
   };
   std::optional<Enforced> enforced_;
   std::uint64_t enforcements_ = 0;
+  // Set when the last enforcement made the keeper write keys back.
+  bool keeperWroteKeys_ = false;
+  // The settings task still waiting on the worker, when nothing was queued after it.
+  struct PendingSettingsUpdate;
+  std::shared_ptr<PendingSettingsUpdate> pendingSettings_;
 };
 
 }  // namespace norv::daemon

@@ -90,6 +90,9 @@ class ConsoleUserHost {
 
   void serve(const ConsoleUserFiles& files) {
     if (served_) {
+      // Heard no more from here, on this thread: the last user's Daemon is taken
+      // down on the worker, where no message may still reach it.
+      QObject::disconnect(heard_);
       // The last user's blocks stay until the new user's start-up replaces them.
       served_.reset();
     }
@@ -99,7 +102,8 @@ class ConsoleUserHost {
       qCInfo(daemonLog, "The settings file of the console user was not found; it is read again at each notice.");
     policy_.setAllowedUids({0, files.user.uid});
     served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_, worker_);
-    QObject::connect(&server_, &ipc::DaemonLinkServer::messageReceived, &served_->daemon(), &Daemon::didReceiveMessage);
+    heard_ = QObject::connect(&server_, &ipc::DaemonLinkServer::messageReceived, &served_->daemon(),
+                              &Daemon::didReceiveMessage);
     // A daemon that cannot hear the app must not run on as if it could.
     if (!listening_ && !(listening_ = server_.start())) return exitWithError();
     served_->daemon().start();
@@ -121,6 +125,8 @@ class ConsoleUserHost {
   // Outlives every user's parts: the last of them are taken down on it.
   SerialWorker worker_;
   std::unique_ptr<ConsoleUserDaemon> served_;
+  // The served user's Daemon hearing the link server.
+  QMetaObject::Connection heard_;
   bool listening_ = false;
   bool toldWaiting_ = false;
 };

@@ -60,6 +60,36 @@ TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
   EXPECT_TRUE(d.running());
 }
 
+// Settings that block the same sites rewrite nothing: the hosts file, the filter
+// and the name caches stay as they are. What counts is the block they make, not
+// the document: new entry ids, a site written twice or in capitals are the same.
+TEST(DaemonEndToEnd, ANoticeThatBlocksTheSameSitesWritesNothing) {
+  DaemonRoot d;
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tstandalone.example") != std::string::npos; }))
+      << d.log();
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(d.hostsFile().c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto hostsInode = inode();
+  const std::string nftBefore = d.nftCalls();
+
+  LinkClient app(d.socket());
+  d.writeSettings(standaloneAndOneSession({"Standalone.example", "standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  ASSERT_TRUE(d.waitForLog("The websites blocked are unchanged.")) << d.log();
+  EXPECT_EQ(inode(), hostsInode) << "the hosts file was replaced";
+  EXPECT_EQ(d.nftCalls(), nftBefore);
+
+  // Another site is written.
+  d.writeSettings(standaloneAndOneSession({"standalone.example", "other.example"}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  ASSERT_TRUE(eventually([&] { return d.hosts().find("0.0.0.0\tother.example") != std::string::npos; })) << d.log();
+  EXPECT_TRUE(eventually([&] { return d.nftCalls().size() > nftBefore.size(); })) << d.log();
+}
+
 TEST(DaemonEndToEnd, AnUnknownSessionIdDeletesTheKeys) {
   DaemonRoot d;
   d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));

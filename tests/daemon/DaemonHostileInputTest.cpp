@@ -7,6 +7,9 @@
 #include "core/domain/BlockListLimits.h"
 #include "core/fs/FileDescriptor.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace norv::daemon_test;
 
 namespace {
@@ -177,4 +180,65 @@ TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
   ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
   EXPECT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
   EXPECT_TRUE(d.running());
+}
+
+// A user's process floods the daemon with valid settings notices over several
+// connections. Once each notice was a task of its own (the settings read, the
+// hosts file, the filter and the name caches): memory grew without end, and a
+// session's start waited minutes behind them. Held by a slow filter tool, the
+// worker must find the whole flood folded into one task ahead of the start.
+TEST(DaemonHostileInput, AFloodOfSettingsNoticesIsOneTaskAheadOfASessionsStart) {
+  DaemonRoot d;
+  d.gateFilterTool();
+  d.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
+  ASSERT_TRUE(d.startAndWait()) << d.log();
+  ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "standalone.example"); })) << d.log();
+
+  writeFile(d.filterGate(), "");
+  d.writeSettings(standaloneAndOneSession({"standalone.example", "more.example"}, {"session.example"}));
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
+  ASSERT_TRUE(eventually([&] { return fs::exists(d.filterHeld()); })) << d.log();
+
+  // Each settings task that gets as far as the block says so.
+  const int blocksBefore = countOf(d.log(), "Starting to block websites...");
+
+  constexpr int kConnections = 4;
+  constexpr int kNoticesEach = 5000;
+  const int receivedBefore = countOf(d.log(), "Daemon link message received.");
+  std::atomic<int> written{0};
+  std::vector<std::thread> peers;
+  for (int c = 0; c < kConnections; ++c) {
+    peers.emplace_back([&, c] {
+      LinkClient peer(d.socket());
+      const std::string notice =
+          nlohmann::json{{"handleMessage", c % 2 ? R"({"trafficMonitoringSettingsDidUpdate":{}})"
+                                                 : R"({"applicationBlockingSettingsDidUpdate":{}})"}}
+              .dump() +
+          "\n";
+      std::string batch;
+      for (int i = 0; i < 100; ++i) batch += notice;
+      bool ok = true;
+      for (int i = 0; i < kNoticesEach / 100 && ok; ++i) ok = peer.writeRaw(batch);
+      if (ok) ++written;
+      // Open until the daemon has heard every line.
+      eventually(
+          [&] {
+            return countOf(d.log(), "Daemon link message received.") >= receivedBefore + kConnections * kNoticesEach;
+          },
+          120s);
+    });
+  }
+  for (auto& peer : peers) peer.join();
+  ASSERT_EQ(written, kConnections);
+  ASSERT_GE(countOf(d.log(), "Daemon link message received."), receivedBefore + kConnections * kNoticesEach);
+  ASSERT_TRUE(app.notice(startNotice(kSessionId)));
+  ASSERT_TRUE(app.ping());
+
+  fs::remove(d.filterGate());
+  ASSERT_TRUE(eventually([&] { return holds(d.hosts(), "session.example"); }, 120s)) << d.log().substr(0, 4096);
+  // The folded settings task, and the start.
+  EXPECT_LE(countOf(d.log(), "Starting to block websites..."), blocksBefore + 2) << d.log().substr(0, 4096);
+  EXPECT_TRUE(d.running());
+  EXPECT_TRUE(app.ping());
 }

@@ -313,3 +313,62 @@ TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce)
   std::printf("the next user served %lld ms after the switch\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(served - switched).count()));
 }
+
+// At a switch the last user's Daemon is taken down on the worker. It once stayed
+// connected to the link server until then: every notice reached it as well, on
+// the main thread, while the worker might be destroying it. Here the worker is
+// held by a slow filter tool at the switch, then users switch back and forth
+// while notices keep coming.
+TEST(DaemonLifecycle, AfterAConsoleSwitchOnlyTheNewUsersDaemonHearsTheApp) {
+  norv::test::PrivateDBus bus;
+  norv::test::FakeLogind logind;
+  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+  DaemonRoot d;
+  d.addUser("bob");
+  d.gateFilterTool();
+  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
+  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+  logind.addSession("2", "alice");
+  logind.addSession("3", "bob");
+  logind.activate("2");
+  d.startFollowingLogind(bus.address().toStdString());
+  ASSERT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\talice.example") != std::string::npos; }))
+      << d.log();
+
+  const std::string traffic = R"({"trafficMonitoringSettingsDidUpdate":{}})";
+  writeFile(d.filterGate(), "");
+  d.writeSettings(standaloneAndOneSession({"alice.example", "more.example"}, {"session.example"}), "alice");
+  LinkClient app(d.socket());
+  ASSERT_TRUE(app.notice(traffic));
+  ASSERT_TRUE(eventuallyServing([&] { return fs::exists(d.filterHeld()); })) << d.log();
+
+  const std::string serving = "Serving the console user ";
+  int switches = countOf(d.log(), serving);
+  logind.activate("3");
+  ASSERT_TRUE(eventuallyServing([&] { return countOf(d.log(), serving) == switches + 1; })) << d.log();
+  const std::string heard = "Daemon link message received.";
+  const int heardBefore = countOf(d.log(), heard);
+  ASSERT_TRUE(app.notice(traffic));
+  ASSERT_TRUE(app.ping());
+  EXPECT_EQ(countOf(d.log(), heard), heardBefore + 1) << "heard by bob's Daemon alone";
+  fs::remove(d.filterGate());
+
+  std::atomic<bool> done{false};
+  std::thread sender([&] {
+    LinkClient peer(d.socket());
+    while (!done && peer.notice(traffic)) std::this_thread::yield();
+  });
+  switches = countOf(d.log(), serving);
+  for (int i = 0; i < 6; ++i) {
+    logind.activate(i % 2 ? "3" : "2");
+    ++switches;
+    ASSERT_TRUE(eventuallyServing([&] { return countOf(d.log(), serving) == switches; })) << d.log().substr(0, 4096);
+  }
+  done = true;
+  sender.join();
+  EXPECT_TRUE(d.running());
+  LinkClient bob(d.socket());
+  EXPECT_TRUE(bob.ping());
+  EXPECT_TRUE(eventuallyServing([&] { return d.hosts().find("0.0.0.0\tbob.example") != std::string::npos; }))
+      << d.hosts();
+}

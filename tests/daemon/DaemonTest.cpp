@@ -92,6 +92,43 @@ TEST_F(DaemonFixture, SettingsMessagesAreIgnoredWhileASessionKeyIsStored) {
   EXPECT_TRUE(blocker.isRunning());
 }
 
+// A user's process can send settings notices without end: those that wait
+// together are one task, which reads the settings after the last of them came.
+// A notice after another message still comes after it, and one that comes while
+// the task runs gets a task of its own.
+TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  settings.blockedApplicationsSettings = apps(true, true, {"x"});
+  const std::string web1 = R"({"trafficMonitoringSettingsDidUpdate":{}})";
+  const std::string apps1 = R"({"applicationBlockingSettingsDidUpdate":{}})";
+  const Call standalone{"start", {"a.com"}, {}, false};
+  const Call later{"start", {"b.com"}, {}, false};
+
+  for (int i = 0; i < 10'000; ++i) daemon.didReceiveMessage(i % 3 ? web1 : apps1);
+  EXPECT_EQ(worker.pendingReady(), 1u);
+  settings.websiteBlockerSettings = websites(true, true, {"b.com"});
+  worker.runReady();
+  EXPECT_EQ(web.calls, std::vector<Call>{later}) << "read once, after the last notice";
+  EXPECT_TRUE(blocker.isRunning()) << "both kinds of notice were taken up";
+
+  web.calls.clear();
+  settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
+  daemon.didReceiveMessage(R"({"deepWorkSessionBreakHasStarted":{}})");
+  for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
+  EXPECT_EQ(worker.pendingReady(), 3u);
+  worker.runReady();
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, {"stop"}, standalone})) << "the break is not skipped over";
+
+  web.calls.clear();
+  web.duringStart = [&] {
+    settings.websiteBlockerSettings = websites(true, true, {"b.com"});
+    daemon.didReceiveMessage(web1);
+  };
+  send(web1);
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, later}));
+}
+
 TEST_F(DaemonFixture, SessionStartEnforcesTheSessionsOwnBlockingAndKeepsTheKeys) {
   settings.websiteBlockerSettings = websites(true, false, {"standalone.com"});
   settings.blockedApplicationsSettings = apps(true, true, {"standalone.app"});

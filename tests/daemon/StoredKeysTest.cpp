@@ -141,3 +141,79 @@ TEST_F(StoredKeys, ADeletionThatCouldNotBeWrittenSaysSo) {
   EXPECT_TRUE(log.contains("Session has been deleted."));
   EXPECT_FALSE(defaults.string("sessionId"));
 }
+
+// Enforcing takes a while (hosts file, filter, name caches): keys the app
+// changes meanwhile are a change all the same, and are acted on at the next look.
+// An end moved into the past ends the session in force, then or later.
+TEST_F(StoredKeys, KeysChangedWhileOrAfterEnforcingAreActedOn) {
+  const auto otherSession = session(kOtherId, 1500, websites(true, true, {"other.example"}), apps(false, false, {}));
+  const Call otherBlock{"start", {"other.example"}, {}, false};
+  struct Case {
+    const char* name;
+    bool whileEnforcing;
+    std::string id;
+    std::chrono::minutes end;
+    Call next;
+  } cases[] = {
+      {"another session's keys, while enforcing", true, kOtherId, 25min, otherBlock},
+      {"the end moved into the past, while enforcing", true, kSessionId, -1min, kStandaloneBlock},
+      {"the end moved into the past, later", false, kSessionId, -1min, kStandaloneBlock},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.deepWorkSessions.push_back(otherSession);
+    storeKeys(kSessionId, endIn(20min));
+    const auto change = [&] { storeKeys(c.id, endIn(c.end)); };
+    if (c.whileEnforcing) web.duringStart = change;
+    sendStart(kSessionId);
+    ASSERT_EQ(web.calls, std::vector<Call>{kSessionBlock});
+    if (!c.whileEnforcing) {
+      EXPECT_TRUE(callsAfterAWhile().empty());
+      change();
+    }
+    EXPECT_EQ(callsAfterAWhile(), std::vector<Call>{c.next});
+    EXPECT_TRUE(callsAfterAWhile().empty()) << "acted on once";
+
+    removeKeys();
+    worker.advance(Daemon::kKeysCheckInterval);
+    send(R"({"deepWorkSessionHasStopped":{}})");
+    settings.deepWorkSessions.pop_back();
+    web.calls.clear();
+  }
+}
+
+// An end further off than the session runs (edited in, or a clock that went
+// back) is brought back to now plus the session's length, as the app does on a
+// resume, and stored so: the session ends then, however it was taken up.
+TEST_F(StoredKeys, AnEndFurtherOffThanTheSessionRunsIsBroughtBackToItsLength) {
+  const auto pass = [&](std::chrono::milliseconds total) {
+    for (std::chrono::milliseconds step{500}, gone{0}; gone < total; gone += step) {
+      clock.advance(step);
+      worker.advance(step);
+    }
+  };
+  enum class How { notice, keysAlone, restart };
+  const struct Case {
+    const char* name;
+    How how;
+  } cases[] = {{"a start notice", How::notice}, {"keys without a notice", How::keysAlone}, {"a restart", How::restart}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock.setWallTime(kNow);
+    storeKeys(kSessionId, norv::core::iso8601String(kNow + std::chrono::days(400)));
+    if (c.how == How::notice) sendStart(kSessionId);
+    if (c.how == How::keysAlone) callsAfterAWhile();
+    if (c.how == How::restart) daemon.restoreSession();
+    const std::string clamped = norv::core::iso8601String(clock.wallNow() + 1500s);
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), clamped);
+    EXPECT_EQ(defaults.string("sessionId"), kSessionId);
+    web.calls.clear();
+    pass(1500s - 500ms);
+    EXPECT_TRUE(web.calls.empty()) << "before the session's length";
+    pass(1s);
+    EXPECT_EQ(web.calls, std::vector<Call>{kStandaloneBlock}) << "at its length, not 400 days on";
+    EXPECT_TRUE(callsAfterAWhile().empty()) << "the end written back is no new session";
+    removeKeys();
+    worker.advance(Daemon::kKeysCheckInterval);
+  }
+}

@@ -57,6 +57,14 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
           "Left out " + std::to_string(tooLong) + " names longer than DNS allows (" +
               std::to_string(core::kMaxHostNameLength) + " characters, " + std::to_string(core::kMaxHostLabelLength) +
               " between dots).");
+  Rules rules{blockAllWebsites, blockAllWebsites ? whitelist : expanded};
+  // Each write reloads the filter and flushes every name cache: only a change is worth that.
+  // A hosts file no longer watched may have lost the block unseen, so it is written again.
+  if (rules == inForce_ && (blockAllWebsites || hostsBlocker_.integrityMonitor().isMonitoring())) {
+    logTo(log_, LogLevel::info, "The websites blocked are unchanged.");
+    return;
+  }
+  inForce_.reset();
   try {
     // Names are looked up in DNS, not through our hosts block, so the old block
     // stays until the one write that puts the new one in (or takes it out); each
@@ -75,6 +83,7 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
     }
     dnsCacheFlusher_.flush();
     isBlockingWebsites_ = true;
+    inForce_ = std::move(rules);
     logTo(log_, LogLevel::info, "Successfully blocking websites.");
   } catch (const std::exception& e) {
     logTo(log_, LogLevel::error, std::string("An error occurred when starting to block websites: ") + e.what());
@@ -83,6 +92,7 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
 
 void WebsitesBlockerManager::stop() {
   logTo(log_, LogLevel::info, "Stopping to block websites...");
+  inForce_.reset();
   try {
     hostsBlocker_.integrityMonitor().stopMonitoring();
     hostsBlocker_.removeBlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class WebsitesBlockerManager final : public IWebsiteBlocking, public platform::H
   void stop() override;
   // Blocks domains already collected (each with its variants), or everything
   // but the whitelist. Never throws; failures are logged and end the sequence.
+  // Rules equal to those in force are not written again, unless the hosts file
+  // is no longer watched and so may have changed unseen.
   void block(const std::vector<std::string>& blockedDomains, const std::vector<std::string>& whitelist,
              bool blockAllWebsites);
 
@@ -52,6 +55,13 @@ class WebsitesBlockerManager final : public IWebsiteBlocking, public platform::H
   // Block-all mode has no hosts block: a late change event must not bring one back.
   bool isListMode_ = false;
   std::vector<std::string> blockedDomains_;
+  // What the last block that went through put in force; none after a stop or a failure.
+  struct Rules {
+    bool blockAll = false;
+    std::vector<std::string> names;
+    bool operator==(const Rules&) const = default;
+  };
+  std::optional<Rules> inForce_;
 };
 
 }  // namespace norv::daemon

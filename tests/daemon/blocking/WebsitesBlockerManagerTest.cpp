@@ -432,3 +432,55 @@ TEST_F(ManagerTest, ListsAndNamesOverTheLimitsAreRefusedBeforeAnythingChanges) {
   EXPECT_NE(hosts.find("0.0.0.0\tm." + longName + "\n"), std::string::npos);
   EXPECT_TRUE(log.contains("Left out 10 names longer than DNS allows (253 characters, 63 between dots)."));
 }
+
+// Every write reloads the filter and flushes every name cache: rules equal to
+// those in force are not written again. A hosts file no longer watched may have
+// lost its block unseen, and a stop or a failure leaves nothing known in force.
+TEST_F(ManagerTest, TheSameRulesAreNotWrittenAgain) {
+  const Strings listWrites{"pf.resolveNames(a.com,www.a.com,m.a.com,mobile.a.com)",
+                           "pf.blockDomains(a.com,www.a.com,m.a.com,mobile.a.com)", "dns.flush"};
+  const Strings allWrites{"pf.blockAllExcept(ok.com)", "dns.flush"};
+  struct Case {
+    const char* name;
+    std::function<void(WebsitesBlockerManager&)> before;  // what happens between the two blocks
+    bool blockAll;
+    Strings again;  // the calls of the second, same block
+  } cases[] = {
+      {"the same list", [](WebsitesBlockerManager&) {}, false, {}},
+      {"the same whitelist, blocking all", [](WebsitesBlockerManager&) {}, true, {}},
+      {"the same list, the hosts file no longer watched", [&](WebsitesBlockerManager&) { monitor.stopMonitoring(); },
+       false, listWrites},
+      {"the same list after a stop", [](WebsitesBlockerManager& m) { m.stop(); }, false, listWrites},
+      {"the same whitelist after a stop", [](WebsitesBlockerManager& m) { m.stop(); }, true, allWrites},
+      {"the same list after a failed flush",
+       [&](WebsitesBlockerManager& m) {
+         dns.fail = true;
+         m.block({"b.com"}, {}, false);
+         dns.fail = false;
+       },
+       false, listWrites},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.stop();
+    manager.block({"a.com"}, {"ok.com"}, c.blockAll);
+    c.before(manager);
+    calls.take();
+    manager.block({"a.com"}, {"ok.com"}, c.blockAll);
+    EXPECT_EQ(calls.take(), c.again);
+    EXPECT_TRUE(manager.isBlockingWebsites());
+    if (!c.blockAll) {
+      EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, domainVariants("a.com")));
+    }
+  }
+
+  // Another list, or the other mode, is written.
+  manager.block({"a.com"}, {"ok.com"}, false);
+  calls.take();
+  manager.block({"a.com", "b.com"}, {"ok.com"}, false);
+  EXPECT_EQ(calls.take().size(), 3u);
+  manager.block({"a.com", "b.com"}, {"ok.com"}, true);
+  EXPECT_EQ(calls.take(), allWrites);
+  manager.block({"a.com", "b.com"}, {"other.com"}, true);
+  EXPECT_EQ(calls.take(), (Strings{"pf.blockAllExcept(other.com)", "dns.flush"}));
+}

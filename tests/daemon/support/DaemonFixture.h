@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace norv::daemon_test {
@@ -64,11 +66,14 @@ inline void PrintTo(const Call& call, std::ostream* out) {
 // Records the settings it is started with: entries, whitelist and block-all.
 struct FakeWebsites final : IWebsiteBlocking {
   std::vector<Call> calls;
+  // Runs within each start, as the slow writes of a real one would let the world move on.
+  std::function<void()> duringStart;
   void start(const norv::core::WebsiteBlockerSettings& s) override {
     Call call{"start", {}, {}, s.blockAllWebsites};
     for (const auto& d : s.domainsToBlock) call.blocked.push_back(d.value);
     for (const auto& d : s.domainsWhitelist) call.whitelist.push_back(d.value);
     calls.push_back(std::move(call));
+    if (duringStart) std::exchange(duringStart, nullptr)();
   }
   void stop() override { calls.push_back({"stop"}); }
 };

@@ -336,6 +336,15 @@ class DaemonRoot {
   void chownToAlice(const fs::path& path) const {
     if (::getuid() == 0) ::chown(path.c_str(), uid_, gid_);
   }
+  // While the file `filterGate()` is there, the filter tool waits (a minute at
+  // most) and leaves `filterHeld()` behind: the worker is then busy with one task.
+  void gateFilterTool() const {
+    tool("usr/sbin/nft", "{ printf 'nft %s\\n' \"$*\"; cat; } >> '" + (root_ / "calls/nft").string() +
+                             "'\ni=0\nwhile [ -e '" + filterGate().string() + "' ] && [ $i -lt 1200 ]; do touch '" +
+                             filterHeld().string() + "'; sleep 0.05; i=$((i+1)); done\n");
+  }
+  fs::path filterGate() const { return root_ / "calls/gate"; }
+  fs::path filterHeld() const { return root_ / "calls/held"; }
   // A shell script at `relative` under the root.
   void tool(const std::string& relative, const std::string& body) const {
     const fs::path path = root_ / relative;
