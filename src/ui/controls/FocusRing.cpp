@@ -148,7 +148,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
   const qreal r = parentWidget() == frame_ ? inner : inner + kGap + half;
   QPainterPath path;
   path.addRoundedRect(ring, r, r);
-  p.strokePath(path, QPen(primaryColor(), kLineWidth));
+  p.strokePath(path, QPen(color_.value_or(primaryColor()), kLineWidth));
 }
 
 void makeKeyboardControl(QWidget* button, qreal cornerRadius) {
