@@ -1,6 +1,7 @@
 #include "ui/controls/AccessibleTraits.h"
 
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QWidget>
 
 namespace norv::ui {
@@ -86,5 +87,21 @@ void setAccessibleTraits(QWidget* widget, AccessibleTraits traits) {
 }
 
 void exposeAsWindow(QWidget* window) { setAccessibleTraits(window, {.role = QAccessible::Window}); }
+
+void nameDropDown(QComboBox* box, const QString& name) {
+  box->setAccessibleName(name);
+  setAccessibleTraits(box, {.role = QAccessible::ComboBox,
+                            .press = [box] { box->showPopup(); },
+                            .valueText = [box] { return box->currentText(); }});
+}
+
+void nameAfterLabel(QWidget* control, const QString& label) {
+  if (!control || label.isEmpty()) return;
+  const QString name = control->accessibleName().isEmpty() ? label : control->accessibleName();
+  if (auto* box = qobject_cast<QComboBox*>(control))
+    nameDropDown(box, name);
+  else
+    control->setAccessibleName(name);
+}
 
 }  // namespace norv::ui

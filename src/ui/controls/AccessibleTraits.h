@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QWidget;
 
 namespace norv::ui {
@@ -38,5 +39,13 @@ void setAccessibleTraits(QWidget* widget, AccessibleTraits traits);
 
 // The role and name a window shows: Window and its title.
 void exposeAsWindow(QWidget* window);
+
+// Names a drop-down list. Qt names one by its current item on Linux, so a
+// screen reader would read "22" for a curfew's hour; this keeps the name and
+// gives the item as the value.
+void nameDropDown(QComboBox* box, const QString& name);
+
+// Names a control after the label beside it, unless it has a name already.
+void nameAfterLabel(QWidget* control, const QString& label);
 
 }  // namespace norv::ui

@@ -155,6 +155,11 @@ void makeKeyboardControl(QWidget* button, qreal cornerRadius) {
   if (!button) return;
   button->setFocusPolicy(Qt::StrongFocus);
   FocusRing::attach(button, cornerRadius);
+  clickOnReturn(button);
+}
+
+void clickOnReturn(QWidget* button) {
+  if (!button) return;
   // Found by name: a class without its own meta-object matches any child.
   static const QString kName = QStringLiteral("norvReturnClicks");
   if (button->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;

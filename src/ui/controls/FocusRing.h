@@ -58,4 +58,7 @@ class FocusRing : public QWidget {
 // ring, and Return or Enter clicks it as Space already does.
 void makeKeyboardControl(QWidget* button, qreal cornerRadius);
 
+// Return or Enter clicks the button as Space does; for a button that draws its own focus.
+void clickOnReturn(QWidget* button);
+
 }  // namespace norv::ui
