@@ -12,6 +12,9 @@
 #include "tests/support/SettingsFile.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/FocusRing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +231,29 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllAreCheckBoxesTheKeysToggle) {
   categories->categoryRow(0)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(categories->categoryRow(0), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), categories->categoryRow(1));
+}
+
+TEST_F(WebsitesPaneFlow, AFocusedCategoryShowsItsRingInBothLooks) {
+  for (auto look : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    SCOPED_TRACE(test::appearanceName(look));
+    test::KitAppearance kit{look};
+    ASSERT_TRUE(test::showActive(pane));
+    QWidget* row = pane.categories()->categoryRow(1);
+    row->setFocus(Qt::TabFocusReason);
+    pane.scrollArea()->ensureWidgetVisible(row, 0, 80);
+    QCoreApplication::processEvents();
+    const ui::FocusRing* ring = ui::FocusRing::of(row);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isShown());
+    const QImage image = pane.grab().toImage();
+    const QRect area(row->mapTo(&pane, QPoint(-12, -60)), QSize(row->width() + 24, row->height() + 120));
+    test::saveForReview(image.copy(area),
+                        QStringLiteral("websites_category_focus_%1").arg(QLatin1String(test::appearanceName(look))));
+    // The ring stands out from what it is drawn on.
+    const QPoint onRing = row->mapTo(&pane, QPoint(row->width() / 2, -ui::FocusRing::kGap - 1));
+    const QPoint beside = row->mapTo(&pane, QPoint(row->width() / 2, -ui::FocusRing::kGap - 6));
+    EXPECT_GT(ui::contrastRatio(image.pixelColor(onRing), image.pixelColor(beside)), 1.5);
+  }
 }
 
 TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {

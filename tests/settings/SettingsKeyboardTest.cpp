@@ -118,5 +118,55 @@ TEST_F(SettingsKeys, TheFocusedRowShowsItsRingInBothLooks) {
   }
 }
 
+// Every pane opened by keys alone, every control Tab reaches in it: each has a role and a name a
+// screen reader can say.
+TEST_F(SettingsKeys, EveryControlTabReachesHasARoleAndAName) {
+  showActive();
+  view.row(TabType::generalSettings)->setFocus(Qt::TabFocusReason);
+  QWidget* sidebar = view.row(TabType::generalSettings)->parentWidget();
+  const auto walk = [&](const char* settings) {
+    for (TabType tab : kAllTabs) {
+      SCOPED_TRACE(title(tab).toStdString() + ", " + settings);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+      for (int i = 0; i < 20 && QApplication::focusWidget() != view.row(tab); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      ASSERT_EQ(QApplication::focusWidget(), view.row(tab));
+      QTest::keyClick(view.row(tab), Qt::Key_Return);
+      QCoreApplication::processEvents();  // the new pane shows
+      ASSERT_EQ(view.selectedTab(), tab);
+      std::string problems;
+      int reached = 0;
+      for (int i = 0; i < 300; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (sidebar->isAncestorOf(focused)) break;
+        ++reached;
+        const QAccessible::Role role = test::accessibleRole(focused);
+        const bool roleless = role == QAccessible::NoRole || role == QAccessible::Client;
+        if (roleless || test::accessibleName(focused).trimmed().isEmpty())
+          problems += test::describeAccessible(focused) + "\n";
+      }
+      EXPECT_EQ(problems, "");
+      EXPECT_GT(reached, 0) << "Tab reaches the pane";
+    }
+  };
+  walk("as first installed");
+  // Every feature on, with entries in its lists: the panes show all their controls.
+  fakes.store.update([](core::Settings& s) {
+    s.breakSettings.isEnabled = true;
+    s.postureMonitoringSettings.isEnabled = true;
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteBlockerSettings.useCustomWebsiteShieldPage = true;
+    s.websiteBlockerSettings.domainsToBlock.emplace_back(core::Uuid::random(), "example.com");
+    s.websiteBlockerSettings.domainsWhitelist.emplace_back(core::Uuid::random(), "docs.example.com");
+    s.blockedApplicationsSettings.isEnabled = true;
+    s.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), "Blocked", "org.norv.Blocked");
+    s.curfewSettings.isEnabled = true;
+    s.websiteAllowanceSettings.isEnabled = true;
+  });
+  walk("every feature on");
+}
+
 }  // namespace
 }  // namespace norv::screens
