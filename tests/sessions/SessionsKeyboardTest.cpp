@@ -136,11 +136,11 @@ TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
 TEST_F(SessionsKeys, TheScheduleClocksAreDialsWithTheTimeAsTheirValue) {
   ASSERT_NO_FATAL_FAILURE(openForm());
   form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
-  for (const auto& [clock, field, name] :
+  for (const auto& [faceName, fieldName, name] :
        {std::tuple{"start-clock", "start-time", "Start time"}, std::tuple{"end-clock", "end-time", "End time"}}) {
     SCOPED_TRACE(name);
-    auto* face = form()->findChild<ClockFace*>(clock);
-    auto* edit = form()->findChild<QTimeEdit*>(field);
+    auto* face = form()->findChild<ClockFace*>(faceName);
+    auto* edit = form()->findChild<QTimeEdit*>(fieldName);
     ASSERT_TRUE(face && edit);
     emit face->timePicked(18, 30);
     face->setTime(18, 30);
