@@ -10,6 +10,8 @@
 #include "tests/sessions/support/SessionsPage.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +78,32 @@ TEST_F(SessionsKeys, ReturnOnACardsButtonsPressesThemAndStartingKeepsTheKeysOnTh
   EXPECT_EQ(test::accessibleName(card), "Focus");
   manager.end();
   EXPECT_EQ(focused(), card->startButton()) << "and go back to Start once it ends";
+}
+
+TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
+  for (auto look : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    SCOPED_TRACE(test::appearanceName(look));
+    test::KitAppearance kit{look};
+    SessionsPage page;
+    page.add("Focus");
+    page.pane.resize(600, 400);
+    ASSERT_TRUE(test::showActive(page.pane));
+    SessionRowView* card = page.pane.cards()[0];
+    page.manager.expiryToRecord = core::iso8601String(page.clock.wallNow() + 30min);
+    card->startButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card->startButton(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), card);
+    QCoreApplication::processEvents();
+    const QImage image = page.pane.grab().toImage();
+    const QRect area(card->mapTo(&page.pane, QPoint(0, 0)), card->size());
+    test::saveForReview(
+        image.copy(area.adjusted(-8, -8, 8, 8)),
+        QStringLiteral("sessions_running_card_focus_%1").arg(QLatin1String(test::appearanceName(look))));
+    // The card's edge is drawn in the accent colour while it has the keys.
+    const QColor edge = image.pixelColor(area.left() + 1, area.center().y());
+    EXPECT_TRUE(test::near(edge, ui::primaryColor(), 40)) << edge.name().toStdString();
+    page.manager.end();
+  }
 }
 
 TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {

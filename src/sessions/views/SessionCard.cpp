@@ -165,8 +165,7 @@ void SessionProgressBar::paintEvent(QPaintEvent*) {
 
 SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("session-card"));
-  // A running card has no buttons: it keeps the keys where Start was.
-  ui::FocusRing::attach(this, ui::CornerRadius::s);
+  // A running card has no buttons: it keeps the keys where Start was, and its border shows it.
   setFocusPolicy(Qt::NoFocus);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 0, 1, 1);  // inside the border
@@ -291,6 +290,13 @@ void SessionRowView::paintEvent(QPaintEvent*) {
   QPainterPath card;
   card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
   p.fillPath(card, ui::cardColor());
+  if (hasFocus()) {
+    // Inside the card: the list around it leaves no room for a ring outside.
+    QPainterPath ring;
+    ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+    p.strokePath(ring, QPen(ui::primaryColor(), 2));
+    return;
+  }
   p.setPen(QPen(ui::borderColor(), 1));
   p.drawPath(card);
 }
