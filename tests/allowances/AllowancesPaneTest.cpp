@@ -8,6 +8,7 @@
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/PaneModelFakes.h"
 #include "tests/support/SettingsFile.h"
+#include "tests/ui/Accessibility.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Controls.h"
 #include "ui/effects/Animation.h"
@@ -90,6 +91,24 @@ TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
     EXPECT_TRUE(add->isVisible());
     EXPECT_GT(add->mapTo(box, QPoint(0, 0)).y(), empty->mapTo(box, QPoint(0, 0)).y());
   }
+}
+
+// A screen reader names the sheets' fields after their labels, not their placeholders.
+TEST_F(AllowancesPaneFlow, TheSheetsFieldsAreNamedAfterTheirLabels) {
+  auto* website = openSheet<AddWebsiteAllowanceView>(pane.addWebsiteButton());
+  ASSERT_NE(website, nullptr);
+  const std::pair<QWidget*, const char*> websiteFields[] = {{website->domainField(), "Website domain"},
+                                                            {website->amountField(), "Daily allowance, amount"},
+                                                            {website->unitPicker(), "Daily allowance, unit"}};
+  for (const auto& [field, name] : websiteFields) EXPECT_EQ(test::accessibleName(field), QString::fromLatin1(name));
+  EXPECT_EQ(test::accessible(website->unitPicker())->text(QAccessible::Value), "Hours");
+  click(website->cancelButton());
+  closed(website);
+  auto* list = openSheet<AddAllowanceListView>(pane.addListButton());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(test::accessibleName(list->nameField()), "List name");
+  EXPECT_EQ(test::accessibleName(list->websiteField()), "Website to add");
+  EXPECT_EQ(test::accessibleName(list->amountField()), "Daily allowance, amount");
 }
 
 TEST_F(AllowancesPaneFlow, TheWebsiteSheetStoresOnlyAfterAValidAddAndThenCloses) {

@@ -1,4 +1,5 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
+#include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/DomainListView.h"
@@ -9,6 +10,11 @@
 #include "tests/support/FakeFocus.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/SettingsFile.h"
+#include "tests/ui/Accessibility.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/controls/FocusRing.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +203,66 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
   EXPECT_TRUE(pane.categories()->isBlockAllMarked());
   click(pane.categories()->categoryRow(2));  // still operable with "Block all websites" on
   EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[0].name()});
+}
+
+// The same rows as check boxes: named, checked as marked, in the Tab order, Space toggles.
+TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllAreCheckBoxesTheKeysToggle) {
+  ASSERT_TRUE(test::showActive(pane));
+  WebsiteCategoriesView* categories = pane.categories();
+  const auto& names = core::PredefinedCategories::categories();
+  struct Row {
+    QWidget* widget;
+    QString name;
+    std::function<bool()> marked;
+  };
+  std::vector<Row> rows = {
+      {categories->blockAllRow(), "Block all websites", [&] { return categories->isBlockAllMarked(); }}};
+  for (int i = 0; i < int(names.size()); ++i)
+    rows.push_back({categories->categoryRow(i), QString::fromStdString(categoryTitle(names[size_t(i)].name())),
+                    [categories, i] { return categories->isMarked(i); }});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name.toStdString());
+    EXPECT_EQ(test::accessibleRole(row.widget), QAccessible::CheckBox);
+    EXPECT_EQ(test::accessibleName(row.widget), row.name);
+    EXPECT_TRUE(test::accessibleState(row.widget).checkable);
+    EXPECT_TRUE(row.widget->focusPolicy() & Qt::TabFocus);
+    for (bool expected : {true, false}) {
+      row.widget->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(row.widget, Qt::Key_Space);
+      EXPECT_EQ(row.marked(), expected);
+      EXPECT_EQ(test::accessibleState(row.widget).checked, expected);
+    }
+  }
+  // The toggle a screen reader offers works as Space does.
+  test::accessible(categories->categoryRow(1))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[1].name()});
+  // Tab walks the categories in the order they stand.
+  categories->categoryRow(0)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(categories->categoryRow(0), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), categories->categoryRow(1));
+}
+
+TEST_F(WebsitesPaneFlow, AFocusedCategoryShowsItsRingInBothLooks) {
+  for (auto look : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    SCOPED_TRACE(test::appearanceName(look));
+    test::KitAppearance kit{look};
+    ASSERT_TRUE(test::showActive(pane));
+    QWidget* row = pane.categories()->categoryRow(1);
+    row->setFocus(Qt::TabFocusReason);
+    pane.scrollArea()->ensureWidgetVisible(row, 0, 80);
+    QCoreApplication::processEvents();
+    const ui::FocusRing* ring = ui::FocusRing::of(row);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isShown());
+    const QImage image = pane.grab().toImage();
+    const QRect area(row->mapTo(&pane, QPoint(-12, -60)), QSize(row->width() + 24, row->height() + 120));
+    test::saveForReview(image.copy(area),
+                        QStringLiteral("websites_category_focus_%1").arg(QLatin1String(test::appearanceName(look))));
+    // The ring stands out from what it is drawn on.
+    const QPoint onRing = row->mapTo(&pane, QPoint(row->width() / 2, -ui::FocusRing::kGap - 1));
+    const QPoint beside = row->mapTo(&pane, QPoint(row->width() / 2, -ui::FocusRing::kGap - 6));
+    EXPECT_GT(ui::contrastRatio(image.pixelColor(onRing), image.pixelColor(beside)), 1.5);
+  }
 }
 
 TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {

@@ -24,6 +24,7 @@
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeUserNotifier.h"
+#include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/panel/CountdownPanel.h"
@@ -140,6 +141,9 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
     for (auto* w : windows.windows()) {
       EXPECT_EQ(w->geometry(), w->screen()->geometry());
       EXPECT_EQ(test::widgetsOutsideKitFont(*w), "");
+      // One window a screen reader can name.
+      EXPECT_EQ(test::accessibleRole(w), QAccessible::Window);
+      EXPECT_EQ(test::accessibleName(w), "Break");
     }
     EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
     EXPECT_TRUE(island.panel() == nullptr);

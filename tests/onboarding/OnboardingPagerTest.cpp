@@ -7,6 +7,10 @@
 #include "onboarding/views/OnboardingView.h"
 #include "onboarding/views/OnboardingWindowController.h"
 #include "tests/onboarding/support/OnboardingFakes.h"
+#include "tests/ui/Accessibility.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/layout/WindowPlacement.h"
 
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
@@ -112,17 +116,84 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
   EXPECT_EQ(model->currentSlideIndex(), 2);
 }
 
-TEST_F(PagerTest, ReleasingOutsideDoesNotClickAndKeysDoNothing) {
+TEST_F(PagerTest, ReleasingOutsideDoesNotClick) {
   PagerButton* next = pager->nextButton();
   QTest::mousePress(next, Qt::LeftButton, {}, next->rect().center());
   EXPECT_TRUE(next->isPressed());
   QTest::mouseRelease(next, Qt::LeftButton, {}, QPoint(next->width() + 20, 5));
   EXPECT_EQ(model->currentSlideIndex(), 0);
-  for (int key : {Qt::Key_Return, Qt::Key_Right, Qt::Key_Space, Qt::Key_Escape}) {
-    QTest::keyClick(&window, Qt::Key(key));
-    QTest::keyClick(pager, Qt::Key(key));
+}
+
+TEST_F(PagerTest, ButtonsAreNamedButtonsAScreenReaderCanPress) {
+  for (PagerButton* button : {pager->backButton(), pager->nextButton()}) {
+    EXPECT_EQ(test::accessibleRole(button), QAccessible::Button);
+    EXPECT_TRUE(test::accessibleState(button).focusable);
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(test::hasPressAction(button));
   }
-  EXPECT_EQ(model->currentSlideIndex(), 0);
+  EXPECT_EQ(test::accessibleName(pager->nextButton()), "Next");
+  EXPECT_EQ(test::accessibleName(pager->backButton()), "Back");
+  auto press = [](QWidget* button) {
+    test::accessible(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  };
+  press(pager->nextButton());
+  press(pager->nextButton());
+  EXPECT_EQ(model->currentSlideIndex(), 2);
+  EXPECT_EQ(test::accessibleName(pager->nextButton()), "Get started");
+  press(pager->backButton());
+  EXPECT_EQ(model->currentSlideIndex(), 1);
+  EXPECT_EQ(test::accessibleName(pager->nextButton()), "Next");
+}
+
+TEST_F(PagerTest, KeysPressTheButtonsAndTurnThePages) {
+  window.hide();
+  window.setAttribute(Qt::WA_DontShowOnScreen, false);  // a window the keys can go to
+  ASSERT_TRUE(test::showActive(window));
+  ASSERT_EQ(QApplication::focusWidget(), pager->nextButton()) << "Back is hidden on the first page";
+  struct Step {
+    Qt::Key key;
+    int index;
+    const char* focused;
+  } steps[] = {
+      {Qt::Key_Right, 1, "Next"},  {Qt::Key_Right, 2, "Get started"}, {Qt::Key_Right, 2, "Get started"},
+      {Qt::Key_Left, 1, "Next"},   {Qt::Key_Left, 0, "Next"},         {Qt::Key_Left, 0, "Next"},
+      {Qt::Key_Return, 1, "Next"}, {Qt::Key_Tab, 1, "Back"},          {Qt::Key_Space, 0, "Next"},
+      {Qt::Key_Space, 1, "Next"},  {Qt::Key_Backtab, 1, "Back"},      {Qt::Key_Return, 0, "Next"},
+      {Qt::Key_Enter, 1, "Next"},  {Qt::Key_Space, 2, "Get started"},
+  };
+  for (const Step& s : steps) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), s.key);
+    clock.advance(400ms);
+    SCOPED_TRACE(QTest::toString(s.key));
+    EXPECT_EQ(model->currentSlideIndex(), s.index);
+    EXPECT_EQ(test::accessibleName(QApplication::focusWidget()), QString::fromLatin1(s.focused));
+  }
+  EXPECT_EQ(finished, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  clock.advance(2s);
+  test::renderWindowToPng(window, "onboarding_back_focused", Qt::black);
+  EXPECT_TRUE(ui::FocusRing::of(pager->backButton())->isShown());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(PagerTest, OnlyTheShownSlideIsInTheAccessibilityTree) {
+  auto shownSlides = [this] {
+    std::vector<int> shown;
+    for (int i = 0; i < pager->slides().size(); ++i)
+      if (!test::accessibleState(pager->slides()[i]).invisible) shown.push_back(i);
+    return shown;
+  };
+  EXPECT_EQ(shownSlides(), std::vector<int>{0});
+  click(pager->nextButton());
+  EXPECT_EQ(shownSlides(), (std::vector<int>{0, 1, 2})) << "the strip slides past them";
+  clock.advance(400ms);
+  EXPECT_EQ(shownSlides(), std::vector<int>{1});
+  click(pager->backButton());
+  clock.advance(400ms);
+  EXPECT_EQ(shownSlides(), std::vector<int>{0});
 }
 
 TEST_F(PagerTest, ButtonsShowHoverAndPress) {
@@ -176,6 +247,8 @@ TEST_F(PagerTest, BreaksCardSlidesInOnEveryArrivalAndCycles) {
 }
 
 TEST_F(PagerTest, IslandPillHangsFromTheCardTop) {
+  click(pager->nextButton());  // the slide is laid out once shown
+  clock.advance(400ms);
   CountdownPanelCell* cell = pager->sessionsSlide()->countdownPanelCell();
   EXPECT_EQ(cell->pill()->size(), QSize(180, 32));
   EXPECT_EQ(cell->pill()->y(), 0);
@@ -218,6 +291,8 @@ TEST(OnboardingWindowTest, ShowsCentredReplacesItsPagerAndFinishesAfterClosing) 
   controller.show([&] { ++firstCalls; });
   QPointer<OnboardingView> first = controller.pager();
   EXPECT_TRUE(controller.window()->isVisible());
+  EXPECT_EQ(test::accessibleRole(controller.window()), QAccessible::Window);
+  EXPECT_EQ(test::accessibleName(controller.window()), "Welcome to Norv");
   // Resizable down to a size that fits 1366 x 768 with a panel; as large as the free area allows.
   EXPECT_EQ(controller.window()->minimumSize(), QSize(900, 640));
   EXPECT_GT(controller.window()->maximumWidth(), 1024);

@@ -13,6 +13,7 @@
 #include "sessions/views/SessionCard.h"
 #include "sessions/views/SessionFormView.h"
 #include "settings/views/SettingsView.h"
+#include "tests/sessions/support/SessionsPage.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBreaks.h"
@@ -47,35 +48,6 @@ void click(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
-
-struct SessionsPage {
-  test::SettingsFile file;
-  core::ManageDeepWorkSessionsUseCase useCase{file.store};
-  test::Journal journal;
-  test::FakeDeepWorkSessionsManager manager{journal};
-  test::FakeBreakManager breaks{journal};
-  shell::WindowManager windows;
-  test::FakeAlertManager alerts;
-  test::QueuedPicker picker;
-  core::ManualClock clock;
-  fs::path data = test::makeTempDir("data");
-  DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, breaks, windows, alerts};
-  BreakImageThumbnails thumbnails;
-  DeepWorkSessionsSettingsView pane{model, {picker, picker, thumbnails, alerts, {{data}, {}}}, clock, clock};
-
-  SessionsPage() { manager.expiryToRecord = test::kRecordedExpiry; }
-
-  core::DeepWorkSession add(const std::string& name, std::int64_t seconds = 3600) {
-    auto session = test::namedSession(name, seconds);
-    useCase.addSession(session);
-    return session;
-  }
-  std::vector<std::string> storedNames() {
-    std::vector<std::string> names;
-    for (const auto& s : file.stored().deepWorkSessions) names.push_back(s.name);
-    return names;
-  }
-};
 
 struct SessionsFlow : ::testing::Test, SessionsPage {
   test::KitAppearance kit{ui::Appearance::Light};

@@ -18,6 +18,7 @@
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
+#include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -124,6 +125,9 @@ TEST_F(SettingsWindow, ClosingHidesTheViewAndReopeningShowsTheSamePane) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_EQ(first.window()->closeButton(), nullptr);
   EXPECT_FALSE(first.window()->windowTitle().isEmpty());
+  // A screen reader meets the window by its title.
+  EXPECT_EQ(test::accessibleRole(first.window()), QAccessible::Window);
+  EXPECT_EQ(test::accessibleName(first.window()), first.window()->windowTitle());
   first.view().select(TabType::curfew);
   // At most one settings window: the other controller's request does nothing.
   second.showSettingsWindow();

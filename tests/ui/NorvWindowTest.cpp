@@ -1,3 +1,4 @@
+#include "tests/ui/Accessibility.h"
 #include "tests/ui/Render.h"
 #include "ui/layout/NorvWindow.h"
 #include "ui/layout/WindowPlacement.h"
@@ -32,6 +33,16 @@ TEST(NorvWindowTest, KeepsItsIdAcceptsFocusAndSurvivesClosing) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->id(), QStringLiteral("settings"));
     delete window.data();
+  }
+}
+
+// A screen reader meets a window named by its title, not an unnamed panel.
+TEST(NorvWindowTest, IsAWindowNamedByItsTitle) {
+  for (WindowStyles style : {WindowStyles(WindowStyle::Titled), WindowStyles(WindowStyle::Borderless)}) {
+    NorvWindow window(QStringLiteral("settings"), QRect(0, 0, 300, 200), style);
+    window.setWindowTitle(QStringLiteral("Norv Settings"));
+    EXPECT_EQ(test::accessibleRole(&window), QAccessible::Window);
+    EXPECT_EQ(test::accessibleName(&window), "Norv Settings");
   }
 }
 

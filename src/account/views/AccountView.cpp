@@ -54,6 +54,7 @@ void AccountView::setLoggedIn(bool loggedIn, bool force) {
     content_ = login_;
   } else {
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -53,9 +53,11 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   fields->setSpacing(int(ui::Padding::l));
   email_ = new QLineEdit;
   email_->setPlaceholderText(QStringLiteral("Enter your email"));
+  email_->setAccessibleName(QStringLiteral("Email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
   password_ = new QLineEdit;
   password_->setPlaceholderText(QStringLiteral("Enter your password"));
+  password_->setAccessibleName(QStringLiteral("Password"));
   password_->setEchoMode(QLineEdit::Password);
   for (QLineEdit* field : {email_, password_}) field->setTextMargins(6, 0, 6, 0);  // text off the border
   fields->addLayout(fieldGroup(QStringLiteral("Email"), email_));

@@ -5,6 +5,7 @@
 #include "allowances/AllowanceSheetForm.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/Input.h"
@@ -26,6 +27,7 @@ namespace norv::screens {
 QLineEdit* makeAmountField() {
   auto* field = new QLineEdit;
   field->setPlaceholderText(QStringLiteral("Amount"));
+  field->setAccessibleName(QStringLiteral("Daily allowance, amount"));
   field->setValidator(new NoControlCharacters(field));
   return field;
 }
@@ -35,6 +37,7 @@ QComboBox* makeUnitPicker() {
   for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
   picker->setFixedWidth(120);
   picker->setCursor(Qt::PointingHandCursor);
+  ui::nameDropDown(picker, QStringLiteral("Daily allowance, unit"));
   return picker;
 }
 
@@ -144,6 +147,7 @@ void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox*
 class FittingScrollArea : public QScrollArea {
  public:
   static constexpr int kMaxHeight = 400;
+  FittingScrollArea() { setFocusPolicy(Qt::NoFocus); }  // the rows in it take Tab, not the area
   QSize sizeHint() const override {
     const QSize content = widget() ? widget()->sizeHint() : QSize();
     return {content.width(), std::min(content.height(), kMaxHeight)};
@@ -192,6 +196,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
 
   domain_ = new QLineEdit;
   domain_->setPlaceholderText(domainPlaceholder());
+  domain_->setAccessibleName(QStringLiteral("Website domain"));
   domain_->setValidator(new NoControlCharacters(domain_));
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
@@ -232,9 +237,11 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
 
   name_ = new QLineEdit;
   name_->setPlaceholderText(QStringLiteral("e.g., Social media"));
+  name_->setAccessibleName(QStringLiteral("List name"));
   name_->setValidator(new NoControlCharacters(name_));
   website_ = new QLineEdit;
   website_->setPlaceholderText(domainPlaceholder());
+  website_->setAccessibleName(QStringLiteral("Website to add"));
   website_->setValidator(new NoControlCharacters(website_));
   addWebsite_ = new ui::SecondaryButton(QStringLiteral("Add"), [this] { model_.addWebsiteToList(); });
   auto* websiteLine = new QHBoxLayout;

@@ -28,7 +28,7 @@ BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp
   text->setSpacing(2);
   text->addWidget(textLabel(QString::fromStdString(app.name), 13, QFont::Medium));
   identifier_ = textLabel(fullIdentifier_, 11);
-  identifier_->setToolTip(plainToolTip(fullIdentifier_));
+  setPlainToolTip(identifier_, fullIdentifier_);
   identifier_->setMinimumWidth(40);
   identifier_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   setTextColor(identifier_, secondaryTextColor);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace norv::screens {
@@ -15,6 +16,7 @@ namespace norv::screens {
 class DomainListView::Row : public QWidget {
  public:
   QLineEdit* field = nullptr;
+  QWidget* remove = nullptr;
   QLabel* error = nullptr;
   ui::DefaultTextFieldFrame* frame = nullptr;
   // Left once by the user (or revealed): its error shows from then on.
@@ -41,6 +43,7 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   line->setSpacing(int(ui::Padding::s));
   auto* field = new QLineEdit;
   field->setPlaceholderText(placeholder_);
+  field->setAccessibleName(fieldName_);
   field->setValidator(new NoControlCharacters(field));
   field->setFrame(false);
   row->frame = new ui::DefaultTextFieldFrame(field);
@@ -64,6 +67,7 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   });
   connect(remove, &QAbstractButton::clicked, this, [this, id] { emit removeRequested(id); });
   row->field = field;
+  row->remove = remove;
   return row;
 }
 
@@ -103,6 +107,35 @@ void DomainListView::setDomains(const std::vector<core::WebsiteBlockerSettings::
       },
       show);
   setVisible(!domains.empty());
+  followTabOrder();
+}
+
+void DomainListView::followTabOrder() {
+  // A row made later would join the Tab order at the window's end: put the rows where they stand,
+  // after the last control before the list.
+  QWidget* anchor = previousInFocusChain();
+  while (anchor != this && (isAncestorOf(anchor) || !(anchor->focusPolicy() & Qt::TabFocus)))
+    anchor = anchor->previousInFocusChain();
+  if (anchor == this) anchor = nullptr;
+  for (Row* row : rows_->ordered()) {
+    if (anchor) QWidget::setTabOrder(anchor, row->field);
+    QWidget::setTabOrder(row->field, row->remove);
+    anchor = row->remove;
+  }
+}
+
+void DomainListView::focusLastField() {
+  const QList<Row*> rows = rows_->ordered();
+  if (rows.isEmpty()) return;
+  Row* row = rows.last();
+  if (isVisible()) row->show();  // a row just added shows on a later turn otherwise
+  row->field->setFocus(Qt::OtherFocusReason);
+  for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+      if (scroll->widget() && scroll->widget()->layout()) scroll->widget()->layout()->activate();
+      scroll->ensureWidgetVisible(row);
+      break;
+    }
 }
 
 QLineEdit* DomainListView::field(const core::Uuid& id) const {

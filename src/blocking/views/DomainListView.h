@@ -32,6 +32,8 @@ class DomainListView : public QWidget {
   explicit DomainListView(QString placeholder, EntryCheck check = {}, QWidget* parent = nullptr);
   ~DomainListView() override;
 
+  // What a screen reader calls each row's field ("Blocked domain or URL").
+  void setFieldName(const QString& name) { fieldName_ = name; }
   void setDomains(const std::vector<core::WebsiteBlockerSettings::Domain>& domains);
   QLineEdit* field(const core::Uuid& id) const;
   // The row's error line, null for no such row.
@@ -39,6 +41,9 @@ class DomainListView : public QWidget {
   // Shows the row's error now; returns the row to scroll to, null for no such row.
   QWidget* revealError(const core::Uuid& id);
   int rowCount() const { return rows_->count(); }
+  // The last row's field takes the keys and is scrolled into view: what the user types after
+  // adding a row goes there.
+  void focusLastField();
 
  signals:
   void valueEdited(const core::Uuid& id, const QString& text);
@@ -50,7 +55,9 @@ class DomainListView : public QWidget {
   class Row;
   Row* makeRow(const core::Uuid& id);
   void showError(Row* row);
+  void followTabOrder();
   QString placeholder_;
+  QString fieldName_;
   EntryCheck check_;
   std::unique_ptr<KeyedRows<Row>> rows_;
 };

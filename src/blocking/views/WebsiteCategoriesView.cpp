@@ -3,30 +3,58 @@
 #include "blocking/CategorySelection.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
+#include "ui/controls/FocusRing.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace norv::screens {
 namespace {
 
-// A whole row that takes the click, spacer included.
+// A whole row that takes the click, spacer included; a check box to the
+// keys (Space) and to a screen reader, checked as its mark shows.
 class TapRow : public QWidget {
  public:
-  explicit TapRow(std::function<void()> onTap) : onTap_(std::move(onTap)) {
+  TapRow(const QString& name, const QString& description, std::function<void()> onTap, std::function<bool()> isChecked)
+      : onTap_(std::move(onTap)) {
+    ui::setAccessibleTraits(this, {.role = QAccessible::CheckBox,
+                                   .state =
+                                       [isChecked = std::move(isChecked)](QAccessible::State& state) {
+                                         state.checkable = true;
+                                         state.checked = isChecked();
+                                       },
+                                   .press = [this] { onTap_(); }});
+    setAccessibleName(name);
+    setAccessibleDescription(description);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    ui::FocusRing::attach(this, 8);
   }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) onTap_();
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) return onTap_();
+    QWidget::keyPressEvent(event);
+  }
 
  private:
   std::function<void()> onTap_;
 };
+
+// Tells a screen reader that a row's mark changed.
+void markChanged(QWidget* row) {
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(row, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 }  // namespace
 
@@ -37,14 +65,16 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::s));
 
-  blockAllRow_ = new TapRow([this] { emit blockAllWebsitesTapped(); });
+  const QString allTitle = QStringLiteral("Block all websites");
+  const QString allDescription = QStringLiteral("Every website except the allowed ones, whatever the categories.");
+  blockAllRow_ = new TapRow(
+      allTitle, allDescription, [this] { emit blockAllWebsitesTapped(); }, [this] { return isBlockAllMarked(); });
   auto* allLine = new QHBoxLayout(blockAllRow_);
   allLine->setContentsMargins(0, 0, 0, 0);
   auto* allText = new QVBoxLayout;
   allText->setSpacing(int(ui::Padding::xs));
-  allText->addWidget(textLabel(QStringLiteral("Block all websites"), 13, QFont::Medium));
-  allText->addWidget(
-      descriptionLabel(QStringLiteral("Every website except the allowed ones, whatever the categories.")));
+  allText->addWidget(textLabel(allTitle, 13, QFont::Medium));
+  allText->addWidget(descriptionLabel(allDescription));
   allLine->addLayout(allText, 1);
   blockAllMark_ = new SelectionMark;
   allLine->addWidget(blockAllMark_);
@@ -58,13 +88,17 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   for (const auto& category : categories) {
     const std::string& name = category.name();
     names_.push_back(name);
-    auto* row = new TapRow([this, name] { emit categoryTapped(name); });
+    const int index = int(rows_.size());
+    const QString title = QString::fromStdString(categoryTitle(name));
+    const QString websites = QStringLiteral("%1 websites").arg(category.websites().size());
+    auto* row = new TapRow(
+        title, websites, [this, name] { emit categoryTapped(name); }, [this, index] { return isMarked(index); });
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, int(ui::Padding::xs), 0, int(ui::Padding::xs));
     auto* text = new QVBoxLayout;
     text->setSpacing(int(ui::Padding::xs));
-    text->addWidget(textLabel(QString::fromStdString(categoryTitle(name)), 13, QFont::Medium));
-    QLabel* count = textLabel(QStringLiteral("%1 websites").arg(category.websites().size()), 12);
+    text->addWidget(textLabel(title, 13, QFont::Medium));
+    QLabel* count = textLabel(websites, 12);
     setTextColor(count, secondaryTextColor);
     text->addWidget(count);
     line->addLayout(text);
@@ -78,9 +112,16 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
 }
 
 void WebsiteCategoriesView::setSelection(bool blockAllWebsites, const std::vector<std::string>& selectedCategoryIds) {
-  blockAllMark_->setSelected(blockAllWebsites);
-  for (int i = 0; i < marks_.size(); ++i)
-    marks_[i]->setSelected(isCategorySelected(selectedCategoryIds, names_[size_t(i)]));
+  if (blockAllMark_->isSelected() != blockAllWebsites) {
+    blockAllMark_->setSelected(blockAllWebsites);
+    markChanged(blockAllRow_);
+  }
+  for (int i = 0; i < marks_.size(); ++i) {
+    const bool selected = isCategorySelected(selectedCategoryIds, names_[size_t(i)]);
+    if (marks_[i]->isSelected() == selected) continue;
+    marks_[i]->setSelected(selected);
+    markChanged(rows_[i]);
+  }
 }
 
 bool WebsiteCategoriesView::isMarked(int index) const { return marks_.value(index) && marks_[index]->isSelected(); }

@@ -31,6 +31,7 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   layers->setSpacing(0);
 
   scroll_ = new QScrollArea;
+  scroll_->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,6 +116,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
       &WebsitesBlockerSettingsViewModel::entryError);
   whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"),
                                   &WebsitesBlockerSettingsViewModel::entryError);
+  blocked_->setFieldName(QStringLiteral("Blocked domain or URL"));
+  whitelist_->setFieldName(QStringLiteral("Allowed domain or URL"));
   for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
     // By init capture: clang 14 does not capture a structured binding.
     connect(view, &DomainListView::valueEdited, &model_,
@@ -127,9 +130,15 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
             [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
   addBlocked_ = new AddRow(QStringLiteral("Add a domain or URL"));
-  connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] { model_.addDomainToBlock(); });
+  connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] {
+    model_.addDomainToBlock();
+    blocked_->focusLastField();
+  });
   addWhitelist_ = new AddRow(QStringLiteral("Add an allowed domain or URL"));
-  connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] { model_.addWhitelistDomain(); });
+  connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] {
+    model_.addWhitelistDomain();
+    whitelist_->focusLastField();
+  });
 
   auto* categoriesHeader = new QWidget;
   auto* categoriesStack = new QVBoxLayout(categoriesHeader);
@@ -186,7 +195,7 @@ void WebsitesBlockerSettingsView::refresh() {
   const QString file =
       s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
-  fileLabel_->setToolTip(s.customRedirectURL.empty() ? QString() : plainToolTip(blockingPagePath(s.customRedirectURL)));
+  setPlainToolTip(fileLabel_, s.customRedirectURL.empty() ? QString() : blockingPagePath(s.customRedirectURL));
   // With the text still being typed in a row, which is not stored yet.
   blocked_->setDomains(model_.domains(List::toBlock));
   whitelist_->setDomains(model_.domains(List::whitelist));

@@ -3,6 +3,7 @@
 #include "settings/panes/PaneLayout.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageViews.h"
 
@@ -31,7 +32,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   auto* timeRows = new QVBoxLayout(times);
   timeRows->setContentsMargins(0, 0, 0, 0);
   timeRows->setSpacing(int(ui::Padding::m));
-  auto timeRow = [&](const QString& label, Time hour, Time minute) {
+  auto timeRow = [&](const QString& label, const QString& spoken, Time hour, Time minute) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,9 +40,9 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     title->setFixedWidth(80);
     layout->addWidget(title);
     layout->addStretch(1);
-    for (auto [part, count, name] : {std::tuple{hour, 24, "Hour"}, std::tuple{minute, 60, "Minute"}}) {
+    for (auto [part, count, name] : {std::tuple{hour, 24, "hour"}, std::tuple{minute, 60, "minute"}}) {
       auto* box = popUp();
-      box->setAccessibleName(QString::fromLatin1(name));
+      ui::nameDropDown(box, spoken + QStringLiteral(", ") + QString::fromLatin1(name));
       box->setFixedWidth(120);
       for (int i = 0; i < count; ++i) box->addItem(QString::asprintf("%02d", i), i);
       connect(box, &QComboBox::activated, this,
@@ -51,8 +52,8 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     }
     timeRows->addWidget(row);
   };
-  timeRow(QStringLiteral("Start"), Time::startHour, Time::startMinute);
-  timeRow(QStringLiteral("End"), Time::endHour, Time::endMinute);
+  timeRow(QStringLiteral("Start"), QStringLiteral("Curfew starts"), Time::startHour, Time::startMinute);
+  timeRow(QStringLiteral("End"), QStringLiteral("Curfew ends"), Time::endHour, Time::endMinute);
   column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Time"), 13, QFont::DemiBold), times));
 
   auto* reminders = new QWidget;

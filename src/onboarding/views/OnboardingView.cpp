@@ -4,9 +4,12 @@
 #include "onboarding/OnboardingViewModel.h"
 #include "onboarding/views/OnboardingSlides.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/ProfilePicture.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,13 +58,17 @@ class Dots final : public QWidget {
 
 PagerButton::PagerButton(Kind kind, const QString& label, QWidget* parent)
     : QWidget(parent), kind_(kind), label_(label), showsIcon_(kind == Kind::primary) {
-  setFocusPolicy(Qt::NoFocus);
+  ui::setAccessibleTraits(this, {.role = QAccessible::Button, .press = [this] { emit clicked(); }});
+  setAccessibleName(label);
+  setFocusPolicy(Qt::StrongFocus);
+  ui::FocusRing::attach(this, 10)->setColor(accentBlue());  // the window is always dark
   setFixedHeight(kBarHeight);
   setFixedWidth(sizeHint().width());
 }
 
 void PagerButton::setLabel(const QString& label) {
   label_ = label;
+  setAccessibleName(label);
   setFixedWidth(sizeHint().width());
   update();
 }
@@ -105,6 +112,16 @@ void PagerButton::paintEvent(QPaintEvent*) {
   if (showsIcon_)
     if (auto icon = ui::tintedImage(QStringLiteral("arrow.right"), QSize(kIconSide, kIconSide), ink))
       p.drawPixmap(QPointF(24 + textWidth + 8, (height() - kIconSide) / 2.0 + 0.6), *icon);
+}
+
+void PagerButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+      !(event->modifiers() & ~Qt::KeypadModifier)) {
+    emit clicked();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void PagerButton::enterEvent(QEnterEvent* event) {
@@ -159,6 +176,25 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QW
   connect(back_, &PagerButton::clicked, this, &OnboardingView::handleBack);
   connect(next_, &PagerButton::clicked, this, &OnboardingView::handleNext);
   updateButtons();
+  showCurrentSlideOnly();
+}
+
+void OnboardingView::keyPressEvent(QKeyEvent* event) {
+  // The arrows turn the pages (mirrored right to left); the last page is left by its button only.
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+    const bool forward = (key == Qt::Key_Right) != rtl;
+    if (forward && !viewModel_.isLastSlide()) handleNext();
+    if (!forward && !viewModel_.isFirstSlide()) handleBack();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void OnboardingView::showCurrentSlideOnly() {
+  // Slides beside the current one are hidden, so a screen reader does not read them.
+  for (int i = 0; i < slides_.size(); ++i) slides_[i]->setVisible(i == viewModel_.currentSlideIndex());
 }
 
 bool OnboardingView::event(QEvent* event) {
@@ -221,9 +257,11 @@ void OnboardingView::updateSlidePosition() {
   const double from = stripX_;
   const double to = *target;
   stripMotion_.cancelAll();
+  for (QWidget* slide : slides_) slide->show();  // the strip slides past them
   stripMotion_.tween(350ms, QEasingCurve::InOutQuad, [this, from, to](double p) {
     stripX_ = from + (to - from) * p;
     strip_->move(int(std::lround(stripX_)), 0);
+    if (p >= 1) showCurrentSlideOnly();
   });
 }
 
@@ -241,7 +279,10 @@ void OnboardingView::updateDots() {
 void OnboardingView::handleBack() {
   viewModel_.previous();
   updateSlidePosition();
+  const bool backHadFocus = back_->hasFocus();
   updateButtons();
+  // Back hides on the first page: the keys go on to Next.
+  if (backHadFocus && !back_->isVisible()) next_->setFocus(Qt::OtherFocusReason);
   updateDots();
 }
 

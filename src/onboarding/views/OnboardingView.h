@@ -2,7 +2,8 @@
 
 // The onboarding pager: a strip of the three slides, one visible at a time,
 // over a dark backdrop; below it Back, one dot per slide, and Next (which reads
-// "Get started" on the last slide). Navigation is by mouse clicks only.
+// "Get started" on the last slide). The buttons take Tab, Return and Space;
+// the arrow keys turn the pages.
 
 #include "onboarding/views/OnboardingSlides.h"
 #include "onboarding/views/Timeline.h"
@@ -20,7 +21,7 @@ class OnboardingViewModel;
 
 namespace norv::screens::onboarding {
 
-// Hand-made button: clicks on release inside, hover and press feedback.
+// Hand-made button: clicks on release inside, on Return or Space; hover and press feedback.
 class PagerButton final : public QWidget {
   Q_OBJECT
  public:
@@ -49,6 +50,7 @@ class PagerButton final : public QWidget {
   void leaveEvent(QEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
 
  private:
   Kind kind_;
@@ -82,8 +84,10 @@ class OnboardingView final : public QWidget {
  protected:
   bool event(QEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
 
  private:
+  void showCurrentSlideOnly();
   void handleBack();
   void handleNext();
   void updateButtons();

@@ -4,6 +4,7 @@
 #include "onboarding/OnboardingViewModel.h"
 #include "onboarding/views/OnboardingView.h"
 #include "shell/Windows.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/layout/WindowPlacement.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ OnboardingWindowController::OnboardingWindowController(core::ISharedDefaults& sh
   window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window_->setObjectName(shell::Windows::onboarding);
   window_->setWindowTitle(QStringLiteral("Welcome to Norv"));
+  ui::exposeAsWindow(window_.get());
   window_->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window_->resize(kWindowWidth, kWindowHeight);
   QPalette palette = window_->palette();

@@ -1,6 +1,7 @@
 #include "sessions/views/ClockFace.h"
 
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -21,7 +22,24 @@ constexpr qreal kMiddleShare = 0.2;
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(QStringLiteral("Clock"));
+  setAccessibleName(QStringLiteral("Time"));
+  // A dial whose value is the minute of the day, read out as the time.
+  ui::setAccessibleTraits(
+      this,
+      {.role = QAccessible::Dial,
+       .valueText =
+           [this] {
+             return QStringLiteral("%1:%2").arg(hour_, 2, 10, QLatin1Char('0')).arg(minute_, 2, 10, QLatin1Char('0'));
+           },
+       .value = ui::AccessibleValue{.current = [this] { return double(hour_ * 60 + minute_); },
+                                    .minimum = 0,
+                                    .maximum = 24 * 60 - 1,
+                                    .step = 1,
+                                    .set =
+                                        [this](double value) {
+                                          const int total = std::clamp(int(std::lround(value)), 0, 24 * 60 - 1);
+                                          pick(total / 60, total % 60);
+                                        }}});
 }
 
 void ClockFace::setTime(int hour, int minute) {
@@ -29,6 +47,8 @@ void ClockFace::setTime(int hour, int minute) {
   hour_ = hour;
   minute_ = minute;
   update();
+  QAccessibleValueChangeEvent changed(this, hour_ * 60 + minute_);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void ClockFace::pick(int hour, int minute) {

@@ -59,6 +59,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
 
   empty_ = emptySessions();
   list_ = new QScrollArea;
+  list_->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
   list_->setWidgetResizable(true);
   list_->setFrameShape(QFrame::NoFrame);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

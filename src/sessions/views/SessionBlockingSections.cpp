@@ -66,8 +66,12 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
       domainList(model, DomainList::toBlock,
                  QStringLiteral("Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)"));
   blocked->setObjectName(QStringLiteral("domains-to-block"));
+  blocked->setFieldName(QStringLiteral("Blocked domain or URL"));
   auto* addBlocked = new AddRow(QStringLiteral("Add a domain or URL"));
-  QObject::connect(addBlocked, &QAbstractButton::clicked, &model, [&model] { model.addDomain(DomainList::toBlock); });
+  QObject::connect(addBlocked, &QAbstractButton::clicked, &model, [&model, blocked] {
+    model.addDomain(DomainList::toBlock);
+    blocked->focusLastField();
+  });
   addBlocked->setObjectName(QStringLiteral("add-domain"));
   blockedStack->addWidget(new BoxedList(blocked, addBlocked));
   stack->addWidget(blockedBlock);
@@ -79,9 +83,12 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
       descriptionLabel(QStringLiteral("Domains in this list are never blocked during the session.")));
   auto* whitelist = domainList(model, DomainList::whitelist, QStringLiteral("Enter a domain to allow"));
   whitelist->setObjectName(QStringLiteral("whitelist"));
+  whitelist->setFieldName(QStringLiteral("Allowed domain"));
   auto* addWhitelisted = new AddRow(QStringLiteral("Add an allowed domain"));
-  QObject::connect(addWhitelisted, &QAbstractButton::clicked, &model,
-                   [&model] { model.addDomain(DomainList::whitelist); });
+  QObject::connect(addWhitelisted, &QAbstractButton::clicked, &model, [&model, whitelist] {
+    model.addDomain(DomainList::whitelist);
+    whitelist->focusLastField();
+  });
   addWhitelisted->setObjectName(QStringLiteral("add-whitelist"));
   whitelistStack->addWidget(new BoxedList(whitelist, addWhitelisted));
   stack->addWidget(whitelistBlock);

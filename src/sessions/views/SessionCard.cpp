@@ -3,9 +3,11 @@
 #include "sessions/SessionFormats.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/layout/FlowLayout.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -20,7 +22,8 @@ class CircleSymbolButton : public QAbstractButton {
  public:
   CircleSymbolButton(const QString& symbol, const QString& name) : symbol_(symbol) {
     setAccessibleName(name);
-    setToolTip(plainToolTip(name));
+    setPlainToolTip(this, name);
+    ui::clickOnReturn(this);
     setFixedSize(32, 32);
     ui::pointingHandOnHover(this);
   }
@@ -57,6 +60,7 @@ class StartButton : public QAbstractButton {
   StartButton() {
     setText(QStringLiteral("Start session"));
     setAccessibleName(text());
+    ui::clickOnReturn(this);
     setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
     ui::pointingHandOnHover(this);
   }
@@ -161,6 +165,8 @@ void SessionProgressBar::paintEvent(QPaintEvent*) {
 
 SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("session-card"));
+  // A running card has no buttons: it keeps the keys where Start was, and its border shows it.
+  setFocusPolicy(Qt::NoFocus);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(1, 0, 1, 1);  // inside the border
   outer->setSpacing(0);
@@ -222,7 +228,7 @@ void SessionRowView::setSession(const core::DeepWorkSession& session) {
   const QString name = QString::fromStdString(session.name);
   if (name != fullName_) {
     fullName_ = name;
-    name_->setToolTip(plainToolTip(name));
+    setPlainToolTip(name_, name);
     setAccessibleName(name);
     elideName();
   }
@@ -243,7 +249,12 @@ QList<FeaturePill*> SessionRowView::pills() const {
 
 void SessionRowView::setRunning(std::shared_ptr<const core::RunningSession> running, core::Date now) {
   running_ = std::move(running);
+  const bool buttonsHadFocus = buttons_->isAncestorOf(QApplication::focusWidget());
+  setFocusPolicy(running_ ? Qt::TabFocus : Qt::NoFocus);
+  if (running_ && buttonsHadFocus) setFocus(Qt::OtherFocusReason);
+  const bool cardHadFocus = hasFocus();
   buttons_->setVisible(!running_);
+  if (!running_ && cardHadFocus) start_->setFocus(Qt::OtherFocusReason);
   remaining_->setVisible(running_ != nullptr);
   progress_->setVisible(running_ != nullptr);
   tick(now);
@@ -251,7 +262,7 @@ void SessionRowView::setRunning(std::shared_ptr<const core::RunningSession> runn
 
 void SessionRowView::setStartBlocked(const QString& reason) {
   start_->setEnabled(reason.isEmpty());
-  start_->setToolTip(reason.isEmpty() ? QString() : plainToolTip(reason));
+  setPlainToolTip(start_, reason);
   if (blockedReason_->text() != reason) blockedReason_->setText(reason);
   blockedReason_->setVisible(!reason.isEmpty());
 }
@@ -279,6 +290,13 @@ void SessionRowView::paintEvent(QPaintEvent*) {
   QPainterPath card;
   card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
   p.fillPath(card, ui::cardColor());
+  if (hasFocus()) {
+    // Inside the card: the list around it leaves no room for a ring outside.
+    QPainterPath ring;
+    ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+    p.strokePath(ring, QPen(ui::primaryColor(), 2));
+    return;
+  }
   p.setPen(QPen(ui::borderColor(), 1));
   p.drawPath(card);
 }

@@ -7,6 +7,7 @@
 #include "settings/panes/PaneWidgets.h"
 #include "settings/panes/ScreenPorts.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Controls.h"
 #include "ui/controls/Form.h"
@@ -49,7 +50,7 @@ class DayButton : public QAbstractButton {
  public:
   DayButton(const Weekday& day, QWidget* parent = nullptr) : QAbstractButton(parent) {
     setText(day.shortName);
-    setToolTip(plainToolTip(day.fullName));
+    setPlainToolTip(this, day.fullName);
     setAccessibleName(day.fullName);
     setCheckable(true);
     setFixedSize(40, 40);
@@ -93,6 +94,7 @@ QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start)
   stack->addWidget(textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
   auto* face = new ClockFace;
   face->setObjectName(start ? QStringLiteral("start-clock") : QStringLiteral("end-clock"));
+  face->setAccessibleName(caption + QStringLiteral(" time"));
   auto* field = new QTimeEdit;
   field->setObjectName(start ? QStringLiteral("start-time") : QStringLiteral("end-time"));
   field->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -185,7 +187,7 @@ QWidget* basicSection(SessionFormModel& model) {
     auto* caption = textLabel(label, 13);
     caption->setObjectName(box->objectName() + QStringLiteral("-unit"));
     caption->setBuddy(box);
-    box->setAccessibleName(label);
+    ui::nameDropDown(box, QStringLiteral("Duration, ") + label);
     pickers->addWidget(box);
     pickers->addWidget(caption);
     captions[next++] = caption;

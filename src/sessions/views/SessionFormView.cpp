@@ -42,6 +42,7 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, c
   stack->addStretch(1);
 
   scroll_ = new QScrollArea;
+  scroll_->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
   scroll_->setWidgetResizable(true);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,6 +69,10 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, c
   buttons->addWidget(save_);
   layers->addWidget(footer);
   connect(model_, &SessionFormModel::saveRefused, this, &SessionFormView::revealError);
+  // Return in the name saves, as Save does.
+  if (auto* name = content->findChild<QWidget*>(QStringLiteral("session-name")))
+    if (auto* field = name->findChild<QLineEdit*>())
+      connect(field, &QLineEdit::returnPressed, save_, [this] { save_->click(); });
 }
 
 DomainListView* SessionFormView::domainListAtFault() const {

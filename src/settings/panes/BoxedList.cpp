@@ -2,6 +2,7 @@
 
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/FocusRing.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ AddRow::AddRow(const QString& text, QWidget* parent) : QAbstractButton(parent) {
   setAccessibleName(text);
   setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
   setFocusPolicy(Qt::TabFocus);
+  ui::clickOnReturn(this);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAttribute(Qt::WA_Hover);
   ui::pointingHandOnHover(this);

@@ -2,6 +2,7 @@
 
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Form.h"
 
 #include <QEvent>
@@ -47,6 +48,7 @@ QWidget* paneBox(const QList<QWidget*>& rows, const QString& header) {
 
 QScrollArea* paneScroll(QWidget* content, QWidget* parent) {
   auto* scroll = new QScrollArea(parent);
+  scroll->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,6 +70,7 @@ QWidget* controlRow(const QString& symbol, const QString& title, QWidget* contro
   layout->addWidget(textLabel(title, 13));
   layout->addStretch(1);
   if (control) layout->addWidget(control);
+  ui::nameAfterLabel(control, title);
   return row;
 }
 

@@ -28,6 +28,11 @@ QString plainToolTip(const QString& text) {
   return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
+void setPlainToolTip(QWidget* widget, const QString& text) {
+  widget->setToolTip(text.isEmpty() ? QString() : plainToolTip(text));
+  widget->setAccessibleDescription(text);
+}
+
 QString idKey(const core::Uuid& id) { return QString::fromStdString(id.toString()); }
 
 void discard(QWidget* widget) {
@@ -172,6 +177,7 @@ SwitchRow::SwitchRow(const QString& symbol, const QString& title, const QString&
   column->addLayout(row);
   if (!description.isEmpty()) column->addWidget(descriptionLabel(description));
   switch_->setAccessibleName(title);
+  switch_->setAccessibleDescription(description);
   connect(switch_, &QAbstractButton::clicked, this, &SwitchRow::toggled);
 }
 

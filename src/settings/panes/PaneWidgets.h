@@ -123,6 +123,9 @@ void refreshText(QLineEdit* field, const QString& text);
 
 // A tooltip that shows `text` as it is, never as markup.
 QString plainToolTip(const QString& text);
+// The tooltip of plainToolTip(), and the same text, without markup, as the
+// description a screen reader reads (Qt reads the tooltip's markup there).
+void setPlainToolTip(QWidget* widget, const QString& text);
 
 // The key a row of an entry is kept under.
 QString idKey(const core::Uuid& id);

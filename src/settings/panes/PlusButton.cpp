@@ -2,6 +2,7 @@
 
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/FocusRing.h"
 
 #include <QPainter>
 
@@ -9,9 +10,10 @@ namespace norv::screens {
 
 PlusButton::PlusButton(const QString& accessibleName, QWidget* parent) : QAbstractButton(parent) {
   setAccessibleName(accessibleName);
-  setToolTip(plainToolTip(accessibleName));
+  setPlainToolTip(this, accessibleName);
   setFixedSize(kSide, kSide);
   setFocusPolicy(Qt::TabFocus);
+  ui::clickOnReturn(this);
   ui::pointingHandOnHover(this);
 }
 

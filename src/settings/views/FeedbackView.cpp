@@ -31,6 +31,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   editor_->setMinimumHeight(200);
   editor_->setFrameShape(QFrame::NoFrame);
   editor_->setTabChangesFocus(true);
+  editor_->setAccessibleName(QStringLiteral("Feedback"));
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { model_.setFeedbackText(editor_->toPlainText()); });
   column->addWidget(new ui::FormCard(editor_));
   counter_ = textLabel(QString(), 11);

@@ -25,6 +25,7 @@ QWidget* settingRow(const QString& label, QWidget* control, const QString& descr
   column->setSpacing(int(ui::Padding::s));
   column->addWidget(controlRow(QString(), label, control));
   column->addWidget(descriptionLabel(description));
+  control->setAccessibleDescription(description);
   return row;
 }
 

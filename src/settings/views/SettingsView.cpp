@@ -2,13 +2,19 @@
 
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/ProfilePicture.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace norv::screens {
 namespace {
@@ -50,6 +56,16 @@ SidebarRow::SidebarRow(TabType tab, const ui::AccountPictureSource& accountPictu
   setFixedHeight(kHeight);
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(title(tab));
+  // One row of the list takes Tab at a time; the arrows move between them.
+  setFocusPolicy(Qt::ClickFocus);
+  ui::FocusRing::attach(this, 12);
+  ui::setAccessibleTraits(this, {.role = QAccessible::PageTab,
+                                 .state =
+                                     [this](QAccessible::State& state) {
+                                       state.selectable = true;
+                                       state.selected = selected_;
+                                     },
+                                 .press = [this] { emit clicked(tab_); }});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(int(ui::Padding::m), 0, int(ui::Padding::m), 0);
   layout->setSpacing(int(ui::Padding::m));
@@ -71,6 +87,32 @@ void SidebarRow::setSelected(bool selected) {
   if (selected_ == selected) return;
   selected_ = selected;
   update();
+}
+
+void SidebarRow::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (event->modifiers() & ~Qt::KeypadModifier) break;
+      emit clicked(tab_);
+      return;
+    case Qt::Key_Up:
+      emit stepped(tab_, -1);
+      return;
+    case Qt::Key_Down:
+      emit stepped(tab_, 1);
+      return;
+    case Qt::Key_Home:
+      emit stepped(tab_, INT_MIN);
+      return;
+    case Qt::Key_End:
+      emit stepped(tab_, INT_MAX);
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void SidebarRow::paintEvent(QPaintEvent*) {
@@ -95,6 +137,8 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   auto* sidebar = new QWidget(this);
   sidebar->setObjectName(QStringLiteral("settingsSidebar"));
   sidebar->setFixedWidth(kSidebarWidth);
+  sidebar->setAccessibleName(QStringLiteral("Settings sections"));
+  ui::setAccessibleTraits(sidebar, {.role = QAccessible::PageTabList});
   auto* rows = new QVBoxLayout(sidebar);
   rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
   rows->setSpacing(0);
@@ -102,7 +146,9 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
     auto* row = new SidebarRow(tab, accountPicture, sidebar);
     row->setSelected(tab == selected_);
     connect(row, &SidebarRow::clicked, this, &SettingsView::select);
+    connect(row, &SidebarRow::stepped, this, &SettingsView::step);
     rows_[tab] = row;
+    order_.push_back(row);
     rows->addWidget(row);
   };
   for (TabType tab : kAllTabs)
@@ -133,12 +179,26 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   content_->addSpacing(int(ui::Padding::l));
   pane_ = makePane_(selected_);
   content_->addWidget(pane_);
+  makeCurrent(rows_.at(selected_));
+}
+
+void SettingsView::makeCurrent(SidebarRow* row) {
+  for (SidebarRow* other : order_) other->setFocusPolicy(other == row ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void SettingsView::step(TabType from, int by) {
+  const auto at = std::find(order_.begin(), order_.end(), rows_.at(from));
+  const long index = std::clamp(long(at - order_.begin()) + long(by), 0L, long(order_.size()) - 1);
+  SidebarRow* row = order_[std::size_t(index)];
+  makeCurrent(row);
+  row->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsView::select(TabType tab) {
   if (tab == selected_ && pane_) return;
   selected_ = tab;
   for (auto& [rowTab, row] : rows_) row->setSelected(rowTab == tab);
+  makeCurrent(rows_.at(tab));
   if (pane_) {
     content_->removeWidget(pane_);
     pane_->hide();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QVBoxLayout;
@@ -14,7 +15,8 @@ class QVBoxLayout;
 namespace norv::screens {
 
 // One row of the sidebar: the tab's tile and title, highlighted when selected.
-// The account row's tile is the account's picture, once one is found.
+// The account row's tile is the account's picture, once one is found. A page
+// tab to a screen reader; Return or Space opens its pane.
 class SidebarRow : public QWidget {
   Q_OBJECT
  public:
@@ -26,10 +28,13 @@ class SidebarRow : public QWidget {
 
  signals:
   void clicked(TabType tab);
+  // An arrow key: the row `by` rows away (INT_MIN, INT_MAX: the first, the last).
+  void stepped(TabType tab, int by);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TabType tab_;
@@ -39,6 +44,7 @@ class SidebarRow : public QWidget {
 // The settings window's content: the sidebar of panes on the left and the
 // selected pane on the right. A pane is built when its tab is selected and
 // dropped when another one is; the selection lives as long as the view.
+// The sidebar is one stop in the Tab order, before the pane: its current row.
 class SettingsView : public QWidget {
   Q_OBJECT
  public:
@@ -57,9 +63,14 @@ class SettingsView : public QWidget {
   SidebarRow* row(TabType tab) const { return rows_.at(tab); }
 
  private:
+  // The row Tab reaches in the sidebar.
+  void makeCurrent(SidebarRow* row);
+  void step(TabType from, int by);
+
   PaneFactory makePane_;
   TabType selected_ = TabType::generalSettings;
   std::map<TabType, SidebarRow*> rows_;
+  std::vector<SidebarRow*> order_;  // top to bottom
   QVBoxLayout* content_ = nullptr;
   QWidget* pane_ = nullptr;
   QLabel* paneTitle_ = nullptr;

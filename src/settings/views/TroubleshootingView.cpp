@@ -29,6 +29,7 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   // The kit's field, as tall as the button beside it.
   field_ = new QLineEdit;
   field_->setPlaceholderText(QStringLiteral("Enter code"));
+  field_->setAccessibleName(QStringLiteral("Support code"));
   field_->setFixedWidth(280);
   field_->setValidator(new NoControlCharacters(field_));
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });

@@ -148,13 +148,18 @@ void FocusRing::paintEvent(QPaintEvent*) {
   const qreal r = parentWidget() == frame_ ? inner : inner + kGap + half;
   QPainterPath path;
   path.addRoundedRect(ring, r, r);
-  p.strokePath(path, QPen(primaryColor(), kLineWidth));
+  p.strokePath(path, QPen(color_.value_or(primaryColor()), kLineWidth));
 }
 
 void makeKeyboardControl(QWidget* button, qreal cornerRadius) {
   if (!button) return;
   button->setFocusPolicy(Qt::StrongFocus);
   FocusRing::attach(button, cornerRadius);
+  clickOnReturn(button);
+}
+
+void clickOnReturn(QWidget* button) {
+  if (!button) return;
   // Found by name: a class without its own meta-object matches any child.
   static const QString kName = QStringLiteral("norvReturnClicks");
   if (button->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace norv::ui {
 
 // A ring in the accent colour drawn just outside a control while it has
@@ -29,6 +31,11 @@ class FocusRing : public QWidget {
     update();
   }
   QWidget* frame() const { return frame_; }
+  // A fixed colour, for a window drawn in one look whatever the desktop's.
+  void setColor(const QColor& color) {
+    color_ = color;
+    update();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,10 +51,14 @@ class FocusRing : public QWidget {
   qreal radius_;
   bool onMouseFocus_;
   bool shown_ = false;
+  std::optional<QColor> color_;
 };
 
 // Keyboard use of a button or switch: it takes focus with Tab, shows the
 // ring, and Return or Enter clicks it as Space already does.
 void makeKeyboardControl(QWidget* button, qreal cornerRadius);
+
+// Return or Enter clicks the button as Space does; for a button that draws its own focus.
+void clickOnReturn(QWidget* button);
 
 }  // namespace norv::ui

@@ -1,6 +1,7 @@
 #include "ui/controls/Form.h"
 
 #include "ui/DesignTokens.h"
+#include "ui/controls/AccessibleTraits.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -33,12 +34,18 @@ void FormField::build(const std::optional<QString>& label, Input* input, const s
   }
   input_ = input;
   column->addWidget(input_);
+  // A screen reader names the field after its label, not its placeholder.
+  if (label) {
+    label_->setBuddy(input_->field());
+    input_->field()->setAccessibleName(*label);
+  }
   error_ = smallText(QString(), &errorTextColor);
   error_->hide();
   column->addWidget(error_);
   if (description) {
     description_ = smallText(*description, &mutedForegroundColor);
     column->addWidget(description_);
+    input_->field()->setAccessibleDescription(*description);
   }
 }
 
@@ -46,7 +53,7 @@ void FormField::setError(const std::optional<QString>& error) {
   error_->setText(error.value_or(QString()));
   error_->setVisible(error.has_value());
   if (input_->frame()) input_->frame()->setError(error.has_value());
-  input_->field()->setAccessibleDescription(error.value_or(QString()));
+  input_->field()->setAccessibleDescription(error.value_or(description_ ? description_->text() : QString()));
 }
 
 std::optional<QString> FormField::error() const {
@@ -70,6 +77,8 @@ FormRow::FormRow(const QString& title, QWidget* control, std::optional<QString> 
   }
   row->addLayout(text, 1);
   if (control_) row->addWidget(control_, 0, Qt::AlignVCenter | Qt::AlignRight);
+  nameAfterLabel(control_, title);
+  if (control_ && description) control_->setAccessibleDescription(*description);
 }
 
 FormCard::FormCard(QWidget* content, QWidget* parent) : QWidget(parent) {

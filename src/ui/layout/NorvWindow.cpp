@@ -3,6 +3,7 @@
 
 #include "ui/DesignTokens.h"
 #include "ui/KitStyle.h"
+#include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/FocusRing.h"
 
 #include <QAbstractButton>
@@ -79,8 +80,9 @@ NorvWindow::NorvWindow(const QString& id, const QRect& contentRect, WindowStyles
   setFont(kitFont());
   // Closing only hides: the owner keeps the same object and may show it again.
   setAttribute(Qt::WA_DeleteOnClose, false);
-  // No visible title.
+  // No visible title; a screen reader reads the one set later.
   setWindowTitle(QString());
+  exposeAsWindow(this);
   setGeometry(contentRect);
   applyStyle();
 }
