@@ -159,6 +159,10 @@ TEST(RelayProtocolTest, EveryRuleArrivesWithinTheLimitAndOnlyWhatNoMessageCarrie
        with({longHostLeft, path}),
        {huge + ".com", huge}},
       {"a page no message can carry", with({plain}, huge), with({plain}), {huge}},
+      {"a page longer than the host passes on",
+       with({plain}, std::string(kMaxUrlBytes + 1, 'p')),
+       with({plain}),
+       {std::string(kMaxUrlBytes + 1, 'p')}},
       {"many small rules", with(manyPaths), with(manyPaths), {}},
   };
   for (const auto& c : cases) {

@@ -226,9 +226,11 @@ namespace {
 // The "block" messages of one set, each kept within the limit as rules go in.
 class SetParts {
  public:
-  SetParts(std::uint64_t set, const std::string& page, std::vector<std::string>& leftOut) : set_(set) {
-    // The page goes with the first part; one that would leave little room for rules stays out.
-    if (envelope(page) + kMaxMessageBytes / 4 <= kMaxMessageBytes)
+  SetParts(std::uint64_t set, const std::string& page, std::vector<std::string>& leftOut)
+      : set_(set), bare_(envelope({})) {
+    // The page goes with the first part; one the other side refuses, or that would leave little
+    // room for rules, stays out.
+    if (page.size() <= kMaxUrlBytes && envelope(page) + kMaxMessageBytes / 4 <= kMaxMessageBytes)
       page_ = page;
     else
       leftOut.push_back(page);
@@ -236,7 +238,7 @@ class SetParts {
   }
 
   // Whether a rule of `size` bytes fits in a part of its own.
-  bool fitsAlone(std::size_t size) const { return envelope({}) + size + 1 <= kMaxMessageBytes; }
+  bool fitsAlone(std::size_t size) const { return bare_ + size + 1 <= kMaxMessageBytes; }
   // Whether it fits in the part being filled.
   bool fitsNow(std::size_t size) const { return used_ + size + 1 <= kMaxMessageBytes; }
 
@@ -251,7 +253,7 @@ class SetParts {
     lines_.push_back(dump(blockJson(set_, page_, rules_, false)));
     rules_ = json::array();
     page_.clear();
-    used_ = envelope({});
+    used_ = bare_;
   }
 
   std::vector<std::string> finish() {
@@ -266,6 +268,7 @@ class SetParts {
   }
 
   std::uint64_t set_;
+  std::size_t bare_;  // a part's length with neither page nor rules
   std::string page_;
   json rules_ = json::array();
   std::size_t used_ = 0;
