@@ -77,6 +77,11 @@ model=/usr/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
 dpkg -s norv | grep -E '^(Version|Depends):'
 # Removal lifts the daemon's blocks (nftables included): in a network namespace of its own, so
 # the host's firewall is never touched.
+# `apt remove` leaves nothing of Norv's where a browser looks (a kept policy would go on
+# installing the extension); purge then takes what remove keeps.
+DEBIAN_FRONTEND=noninteractive unshare --net apt-get remove -y -qq norv norv-models >/dev/null
+left=$(find /etc/chromium /etc/opt/chrome /usr/lib/mozilla /usr/share/mozilla -name '*norv*' 2>/dev/null || true)
+[ -z "$left" ] || { echo "ci-trixie: apt remove left Norv in a browser:"; echo "$left"; exit 1; }
 DEBIAN_FRONTEND=noninteractive unshare --net apt-get purge -y -qq norv norv-models >/dev/null
 s2=$(printf '%(%s)T' -1)
 echo "ci-trixie: test.sh $((s1 - s0)) s, package built, installed and purged $((s2 - s1)) s"

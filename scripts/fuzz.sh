@@ -18,7 +18,10 @@ status=0
 for seeds in tests/fuzz/seeds/*/; do
   name=$(basename "$seeds")
   mkdir -p "$runs/$name/corpus" "$runs/$name/findings"
-  if build/fuzz/bin/fuzz_"$name" "$runs/$name/corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
+  # Inputs past two messages at the limit (64 KiB each) for the targets that read whole messages.
+  max_len=()
+  case $name in native_frames | relay_protocol) max_len=(-max_len=140000) ;; esac
+  if build/fuzz/bin/fuzz_"$name" "$runs/$name/corpus" "$seeds" "${max_len[@]}" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=4096 -artifact_prefix="$runs/$name/findings/" -print_final_stats=1 >"$runs/$name/log" 2>&1; then
     echo "fuzz: $name: $(grep -o 'number_of_executed_units: *[0-9]*' "$runs/$name/log" | grep -o '[0-9]*$') runs, nothing found"
   else

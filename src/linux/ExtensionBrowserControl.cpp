@@ -242,7 +242,12 @@ core::Subscription ExtensionBrowserControl::observeFrontTabs(TabObserver observe
 void ExtensionBrowserControl::setBlockedSet(const browser::BlockedSet& set) {
   if (set == blocked_) return;
   blocked_ = set;
-  blockedLines_ = browser::encodeBlockedSet(++blockedSetId_, blocked_);
+  std::vector<std::string> leftOut;
+  blockedLines_ = browser::encodeBlockedSet(++blockedSetId_, blocked_, &leftOut);
+  // Only what no message can carry; the tab reports still catch such an address.
+  for (const auto& entry : leftOut)
+    qCWarning(lcNorvApp).noquote() << "Left out of what the browsers block before a request, too long to send:"
+                                   << printable(entry.substr(0, 80)) << "(" << entry.size() << "bytes)";
   std::vector<QLocalSocket*> sockets;
   for (const auto& browser : *browsers_)
     if (browser.introduced) sockets.push_back(browser.socket);

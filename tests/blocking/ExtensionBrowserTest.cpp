@@ -200,6 +200,49 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
+// A set with a rule past a message's limit on its own (a site with thousands of allowed
+// subdomains) and an address no message can carry: the rest still comes into force, so an image
+// of a blocked site on another page is never asked for.
+TEST_P(RealBrowserTest, ASetWithRulesPastAMessagesLimitStillBlocksBeforeARequest) {
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer site;
+  site.route = [](const QByteArray&) { return Reply{200, "GIF89a", "image/gif"}; };
+  pages.route = [&](const QByteArray& path) {
+    const QByteArray n = path.mid(path.indexOf('?') + 1);
+    if (path.startsWith("/with-image"))
+      return Reply{200,
+                   "<html><body><img src='http://blocked.test:" + QByteArray::number(site.port()) + "/img?" + n +
+                       "'><script>addEventListener('load', () => location.replace('/loaded?" + n +
+                       "'))</script></body></html>",
+                   "text/html"};
+    return Reply{200, "<html><body>page</body></html>", "text/html"};
+  };
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  std::vector<std::string> allowed;
+  for (int i = 0; i < 4000; ++i) allowed.push_back("sub-" + std::to_string(i) + ".big.test");
+  blocker.start(
+      norv::core::BlockList({"blocked.test", "big.test", "https://path.test/" + std::string(70000, 'p')}, allowed),
+      false, std::nullopt);
+
+  // Until the set is in force a try may still ask; once it is, none does.
+  bool neverAsked = false;
+  const auto end = std::chrono::steady_clock::now() + kBrowserLimit;
+  for (int n = 0; !neverAsked && std::chrono::steady_clock::now() < end; ++n) {
+    const auto asked = site.requests().size();
+    const auto tabs = frontTabsOf(app);
+    ASSERT_EQ(tabs.size(), 1u);
+    app.navigate(tabs[0], pageUrl("allowed.test", "/with-image?").append(QString::number(n)).toStdString());
+    const std::string loaded = pageUrl("allowed.test", "/loaded?").append(QString::number(n)).toStdString();
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return frontUrl() == loaded; }, kBrowserLimit))
+        << "front tab shows " << frontUrl();
+    neverAsked = site.requests().size() == asked;
+  }
+  EXPECT_TRUE(neverAsked) << "the blocked site's image was asked for at every try: the set never came into force";
+}
+
 TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
   norv::test::LoopbackHttpServer pages;
   for (int i = 0; i < 10; ++i)

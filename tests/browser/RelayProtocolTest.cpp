@@ -40,7 +40,7 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
       {"blocked set",
        R"({"block":{"last":true,"set":4,"rules":[{"hosts":["x.com"],"except":["a.x.com"]},{"all":true},{"regex":"^https?://y\\.com/?$"},{"allow":"^https?://x\\.com/ok/?$"}],"page":"file:///p.html"}})",
        std::nullopt,
-       R"({"block":{"last":true,"page":"file:///p.html","rules":[{"except":["a.x.com"],"hosts":["x.com"]},{"all":true,"except":[]},{"regex":"^https?://y\\.com/?$"},{"allow":"^https?://x\\.com/ok/?$"}],"set":4}})"},
+       R"({"block":{"last":true,"page":"file:///p.html","rules":[{"except":["a.x.com"],"hosts":["x.com"]},{"all":true},{"regex":"^https?://y\\.com/?$"},{"allow":"^https?://x\\.com/ok/?$"}],"set":4}})"},
       {"blocked set with a stranger's rule",
        R"({"block":{"last":true,"set":4,"rules":[{"hosts":["x.com"],"action":"eval"}]}})", std::nullopt, std::nullopt},
       {"blocked host that is no text", R"({"block":{"last":true,"set":4,"rules":[{"hosts":[1]}]}})", std::nullopt,
@@ -75,39 +75,127 @@ TEST(RelayProtocolTest, PassesOnlyOurMessagesAndReencodesThem) {
   }
 }
 
+// The set the extension puts together from `lines`, each checked as the host checks it.
+std::optional<BlockedSet> received(const std::vector<std::string>& lines, std::uint64_t set) {
+  BlockedSetReader reader;
+  std::optional<BlockedSet> whole;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), kMaxMessageBytes) << "line " << i;
+    const auto message = parseAppMessage(lines[i]);
+    EXPECT_TRUE(message && message->kind == AppMessage::Kind::block) << "line " << i;
+    if (!message) return std::nullopt;
+    EXPECT_EQ(message->set, set);
+    EXPECT_EQ(message->last, i + 1 == lines.size()) << "line " << i;
+    EXPECT_EQ(encode(*message), lines[i]) << "the host passes line " << i << " on changed";
+    whole = reader.add(*message);
+  }
+  return whole;
+}
+
+std::vector<std::string> names(const std::string& prefix, int count, const std::string& suffix) {
+  std::vector<std::string> all;
+  for (int i = 0; i < count; ++i) all.push_back(prefix + std::to_string(i) + suffix);
+  return all;
+}
+
 TEST(RelayProtocolTest, ALongBlockedSetTravelsInMessagesWithinTheLimitAndArrivesWhole) {
   BlockedSet set;
   BlockRule hosts{BlockRule::Kind::hosts, {}, {"norv.brindlelabs.com"}, {}};
   for (int i = 0; i < 100000; ++i) hosts.hosts.push_back("site-" + std::to_string(i) + ".test");
   set.rules = {hosts, BlockRule{BlockRule::Kind::address, {}, {}, "^https?://y\\.com/?$"}};
   set.page = "file:///home/u/page.html";
-  const auto lines = encodeBlockedSet(7, set);
+  std::vector<std::string> leftOut;
+  const auto lines = encodeBlockedSet(7, set, &leftOut);
   ASSERT_GT(lines.size(), 10u);
-  std::vector<std::string> received;
-  bool sawLast = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    ASSERT_LE(lines[i].size(), kMaxMessageBytes);
-    const auto message = parseAppMessage(lines[i]);
-    ASSERT_TRUE(message && message->kind == AppMessage::Kind::block) << "line " << i;
-    EXPECT_EQ(message->set, 7u);
-    EXPECT_EQ(message->url, set.page);
-    EXPECT_EQ(message->last, i + 1 == lines.size());
-    sawLast = message->last;
-    for (const auto& rule : message->rules) {
-      if (rule.kind == BlockRule::Kind::hosts) {
-        EXPECT_EQ(rule.except, hosts.except);
-        received.insert(received.end(), rule.hosts.begin(), rule.hosts.end());
-      } else {
-        EXPECT_EQ(rule, set.rules[1]);
-      }
-    }
-  }
-  EXPECT_TRUE(sawLast);
-  EXPECT_EQ(received, hosts.hosts);
+  EXPECT_EQ(parseAppMessage(lines[0])->url, set.page);
+  EXPECT_EQ(received(lines, 7), set);
+  EXPECT_TRUE(leftOut.empty());
   // An empty set is one message: nothing is blocked.
   const auto none = encodeBlockedSet(8, BlockedSet{});
   ASSERT_EQ(none.size(), 1u);
   EXPECT_EQ(none[0], R"({"block":{"last":true,"rules":[],"set":8}})");
+}
+
+TEST(RelayProtocolTest, EveryRuleArrivesWithinTheLimitAndOnlyWhatNoMessageCarriesIsLeftOut) {
+  const BlockRule plain{BlockRule::Kind::hosts, {"x.com", "y.com"}, {"norv.brindlelabs.com"}, {}};
+  const BlockRule path{BlockRule::Kind::address, {}, {}, "^https?://z\\.com/a/?$"};
+  const std::string huge(kMaxMessageBytes, 'a');
+  struct Case {
+    const char* name;
+    BlockedSet set;
+    BlockedSet arrives;
+    std::vector<std::string> leftOut;
+  };
+  const auto with = [](std::vector<BlockRule> rules, std::string page = {}) {
+    return BlockedSet{std::move(rules), std::move(page)};
+  };
+  // One host whose allowed subdomains alone pass the limit, and the same for "everything".
+  const BlockRule manyAllowed{BlockRule::Kind::hosts, {"big.test"}, names("allowed-sub-", 4000, ".big.test"), {}};
+  const BlockRule allButMany{BlockRule::Kind::everything, {}, names("allowed-site-", 4000, ".test"), {}};
+  const BlockRule longPath{BlockRule::Kind::address, {}, {}, "^https?://z\\.com/" + huge + "/?$"};
+  const BlockRule longAllow{BlockRule::Kind::allowedAddress, {}, {}, "^https?://z\\.com/" + huge + "/?$"};
+  const std::string justFits(kMaxMessageBytes - 80, 'b');
+  const BlockRule longestPath{BlockRule::Kind::address, {}, {}, justFits};
+  const BlockRule longHost{BlockRule::Kind::hosts, {"a.com", huge + ".com", "b.com"}, {"c.a.com", huge}, {}};
+  const BlockRule longHostLeft{BlockRule::Kind::hosts, {"a.com", "b.com"}, {"c.a.com"}, {}};
+  std::vector<BlockRule> manyPaths;
+  for (int i = 0; i < 5000; ++i)
+    manyPaths.push_back({BlockRule::Kind::address, {}, {}, "^https?://p" + std::to_string(i)});
+  const std::vector<Case> cases = {
+      {"allowed subdomains of one host over the limit",
+       with({plain, manyAllowed, path}),
+       with({plain, manyAllowed, path}),
+       {}},
+      {"every site but a whitelist over the limit", with({allButMany, path}), with({allButMany, path}), {}},
+      {"both kinds, one after the other, with a page",
+       with({manyAllowed, allButMany, manyAllowed}, "file:///p.html"),
+       with({manyAllowed, allButMany, manyAllowed}, "file:///p.html"),
+       {}},
+      {"a path entry no message can carry", with({plain, longPath, path}), with({plain, path}), {longPath.pattern}},
+      {"an allowed address no message can carry", with({longAllow, plain}), with({plain}), {longAllow.pattern}},
+      {"the longest pattern that fits", with({plain, longestPath, path}), with({plain, longestPath, path}), {}},
+      {"a host and an exception no message can carry",
+       with({longHost, path}),
+       with({longHostLeft, path}),
+       {huge + ".com", huge}},
+      {"a page no message can carry", with({plain}, huge), with({plain}), {huge}},
+      {"a page longer than the host passes on",
+       with({plain}, std::string(kMaxUrlBytes + 1, 'p')),
+       with({plain}),
+       {std::string(kMaxUrlBytes + 1, 'p')}},
+      {"many small rules", with(manyPaths), with(manyPaths), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> leftOut;
+    const auto lines = encodeBlockedSet(3, c.set, &leftOut);
+    const auto arrived = received(lines, 3);
+    ASSERT_TRUE(arrived.has_value());
+    EXPECT_EQ(*arrived, c.arrives);
+    EXPECT_EQ(leftOut, c.leftOut);
+  }
+}
+
+TEST(RelayProtocolTest, PiecesOfARuleJoinAcrossMessagesAndASetStartsAfresh) {
+  BlockedSetReader reader;
+  const auto part = [](std::uint64_t set, bool last, std::vector<BlockRule> rules) {
+    AppMessage message{AppMessage::Kind::block, 0, {}, set, last, std::move(rules)};
+    return parseAppMessage(encode(message)).value();
+  };
+  BlockRule first{BlockRule::Kind::hosts, {"a.com"}, {"x.a.com"}, {}};
+  first.more = true;
+  const BlockRule second{BlockRule::Kind::hosts, {"b.com"}, {"y.a.com"}, {}};
+  const BlockRule path{BlockRule::Kind::address, {}, {}, "^https?://p"};
+  // A part of set 1 never finished: set 2's parts start afresh.
+  EXPECT_FALSE(reader.add(part(1, false, {path, first})));
+  EXPECT_FALSE(reader.add(part(2, false, {path, first})));
+  const auto whole = reader.add(part(2, true, {second, path}));
+  ASSERT_TRUE(whole.has_value());
+  const BlockRule joined{BlockRule::Kind::hosts, {"a.com", "b.com"}, {"x.a.com", "y.a.com"}, {}};
+  EXPECT_EQ(*whole, (BlockedSet{{path, joined, path}, {}}));
+  // A piece "more" that a rule of another kind follows ends there.
+  EXPECT_EQ(reader.add(part(4, true, {first, path})),
+            (BlockedSet{{BlockRule{BlockRule::Kind::hosts, {"a.com"}, {"x.a.com"}, {}}, path}, {}}));
 }
 
 TEST(RelayProtocolTest, CutsLinesAndFramesWhereverTheBytesBreakAndRefusesOversizedOnes) {

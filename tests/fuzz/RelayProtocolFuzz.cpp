@@ -54,7 +54,10 @@ bool same(const BrowserMessage& a, const BrowserMessage& b) {
          a.tab == b.tab && a.url == b.url;
 }
 
-bool same(const AppMessage& a, const AppMessage& b) { return a.kind == b.kind && a.tab == b.tab && a.url == b.url; }
+bool same(const AppMessage& a, const AppMessage& b) {
+  return a.kind == b.kind && a.tab == b.tab && a.url == b.url && a.set == b.set && a.last == b.last &&
+         a.rules == b.rules;
+}
 
 template <typename Message, typename Parse>
 void expectStable(const Message& message, Parse parse, const std::string& line) {

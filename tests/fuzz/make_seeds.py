@@ -119,7 +119,24 @@ def native_frames():
         "not-ours": frame('{"navigate":{"tab":1,"url":"x"}}') + frame("[]") + frame(hello),
         "too-large": frame(hello) + struct.pack("=I", 64 * 1024 + 1) + b"{}",
         "cut-short": frame(hello)[:-3],
+        # At the limit, and just past it.
+        "hello-at-limit": frame(padded(compact({"hello": {"browser": "b" * 200}}), LIMIT)),
+        "front-at-limit-then-over": frame(padded(compact({"front": {"tab": 1, "url": "https://a.test/" + "u" * (32 * 1024 - 15)}}), LIMIT))
+        + frame(padded('{"front":{}}', LIMIT + 1)),
     }
+
+
+LIMIT = 64 * 1024
+
+
+def padded(text, size):
+    """The JSON text with spaces before its last brace, `size` bytes long."""
+    return text[:-1] + " " * (size - len(text)) + text[-1:]
+
+
+def block_line(rules, size=None):
+    text = compact({"block": {"set": 1, "rules": rules, "last": True}})
+    return padded(text, size) if size else text
 
 
 def relay_lines():
@@ -132,6 +149,31 @@ def relay_lines():
         "one": b'{"front":{"tab":9007199254740993,"url":"a"}}',
         # A name over the limit whose cut falls inside a character.
         "long-name": ('{"hello":{"browser":"a%s"}}\n' % ("\u00e9" * 40)).encode(),
+        # Lines at the limit: one whose rules grow when written again unless empty lists stay
+        # out, one of long lists of hosts and exceptions, and one a byte over.
+        "block-of-all-near-limit": (block_line([{"all": True}] * 5000) + "\n").encode(),
+        "block-at-limit": (block_line([{"hosts": ["h%d.test" % i for i in range(3000)],
+                                        "except": ["e.h1.test"], "more": True}, {"hosts": []}], LIMIT) + "\n").encode(),
+        "block-over-limit": ('{"report":{}}\n' + block_line([{"hosts": ["x.test"]}], LIMIT + 1) + "\n").encode(),
+    }
+
+
+def blocked_sets():
+    """Sets as BlockedSetFuzz reads them: the set's number, the page's byte (odd: a page of
+    scale byte>>4), then rules: an op (kind op&3, 64 of each list with op&4, names of scale
+    op>>4) and its counts, and each name as a length and a character."""
+    def names(*pairs):
+        return bytes(b for pair in pairs for b in pair)
+    return {
+        "small": bytes([1, 0, 0x00, 3, 2]) + names((5, 97), (5, 98), (5, 99), (3, 120), (3, 121)) + bytes([0x02, 10, 112]),
+        "many-allowed-subdomains": bytes([2, 0, 0x04 | (2 << 4), 1, 20]) + names(*[(200, 97 + i % 26) for i in range(64)]),
+        "all-but-many": bytes([3, 0, 0x05 | (1 << 4), 30]) + names(*[(150, 98)] * 40),
+        "long-pattern": bytes([4, 0, 0x02 | (9 << 4), 255, 112, 0x00, 2, 1]) + names((4, 97), (4, 98), (2, 99)),
+        "long-page": bytes([5, 1 | (9 << 4), 200, 102, 0x03, 9, 113]),
+        "quotes-near-limit": bytes([6, 0, 0x00 | (7 << 4), 3, 1]) + names((255, 34), (127, 92), (10, 1), (3, 120)),
+        "control-characters": bytes([7, 0, 0x01 | (8 << 4), 2]) + names((42, 1), (43, 31)),
+        # Found by a run: a page that fits in a message, yet longer than the other side takes.
+        "page-over-address-limit": bytes([0x05, 0x91, 0x43, 0x66, 0x5D, 0x09, 0x23, 0x71]),
     }
 
 
@@ -143,6 +185,7 @@ def main():
         "daemon_link_lines": link_lines(),
         "native_frames": native_frames(),
         "relay_protocol": relay_lines(),
+        "blocked_set": blocked_sets(),
     }
     for target, seeds in sets.items():
         folder = SEEDS / target

@@ -34,6 +34,8 @@ $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/share/com.brindlelabs.norv/browser/norv.crx
 $prefix/share/com.brindlelabs.norv/browser/updates.xml
+$prefix/share/com.brindlelabs.norv/browser/chromium/com.brindlelabs.norv.json
+$prefix/share/com.brindlelabs.norv/browser/chromium/com.brindlelabs.norv.browser.json
 $prefix/bin/Norv
 $prefix/bin/norv
 $prefix/share/man/man1/Norv.1.gz
@@ -138,14 +140,34 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root$prefix/share/$entry" || fail "$entry is not a valid desktop entry"
   done
 fi
+# Nothing of Norv's stays in a browser after `apt remove`: what the browsers read under /etc are
+# links into the package's own folder, which dpkg removes with it (a conffile it would keep, and
+# a kept policy would go on installing the extension). No file is a conffile, and no maintainer
+# script has to delete a browser's file.
+in_root() { # PATH: the file a packaged path leads to, inside the unpacked package
+  if [ -L "$root$1" ]; then
+    target=$(readlink "$root$1")
+    case $target in /*) echo "$root$target" ;; *) echo "$(dirname "$root$1")/$target" ;; esac
+  else
+    echo "$root$1"
+  fi
+}
+for link in /etc/chromium/policies/managed/com.brindlelabs.norv.json \
+  /etc/chromium/native-messaging-hosts/com.brindlelabs.norv.browser.json \
+  /etc/opt/chrome/native-messaging-hosts/com.brindlelabs.norv.browser.json; do
+  [ -L "$root$link" ] || fail "$link is a file, which apt remove would keep; it must be a link"
+  case $(readlink "$root$link") in "$prefix/share/com.brindlelabs.norv/browser/chromium/"*) ;;
+    *) fail "$link does not lead into the package's folder: $(readlink "$root$link")" ;; esac
+  [ -f "$(in_root "$link")" ] || fail "$link leads to no file of the package"
+done
 # The host manifests name the installed host.
-for manifest in etc/chromium etc/opt/chrome usr/lib/mozilla; do
+for manifest in /etc/chromium /etc/opt/chrome /usr/lib/mozilla; do
   grep -q "\"path\": \"$prefix/libexec/com.brindlelabs.norv.browser\"" \
-    "$root/$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json" || fail "$manifest's host manifest"
+    "$(in_root "$manifest/native-messaging-hosts/com.brindlelabs.norv.browser.json")" || fail "$manifest's host manifest"
 done
 # Chromium's policy installs the signed extension from the update manifest beside it.
 grep -q "\"update_url\": \"file://$prefix/share/com.brindlelabs.norv/browser/updates.xml\"" \
-  "$root/etc/chromium/policies/managed/com.brindlelabs.norv.json" || fail "Chromium's policy names no update manifest"
+  "$(in_root /etc/chromium/policies/managed/com.brindlelabs.norv.json)" || fail "Chromium's policy names no update manifest"
 grep -q "codebase='file://$prefix/share/com.brindlelabs.norv/browser/norv.crx'" \
   "$root$prefix/share/com.brindlelabs.norv/browser/updates.xml" || fail "the update manifest names no .crx"
 # Firefox's system folder links the unpacked extension, as Debian's webext packages do.
@@ -191,7 +213,13 @@ if grep -Eq 'deb-systemd-invoke (start|restart)|systemctl( --[a-z]+)* (enable|st
 fi
 grep -q "^daemon=\$root'$prefix/libexec/com.brindlelabs.norv.daemon'$" "$work/control/prerm" ||
   fail "prerm does not lift the blocks with the installed daemon"
-grep '^/etc/' "$work/listed" | cmp -s - "$work/control/conffiles" || fail "the files under /etc are not exactly the conffiles"
+[ ! -s "$work/control/conffiles" ] || { cat "$work/control/conffiles"; fail "the package has conffiles, which apt remove keeps"; }
+for entry in $(grep '^/etc/' "$work/listed"); do
+  [ -L "$root$entry" ] || fail "$entry is a file under /etc: apt remove would keep it"
+done
+for script in prerm postrm; do
+  ! grep -Eq '/etc/(chromium|opt/chrome)|mozilla' "$work/control/$script" || fail "$script deletes a browser's file by hand"
+done
 gzip -t "$root$prefix/share/doc/norv/changelog.gz" || fail "the changelog is not gzip"
 
 # The daemon's unit: systemd accepts it, and its sandbox scores 4.0 or better ("OK").

@@ -14,10 +14,17 @@ const OWN_PAGE = api.runtime.getURL(OWN_PAGE_PATH);
 const utf8 = new TextEncoder();
 // A page's own frames go to the blocking page; whatever else it asks the site for is refused.
 const FRAMES = ["main_frame", "sub_frame"];
+// The most hosts one request rule names.
+const HOSTS_PER_RULE = 1500;
+// A host that stayed up this long (ms) is started again at once when it goes away; one that
+// keeps failing sooner, after twice as long each time.
+const STAYED_UP = 10000;
+const FIRST_RETRY = 500;
 
 let port = null;
-// How long after a host went away it is started again; longer each time it fails at once.
-let retryDelay = 500;
+// How long after a host went away it is started again, and when the open one started.
+let retryDelay = FIRST_RETRY;
+let connectedAt = 0;
 // Whether the browser lets this extension into private windows; unknown until it says.
 let privateAccess;
 // The front tab last told to the app, so one address is told once.
@@ -53,10 +60,13 @@ function connect() {
     return null;
   }
   lastFront = "";
+  connectedAt = Date.now();
   port.onMessage.addListener(onHostMessage);
   port.onDisconnect.addListener(() => {
     void api.runtime.lastError;
     port = null;
+    // Only a host that stayed up counts as working: one that answers and dies keeps backing off.
+    if (Date.now() - connectedAt >= STAYED_UP) retryDelay = FIRST_RETRY;
     setTimeout(() => {
       if (!port) report(true);
     }, retryDelay);
@@ -207,7 +217,9 @@ function requestRules(set) {
     } else {
       const except = rule.except?.length ? { excludedRequestDomains: rule.except } : {};
       if (rule.all) plain.push({ priority: 1, action: redirect, condition: { regexFilter: "^https?://", ...except, resourceTypes: FRAMES } });
-      else if (rule.hosts?.length) plain.push(...framesAndRest({ requestDomains: rule.hosts, ...except }, 1));
+      // A long list in several rules of the same exceptions, as a long list always came.
+      for (let at = 0; !rule.all && at < (rule.hosts?.length ?? 0); at += HOSTS_PER_RULE)
+        plain.push(...framesAndRest({ requestDomains: rule.hosts.slice(at, at + HOSTS_PER_RULE), ...except }, 1));
     }
   }
   return { plain, patterns };
@@ -279,20 +291,35 @@ async function sendOnHeldTabs() {
 setTimeout(sendOnHeldTabs, 3000);
 setTimeout(sendOnHeldTabs, 10000);
 
+// A set comes in parts; a rule too long for one part comes in pieces, each but the last marked
+// "more", whose lists are joined.
 function onBlock(part) {
   if (!Number.isInteger(part?.set) || !Array.isArray(part.rules)) return;
-  if (!incoming || incoming.set !== part.set) incoming = { set: part.set, rules: [], page: "" };
-  incoming.rules.push(...part.rules);
+  if (!incoming || incoming.set !== part.set) incoming = { set: part.set, rules: [], page: "", open: false };
+  for (const rule of part.rules) {
+    const lists = typeof rule?.regex !== "string" && typeof rule?.allow !== "string";
+    const last = incoming.rules[incoming.rules.length - 1];
+    if (incoming.open && lists && (last.all === true) === (rule.all === true)) {
+      last.hosts.push(...(rule.hosts ?? []));
+      last.except.push(...(rule.except ?? []));
+    } else if (lists) {
+      incoming.rules.push({ ...rule, hosts: [...(rule.hosts ?? [])], except: [...(rule.except ?? [])] });
+    } else {
+      incoming.rules.push(rule);
+    }
+    incoming.open = lists && rule.more === true;
+  }
   if (typeof part.page === "string") incoming.page = part.page;
   if (part.last !== true) return;
-  const whole = incoming;
+  const { set, rules, page } = incoming;
   incoming = null;
-  putInForce(whole);
+  putInForce({ set, rules, page });
 }
 
 function onHostMessage(message) {
-  retryDelay = 500;
   if (message?.report) {
+    // The host asks on each connection to the app, which then sends its set from the start.
+    incoming = null;
     report(true);
     return;
   }

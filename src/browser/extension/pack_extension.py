@@ -6,6 +6,8 @@ usage: pack_extension.py identity KEY            prints the id and public key (b
        pack_extension.py pack DIR XPI            zips the files of DIR
        pack_extension.py crx DIR KEY CRX         signs the files of DIR with the private KEY
        pack_extension.py newkey KEY              writes a new private key (when KEY is missing)
+       pack_extension.py keptkey                 prints the builder's own key, made once and kept
+                                                 in ${XDG_DATA_HOME:-~/.local/share}/com.brindlelabs.norv-build
        pack_extension.py updates ID VERSION CRX_URL XML
 
 Standard library only, with the openssl command for the key.
@@ -14,6 +16,7 @@ Standard library only, with the openssl command for the key.
 import base64
 import hashlib
 import io
+import os
 import pathlib
 import struct
 import subprocess
@@ -77,6 +80,31 @@ def zipped(folder):
     return out.getvalue()
 
 
+def kept_key():
+    """The key every build of this user signs with when no release key is given: Chromium names
+    the extension after it, so each package built here keeps the id of the one before."""
+    data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.path.expanduser("~"), ".local", "share")
+    folder = pathlib.Path(data) / "com.brindlelabs.norv-build"
+    key = folder / "extension-signing-key.pem"
+    if key.exists():
+        return key
+    folder.mkdir(mode=0o700, parents=True, exist_ok=True)
+    made = folder / f".extension-signing-key.pem.{os.getpid()}"
+    old_mask = os.umask(0o077)
+    try:
+        subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
+                        "-out", str(made)], capture_output=True, check=True)
+    finally:
+        os.umask(old_mask)
+    # Another build made one meanwhile: that one stays.
+    try:
+        os.link(made, key)
+    except FileExistsError:
+        pass
+    made.unlink()
+    return key
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "identity":
         der = public_key(argv[2])
@@ -94,6 +122,9 @@ def main(argv):
         if not pathlib.Path(argv[2]).exists():
             subprocess.run(["openssl", "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
                             "-out", argv[2]], capture_output=True, check=True)
+        return 0
+    if len(argv) == 2 and argv[1] == "keptkey":
+        print(kept_key())
         return 0
     if len(argv) == 6 and argv[1] == "updates":
         ident, version, url, out = argv[2:]

@@ -19,6 +19,9 @@ struct BlockRule {
   // address, allowedAddress: a regular expression over the whole address (no fragment), any
   // letter case; only escapes, groups, "?" and alternatives, read alike by every browser.
   std::string pattern;
+  // hosts, everything, within one message of a set: the next rule carries on this one's lists
+  // (a rule too long for one message goes in pieces); never set in a whole set.
+  bool more = false;
 
   bool operator==(const BlockRule&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace norv::browser {
 
@@ -57,15 +58,29 @@ std::optional<BlockRule> readRule(const json& body) {
   if (body.contains("allow"))
     return pattern("allow", BlockRule::Kind::allowedAddress) ? std::optional(rule) : std::nullopt;
   for (const auto& [key, value] : body.items())
-    if (key != "hosts" && key != "except" && key != "all") return std::nullopt;
+    if (key != "hosts" && key != "except" && key != "all" && key != "more") return std::nullopt;
   if (const auto all = body.find("all"); all != body.end()) {
     if (!all->is_boolean() || !all->get<bool>() || body.contains("hosts")) return std::nullopt;
     rule.kind = BlockRule::Kind::everything;
   } else if (!body.contains("hosts")) {
     return std::nullopt;
   }
+  if (const auto more = body.find("more"); more != body.end()) {
+    if (!more->is_boolean()) return std::nullopt;
+    rule.more = more->get<bool>();
+  }
   if (!readHosts(body, "hosts", rule.hosts) || !readHosts(body, "except", rule.except)) return std::nullopt;
   return rule;
+}
+
+// A rule of hosts or of everything with these lists; `more` when the next rule carries on.
+json listsJson(BlockRule::Kind kind, const std::vector<std::string>& hosts, const std::vector<std::string>& except,
+               bool more) {
+  json out = kind == BlockRule::Kind::everything ? json{{"all", true}} : json{{"hosts", hosts}};
+  // Left out when empty: a message never grows when it is read and written again.
+  if (!except.empty()) out["except"] = except;
+  if (more) out["more"] = true;
+  return out;
 }
 
 json ruleJson(const BlockRule& rule) {
@@ -75,13 +90,10 @@ json ruleJson(const BlockRule& rule) {
     case BlockRule::Kind::allowedAddress:
       return {{"allow", rule.pattern}};
     case BlockRule::Kind::everything:
-      return {{"all", true}, {"except", rule.except}};
     case BlockRule::Kind::hosts:
       break;
   }
-  json out = {{"hosts", rule.hosts}};
-  if (!rule.except.empty()) out["except"] = rule.except;
-  return out;
+  return listsJson(rule.kind, rule.hosts, rule.except, rule.more);
 }
 
 json blockJson(std::uint64_t set, const std::string& page, const json& rules, bool last) {
@@ -209,46 +221,144 @@ std::string encode(const AppMessage& message) {
   return dump({{"navigate", {{"tab", message.tab}, {"url", message.url}}}});
 }
 
-std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked) {
-  // Room for the message's own fields and a rule's brackets, well under the limit.
-  constexpr std::size_t kBudget = kMaxMessageBytes - kMaxUrlBytes / 4 - 1024;
-  std::vector<std::string> lines;
-  json rules = json::array();
-  std::size_t size = 0;
-  const auto flush = [&] {
-    lines.push_back(dump(blockJson(set, blocked.page, rules, false)));
-    rules = json::array();
-    size = 0;
+namespace {
+
+// The "block" messages of one set, each kept within the limit as rules go in.
+class SetParts {
+ public:
+  SetParts(std::uint64_t set, const std::string& page, std::vector<std::string>& leftOut)
+      : set_(set), bare_(envelope({})) {
+    // The page goes with the first part; one the other side refuses, or that would leave little
+    // room for rules, stays out.
+    if (page.size() <= kMaxUrlBytes && envelope(page) + kMaxMessageBytes / 4 <= kMaxMessageBytes)
+      page_ = page;
+    else
+      leftOut.push_back(page);
+    used_ = envelope(page_);
+  }
+
+  // Whether a rule of `size` bytes fits in a part of its own.
+  bool fitsAlone(std::size_t size) const { return bare_ + size + 1 <= kMaxMessageBytes; }
+  // Whether it fits in the part being filled.
+  bool fitsNow(std::size_t size) const { return used_ + size + 1 <= kMaxMessageBytes; }
+
+  // `size`: the rule's length as dumped; the part is sent first when the rule does not fit in it.
+  void add(json rule, std::size_t size) {
+    if (!fitsNow(size)) flush();
+    rules_.push_back(std::move(rule));
+    used_ += size + 1;
+  }
+
+  void flush() {
+    lines_.push_back(dump(blockJson(set_, page_, rules_, false)));
+    rules_ = json::array();
+    page_.clear();
+    used_ = bare_;
+  }
+
+  std::vector<std::string> finish() {
+    lines_.push_back(dump(blockJson(set_, page_, rules_, true)));
+    return std::move(lines_);
+  }
+
+ private:
+  // A part's length without its rules.
+  std::size_t envelope(const std::string& page) const {
+    return dump(blockJson(set_, page, json::array(), false)).size();
+  }
+
+  std::uint64_t set_;
+  std::size_t bare_;  // a part's length with neither page nor rules
+  std::string page_;
+  json rules_ = json::array();
+  std::size_t used_ = 0;
+  std::vector<std::string> lines_;
+};
+
+// A rule of hosts or of everything: whole when it fits in one message, else in pieces that fill
+// each message, every piece but the last marked as carried on by the next one. Lists are cut
+// anywhere, so a long list of exceptions arrives whole as well.
+void addLists(SetParts& parts, const BlockRule& rule, std::vector<std::string>& leftOut) {
+  json whole = listsJson(rule.kind, rule.hosts, rule.except, false);
+  const std::size_t wholeSize = dump(whole).size();
+  if (parts.fitsAlone(wholeSize)) return parts.add(std::move(whole), wholeSize);
+  // An empty piece with both lists named, "more" included: the most a piece takes besides its names.
+  const std::size_t base = dump(listsJson(rule.kind, {}, {"x"}, true)).size() - dump(json("x")).size();
+  std::vector<std::string> hosts;
+  std::vector<std::string> except;
+  std::size_t pieceSize = base;
+  const auto put = [&](bool more) {
+    json piece = listsJson(rule.kind, hosts, except, more);
+    const std::size_t size = dump(piece).size();
+    parts.add(std::move(piece), size);
+    hosts.clear();
+    except.clear();
+    pieceSize = base;
   };
-  const auto add = [&](json rule) {
-    const std::size_t length = dump(rule).size() + 1;
-    if (size + length > kBudget && !rules.empty()) flush();
-    size += length;
-    rules.push_back(std::move(rule));
+  const auto take = [&](const std::string& name, std::vector<std::string>& into) {
+    const std::size_t cost = dump(json(name)).size() + 1;
+    if (!parts.fitsAlone(base + cost)) {
+      leftOut.push_back(name);  // no message could carry it
+      return;
+    }
+    if (!parts.fitsNow(pieceSize + cost)) {
+      if (!hosts.empty() || !except.empty()) put(true);
+      parts.flush();
+    }
+    into.push_back(name);
+    pieceSize += cost;
   };
+  for (const auto& host : rule.hosts) take(host, hosts);
+  for (const auto& host : rule.except) take(host, except);
+  put(false);
+}
+
+}  // namespace
+
+std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked,
+                                          std::vector<std::string>* leftOut) {
+  std::vector<std::string> dropped;
+  SetParts parts(set, blocked.page, dropped);
   for (const auto& rule : blocked.rules) {
-    if (rule.kind != BlockRule::Kind::hosts) {
-      add(ruleJson(rule));
+    if (rule.kind == BlockRule::Kind::hosts || rule.kind == BlockRule::Kind::everything) {
+      addLists(parts, rule, dropped);
       continue;
     }
-    // A long list of hosts goes as several rules with the same exceptions.
-    std::size_t exceptSize = 0;
-    for (const auto& host : rule.except) exceptSize += host.size() + 3;
-    BlockRule part{BlockRule::Kind::hosts, {}, rule.except, {}};
-    std::size_t partSize = exceptSize + 32;
-    for (const auto& host : rule.hosts) {
-      if (partSize + host.size() + 3 > kBudget / 2 && !part.hosts.empty()) {
-        add(ruleJson(part));
-        part.hosts.clear();
-        partSize = exceptSize + 32;
-      }
-      part.hosts.push_back(host);
-      partSize += host.size() + 3;
-    }
-    if (!part.hosts.empty()) add(ruleJson(part));
+    json body = ruleJson(rule);
+    const std::size_t size = dump(body).size();
+    if (parts.fitsAlone(size))
+      parts.add(std::move(body), size);
+    else
+      dropped.push_back(rule.pattern);
   }
-  lines.push_back(dump(blockJson(set, blocked.page, rules, true)));
-  return lines;
+  if (leftOut) *leftOut = std::move(dropped);
+  return parts.finish();
+}
+
+std::optional<BlockedSet> BlockedSetReader::add(const AppMessage& part) {
+  if (part.kind != AppMessage::Kind::block) return std::nullopt;
+  if (set_ != part.set) {
+    set_ = part.set;
+    incoming_ = {};
+    open_ = false;
+  }
+  if (!part.url.empty()) incoming_.page = part.url;
+  for (const auto& rule : part.rules) {
+    const bool lists = rule.kind == BlockRule::Kind::hosts || rule.kind == BlockRule::Kind::everything;
+    if (open_ && incoming_.rules.back().kind == rule.kind) {
+      auto& joined = incoming_.rules.back();
+      joined.hosts.insert(joined.hosts.end(), rule.hosts.begin(), rule.hosts.end());
+      joined.except.insert(joined.except.end(), rule.except.begin(), rule.except.end());
+    } else {
+      incoming_.rules.push_back(rule);
+      incoming_.rules.back().more = false;
+    }
+    open_ = lists && rule.more;
+  }
+  if (!part.last) return std::nullopt;
+  set_.reset();
+  open_ = false;
+  return std::exchange(incoming_, {});
 }
 
 LineDecoder::Status LineDecoder::next(std::string& line) {

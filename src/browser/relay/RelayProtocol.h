@@ -9,9 +9,11 @@
 //                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
 //   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}},
 //                     {"block":{"set":N,"page":ADDRESS,"rules":[RULE...],"last":BOOL}}
-// A blocked set comes in one or more "block" messages of the same N; the last one puts the
-// whole set in force. RULE: {"hosts":[HOST...],"except":[HOST...]}, {"all":true,"except":[...]},
-// {"regex":PATTERN} or {"allow":PATTERN} (see BlockedSet.h).
+// A blocked set comes in one or more "block" messages of the same N, the page with the first;
+// the last one puts the whole set in force. RULE: {"hosts":[HOST...],"except":[HOST...]},
+// {"all":true,"except":[...]}, {"regex":PATTERN} or {"allow":PATTERN} (see BlockedSet.h); a
+// hosts or all rule with "more":true goes on in the next rule (in this message or the next),
+// whose lists are joined to its own: a rule too long for one message goes in pieces.
 // Both sides parse and re-encode every message, so nothing but these shapes passes, and an
 // address is only ever a JSON string. Plain C++: the host links nothing of the app.
 
@@ -75,8 +77,23 @@ struct AppMessage {
 std::optional<AppMessage> parseAppMessage(std::string_view text);
 std::string encode(const AppMessage& message);
 // A blocked set as the "block" messages that carry it, each within kMaxMessageBytes (a long
-// host list is split over several rules).
-std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked);
+// rule goes in pieces). A name, pattern or page that no message can carry is left out, named
+// in `leftOut`; the rest of the set still goes.
+std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked,
+                                          std::vector<std::string>* leftOut = nullptr);
+
+// Puts the "block" messages of a set together as the extension does: the pieces of a rule
+// joined, the page of the part that names one.
+class BlockedSetReader {
+ public:
+  // The whole set once `part` is its last; a part of another set starts afresh.
+  std::optional<BlockedSet> add(const AppMessage& part);
+
+ private:
+  std::optional<std::uint64_t> set_;
+  BlockedSet incoming_;
+  bool open_ = false;  // the last rule goes on in the next
+};
 
 // Cuts a byte stream into newline-ended lines of at most kMaxMessageBytes.
 class LineDecoder {
