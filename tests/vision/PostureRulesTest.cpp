@@ -241,8 +241,12 @@ TEST(PostureRulesTest, ATrainedClassifierScoresSideViewsOnly) {
 }
 
 TEST(PostureRulesTest, TheCalibrationIsKeptAsJson) {
-  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18}, PostureCalibration::Side{0.08}};
+  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18, 0.1, 0.34, 0.42},
+                                PostureCalibration::Side{0.08, 0.29}};
   EXPECT_EQ(PostureCalibration::fromJson(both.toJson()), both);
+  // A file from before the frame-height measures: those are unknown.
+  EXPECT_EQ(PostureCalibration::fromJson(R"({"frontal": {"rise": 0.7, "face": 0.18}, "side": {"slope": 0.1}})"),
+            (PostureCalibration{PostureCalibration::Frontal{0.7, 0.18, 0, 0, 0}, PostureCalibration::Side{0.1, 0}}));
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": 0.7}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": -1, \"face\": 0.2}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("not json"), PostureCalibration{});
