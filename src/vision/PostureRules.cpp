@@ -34,7 +34,7 @@ constexpr double kProfileNose = 0.3;
 // the eyes or ear above the shoulders, against the calibration.
 constexpr double kSpanLow = 0.55, kSpanHigh = 3.0;
 constexpr double kNeckLow = 0.4, kNeckHigh = 2.0;
-constexpr double kFaceToRise = 0.8;
+constexpr double kCrossLow = 0.6, kCrossHigh = 1.6;
 constexpr double kEdge = 0.02;  // of the frame: a joint there may be the model's guess
 
 double ramp(double value, double from, double full) { return std::clamp((value - from) / (full - from), 0.0, 1.0); }
@@ -245,15 +245,21 @@ bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) cons
   const auto within = [](double value, double reference, double low, double high) {
     return reference <= 0 || (value >= low * reference && value <= high * reference);
   };
-  // A face in human proportions: the eyes apart a fraction of their height above the shoulders
-  // (a quarter upright, more as the head comes towards the camera).
-  if (m.view == View::frontal && !m.turned && !m.faceOnly && m.b > kFaceToRise * m.a) return false;
   const auto& frontal = calibration_.frontal;
   if (frontal && m.view == View::frontal && !m.turned && !within(m.eyeSpan, frontal->eyeSpan, kSpanLow, kSpanHigh))
     return false;
   if (m.view != View::none && !m.faceOnly) {
-    const double neck = frontal && frontal->neck > 0 ? frontal->neck : calibration_.side ? calibration_.side->neck : 0;
-    if (!within(m.neck, neck, kNeckLow, kNeckHigh)) return false;
+    // Against the frame's own view where it is calibrated; a view not calibrated yet is taken for
+    // the user only at about the size of the one that is (a picture must not become its calibration).
+    const auto& side = calibration_.side;
+    const bool own = m.view == View::frontal ? frontal && frontal->neck > 0 : side && side->neck > 0;
+    const double neck = m.view == View::frontal ? (own    ? frontal->neck
+                                                   : side ? side->neck
+                                                          : 0)
+                                                : (own       ? side->neck
+                                                   : frontal ? frontal->neck
+                                                             : 0);
+    if (!within(m.neck, neck, own ? kNeckLow : kCrossLow, own ? kNeckHigh : kCrossHigh)) return false;
   }
   return true;
 }
