@@ -121,8 +121,8 @@ breaks::PostureCalibration photoCalibration(const breaks::ModelFolders& models, 
       breaks::PostureRules::measure(keypoints.predict(picture), static_cast<double>(picture.cols) / picture.rows);
   breaks::PostureCalibration calibration;
   if (m.view == breaks::PostureRules::View::frontal)
-    calibration.frontal = breaks::PostureCalibration::Frontal{m.a, m.b};
-  if (m.view == breaks::PostureRules::View::side) calibration.side = breaks::PostureCalibration::Side{m.a};
+    calibration.frontal = breaks::PostureCalibration::Frontal{m.a, m.b, m.eyeSpan, m.eyeY, m.neck};
+  if (m.view == breaks::PostureRules::View::side) calibration.side = breaks::PostureCalibration::Side{m.a, m.neck};
   const char* view = m.view == breaks::PostureRules::View::frontal ? "facing the camera"
                      : m.view == breaks::PostureRules::View::side  ? "side-on"
                                                                    : "in no view the rules score";

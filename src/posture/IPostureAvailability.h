@@ -15,9 +15,12 @@ class IPostureAvailability : public QObject {
 
   // Empty while nothing is known to stand in the way.
   virtual QString postureUnavailableReason() const = 0;
+  // While monitoring runs but the camera's picture keeps posture from being scored: what the user
+  // can change. Empty otherwise.
+  virtual QString postureFramingAdvice() const { return {}; }
 
  signals:
-  // Told on the GUI thread at every change.
+  // Told on the GUI thread at every change of either.
   void postureAvailabilityChanged();
 };
 

@@ -39,6 +39,14 @@ QString PostureMonitoringSettingsViewModel::unavailableNote() const {
       .arg(reason);
 }
 
+QString PostureMonitoringSettingsViewModel::framingNote() const {
+  const auto& settings = state_.settings().postureMonitoringSettings;
+  if (!settings.isEnabled || settings.mode == core::PostureMonitoringMode::reminder || !availability_ ||
+      !unavailableNote().isEmpty())
+    return {};
+  return availability_->postureFramingAdvice();
+}
+
 void PostureMonitoringSettingsViewModel::setIsEnabled(bool enabled) {
   changeSettings(state_, alerts_, [&](core::Settings& s) { s.postureMonitoringSettings.isEnabled = enabled; });
 }

@@ -55,6 +55,9 @@ class PostureMonitoringSettingsViewModel : public QObject {
   bool isSwitchedOn() const;
   // Why the switch shows off although it was turned on; empty otherwise.
   QString unavailableNote() const;
+  // While monitoring runs in a camera mode but the picture keeps posture from being scored: what
+  // the user can change. Empty otherwise.
+  QString framingNote() const;
   void setIsEnabled(bool enabled);
   core::PostureMonitoringMode mode() const;
   void setMode(core::PostureMonitoringMode mode);

@@ -22,6 +22,9 @@ struct LoadedChain {
 
 }  // namespace
 
+const QString PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice =
+    QStringLiteral("Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
+
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
   if (!deps_.loadChain)
@@ -108,6 +111,7 @@ void PostureMonitoringVideoProcessing::stopMonitoring() {
   deps_.camera.stop();
   isMonitoring_ = false;
   deps_.postureAlerts.closeBlockingWindow();
+  deps_.problems.postureFraming(QString());
 }
 
 void PostureMonitoringVideoProcessing::didPredictPosture(float slouchingScore, float headForwardScore,
@@ -117,6 +121,11 @@ void PostureMonitoringVideoProcessing::didPredictPosture(float slouchingScore, f
 
 void PostureMonitoringVideoProcessing::didCalibrate(const PostureCalibration& calibration) {
   if (deps_.calibration) deps_.calibration->save(calibration);
+}
+
+void PostureMonitoringVideoProcessing::didChangeFraming(PostureFraming framing) {
+  // Shoulders below the picture: the camera looks too high or the user sits too close.
+  deps_.problems.postureFraming(framing == PostureFraming::shouldersOutOfView ? kShouldersOutOfViewAdvice : QString());
 }
 
 void PostureMonitoringVideoProcessing::didFail(const std::string& reason) {

@@ -43,6 +43,9 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     // Where the user's upright pose is kept between runs; none: each run calibrates anew.
     PostureCalibrationStore* calibration = nullptr;
   };
+  // Told in the posture pane while the user is seen but the shoulders never are.
+  static const QString kShouldersOutOfViewAdvice;
+
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;
 
@@ -53,7 +56,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   // way changes nothing.
   void startMonitoring();
   // Stops the pipeline and this holder's camera, drops a start under way, and closes
-  // the blocking window.
+  // the blocking window and any advice on the camera's framing.
   void stopMonitoring();
   bool isMonitoring() const { return isMonitoring_; }
   bool isStarting() const { return starting_; }
@@ -65,6 +68,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
   void didFail(const std::string& reason) override;
   void didCalibrate(const PostureCalibration& calibration) override;
+  void didChangeFraming(PostureFraming framing) override;
   QCoro::Task<> load(std::uint64_t start);
   void begin(std::shared_ptr<IPostureChain> chain);
 

@@ -39,6 +39,17 @@ void VisionProblemReporter::postureUnavailable(const QString& reason) {
 
 void VisionProblemReporter::postureAvailable() { postureUnavailable(QString()); }
 
+void VisionProblemReporter::postureFraming(const QString& advice) {
+  QMetaObject::invokeMethod(
+      this,
+      [=, this] {
+        if (framingAdvice_ == advice) return;
+        framingAdvice_ = advice;
+        emit postureAvailabilityChanged();
+      },
+      Qt::AutoConnection);
+}
+
 void VisionProblemReporter::reportExerciseModel(const std::string& details) {
   report("exercise-model", QStringLiteral("Exercise breaks unavailable"),
          QStringLiteral("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);

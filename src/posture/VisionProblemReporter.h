@@ -28,6 +28,9 @@ class VisionProblemReporter final : public IPostureAvailability {
   void postureUnavailable(const QString& reason);
   void postureAvailable();
   QString postureUnavailableReason() const override { return postureReason_; }
+  // What the user can change so that posture can be scored; empty: nothing. Any thread.
+  void postureFraming(const QString& advice);
+  QString postureFramingAdvice() const override { return framingAdvice_; }
 
  private:
   void tell(const std::string& key, const QString& title, const QString& message, const std::string& details);
@@ -35,6 +38,7 @@ class VisionProblemReporter final : public IPostureAvailability {
   shell::IAlertManager& alerts_;
   std::set<std::string> reported_;
   QString postureReason_;
+  QString framingAdvice_;
 };
 
 }  // namespace norv::breaks

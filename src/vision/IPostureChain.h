@@ -7,6 +7,9 @@
 
 namespace norv::breaks {
 
+// Whether the camera's picture lets posture be scored at all.
+enum class PostureFraming { fine, shouldersOutOfView };
+
 class PostureMonitoringVideoProcessingChainDelegate {
  public:
   virtual ~PostureMonitoringVideoProcessingChainDelegate() = default;
@@ -15,6 +18,8 @@ class PostureMonitoringVideoProcessingChainDelegate {
   virtual void didFail(const std::string& reason) = 0;
   // The steady frames of a view set the user's upright pose; keep it for the next run.
   virtual void didCalibrate(const PostureCalibration&) {}
+  // The user is there but the picture keeps posture from being scored, or lets it again.
+  virtual void didChangeFraming(PostureFraming) {}
 };
 
 // What posture monitoring drives: frames in, posture scores out on the thread that built

@@ -20,8 +20,13 @@ std::optional<double> number(const QJsonObject& object, const char* key) {
 
 std::string PostureCalibration::toJson() const {
   QJsonObject root;
-  if (frontal) root.insert("frontal", QJsonObject{{"rise", frontal->rise}, {"face", frontal->face}});
-  if (side) root.insert("side", QJsonObject{{"slope", side->slope}});
+  if (frontal)
+    root.insert("frontal", QJsonObject{{"rise", frontal->rise},
+                                       {"face", frontal->face},
+                                       {"eyeSpan", frontal->eyeSpan},
+                                       {"eyeY", frontal->eyeY},
+                                       {"neck", frontal->neck}});
+  if (side) root.insert("side", QJsonObject{{"slope", side->slope}, {"neck", side->neck}});
   return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -31,9 +36,16 @@ PostureCalibration PostureCalibration::fromJson(const std::string& text) {
   if (!document.isObject()) return calibration;
   const QJsonObject root = document.object();
   const QJsonObject frontal = root.value("frontal").toObject(), side = root.value("side").toObject();
+  // A frame-height field missing or not a length is unknown (0): an older file.
+  const auto length = [](const QJsonObject& object, const char* key) {
+    const auto value = number(object, key);
+    return value && *value > 0 ? *value : 0.0;
+  };
   const auto rise = number(frontal, "rise"), face = number(frontal, "face");
-  if (rise && face && *rise > 0 && *face > 0) calibration.frontal = Frontal{*rise, *face};
-  if (const auto slope = number(side, "slope")) calibration.side = Side{*slope};
+  if (rise && face && *rise > 0 && *face > 0)
+    calibration.frontal =
+        Frontal{*rise, *face, length(frontal, "eyeSpan"), length(frontal, "eyeY"), length(frontal, "neck")};
+  if (const auto slope = number(side, "slope")) calibration.side = Side{*slope, length(side, "neck")};
   return calibration;
 }
 

@@ -29,6 +29,8 @@ void PostureMonitoringVideoProcessingChain::startProcessing() {
     stopWork_ = false;
     failed_ = false;
     work_.reset();
+    framing_ = PostureFraming::fine;
+    unframed_ = 0;
   }
   worker_ = std::thread([this] { work(); });
   pthread_setname_np(worker_.native_handle(), "norv.posture");
@@ -100,12 +102,14 @@ void PostureMonitoringVideoProcessingChain::work() {
     if (newCalibration) rules_->setCalibration(*newCalibration);
     std::optional<Posture> posture;
     std::string failure;
-    bool calibrated = false;
+    bool calibrated = false, scored = false;
     try {
       const cv::Mat image = matOf(frame);
       if (!image.empty())
         runOpenCvOnThisThread([&] {
-          posture = scorePosture(keypointModel_.predict(image), *rules_, static_cast<double>(image.cols) / image.rows);
+          // The rules gate the frame themselves, and say what became of it.
+          posture = rules_->predict(keypointModel_.predict(image), static_cast<double>(image.cols) / image.rows);
+          scored = true;
         });
       calibrated = rules_->takeCalibrated();
     } catch (const PredictionError& error) {
@@ -114,7 +118,31 @@ void PostureMonitoringVideoProcessingChain::work() {
     lock.lock();
     if (!failure.empty()) failed_ = true;  // a failed frame ends the stream
     if (calibrated) deliverCalibration(rules_->calibration());
+    if (scored) noteFraming(rules_->lastFrame());
     if (posture || !failure.empty()) deliver(posture, failure);
+  }
+}
+
+void PostureMonitoringVideoProcessingChain::noteFraming(PostureRules::Frame frame) {
+  switch (frame) {
+    case PostureRules::Frame::shouldersOutOfView:
+      if (++unframed_ >= kFramingFrames && framing_ != PostureFraming::shouldersOutOfView) {
+        framing_ = PostureFraming::shouldersOutOfView;
+        deliverFraming(framing_);
+      }
+      return;
+    case PostureRules::Frame::scored:
+    case PostureRules::Frame::calibrating:
+      unframed_ = 0;
+      if (framing_ != PostureFraming::fine) {
+        framing_ = PostureFraming::fine;
+        deliverFraming(framing_);
+      }
+      return;
+    case PostureRules::Frame::nobody:
+    case PostureRules::Frame::turnedAside:
+      // Says nothing of the framing: nobody there, or the user looking aside.
+      return;
   }
 }
 
@@ -137,6 +165,18 @@ void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCali
         if (context->detached || !delegate_) return;
         context->delivering = true;
         delegate_->didCalibrate(calibration);
+        context->delivering = false;
+      },
+      Qt::QueuedConnection);
+}
+
+void PostureMonitoringVideoProcessingChain::deliverFraming(PostureFraming framing) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [this, context = mainThreadContext_, framing] {
+        if (context->detached || !delegate_) return;
+        context->delivering = true;
+        delegate_->didChangeFraming(framing);
         context->delivering = false;
       },
       Qt::QueuedConnection);

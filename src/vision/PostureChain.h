@@ -29,6 +29,8 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
  public:
   static constexpr std::chrono::seconds kFrameInterval{5};
   static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
+  // Frames in a row the user is seen but cannot be scored before the framing is told.
+  static constexpr int kFramingFrames = 2;
 
   // Loads the keypoint model and the posture classifier (the rules where the folders hold
   // none); throws ModelLoadError.
@@ -54,6 +56,9 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void work();
   void deliver(std::optional<Posture> posture, std::string failure);
   void deliverCalibration(const PostureCalibration& calibration);
+  void deliverFraming(PostureFraming framing);
+  // The worker's: what the last frame said of the framing.
+  void noteFraming(PostureRules::Frame frame);
   void endRun();
   void stopWorker();
   void releaseContext();
@@ -82,6 +87,8 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   bool failed_ = false;
   // For the worker's next frame: a calibration to take, or one to forget.
   std::optional<PostureCalibration> newCalibration_;
+  PostureFraming framing_ = PostureFraming::fine;
+  int unframed_ = 0;
   std::thread worker_;
 };
 

@@ -23,6 +23,18 @@ constexpr double kLeanFrom = 0.15, kLeanFull = 0.45;            // side with a h
 constexpr double kSteadyRise = 0.1, kSteadyFace = 0.2, kSteadySlope = 0.2;
 // Facing the camera: shoulders at least this many times wider than the eyes are above them.
 constexpr double kFrontalWidth = 0.9;
+// Where the model placed a joint it is not sure of: an eye under glare or in a dim room.
+constexpr float kLocated = 0.1f;
+// The head turned aside: the nose this share of the shoulders' width off their middle, and of
+// the ears' span off theirs.
+constexpr double kTurned = 0.12, kTurnedFromEars = 0.35;
+// Side-on with one shoulder hidden: the nose beyond the ear by this share of the neck.
+constexpr double kProfileNose = 0.3;
+// The user as calibrated: the eyes apart (from sitting back to slouched close to the camera) and
+// the eyes or ear above the shoulders, against the calibration.
+constexpr double kSpanLow = 0.55, kSpanHigh = 3.0;
+constexpr double kNeckLow = 0.4, kNeckHigh = 2.0;
+constexpr double kCrossLow = 0.6, kCrossHigh = 1.6;
 constexpr double kEdge = 0.02;  // of the frame: a joint there may be the model's guess
 
 double ramp(double value, double from, double full) { return std::clamp((value - from) / (full - from), 0.0, 1.0); }
@@ -52,8 +64,33 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
   const auto at = [frameAspect](const Keypoint& k) { return P{k.x * frameAspect, k.y}; };
   const Keypoint &ls = keypoints[kLeftShoulder], &rs = keypoints[kRightShoulder];
   const Keypoint &le = keypoints[kLeftEye], &re = keypoints[kRightEye], &nose = keypoints[kNose];
-  if (le.score > 0.3f && re.score > 0.3f && confident(nose)) {
-    const P eyes = (at(le) + at(re)) * 0.5, eyeLine = at(re) - at(le);
+  // Where the eyes are: both where the model placed both, else the one it is sure of. How sure
+  // it is of an eye never picks the view: glare or a dim room lower it on a face looking ahead.
+  const bool bothEyes = confident(le, kLocated) && confident(re, kLocated);
+  const bool anEye = bothEyes || le.score > 0.3f || re.score > 0.3f;
+  if (!anEye || !confident(nose)) return m;
+  const P eyes = bothEyes ? (at(le) + at(re)) * 0.5 : at(le.score >= re.score ? le : re);
+  // Both shoulders seen, not guessed on the frame's edge; or both below the picture.
+  const bool shoulders = confident(ls) && confident(rs) && !onEdge(ls) && !onEdge(rs);
+  const auto below = [](const Keypoint& k) { return !confident(k) || k.y > 1 - kEdge; };
+  P s1{}, s2{}, along{}, up{};
+  double width = 0, rise = 0;
+  if (shoulders) {
+    s1 = at(ls), s2 = at(rs);
+    width = (s2 - s1).length();
+  }
+  if (width > 0) {
+    // Across the shoulder line: a turned picture turns it too.
+    along = (s2 - s1) * (1 / width);
+    up = P{along.y, -along.x};
+    if (up.y > 0) up = up * -1;
+    const P d = eyes - (s1 + s2) * 0.5;
+    rise = (d.x * up.x + d.y * up.y) / width;
+  }
+  // Square to the camera: the shoulders wider than the eyes are high above them.
+  const bool square = width > 0 && rise > 0 && rise * kFrontalWidth <= 1;
+  if (bothEyes) {
+    const P eyeLine = at(re) - at(le);
     const double eyeSpan = eyeLine.length();
     const P n = at(nose) - eyes;
     // Seen from the front the nose lies between the eyes and they are further apart than an eye
@@ -64,25 +101,43 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
     if (eyeSpan > 0 && std::fabs(n.x * eyeLine.x + n.y * eyeLine.y) / eyeSpan < 0.5 * eyeSpan &&
         n.length() < 1.5 * eyeSpan && eyeSpan >= 0.55 * earToEye) {
       m.facing = true;
-      // Both shoulders must be seen, not guessed on the frame's edge.
-      if (!confident(ls) || !confident(rs) || onEdge(ls) || onEdge(rs)) return m;
-      const P s1 = at(ls), s2 = at(rs);
-      const double width = (s2 - s1).length();
-      if (width <= 0) return m;
-      // Across the shoulder line: a turned picture turns it too.
-      const P along = (s2 - s1) * (1 / width);
-      P up{along.y, -along.x};
-      if (up.y > 0) up = up * -1;
-      const P d = eyes - (s1 + s2) * 0.5;
-      const double rise = (d.x * up.x + d.y * up.y) / width;
-      // Shoulders narrower than the eyes are high above them: turned away, not facing.
-      if (rise <= 0 || rise * kFrontalWidth > 1) return m;
+      m.eyeSpan = eyeSpan;
+      m.eyeY = eyes.y;
+      if (!shoulders) {
+        // Pushed out of the bottom of the picture (a slouch, a screen tilted back): the face alone.
+        if (below(ls) && below(rs) && !onEdge(le) && !onEdge(re)) {
+          m.view = View::frontal;
+          m.faceOnly = true;
+        }
+        return m;
+      }
+      if (!square) return m;  // shoulders narrower than the eyes are high above them: turned away
+    }
+  }
+  if (square) {
+    // The nose far off the shoulders' middle over square shoulders, and off the ears' middle
+    // where both are placed (sitting off to one side moves it off the shoulders' middle only):
+    // the head turned aside, to a second monitor.
+    const auto offBy = [&](P from, double span) {
+      const P d = at(nose) - from;
+      return std::fabs(d.x * along.x + d.y * along.y) / span;
+    };
+    const Keypoint &la = keypoints[kLeftEar], &ra = keypoints[kRightEar];
+    const double earSpan = (at(la) - at(ra)).length();
+    m.turned = offBy((s1 + s2) * 0.5, width) > kTurned &&
+               (!confident(la, kLocated) || !confident(ra, kLocated) || earSpan <= 0 ||
+                offBy((at(la) + at(ra)) * 0.5, earSpan) > kTurnedFromEars);
+    if (m.facing || m.turned) {
+      m.facing = true;
       m.view = View::frontal;
       m.a = rise;
-      m.b = eyeSpan / width;
+      m.b = m.turned ? 0 : m.eyeSpan / width;
+      m.eyeY = eyes.y;
+      m.neck = rise * width;
       return m;
     }
   }
+  if (m.facing) return m;
   // Side-on: the more confident ear, with the shoulder and hip of its side.
   const bool left = keypoints[kLeftEar].score >= keypoints[kRightEar].score;
   const Keypoint& ear = keypoints[left ? kLeftEar : kRightEar];
@@ -92,11 +147,18 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
   const P e = at(ear), s = at(shoulder);
   const double neckHeight = s.y - e.y;
   if (neckHeight <= 0) return m;  // an ear at or below its shoulder is no sitting user
+  // Only geometry says side-on: the shoulders narrow against the neck, or, with one shoulder
+  // hidden, the nose well beyond the ear.
+  const Keypoint& other = keypoints[left ? kRightShoulder : kLeftShoulder];
+  const bool narrow = confident(other) ? std::fabs(at(other).x - s.x) < kFrontalWidth * neckHeight
+                                       : std::fabs(at(nose).x - e.x) > kProfileNose * neckHeight;
+  if (!narrow) return m;
   // Forward is the way the face looks: the nose lies ahead of the ear.
-  const double facing = confident(nose) && nose.x != ear.x ? (nose.x > ear.x ? 1.0 : -1.0) : 0.0;
+  const double facing = nose.x != ear.x ? (nose.x > ear.x ? 1.0 : -1.0) : 0.0;
   const auto ahead = [facing](double dx) { return facing == 0 ? std::fabs(dx) : dx * facing; };
   m.view = View::side;
   m.a = ahead(e.x - s.x) / neckHeight;
+  m.neck = neckHeight;
   if (confident(hip, kHipConfidence) && !onEdge(hip) && at(hip).y > s.y) {
     const P h = at(hip);
     m.hipUsable = true;
@@ -108,10 +170,22 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
 Posture PostureRules::score(const Measures& m, const PostureCalibration& calibration) {
   double slouching = 0, headForward = 0;
   if (m.view == View::frontal && calibration.frontal) {
-    const double growth = m.b / calibration.frontal->face - 1;
-    const double riseChange = m.a / calibration.frontal->rise - 1;
-    headForward = ramp(growth + std::fabs(riseChange), kDepartureFrom, kDepartureFull);
-    slouching = std::max(ramp(growth, kCollapseFrom, kCollapseFull), ramp(-riseChange, kSinkFrom, kSinkFull));
+    const auto& upright = *calibration.frontal;
+    if (m.faceOnly) {
+      // Against the upright face: its growth, and the eyes' fall in the frame as a share of how
+      // high they were above the shoulders.
+      if (upright.eyeSpan > 0 && upright.neck > 0) {
+        const double growth = m.eyeSpan / upright.eyeSpan - 1;
+        const double riseChange = (upright.eyeY - m.eyeY) / upright.neck;
+        headForward = ramp(growth + std::fabs(riseChange), kDepartureFrom, kDepartureFull);
+        slouching = std::max(ramp(growth, kCollapseFrom, kCollapseFull), ramp(-riseChange, kSinkFrom, kSinkFull));
+      }
+    } else if (!m.turned) {
+      const double growth = m.b / upright.face - 1;
+      const double riseChange = m.a / upright.rise - 1;
+      headForward = ramp(growth + std::fabs(riseChange), kDepartureFrom, kDepartureFull);
+      slouching = std::max(ramp(growth, kCollapseFrom, kCollapseFull), ramp(-riseChange, kSinkFrom, kSinkFull));
+    }
   } else if (m.view == View::side) {
     const double gained = m.a - (calibration.side ? calibration.side->slope : 0);
     headForward = ramp(gained, kAheadFrom, kAheadFull);
@@ -140,38 +214,94 @@ void PostureRules::calibrateWith(const Measures& m) {
   samples.push_back(m);
   if (static_cast<int>(samples.size()) > kCalibrationFrames) samples.pop_front();
   if (static_cast<int>(samples.size()) < kCalibrationFrames) return;
-  double a = 0, b = 0, aLow = samples[0].a, aHigh = aLow, bLow = samples[0].b, bHigh = bLow;
+  Measures mean;
+  double aLow = samples[0].a, aHigh = aLow, bLow = samples[0].b, bHigh = bLow;
   for (const auto& s : samples) {
-    a += s.a / kCalibrationFrames, b += s.b / kCalibrationFrames;
+    mean.a += s.a / kCalibrationFrames, mean.b += s.b / kCalibrationFrames;
+    mean.eyeSpan += s.eyeSpan / kCalibrationFrames, mean.eyeY += s.eyeY / kCalibrationFrames;
+    mean.neck += s.neck / kCalibrationFrames;
     aLow = std::min(aLow, s.a), aHigh = std::max(aHigh, s.a), bLow = std::min(bLow, s.b), bHigh = std::max(bHigh, s.b);
   }
   if (m.view == View::frontal) {
     // Steady: the user sat still for these frames.
-    if (aHigh - aLow > kSteadyRise * a || bHigh - bLow > kSteadyFace * b) return;
-    calibration_.frontal = PostureCalibration::Frontal{a, b};
+    if (aHigh - aLow > kSteadyRise * mean.a || bHigh - bLow > kSteadyFace * mean.b) return;
+    calibration_.frontal = PostureCalibration::Frontal{mean.a, mean.b, mean.eyeSpan, mean.eyeY, mean.neck};
   } else {
     if (aHigh - aLow > kSteadySlope) return;
-    calibration_.side = PostureCalibration::Side{a};
+    calibration_.side = PostureCalibration::Side{mean.a, mean.neck};
   }
   samples.clear();
   calibrated_ = true;
 }
 
+bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) const {
+  // A face and shoulders found with confidence (below the picture, for the face alone).
+  const bool face = keypoints[kNose].score >= kMinimumConfidence &&
+                    (keypoints[kLeftEye].score > 0.3f || keypoints[kRightEye].score > 0.3f);
+  const bool shoulder =
+      keypoints[kLeftShoulder].score >= kMinimumConfidence || keypoints[kRightShoulder].score >= kMinimumConfidence;
+  if (!face || (!shoulder && !m.faceOnly)) return false;
+  // Of the calibrated user's size: a picture's "face" is seldom the size of theirs.
+  const auto within = [](double value, double reference, double low, double high) {
+    return reference <= 0 || (value >= low * reference && value <= high * reference);
+  };
+  const auto& frontal = calibration_.frontal;
+  if (frontal && m.view == View::frontal && !m.turned && !within(m.eyeSpan, frontal->eyeSpan, kSpanLow, kSpanHigh))
+    return false;
+  if (m.view != View::none && !m.faceOnly) {
+    // Against the frame's own view where it is calibrated; a view not calibrated yet is taken for
+    // the user only at about the size of the one that is (a picture must not become its calibration).
+    const auto& side = calibration_.side;
+    const bool own = m.view == View::frontal ? frontal && frontal->neck > 0 : side && side->neck > 0;
+    const double neck = m.view == View::frontal ? (own    ? frontal->neck
+                                                   : side ? side->neck
+                                                          : 0)
+                                                : (own       ? side->neck
+                                                   : frontal ? frontal->neck
+                                                             : 0);
+    if (!within(m.neck, neck, own ? kNeckLow : kCrossLow, own ? kNeckHigh : kCrossHigh)) return false;
+  }
+  return true;
+}
+
 std::optional<Posture> PostureRules::rawScore(const Measures& m) {
-  if (m.view == View::none) return std::nullopt;
+  if (m.view == View::none) {
+    lastFrame_ = Frame::nobody;
+    return std::nullopt;
+  }
   const bool calibrated = m.view == View::frontal ? calibration_.frontal.has_value() : calibration_.side.has_value();
+  if (m.faceOnly && (!calibrated || calibration_.frontal->eyeSpan <= 0 || calibration_.frontal->neck <= 0)) {
+    // Nothing to hold the face against: the framing must change.
+    lastFrame_ = Frame::shouldersOutOfView;
+    return std::nullopt;
+  }
+  if (m.turned) {
+    // Looking aside over square shoulders is no slouch, and a turned face's size says nothing
+    // of the head's place: not scored, nor taken for the upright pose.
+    lastFrame_ = Frame::turnedAside;
+    return std::nullopt;
+  }
   if (!calibrated) {
     // Until its calibration the view says nothing: the pose the user holds is the measure.
+    lastFrame_ = Frame::calibrating;
     calibrateWith(m);
     return std::nullopt;
   }
+  lastFrame_ = Frame::scored;
   return score(m, calibration_);
 }
 
 std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double frameAspect) {
   const Measures m = measure(keypoints, frameAspect);
+  if (!isTheUser(keypoints, m)) {
+    lastFrame_ = Frame::nobody;
+    return std::nullopt;
+  }
   // A trained classifier's scores are its own: not smoothed here.
-  if (!m.facing && sideClassifier_) return sideClassifier_->predict(keypoints, frameAspect);
+  if (!m.facing && sideClassifier_) {
+    lastFrame_ = Frame::scored;
+    return sideClassifier_->predict(keypoints, frameAspect);
+  }
   const auto raw = rawScore(m);
   if (!raw) return std::nullopt;
   recent_.push_back(*raw);

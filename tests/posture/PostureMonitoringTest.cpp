@@ -115,6 +115,29 @@ TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWith
   EXPECT_FALSE(source.isRunning());
 }
 
+// The camera looks too high: the user is there, the shoulders never. The posture pane learns what
+// to change; stopping monitoring takes the advice away.
+TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMonitoringStops) {
+  auto posture = monitoring(test::generatedModels());
+  QSignalSpy changed(&problems, &IPostureAvailability::postureAvailabilityChanged);
+  start(*posture);
+  ASSERT_TRUE(posture->isMonitoring());
+  const test::tracks::Camera tooHigh{0.6, 0.45, 0, 10, 0, 16.0 / 9.0};
+  const auto track =
+      test::tracks::sittingTrack({{test::tracks::kUpright, 1, tooHigh}}, test::tracks::View::front, 1, 1);
+  const VideoFrame unframed =
+      frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
+  for (int i = 0; i < 20 && problems.postureFramingAdvice().isEmpty(); ++i) {
+    capture(unframed);
+    test::eventuallyProcessingEvents([&] { return !problems.postureFramingAdvice().isEmpty(); },
+                                     std::chrono::milliseconds(1500));
+  }
+  EXPECT_EQ(problems.postureFramingAdvice(), PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice);
+  EXPECT_FALSE(changed.isEmpty());
+  posture->stopMonitoring();
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return problems.postureFramingAdvice().isEmpty(); }));
+}
+
 // The user's upright pose outlives a restart: kept in a file of the app's own, used at the next
 // start at once; Recalibrate forgets it and the next steady frames set it again.
 TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserRecalibrates) {

@@ -3,6 +3,7 @@
 #include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
 #include "curfew/CurfewSettingsViewModel.h"
+#include "posture/IPostureAvailability.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/PaneModelFakes.h"
@@ -173,6 +174,46 @@ TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
   PostureMonitoringSettingsViewModel without(state, alerts);
   without.setMode(core::PostureMonitoringMode::simple);
   EXPECT_FALSE(without.showsRecalibrate()) << "nothing to recalibrate without camera monitoring";
+}
+
+// Monitoring runs but the picture cannot be scored: the pane says what to change, in the camera
+// modes only, and not over the note that monitoring cannot run at all.
+TEST_F(Panes, FramingAdviceShowsWhileACameraModeIsOn) {
+  struct Availability : breaks::IPostureAvailability {
+    QString reason, advice;
+    QString postureUnavailableReason() const override { return reason; }
+    QString postureFramingAdvice() const override { return advice; }
+  } availability;
+  const QString advice = QStringLiteral("Tilt the screen towards you so that your shoulders are in view.");
+  struct Case {
+    const char* name;
+    bool enabled;
+    core::PostureMonitoringMode mode;
+    QString reason, advice;
+    bool shown;
+  } cases[] = {
+      {"simple", true, core::PostureMonitoringMode::simple, {}, advice, true},
+      {"strict", true, core::PostureMonitoringMode::strict, {}, advice, true},
+      {"nothing to change", true, core::PostureMonitoringMode::simple, {}, {}, false},
+      {"switched off", false, core::PostureMonitoringMode::simple, {}, advice, false},
+      {"reminders: no camera", true, core::PostureMonitoringMode::reminder, {}, advice, false},
+      {"monitoring cannot run", true, core::PostureMonitoringMode::simple, QStringLiteral("No camera."), advice, false},
+  };
+  PostureMonitoringSettingsViewModel model(state, alerts, &availability);
+  int changes = 0;
+  QObject::connect(&model, &PostureMonitoringSettingsViewModel::settingsChanged, [&] { ++changes; });
+  for (const auto& c : cases) {
+    availability.reason = c.reason;
+    availability.advice = c.advice;
+    edit([&](core::Settings& settings) {
+      settings.postureMonitoringSettings.isEnabled = c.enabled;
+      settings.postureMonitoringSettings.mode = c.mode;
+    });
+    EXPECT_EQ(model.framingNote(), c.shown ? advice : QString()) << c.name;
+  }
+  const int before = changes;
+  emit availability.postureAvailabilityChanged();
+  EXPECT_EQ(changes, before + 1) << "the pane refreshes when the advice changes";
 }
 
 }  // namespace

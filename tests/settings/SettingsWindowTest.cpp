@@ -332,6 +332,35 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
   }
 }
 
+// Monitoring runs but the camera never sees the shoulders: the pane says what to change while the
+// advice stands, and drops it when it is cleared.
+TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
+  struct Unframed : breaks::IPostureAvailability {
+    QString advice = QStringLiteral(
+        "Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
+    QString postureUnavailableReason() const override { return {}; }
+    QString postureFramingAdvice() const override { return advice; }
+  } unframed;
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple;
+  });
+  auto services = fakes.services();
+  services.postureAvailability = &unframed;
+  SettingsPanes own(services);
+  std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
+  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(pane->framingNote()->isHidden());
+  EXPECT_EQ(pane->framingNote()->text(), unframed.advice);
+  EXPECT_TRUE(pane->unavailableNote()->isHidden());
+  EXPECT_TRUE(pane->enableRow()->isChecked()) << "monitoring runs: the switch stays on";
+  test::renderToPng(*pane, "settings_posture_framing_advice", QSize(560, 520), ui::backgroundColor());
+  unframed.advice.clear();
+  emit unframed.postureAvailabilityChanged();
+  EXPECT_TRUE(pane->framingNote()->isHidden());
+}
+
 TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {
   test::PaneFakes fakes;
   std::vector<NotificationAccess::Answer> asked;  // answers still to come

@@ -165,6 +165,137 @@ TEST(PoseTracksTest, AnUprightUserFramedLowIsGood) {
   }
 }
 
+// Scored frames from `from` seconds on.
+std::vector<Scored> scoredFrom(const std::vector<Scored>& scored, double from) {
+  std::vector<Scored> after;
+  for (const auto& s : scored)
+    if (s.time >= from) after.push_back(s);
+  return after;
+}
+
+// Calibrated, then the user leaves: a building, a marker sheet or a dialog in the picture gives
+// the keypoint model a few joints, the same every frame. Nothing is scored (no alert, no strict
+// window), and no view takes the picture for the user's upright pose.
+TEST(PoseTracksTest, NobodyThereIsNeverScored) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  const struct {
+    const char* name;
+    Scene scene;
+  } scenes[] = {{"a building", Scene::building},
+                {"a marker sheet", Scene::markerSheet},
+                {"an editor dialog", Scene::editorDialog}};
+  for (View view : {View::front, View::side})
+    for (const auto& s : scenes)
+      for (unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(std::string(view == View::front ? "calibrated facing, then " : "calibrated side-on, then ") +
+                     s.name + ", seed " + std::to_string(seed));
+        PostureRules rules;
+        const auto track = sittingTrack({{kUpright, 30, laptop}, {kUpright, 60, laptop, s.scene}}, view, 0.2, seed);
+        const auto scored = scorePostures(track, rules);
+        ASSERT_TRUE(view == View::front ? rules.calibration().frontal.has_value()
+                                        : rules.calibration().side.has_value());
+        EXPECT_EQ(scoredFrom(scored, 30).size(), 0u);
+        EXPECT_EQ(rules.calibration().frontal.has_value(), view == View::front) << "a view calibrated on the picture";
+        EXPECT_EQ(rules.calibration().side.has_value(), view == View::side) << "a view calibrated on the picture";
+        // The user comes back: scored again, against the same calibration.
+        const auto back =
+            scorePostures(sittingTrack({{kUpright, 20, laptop}, {kSlouched, 30, laptop}}, view, 0.2, seed + 10), rules);
+        ASSERT_FALSE(back.empty());
+        EXPECT_LE(back.back().posture.postureScore, 0.5f);
+      }
+}
+
+// A user facing the camera stays with the rule that sees a slouch towards it when the model is
+// less sure of the face: light on the glasses takes one eye below 0.3, a dim room puts every score
+// near 0.3. Calibrated in that light, then the pose.
+TEST(PoseTracksTest, LowConfidenceFacingTheCameraKeepsTheFrontalRule) {
+  struct Light {
+    const char* name;
+    double light;
+    bool glare;
+  } lights[] = {{"glare on one eye", 1, true}, {"a dim room", 0.4, false}};
+  for (const auto& l : lights)
+    for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
+      for (const auto& c : kSittings)
+        for (unsigned seed : {1u, 2u}) {
+          Camera camera{0.45, 0.65, 0, 0, 0, aspect};
+          camera.light = l.light;
+          camera.glare = l.glare;
+          SCOPED_TRACE(std::string(l.name) + ", " + describe(camera, View::front) + ": " + c.name + ", seed " +
+                       std::to_string(seed));
+          PostureRules rules;
+          const auto scored = scorePostures(
+              sittingTrack({{kUpright, 30, camera}, {c.pose, 40, camera}}, View::front, 0.2, seed), rules);
+          EXPECT_TRUE(rules.calibration().frontal);
+          EXPECT_FALSE(rules.calibration().side) << "a user facing the camera taken for side-on";
+          const auto late = scoredFrom(scored, 45);
+          ASSERT_FALSE(late.empty());
+          for (const auto& s : late) EXPECT_EQ(s.posture.postureScore <= 0.5f, c.poor) << "at " << s.time << " s";
+        }
+}
+
+// Looking at a second monitor beside the laptop: the head turned 40 to 60 degrees, the shoulders
+// as calibrated. Nothing of it is poor posture; back at the screen, a slouch is seen as before.
+TEST(PoseTracksTest, AHeadTurnedToASecondMonitorIsNotASlouch) {
+  for (double yaw : {-60.0, -50.0, -40.0, 40.0, 50.0, 60.0})
+    for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
+      for (unsigned seed : {1u, 2u, 3u}) {
+        const Camera camera{0.45, 0.65, 0, 0, 0, aspect};
+        SCOPED_TRACE(describe(camera, View::front) + ", head turned " + std::to_string(static_cast<int>(yaw)) +
+                     " deg, seed " + std::to_string(seed));
+        Sitting turned = kUpright;
+        turned.headYaw = yaw;
+        PostureRules rules;
+        const auto scored =
+            scorePostures(sittingTrack({{kUpright, 30, camera}, {turned, 40, camera}}, View::front, 0.2, seed), rules);
+        EXPECT_FALSE(rules.calibration().side) << "a turned head taken for side-on";
+        for (const auto& s : scoredFrom(scored, 30))
+          EXPECT_GT(s.posture.postureScore, 0.5f) << "upright, looking aside, at " << s.time << " s";
+        const auto back = scorePostures(sittingTrack({{kSlouched, 30, camera}}, View::front, 0.2, seed + 20), rules);
+        ASSERT_FALSE(back.empty());
+        EXPECT_LE(back.back().posture.postureScore, 0.5f) << "slouched, back at the screen";
+      }
+}
+
+// A camera on top of a monitor with its screen tilted back and the user close: upright, the
+// shoulders are at the bottom of the picture; slouching takes them out of it. The face alone,
+// against the user's own upright face, still tells.
+TEST(PoseTracksTest, ASlouchThatTakesTheShouldersOutOfThePictureIsScored) {
+  const SittingCase poses[] = {
+      {"upright", kUpright, false}, {"slouched", kSlouched, true}, {"head forward", kHeadForward, true}};
+  for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
+    for (const auto& c : poses)
+      for (unsigned seed : {1u, 2u}) {
+        const Camera monitor{0.7, 0.55, 0, 6, 0, aspect};
+        SCOPED_TRACE(describe(monitor, View::front) + ": " + c.name + ", seed " + std::to_string(seed));
+        PostureRules rules;
+        const auto scored = scorePostures(
+            sittingTrack({{kUpright, 30, monitor}, {c.pose, 40, monitor}}, View::front, 0.2, seed), rules);
+        EXPECT_FALSE(rules.calibration().side) << "a user facing the camera taken for side-on";
+        const auto late = scoredFrom(scored, 45);
+        ASSERT_FALSE(late.empty()) << "never scored";
+        for (const auto& s : late) EXPECT_EQ(s.posture.postureScore <= 0.5f, c.poor) << "at " << s.time << " s";
+      }
+}
+
+// The shoulders never in the picture, even upright: nothing can be scored, and the frames say why.
+TEST(PoseTracksTest, ShouldersNeverInViewAreReportedAsFraming) {
+  const Camera tooHigh{0.6, 0.45, 0, 10, 0, 16.0 / 9.0};
+  PostureRules rules;
+  const auto track = sittingTrack({{kUpright, 60, tooHigh}}, View::front, 0.2, 1);
+  int unframed = 0;
+  for (const auto& f : track) {
+    EXPECT_EQ(scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height), std::nullopt);
+    unframed += rules.lastFrame() == PostureRules::Frame::shouldersOutOfView;
+  }
+  EXPECT_GE(unframed, static_cast<int>(track.size()) - 1);
+  // With the shoulders in view, the frames are the user's again.
+  const auto fixed = sittingTrack({{kUpright, 30, Camera{0.6, 0.45, 0, 0, 0, 16.0 / 9.0}}}, View::front, 0.2, 2);
+  for (const auto& f : fixed) scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
+  EXPECT_NE(rules.lastFrame(), PostureRules::Frame::shouldersOutOfView);
+  EXPECT_TRUE(rules.calibration().frontal);
+}
+
 struct Counted {
   int repetitions = 0;
   int others = 0;  // repetitions of other exercises

@@ -20,8 +20,8 @@ using test::RecordingPostureDelegate;
 
 // A user facing a laptop's camera, as the generated tracks see them: the rules decide against
 // the calibration.
-VideoFrame facing(const test::tracks::Sitting& pose) {
-  const auto track = test::tracks::sittingTrack({{pose, 1, test::tracks::Camera{}}}, test::tracks::View::front, 1, 1);
+VideoFrame facing(const test::tracks::Sitting& pose, const test::tracks::Camera& camera = {}) {
+  const auto track = test::tracks::sittingTrack({{pose, 1, camera}}, test::tracks::View::front, 1, 1);
   return frameOf(paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
 }
 
@@ -107,6 +107,28 @@ TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndRecalibrateForgetsIt) {
   chain->recalibrate();
   ASSERT_TRUE(calibrateWith(facing(test::tracks::kSlouched)));
   EXPECT_EQ(delegate.postures.size(), 1u) << "the calibrating frames score nothing";
+}
+
+// The camera looks too high: the user's face is there, the shoulders never. After two such
+// frames the delegate hears it once; a frame that can be used again clears it.
+TEST_F(PostureChainTest, ShouldersOutOfThePictureAreToldAndCleared) {
+  auto chain = makeChain(generatedModels());
+  const test::tracks::Camera tooHigh{0.6, 0.45, 0, 10, 0, 16.0 / 9.0};
+  const auto offer = [&](const VideoFrame& frame, std::size_t framings) {
+    for (int tick = 0; tick < 20; ++tick) {
+      camera.publish(frame);
+      clock.advance(5s);
+      if (eventuallyProcessingEvents([&] { return delegate.framings.size() >= framings; },
+                                     std::chrono::milliseconds(2000)))
+        return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(offer(facing(test::tracks::kUpright, tooHigh), 1));
+  EXPECT_EQ(delegate.framings, std::vector{PostureFraming::shouldersOutOfView});
+  ASSERT_TRUE(offer(facing(test::tracks::kUpright), 2));
+  EXPECT_EQ(delegate.framings, (std::vector{PostureFraming::shouldersOutOfView, PostureFraming::fine}));
+  EXPECT_TRUE(delegate.postures.empty());
 }
 
 TEST_F(PostureChainTest, AFrameWithClosedEyesGivesNoScore) {

@@ -176,6 +176,31 @@ TEST(PostureRulesTest, FacingTheCameraTheHeadAndFaceAreMeasuredAgainstTheCalibra
   }
 }
 
+// How sure the model is of an eye never picks the view: the picture's geometry does.
+TEST(PostureRulesTest, TheViewFollowsTheGeometryNotTheEyeScores) {
+  const double aspect = 4.0 / 3.0;
+  const auto withScores = [](Keypoints k, float leftEye, float rightEye, float others) {
+    for (auto& p : k)
+      if (p.score > 0.5f) p.score = others;
+    k[kLeftEye].score = leftEye;
+    k[kRightEye].score = rightEye;
+    return k;
+  };
+  const auto side = sideOn({0.5f, 0.3f}, {0.5f, 0.5f}, {0.5f, 0.9f}, aspect);
+  struct Case {
+    const char* name;
+    Keypoints keypoints;
+    PostureRules::View view;
+  } cases[] = {
+      {"facing", facing(0.7, 0.18), PostureRules::View::frontal},
+      {"facing, one eye under glare", withScores(facing(0.7, 0.18), 0.9f, 0.15f, 0.9f), PostureRules::View::frontal},
+      {"facing in a dim room", withScores(facing(0.7, 0.18), 0.32f, 0.28f, 0.3f), PostureRules::View::frontal},
+      {"side-on", side, PostureRules::View::side},
+      {"side-on, the far eye unsure", withScores(side, 0.8f, 0.2f, 0.8f), PostureRules::View::side},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PostureRules::measure(c.keypoints, aspect).view, c.view) << c.name;
+}
+
 TEST(PostureRulesTest, AFaceWithoutBothShouldersSaysNothing) {
   auto k = facing(0.7, 0.18);
   k[kLeftShoulder].score = 0.1f;
@@ -241,8 +266,12 @@ TEST(PostureRulesTest, ATrainedClassifierScoresSideViewsOnly) {
 }
 
 TEST(PostureRulesTest, TheCalibrationIsKeptAsJson) {
-  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18}, PostureCalibration::Side{0.08}};
+  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18, 0.1, 0.34, 0.42},
+                                PostureCalibration::Side{0.08, 0.29}};
   EXPECT_EQ(PostureCalibration::fromJson(both.toJson()), both);
+  // A file from before the frame-height measures: those are unknown.
+  EXPECT_EQ(PostureCalibration::fromJson(R"({"frontal": {"rise": 0.7, "face": 0.18}, "side": {"slope": 0.1}})"),
+            (PostureCalibration{PostureCalibration::Frontal{0.7, 0.18, 0, 0, 0}, PostureCalibration::Side{0.1, 0}}));
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": 0.7}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": -1, \"face\": 0.2}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("not json"), PostureCalibration{});

@@ -28,6 +28,10 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
   unavailable_ = descriptionLabel(QString());
   setTextColor(unavailable_, warningTitleColor);
+  // Monitoring runs but cannot score the picture (the shoulders out of it): what to change.
+  framing_ = descriptionLabel(QString());
+  framing_->setObjectName(QStringLiteral("postureFramingNote"));
+  setTextColor(framing_, warningTitleColor);
 
   auto* section = new QWidget;
   auto* rows = new QVBoxLayout(section);
@@ -71,7 +75,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   permissionButton_ = new ui::SecondaryButton(QStringLiteral("Check again"), [this] { askPermission(); });
   block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
-  column->addWidget(paneBox({enable_, unavailable_, section}));
+  column->addWidget(paneBox({enable_, unavailable_, framing_, section}));
 
   auto* tip = descriptionLabel(QStringLiteral("Posture is read best when the camera sees you from the side."));
   column->addWidget(new ui::InfoView(QStringLiteral("Tip"), tip));
@@ -103,6 +107,8 @@ void PostureMonitoringSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
   unavailable_->setText(model_.unavailableNote());
   unavailable_->setVisible(!model_.unavailableNote().isEmpty());
+  framing_->setText(model_.framingNote());
+  framing_->setVisible(!model_.framingNote().isEmpty());
   showItem(mode_, int(model_.mode()));
   const auto text = core::description(model_.mode());
   description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));

@@ -43,6 +43,7 @@ class PostureMonitoringSettingsView : public QWidget {
   QAbstractButton* permissionButton() const { return permissionButton_; }
   NotificationPermission permission() const { return permissionStatus_; }
   QLabel* unavailableNote() const { return unavailable_; }
+  QLabel* framingNote() const { return framing_; }
 
  private:
   void refresh();
@@ -56,6 +57,7 @@ class PostureMonitoringSettingsView : public QWidget {
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
   QLabel* unavailable_ = nullptr;  // why the switch shows off
+  QLabel* framing_ = nullptr;      // what keeps the camera's picture from being scored
   QWidget* frequencyRow_ = nullptr;
   QWidget* recalibrateRow_ = nullptr;  // "Sit up straight, then choose Recalibrate"
   QList<QWidget*> dependents_;
