@@ -141,9 +141,9 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
     for (auto* w : windows.windows()) {
       EXPECT_EQ(w->geometry(), w->screen()->geometry());
       EXPECT_EQ(test::widgetsOutsideKitFont(*w), "");
-      // One window a screen reader can name.
+      // One window a screen reader can name; the eye-relief break says which it is.
       EXPECT_EQ(test::accessibleRole(w), QAccessible::Window);
-      EXPECT_EQ(test::accessibleName(w), "Break");
+      EXPECT_EQ(test::accessibleName(w), c.mode == BreakMode::eyeReliever ? "Eye relief break" : "Break");
     }
     EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
     EXPECT_TRUE(island.panel() == nullptr);
