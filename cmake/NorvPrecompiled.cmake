@@ -1,8 +1,11 @@
-# Precompiled headers: a file of widgets spent a third of its compile time parsing the same
-# standard, JSON, Qt and GoogleTest headers again. The large libraries of widgets each precompile
-# their own set; the test binaries of Qt, one to four files each, reuse one set per kind of test
-# main, compiled once by a small host library whose flags match theirs (norv_test_pch_<kind> in
-# tests/CMakeLists.txt). Plain C++ files gained nothing: loading the header cost what it saved.
+# Precompiled headers, with clang (the asan, clang and fuzz presets): there a file of widgets
+# compiles three to five times faster with them (DesignTokens.cpp 3.7 s of CPU without, 1.3 s
+# with). GCC 12 gains nothing: its headers of 100 to 240 MB take as long to load at -O0 as they
+# save, and a cold build of the widget libraries and a few tests took 713 CPU-seconds with them
+# against 649 without; NORV_PCH is off there unless asked for. The large libraries of widgets each
+# precompile their own set; the test binaries of Qt, one to four files each, reuse one set per
+# kind of test main, compiled once by a small host library whose flags match theirs
+# (norv_test_pch_<kind> in tests/CMakeLists.txt).
 #
 # A reused header must see the flags it was made with: the hosts link neither Qt6::Test (whose
 # QT_TESTCASE_* definitions differ per folder) nor anything a test adds, and no header below looks
@@ -12,7 +15,12 @@
 # ccache keeps working: the launcher's sloppiness lets it hash the precompiled header instead of
 # its text, GCC hands it the header's name through -fpch-preprocess, and clang
 # leaves the build time out of the header so that another folder's copy is a hit.
-option(NORV_PCH "Precompile the common headers of the large libraries and the tests" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(_norv_pch_default ON)
+else()
+  set(_norv_pch_default OFF)
+endif()
+option(NORV_PCH "Precompile the common headers of the widget libraries and the tests of Qt" ${_norv_pch_default})
 
 set(NORV_PCH_STD
   <algorithm> <array> <chrono> <cstdint> <filesystem> <functional> <map> <memory> <mutex> <optional>
