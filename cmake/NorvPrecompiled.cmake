@@ -58,9 +58,12 @@ function(norv_precompile target set)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# norv_reuse_precompiled(<target> <host>): the host's precompiled headers, made once.
+# norv_reuse_precompiled(<target> <host>): the host's precompiled headers, made once. With -fPIC,
+# as the host: a header made for a position-independent executable is refused by a
+# position-independent library's files and the other way round.
 function(norv_reuse_precompiled target host)
   if(NORV_PCH)
+    target_compile_options(${target} PRIVATE -fPIC)
     target_precompile_headers(${target} REUSE_FROM ${host})
   endif()
 endfunction()
