@@ -13,8 +13,9 @@
 # with other flags under -Winvalid-pch, an error here; clang refuses it outright.
 #
 # ccache keeps working: the launcher's sloppiness lets it hash the precompiled header instead of
-# its text, GCC hands it the header's name through -fpch-preprocess, and clang
-# leaves the build time out of the header so that another folder's copy is a hit.
+# its text, GCC hands it the header's name through -fpch-preprocess, and clang leaves the build
+# time out of the header, so a second build in the same folder hits every file. A build in another
+# folder misses the files that use a precompiled header: clang writes the folder's path into it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(_norv_pch_default ON)
 else()
