@@ -1,4 +1,4 @@
-# norv_add_test(<name> SOURCES ... [LIBS ...] [KIND plain|qt|widgets] [TIMEOUT s])
+# norv_add_test(<name> SOURCES ... [LIBS ...] [KIND plain|qt|widgets] [TIMEOUT s] [PCH OFF])
 #
 # Every test binary links one of the shared mains in tests/support: each run gets
 # its own temporary HOME and XDG folders, so nothing reaches the real user's files.
@@ -6,10 +6,14 @@
 # A sanitizer build (the asan and tsan presets) names the test binaries it runs by a
 # pattern; they join the target norv_sanitized_tests and carry the label "sanitized",
 # so such a build compiles and runs those alone.
+#
+# A test of Qt reuses the precompiled headers of its kind (tests/CMakeLists.txt); PCH OFF leaves
+# them out, for a test whose flags differ from its kind's or whose code Qt's keyword macros
+# (slots, signals, emit) would break.
 set(NORV_SANITIZED_TESTS "" CACHE STRING "Pattern of the test binaries a sanitizer build runs")
 
 function(norv_add_test name)
-  cmake_parse_arguments(T "" "KIND;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "KIND;TIMEOUT;PCH" "SOURCES;LIBS" ${ARGN})
   if(NOT T_KIND)
     set(T_KIND plain)
   endif()
@@ -18,6 +22,9 @@ function(norv_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE norv_test_main_${T_KIND} GTest::gtest GTest::gmock norv_warnings ${T_LIBS})
+  if(NOT T_KIND STREQUAL "plain" AND NOT T_PCH STREQUAL "OFF")
+    norv_reuse_precompiled(${name} norv_test_pch_${T_KIND})
+  endif()
   set(labels)
   if(NORV_SANITIZED_TESTS AND name MATCHES "${NORV_SANITIZED_TESTS}")
     set_property(GLOBAL APPEND PROPERTY NORV_SANITIZED_TEST_TARGETS ${name})

@@ -15,7 +15,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 runs=build/fuzz/runs
 rm -rf "$runs"
 status=0
+targets=0
 for seeds in tests/fuzz/seeds/*/; do
+  [ -d "$seeds" ] || continue
+  targets=$((targets + 1))
   name=$(basename "$seeds")
   mkdir -p "$runs/$name/corpus" "$runs/$name/findings"
   # Inputs past two messages at the limit (64 KiB each) for the targets that read whole messages.
@@ -30,4 +33,5 @@ for seeds in tests/fuzz/seeds/*/; do
     status=1
   fi
 done
+[ $targets -gt 0 ] || { echo "fuzz: no targets under tests/fuzz/seeds" >&2; exit 1; }
 exit $status

@@ -20,6 +20,7 @@ const QColor kDesktop(0xD9, 0xDE, 0xE8);
 
 struct Shot {
   bool composited = false;
+  bool shadowPainted = false;
   QRect available;
   QRect panel;
   QRect expandedPanel;
@@ -53,6 +54,7 @@ Shot takeShot(const norv::test::XvfbDisplay& x, const QString& name, bool expect
   Shot s;
   const QByteArray output = shot.readAllStandardOutput();
   s.composited = output.contains("composited=1");
+  s.shadowPainted = output.contains("shadow=1");
   s.available = rectAfter(output, "available");
   s.panel = rectAfter(output, "panel");
   s.expandedPanel = rectAfter(output, "expandedpanel");
@@ -88,6 +90,7 @@ TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
   if (!x.startCompositor()) GTEST_SKIP() << "picom does not start here";
   const Shot s = takeShot(x, QStringLiteral("countdown_panel_x11_compositor"), true);
   ASSERT_TRUE(s.composited) << "the panel did not see the compositor";
+  ASSERT_TRUE(s.shadowPainted) << "the compositor painted no shadow under the island within 60 s";
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
     const int cx = image.width() / 2;

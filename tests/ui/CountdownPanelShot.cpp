@@ -83,14 +83,15 @@ QWidget* plainWindow(QColor color, const QRect& frame, Qt::WindowFlags flags) {
 }
 
 // Waits until the screen's pixel at `at` is what `shown` looks for; at most
-// 15 s, as a loaded machine draws late.
-void waitForPixel(QPoint at, std::function<bool(QColor)> shown) {
-  const QDeadlineTimer until(15000);
+// 15 s by default, as a loaded machine draws late. Says whether it came.
+bool waitForPixel(QPoint at, std::function<bool(QColor)> shown, int ms = 15000) {
+  const QDeadlineTimer until(ms);
   while (!until.hasExpired()) {
     const QColor now = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
-    if (shown(now)) return;
+    if (shown(now)) return true;
     settle(50);
   }
+  return false;
 }
 
 void print(const char* name, const QRect& r) {
@@ -161,10 +162,13 @@ int main(int argc, char** argv) {
   settle(800);
   const int cx = primary->geometry().width() / 2;
   waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
-  // With a compositor, its shadow as well: the compositor paints on its own time.
+  // With a compositor, its shadow as well: the compositor paints on its own time, late on a
+  // loaded machine, so the wait is long; "shadow=0" tells the test it never came.
   if (expectCompositor) {
     const int below = topPanel + int(island.islandSize().height()) + 2;
-    waitForPixel(QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); });
+    const bool shadow = waitForPixel(
+        QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); }, 60000);
+    std::printf("shadow=%d\n", shadow ? 1 : 0);
   }
   if (island.panel()) print("panel", island.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_compact.png"));
