@@ -44,7 +44,10 @@ git archive --format=tar HEAD debian | tar -xf - -C "$out/norv-$upstream"
 build='set -euo pipefail
 cd "$1/norv-'"$upstream"'"
 export DEB_BUILD_OPTIONS="parallel=${NORV_JOBS:-$(nproc)}" SOURCE_DATE_EPOCH='"$SOURCE_DATE_EPOCH"'
-unshare --net sh -ec "ip link set lo up 2>/dev/null || true; dpkg-buildpackage -us -uc"
+# The network cut: a namespace of its own (as a plain user, with the user mapped to root in it).
+cut="unshare --net"
+[ "$(id -u)" -eq 0 ] || cut="unshare --net --map-root-user"
+$cut sh -ec "ip link set lo up 2>/dev/null || true; dpkg-buildpackage -us -uc"
 cd ..
 lintian --pedantic --info --display-experimental --fail-on error,warning norv_'"$version"'_*.changes'
 if [ -z "$tree" ]; then
