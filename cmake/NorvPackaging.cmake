@@ -54,28 +54,34 @@ install(FILES ${_staged}/man/Norv.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/models-README DESTINATION ${NORV_MODELS_INSTALL_DIR}
         RENAME README COMPONENT models)
 
-# Policy files: copyright, the changelog (kept with `dch`) compressed as Debian wants it, and the
-# README the daemon's unit names as its documentation. A new version needs its changelog entry.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog _changelog_top LIMIT_COUNT 1)
-if(NOT _changelog_top MATCHES "^norv \\(${PROJECT_VERSION}\\) ")
-  message(FATAL_ERROR "packaging/debian/changelog does not begin with version ${PROJECT_VERSION}: "
-                      "add its entry with `dch -v ${PROJECT_VERSION}`")
+# Policy files: copyright, the changelog (kept with `dch` in debian/) compressed as Debian wants it,
+# and the README the daemon's unit names as its documentation. A new version needs its changelog
+# entry. In a build from the source package (NORV_DEBIAN_SOURCE_BUILD) debhelper installs them.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog _changelog_top LIMIT_COUNT 1)
+if(NOT _changelog_top MATCHES "^norv \\(${PROJECT_VERSION}(-[0-9]+)?\\) ")
+  message(FATAL_ERROR "debian/changelog does not begin with version ${PROJECT_VERSION}: "
+                      "add its entry with `dch -v ${PROJECT_VERSION}-1`")
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${_staged}/changelog COPYONLY)
-execute_process(COMMAND gzip -9nf ${_staged}/changelog COMMAND_ERROR_IS_FATAL ANY)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
-              ${PROJECT_SOURCE_DIR}/README.md
-        DESTINATION ${NORV_DOC_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/norv-models COMPONENT models)
-
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME norv)
+# The Debian revision, so that both ways of building give the package the changelog's version.
+set(_debian_revision "${CMAKE_MATCH_1}")
+set(NORV_DEBIAN_VERSION ${PROJECT_VERSION}${_debian_revision})
+option(NORV_DEBIAN_SOURCE_BUILD "Built by debian/rules: debhelper installs the policy files" OFF)
+if(NOT NORV_DEBIAN_SOURCE_BUILD)
+  configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${_staged}/changelog COPYONLY)
+  execute_process(COMMAND gzip -9nf ${_staged}/changelog COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
+                ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${NORV_DOC_DIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/norv-models COMPONENT models)
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/norv.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norv)
+endif()
 
 # Maintainer scripts: the units are never enabled or started here; removal stops the daemon and
 # lifts its blocks; purge forgets the enable links.
 set(NORV_DAEMON_EXECUTABLE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/com.brindlelabs.norv.daemon)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/prerm.in ${_staged}/debian/prerm @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/debian/norv.prerm ${_staged}/debian/prerm COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/postinst ${_staged}/debian/postinst COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/postrm ${_staged}/debian/postrm COPYONLY)
 
@@ -99,6 +105,9 @@ not running. The package enables neither; removing it lifts every block.")
 # The units inside name the programs where this build installs them.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+if(_debian_revision)
+  string(SUBSTRING "${_debian_revision}" 1 -1 CPACK_DEBIAN_PACKAGE_RELEASE)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -122,7 +131,7 @@ Norv scores posture and exercises from camera frames with a keypoint model
 (MoveNet single-pose Thunder, ONNX). This package holds the model; it is the
 same on every architecture.")
 set(CPACK_DEBIAN_MAIN_PACKAGE_DEPENDS
-    "norv-models (= ${PROJECT_VERSION}), systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
+    "norv-models (= ${NORV_DEBIAN_VERSION}), systemd, polkitd, init-system-helpers (>= 1.52), opencv-data, gstreamer1.0-plugins-good, fonts-inter, nftables")
 # Qt's SVG icon engine is a package of its own on Debian 13 (on 12 it comes with libqt6svg6): the
 # package built there depends on it.
 execute_process(COMMAND dpkg-query -W qt6-svg-plugins RESULT_VARIABLE _no_svg_plugins

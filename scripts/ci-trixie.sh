@@ -26,8 +26,8 @@ if [ -f "$tree/.norv-made" ] && [ -z "$(find "$tree/.norv-made" -mtime "+$max_da
   echo "ci-trixie: reusing $tree (made $(date -r "$tree/.norv-made" -u +%F))"
 else
   rm -rf "$tree.new"
-  packages=$(cat "$checkout/scripts/packages.txt" "$checkout/scripts/packages-trixie.txt" 2>/dev/null |
-             grep -vE '^\s*(#|$)' | tr -d ' ' | paste -sd,)
+  packages=$( (cat "$checkout/scripts/packages.txt" "$checkout/scripts/packages-trixie.txt" 2>/dev/null;
+              sh "$checkout/scripts/build_depends.sh") | grep -vE '^\s*(#|$)' | tr -d ' ' | paste -sd,)
   echo "ci-trixie: making a Debian 13 tree in $tree (mmdebstrap, several minutes)"
   # dpkg without its fsync per file: the tree is thrown away whole when making it fails.
   mmdebstrap --variant=apt --dpkgopt=force-unsafe-io --include="$packages,npm" trixie "$tree.new" "$mirror" >"$cache/mmdebstrap.log" 2>&1 ||

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt and of this release's own list
-# (packages-CODENAME.txt) that are missing, and Debian's npm where the machine has no npm of
+# Installs the Debian packages of debian/control's Build-Depends, of scripts/packages.txt and of this
+# release's own list (packages-CODENAME.txt) that are missing, and Debian's npm where the machine has no npm of
 # its own on PATH. Idempotent.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -11,6 +11,8 @@ case "$codename" in
   *) echo "deps: written for Debian 12 (bookworm) and 13 (trixie), not '${codename:-unknown}'; trying the common list" ;;
 esac
 mapfile -t wanted < <(cat "${lists[@]}" | grep -vE '^\s*(#|$)' | tr -d ' ')
+# The package build's own, from debian/control.
+mapfile -t -O ${#wanted[@]} wanted < <(sh "$here/build_depends.sh")
 command -v npm >/dev/null || wanted+=(npm)
 missing=()
 for pkg in "${wanted[@]}"; do

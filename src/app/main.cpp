@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/root/AppActivation.h"
 #include "app/root/AppDelegate.h"
@@ -21,6 +23,12 @@
 
 int main(int argc, char** argv) {
   using norv::app::InstanceLock;
+  // Before the lock: scripts and package tests ask beside a running app.
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--version") {
+      std::printf("Norv %s\n", NORV_VERSION);
+      return 0;
+    }
   // Before anything else, so a second launch ends at once.
   const InstanceLock lock = InstanceLock::acquire(norv::instance::appLockFilePathFromEnvironment(), ::getpid());
   if (lock.outcome() == InstanceLock::Outcome::heldByAnother) {
