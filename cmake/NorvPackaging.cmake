@@ -67,21 +67,28 @@ set(_debian_revision "${CMAKE_MATCH_1}")
 set(NORV_DEBIAN_VERSION ${PROJECT_VERSION}${_debian_revision})
 option(NORV_DEBIAN_SOURCE_BUILD "Built by debian/rules: debhelper installs the policy files" OFF)
 if(NOT NORV_DEBIAN_SOURCE_BUILD)
-  configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${_staged}/changelog COPYONLY)
-  execute_process(COMMAND gzip -9nf ${_staged}/changelog COMMAND_ERROR_IS_FATAL ANY)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
+  # A Debian revision in the version makes it Debian's changelog, named so.
+  configure_file(${PROJECT_SOURCE_DIR}/debian/changelog ${_staged}/changelog.Debian COPYONLY)
+  execute_process(COMMAND gzip -9nf ${_staged}/changelog.Debian COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.Debian.gz
                 ${PROJECT_SOURCE_DIR}/README.md
           DESTINATION ${NORV_DOC_DIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.gz
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${_staged}/changelog.Debian.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/norv-models COMPONENT models)
   install(FILES ${PROJECT_SOURCE_DIR}/debian/norv.lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norv)
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/norv-models.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME norv-models COMPONENT models)
 endif()
 
 # Maintainer scripts: the units are never enabled or started here; removal stops the daemon and
 # lifts its blocks; purge forgets the enable links.
 set(NORV_DAEMON_EXECUTABLE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/com.brindlelabs.norv.daemon)
-configure_file(${PROJECT_SOURCE_DIR}/debian/norv.prerm ${_staged}/debian/prerm COPYONLY)
+# debhelper's token stays out of a prerm that debhelper does not fill.
+file(READ ${PROJECT_SOURCE_DIR}/debian/norv.prerm _prerm)
+string(REPLACE "#DEBHELPER#\n\n" "" _prerm "${_prerm}")
+file(WRITE ${_staged}/debian/prerm "${_prerm}")
+file(CHMOD ${_staged}/debian/prerm PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/postinst ${_staged}/debian/postinst COPYONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/postrm ${_staged}/debian/postrm COPYONLY)
 

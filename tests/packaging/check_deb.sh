@@ -60,7 +60,7 @@ $prefix/libexec/com.brindlelabs.norv.daemon
 $prefix/share/applications/com.brindlelabs.norv.desktop
 $prefix/share/com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop
 $prefix/share/doc/norv/README.md
-$prefix/share/doc/norv/changelog.gz
+$prefix/share/doc/norv/changelog.Debian.gz
 $prefix/share/doc/norv/copyright
 $prefix/share/icons/hicolor/scalable/apps/com.brindlelabs.norv.svg
 $prefix/share/icons/hicolor/symbolic/apps/com.brindlelabs.norv-symbolic.svg
@@ -75,8 +75,9 @@ dpkg -c "$models_deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$
 sed "/^$/d" <<LIST | sort >"$work/models-expected"
 $prefix/share/com.brindlelabs.norv/models/README
 $([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
-$prefix/share/doc/norv-models/changelog.gz
+$prefix/share/doc/norv-models/changelog.Debian.gz
 $prefix/share/doc/norv-models/copyright
+$prefix/share/lintian/overrides/norv-models
 LIST
 diff -u "$work/models-expected" "$work/models-listed" || fail "norv-models' files differ from the install rules'"
 [ "$(dpkg-deb -f "$models_deb" Architecture)" = all ] || fail "norv-models is not Architecture: all"
@@ -132,7 +133,7 @@ for license in Expat Apache-2.0; do
   grep -q "^License: $license$" "$copyright" || fail "the copyright file lacks the $license text"
 done
 # The changelog: kept with dch, its newest entry is this version.
-zcat "$root$prefix/share/doc/norv/changelog.gz" >"$work/changelog"
+zcat "$root$prefix/share/doc/norv/changelog.Debian.gz" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
   fail "the changelog's newest entry is not the package's version"
 if command -v desktop-file-validate >/dev/null; then
@@ -220,7 +221,7 @@ done
 for script in prerm postrm; do
   ! grep -Eq '/etc/(chromium|opt/chrome)|mozilla' "$work/control/$script" || fail "$script deletes a browser's file by hand"
 done
-gzip -t "$root$prefix/share/doc/norv/changelog.gz" || fail "the changelog is not gzip"
+gzip -t "$root$prefix/share/doc/norv/changelog.Debian.gz" || fail "the changelog is not gzip"
 
 # The daemon's unit: systemd accepts it, and its sandbox scores 4.0 or better ("OK").
 if command -v systemd-analyze >/dev/null; then
