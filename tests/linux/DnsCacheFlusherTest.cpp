@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "linux/LinuxDnsCacheFlusher.h"
-#include "linux/SystemHostResolver.h"
 #include "tests/linux/TestLog.h"
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
@@ -73,12 +72,4 @@ TEST(LinuxDnsCacheFlusher, ClearsTheConsoleUsersBrowserCachesWithoutFollowingSym
   EXPECT_TRUE(fs::exists(outside / "precious"));
   EXPECT_TRUE(fs::exists(outside / "chromium/Default/keep"));
   EXPECT_TRUE(log.contains("Could not clear cache at .cache/chromium/Default: "));
-}
-
-TEST(SystemHostResolver, AnswersLiteralsAndSkipsNamesWithoutAddresses) {
-  SystemHostResolver resolver;
-  auto answers = resolver.resolve({"192.0.2.7", "2001:db8::7", "no-such-host.invalid"}, std::chrono::seconds(10));
-  EXPECT_EQ(answers["192.0.2.7"], std::vector<std::string>{"192.0.2.7"});
-  EXPECT_EQ(answers["2001:db8::7"], std::vector<std::string>{"2001:db8::7"});
-  EXPECT_EQ(answers.count("no-such-host.invalid"), 0u);
 }

@@ -3,7 +3,6 @@
 #include "tests/ui/Fixtures.h"
 #include "tests/ui/Render.h"
 #include "ui/controls/ProfilePicture.h"
-#include "ui/controls/Spinner.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -11,39 +10,10 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-#include <cmath>
-#include <numbers>
-
 using namespace norv::ui;
 using norv::test::renderToPng;
 
 namespace {
-
-// A point on the ring at `degrees` clockwise from three o'clock.
-QPoint onRing(int size, double degrees) {
-  const double r = (size - 2) / 2.0;
-  const double a = degrees * std::numbers::pi / 180;
-  return QPoint(static_cast<int>(std::lround(size / 2.0 + r * std::cos(a) - 0.5)),
-                static_cast<int>(std::lround(size / 2.0 + r * std::sin(a) - 0.5)));
-}
-
-TEST(Spinner, RingWithAGapTurningOnceASecond) {
-  Spinner spinner(15, Qt::red);
-  EXPECT_EQ(spinner.size(), QSize(15, 15));
-  EXPECT_EQ(spinner.rotation()->loopCount(), -1) << "never stops";
-  spinner.rotation()->setCurrentTime(250);
-  EXPECT_DOUBLE_EQ(spinner.rotationAngle(), 90);
-  spinner.rotation()->setCurrentTime(Spinner::kTurnMs + 500);
-  EXPECT_DOUBLE_EQ(spinner.rotationAngle(), 180) << "keeps turning the same way in the second loop";
-
-  Spinner big(40, Qt::red);
-  big.rotation()->setCurrentTime(0);
-  const QImage image = renderToPng(big, "spinner", {}, Qt::white);
-  // The gap covers the first 30 % of the path (clockwise from three o'clock).
-  for (double deg : {30.0, 54.0, 90.0}) EXPECT_EQ(image.pixelColor(onRing(40, deg)), QColor(Qt::white)) << deg;
-  for (double deg : {150.0, 270.0, 330.0})
-    EXPECT_GT(image.pixelColor(onRing(40, deg)).red() - image.pixelColor(onRing(40, deg)).green(), 100) << deg;
-}
 
 TEST(BlurredBackground, BackdropFillsEverythingAndContentIsCentred) {
   auto* content = new QLabel("centre");

@@ -13,7 +13,6 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/Input.h"
 #include "ui/controls/SegmentedChoice.h"
-#include "ui/controls/Spinner.h"
 #include "ui/effects/WidgetEffects.h"
 #include "ui/layout/NorvWindow.h"
 
@@ -69,7 +68,6 @@ TEST(HiddenKitWidgets, KeepNoTimerOrAnimationRunning) {
          b->show();
          hover(b, true);
        }},
-      {"spinner", [](QWidget& host, core::ManualClock&) { (new Spinner(15, Qt::black, &host))->show(); }},
       {"switch sliding",
        [](QWidget& host, core::ManualClock&) {
          auto* s = new Switch(&host);

@@ -2,7 +2,6 @@
 
 #include "tests/ui/Render.h"
 #include "ui/controls/Buttons.h"
-#include "ui/controls/Spinner.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -192,15 +192,15 @@ TEST_F(CameraClientTest, SubscriptionsOutliveStopAndStart) {
 
 TEST_F(CameraClientTest, ThePreviewFillsItselfWithTheNewestFrame) {
   CameraClient client(camera);
-  PostureMonitoringDebugView debug(client.framePublisher());
+  CameraPreviewView preview(client.framePublisher());
   client.start();
   cv::Mat wide(90, 160, CV_8UC3, cv::Scalar(0, 0, 255));         // red, as BGR
   wide(cv::Rect(80, 0, 80, 90)).setTo(cv::Scalar(255, 128, 0));  // right half blue-ish
   source.capture(frameOf(wide));
   camera.drain();
-  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !debug.preview()->currentImage().isNull(); },
+  ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !preview.currentImage().isNull(); },
                                                std::chrono::milliseconds(10000)));
-  const auto image = test::renderToPng(debug, "camera_preview_aspect_fill", QSize(300, 300));
+  const auto image = test::renderToPng(preview, "camera_preview_aspect_fill", QSize(300, 300));
   // 16:9 in a square: the height fills, the sides are cut, nothing is stretched.
   EXPECT_EQ(image.pixelColor(10, 150), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(290, 150), QColor(0, 128, 255));

@@ -2,7 +2,6 @@
 
 #include <QMetaObject>
 #include <QPainter>
-#include <QVBoxLayout>
 
 namespace norv::breaks {
 
@@ -41,14 +40,6 @@ void CameraPreviewView::paintEvent(QPaintEvent*) {
   const QRectF target(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(target, image);
-}
-
-PostureMonitoringDebugView::PostureMonitoringDebugView(FramePublisher& frames, QWidget* parent)
-    : QWidget(parent), preview_(new CameraPreviewView(frames, this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(preview_);
-  preview_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 }  // namespace norv::breaks

@@ -30,15 +30,4 @@ class CameraPreviewView : public QWidget {
   FrameSubscription subscription_;
 };
 
-// The preview alone, centred: the content of the posture debug window.
-class PostureMonitoringDebugView : public QWidget {
-  Q_OBJECT
- public:
-  explicit PostureMonitoringDebugView(FramePublisher& frames, QWidget* parent = nullptr);
-  CameraPreviewView* preview() const { return preview_; }
-
- private:
-  CameraPreviewView* preview_;
-};
-
 }  // namespace norv::breaks
