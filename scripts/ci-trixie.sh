@@ -68,6 +68,8 @@ python3 scripts/clang_format.py --path >/dev/null
 unshare --net sh -ec 'ip link set lo up; exec bash scripts/test.sh "$@"' sh "$@"
 s1=$(printf '%(%s)T' -1)
 cmake --preset release >/dev/null
+# The build folder outlives a run: a package of an earlier version must not be the one installed.
+rm -f build/release/norv*.deb build/release/norv*.ddeb
 cmake --build --preset release -j "${NORV_JOBS:-$(nproc)}" --target package
 # The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
 apt-get -o DPkg::Lock::Timeout=600 update -qq

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace norv::screens {
 namespace {
 
@@ -165,7 +167,7 @@ TEST_F(PagerTest, KeysPressTheButtonsAndTurnThePages) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), s.key);
     clock.advance(400ms);
-    SCOPED_TRACE(QTest::toString(s.key));
+    SCOPED_TRACE(std::unique_ptr<char[]>(QTest::toString(s.key)).get());
     EXPECT_EQ(model->currentSlideIndex(), s.index);
     EXPECT_EQ(test::accessibleName(QApplication::focusWidget()), QString::fromLatin1(s.focused));
   }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace norv::screens {
 namespace {
 
@@ -71,7 +73,7 @@ TEST_F(SettingsKeys, ArrowsMoveThroughTheRowsAndReturnOrSpaceOpensOne) {
   for (const Step& step : steps) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), step.key);
-    SCOPED_TRACE(QTest::toString(step.key));
+    SCOPED_TRACE(std::unique_ptr<char[]>(QTest::toString(step.key)).get());
     EXPECT_EQ(QApplication::focusWidget(), view.row(step.focused)) << title(step.focused).toStdString();
     EXPECT_EQ(view.selectedTab(), step.open);
     const ui::FocusRing* ring = ui::FocusRing::of(view.row(step.focused));
