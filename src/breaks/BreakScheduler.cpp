@@ -82,8 +82,9 @@ QCoro::Task<> BreakScheduler::runBreak(core::BreakSettings settings) {
   }
   if (!self) co_return;
   breakRunning_ = false;
-  // The next break counts from the end of this one.
-  if (s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) {
+  // The next break counts from the end of this one, unless the count was stopped meanwhile
+  // (breaks paused or switched off during the break): only a start counts again then.
+  if (ticker_.isRunning() && s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) {
     fromReturn_ = false;
     restartCount();
   }

@@ -150,6 +150,27 @@ TEST_F(BreakSchedulerTest, AfterABreakThatEndsInASessionTheCountIsNotStartedAgai
   EXPECT_EQ(left, -10) << "the count went on from before the break: the session starts it after its end";
 }
 
+TEST_F(BreakSchedulerTest, ACountStoppedDuringTheBreakStaysStoppedAfterIt) {
+  // The status menu pauses the breaks while one runs: the schedule is stopped, and the
+  // break's end does not count again until the next start.
+  breaks.breaksLast = true;
+  schedule.start();
+  clock.runDue();
+  seconds(kInterval);
+  ASSERT_EQ(count("break start"), 1);
+  schedule.stop();
+  breaks.end();
+  QCoreApplication::processEvents();
+  clock.runDue();
+  EXPECT_FALSE(schedule.isRunning());
+  journal.clear();
+  seconds(kInterval + 10);
+  EXPECT_EQ(journal, Journal{}) << "no reminder or break while stopped";
+  schedule.start();
+  clock.runDue();
+  EXPECT_EQ(left, kInterval) << "a start counts from then";
+}
+
 // Time away, on the same clock: the person works (touches the keyboard every second)
 // or is away for a while; the break lasts 600 s and comes every 3600 s.
 class AwayTest : public BreakSchedulerTest {
