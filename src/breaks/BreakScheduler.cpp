@@ -17,20 +17,14 @@ BreakScheduler::BreakScheduler(Services services, QObject* parent)
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
 }
 
-void BreakScheduler::start() {
-  fromReturn_ = false;
-  restartCount();
-}
+void BreakScheduler::start() { restartCount(); }
 
 void BreakScheduler::stop() {
   ticker_.stop();
   // A card counting towards a break that no longer comes (breaks paused or off, a session) goes.
   s_.windowManager.close(shell::Windows::breakReminder);
   idlePoll_.cancel();
-  ++generation_;
-  fromReturn_ = false;
-  checkingDue_ = breakWaits_ = awayForABreak_ = false;
-  lastIdle_.reset();
+  forgetAbsence();
 }
 
 void BreakScheduler::delay(std::chrono::seconds by) {
@@ -44,10 +38,15 @@ void BreakScheduler::delay(std::chrono::seconds by) {
 
 void BreakScheduler::restartCount() {
   ticker_.restart();
-  ++generation_;
-  checkingDue_ = breakWaits_ = awayForABreak_ = false;
-  lastIdle_.reset();
+  forgetAbsence();
   if (s_.idleTime) pollEvery(kIdlePoll);
+}
+
+void BreakScheduler::forgetAbsence() {
+  // A read still on its way answers for the count before.
+  ++generation_;
+  fromReturn_ = checkingDue_ = breakWaits_ = awayForABreak_ = false;
+  lastIdle_.reset();
 }
 
 void BreakScheduler::tick(qint64 elapsedSeconds) {
@@ -84,10 +83,8 @@ QCoro::Task<> BreakScheduler::runBreak(core::BreakSettings settings) {
   breakRunning_ = false;
   // The next break counts from the end of this one, unless the count was stopped meanwhile
   // (breaks paused or switched off during the break): only a start counts again then.
-  if (ticker_.isRunning() && s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive()) {
-    fromReturn_ = false;
+  if (ticker_.isRunning() && s_.state.settings().breakSettings.isEnabled && !s_.state.isDeepWorkSessionActive())
     restartCount();
-  }
 }
 
 bool BreakScheduler::watchesIdle() const {

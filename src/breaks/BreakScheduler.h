@@ -61,6 +61,8 @@ class BreakScheduler final : public IBreakScheduler {
  private:
   // Counts from now, with what was known of the person's absence forgotten.
   void restartCount();
+  // The absence, a due break's wait and the count from a return forgotten; a read on its way is ignored.
+  void forgetAbsence();
   void tick(qint64 elapsedSeconds);
   void startBreak(const core::BreakSettings& settings);
   QCoro::Task<> runBreak(core::BreakSettings settings);
