@@ -75,7 +75,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   bool applyConfiguration();
 
   // What is wrong with an entry of either list, as the allowance sheet says it; empty when it is
-  // a domain or web address, or still empty.
+  // a domain or web address no longer than the settings file keeps, or still empty.
   static QString entryError(const std::string& value);
   // The first entry of the lists, blocked first, that entryError() refuses.
   std::optional<std::pair<DomainList, core::Uuid>> firstInvalidEntry() const;

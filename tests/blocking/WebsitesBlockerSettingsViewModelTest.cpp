@@ -1,5 +1,7 @@
 #include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "core/domain/BlockListLimits.h"
+#include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeFocus.h"
@@ -131,6 +133,34 @@ TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddr
   model.setDomainValue(List::toBlock, id, "other.example");
   model.removeDomainToBlock(id);
   EXPECT_TRUE(model.domains(List::toBlock).empty());
+}
+
+// What the pane stores the settings file keeps at its next read: an entry it would drop is refused
+// as it is typed, in either list, and never stored.
+TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
+  const std::string prefix = "https://news.example/";
+  const std::string longest = prefix + std::string(core::kMaxEntryLength - prefix.size(), 'p');
+  const std::string tooLong = longest + "p";
+  EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError(longest), QString());
+  EXPECT_TRUE(WebsitesBlockerSettingsViewModel::entryError(tooLong).contains("at most 2048 characters"))
+      << WebsitesBlockerSettingsViewModel::entryError(tooLong).toStdString();
+
+  for (const List list : {List::toBlock, List::whitelist}) {
+    SCOPED_TRACE(list == List::toBlock ? "blocked" : "allowed");
+    model.addDomain(list);
+    const core::Uuid id = model.domains(list).back().id();
+    EXPECT_TRUE(model.setDomainValue(list, id, tooLong)) << "kept in the pane for the user to shorten";
+    EXPECT_FALSE(model.finishDomainEdit(list, id));
+    EXPECT_FALSE(model.applyConfiguration());
+    EXPECT_EQ(model.firstInvalidEntry(), std::make_optional(std::pair{list, id}));
+    EXPECT_TRUE(model.setDomainValue(list, id, longest));
+    EXPECT_TRUE(model.applyConfiguration());
+  }
+  core::Settings stored = state.settings();
+  EXPECT_EQ(core::repairSettings(stored), std::vector<std::string>{}) << "nothing for the next read to drop";
+  EXPECT_EQ(values(List::toBlock), Names{longest});
+  EXPECT_EQ(values(List::whitelist), Names{longest});
+  EXPECT_EQ(applied, (test::Journal{"websites applied", "websites applied"}));
 }
 
 TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
