@@ -50,18 +50,23 @@ cut="unshare --net"
 $cut sh -ec "ip link set lo up 2>/dev/null || true; dpkg-buildpackage -us -uc"
 cd ..
 lintian --pedantic --info --display-experimental --fail-on error,warning norv_'"$version"'_*.changes'
+# The builder's own extension signing key (made once, kept outside the tree): every package built
+# here keeps one extension id, although debhelper gives the build a home of its own.
+keys=${NORV_BUILD_KEY_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/com.brindlelabs.norv-build}
+mkdir -p -m 700 "$keys"
 if [ -z "$tree" ]; then
-  bash -c "$build" build "$out"
+  NORV_BUILD_KEY_FOLDER=$keys bash -c "$build" build "$out"
 else
-  unshare --mount --propagation private bash -s -- "$tree" "$out" "$build" <<'MOUNT'
+  unshare --mount --propagation private bash -s -- "$tree" "$out" "$build" "$keys" <<'MOUNT'
 set -euo pipefail
-tree=$1 out=$2 build=$3
-mkdir -p "$tree/norv-build"
+tree=$1 out=$2 build=$3 keys=$4
+mkdir -p "$tree/norv-build" "$tree/norv-build-key"
 mount --bind "$out" "$tree/norv-build"
+mount --bind "$keys" "$tree/norv-build-key"
 mount -t proc proc "$tree/proc"
 mount --rbind /dev "$tree/dev"
 mount -t tmpfs -o mode=1777 tmp "$tree/tmp"
 exec chroot "$tree" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-  NORV_JOBS="${NORV_JOBS:-}" /bin/bash -c "$build" build /norv-build
+  NORV_JOBS="${NORV_JOBS:-}" NORV_BUILD_KEY_FOLDER=/norv-build-key /bin/bash -c "$build" build /norv-build
 MOUNT
 fi

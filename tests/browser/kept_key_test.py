@@ -55,6 +55,10 @@ def main(pack):
         check(run(pack, env, "keptkey") == str(own), "XDG_DATA_HOME names the data folder")
         check(own.read_bytes() == pathlib.Path(first).read_bytes(), "a kept key is never replaced")
         check(not [p for p in folder.iterdir() if p.name.startswith(".")], "no temporary key is left")
+
+        # A package build has a home of its own: the builder's folder is named to it, and wins.
+        env = {**base, "HOME": str(pathlib.Path(work, "build-home")), "NORV_BUILD_KEY_FOLDER": str(folder)}
+        check(run(pack, env, "keptkey") == str(own), "NORV_BUILD_KEY_FOLDER names the builder's key folder")
     return 1 if failures else 0
 
 

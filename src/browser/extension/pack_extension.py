@@ -83,8 +83,9 @@ def zipped(folder):
 def kept_key():
     """The key every build of this user signs with when no release key is given: Chromium names
     the extension after it, so each package built here keeps the id of the one before."""
+    # A package build runs with a home of its own: NORV_BUILD_KEY_FOLDER names the builder's folder.
     data = os.environ.get("XDG_DATA_HOME") or os.path.join(os.path.expanduser("~"), ".local", "share")
-    folder = pathlib.Path(data) / "com.brindlelabs.norv-build"
+    folder = pathlib.Path(os.environ.get("NORV_BUILD_KEY_FOLDER") or pathlib.Path(data) / "com.brindlelabs.norv-build")
     key = folder / "extension-signing-key.pem"
     if key.exists():
         return key
