@@ -44,6 +44,12 @@ struct SessionsKeys : ::testing::Test, SessionsPage {
     QCoreApplication::processEvents();
     ASSERT_TRUE(pane.sheet()->isActiveWindow());
   }
+  // The form open with one of its sections (&SessionFormState::trafficSettings...) turned on.
+  template <class Settings>
+  void openFormWith(Settings SessionFormState::*section) {
+    ASSERT_NO_FATAL_FAILURE(openForm());
+    form()->model().edit([section](SessionFormState& s) { (s.*section).isEnabled = true; });
+  }
   static QWidget* focused() { return QApplication::focusWidget(); }
 };
 
@@ -107,8 +113,7 @@ TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
 }
 
 TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.trafficSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
   auto* add = form()->findChild<AddRow*>("add-domain");
   auto* list = form()->findChild<DomainListView*>("domains-to-block");
   ASSERT_TRUE(add && list);
@@ -142,8 +147,7 @@ TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
 }
 
 TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.trafficSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
   auto* categories = form()->findChild<WebsiteCategoriesView*>();
   ASSERT_NE(categories, nullptr);
   const auto& names = core::PredefinedCategories::categories();
@@ -162,8 +166,7 @@ TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
 }
 
 TEST_F(SessionsKeys, TheScheduleClocksAreDialsWithTheTimeAsTheirValue) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::scheduleSettings));
   for (const auto& [faceName, fieldName, name] :
        {std::tuple{"start-clock", "start-time", "Start time"}, std::tuple{"end-clock", "end-time", "End time"}}) {
     SCOPED_TRACE(name);
@@ -188,8 +191,7 @@ TEST_F(SessionsKeys, TheScheduleClocksAreDialsWithTheTimeAsTheirValue) {
 }
 
 TEST_F(SessionsKeys, TheFormsListsAndDaysAreNamedWithoutMarkup) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::scheduleSettings));
   auto* hours = form()->findChild<QComboBox*>("duration-hours");
   auto* minutes = form()->findChild<QComboBox*>("duration-minutes");
   ASSERT_TRUE(hours && minutes);
