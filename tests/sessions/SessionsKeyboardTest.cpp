@@ -8,6 +8,7 @@
 #include "sessions/views/SessionFormView.h"
 #include "settings/panes/BoxedList.h"
 #include "tests/sessions/support/SessionsPage.h"
+#include "tests/support/Eventually.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -99,7 +100,10 @@ TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
     card->startButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(card->startButton(), Qt::Key_Space);
     ASSERT_EQ(QApplication::focusWidget(), card);
-    QCoreApplication::processEvents();
+    // The layouts settle one level a turn: the picture shows the whole countdown once they have.
+    SessionRemainingTimeView* remaining = card->remainingTime();
+    EXPECT_TRUE(test::eventuallyProcessingEvents([&] { return remaining->width() >= remaining->sizeHint().width(); }))
+        << remaining->width() << " < " << remaining->sizeHint().width();
     const QImage image = page.pane.grab().toImage();
     const QRect area(card->mapTo(&page.pane, QPoint(0, 0)), card->size());
     test::saveForReview(
