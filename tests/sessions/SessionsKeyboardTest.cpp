@@ -8,6 +8,7 @@
 #include "sessions/views/SessionFormView.h"
 #include "settings/panes/BoxedList.h"
 #include "tests/sessions/support/SessionsPage.h"
+#include "tests/support/Eventually.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -43,6 +44,12 @@ struct SessionsKeys : ::testing::Test, SessionsPage {
     ASSERT_TRUE(test::showActive(*pane.sheet()));
     QCoreApplication::processEvents();
     ASSERT_TRUE(pane.sheet()->isActiveWindow());
+  }
+  // The form open with one of its sections (&SessionFormState::trafficSettings...) turned on.
+  template <class Settings>
+  void openFormWith(Settings SessionFormState::*section) {
+    ASSERT_NO_FATAL_FAILURE(openForm());
+    form()->model().edit([section](SessionFormState& s) { (s.*section).isEnabled = true; });
   }
   static QWidget* focused() { return QApplication::focusWidget(); }
 };
@@ -93,7 +100,10 @@ TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
     card->startButton()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(card->startButton(), Qt::Key_Space);
     ASSERT_EQ(QApplication::focusWidget(), card);
-    QCoreApplication::processEvents();
+    // The layouts settle one level a turn: the picture shows the whole countdown once they have.
+    SessionRemainingTimeView* remaining = card->remainingTime();
+    EXPECT_TRUE(test::eventuallyProcessingEvents([&] { return remaining->width() >= remaining->sizeHint().width(); }))
+        << remaining->width() << " < " << remaining->sizeHint().width();
     const QImage image = page.pane.grab().toImage();
     const QRect area(card->mapTo(&page.pane, QPoint(0, 0)), card->size());
     test::saveForReview(
@@ -107,8 +117,7 @@ TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
 }
 
 TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.trafficSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
   auto* add = form()->findChild<AddRow*>("add-domain");
   auto* list = form()->findChild<DomainListView*>("domains-to-block");
   ASSERT_TRUE(add && list);
@@ -142,8 +151,7 @@ TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
 }
 
 TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.trafficSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
   auto* categories = form()->findChild<WebsiteCategoriesView*>();
   ASSERT_NE(categories, nullptr);
   const auto& names = core::PredefinedCategories::categories();
@@ -162,8 +170,7 @@ TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
 }
 
 TEST_F(SessionsKeys, TheScheduleClocksAreDialsWithTheTimeAsTheirValue) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::scheduleSettings));
   for (const auto& [faceName, fieldName, name] :
        {std::tuple{"start-clock", "start-time", "Start time"}, std::tuple{"end-clock", "end-time", "End time"}}) {
     SCOPED_TRACE(name);
@@ -188,8 +195,7 @@ TEST_F(SessionsKeys, TheScheduleClocksAreDialsWithTheTimeAsTheirValue) {
 }
 
 TEST_F(SessionsKeys, TheFormsListsAndDaysAreNamedWithoutMarkup) {
-  ASSERT_NO_FATAL_FAILURE(openForm());
-  form()->model().edit([](SessionFormState& s) { s.scheduleSettings.isEnabled = true; });
+  ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::scheduleSettings));
   auto* hours = form()->findChild<QComboBox*>("duration-hours");
   auto* minutes = form()->findChild<QComboBox*>("duration-minutes");
   ASSERT_TRUE(hours && minutes);

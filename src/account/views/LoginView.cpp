@@ -22,6 +22,7 @@ QVBoxLayout* fieldGroup(const QString& title, QLineEdit* field) {
   group->setSpacing(int(ui::Padding::s));
   group->addWidget(ui::plainTextLabel(title, ui::systemFont(ui::FontSize::regular, QFont::Medium)));
   group->addWidget(field);
+  field->setAccessibleName(title);  // a screen reader reads the label, not the placeholder
   return group;
 }
 
@@ -53,11 +54,9 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   fields->setSpacing(int(ui::Padding::l));
   email_ = new QLineEdit;
   email_->setPlaceholderText(QStringLiteral("Enter your email"));
-  email_->setAccessibleName(QStringLiteral("Email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
   password_ = new QLineEdit;
   password_->setPlaceholderText(QStringLiteral("Enter your password"));
-  password_->setAccessibleName(QStringLiteral("Password"));
   password_->setEchoMode(QLineEdit::Password);
   for (QLineEdit* field : {email_, password_}) field->setTextMargins(6, 0, 6, 0);  // text off the border
   fields->addLayout(fieldGroup(QStringLiteral("Email"), email_));

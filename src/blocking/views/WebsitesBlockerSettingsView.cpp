@@ -30,15 +30,7 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   layers->setContentsMargins(0, 0, 0, 0);
   layers->setSpacing(0);
 
-  scroll_ = new QScrollArea;
-  scroll_->setFocusPolicy(Qt::NoFocus);  // the controls in it take Tab, not the area
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
-  scroll_->setWidget(buildContent());
-  scroll_->widget()->setAutoFillBackground(false);
+  scroll_ = paneScroll(buildContent(), this);
   layers->addWidget(scroll_, 1);
 
   // The footer under the scroll area, set apart by a hairline, while there is something to apply.
