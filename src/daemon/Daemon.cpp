@@ -222,10 +222,6 @@ void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& s
   services_.applicationBlocker.start();
 }
 
-void Daemon::handleWebsiteSettingsUpdate() { handleSettingsUpdate(true, false); }
-
-void Daemon::applyApplicationBlockingSettings() { handleSettingsUpdate(false, true); }
-
 void Daemon::handleSettingsUpdate(bool websites, bool applications) {
   if (sessionKeyIsStored()) return;
   const auto settings = loadSettingsQuietly();

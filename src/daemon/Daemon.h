@@ -81,7 +81,6 @@ class Daemon final : public QObject {
   // none: the sites both hold are never let through in between.
   void handleSessionStop();
   void handleBreakStart();
-  void handleWebsiteSettingsUpdate();
   // Both settings notices in one reading of the settings.
   void handleSettingsUpdate(bool websites, bool applications);
   // Keys stored for a session of which no notice came (the app was ended between
@@ -90,7 +89,6 @@ class Daemon final : public QObject {
   // with or without the app. Looks again every kKeysCheckInterval.
   void followStoredKeys();
   static constexpr std::chrono::seconds kKeysCheckInterval{2};
-  void applyApplicationBlockingSettings();
   // Runs on the caller's thread: launching the tool does not touch the blocking.
   void shutdownSystem();
 

@@ -212,16 +212,25 @@ bool eventuallyServing(const std::function<bool()>& condition) {
   return norv::test::eventuallyProcessingEvents(condition, kDeadline);
 }
 
-}  // namespace
+// Alice and Bob, each with blocks of their own, and a fake logind on a private
+// system bus that tells the daemon who is at the console.
+class DaemonAtTheConsole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
+    d.addUser("bob");
+    d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
+    d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+  }
 
-TEST(DaemonLifecycle, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutARestart) {
   norv::test::PrivateDBus bus;
   norv::test::FakeLogind logind;
-  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
   DaemonRoot d;
-  d.addUser("bob");
-  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
-  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+};
+
+}  // namespace
+
+TEST_F(DaemonAtTheConsole, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutARestart) {
   logind.addSession("1", "gdm", "greeter");
   logind.activate("1");
   d.startFollowingLogind(bus.address().toStdString());
@@ -278,14 +287,7 @@ TEST(DaemonLifecycle, WithNobodyAtTheConsoleItWaitsAndServesWhoeverComesWithoutA
 // folders is being cleared (seconds of work at the least): once the main thread
 // waited for that clearing, deaf, and the next user kept the last one's blocks
 // for over a minute.
-TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce) {
-  norv::test::PrivateDBus bus;
-  norv::test::FakeLogind logind;
-  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
-  DaemonRoot d;
-  d.addUser("bob");
-  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
-  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
+TEST_F(DaemonAtTheConsole, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce) {
   constexpr int kFolders = 20'000;
   d.fillBrowserCache(kFolders, "alice");
   logind.addSession("2", "alice");
@@ -319,15 +321,8 @@ TEST(DaemonLifecycle, AConsoleSwitchDuringACacheClearingServesTheNextUserAtOnce)
 // the main thread, while the worker might be destroying it. Here the worker is
 // held by a slow filter tool at the switch, then users switch back and forth
 // while notices keep coming.
-TEST(DaemonLifecycle, AfterAConsoleSwitchOnlyTheNewUsersDaemonHearsTheApp) {
-  norv::test::PrivateDBus bus;
-  norv::test::FakeLogind logind;
-  ASSERT_TRUE(logind.serveOn(bus.connect("logind")));
-  DaemonRoot d;
-  d.addUser("bob");
+TEST_F(DaemonAtTheConsole, AfterAConsoleSwitchOnlyTheNewUsersDaemonHearsTheApp) {
   d.gateFilterTool();
-  d.writeSettings(standaloneAndOneSession({"alice.example"}, {"session.example"}), "alice");
-  d.writeSettings(standaloneAndOneSession({"bob.example"}, {"session.example"}), "bob");
   logind.addSession("2", "alice");
   logind.addSession("3", "bob");
   logind.activate("2");

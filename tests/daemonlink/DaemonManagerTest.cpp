@@ -48,9 +48,15 @@ struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
   }
 };
 
-struct Received final {
+// The daemon's side of the link at `socket`, recording the message texts it is handed.
+struct RecordingDaemon final {
+  explicit RecordingDaemon(const QString& socket) : server(socket, policy) {
+    QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+                     [this](const std::string& data) { messages.push_back(data); });
+  }
+  norv::ipc::PeerPolicy policy{{::getuid()}};
+  norv::ipc::DaemonLinkServer server;
   std::vector<std::string> messages;
-  void didReceiveMessage(const std::string& data) { messages.push_back(data); }
 };
 
 class DaemonManagerTest : public ::testing::Test {
@@ -371,12 +377,8 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
 
   // A daemon appears: the next send connects and exactly one message arrives,
   // read before the daemon answers the confirmation.
-  norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::DaemonLinkServer server(socket, policy);
-  Received received;
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
-                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
-  ASSERT_TRUE(server.start());
+  RecordingDaemon received(socket);
+  ASSERT_TRUE(received.server.start());
   norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
   EXPECT_EQ(manager().droppedMessages(), 4u);
@@ -401,12 +403,8 @@ TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
   }
   EXPECT_EQ(manager().droppedMessages(), 2u);
 
-  norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::DaemonLinkServer server(socket, policy);
-  Received received;
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
-                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
-  ASSERT_TRUE(server.start());
+  RecordingDaemon received(socket);
+  ASSERT_TRUE(received.server.start());
   EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
   EXPECT_EQ(confirmDelivery(), true);
   EXPECT_EQ(received.messages, std::vector<std::string>{norv::ipc::encodeDaemonLinkMessage(start)});
@@ -414,12 +412,8 @@ TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
 
 TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   status.known = false;
-  norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::DaemonLinkServer server(socket, policy);
-  Received received;
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
-                   [r = &received](const std::string& data) { r->didReceiveMessage(data); });
-  ASSERT_TRUE(server.start());
+  RecordingDaemon received(socket);
+  ASSERT_TRUE(received.server.start());
   bool sent = false;
   [](DaemonManager& m, bool& done) -> QCoro::Task<> {
     co_await m.send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
