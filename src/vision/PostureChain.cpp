@@ -158,48 +158,38 @@ void PostureMonitoringVideoProcessingChain::releaseContext() {
   mainThreadContext_ = nullptr;
 }
 
-void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCalibration& calibration) {
+void PostureMonitoringVideoProcessingChain::toDelegate(
+    std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call) {
   QMetaObject::invokeMethod(
       mainThreadContext_,
-      [this, context = mainThreadContext_, calibration] {
-        if (context->detached || !delegate_) return;
-        context->delivering = true;
-        delegate_->didCalibrate(calibration);
-        context->delivering = false;
-      },
-      Qt::QueuedConnection);
-}
-
-void PostureMonitoringVideoProcessingChain::deliverFraming(PostureFraming framing) {
-  QMetaObject::invokeMethod(
-      mainThreadContext_,
-      [this, context = mainThreadContext_, framing] {
-        if (context->detached || !delegate_) return;
-        context->delivering = true;
-        delegate_->didChangeFraming(framing);
-        context->delivering = false;
-      },
-      Qt::QueuedConnection);
-}
-
-void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {
-  QMetaObject::invokeMethod(
-      mainThreadContext_,
-      [this, context = mainThreadContext_, posture, failure = std::move(failure)] {
+      [this, context = mainThreadContext_, call = std::move(call)] {
         if (context->detached || !delegate_) return;
         // The delegate may stop or destroy this chain; the context outlives the call.
         context->delivering = true;
-        auto* delegate = delegate_;
-        if (posture) {
-          delegate->didPredictPosture(posture->slouchingScore, posture->headForwardScore, posture->postureScore);
-        } else {
-          subscription_.cancel();
-          throttle_.cancel();
-          delegate->didFail(failure);
-        }
+        call(*delegate_);
         context->delivering = false;
       },
       Qt::QueuedConnection);
+}
+
+void PostureMonitoringVideoProcessingChain::deliverCalibration(const PostureCalibration& calibration) {
+  toDelegate([calibration](auto& delegate) { delegate.didCalibrate(calibration); });
+}
+
+void PostureMonitoringVideoProcessingChain::deliverFraming(PostureFraming framing) {
+  toDelegate([framing](auto& delegate) { delegate.didChangeFraming(framing); });
+}
+
+void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> posture, std::string failure) {
+  toDelegate([this, posture, failure = std::move(failure)](auto& delegate) {
+    if (posture) {
+      delegate.didPredictPosture(posture->slouchingScore, posture->headForwardScore, posture->postureScore);
+    } else {
+      subscription_.cancel();
+      throttle_.cancel();
+      delegate.didFail(failure);
+    }
+  });
 }
 
 }  // namespace norv::breaks

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,6 +58,9 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void deliver(std::optional<Posture> posture, std::string failure);
   void deliverCalibration(const PostureCalibration& calibration);
   void deliverFraming(PostureFraming framing);
+  // Runs `call` on the delegate on the thread that built the chain, unless this run has ended
+  // or the delegate has gone by then.
+  void toDelegate(std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call);
   // The worker's: what the last frame said of the framing.
   void noteFraming(PostureRules::Frame frame);
   void endRun();
