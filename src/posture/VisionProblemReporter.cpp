@@ -26,25 +26,19 @@ void VisionProblemReporter::reportPostureModels(const std::string& details) {
          QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
 }
 
-void VisionProblemReporter::postureUnavailable(const QString& reason) {
-  QMetaObject::invokeMethod(
-      this,
-      [=, this] {
-        if (postureReason_ == reason) return;
-        postureReason_ = reason;
-        emit postureAvailabilityChanged();
-      },
-      Qt::AutoConnection);
-}
+void VisionProblemReporter::postureUnavailable(const QString& reason) { setForPane(postureReason_, reason); }
 
 void VisionProblemReporter::postureAvailable() { postureUnavailable(QString()); }
 
-void VisionProblemReporter::postureFraming(const QString& advice) {
+void VisionProblemReporter::postureFraming(const QString& advice) { setForPane(framingAdvice_, advice); }
+
+void VisionProblemReporter::setForPane(QString& field, const QString& value) {
+  // On the reporter's own thread, as `report` is; `field` is a member, gone only with the reporter.
   QMetaObject::invokeMethod(
       this,
-      [=, this] {
-        if (framingAdvice_ == advice) return;
-        framingAdvice_ = advice;
+      [=, this, &field] {
+        if (field == value) return;
+        field = value;
         emit postureAvailabilityChanged();
       },
       Qt::AutoConnection);

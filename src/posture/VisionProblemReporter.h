@@ -34,6 +34,8 @@ class VisionProblemReporter final : public IPostureAvailability {
 
  private:
   void tell(const std::string& key, const QString& title, const QString& message, const std::string& details);
+  // Sets one of the pane's texts, telling the pane when it changes. Any thread.
+  void setForPane(QString& field, const QString& value);
 
   shell::IAlertManager& alerts_;
   std::set<std::string> reported_;
