@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "vision/PostureScoring.h"
+
 namespace norv::breaks {
 
 namespace {
@@ -67,7 +69,7 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
   // Where the eyes are: both where the model placed both, else the one it is sure of. How sure
   // it is of an eye never picks the view: glare or a dim room lower it on a face looking ahead.
   const bool bothEyes = confident(le, kLocated) && confident(re, kLocated);
-  const bool anEye = bothEyes || le.score > 0.3f || re.score > 0.3f;
+  const bool anEye = bothEyes || eyesVisible(keypoints);
   if (!anEye || !confident(nose)) return m;
   const P eyes = bothEyes ? (at(le) + at(re)) * 0.5 : at(le.score >= re.score ? le : re);
   // Both shoulders seen, not guessed on the frame's edge; or both below the picture.
@@ -236,8 +238,7 @@ void PostureRules::calibrateWith(const Measures& m) {
 
 bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) const {
   // A face and shoulders found with confidence (below the picture, for the face alone).
-  const bool face = keypoints[kNose].score >= kMinimumConfidence &&
-                    (keypoints[kLeftEye].score > 0.3f || keypoints[kRightEye].score > 0.3f);
+  const bool face = keypoints[kNose].score >= kMinimumConfidence && eyesVisible(keypoints);
   const bool shoulder =
       keypoints[kLeftShoulder].score >= kMinimumConfidence || keypoints[kRightShoulder].score >= kMinimumConfidence;
   if (!face || (!shoulder && !m.faceOnly)) return false;
