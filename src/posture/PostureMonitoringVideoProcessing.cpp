@@ -23,7 +23,7 @@ struct LoadedChain {
 }  // namespace
 
 const QString PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice =
-    QStringLiteral("Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
+    QStringLiteral("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
 
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
