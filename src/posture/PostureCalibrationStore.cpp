@@ -6,7 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <system_error>
 
 #include "core/fs/AtomicFile.h"
@@ -20,12 +22,22 @@ constexpr std::size_t kMaxBytes = 64 * 1024;
 // them comes from a damaged or hand-made file, and would make every posture look good or bad.
 constexpr double kMaxLength = 10;
 constexpr double kMaxSlope = 10;
+// The user's size in the frame (in frame heights, 0 where unknown): a value far past the frame
+// would take every frame for somebody else, and nothing would be scored again.
+constexpr double kMaxFrameHeights = 3;
 
 bool within(const QJsonObject& view, const char* key, double low, double high, bool lowIncluded) {
   const QJsonValue value = view.value(QLatin1String(key));
   if (!value.isDouble()) return false;
   const double number = value.toDouble();
   return std::isfinite(number) && (lowIncluded ? number >= low : number > low) && number <= high;
+}
+
+// Left out by files older than these sizes.
+bool sizesWithin(const QJsonObject& view, std::initializer_list<const char*> keys) {
+  return std::ranges::all_of(keys, [&](const char* key) {
+    return !view.contains(QLatin1String(key)) || within(view, key, 0, kMaxFrameHeights, true);
+  });
 }
 
 // Why the stored text is no calibration; empty when it is one.
@@ -35,12 +47,15 @@ std::string invalidity(const std::string& text) {
   const QJsonObject root = document.object();
   if (root.contains(QLatin1String("frontal"))) {
     const QJsonObject frontal = root.value(QLatin1String("frontal")).toObject();
-    if (!within(frontal, "rise", 0, kMaxLength, false) || !within(frontal, "face", 0, kMaxLength, false))
+    if (!within(frontal, "rise", 0, kMaxLength, false) || !within(frontal, "face", 0, kMaxLength, false) ||
+        !sizesWithin(frontal, {"eyeSpan", "eyeY", "neck"}))
       return "a frontal pose out of range";
   }
-  if (root.contains(QLatin1String("side")) &&
-      !within(root.value(QLatin1String("side")).toObject(), "slope", -kMaxSlope, kMaxSlope, true))
-    return "a side pose out of range";
+  if (root.contains(QLatin1String("side"))) {
+    const QJsonObject side = root.value(QLatin1String("side")).toObject();
+    if (!within(side, "slope", -kMaxSlope, kMaxSlope, true) || !sizesWithin(side, {"neck"}))
+      return "a side pose out of range";
+  }
   return {};
 }
 }  // namespace

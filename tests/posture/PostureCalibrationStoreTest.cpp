@@ -43,6 +43,14 @@ TEST_F(CalibrationFile, ValuesNoPoseGivesAreAnInvalidCalibration) {
       {R"({"frontal":{"rise":"0.6","face":0.25}})", false},
       {R"({"side":{"slope":1e308}})", false},
       {R"({"side":{"slope":-12}})", false},
+      // The user's size in the frame: left out by older files, 0 where unknown, never past the frame.
+      {R"({"frontal":{"rise":0.6,"face":0.25,"eyeSpan":0.1,"eyeY":0.4,"neck":0.3},"side":{"slope":0,"neck":0.3}})",
+       true},
+      {R"({"frontal":{"rise":0.6,"face":0.25,"eyeSpan":0,"eyeY":0,"neck":0},"side":{"slope":0,"neck":0}})", true},
+      {R"({"frontal":{"rise":0.6,"face":0.25,"eyeSpan":1e308}})", false},
+      {R"({"frontal":{"rise":0.6,"face":0.25,"neck":-0.3}})", false},
+      {R"({"frontal":{"rise":0.6,"face":0.25,"eyeY":"0.4"}})", false},
+      {R"({"side":{"slope":0,"neck":50}})", false},
       // One view out of range makes the whole file suspect.
       {R"({"frontal":{"rise":0.6,"face":0.25},"side":{"slope":-1e308}})", false},
       {R"([1,2])", false},
