@@ -337,7 +337,7 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
 TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   struct Unframed : breaks::IPostureAvailability {
     QString advice = QStringLiteral(
-        "Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
+        "Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
     QString postureUnavailableReason() const override { return {}; }
     QString postureFramingAdvice() const override { return advice; }
   } unframed;
