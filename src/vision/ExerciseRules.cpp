@@ -163,15 +163,17 @@ ExerciseRules::Features ExerciseRules::measure(const cv::Mat& window) {
   const Track leftWrist = track(window, kLeftWristJoint), rightWrist = track(window, kRightWristJoint);
   const Track leftAnkle = track(window, kLeftAnkleJoint), rightAnkle = track(window, kRightAnkleJoint);
   if (!leftWrist.empty() && !rightWrist.empty() && !leftAnkle.empty() && !rightAnkle.empty()) {
-    std::vector<double> hands(frames), ankles(frames);
+    std::vector<double> hands(frames), ankles(frames), feet(frames);
     for (std::size_t t = 0; t < frames; ++t) {
       hands[t] = (neck[t].y - std::min(leftWrist[t].y, rightWrist[t].y)) / unit;
       ankles[t] = std::fabs(leftAnkle[t].x - rightAnkle[t].x) / unit;
+      feet[t] = distance(leftAnkle[t], rightAnkle[t]) / unit;
     }
     f.handsRange = spread(hands);
     f.handsHigh = quantile(hands, 0.9);
     f.ankleRange = spread(ankles);
-    f.handsAnkleCorrelation = correlation(hands, ankles);
+    f.feetRange = spread(feet);
+    f.handsFeetCorrelation = correlation(hands, feet);
     f.handCycles = cycles(hands);
   }
   const Track leftKnee = track(window, kLeftKneeJoint), rightKnee = track(window, kRightKneeJoint);
@@ -199,12 +201,15 @@ ActionPrediction ExerciseRules::decide(const Features& f) {
     ExerciseClassifier::Label label;
     std::vector<double> margins;
   } rules[] = {
-      // The feet spread too; seen side-on (the shoulders narrow) they spread along the line of
-      // sight, and the hands decide.
+      // The feet spread as the hands rise: hands alone are someone talking or stretching. Seen
+      // side-on (the shoulders narrow) the feet spread along the line of sight, and only their
+      // distance in the picture shows it (the nearer foot lower in a camera above the floor).
       {ExerciseClassifier::Label::jumpingJacks,
        {atLeast(f.handsRange, 0.8), atLeast(f.handsHigh, 0.3), atLeast(f.handCycles, 2), atMost(f.leanHigh, 30),
         atMost(std::max(f.hipRange, 0.01), 0.3),
-        std::max(atLeast(f.ankleRange, 0.2), atMost(std::max(f.shoulderWidth, 0.01), 0.35))}},
+        std::max(atLeast(f.ankleRange, 0.2),
+                 std::min(atMost(std::max(f.shoulderWidth, 0.01), 0.35), atLeast(f.feetRange, 0.12))),
+        atLeast(f.handsFeetCorrelation, 0.5)}},
       // Facing the camera the torso points at it in the plank: it shrinks instead of leaning.
       {ExerciseClassifier::Label::burpees,
        {std::max(atLeast(f.leanRange, 45), atLeast(f.torsoShrink, 0.45)), atLeast(f.noseRange, 1.0),

@@ -12,7 +12,7 @@ namespace norv::breaks {
 // features measured in upright torso lengths (neck to the middle of the hips). The x of each
 // joint must be in the frame's own proportions (the chain undoes the stretch to a square).
 // - Jumping Jacks: the hands go from below to above the neck at least twice, the torso upright,
-//   the hips level and the feet apart (unless seen side-on);
+//   the hips level and the feet going apart with the hands (side-on: along the line of sight);
 // - Burpees: the torso leans from upright to lying (or, facing the camera, shrinks as it points
 //   at it) and the nose and the hips drop and rise;
 // - Lunges: the torso stays upright while the hips sink and one knee drops well below the other;
@@ -29,13 +29,14 @@ class ExerciseRules final : public IExerciseClassifier {
 
   // The measures the labels are decided on, apart for tests and the note they print.
   struct Features {
-    bool usable = false;    // shoulders and hips seen somewhere in the window
-    double hipTravel = 0;   // torso lengths between the first and the last frames' hips
-    double torsoJump = 1;   // largest change of the body's size from one frame to the next (ratio)
-    double handsRange = 0;  // hands' height over the neck: spread between low and high frames
-    double handsHigh = 0;   // ... in the high frames (above the neck: positive)
-    double ankleRange = 0;  // ankles' distance apart: spread
-    double handsAnkleCorrelation = 0;
+    bool usable = false;              // shoulders and hips seen somewhere in the window
+    double hipTravel = 0;             // torso lengths between the first and the last frames' hips
+    double torsoJump = 1;             // largest change of the body's size from one frame to the next (ratio)
+    double handsRange = 0;            // hands' height over the neck: spread between low and high frames
+    double handsHigh = 0;             // ... in the high frames (above the neck: positive)
+    double ankleRange = 0;            // ankles' distance apart: spread
+    double feetRange = 0;             // ankles' distance apart in the picture, any direction: spread
+    double handsFeetCorrelation = 0;  // of the hands' height and the feet's distance apart
     int handCycles = 0;
     double leanRange = 0;  // torso's lean from upright, degrees: spread
     double leanHigh = 0;   // ... in the most leaning frames

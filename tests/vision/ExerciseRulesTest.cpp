@@ -170,7 +170,7 @@ TEST(ExerciseRulesTest, UnsureJointsAndMissingFramesAreFilledFromTheFramesAround
   const auto filled = ExerciseRules::measure(windowOf(unsure));
   EXPECT_NEAR(filled.handsRange, cleanFeatures.handsRange, 0.15);
   EXPECT_NEAR(filled.ankleRange, cleanFeatures.ankleRange, 0.1);
-  EXPECT_GT(filled.handsAnkleCorrelation, 0.9);
+  EXPECT_GT(filled.handsFeetCorrelation, 0.9);
   EXPECT_EQ(label(unsure), "Jumping Jacks");
 }
 

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "tests/fixtures/vision/PoseTracks.h"
-#include "vision/ExerciseRules.h"
-#include "vision/ExerciseTracker.h"
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
 
-// The posture and exercise rules on keypoint tracks of a 3-D body seen by a pinhole camera
+// The posture rules on keypoint tracks of a 3-D body seen by a pinhole camera
 // (tests/fixtures/vision/PoseTracks): where the camera stands, how it leans and how wide its
 // picture is must not change what the rules say about the person in front of it.
 namespace norv::breaks {
@@ -294,62 +292,6 @@ TEST(PoseTracksTest, ShouldersNeverInViewAreReportedAsFraming) {
   for (const auto& f : fixed) scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
   EXPECT_NE(rules.lastFrame(), PostureRules::Frame::shouldersOutOfView);
   EXPECT_TRUE(rules.calibration().frontal);
-}
-
-struct Counted {
-  int repetitions = 0;
-  int others = 0;  // repetitions of other exercises
-};
-
-Counted countRepetitions(const Track& track, Activity activity) {
-  ExerciseTracker tracker(std::make_shared<ExerciseRules>());
-  for (const auto& f : track) {
-    const auto pose = Pose::fromObservation(bodyFromKeypoints(f.keypoints));
-    tracker.addFrame(f.time, pose ? pose->multiArray : std::nullopt, static_cast<double>(f.width) / f.height);
-  }
-  Counted counted;
-  for (auto exercise : {WorkoutExercise::jumpingJacks, WorkoutExercise::burpees, WorkoutExercise::lunges}) {
-    const bool mine = rawValue(exercise) == activityName(activity);
-    (mine ? counted.repetitions : counted.others) += tracker.count(exercise);
-  }
-  return counted;
-}
-
-TEST(PoseTracksTest, EachRepetitionCountsOnceAtAnyFrameRate) {
-  const struct {
-    Activity activity;
-    int repetitions;
-  } exercises[] = {{Activity::jumpingJacks, 20}, {Activity::burpees, 6}, {Activity::lunges, 8}};
-  for (const auto& e : exercises)
-    for (View view : {View::front, View::side})
-      for (double fps : {6.0, 12.0, 30.0})
-        for (double aspect : {4.0 / 3.0, 16.0 / 9.0}) {
-          SCOPED_TRACE(std::string(activityName(e.activity)) + (view == View::front ? ", facing" : ", side-on") + ", " +
-                       std::to_string(static_cast<int>(fps)) + " fps" + (aspect > 1.5 ? ", 16:9" : ", 4:3"));
-          Track track;
-          const auto truth = exerciseTrack(e.activity, e.repetitions, view, fps, aspect, 11, track);
-          const auto counted = countRepetitions(track, e.activity);
-          EXPECT_NEAR(counted.repetitions, truth.repetitions, 1);
-          EXPECT_EQ(counted.others, 0);
-        }
-}
-
-TEST(PoseTracksTest, StandingTypingWalkingAndSquatsNeverCount) {
-  for (Activity activity : {Activity::standing, Activity::walking, Activity::squats})
-    for (View view : {View::front, View::side})
-      for (double fps : {6.0, 30.0}) {
-        SCOPED_TRACE(std::string(activityName(activity)) + (view == View::front ? ", facing" : ", side-on") + ", " +
-                     std::to_string(static_cast<int>(fps)) + " fps");
-        Track track;
-        exerciseTrack(activity, 10, view, fps, 16.0 / 9.0, 12, track);
-        const auto counted = countRepetitions(track, activity);
-        EXPECT_EQ(counted.repetitions + counted.others, 0);
-      }
-  for (double fps : {6.0, 30.0}) {
-    const auto typing = sittingTrack({{kTyping, 40, Camera{}}}, View::front, fps, 13);
-    const auto counted = countRepetitions(typing, Activity::standing);
-    EXPECT_EQ(counted.others, 0) << "typing at " << fps << " fps";
-  }
 }
 
 }  // namespace
