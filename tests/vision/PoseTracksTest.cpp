@@ -28,6 +28,14 @@ std::vector<Scored> scorePostures(const Track& track, PostureRules& rules) {
   return scored;
 }
 
+// Scored frames from `from` seconds on.
+std::vector<Scored> scoredFrom(const std::vector<Scored>& scored, double from) {
+  std::vector<Scored> after;
+  for (const auto& s : scored)
+    if (s.time >= from) after.push_back(s);
+  return after;
+}
+
 struct SittingCase {
   const char* name;
   Sitting pose;
@@ -78,6 +86,29 @@ TEST(PoseTracksTest, PostureIsJudgedAgainstTheUsersOwnUprightPoseWhereverTheCame
               }
           }
   EXPECT_GT(checked, 500);
+}
+
+// A laptop low on the desk: the lens 0.98 m above the floor, 0.55 m from the eyes, looking 17
+// degrees up at the user's face.
+TEST(PoseTracksTest, ALowLaptopCameraLookingUpSeesTheSlouch) {
+  for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
+    for (double upward : {12.0, 17.0}) {
+      Camera low{0.98 - kSeatedHipHeight, 0.55, 0, 0, 0, aspect};
+      low.upward = upward;
+      for (const auto& c : kSittings)
+        for (unsigned seed : {1u, 2u, 3u}) {
+          SCOPED_TRACE(describe(low, View::front) + ", looking " + std::to_string(static_cast<int>(upward)) +
+                       " deg up: " + c.name + ", seed " + std::to_string(seed));
+          PostureRules rules;
+          const auto scored =
+              scorePostures(sittingTrack({{kUpright, 30, low}, {c.pose, 40, low}}, View::front, 0.2, seed), rules);
+          EXPECT_TRUE(rules.calibration().frontal);
+          const auto late = scoredFrom(scored, 45);
+          ASSERT_FALSE(late.empty()) << "never scored";
+          for (const auto& s : late)
+            EXPECT_EQ(s.posture.postureScore <= 0.5f, c.poor) << "at " << s.time << " s: " << s.posture.postureScore;
+        }
+    }
 }
 
 // Calibrated, then the camera is moved: the lid tilted back or forward, the picture turned (facing
@@ -161,14 +192,6 @@ TEST(PoseTracksTest, AnUprightUserFramedLowIsGood) {
   for (const auto& s : scorePostures(track, rules)) {
     EXPECT_GT(s.posture.postureScore, 0.5f);
   }
-}
-
-// Scored frames from `from` seconds on.
-std::vector<Scored> scoredFrom(const std::vector<Scored>& scored, double from) {
-  std::vector<Scored> after;
-  for (const auto& s : scored)
-    if (s.time >= from) after.push_back(s);
-  return after;
 }
 
 // Calibrated, then the user leaves: a building, a marker sheet or a dialog in the picture gives
