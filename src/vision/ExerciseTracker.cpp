@@ -34,11 +34,11 @@ std::size_t index(WorkoutExercise exercise) { return static_cast<std::size_t>(ex
 }  // namespace
 
 ExerciseTracker::ExerciseTracker(std::shared_ptr<IExerciseClassifier> classifier) : classifier_(std::move(classifier)) {
-  // In shares of the body's upright measure: hands over the neck (torso lengths); the neck's
-  // height over the ankles and the hips' (shares of the standing height).
+  // In shares of the body's upright measure: hands over the neck and the hips below their highest
+  // (torso lengths); the neck's height over the ankles (a share of the standing height).
   counters_[index(WorkoutExercise::jumpingJacks)] = Counter{-0.2, 0.5, false};
   counters_[index(WorkoutExercise::burpees)] = Counter{0.45, 0.8, true};
-  counters_[index(WorkoutExercise::lunges)] = Counter{0.8, 0.92, true};
+  counters_[index(WorkoutExercise::lunges)] = Counter{0.1, 0.25, false};
 }
 
 ExerciseTracker::Update ExerciseTracker::addFrame(double seconds, const std::optional<KeypointArray>& pose,
@@ -94,18 +94,16 @@ void ExerciseTracker::countCycles(double now, const KeypointArray& pose) {
   const bool feet = leftAnkle.seen || rightAnkle.seen;
   const double floor = std::max(leftAnkle.seen ? leftAnkle.y : -1e9, rightAnkle.seen ? rightAnkle.y : -1e9);
 
-  // Each signal against the largest it was over the last window: the upright body.
-  const auto step = [&](WorkoutExercise exercise, double raw, bool relative) {
+  // Each signal against the largest it was over the last window, the upright body: as a share of
+  // it, or (given `per`, the upright torso) as the distance below it.
+  const auto step = [&](WorkoutExercise exercise, double raw, double per) {
     Counter& c = counters_[index(exercise)];
     c.recent.emplace_back(now, raw);
     while (c.recent.front().first < now - kWindowSeconds) c.recent.pop_front();
-    double value = raw;
-    if (relative) {
-      double top = 0;
-      for (const auto& [at, v] : c.recent) top = std::max(top, v);
-      if (top <= 0) return;
-      value = raw / top;
-    }
+    double top = c.recent.front().second;
+    for (const auto& [at, v] : c.recent) top = std::max(top, v);
+    if (per <= 0 && top <= 0) return;
+    const double value = per > 0 ? (top - raw) / per : raw / top;
     const bool atRest = c.restIsHigh ? value > c.high : value < c.low;
     const bool atFar = c.restIsHigh ? value < c.low : value > c.high;
     if (atFar) c.away = true;
@@ -130,10 +128,10 @@ void ExerciseTracker::countCycles(double now, const KeypointArray& pose) {
       completed_.emplace_back(WorkoutExercise::jumpingJacks, now);
     }
   }
-  if (feet) {
-    step(WorkoutExercise::burpees, floor - neck.y, true);
-    step(WorkoutExercise::lunges, floor - hipY, true);
-  }
+  if (feet) step(WorkoutExercise::burpees, floor - neck.y, 0);
+  // The hips below the highest they were, against the upright torso: not against the feet, as a
+  // foot stepping ahead towards the camera goes lower in the picture and hides a shallow lunge.
+  if (unit > 0) step(WorkoutExercise::lunges, -hipY, unit);
 }
 
 ActionPrediction ExerciseTracker::classify(double now) {

@@ -37,10 +37,10 @@ Counted countRepetitions(const Track& track, Activity activity) {
 
 std::string describe(const Workout& w, double fps) {
   char text[200];
-  std::snprintf(text, sizeof text, "%d %s%s%s, %s, %.0f frames/s, camera %.1f m away, %.0f deg high, %s", w.repetitions,
-                activityName(w.activity), w.period > 0 ? " (fast)" : "", w.stepForward ? " forward" : "",
-                w.view == View::front ? "facing" : "side-on", fps, w.camera.distance, w.camera.verticalFieldOfView,
-                w.camera.aspect > 1.5 ? "16:9" : "4:3");
+  std::snprintf(text, sizeof text, "%d %s%s%s%s, %s, %.0f frames/s, camera %.1f m away, %.0f deg high, %s",
+                w.repetitions, activityName(w.activity), w.period > 0 ? " (fast)" : "", w.stepForward ? " forward" : "",
+                w.depth > 0 ? " (shallow)" : "", w.view == View::front ? "facing" : "side-on", fps, w.camera.distance,
+                w.camera.verticalFieldOfView, w.camera.aspect > 1.5 ? "16:9" : "4:3");
   return text;
 }
 
@@ -60,8 +60,11 @@ TEST(ExerciseTracksTest, EachRepetitionCountsOnceAtAnyFrameRate) {
       for (double aspect : {4.0 / 3.0, 16.0 / 9.0})
         workouts.push_back({{activity, repetitions, view, roomCamera(aspect)}, {6.0, 12.0, 30.0}});
   workouts.push_back({{Activity::lunges, 8, View::front, webcam()}, {6.0, 15.0, 30.0}});
+  // Stepping ahead towards the camera, shallower, faster: the front foot goes lower in the picture.
   workouts.push_back({{Activity::lunges, 8, View::front, webcam(), 0, true}, {6.0, 15.0, 30.0}});
+  workouts.push_back({{Activity::lunges, 8, View::front, webcam(), 0, true, 0.25}, {6.0, 15.0, 30.0}});
   workouts.push_back({{Activity::lunges, 10, View::front, webcam(), 1.6}, {6.0, 15.0, 30.0}});
+  workouts.push_back({{Activity::lunges, 10, View::front, webcam(), 1.6, true, 0.3}, {6.0, 15.0, 30.0}});
   for (const auto& [workout, rates] : workouts)
     for (double fps : rates)
       for (unsigned seed : {11u, 12u}) {
