@@ -336,8 +336,8 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
 // advice stands, and drops it when it is cleared.
 TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   struct Unframed : breaks::IPostureAvailability {
-    QString advice = QStringLiteral(
-        "Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
+    QString advice =
+        QStringLiteral("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
     QString postureUnavailableReason() const override { return {}; }
     QString postureFramingAdvice() const override { return advice; }
   } unframed;
