@@ -695,6 +695,17 @@ Your new productivity companion.</source>
     </message>
 </context>
 <context>
+    <name>norv::shell::RemainingTimeCountdownPanelView</name>
+    <message>
+        <source>Session ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::MessageViews</name>
     <message>
         <source>Close</source>
