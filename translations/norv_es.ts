@@ -167,23 +167,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Break in %1 min · you were away</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Break in %1 min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Breaks are off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>less than 1 min left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -215,6 +203,27 @@
         <source>Something went wrong.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Break in %n min · you were away</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Break in %n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::AccountView</name>
@@ -239,6 +248,11 @@
     </message>
     <message>
         <source>Feedback sent. Thank you!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>Characters written out of the most a message may hold, as &quot;120 / 10,000&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -647,10 +661,6 @@ Your new productivity companion.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your break will start in %1 seconds.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Breaks</source>
         <translation type="unfinished"></translation>
     </message>
@@ -685,6 +695,13 @@ Your new productivity companion.</source>
     <message>
         <source>Each session your way.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your break will start in %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

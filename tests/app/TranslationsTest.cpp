@@ -29,6 +29,8 @@ TEST(Translations, TheFirstLanguageWithACatalogueWinsAndEnglishEndsTheSearch) {
       {"English ends the search", {"it-IT", "en-GB", "fr-FR"}, {"fr"}, ""},
       {"no catalogue at all", {"it-IT", "ja-JP"}, {"de", "fr", "es"}, ""},
       {"no language", {}, {"de"}, ""},
+      {"English's plural forms", {"en-GB", "de-DE"}, {"en", "de"}, "en"},
+      {"the C locale reads English", {"C"}, {"en", "de"}, "en"},
   };
   for (const auto& c : cases) {
     const QSet<QString> have(c.catalogues.begin(), c.catalogues.end());
@@ -40,10 +42,18 @@ TEST(Translations, TheFirstLanguageWithACatalogueWinsAndEnglishEndsTheSearch) {
 
 TEST(Translations, TheCompiledInCataloguesServeTheirLanguages) {
   const std::pair<const char*, QString> cases[] = {
-      {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_MX", "es"}, {"en_US", ""}, {"it_IT", ""}};
+      {"de_DE", "de"}, {"fr_CA", "fr"}, {"es_MX", "es"}, {"en_US", "en"}, {"it_IT", ""}};
   for (const auto& [locale, expected] : cases) {
     const auto translations = Translations::install(QLocale(QString::fromLatin1(locale)), {});
     EXPECT_EQ(translations->language(), expected) << locale;
+  }
+  {
+    // English's catalogue gives the plural forms of texts with a count.
+    const auto english = Translations::install(QLocale(QStringLiteral("en_US")), {});
+    const char* context = "norv::screens::onboarding::SessionCells";
+    const char* text = "Your break will start in %n second(s).";
+    EXPECT_EQ(QCoreApplication::translate(context, text, nullptr, 1), "Your break will start in 1 second.");
+    EXPECT_EQ(QCoreApplication::translate(context, text, nullptr, 5), "Your break will start in 5 seconds.");
   }
   TranslationSources pseudo;
   pseudo.pseudo = true;

@@ -13,7 +13,9 @@ QString chooseCatalogueLanguage(const QStringList& uiLanguages,
   for (QString language : uiLanguages) {
     language.replace(u'-', u'_');
     const QString base = language.section(u'_', 0, 0);
-    if (base.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 || base == QLatin1String("C")) return {};
+    // English ends the search: its catalogue, when there is one, holds only plural forms.
+    if (base.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 || base == QLatin1String("C"))
+      return hasCatalogue(QStringLiteral("en")) ? QStringLiteral("en") : QString();
     if (hasCatalogue(language)) return language;
     if (base != language && hasCatalogue(base)) return base;
   }
@@ -33,8 +35,9 @@ std::unique_ptr<Translations> Translations::install(const QLocale& locale, const
   } else {
     const QString language = chooseCatalogueLanguage(
         locale.uiLanguages(), [&appFile](const QString& candidate) { return QFileInfo::exists(appFile(candidate)); });
-    if (!language.isEmpty() && loaded->add(QStringLiteral("norv_") + language, sources.appCatalogues)) {
+    if (!language.isEmpty() && loaded->add(QStringLiteral("norv_") + language, sources.appCatalogues))
       loaded->language_ = language;
+    if (!loaded->language_.isEmpty() && language != QLatin1String("en")) {
       // Qt's own texts (standard buttons, file dialogs) in the same language; a missing one leaves them English.
       const QString qtFolder =
           sources.qtCatalogues.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : sources.qtCatalogues;

@@ -22,8 +22,8 @@ struct TranslationSources {
 
 // The language whose catalogue serves someone who reads `uiLanguages` (best first, "de-AT" or "de_AT"),
 // or empty for the English texts: the first language with a catalogue, a region falling back to its
-// language; English, the texts' own language, ends the search, so an English speaker who reads
-// German second sees English.
+// language; English, the texts' own language, ends the search (with "en" when it has a catalogue
+// of plural forms), so an English speaker who reads German second sees English.
 QString chooseCatalogueLanguage(const QStringList& uiLanguages,
                                 const std::function<bool(const QString&)>& hasCatalogue);
 
@@ -35,7 +35,7 @@ class Translations {
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 
-  // The catalogue language in use ("de", "pseudo"), empty for English.
+  // The catalogue language in use ("de", "en", "pseudo"), empty for none.
   const QString& language() const { return language_; }
 
  private:

@@ -94,10 +94,10 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
     const qint64 minutes = std::max<qint64>((seconds + 59) / 60, 0);
     // Time away from the computer counted as the last break.
     state.statusLine =
-        (s_.breakScheduler.countsFromReturn()
-             ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %1 min · you were away")
-             : QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %1 min"))
-            .arg(minutes);
+        s_.breakScheduler.countsFromReturn()
+            ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min · you were away", nullptr,
+                                          int(minutes))
+            : QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min", nullptr, int(minutes));
   } else {
     state.statusLine = QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks are off");
   }
@@ -108,7 +108,7 @@ QString StatusBarViewModel::minutesLeft(double secondsLeft) {
   // The countdowns show whole seconds rounded up; their minutes are whole minutes of those.
   const std::int64_t minutes = shell::wholeSecondsLeft(secondsLeft) / 60;
   if (minutes == 0) return QCoreApplication::translate("norv::app::StatusBarViewModel", "less than 1 min left");
-  return QCoreApplication::translate("norv::app::StatusBarViewModel", "%1 min left").arg(minutes);
+  return QCoreApplication::translate("norv::app::StatusBarViewModel", "%n min left", nullptr, int(minutes));
 }
 
 QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now) {

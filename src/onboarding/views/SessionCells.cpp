@@ -71,8 +71,8 @@ BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeIn
 }
 
 QString BreakReminderDemoNotification::descriptionText() const {
-  return QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Your break will start in %1 seconds.")
-      .arg(remaining_);
+  return QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+                                     "Your break will start in %n second(s).", nullptr, remaining_);
 }
 
 void BreakReminderDemoNotification::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "settings/views/FeedbackView.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "settings/FeedbackViewModel.h"
 #include "settings/panes/PaneWidgets.h"
@@ -74,7 +75,11 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
 
 void FeedbackView::refresh() {
   if (editor_->toPlainText() != model_.feedbackText()) editor_->setPlainText(model_.feedbackText());
-  counter_->setText(QStringLiteral("%1 / 10,000").arg(FeedbackViewModel::characterCount(model_.feedbackText())));
+  const QLocale locale;
+  //: Characters written out of the most a message may hold, as "120 / 10,000".
+  counter_->setText(QCoreApplication::translate("norv::screens::FeedbackView", "%1 / %2")
+                        .arg(locale.toString(FeedbackViewModel::characterCount(model_.feedbackText())),
+                             locale.toString(kFeedbackLimit)));
   send_->setLoading(model_.isLoading());
   send_->setEnabled(model_.canSend());
   error_->setText(model_.errorMessage().value_or(QString()));
