@@ -1,5 +1,7 @@
 #include "account/LoginViewModel.h"
 
+#include <QCoreApplication>
+
 #include "account/AuthenticationManager.h"
 #include "core/account/AccountErrors.h"
 
@@ -26,7 +28,7 @@ QString plainServerText(const std::string& message) {
 }  // namespace
 
 QString signInErrorText(const std::exception_ptr& failure) {
-  QString generic = QStringLiteral("An error has occurred.");
+  QString generic = QCoreApplication::translate("norv::screens::LoginViewModel", "An error has occurred.");
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const core::AuthenticationError& error) {
@@ -36,7 +38,7 @@ QString signInErrorText(const std::exception_ptr& failure) {
         return text.isEmpty() ? generic : text;
       }
       case core::AuthenticationError::Case::userNotFound:
-        return QStringLiteral("This account does not exist.");
+        return QCoreApplication::translate("norv::screens::LoginViewModel", "This account does not exist.");
       default:
         return generic;
     }

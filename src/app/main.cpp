@@ -16,6 +16,7 @@
 #include "app/root/AppDelegate.h"
 #include "app/root/InstanceLock.h"
 #include "app/root/SignalBridge.h"
+#include "app/root/Translations.h"
 #include "core/instance/AppInstanceLock.h"
 #include "shell/AppLog.h"
 #include "ui/KitStyle.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("com.brindlelabs.norv"));
   // A status-area app: closing its last window is not quitting.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Before any window or text is made: the person's language, or the pseudo-language when asked for.
+  norv::app::TranslationSources translationSources;
+  translationSources.pseudo = norv::app::pseudoLocaleRequested();
+  const auto translations = norv::app::Translations::install(QLocale(), translationSources);
   // The kit's font, style and palette, following the desktop's light or dark look.
   norv::ui::installKit(application);
 

@@ -1,5 +1,8 @@
 #include "settings/FeedbackViewModel.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "core/account/AccountRepositories.h"
 #include "ports/HardwareId.h"
 
@@ -20,7 +23,8 @@ QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::IFeedbackDataSource&
   try {
     co_await feedback.sendFeedback(std::move(hardwareId), std::move(message));
   } catch (const std::exception& error) {
-    failure = QStringLiteral("Failed to send feedback: ") + QString::fromUtf8(error.what());
+    failure = QCoreApplication::translate("norv::screens::FeedbackViewModel", "Failed to send feedback: %1")
+                  .arg(QString::fromUtf8(error.what()));
   }
   if (model) done(failure);
 }
@@ -49,12 +53,15 @@ void FeedbackViewModel::sendFeedback() {
   if (isLoading_) return;  // one send at a time
   const QString trimmed = feedbackText_.trimmed();
   if (trimmed.isEmpty()) {
-    errorMessage_ = QStringLiteral("Please enter your feedback before sending.");
+    errorMessage_ =
+        QCoreApplication::translate("norv::screens::FeedbackViewModel", "Please enter your feedback before sending.");
     emit changed();
     return;
   }
   if (characterCount(trimmed) > kFeedbackLimit) {
-    errorMessage_ = QStringLiteral("Feedback must be 10,000 characters or less.");
+    errorMessage_ =
+        QCoreApplication::translate("norv::screens::FeedbackViewModel", "Feedback must be %1 characters or less.")
+            .arg(QLocale().toString(kFeedbackLimit));
     emit changed();
     return;
   }
@@ -63,7 +70,9 @@ void FeedbackViewModel::sendFeedback() {
   isSuccessfullySent_ = false;
   const auto uuid = hardwareId_.uuid();
   if (!uuid) {
-    errorMessage_ = QStringLiteral("An error occurred. Please contact us at %1.").arg(QLatin1String(kSupportEmail));
+    errorMessage_ =
+        QCoreApplication::translate("norv::screens::FeedbackViewModel", "An error occurred. Please contact us at %1.")
+            .arg(QLatin1String(kSupportEmail));
     isLoading_ = false;
     emit changed();
     return;

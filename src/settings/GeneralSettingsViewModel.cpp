@@ -1,5 +1,7 @@
 #include "settings/GeneralSettingsViewModel.h"
 
+#include <QCoreApplication>
+
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "core/logging/Logging.h"
 #include "core/state/AppState.h"
@@ -68,8 +70,9 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
     }
   } catch (const std::exception& error) {
     qCWarning(lcNorvScreens, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
-    s_.alerts.showAlert(QStringLiteral("An error occurred."),
-                        QStringLiteral("An unknown error occurred. Please try again."));
+    s_.alerts.showAlert(QCoreApplication::translate("norv::screens::GeneralSettingsViewModel", "An error occurred."),
+                        QCoreApplication::translate("norv::screens::GeneralSettingsViewModel",
+                                                    "An unknown error occurred. Please try again."));
     // Show what is really registered: put the switch back once, without registering again.
     changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = !enabled; });
   }

@@ -1,5 +1,7 @@
 #include "settings/TabType.h"
 
+#include <QCoreApplication>
+
 namespace norv::screens {
 namespace {
 struct Info {
@@ -10,17 +12,19 @@ struct Info {
 
 const Info& info(TabType tab) {
   static const std::array<Info, kAllTabs.size()> table{{
-      {"generalSettings", "General", "gear"},
-      {"deepWorkSessions", "Sessions", "brain"},
-      {"breaks", "Breaks", "cup.and.saucer.fill"},
-      {"postureMonitoring", "Posture monitoring", "spine"},
-      {"trafficMonitoring", "Website blocking", "globe.europe.africa.fill"},
-      {"websiteAllowances", "Website allowances", "hourglass"},
-      {"blockedApplications", "Application blocking", "xmark.app.fill"},
-      {"curfew", "Curfew", "moon.stars.fill"},
-      {"troubleshooting", "Troubleshooting", "wrench.and.screwdriver.fill"},
-      {"feedback", "Feedback", "bubble.left.and.text.bubble.right.fill"},
-      {"account", "Account", "person.circle.fill"},
+      {"generalSettings", QT_TRANSLATE_NOOP("norv::screens::TabType", "General"), "gear"},
+      {"deepWorkSessions", QT_TRANSLATE_NOOP("norv::screens::TabType", "Sessions"), "brain"},
+      {"breaks", QT_TRANSLATE_NOOP("norv::screens::TabType", "Breaks"), "cup.and.saucer.fill"},
+      {"postureMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Posture monitoring"), "spine"},
+      {"trafficMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website blocking"),
+       "globe.europe.africa.fill"},
+      {"websiteAllowances", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website allowances"), "hourglass"},
+      {"blockedApplications", QT_TRANSLATE_NOOP("norv::screens::TabType", "Application blocking"), "xmark.app.fill"},
+      {"curfew", QT_TRANSLATE_NOOP("norv::screens::TabType", "Curfew"), "moon.stars.fill"},
+      {"troubleshooting", QT_TRANSLATE_NOOP("norv::screens::TabType", "Troubleshooting"),
+       "wrench.and.screwdriver.fill"},
+      {"feedback", QT_TRANSLATE_NOOP("norv::screens::TabType", "Feedback"), "bubble.left.and.text.bubble.right.fill"},
+      {"account", QT_TRANSLATE_NOOP("norv::screens::TabType", "Account"), "person.circle.fill"},
   }};
   return table[std::size_t(tab)];
 }
@@ -34,7 +38,7 @@ std::optional<TabType> tabFromRawValue(const QString& raw) {
   return std::nullopt;
 }
 
-QString title(TabType tab) { return QString::fromLatin1(info(tab).title); }
+QString title(TabType tab) { return QCoreApplication::translate("norv::screens::TabType", info(tab).title); }
 QString icon(TabType tab) { return QString::fromLatin1(info(tab).icon); }
 
 bool isBottomTab(TabType tab) {

@@ -1,5 +1,7 @@
 #include "settings/TroubleshootingViewModel.h"
 
+#include <QCoreApplication>
+
 #include "shell/AlertManager.h"
 
 #include <QPointer>
@@ -11,12 +13,16 @@ namespace {
 
 void confirmStop(shell::IAlertManager& alerts, bool daemonReceived) {
   if (daemonReceived)
-    alerts.showAlert(QStringLiteral("All blocking stopped"),
-                     QStringLiteral("Norv ended its sessions and blocking, and the background service received the "
+    alerts.showAlert(
+        QCoreApplication::translate("norv::screens::TroubleshootingViewModel", "All blocking stopped"),
+        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+                                    "Norv ended its sessions and blocking, and the background service received the "
                                     "request to lift its blocks."));
   else
-    alerts.showAlert(QStringLiteral("Blocking stopped in Norv only"),
-                     QStringLiteral("Sessions and blocking were stopped in the application, but the background "
+    alerts.showAlert(
+        QCoreApplication::translate("norv::screens::TroubleshootingViewModel", "Blocking stopped in Norv only"),
+        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+                                    "Sessions and blocking were stopped in the application, but the background "
                                     "service could not be reached, so blocking at system level may still be on. "
                                     "Allow Norv to run in the background in the General settings, then try again."));
 }
@@ -52,7 +58,9 @@ void TroubleshootingViewModel::executeTroubleshootingCode() {
   errorMessage_.reset();
   // An empty configured code would accept nothing typed; never let "" through.
   if (accessCode_.isEmpty() || code_.trimmed() != accessCode_) {
-    errorMessage_ = QStringLiteral("The code is invalid. You can obtain a valid code by contacting support.");
+    errorMessage_ =
+        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+                                    "The code is invalid. You can obtain a valid code by contacting support.");
     emit changed();
     return;
   }

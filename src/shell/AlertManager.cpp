@@ -1,5 +1,7 @@
 #include "shell/AlertManager.h"
 
+#include <QCoreApplication>
+
 #include "ui/controls/AlertDialog.h"
 
 #include <QApplication>
@@ -39,7 +41,7 @@ AlertManager::~AlertManager() {
 }
 
 void AlertManager::showAlert(const QString& title, const QString& message, AlertStyle style) {
-  enqueue({title, message, style, {QStringLiteral("OK")}, {nullptr}});
+  enqueue({title, message, style, {QCoreApplication::translate("norv::shell::AlertManager", "OK")}, {nullptr}});
 }
 
 void AlertManager::showConfirmationAlert(const QString& title, const QString& message, AlertStyle style,

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroTimer>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -202,6 +203,13 @@ TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
     std::optional<QString> error;
   };
   const QString tooLong = QStringLiteral("  \n") + QString(10001, 'a');
+  // The limit is written as the person's locale writes numbers.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+  model.setFeedbackText(tooLong);
+  model.sendFeedback();
+  EXPECT_EQ(model.errorMessage(), QStringLiteral("Feedback must be 10.000 characters or less."));
+  QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   for (const Case& c : {Case{" \n\t ", QStringLiteral("Please enter your feedback before sending.")},
                         Case{tooLong, QStringLiteral("Feedback must be 10,000 characters or less.")},
                         Case{family.repeated(10001), QStringLiteral("Feedback must be 10,000 characters or less.")}}) {
@@ -210,6 +218,7 @@ TEST(Feedback, LimitsCountWhatTheUserSeesOnTheTrimmedText) {
     EXPECT_EQ(model.errorMessage(), c.error);
     EXPECT_TRUE(backend.calls.empty());
   }
+  QLocale::setDefault(before);
   model.setFeedbackText(QStringLiteral("  ") + family.repeated(10000) + QStringLiteral("\n"));
   model.sendFeedback();
   ASSERT_EQ(backend.calls.size(), 1u);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include "tests/support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
   norv::test::setUpProcessEnvironment();
   QCoreApplication app(argc, argv);
+  // English's plural forms ("1 second", "5 seconds"), as the app loads them for an English reader.
+  QTranslator english;
+  if (english.load(QStringLiteral(":/i18n/norv_en.qm"))) QCoreApplication::installTranslator(&english);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

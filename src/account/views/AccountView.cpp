@@ -1,5 +1,7 @@
 #include "account/views/AccountView.h"
 
+#include <QCoreApplication>
+
 #include "account/AuthenticationManager.h"
 #include "account/LoginViewModel.h"
 #include "account/views/LoginView.h"
@@ -63,7 +65,8 @@ void AccountView::setLoggedIn(bool loggedIn, bool force) {
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(ui::Padding::l));
-    auto* button = new ui::NorvButton(QStringLiteral("Sign out"), [this] { authenticationManager_.signOut(); });
+    auto* button = new ui::NorvButton(QCoreApplication::translate("norv::screens::AccountView", "Sign out"),
+                                      [this] { authenticationManager_.signOut(); });
     signOut_ = button;
     column->addWidget(button, 0, Qt::AlignLeft | Qt::AlignTop);
     column->addStretch(1);

@@ -1,5 +1,7 @@
 #include "account/views/LoginView.h"
 
+#include <QCoreApplication>
+
 #include "account/LoginViewModel.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
@@ -46,21 +48,22 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   picture->setFixedSize(128, 128);
   picture->setCornerRadius(64);  // round, like the placeholder symbol
   header->addWidget(picture, 0, Qt::AlignHCenter);
-  auto* title = ui::plainTextLabel(QStringLiteral("Sign in"), ui::systemFont(ui::FontSize::m, QFont::DemiBold));
+  auto* title = ui::plainTextLabel(QCoreApplication::translate("norv::screens::LoginView", "Sign in"),
+                                   ui::systemFont(ui::FontSize::m, QFont::DemiBold));
   header->addWidget(title, 0, Qt::AlignHCenter);
   container->addLayout(header);
 
   auto* fields = new QVBoxLayout;
   fields->setSpacing(int(ui::Padding::l));
   email_ = new QLineEdit;
-  email_->setPlaceholderText(QStringLiteral("Enter your email"));
+  email_->setPlaceholderText(QCoreApplication::translate("norv::screens::LoginView", "Enter your email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
   password_ = new QLineEdit;
-  password_->setPlaceholderText(QStringLiteral("Enter your password"));
+  password_->setPlaceholderText(QCoreApplication::translate("norv::screens::LoginView", "Enter your password"));
   password_->setEchoMode(QLineEdit::Password);
   for (QLineEdit* field : {email_, password_}) field->setTextMargins(6, 0, 6, 0);  // text off the border
-  fields->addLayout(fieldGroup(QStringLiteral("Email"), email_));
-  fields->addLayout(fieldGroup(QStringLiteral("Password"), password_));
+  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::screens::LoginView", "Email"), email_));
+  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::screens::LoginView", "Password"), password_));
 
   errorLine_ = new QWidget;
   auto* errorRow = new QHBoxLayout(errorLine_);
@@ -76,7 +79,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   container->addLayout(fields);
 
   button_ = new ui::NorvButton(
-      QStringLiteral("Sign in"),
+      QCoreApplication::translate("norv::screens::LoginView", "Sign in"),
       [model = viewModel_] {
         // Runs on by itself; the model checks it is still there when the answer comes.
         auto task = model->signIn();

@@ -1,4 +1,6 @@
 #include "app/coordinator/AppCoordinator.h"
+
+#include <QCoreApplication>
 #include "app/coordinator/InForceController.h"
 
 #include <QCoro/QCoroFuture>
@@ -120,11 +122,13 @@ void AppCoordinator::reportStartFailure(const std::exception_ptr& failure) {
   const std::string what = describe(failure);
   qCWarning(lcNorvApp, "Starting the features failed: %s", what.c_str());
   s_.crashReporter.report("Start-up failed: " + what);
-  s_.alertManager.showAlert(QStringLiteral("Norv could not start blocking."),
-                            QStringLiteral("Websites, applications and breaks may not be managed until Norv is "
-                                           "started again. The reason was: %1")
-                                .arg(QString::fromStdString(what)),
-                            shell::AlertStyle::critical);
+  s_.alertManager.showAlert(
+      QCoreApplication::translate("norv::app::AppCoordinator", "Norv could not start blocking."),
+      QCoreApplication::translate("norv::app::AppCoordinator",
+                                  "Websites, applications and breaks may not be managed until Norv is "
+                                  "started again. The reason was: %1")
+          .arg(QString::fromStdString(what)),
+      shell::AlertStyle::critical);
 }
 
 QCoro::Task<> AppCoordinator::startFeatures() {

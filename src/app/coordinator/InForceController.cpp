@@ -1,5 +1,7 @@
 #include "app/coordinator/InForceController.h"
 
+#include <QCoreApplication>
+
 #include <QCoro/QCoroSignal>
 #include <QPointer>
 
@@ -83,8 +85,10 @@ void InForceController::reconcileInBackground() {
     } catch (const std::exception& error) {
       qCWarning(lcNorvApp, "What is in force could not be applied in full: %s", error.what());
       if (self)
-        self->s_.alerts.showAlert(QStringLiteral("An error occurred."),
-                                  QStringLiteral("An unknown error has occurred."), shell::AlertStyle::informational);
+        self->s_.alerts.showAlert(
+            QCoreApplication::translate("norv::app::InForceController", "An error occurred."),
+            QCoreApplication::translate("norv::app::InForceController", "An unknown error has occurred."),
+            shell::AlertStyle::informational);
     }
   }(QPointer<InForceController>(this));
 }

@@ -1,5 +1,7 @@
 #include "app/coordinator/SettingsFiles.h"
 
+#include <QCoreApplication>
+
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <system_error>
@@ -46,10 +48,12 @@ void SettingsFiles::keepUnreadableDefaultsFile() {
   const auto kept = s_.sharedDefaults.keepUnreadableFileAside();
   if (!kept) return;
   qCWarning(lcNorvApp, "The shared defaults file cannot be read: it was kept as %s", kept->c_str());
-  s_.alertManager.showAlert(QStringLiteral("Norv's saved state could not be read."),
-                            QStringLiteral("Norv started as it does the first time. Your previous file was kept as %1.")
-                                .arg(QString::fromStdString(kept->string())),
-                            shell::AlertStyle::warning);
+  s_.alertManager.showAlert(
+      QCoreApplication::translate("norv::app::SettingsFiles", "Norv's saved state could not be read."),
+      QCoreApplication::translate("norv::app::SettingsFiles",
+                                  "Norv started as it does the first time. Your previous file was kept as %1.")
+          .arg(QString::fromStdString(kept->string())),
+      shell::AlertStyle::warning);
 }
 
 void SettingsFiles::adopt(Read read) {
@@ -92,15 +96,21 @@ void SettingsFiles::keepUnreadableSettingsFile(const std::string& reason) {
   // The next saved change writes the whole document: keep the user's file first,
   // by a rename in its folder (never a copy: the file may be huge, or a link).
   qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
-  QString message = QStringLiteral("Norv started with its default settings.");
+  QString message;
   try {
     const auto kept = fs::keepAside(s_.settingsFile, s_.clock.wallNow());
-    message += QStringLiteral(" Your previous file was kept as %1.").arg(QString::fromStdString(kept.string()));
+    message = QCoreApplication::translate("norv::app::SettingsFiles",
+                                          "Norv started with its default settings. Your previous file was kept as %1.")
+                  .arg(QString::fromStdString(kept.string()));
   } catch (const std::system_error& failed) {
     qCWarning(lcNorvApp, "Could not keep the settings file aside: %s", failed.what());
-    message += QStringLiteral(" The file could not be kept aside and will be replaced by your next change.");
+    message =
+        QCoreApplication::translate("norv::app::SettingsFiles",
+                                    "Norv started with its default settings. The file could not be kept aside and "
+                                    "will be replaced by your next change.");
   }
-  s_.alertManager.showAlert(QStringLiteral("Your settings could not be read."), message, shell::AlertStyle::warning);
+  s_.alertManager.showAlert(QCoreApplication::translate("norv::app::SettingsFiles", "Your settings could not be read."),
+                            message, shell::AlertStyle::warning);
 }
 
 }  // namespace norv::app

@@ -1,5 +1,7 @@
 #include "app/coordinator/SilentDaemonWarning.h"
 
+#include <QCoreApplication>
+
 #include <QPointer>
 
 #include <algorithm>
@@ -29,9 +31,11 @@ QCoro::Task<> SilentDaemonWarning::check() {
   warned_ = true;
   qCWarning(lcNorvApp, "The daemon's service is enabled but the daemon does not answer: no system-level blocking.");
   s_.alerts.showAlert(
-      QStringLiteral("System-level blocking is not active."),
-      QStringLiteral("Norv's background service is enabled but does not answer. Until it runs again, this session "
-                     "blocks websites and applications only from within Norv."),
+      QCoreApplication::translate("norv::app::SilentDaemonWarning", "System-level blocking is not active."),
+      QCoreApplication::translate(
+          "norv::app::SilentDaemonWarning",
+          "Norv's background service is enabled but does not answer. Until it runs again, this session "
+          "blocks websites and applications only from within Norv."),
       shell::AlertStyle::warning);
 }
 

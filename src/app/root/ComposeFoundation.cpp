@@ -59,7 +59,8 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   auto& alerts = store.make<shell::AlertManager>();
   // A burst of settings changes is written once, later: a write that fails then shows the standard alert.
   store.make<core::Subscription>(settingsStore.observeSaveFailures([&alerts](const std::exception&) {
-    alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
+    alerts.showAlert(QCoreApplication::translate("norv::app::ComposeFoundation", "An error occurred."),
+                     QCoreApplication::translate("norv::app::ComposeFoundation", "An unknown error has occurred."));
   }));
   // Desktop services: failure reports, banners, the machine's id, updates, where the status item can show.
   auto& crashReporter =

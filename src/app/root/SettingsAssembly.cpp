@@ -116,9 +116,12 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   shell::IAlertManager* alerts = &d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
     alerts->showDestructiveConfirmation(
-        QStringLiteral("Reset all settings?"),
-        QStringLiteral("This will reset all settings to their default values. This action cannot be undone."),
-        QStringLiteral("Cancel"), QStringLiteral("Reset"), std::move(reset));
+        QCoreApplication::translate("norv::app::SettingsAssembly", "Reset all settings?"),
+        QCoreApplication::translate(
+            "norv::app::SettingsAssembly",
+            "This will reset all settings to their default values. This action cannot be undone."),
+        QCoreApplication::translate("norv::app::SettingsAssembly", "Cancel"),
+        QCoreApplication::translate("norv::app::SettingsAssembly", "Reset"), std::move(reset));
   };
   s.pickBreakImage = [&imagePicker]() -> std::optional<std::string> {
     if (auto path = imagePicker.chooseImageFile()) return path->string();

@@ -1,5 +1,7 @@
 #include "app/statusbar/StatusBar.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 #include <QCursor>
 
@@ -11,16 +13,19 @@ namespace norv::app {
 StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
     : QObject(parent),
       viewModel_(viewModel),
-      exitMenuItem_(new QAction(QStringLiteral("Quit"), this)),
-      checkForUpdatesMenuItem_(new QAction(QStringLiteral("Check for updates"), this)),
-      startBreakMenuItem_(new QAction(QStringLiteral("Start break"), this)),
-      startSessionMenuItem_(new QAction(QStringLiteral("Start session"), this)),
-      settingsMenuItem_(new QAction(QStringLiteral("Settings"), this)),
+      exitMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Quit"), this)),
+      checkForUpdatesMenuItem_(
+          new QAction(QCoreApplication::translate("norv::app::StatusBar", "Check for updates"), this)),
+      startBreakMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Start break"), this)),
+      startSessionMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Start session"), this)),
+      settingsMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Settings"), this)),
       statusLineItem_(new QAction(this)),
-      pauseBreaksMenuItem_(new QAction(QStringLiteral("Pause breaks"), this)),
-      pauseForAnHourItem_(pauseBreaksMenu_.addAction(QStringLiteral("For 1 hour"))),
-      pauseUntilTomorrowItem_(pauseBreaksMenu_.addAction(QStringLiteral("Until tomorrow"))),
-      resumeBreaksMenuItem_(new QAction(QStringLiteral("Resume breaks"), this)) {
+      pauseBreaksMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Pause breaks"), this)),
+      pauseForAnHourItem_(
+          pauseBreaksMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "For 1 hour"))),
+      pauseUntilTomorrowItem_(
+          pauseBreaksMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "Until tomorrow"))),
+      resumeBreaksMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Resume breaks"), this)) {
   startSessionMenuItem_->setMenu(&sessionsMenu_);
   pauseBreaksMenuItem_->setMenu(&pauseBreaksMenu_);
   // A line to read, not to click.
@@ -165,11 +170,13 @@ void StatusBar::reloadSessionsMenu() {
   try {
     sessions = viewModel_.loadSessions();
   } catch (...) {
-    sessionsMenu_.addAction(QStringLiteral("Error loading sessions"))->setEnabled(false);
+    sessionsMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "Error loading sessions"))
+        ->setEnabled(false);
     return;
   }
   if (sessions.empty()) {
-    sessionsMenu_.addAction(QStringLiteral("No sessions available"))->setEnabled(false);
+    sessionsMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "No sessions available"))
+        ->setEnabled(false);
     return;
   }
   for (const auto& session : sessions) {

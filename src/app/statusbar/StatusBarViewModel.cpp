@@ -1,5 +1,7 @@
 #include "app/statusbar/StatusBarViewModel.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
@@ -60,21 +62,29 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
   state.canPauseBreaks = !pausedUntil && s_.state.settings().breakSettings.isEnabled;
   if (session) {
     state.runningSession = session->id();
-    const QString name = session->name.empty() ? QStringLiteral("Deep work") : QString::fromStdString(session->name);
+    const QString name = session->name.empty()
+                             ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Deep work")
+                             : QString::fromStdString(session->name);
     if (inBreak) {
       const auto breakLeft = s_.breakManager.secondsLeft();
-      state.statusLine = breakLeft ? name + QStringLiteral(" · break · ") + minutesLeft(double(*breakLeft))
-                                   : name + QStringLiteral(" · break running");
+      //: %1 is the session's name, %2 the time left ("12 min left").
+      state.statusLine =
+          breakLeft ? QCoreApplication::translate("norv::app::StatusBarViewModel", "%1 · break · %2")
+                          .arg(name, minutesLeft(double(*breakLeft)))
+                    : QCoreApplication::translate("norv::app::StatusBarViewModel", "%1 · break running").arg(name);
     } else if (const auto end = s_.deepWorkSessionsManager.sessionEnd()) {
       state.statusLine =
-          name + QStringLiteral(" · ") + minutesLeft(std::chrono::duration<double>(*end - s_.clock.wallNow()).count());
+          //: %1 is the session's name, %2 the time left ("12 min left").
+          QCoreApplication::translate("norv::app::StatusBarViewModel", "%1 · %2")
+              .arg(name, minutesLeft(std::chrono::duration<double>(*end - s_.clock.wallNow()).count()));
     } else {
-      state.statusLine = name + QStringLiteral(" · running");
+      state.statusLine = QCoreApplication::translate("norv::app::StatusBarViewModel", "%1 · running").arg(name);
     }
   } else if (inBreak) {
     const auto breakLeft = s_.breakManager.secondsLeft();
-    state.statusLine =
-        breakLeft ? QStringLiteral("Break · ") + minutesLeft(double(*breakLeft)) : QStringLiteral("Break running");
+    state.statusLine = breakLeft ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Break · %1")
+                                       .arg(minutesLeft(double(*breakLeft)))
+                                 : QCoreApplication::translate("norv::app::StatusBarViewModel", "Break running");
   } else if (pausedUntil && s_.state.settings().breakSettings.isEnabled) {
     state.statusLine = pausedLine(*pausedUntil, s_.clock.wallNow());
   } else if (const auto& breaks = s_.state.settings().breakSettings;
@@ -82,11 +92,14 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
     // Until the count's first second, a whole interval.
     const qint64 seconds = breakDueIn_.value_or(breaks.intervalBetweenBreaksInSeconds);
     const qint64 minutes = std::max<qint64>((seconds + 59) / 60, 0);
-    state.statusLine = QStringLiteral("Break in %1 min").arg(minutes);
     // Time away from the computer counted as the last break.
-    if (s_.breakScheduler.countsFromReturn()) state.statusLine += QStringLiteral(" · you were away");
+    state.statusLine =
+        s_.breakScheduler.countsFromReturn()
+            ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min · you were away", nullptr,
+                                          int(minutes))
+            : QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min", nullptr, int(minutes));
   } else {
-    state.statusLine = QStringLiteral("Breaks are off");
+    state.statusLine = QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks are off");
   }
   return state;
 }
@@ -94,8 +107,8 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
 QString StatusBarViewModel::minutesLeft(double secondsLeft) {
   // The countdowns show whole seconds rounded up; their minutes are whole minutes of those.
   const std::int64_t minutes = shell::wholeSecondsLeft(secondsLeft) / 60;
-  if (minutes == 0) return QStringLiteral("less than 1 min left");
-  return QStringLiteral("%1 min left").arg(minutes);
+  if (minutes == 0) return QCoreApplication::translate("norv::app::StatusBarViewModel", "less than 1 min left");
+  return QCoreApplication::translate("norv::app::StatusBarViewModel", "%n min left", nullptr, int(minutes));
 }
 
 QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now) {
@@ -106,8 +119,10 @@ QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now)
   const QDateTime end = local(until);
   // The next day's start reads as a day, not as "00:00".
   if (end == end.date().startOfDay() && end.date() == local(now).date().addDays(1))
-    return QStringLiteral("Breaks paused until tomorrow");
-  return QStringLiteral("Breaks paused until %1").arg(QLocale().toString(end.time(), QLocale::ShortFormat));
+    return QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until tomorrow");
+  return  //: %1 is a time of day.
+      QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until %1")
+          .arg(QLocale().toString(end.time(), QLocale::ShortFormat));
 }
 
 void StatusBarViewModel::pauseBreaksForAnHour() { s_.breakPause.pauseFor(std::chrono::hours(1)); }
@@ -190,18 +205,22 @@ void StatusBarViewModel::tellStatusAreaMissing() {
 }
 
 StatusBarViewModel::Notice StatusBarViewModel::statusAreaNotice(const QString& currentDesktop) {
-  const QString title = QStringLiteral("Norv has no icon on this desktop");
-  const QString reach = QStringLiteral(" Until then, open Norv again from your applications to reach its settings.");
+  const QString title =
+      QCoreApplication::translate("norv::app::StatusBarViewModel", "Norv has no icon on this desktop");
   // XDG_CURRENT_DESKTOP is a colon-separated list ("ubuntu:GNOME").
   const QStringList desktops = currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   if (desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
-    return {title, QStringLiteral("GNOME shows status icons only with an extension. Install the package "
-                                  "gnome-shell-extension-appindicator, turn on \"AppIndicator and KStatusNotifierItem "
-                                  "Support\" in Extensions, then log out and back in.") +
-                       reach};
-  return {title, QStringLiteral("This desktop runs no status area (system tray), where Norv shows its icon and menu. "
-                                "Add a status area or system tray to your panel.") +
-                     reach};
+    return {title, QCoreApplication::translate(
+                       "norv::app::StatusBarViewModel",
+                       "GNOME shows status icons only with an extension. Install the package "
+                       "gnome-shell-extension-appindicator, turn on \"AppIndicator and KStatusNotifierItem "
+                       "Support\" in Extensions, then log out and back in. Until then, open Norv again "
+                       "from your applications to reach its settings.")};
+  return {title, QCoreApplication::translate(
+                     "norv::app::StatusBarViewModel",
+                     "This desktop runs no status area (system tray), where Norv shows its icon and menu. "
+                     "Add a status area or system tray to your panel. Until then, open Norv again from "
+                     "your applications to reach its settings.")};
 }
 
 std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
@@ -209,7 +228,7 @@ std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
 }
 
 QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
-  const QString title = QStringLiteral("Unable to start the session.");
+  const QString title = QCoreApplication::translate("norv::app::StatusBarViewModel", "Unable to start the session.");
   if (s_.deepWorkSessionsManager.isSessionActive() || s_.breakManager.isInBreak()) {
     // The items are disabled while a session or a break runs: a click from a menu still on screen does nothing.
     qCInfo(lcNorvApp) << "No session starts from the status menu while a session or a break runs";
@@ -222,7 +241,7 @@ QCoro::Task<> StatusBarViewModel::startSession(core::DeepWorkSession session) {
   } catch (const std::exception& error) {
     failure = QString::fromStdString(error.what());
   } catch (...) {
-    failure = QStringLiteral("Something went wrong.");
+    failure = QCoreApplication::translate("norv::app::StatusBarViewModel", "Something went wrong.");
   }
   if (!failure.isEmpty() && self) s_.alertManager.showAlert(title, failure, shell::AlertStyle::critical);
 }

@@ -1,5 +1,7 @@
 #include "onboarding/views/OnboardingSlides.h"
 
+#include <QCoreApplication>
+
 #include "onboarding/OnboardingGeometry.h"
 
 #include <QGridLayout>
@@ -51,9 +53,11 @@ class SessionsGridView final : public QWidget {
 
 WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), timeline_(clocks) {
   icon_ = new AppIconView(120, 18);
-  title_ = makeLabel(QStringLiteral("Welcome to Norv"), 32, QFont::Bold, primaryText(), Qt::AlignHCenter);
-  subtitle_ = makeLabel(QStringLiteral("Stay focused. Work better.\nYour new productivity companion."), 14,
-                        QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
+  title_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Welcome to Norv"), 32,
+                     QFont::Bold, primaryText(), Qt::AlignHCenter);
+  subtitle_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                                    "Stay focused. Work better.\nYour new productivity companion."),
+                        14, QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
   subtitle_->setMaximumWidth(500);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(48, 0, 48, 0);
@@ -82,8 +86,11 @@ SessionsSlide::SessionsSlide(Clocks clocks, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16 - 10, 0, 0);  // the badge's glow takes 10 of the top inset
   column->setSpacing(0);
-  column->addLayout(header(QStringLiteral("rectangle.stack.fill"), accentBlue(), 48, QStringLiteral("Sessions"),
-                           QStringLiteral("Focused work blocks with all distractions removed."), 12, 8));
+  column->addLayout(header(QStringLiteral("rectangle.stack.fill"), accentBlue(), 48,
+                           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Sessions"),
+                           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                                       "Focused work blocks with all distractions removed."),
+                           12, 8));
   column->addSpacing(24);
   auto* grid = new SessionsGridView;
   grid_ = grid;
@@ -116,22 +123,38 @@ HighlightCard::HighlightCard(const QString& symbol, const QColor& accent, const 
 
 MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
   cards_ = {
-      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(), QStringLiteral("Scheduled breaks"),
-                        QStringLiteral("Automatic reminders to rest your eyes and stretch.")),
-      new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(), QStringLiteral("Curfew"),
-                        QStringLiteral("Set a shutdown time to disconnect and recharge.")),
-      new HighlightCard(QStringLiteral("figure.stand"), accentBlue(), QStringLiteral("Posture monitoring"),
-                        QStringLiteral("Camera alerts when you slouch or push your head forward.")),
-      new HighlightCard(QStringLiteral("timer"), systemPink(), QStringLiteral("Allowances"),
-                        QStringLiteral("Give yourself limited time on distracting websites.")),
-      new HighlightCard(QStringLiteral("slider.horizontal.3"), systemOrange(), QStringLiteral("Highly configurable"),
-                        QStringLiteral("Tailor every detail to match the way you work."))};
+      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Scheduled breaks"),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                                    "Automatic reminders to rest your eyes and stretch.")),
+      new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Curfew"),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                                    "Set a shutdown time to disconnect and recharge.")),
+      new HighlightCard(
+          QStringLiteral("figure.stand"), accentBlue(),
+          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Posture monitoring"),
+          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                      "Camera alerts when you slouch or push your head forward.")),
+      new HighlightCard(QStringLiteral("timer"), systemPink(),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Allowances"),
+                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                                    "Give yourself limited time on distracting websites.")),
+      new HighlightCard(
+          QStringLiteral("slider.horizontal.3"), systemOrange(),
+          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Highly configurable"),
+          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                      "Tailor every detail to match the way you work."))};
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16, 0, 16);
   column->setSpacing(0);
   column->addStretch(1);
-  column->addLayout(header(QStringLiteral("sparkles"), systemOrange(), 36, QStringLiteral("Built for focus"),
-                           QStringLiteral("Everything you need to build healthier work habits."), 24, 16));
+  column->addLayout(
+      header(QStringLiteral("sparkles"), systemOrange(), 36,
+             QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Built for focus"),
+             QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                                         "Everything you need to build healthier work habits."),
+             24, 16));
   column->addSpacing(32);
   grid_ = new QWidget;
   grid_->setFixedWidth(700);

@@ -1,5 +1,7 @@
 #include "onboarding/views/OnboardingView.h"
 
+#include <QCoreApplication>
+
 #include "onboarding/OnboardingGeometry.h"
 #include "onboarding/OnboardingViewModel.h"
 #include "onboarding/views/OnboardingSlides.h"
@@ -167,10 +169,12 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QW
   sessions_ = sessions;
   slides_ = {welcome, sessions, more};
   bar_ = new QWidget(container_);
-  back_ = new PagerButton(PagerButton::Kind::secondary, QStringLiteral("Back"), bar_);
+  back_ = new PagerButton(PagerButton::Kind::secondary,
+                          QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Back"), bar_);
   for (int i = 0; i < viewModel_.slideCount(); ++i) dotAlpha_.append(i == 0 ? 1.0 : 0.3);
   dots_ = new Dots(dotAlpha_, bar_);
-  next_ = new PagerButton(PagerButton::Kind::primary, QStringLiteral("Next"), bar_);
+  next_ = new PagerButton(PagerButton::Kind::primary,
+                          QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Next"), bar_);
   setOpacity(dots_, 0);
   setOpacity(next_, 0);
   connect(back_, &PagerButton::clicked, this, &OnboardingView::handleBack);
@@ -242,10 +246,10 @@ void OnboardingView::startWelcomeAnimation() {
 void OnboardingView::updateButtons() {
   back_->setVisible(!viewModel_.isFirstSlide());
   if (viewModel_.isLastSlide()) {
-    next_->setLabel(QStringLiteral("Get started"));
+    next_->setLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Get started"));
     next_->setShowsIcon(false);
   } else {
-    next_->setLabel(QStringLiteral("Next"));
+    next_->setLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Next"));
     next_->setShowsIcon(true);
   }
   next_->move(bar_->width() - next_->width(), 0);

@@ -1,5 +1,7 @@
 #include "onboarding/views/OnboardingWindowController.h"
 
+#include <QCoreApplication>
+
 #include "onboarding/OnboardingGeometry.h"
 #include "onboarding/OnboardingViewModel.h"
 #include "onboarding/views/OnboardingView.h"
@@ -23,7 +25,7 @@ OnboardingWindowController::OnboardingWindowController(core::ISharedDefaults& sh
   // Titled, without close or minimise controls (resizable by its edges); the screen is looked up when shown.
   window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window_->setObjectName(shell::Windows::onboarding);
-  window_->setWindowTitle(QStringLiteral("Welcome to Norv"));
+  window_->setWindowTitle(QCoreApplication::translate("norv::screens::OnboardingWindowController", "Welcome to Norv"));
   ui::exposeAsWindow(window_.get());
   window_->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window_->resize(kWindowWidth, kWindowHeight);

@@ -1,5 +1,7 @@
 #include "onboarding/views/SessionCells.h"
 
+#include <QCoreApplication>
+
 #include "onboarding/OnboardingGeometry.h"
 #include "settings/panes/PaneWidgets.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
@@ -46,10 +48,13 @@ BlockingCell::BlockingCell(QWidget* parent) : Card(parent) {
   preview_->setMinimumSize(0, 0);
   layout->addWidget(preview_, 1);
   layout->addSpacing(16);
-  layout->addWidget(makeLabel(QStringLiteral("Website and app blocking"), 14, QFont::DemiBold, primaryText()));
-  layout->addSpacing(4);
   layout->addWidget(
-      makeLabel(QStringLiteral("Block any website or app during your session."), 12, QFont::Normal, secondaryText()));
+      makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Website and app blocking"), 14,
+                QFont::DemiBold, primaryText()));
+  layout->addSpacing(4);
+  layout->addWidget(makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+                                                          "Block any website or app during your session."),
+                              12, QFont::Normal, secondaryText()));
 }
 
 BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeInSeconds, core::ITimerFactory& timers,
@@ -57,15 +62,17 @@ BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeIn
     : QWidget(parent), remaining_(remainingTimeInSeconds), timers_(timers) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  card_ = new ui::NotificationWithActionButtons(QStringLiteral("It's time to take a break soon"), descriptionText(), {},
-                                                std::move(onCloseButtonClick));
+  card_ = new ui::NotificationWithActionButtons(
+      QCoreApplication::translate("norv::screens::onboarding::SessionCells", "It's time to take a break soon"),
+      descriptionText(), {}, std::move(onCloseButtonClick));
   layout->addWidget(card_, 0, Qt::AlignTop);
   for (QLabel* label : card_->findChildren<QLabel*>())
     if (label->text() == descriptionText()) description_ = label;
 }
 
 QString BreakReminderDemoNotification::descriptionText() const {
-  return QStringLiteral("Your break will start in %1 seconds.").arg(remaining_);
+  return QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+                                     "Your break will start in %n second(s).", nullptr, remaining_);
 }
 
 void BreakReminderDemoNotification::showEvent(QShowEvent* event) {
@@ -84,10 +91,12 @@ void BreakReminderDemoNotification::tick() {
 
 ScheduledBreaksCell::ScheduledBreaksCell(Clocks clocks, QWidget* parent)
     : Card(parent), timeline_(clocks), motion_(clocks) {
-  title_ = makeLabel(QStringLiteral("Breaks"), 14, QFont::DemiBold, primaryText(), Qt::AlignLeft, 0, this);
-  description_ =
-      makeLabel(QStringLiteral("Automatic breaks built into your session. Get reminded before your breaks start."), 12,
-                QFont::Normal, secondaryText(), Qt::AlignLeft, 2, this);
+  title_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Breaks"), 14,
+                     QFont::DemiBold, primaryText(), Qt::AlignLeft, 0, this);
+  description_ = makeLabel(
+      QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+                                  "Automatic breaks built into your session. Get reminded before your breaks start."),
+      12, QFont::Normal, secondaryText(), Qt::AlignLeft, 2, this);
   resetNotification();
 }
 
@@ -166,8 +175,9 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
-  description_ = makeLabel(QStringLiteral("See the remaining time at a glance at the edge of the screen."), 12,
-                           QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
+  description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+                                                       "See the remaining time at a glance at the edge of the screen."),
+                           12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
   arrow_ = new PictureView(QStringLiteral("hand-arrow-1"), PictureView::Mode::fit, 0, this);
   arrow_->resize(arrow_->sizeHint());
 }
@@ -218,12 +228,19 @@ void SessionFeatureRow::setDescriptionShown(bool shown) { description_->setVisib
 bool SessionFeatureRow::isDescriptionShown() const { return !description_->isHidden(); }
 
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
-  rows_ = {new SessionFeatureRow(QStringLiteral("moon.fill"), accentBlue(), QStringLiteral("Focus mode"),
-                                 QStringLiteral("Locked in until it ends."), this),
-           new SessionFeatureRow(QStringLiteral("clock.arrow.2.circlepath"), systemGreen(),
-                                 QStringLiteral("Auto-start"), QStringLiteral("Starts on a schedule."), this),
-           new SessionFeatureRow(QStringLiteral("gear"), systemOrange(), QStringLiteral("Configurable"),
-                                 QStringLiteral("Each session your way."), this)};
+  rows_ = {
+      new SessionFeatureRow(
+          QStringLiteral("moon.fill"), accentBlue(),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Focus mode"),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Locked in until it ends."), this),
+      new SessionFeatureRow(
+          QStringLiteral("clock.arrow.2.circlepath"), systemGreen(),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Auto-start"),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Starts on a schedule."), this),
+      new SessionFeatureRow(
+          QStringLiteral("gear"), systemOrange(),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Configurable"),
+          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Each session your way."), this)};
   for (int i = 0; i < 2; ++i) {
     auto* separator = new QWidget(this);
     separator->setAutoFillBackground(true);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace norv::screens {
@@ -44,15 +45,21 @@ void AddRow::paintEvent(QPaintEvent*) {
     p.setPen(QPen(ui::primaryColor(), 1.5));
     p.drawRoundedRect(area, ui::CornerRadius::s, ui::CornerRadius::s);
   }
+  // The plus on the leading side, the text after it: laid out left to right, then mirrored for
+  // right-to-left languages.
   const int x = int(ui::Padding::m);
   const QColor ink = ui::primaryColor();
+  const QRect plusArea =
+      QStyle::visualRect(layoutDirection(), rect(), QRect(x, (height() - kSymbol) / 2, kSymbol, kSymbol));
   if (const auto plus = ui::tintedImage(QStringLiteral("plus"), QSize(kSymbol, kSymbol), ink))
-    p.drawPixmap(x, (height() - kSymbol) / 2, *plus);
+    p.drawPixmap(plusArea.topLeft(), *plus);
   p.setPen(ink);
   p.setFont(font());
+  p.setLayoutDirection(layoutDirection());
   const int textX = x + kSymbol + int(ui::Padding::s);
-  p.drawText(QRect(textX, 0, width() - textX - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
-             fontMetrics().elidedText(text(), Qt::ElideRight, width() - textX - x));
+  const QRect textArea = QStyle::visualRect(layoutDirection(), rect(), QRect(textX, 0, width() - textX - x, height()));
+  p.drawText(textArea, int(QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft)),
+             fontMetrics().elidedText(text(), Qt::ElideRight, textArea.width()));
 }
 
 void AddRow::enterEvent(QEnterEvent* event) {

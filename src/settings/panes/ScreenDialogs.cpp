@@ -1,5 +1,7 @@
 #include "settings/panes/ScreenDialogs.h"
 
+#include <QCoreApplication>
+
 #include "blocking/InstalledApplications.h"
 #include "ui/controls/AppIcon.h"
 
@@ -14,24 +16,27 @@ namespace norv::screens {
 
 std::optional<std::filesystem::path> HtmlFileDialogPicker::chooseHtmlFile() {
   const QString file = QFileDialog::getOpenFileName(
-      parent_, QStringLiteral("Select HTML file for custom redirect page"), {}, QStringLiteral("HTML files (*.html)"));
+      parent_, QCoreApplication::translate("norv::screens::ScreenDialogs", "Select HTML file for custom redirect page"),
+      {}, QCoreApplication::translate("norv::screens::ScreenDialogs", "HTML files (*.html)"));
   if (file.isEmpty()) return std::nullopt;
   return std::filesystem::path(file.toStdString());
 }
 
 std::optional<std::filesystem::path> ImageFileDialogPicker::chooseImageFile() {
-  QFileDialog dialog(parent_, QStringLiteral("Choose a background image"));
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choose"));
+  QFileDialog dialog(parent_, QCoreApplication::translate("norv::screens::ScreenDialogs", "Choose a background image"));
+  dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("norv::screens::ScreenDialogs", "Choose"));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
-  dialog.setToolTip(QStringLiteral("Choose an image file to use as the background during eye relief breaks"));
+  dialog.setNameFilter(QCoreApplication::translate("norv::screens::ScreenDialogs",
+                                                   "Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
+  dialog.setToolTip(QCoreApplication::translate(
+      "norv::screens::ScreenDialogs", "Choose an image file to use as the background during eye relief breaks"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
 std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplication() {
   QDialog dialog(parent_);
-  dialog.setWindowTitle(QStringLiteral("Select Application to Block"));
+  dialog.setWindowTitle(QCoreApplication::translate("norv::screens::ScreenDialogs", "Select Application to Block"));
   auto* stack = new QVBoxLayout(&dialog);
   auto* list = new QListWidget;
   list->setIconSize(QSize(24, 24));
@@ -58,7 +63,7 @@ std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplicati
   });
   stack->addWidget(list);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Block"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("norv::screens::ScreenDialogs", "Block"));
   buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
   QObject::connect(list, &QListWidget::currentRowChanged, buttons,
                    [buttons](int row) { buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0); });

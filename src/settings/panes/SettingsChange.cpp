@@ -1,5 +1,7 @@
 #include "settings/panes/SettingsChange.h"
 
+#include <QCoreApplication>
+
 #include "core/fs/AtomicFile.h"
 #include "core/logging/Logging.h"
 #include "core/state/AppState.h"
@@ -20,17 +22,21 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
     qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
     if (fs::isTooLarge(error)) {
       // The background service would refuse such a file: the change is not made.
-      alerts.showAlert(QStringLiteral("The change could not be saved."),
-                       QStringLiteral("Your settings would grow larger than Norv can keep (%1 MiB). Remove some "
+      alerts.showAlert(
+          QCoreApplication::translate("norv::screens::SettingsChange", "The change could not be saved."),
+          QCoreApplication::translate("norv::screens::SettingsChange",
+                                      "Your settings would grow larger than Norv can keep (%1 MiB). Remove some "
                                       "entries, such as blocked websites, and try again.")
-                           .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
+              .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
     } else {
-      alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
+      alerts.showAlert(QCoreApplication::translate("norv::screens::SettingsChange", "An error occurred."),
+                       QCoreApplication::translate("norv::screens::SettingsChange", "An unknown error has occurred."));
     }
     return false;
   } catch (const std::exception& error) {
     qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
-    alerts.showAlert(QStringLiteral("An error occurred."), QStringLiteral("An unknown error has occurred."));
+    alerts.showAlert(QCoreApplication::translate("norv::screens::SettingsChange", "An error occurred."),
+                     QCoreApplication::translate("norv::screens::SettingsChange", "An unknown error has occurred."));
     return false;
   }
 }

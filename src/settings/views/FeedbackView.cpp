@@ -1,5 +1,8 @@
 #include "settings/views/FeedbackView.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include "settings/FeedbackViewModel.h"
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
@@ -21,9 +24,10 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  auto* intro = descriptionLabel(
-      QStringLiteral("Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
-                     "write to support by email."));
+  auto* intro = descriptionLabel(QCoreApplication::translate(
+      "norv::screens::FeedbackView",
+      "Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
+      "write to support by email."));
   intro->setFont(textFont(13));
   column->addWidget(intro);
 
@@ -31,7 +35,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   editor_->setMinimumHeight(200);
   editor_->setFrameShape(QFrame::NoFrame);
   editor_->setTabChangesFocus(true);
-  editor_->setAccessibleName(QStringLiteral("Feedback"));
+  editor_->setAccessibleName(QCoreApplication::translate("norv::screens::FeedbackView", "Feedback"));
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { model_.setFeedbackText(editor_->toPlainText()); });
   column->addWidget(new ui::FormCard(editor_));
   counter_ = textLabel(QString(), 11);
@@ -44,7 +48,8 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* sendColumn = new QVBoxLayout(sendArea);
   sendColumn->setContentsMargins(0, 0, 0, 0);
   sendColumn->setSpacing(int(ui::Padding::s));
-  send_ = new ui::NorvButton(QStringLiteral("Send"), [this] { model_.sendFeedback(); });
+  send_ = new ui::NorvButton(QCoreApplication::translate("norv::screens::FeedbackView", "Send"),
+                             [this] { model_.sendFeedback(); });
   sendColumn->addWidget(send_, 0, Qt::AlignRight);
   error_ = textLabel(QString(), 13);
   error_->setWordWrap(true);
@@ -57,7 +62,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   successRow->setSpacing(int(ui::Padding::s));
   successRow->addStretch(1);
   successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
-  auto* sent = textLabel(QStringLiteral("Feedback sent. Thank you!"), 13);
+  auto* sent = textLabel(QCoreApplication::translate("norv::screens::FeedbackView", "Feedback sent. Thank you!"), 13);
   setTextColor(sent, green);
   successRow->addWidget(sent);
   sendColumn->addWidget(success_);
@@ -70,7 +75,11 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
 
 void FeedbackView::refresh() {
   if (editor_->toPlainText() != model_.feedbackText()) editor_->setPlainText(model_.feedbackText());
-  counter_->setText(QStringLiteral("%1 / 10,000").arg(FeedbackViewModel::characterCount(model_.feedbackText())));
+  const QLocale locale;
+  //: Characters written out of the most a message may hold, as "120 / 10,000".
+  counter_->setText(QCoreApplication::translate("norv::screens::FeedbackView", "%1 / %2")
+                        .arg(locale.toString(FeedbackViewModel::characterCount(model_.feedbackText())),
+                             locale.toString(kFeedbackLimit)));
   send_->setLoading(model_.isLoading());
   send_->setEnabled(model_.canSend());
   error_->setText(model_.errorMessage().value_or(QString()));

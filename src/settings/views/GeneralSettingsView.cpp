@@ -1,5 +1,7 @@
 #include "settings/views/GeneralSettingsView.h"
 
+#include <QCoreApplication>
+
 #include "settings/GeneralSettingsViewModel.h"
 #include "settings/panes/PaneLayout.h"
 #include "settings/panes/PaneWidgets.h"
@@ -41,9 +43,12 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
   stack->setSpacing(int(ui::Padding::l));
 
   // While the service runs the row says so in words that read; the button only asks.
-  background_ = new ui::SecondaryButton(QStringLiteral("Allow"), [this] { model_.installDaemon(); });
-  background_->setAccessibleName(QStringLiteral("Allow Norv to run in the background"));
-  backgroundStatus_ = textLabel(QStringLiteral("\u25CF Running"), 13, QFont::Medium);
+  background_ = new ui::SecondaryButton(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Allow"),
+                                        [this] { model_.installDaemon(); });
+  background_->setAccessibleName(
+      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Allow Norv to run in the background"));
+  backgroundStatus_ =
+      textLabel(QCoreApplication::translate("norv::screens::GeneralSettingsView", "● Running"), 13, QFont::Medium);
   backgroundStatus_->setObjectName(QStringLiteral("background-status"));
   setTextColor(backgroundStatus_, [] { return ui::successTextColor(); });
   auto* backgroundControl = new QWidget;
@@ -51,42 +56,50 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
   backgroundLine->setContentsMargins(0, 0, 0, 0);
   backgroundLine->addWidget(backgroundStatus_);
   backgroundLine->addWidget(background_);
-  stack->addWidget(settingRow(QStringLiteral("Run in the background"), backgroundControl,
-                              QStringLiteral("Norv runs in the background to block distractions and keep the curfew, "
-                                             "even when the app is closed.")));
+  stack->addWidget(settingRow(
+      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Run in the background"), backgroundControl,
+      QCoreApplication::translate("norv::screens::GeneralSettingsView",
+                                  "Norv runs in the background to block distractions and keep the curfew, "
+                                  "even when the app is closed.")));
   stack->addWidget(divider());
 
   launch_ = new ui::Switch;
   launch_->setCursor(Qt::PointingHandCursor);
   connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
   stack->addWidget(
-      settingRow(QStringLiteral("Start at login"), launch_, QStringLiteral("Norv starts when you log in.")));
+      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Start at login"), launch_,
+                 QCoreApplication::translate("norv::screens::GeneralSettingsView", "Norv starts when you log in.")));
   stack->addWidget(divider());
 
   restart_ = new ui::Switch;
   connect(restart_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleAutoRestart(on); });
-  stack->addWidget(settingRow(
-      QStringLiteral("Restart when quit"), restart_,
-      QStringLiteral("Norv starts again when it is quit or ended. This can't be changed while a deep work session "
+  stack->addWidget(
+      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Restart when quit"), restart_,
+                 QCoreApplication::translate(
+                     "norv::screens::GeneralSettingsView",
+                     "Norv starts again when it is quit or ended. This can't be changed while a deep work session "
                      "runs. Norv must run in the background for this.")));
   stack->addWidget(divider());
 
   // An action like the others on the pane, in the colour of what it destroys.
   reset_ = new ui::SecondaryButton(
-      QStringLiteral("Reset settings"),
+      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Reset settings"),
       [this, confirm = std::move(confirmReset)] {
         if (confirm) confirm([this] { model_.resetSettings(); });
       },
       ui::SecondaryButtonStyle::Role::destructive);
   stack->addWidget(
-      settingRow(QStringLiteral("Reset all settings"), reset_, QStringLiteral("This can\u2019t be undone.")));
+      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Reset all settings"), reset_,
+                 QCoreApplication::translate("norv::screens::GeneralSettingsView", "This can’t be undone.")));
   stack->addWidget(divider());
 
   camera_ = popUp();
   connect(camera_, &QComboBox::activated, this,
           [this](int index) { model_.selectCamera(camera_->itemData(index).toString().toStdString()); });
-  stack->addWidget(settingRow(QStringLiteral("Camera"), camera_,
-                              QStringLiteral("The camera used during breaks and for posture monitoring.")));
+  stack->addWidget(
+      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Camera"), camera_,
+                 QCoreApplication::translate("norv::screens::GeneralSettingsView",
+                                             "The camera used during breaks and for posture monitoring.")));
 
   auto* content = new QWidget;
   auto* column = new QVBoxLayout(content);
@@ -106,13 +119,15 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
   names->setSpacing(int(ui::Padding::xs));
   names->addStretch(1);
   names->addWidget(textLabel(QStringLiteral("Norv"), 24, QFont::DemiBold));
-  names->addWidget(descriptionLabel(QStringLiteral("Version ") + version));
+  names->addWidget(
+      descriptionLabel(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Version %1").arg(version)));
   names->addStretch(1);
   aboutRow->addLayout(names);
   aboutRow->addStretch(1);
-  auto* support = new ui::SecondaryButton(QStringLiteral("Support"), [open = std::move(openSupportPage)] {
-    if (open) open();
-  });
+  auto* support = new ui::SecondaryButton(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Support"),
+                                          [open = std::move(openSupportPage)] {
+                                            if (open) open();
+                                          });
   aboutRow->addWidget(support, 0, Qt::AlignVCenter);
   column->addWidget(about);
   column->addStretch(1);
@@ -148,7 +163,8 @@ void GeneralSettingsView::refresh() {
   const auto devices = model_.cameraDevices();
   for (const auto& device : devices) camera_->addItem(device.name, QString::fromStdString(device.id));
   // Without a camera the picker says so instead of standing empty; the stored choice stays.
-  if (devices.empty()) camera_->addItem(QStringLiteral("No camera found"));
+  if (devices.empty())
+    camera_->addItem(QCoreApplication::translate("norv::screens::GeneralSettingsView", "No camera found"));
   camera_->setEnabled(!devices.empty());
   camera_->setCursor(devices.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
   camera_->setCurrentIndex(devices.empty() ? 0 : camera_->findData(QString::fromStdString(model_.selectedCameraId())));

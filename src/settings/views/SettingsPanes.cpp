@@ -37,7 +37,10 @@ QWidget* own(Model* model, Extra&&... extra) {
 QWidget* unavailable(TabType tab) {
   auto* pane = new QWidget;
   auto* layout = new QVBoxLayout(pane);
-  layout->addWidget(descriptionLabel(title(tab) + QStringLiteral(" is not available in this build.")));
+  layout->addWidget(descriptionLabel(
+      //: %1 is the name of a settings section, such as "Curfew".
+      QCoreApplication::translate("norv::screens::SettingsPanes", "%1 is not available in this build.")
+          .arg(title(tab))));
   layout->addStretch(1);
   return pane;
 }

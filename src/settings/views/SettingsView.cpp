@@ -1,5 +1,7 @@
 #include "settings/views/SettingsView.h"
 
+#include <QCoreApplication>
+
 #include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
@@ -137,7 +139,7 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   auto* sidebar = new QWidget(this);
   sidebar->setObjectName(QStringLiteral("settingsSidebar"));
   sidebar->setFixedWidth(kSidebarWidth);
-  sidebar->setAccessibleName(QStringLiteral("Settings sections"));
+  sidebar->setAccessibleName(QCoreApplication::translate("norv::screens::SettingsView", "Settings sections"));
   ui::setAccessibleTraits(sidebar, {.role = QAccessible::PageTabList});
   auto* rows = new QVBoxLayout(sidebar);
   rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));

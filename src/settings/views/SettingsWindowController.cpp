@@ -1,5 +1,7 @@
 #include "settings/views/SettingsWindowController.h"
 
+#include <QCoreApplication>
+
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 #include "ui/layout/NorvWindow.h"
@@ -37,7 +39,7 @@ void SettingsWindowController::showSettingsWindow() {
       WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::Resizable, view_.data(),
       QSize(kWidth, kHeight));
   window->setMinimumSize(kMinimumWidth, kMinimumHeight);
-  window->setWindowTitle(QStringLiteral("Norv Settings"));
+  window->setWindowTitle(QCoreApplication::translate("norv::screens::SettingsWindowController", "Norv Settings"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     // Fits a small screen with a panel: the title bar below the panel, the bottom on the screen.
     const QRect placed = ui::placeOnScreen(QSize(kWidth, kHeight), window->minimumSize(), screen->availableGeometry());

@@ -1,5 +1,7 @@
 #include "settings/views/TroubleshootingView.h"
 
+#include <QCoreApplication>
+
 #include "settings/TroubleshootingViewModel.h"
 #include "settings/panes/PaneLayout.h"
 #include "settings/panes/PaneWidgets.h"
@@ -20,23 +22,25 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  auto* explanation = descriptionLabel(
-      QStringLiteral("If a session did not end as it should and websites or applications stay blocked, a code from "
-                     "our support team stops everything."));
+  auto* explanation = descriptionLabel(QCoreApplication::translate(
+      "norv::screens::TroubleshootingView",
+      "If a session did not end as it should and websites or applications stay blocked, a code from "
+      "our support team stops everything."));
   explanation->setFont(textFont(13));
   column->addWidget(explanation);
 
   // The kit's field, as tall as the button beside it.
   field_ = new QLineEdit;
-  field_->setPlaceholderText(QStringLiteral("Enter code"));
-  field_->setAccessibleName(QStringLiteral("Support code"));
+  field_->setPlaceholderText(QCoreApplication::translate("norv::screens::TroubleshootingView", "Enter code"));
+  field_->setAccessibleName(QCoreApplication::translate("norv::screens::TroubleshootingView", "Support code"));
   field_->setFixedWidth(280);
   field_->setValidator(new NoControlCharacters(field_));
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });
   connect(field_, &QLineEdit::returnPressed, this, [this] {
     if (model_.canExecute()) model_.executeTroubleshootingCode();
   });
-  execute_ = new ui::NorvButton(QStringLiteral("Stop everything"), [this] { model_.executeTroubleshootingCode(); });
+  execute_ = new ui::NorvButton(QCoreApplication::translate("norv::screens::TroubleshootingView", "Stop everything"),
+                                [this] { model_.executeTroubleshootingCode(); });
   field_->setFixedHeight(std::max(execute_->sizeHint().height(), field_->sizeHint().height()));
   execute_->setFixedHeight(field_->height());
   error_ = textLabel(QString(), 13);

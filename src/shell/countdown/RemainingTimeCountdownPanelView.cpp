@@ -28,7 +28,7 @@ void RemainingTimeCountdownPanelView::build(const QString& caption) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(int(ui::Padding::s));
-  caption_ = ui::plainTextLabel(caption, font);
+  caption_ = ui::plainTextLabel(tr(caption.toUtf8().constData()), font);
   layout->addWidget(caption_, 0, Qt::AlignVCenter);
   layout->addStretch(1);
   countdownLabel_ = ui::plainTextLabel(countdown_.text(), font);

@@ -13,8 +13,11 @@ class QLabel;
 
 namespace norv::shell {
 
-inline const QString kSessionEndsIn = QStringLiteral("Session ends in");
-inline const QString kBreakEndsIn = QStringLiteral("Break ends in");
+// The captions in English; the view shows them translated (they are made before any catalogue loads).
+inline const QString kSessionEndsIn =
+    QStringLiteral(QT_TRANSLATE_NOOP("norv::shell::RemainingTimeCountdownPanelView", "Session ends in"));
+inline const QString kBreakEndsIn =
+    QStringLiteral(QT_TRANSLATE_NOOP("norv::shell::RemainingTimeCountdownPanelView", "Break ends in"));
 
 class RemainingTimeCountdownPanelView final : public QWidget {
   Q_OBJECT

@@ -1,5 +1,7 @@
 #include "ui/controls/MessageViews.h"
 
+#include <QCoreApplication>
+
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/FocusRing.h"
@@ -59,7 +61,7 @@ class CloseButton : public QAbstractButton {
  public:
   CloseButton() {
     setFixedSize(NotificationWithActionButtons::kCloseButtonSize, NotificationWithActionButtons::kCloseButtonSize);
-    setAccessibleName(QStringLiteral("Close"));
+    setAccessibleName(QCoreApplication::translate("norv::ui::MessageViews", "Close"));
     pointingHandOnHover(this);
     makeKeyboardControl(this, FocusRing::kCapsule);
   }

@@ -40,7 +40,7 @@ class WindowCloseButton : public QAbstractButton {
   explicit WindowCloseButton(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(kDiameter, kDiameter);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Close"));
+    setAccessibleName(QCoreApplication::translate("norv::ui::NorvWindow", "Close"));
     makeKeyboardControl(this, FocusRing::kCapsule);
   }
 
