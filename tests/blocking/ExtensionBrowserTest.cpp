@@ -299,6 +299,32 @@ TEST_P(RealBrowserTest, ThousandsOfSitesEachWithAnAllowedSubdomainAreAllBlocked)
   EXPECT_TRUE(app.unappliedEntries().empty());
 }
 
+// More addresses than the browser takes patterns: those it takes block, and the app hears how
+// many it could not.
+TEST_P(RealBrowserTest, AddressesPastTheBrowsersPatternsAreCountedAndTheRestBlock) {
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  std::vector<std::string> entries;
+  for (int i = 0; i < 1200; ++i) entries.push_back(pageUrl("blocked.test", "/page-").toStdString() + std::to_string(i));
+  blocker.start(norv::core::BlockList(entries), false, std::nullopt);
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return app.unappliedEntries().size() == 1; }, kBrowserLimit));
+  EXPECT_EQ(app.unappliedEntries()[0].entries, 200u);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/between")));
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  const auto asked = pages.requests().size();
+  app.navigate(tabs[0], pageUrl("blocked.test", "/page-999").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return norv::test::isBlockingPage(frontUrl(), page.fallbackURL()); }, kBrowserLimit))
+      << "front tab shows " << frontUrl();
+  // Sent away by the browser's own rules, before a request.
+  for (auto i = asked; i < pages.requests().size(); ++i)
+    EXPECT_FALSE(pages.requestLine(static_cast<int>(i)).contains("/page-999"));
+}
+
 TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
   norv::test::LoopbackHttpServer pages;
   for (int i = 0; i < 10; ++i)
