@@ -5,13 +5,17 @@
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/state/AppState.h"
+#include "ports/BrowserControl.h"
 #include "settings/panes/ScreenPorts.h"
 #include "settings/panes/SettingsChange.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
+#include <map>
 
 namespace norv::screens {
 
@@ -40,13 +44,40 @@ bool hasControlCharacter(std::string_view text) {
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
                                                                    focus::IGlobalWebsiteBlocking& globalBlocking,
                                                                    IHtmlFilePicker& filePicker,
-                                                                   shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), appState_(appState), globalBlocking_(globalBlocking), filePicker_(filePicker), alerts_(alerts) {
+                                                                   shell::IAlertManager& alerts,
+                                                                   platform::IBrowserControl* browsers, QObject* parent)
+    : QObject(parent),
+      appState_(appState),
+      globalBlocking_(globalBlocking),
+      filePicker_(filePicker),
+      alerts_(alerts),
+      browsers_(browsers) {
+  if (browsers_) unapplied_ = browsers_->observeUnapplied([this] { emit browserStatusChanged(); });
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
     emit settingsChanged();
   });
+}
+
+QString WebsitesBlockerSettingsViewModel::browserStatus() const {
+  if (!browsers_) return {};
+  // Two profiles of one browser are one line: the larger count.
+  std::map<std::string, std::size_t> byBrowser;
+  for (const auto& [browser, entries] : browsers_->unappliedEntries())
+    byBrowser[browser] = std::max(byBrowser[browser], entries);
+  const bool systemLevel = settings().isEnabled && settings().blockAtSystemLevel;
+  QStringList lines;
+  for (const auto& [browser, entries] : byBrowser) {
+    const int n = static_cast<int>(std::min<std::size_t>(entries, INT_MAX));
+    const QString name = QString::fromStdString(browser);
+    lines << (systemLevel ? tr("%n entries could not be blocked in %1. Blocking at system level still blocks their "
+                               "sites.",
+                               nullptr, n)
+                                .arg(name)
+                          : tr("%n entries could not be blocked in %1.", nullptr, n).arg(name));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 const core::WebsiteBlockerSettings& WebsitesBlockerSettingsViewModel::settings() const {

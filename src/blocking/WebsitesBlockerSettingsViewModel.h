@@ -5,6 +5,8 @@
 #include "core/domain/BlockingSettings.h"
 #endif
 
+#include "core/utils/Observers.h"
+
 #include <QObject>
 #include <QString>
 
@@ -20,6 +22,9 @@ class IAlertManager;
 }
 namespace norv::focus {
 class IGlobalWebsiteBlocking;
+}
+namespace norv::platform {
+class IBrowserControl;
 }
 
 namespace norv::screens {
@@ -38,14 +43,17 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   enum class DomainList { toBlock, whitelist };
 
   // `globalBlocking` is the blocking in force while no session runs; "Apply" hands it the settings.
+  // `browsers`: where the browsers say what of the blocked set they could not block.
   WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking,
                                    IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
-                                   QObject* parent = nullptr);
+                                   platform::IBrowserControl* browsers = nullptr, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
   const core::WebsiteBlockerSettings& settings() const;
 
   bool showSaveSettingsButton() const { return showSaveSettingsButton_; }
+  // What the browsers could not block, a line for each browser; empty when they block it all.
+  QString browserStatus() const;
 
   bool isEnabled() const;
   void setIsEnabled(bool enabled);
@@ -86,6 +94,7 @@ class WebsitesBlockerSettingsViewModel : public QObject {
  signals:
   void settingsChanged();
   void showSaveSettingsButtonChanged(bool shown);
+  void browserStatusChanged();
 
  private:
   void setShowSaveSettingsButton(bool shown);
@@ -99,6 +108,8 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   IHtmlFilePicker& filePicker_;
   shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
+  platform::IBrowserControl* browsers_ = nullptr;
+  core::Subscription unapplied_;
 };
 
 // Whether typed text holds a control character (a fields refuses those).

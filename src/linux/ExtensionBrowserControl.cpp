@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 #include "browser/relay/RelayProtocol.h"
 #include "core/logging/LogText.h"
@@ -27,6 +28,8 @@ struct ExtensionBrowserControl::Browser {
   std::int64_t tab = 0;
   std::string url;
   bool saidOddMessage = false;
+  // How many entries of the set in force this browser could not take, once it says.
+  std::optional<std::uint64_t> missed;
 };
 
 namespace {
@@ -59,7 +62,9 @@ ExtensionBrowserControl::ExtensionBrowserControl(std::filesystem::path socketPat
       socketPath_(std::move(socketPath)),
       browsers_(std::make_unique<Browsers>()),
       // Nothing blocked until told: a browser that kept rules from an earlier run drops them.
-      blockedLines_(browser::encodeBlockedSet(0, blocked_)) {}
+      blockedLines_(browser::encodeBlockedSet(0, blocked_)) {
+  for (const auto& line : blockedLines_) blockedBytes_ += line.size() + 1;
+}
 
 ExtensionBrowserControl::~ExtensionBrowserControl() {
   for (auto& browser : *browsers_) {
@@ -171,6 +176,14 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
       }
       const bool privateWindows = message->privateWindows.value_or(true);
       browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
+    } else if (message->kind == browser::BrowserMessage::Kind::applied) {
+      // A report on a set since replaced tells nothing of the one in force.
+      if (message->set != blockedSetId_ || it->missed == message->missed) continue;
+      if (message->missed > 0)
+        qCWarning(lcNorvApp).noquote() << "The browser" << printable(it->name) << "could not block" << message->missed
+                                       << "entries before a request";
+      it->missed = message->missed;
+      unappliedObservers_.notify();
     } else {
       it->hasTab = message->hasTab;
       it->tab = message->tab;
@@ -189,15 +202,18 @@ void ExtensionBrowserControl::drop(QLocalSocket* socket, const char* why) {
     qCWarning(lcNorvApp).noquote() << "Dropped the browser" << printable(it->name) << ":" << why;
   else
     qCInfo(lcNorvApp).noquote() << "Browser disconnected:" << printable(it->name);
+  const bool told = it->missed.has_value();
   browsers_->erase(it);
   socket->disconnect(this);
   socket->abort();
   socket->deleteLater();
+  if (told) unappliedObservers_.notify();
 }
 
-void ExtensionBrowserControl::send(Browser& browser, const std::string& line, std::size_t allowance) {
-  // A browser that stops reading gets no unbounded queue: it goes, and its host connects again.
-  if (static_cast<std::size_t>(browser.socket->bytesToWrite()) + line.size() + 1 > kMaxQueuedBytes + allowance)
+void ExtensionBrowserControl::send(Browser& browser, const std::string& line) {
+  // A browser that stops reading gets no unbounded queue: it goes, and its host connects again. A
+  // long blocked set may wait whole, and what follows it too.
+  if (static_cast<std::size_t>(browser.socket->bytesToWrite()) + line.size() + 1 > kMaxQueuedBytes + blockedBytes_)
     return drop(browser.socket, "it stopped reading");
   browser.socket->write(line.data(), static_cast<qint64>(line.size()));
   browser.socket->write("\n", 1);
@@ -244,25 +260,42 @@ void ExtensionBrowserControl::setBlockedSet(const browser::BlockedSet& set) {
   blocked_ = set;
   std::vector<std::string> leftOut;
   blockedLines_ = browser::encodeBlockedSet(++blockedSetId_, blocked_, &leftOut);
+  blockedBytes_ = 0;
+  for (const auto& line : blockedLines_) blockedBytes_ += line.size() + 1;
+  leftOut_ = leftOut.size();
   // Only what no message can carry; the tab reports still catch such an address.
   for (const auto& entry : leftOut)
     qCWarning(lcNorvApp).noquote() << "Left out of what the browsers block before a request, too long to send:"
                                    << printable(entry.substr(0, 80)) << "(" << entry.size() << "bytes)";
   std::vector<QLocalSocket*> sockets;
-  for (const auto& browser : *browsers_)
+  bool told = false;
+  for (auto& browser : *browsers_) {
+    told = told || browser.missed.has_value();
+    browser.missed.reset();  // unknown until it says again
     if (browser.introduced) sockets.push_back(browser.socket);
+  }
+  if (told) unappliedObservers_.notify();
   for (QLocalSocket* socket : sockets) sendBlockedSet(socket);
 }
 
 void ExtensionBrowserControl::sendBlockedSet(QLocalSocket* socket) {
-  // A long list may take more than the queue's room; it is written whole all the same.
-  std::size_t total = 0;
-  for (const auto& line : blockedLines_) total += line.size() + 1;
   for (const auto& line : blockedLines_) {
     const auto it = find(socket);
     if (it == browsers_->end()) return;  // dropped: it gets the set again when its host reconnects
-    send(*it, line, total);
+    send(*it, line);
   }
+}
+
+std::vector<UnappliedEntries> ExtensionBrowserControl::unappliedEntries() const {
+  std::vector<UnappliedEntries> unapplied;
+  for (const auto& browser : *browsers_)
+    if (browser.missed && *browser.missed + leftOut_ > 0)
+      unapplied.push_back({browser.name, static_cast<std::size_t>(*browser.missed) + leftOut_});
+  return unapplied;
+}
+
+core::Subscription ExtensionBrowserControl::observeUnapplied(std::function<void()> observer) {
+  return unappliedObservers_.add(std::move(observer));
 }
 
 core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver observer) {

@@ -29,7 +29,7 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   Q_OBJECT
  public:
   static constexpr std::size_t kMaxBrowsers = 16;
-  // What may wait to be written to one browser before it counts as stalled.
+  // What may wait to be written to one browser, besides the blocked set, before it counts as stalled.
   static constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
 
   // The socket in this process's runtime folder (XDG_RUNTIME_DIR); empty without one.
@@ -50,6 +50,8 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
   void setBlockedSet(const browser::BlockedSet& set) override;
+  std::vector<UnappliedEntries> unappliedEntries() const override;
+  core::Subscription observeUnapplied(std::function<void()> observer) override;
 
   std::size_t connectedBrowsers() const { return browsers_->size(); }
 
@@ -61,8 +63,7 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void readFrom(QLocalSocket* socket);
   void drop(QLocalSocket* socket, const char* why);
   Browsers::iterator find(QLocalSocket* socket);
-  // `allowance`: room past kMaxQueuedBytes this line may take.
-  void send(Browser& browser, const std::string& line, std::size_t allowance = 0);
+  void send(Browser& browser, const std::string& line);
   void makeRoom();
   void sendBlockedSet(QLocalSocket* socket);
 
@@ -77,6 +78,9 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   browser::BlockedSet blocked_;
   std::uint64_t blockedSetId_ = 0;
   std::vector<std::string> blockedLines_;  // blocked_ as the extension reads it
+  std::size_t blockedBytes_ = 0;           // their length, newlines included
+  std::size_t leftOut_ = 0;                // entries of blocked_ no message can carry
+  core::ObserverList<> unappliedObservers_;
 };
 
 }  // namespace norv::platform

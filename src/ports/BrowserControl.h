@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ struct ConnectedBrowser {
   std::string name;
   // Whether the browser lets the extension into its private windows.
   bool privateWindows = true;
+};
+
+// Entries of the blocked set a browser could not put in force (its own rules' limits, say).
+struct UnappliedEntries {
+  std::string browser;
+  std::size_t entries = 0;
+
+  bool operator==(const UnappliedEntries&) const = default;
 };
 
 // Reads and redirects the front tabs of the user's browsers. Matching is the
@@ -49,6 +58,11 @@ class IBrowserControl {
   // What is blocked now, the whole set at each change: each browser blocks it before a request
   // is sent, now and whenever it connects later (a form that cannot does nothing).
   virtual void setBlockedSet(const browser::BlockedSet&) {}
+  // The browsers that said they could not put the whole set in force, with how many entries they
+  // left out; `observeUnapplied` is told each time this changes.
+  virtual std::vector<UnappliedEntries> unappliedEntries() const { return {}; }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
+  [[nodiscard]] virtual core::Subscription observeUnapplied(std::function<void()>) { return {}; }
 };
 
 }  // namespace norv::platform

@@ -7,6 +7,7 @@
 #include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "settings/panes/PaneWidgets.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/SettingsFile.h"
@@ -62,6 +63,31 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
   EXPECT_TRUE(pane.addBlockedButton()->isVisible());
   EXPECT_FALSE(pane.applyStrip()->isVisible());
   for (int i = 0; i < 10; ++i) EXPECT_FALSE(pane.categories()->isMarked(i));
+}
+
+TEST_F(WebsitesPaneFlow, WhatABrowserCouldNotBlockShowsUnderTheSwitchesWhileThereIsAny) {
+  test::FakeBrowserControl browsers;
+  WebsitesBlockerSettingsViewModel withBrowsers{file.state, globalBlocker, picker, alerts, &browsers};
+  WebsitesBlockerSettingsView shown{withBrowsers};
+  shown.resize(560, 900);
+  shown.show();
+  QLabel* status = shown.browserStatus();
+  EXPECT_FALSE(status->isVisible());
+
+  browsers.sayUnapplied({{"Chromium", 312}});
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text(), QStringLiteral("312 entries could not be blocked in Chromium."));
+  EXPECT_EQ(status->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(status->accessibleName().isEmpty());
+  EXPECT_TRUE(status->focusPolicy() & Qt::TabFocus);
+
+  // Blocking at system level still blocks them: the pane says so as soon as it is on.
+  click(shown.enableRow()->control());
+  click(shown.systemLevelRow()->control());
+  EXPECT_TRUE(status->text().contains(QStringLiteral("system level"))) << status->text().toStdString();
+
+  browsers.sayUnapplied({});
+  EXPECT_FALSE(status->isVisible());
 }
 
 TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {

@@ -243,6 +243,88 @@ TEST_P(RealBrowserTest, ASetWithRulesPastAMessagesLimitStillBlocksBeforeARequest
   EXPECT_TRUE(neverAsked) << "the blocked site's image was asked for at every try: the set never came into force";
 }
 
+// At the browser's limits on request rules: thousands of sites, each with an allowed subdomain.
+// Every site is blocked before a request and every allowed subdomain still loads.
+TEST_P(RealBrowserTest, ThousandsOfSitesEachWithAnAllowedSubdomainAreAllBlocked) {
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer site;
+  site.route = [](const QByteArray&) { return Reply{200, "GIF89a", "image/gif"}; };
+  const auto image = [&](const std::string& host, int n) {
+    return "<img src='http://" + QByteArray::fromStdString(host) + ":" + QByteArray::number(site.port()) + "/" +
+           QByteArray::fromStdString(host) + "?" + QByteArray::number(n) + "'>";
+  };
+  const std::vector<std::string> blockedHosts = {"site-0.test", "www.site-1299.test", "site-2599.test"};
+  const std::string allowedHost = "ok.site-7.test";
+  pages.route = [&](const QByteArray& path) {
+    const int n = path.mid(path.indexOf('?') + 1).toInt();
+    if (!path.startsWith("/with-images")) return Reply{200, "<html><body>page</body></html>", "text/html"};
+    QByteArray body = "<html><body>";
+    for (const auto& host : blockedHosts) body += image(host, n);
+    body += image(allowedHost, n);
+    body += "<script>addEventListener('load', () => location.replace('/loaded?" + QByteArray::number(n) +
+            "'))</script></body></html>";
+    return Reply{200, body, "text/html"};
+  };
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  std::vector<std::string> blocked;
+  std::vector<std::string> allowed;
+  for (int i = 0; i < 2600; ++i) {
+    blocked.push_back("site-" + std::to_string(i) + ".test");
+    allowed.push_back("ok." + blocked.back());
+  }
+  blocker.start(norv::core::BlockList(blocked, allowed), false, std::nullopt);
+
+  // Until the set is in force a try may still ask; once it is, only the allowed subdomain is.
+  std::set<std::string> asked;
+  const auto end = std::chrono::steady_clock::now() + kBrowserLimit;
+  for (int n = 0; std::chrono::steady_clock::now() < end; ++n) {
+    const auto before = site.requests().size();
+    const auto tabs = frontTabsOf(app);
+    ASSERT_EQ(tabs.size(), 1u);
+    app.navigate(tabs[0], pageUrl("allowed.test", "/with-images?").append(QString::number(n)).toStdString());
+    const std::string loaded = pageUrl("allowed.test", "/loaded?").append(QString::number(n)).toStdString();
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return frontUrl() == loaded; }, kBrowserLimit))
+        << "front tab shows " << frontUrl();
+    asked.clear();
+    for (auto i = before; i < site.requests().size(); ++i) {
+      const QByteArray line = site.requestLine(static_cast<int>(i));
+      asked.insert(line.mid(line.indexOf('/') + 1, line.indexOf('?') - line.indexOf('/') - 1).toStdString());
+    }
+    if (asked == std::set<std::string>{allowedHost}) break;
+  }
+  EXPECT_EQ(asked, std::set<std::string>{allowedHost}) << "the images asked for at the last try";
+  EXPECT_TRUE(app.unappliedEntries().empty());
+}
+
+// More addresses than the browser takes patterns: those it takes block, and the app hears how
+// many it could not.
+TEST_P(RealBrowserTest, AddressesPastTheBrowsersPatternsAreCountedAndTheRestBlock) {
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BlockedSites sites(app);
+  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  std::vector<std::string> entries;
+  for (int i = 0; i < 1200; ++i) entries.push_back(pageUrl("blocked.test", "/page-").toStdString() + std::to_string(i));
+  blocker.start(norv::core::BlockList(entries), false, std::nullopt);
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return app.unappliedEntries().size() == 1; }, kBrowserLimit));
+  EXPECT_EQ(app.unappliedEntries()[0].entries, 200u);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/between")));
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  const auto asked = pages.requests().size();
+  app.navigate(tabs[0], pageUrl("blocked.test", "/page-999").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
+      [&] { return norv::test::isBlockingPage(frontUrl(), page.fallbackURL()); }, kBrowserLimit))
+      << "front tab shows " << frontUrl();
+  // Sent away by the browser's own rules, before a request.
+  for (auto i = asked; i < pages.requests().size(); ++i)
+    EXPECT_FALSE(pages.requestLine(static_cast<int>(i)).contains("/page-999"));
+}
+
 TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTheUserIsToldWhereNot) {
   norv::test::LoopbackHttpServer pages;
   for (int i = 0; i < 10; ++i)

@@ -4,6 +4,7 @@
 #include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/TestEnvironment.h"
@@ -33,6 +34,43 @@ struct WebsitesPane : ::testing::Test {
     return out;
   }
 };
+
+TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlocksIt) {
+  test::FakeBrowserControl browsers;
+  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, picker, alerts, &browsers};
+  QSignalSpy changed(&pane, &WebsitesBlockerSettingsViewModel::browserStatusChanged);
+  EXPECT_TRUE(pane.browserStatus().isEmpty());
+  EXPECT_TRUE(model.browserStatus().isEmpty()) << "a pane without the browsers";
+
+  struct Case {
+    const char* name;
+    std::vector<platform::UnappliedEntries> unapplied;
+    bool systemLevel;
+    QString status;
+  };
+  const std::vector<Case> cases = {
+      {"one browser", {{"Chromium", 312}}, false, "312 entries could not be blocked in Chromium."},
+      {"blocked at system level too",
+       {{"Chromium", 312}},
+       true,
+       "312 entries could not be blocked in Chromium. Blocking at system level still blocks their sites."},
+      {"two profiles of one browser and another browser",
+       {{"Chromium", 3}, {"Firefox", 2}, {"Chromium", 5}},
+       false,
+       "5 entries could not be blocked in Chromium.\n2 entries could not be blocked in Firefox."},
+      {"all blocked again", {}, false, ""},
+  };
+  for (const auto& c : cases) {
+    state.editSettings([&](core::Settings& s) {
+      s.websiteBlockerSettings.isEnabled = true;
+      s.websiteBlockerSettings.blockAtSystemLevel = c.systemLevel;
+    });
+    changed.clear();
+    browsers.sayUnapplied(c.unapplied);
+    EXPECT_EQ(changed.count(), 1) << c.name;
+    EXPECT_EQ(pane.browserStatus(), c.status) << c.name;
+  }
+}
 
 TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
   EXPECT_FALSE(model.showSaveSettingsButton());

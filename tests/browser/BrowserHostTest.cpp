@@ -110,6 +110,12 @@ TEST_F(BrowserHostTest, RelaysTheFrontTabToTheAppAndTheAppsRedirectsToTheBrowser
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_EQ(frames[1], R"({"block":{"last":true,"rules":[],"set":0}})");
   EXPECT_EQ(frames[2], R"({"navigate":{"tab":42,"url":"file:///home/u/blocking-page.html"}})");
+
+  // What of the set in force the browser could not block reaches the app.
+  host.send(R"({"applied":{"set":0,"missed":312}})");
+  EXPECT_TRUE(settle([&] {
+    return app.unappliedEntries() == std::vector<norv::platform::UnappliedEntries>{{"Chromium", 312}};
+  }));
 }
 
 TEST_F(BrowserHostTest, WaitsForAnAppThatStartsLaterAndFindsItAgainAfterARestart) {

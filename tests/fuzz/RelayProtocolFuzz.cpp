@@ -51,7 +51,7 @@ void expectOneLine(const std::string& text) {
 
 bool same(const BrowserMessage& a, const BrowserMessage& b) {
   return a.kind == b.kind && a.browser == b.browser && a.privateWindows == b.privateWindows && a.hasTab == b.hasTab &&
-         a.tab == b.tab && a.url == b.url;
+         a.tab == b.tab && a.url == b.url && a.set == b.set && a.missed == b.missed;
 }
 
 bool same(const AppMessage& a, const AppMessage& b) {

@@ -142,7 +142,8 @@ def block_line(rules, size=None):
 def relay_lines():
     return {
         "browser": "\n".join([compact({"hello": {"browser": "chromium", "private": False}}),
-                              compact({"front": {"tab": 3, "url": "https://example.com/"}}), '{"front":{}}', ""]).encode(),
+                              compact({"front": {"tab": 3, "url": "https://example.com/"}}), '{"front":{}}',
+                              compact({"applied": {"missed": 312, "set": 4}}), ""]).encode(),
         "app": "\n".join(['{"report":{}}', compact({"navigate": {"tab": 3, "url": "http://127.0.0.1:1/blocked"}}),
                           ""]).encode(),
         "odd": '{"hello":{"browser":"Br\u00f6wser \\u00e9"}}\n{"front":{"tab":-1,"url":""}}\n{"report":1}\n'.encode(),

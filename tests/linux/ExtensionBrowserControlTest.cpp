@@ -299,4 +299,63 @@ TEST_F(ExtensionBrowserControlTest, ABrowserThatConnectsBeforeAnythingIsBlockedD
   EXPECT_EQ(blockedSetAtHello, R"({"block":{"last":true,"rules":[],"set":0}})");
 }
 
+// A large set at a session's start is followed at once by a request for the front tabs: the set
+// waiting whole must not count the browser as stalled.
+TEST_F(ExtensionBrowserControlTest, WhatFollowsALargeBlockedSetNeverCountsTheBrowserAsStalled) {
+  norv::test::QtLogCapture log;
+  auto chromium = host("Chromium");
+  ASSERT_TRUE(chromium->send(R"({"front":{"tab":1,"url":"https://a.test/"}})"
+                             "\n"));
+  ASSERT_TRUE(showsTabs(1));
+  const BrowserTab tab = tabsOf(control)[0];
+  using norv::browser::BlockRule;
+  BlockRule many{BlockRule::Kind::hosts, {}, {}, {}};
+  for (int i = 0; i < 60000; ++i) many.hosts.push_back("site-" + std::to_string(i) + ".test");
+  control.setBlockedSet({{many}, {}});
+  control.refreshBrowsers();
+  control.navigate(tab, "file:///page.html");
+  EXPECT_EQ(control.connectedBrowsers(), 1u);
+  EXPECT_FALSE(log.contains(QStringLiteral("stopped reading")));
+}
+
+TEST_F(ExtensionBrowserControlTest, SaysHowManyEntriesOfTheSetInForceEachBrowserCouldNotBlock) {
+  using norv::browser::BlockRule;
+  using norv::platform::UnappliedEntries;
+  int told = 0;
+  const auto subscription = control.observeUnapplied([&] { ++told; });
+  control.setBlockedSet({{BlockRule{BlockRule::Kind::hosts, {"x.com"}, {}, {}}}, {}});
+  auto chromium = host("Chromium");
+  auto firefox = host("Firefox");
+  const auto unapplied = [&](std::vector<UnappliedEntries> expected) {
+    return settle([&] { return control.unappliedEntries() == expected; });
+  };
+
+  // A report on an older set says nothing of this one.
+  ASSERT_TRUE(chromium->send(R"({"applied":{"set":0,"missed":5}})"
+                             "\n"
+                             R"({"applied":{"set":1,"missed":312}})"
+                             "\n"));
+  EXPECT_TRUE(unapplied({{"Chromium", 312}}));
+  ASSERT_TRUE(firefox->send(R"({"applied":{"set":1,"missed":0}})"
+                            "\n"));
+  ASSERT_TRUE(settle([&] { return told == 2; }));
+  EXPECT_EQ(control.unappliedEntries(), (std::vector<UnappliedEntries>{{"Chromium", 312}}));
+
+  // A new set is unknown until each browser says; an address no message carries counts in every one.
+  control.setBlockedSet({{BlockRule{BlockRule::Kind::hosts, {"y.com"}, {}, {}},
+                          BlockRule{BlockRule::Kind::address, {}, {}, std::string(70000, 'p')}},
+                         {}});
+  EXPECT_EQ(told, 3);
+  EXPECT_TRUE(control.unappliedEntries().empty());
+  ASSERT_TRUE(firefox->send(R"({"applied":{"set":2,"missed":0}})"
+                            "\n"));
+  ASSERT_TRUE(chromium->send(R"({"applied":{"set":2,"missed":2}})"
+                             "\n"));
+  EXPECT_TRUE(unapplied({{"Chromium", 3}, {"Firefox", 1}}));
+
+  // A browser that goes takes its count with it.
+  chromium.reset();
+  EXPECT_TRUE(unapplied({{"Firefox", 1}}));
+}
+
 }  // namespace

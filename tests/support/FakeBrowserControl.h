@@ -33,6 +33,11 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     tabObservers_.notify(tab);
   }
   void introduce(const norv::platform::ConnectedBrowser& browser) { browserObservers_.notify(browser); }
+  // The browsers say what of the blocked set they could not block.
+  void sayUnapplied(std::vector<norv::platform::UnappliedEntries> entries) {
+    unapplied_ = std::move(entries);
+    unappliedObservers_.notify();
+  }
   std::size_t tabObservers() const { return tabObservers_.size(); }
 
   void refreshBrowsers() override { ++refreshes; }
@@ -54,10 +59,16 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));
   }
+  std::vector<norv::platform::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
+  core::Subscription observeUnapplied(std::function<void()> observer) override {
+    return unappliedObservers_.add(std::move(observer));
+  }
 
  private:
   core::ObserverList<norv::platform::BrowserTab> tabObservers_;
   core::ObserverList<norv::platform::ConnectedBrowser> browserObservers_;
+  core::ObserverList<> unappliedObservers_;
+  std::vector<norv::platform::UnappliedEntries> unapplied_;
 };
 
 }  // namespace norv::test

@@ -18,7 +18,9 @@ class FirefoxEsr final : public TestBrowser {
  public:
   static constexpr const char* kProgram = "/usr/bin/firefox-esr";
   // Test hosts Firefox resolves to the loopback address (it has no wildcard mapping).
-  static constexpr const char* kTestHosts = "allowed.test,news.allowed.test,blocked.test,other.test";
+  static constexpr const char* kTestHosts =
+      "allowed.test,news.allowed.test,blocked.test,other.test,site-0.test,www.site-1299.test,site-2599.test,"
+      "ok.site-7.test";
   explicit FirefoxEsr(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
   // The extension and the host only where the package puts them (/usr/share/mozilla/extensions,
   // /usr/lib/mozilla/native-messaging-hosts), laid over the system's folders.

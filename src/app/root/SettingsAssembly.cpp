@@ -102,6 +102,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.appState = &d.appState;
   s.alerts = &d.alertManager;
   s.globalWebsiteBlocking = &d.inForce;
+  s.browsers = &d.browserControl;
   s.breakScheduler = &d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;

@@ -52,6 +52,8 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   connect(&model_, &WebsitesBlockerSettingsViewModel::settingsChanged, this, &WebsitesBlockerSettingsView::refresh);
   connect(&model_, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged, this,
           &WebsitesBlockerSettingsView::refresh);
+  connect(&model_, &WebsitesBlockerSettingsViewModel::browserStatusChanged, this,
+          &WebsitesBlockerSettingsView::refresh);
   refresh();
 }
 
@@ -144,8 +146,16 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   connect(categories_, &WebsiteCategoriesView::categoryTapped, &model_,
           &WebsitesBlockerSettingsViewModel::toggleCategory);
 
+  // What the browsers could not block, while there is any.
+  browserStatus_ = descriptionLabel({});
+  browserStatus_->setTextFormat(Qt::PlainText);
+  browserStatus_->setAccessibleName(tr("Blocking in the browsers"));
+  browserStatus_->setFocusPolicy(Qt::TabFocus);
+  browserStatus_->setVisible(false);
+
   const QList<QWidget*> groups = {
       paneBox({enable_, systemLevel_, page}),
+      browserStatus_,
       domainSection(QStringLiteral("Blocked domains and URLs"),
                     QStringLiteral("Block entire domains (e.g., %1) or specific URLs (e.g., %2).")
                         .arg(kExampleDomain, kExampleAddress),
@@ -193,6 +203,12 @@ void WebsitesBlockerSettingsView::refresh() {
   whitelist_->setDomains(model_.domains(List::whitelist));
   categories_->setSelection(s.blockAllWebsites, s.selectedCategories);
   applyStrip_->setVisible(model_.showSaveSettingsButton());
+  const QString status = model_.browserStatus();
+  if (browserStatus_->text() != status) {
+    browserStatus_->setText(status);
+    browserStatus_->setAccessibleDescription(status);
+  }
+  browserStatus_->setVisible(!status.isEmpty());
 }
 
 }  // namespace norv::screens

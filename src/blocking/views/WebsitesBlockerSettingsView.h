@@ -31,6 +31,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   SwitchRow* customPageRow() const { return customPage_; }
   QWidget* fileRow() const { return fileRow_; }
   QLabel* fileLabel() const { return fileLabel_; }
+  QLabel* browserStatus() const { return browserStatus_; }
   QAbstractButton* browseButton() const { return browse_; }
   DomainListView* blockedList() const { return blocked_; }
   DomainListView* whitelist() const { return whitelist_; }
@@ -53,6 +54,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   SwitchRow* customPage_ = nullptr;
   QWidget* fileRow_ = nullptr;
   QLabel* fileLabel_ = nullptr;
+  QLabel* browserStatus_ = nullptr;
   QAbstractButton* browse_ = nullptr;
   DomainListView* blocked_ = nullptr;
   DomainListView* whitelist_ = nullptr;

@@ -199,47 +199,195 @@ function isBlocked(rules, address) {
   });
 }
 
-// The browser's own rules for the set: this extension's session rules (gone when the browser
-// quits), replaced whole. A pattern the browser refuses is left out alone.
-function requestRules(set) {
-  const redirect = { type: "redirect", redirect: { extensionPath: OWN_PAGE_PATH } };
-  const framesAndRest = (condition, priority) => [
-    { priority, action: redirect, condition: { ...condition, resourceTypes: FRAMES } },
-    { priority, action: { type: "block" }, condition: { ...condition, excludedResourceTypes: FRAMES } },
-  ];
-  const plain = [];
-  const patterns = [];
-  for (const rule of set.rules) {
-    if (typeof rule.allow === "string") {
-      patterns.push([{ priority: 3, action: { type: "allow" }, condition: { regexFilter: rule.allow, isUrlFilterCaseSensitive: false } }]);
-    } else if (typeof rule.regex === "string") {
-      patterns.push(framesAndRest({ regexFilter: rule.regex, isUrlFilterCaseSensitive: false }, 2));
-    } else {
-      const except = rule.except?.length ? { excludedRequestDomains: rule.except } : {};
-      if (rule.all) plain.push({ priority: 1, action: redirect, condition: { regexFilter: "^https?://", ...except, resourceTypes: FRAMES } });
-      // A long list in several rules of the same exceptions, as a long list always came.
-      for (let at = 0; !rule.all && at < (rule.hosts?.length ?? 0); at += HOSTS_PER_RULE)
-        plain.push(...framesAndRest({ requestDomains: rule.hosts.slice(at, at + HOSTS_PER_RULE), ...except }, 1));
-    }
+// What the browsers take at most, when they do not say: Chromium's session rules and, of them,
+// the regular expressions.
+const MOST_RULES = 5000;
+const MOST_PATTERNS = 1000;
+// The narrowest host named decides, so a host's rule outranks those of the hosts it lies within;
+// an address's rule outranks every host's, an allowed address's every other.
+const ADDRESS_PRIORITY = 1000;
+const ALLOWED_ADDRESS_PRIORITY = 1001;
+
+// The names a host lies within, itself first.
+function* hostAndParents(host) {
+  for (let at = -1; ; ) {
+    yield host.slice(at + 1);
+    at = host.indexOf(".", at + 1);
+    if (at < 0) return;
   }
-  return { plain, patterns };
 }
 
+// The set's hosts as "narrowest decides": every host a rule names is blocked or not as the set
+// says (some rule holds it and none of that rule's exceptions does), and each host below it the
+// same unless a narrower one is named. A host is kept only where it differs from the nearest
+// named one it lies within, or from "everything" at the top.
+function decidedHosts(set) {
+  const holding = new Map();
+  const lifting = new Map();
+  const everything = [];
+  const put = (into, host, index) => {
+    if (!into.has(host)) into.set(host, []);
+    into.get(host).push(index);
+  };
+  set.rules.forEach((rule, index) => {
+    if (typeof rule.regex === "string" || typeof rule.allow === "string") return;
+    if (rule.all === true) everything.push(index);
+    else for (const host of rule.hosts ?? []) put(holding, host, index);
+    for (const host of rule.except ?? []) put(lifting, host, index);
+  });
+  const topBlocked = everything.length > 0;
+  const decided = new Map();
+  const blockedAt = (host) => {
+    if (decided.has(host)) return decided.get(host);
+    const held = new Set(everything);
+    const lifted = new Set();
+    for (const name of hostAndParents(host)) {
+      for (const index of holding.get(name) ?? []) held.add(index);
+      for (const index of lifting.get(name) ?? []) lifted.add(index);
+    }
+    let blocked = false;
+    for (const index of held) if (!lifted.has(index)) blocked = true;
+    decided.set(host, blocked);
+    return blocked;
+  };
+  const named = new Set([...holding.keys(), ...lifting.keys()]);
+  const blocked = [];
+  const allowed = [];
+  for (const host of named) {
+    let above = topBlocked;
+    for (const name of hostAndParents(host)) {
+      if (name !== host && named.has(name)) {
+        above = blockedAt(name);
+        break;
+      }
+    }
+    const here = blockedAt(host);
+    if (here !== above) (here ? blocked : allowed).push(host);
+  }
+  return { everything: topBlocked, blocked, allowed };
+}
+
+// The hosts in runs of at most HOSTS_PER_RULE of the same number of labels, fewest first.
+function byLabels(hosts) {
+  const groups = new Map();
+  for (const host of hosts) {
+    const labels = host.split(".").length;
+    if (!groups.has(labels)) groups.set(labels, []);
+    groups.get(labels).push(host);
+  }
+  const runs = [];
+  for (const labels of [...groups.keys()].sort((a, b) => a - b)) {
+    const list = groups.get(labels);
+    for (let at = 0; at < list.length; at += HOSTS_PER_RULE) runs.push({ labels, hosts: list.slice(at, at + HOSTS_PER_RULE) });
+  }
+  return runs;
+}
+
+// The set as groups of request rules, each with the number of the set's entries it carries;
+// a group goes in whole or not at all. Hosts first, then allowed and blocked addresses.
+function requestRules(set) {
+  const redirect = { type: "redirect", redirect: { extensionPath: OWN_PAGE_PATH } };
+  const allow = { type: "allow" };
+  const framesAndRest = (condition, priority, frames, rest) => [
+    { priority, action: frames, condition: { ...condition, resourceTypes: FRAMES } },
+    { priority, action: rest, condition: { ...condition, excludedResourceTypes: FRAMES } },
+  ];
+  const groups = [];
+  const { everything, blocked, allowed } = decidedHosts(set);
+  // The blocking page of a tab, whatever the site; what the page asks for still loads.
+  if (everything) groups.push({ entries: 1, rules: [{ priority: 1, action: redirect, condition: { urlFilter: "|http", resourceTypes: FRAMES } }] });
+  for (const { labels, hosts } of byLabels(blocked))
+    groups.push({ entries: hosts.length, rules: framesAndRest({ requestDomains: hosts }, labels + 1, redirect, { type: "block" }) });
+  for (const { labels, hosts } of byLabels(allowed))
+    groups.push({ entries: hosts.length, rules: framesAndRest({ requestDomains: hosts }, labels + 1, allow, allow) });
+  // An address names a page: one rule for its frames, so the browser's patterns go further.
+  const page = (regexFilter, priority, action) => ({
+    entries: 1,
+    rules: [{ priority, action, condition: { regexFilter, isUrlFilterCaseSensitive: false, resourceTypes: FRAMES } }],
+  });
+  for (const rule of set.rules) if (typeof rule.allow === "string") groups.push(page(rule.allow, ALLOWED_ADDRESS_PRIORITY, allow));
+  for (const rule of set.rules) if (typeof rule.regex === "string") groups.push(page(rule.regex, ADDRESS_PRIORITY, redirect));
+  return groups;
+}
+
+const isPattern = (rule) => typeof rule.condition.regexFilter === "string";
+
+// The groups within the browser's limits, in order; the entries of those left out are counted.
+function withinLimits(groups, limits) {
+  const kept = [];
+  let rules = 0;
+  let patterns = 0;
+  let missed = 0;
+  for (const group of groups) {
+    const more = group.rules.filter(isPattern).length;
+    if (rules + group.rules.length > limits.rules || patterns + more > limits.patterns) {
+      missed += group.entries;
+      continue;
+    }
+    rules += group.rules.length;
+    patterns += more;
+    kept.push(group);
+  }
+  return { kept, missed };
+}
+
+function limitsOf(dnr) {
+  const number = (value, otherwise) => (Number.isInteger(value) && value > 0 ? value : otherwise);
+  return {
+    rules: number(dnr.MAX_NUMBER_OF_SESSION_RULES, number(dnr.MAX_NUMBER_OF_DYNAMIC_AND_SESSION_RULES, MOST_RULES)),
+    patterns: number(dnr.MAX_NUMBER_OF_REGEX_RULES, MOST_PATTERNS),
+  };
+}
+
+// Puts the set's rules in force in place of the old ones, in one update the browser takes or
+// refuses whole, so the old rules hold until the new ones do. When it refuses (a pattern it cannot
+// read), the hosts replace the old rules and the addresses follow in halves until each one it
+// refuses is alone. Says how many of the set's entries are not in force.
 async function applyRules(set) {
   const dnr = api.declarativeNetRequest;
-  if (!dnr?.updateSessionRules) return;
-  const { plain, patterns } = requestRules(set);
+  if (!dnr?.updateSessionRules) return 0;
+  const { kept, missed } = withinLimits(requestRules(set), limitsOf(dnr));
   let next = 1;
-  const numbered = (rules) => rules.map((rule) => ({ ...rule, id: next++ }));
+  const numbered = (groups) => groups.flatMap((group) => group.rules).map((rule) => ({ ...rule, id: next++ }));
   const old = (await dnr.getSessionRules()).map((rule) => rule.id);
-  await dnr.updateSessionRules({ removeRuleIds: old, addRules: numbered(plain) }).catch(async (error) => {
-    console.warn("Norv: the browser refused the blocked hosts", error);
-    await dnr.updateSessionRules({ removeRuleIds: old }).catch(() => {});
-  });
-  for (const group of patterns) {
-    const rules = numbered(group);
-    await dnr.updateSessionRules({ addRules: rules }).catch((error) => console.warn("Norv: a pattern was refused", error));
+  try {
+    await dnr.updateSessionRules({ removeRuleIds: old, addRules: numbered(kept) });
+    return missed;
+  } catch (error) {
+    console.warn("Norv: the browser refused the blocked set whole", error);
   }
+  const hosts = kept.filter((group) => !group.rules.some(isPattern));
+  const addresses = kept.filter((group) => group.rules.some(isPattern));
+  const count = (groups) => groups.reduce((sum, group) => sum + group.entries, 0);
+  next = 1;
+  try {
+    await dnr.updateSessionRules({ removeRuleIds: old, addRules: numbered(hosts) });
+  } catch (error) {
+    // The old rules stay in force: better than none.
+    console.warn("Norv: the browser refused the blocked hosts", error);
+    return missed + count(kept);
+  }
+  let refused = 0;
+  const add = async (groups) => {
+    if (!groups.length) return;
+    const from = next;
+    try {
+      await dnr.updateSessionRules({ addRules: numbered(groups) });
+      return;
+    } catch (error) {
+      next = from;
+      if (groups.length === 1) {
+        console.warn("Norv: the browser refused a pattern", error);
+        refused += groups[0].entries;
+        return;
+      }
+    }
+    const half = Math.ceil(groups.length / 2);
+    await add(groups.slice(0, half));
+    await add(groups.slice(half));
+  };
+  await add(addresses);
+  return missed + refused;
 }
 
 // Rules first, so nothing more is asked of a blocked site; then every tab that shows one
@@ -249,6 +397,10 @@ function putInForce(set) {
   blocked = set;
   applying = applying
     .then(() => applyRules(set))
+    // The app tells the user what this browser could not block, once the set is in force here.
+    .then((missed) => {
+      if (blocked === set) send({ applied: { set: set.set, missed } });
+    })
     .catch(() => {})
     .then(() => sendAwayBlockedTabs(set))
     .then(sendOnHeldTabs)

@@ -159,10 +159,24 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
     result.hasTab = true;
     return result;
   }
+  if (const json* applied = onlyMember(message, "applied")) {
+    if (!applied->is_object() || applied->size() != 2) return std::nullopt;
+    const auto set = applied->find("set");
+    const auto missed = applied->find("missed");
+    if (set == applied->end() || missed == applied->end() || !set->is_number_unsigned() ||
+        !missed->is_number_unsigned())
+      return std::nullopt;
+    result.kind = BrowserMessage::Kind::applied;
+    result.set = set->get<std::uint64_t>();
+    result.missed = missed->get<std::uint64_t>();
+    return result;
+  }
   return std::nullopt;
 }
 
 std::string encode(const BrowserMessage& message) {
+  if (message.kind == BrowserMessage::Kind::applied)
+    return dump({{"applied", {{"set", message.set}, {"missed", message.missed}}}});
   if (message.kind == BrowserMessage::Kind::hello) {
     json hello = {{"browser", message.browser}};
     if (message.privateWindows) hello["private"] = *message.privateWindows;

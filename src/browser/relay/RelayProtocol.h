@@ -6,7 +6,8 @@
 // the host relays each message as one line of JSON on a Unix socket the app listens on
 // in the user's runtime folder. Every message is one JSON object:
 //   extension to app: {"hello":{"browser":NAME,"private":ALLOWED}} ("private" once known),
-//                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}}
+//                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}},
+//                     {"applied":{"set":N,"missed":COUNT}} (set N is in force but for COUNT entries)
 //   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}},
 //                     {"block":{"set":N,"page":ADDRESS,"rules":[RULE...],"last":BOOL}}
 // A blocked set comes in one or more "block" messages of the same N, the page with the first;
@@ -50,7 +51,7 @@ std::optional<uid_t> peerUid(int fd);
 
 // A message of the extension's.
 struct BrowserMessage {
-  enum class Kind { hello, front };
+  enum class Kind { hello, front, applied };
   Kind kind = Kind::front;
   std::string browser;  // hello: the browser's name
   // hello: whether the browser lets the extension into private windows, once the extension knows
@@ -59,6 +60,9 @@ struct BrowserMessage {
   bool hasTab = false;
   std::int64_t tab = 0;
   std::string url;
+  // applied: the blocked set now in force, and how many of its entries the browser could not take
+  std::uint64_t set = 0;
+  std::uint64_t missed = 0;
 };
 std::optional<BrowserMessage> parseBrowserMessage(std::string_view text);
 std::string encode(const BrowserMessage& message);

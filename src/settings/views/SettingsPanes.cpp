@@ -72,7 +72,7 @@ QWidget* SettingsPanes::make(TabType tab) {
           s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(
-          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts));
+          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts, s_.browsers));
     case TabType::websiteAllowances:
       return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:

@@ -19,6 +19,7 @@ class IFeedbackDataSource;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
 namespace norv::platform {
+class IBrowserControl;
 class IHardwareId;
 class ILoginItem;
 }  // namespace norv::platform
@@ -50,6 +51,8 @@ struct SettingsPaneServices {
   shell::IAlertManager* alerts = nullptr;
   // The blocking that runs while no session does: the websites pane applies its list to it.
   focus::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
+  // The browsers: the websites pane says what they could not block.
+  platform::IBrowserControl* browsers = nullptr;
   breaks::IBreakScheduler* breakScheduler = nullptr;
   IHtmlFilePicker* htmlPicker = nullptr;
   IApplicationPicker* applicationPicker = nullptr;

@@ -14,8 +14,64 @@ function event() {
   return { addListener: (f) => listeners.push(f), emit: (...args) => listeners.forEach((f) => f(...args)) };
 }
 
+// What Chromium takes of an extension's session rules.
+const CHROMIUM = { rules: 5000, patterns: 1000 };
+const TYPES = ["main_frame", "sub_frame", "image", "script", "xmlhttprequest", "other"];
+
+// Throws, as the browser refuses the update, for rules past the limits or of a shape it refuses;
+// patterns the browser's regex engine cannot read (look-arounds, back references) included.
+function checkRules(rules, take) {
+  const ids = new Set();
+  let patterns = 0;
+  for (const rule of rules) {
+    const c = rule.condition ?? {};
+    if (!Number.isInteger(rule.id) || rule.id < 1 || ids.has(rule.id)) throw new Error(`bad id ${rule.id}`);
+    ids.add(rule.id);
+    if (!Number.isInteger(rule.priority) || rule.priority < 1) throw new Error("bad priority");
+    if (!["allow", "block", "redirect"].includes(rule.action?.type)) throw new Error("bad action");
+    if (c.resourceTypes && c.excludedResourceTypes) throw new Error("both resource type lists");
+    if (c.resourceTypes && !c.resourceTypes.length) throw new Error("empty resource types");
+    for (const list of [c.requestDomains, c.excludedRequestDomains]) {
+      if (list === undefined) continue;
+      if (!list.length && list === c.requestDomains) throw new Error("empty requestDomains");
+      if (list.some((d) => !d || d !== d.toLowerCase() || /[^\x21-\x7e]/.test(d))) throw new Error("bad domain");
+    }
+    if (c.regexFilter !== undefined) {
+      if (c.urlFilter !== undefined) throw new Error("urlFilter and regexFilter");
+      if (/\(\?[=!<]|\\[1-9]/.test(c.regexFilter)) throw new Error(`regex not supported: ${c.regexFilter}`);
+      new RegExp(c.regexFilter);
+      ++patterns;
+    }
+  }
+  if (rules.length > take.rules) throw new Error(`${rules.length} session rules, more than ${take.rules}`);
+  if (patterns > take.patterns) throw new Error(`${patterns} regex rules, more than ${take.patterns}`);
+}
+
+// The browser's matching: the rule of highest priority decides, an allow before a block before a
+// redirect at the same priority. "load", "block" or "redirect".
+function fateOf(rules, address, type) {
+  const url = new URL(address);
+  const host = url.hostname;
+  const within = (domains) => domains.some((d) => host === d || host.endsWith("." + d));
+  const matching = rules.filter(({ condition: c }) => {
+    if (c.resourceTypes ? !c.resourceTypes.includes(type) : c.excludedResourceTypes ? c.excludedResourceTypes.includes(type) : type === "main_frame")
+      return false;
+    if (c.requestDomains && !within(c.requestDomains)) return false;
+    if (c.excludedRequestDomains && within(c.excludedRequestDomains)) return false;
+    if (c.regexFilter !== undefined && !new RegExp(c.regexFilter, c.isUrlFilterCaseSensitive === false ? "i" : "").test(url.href)) return false;
+    if (c.urlFilter !== undefined) {
+      if (!c.urlFilter.startsWith("|") || c.urlFilter.includes("*")) throw new Error(`urlFilter the test cannot read: ${c.urlFilter}`);
+      if (!url.href.startsWith(c.urlFilter.slice(1))) return false;
+    }
+    return true;
+  });
+  const rank = { allow: 2, block: 1, redirect: 0 };
+  const best = matching.sort((a, b) => b.priority - a.priority || rank[b.action.type] - rank[a.action.type])[0];
+  return !best || best.action.type === "allow" ? "load" : best.action.type;
+}
+
 // A browser with the script loaded: every host started is a port in `ports`.
-function browser({ tabs = [] } = {}) {
+function browser({ tabs = [], take = CHROMIUM } = {}) {
   let now = 1_000_000;
   const timers = [];
   const ports = [];
@@ -52,9 +108,14 @@ function browser({ tabs = [] } = {}) {
     windows: { onFocusChanged: event() },
     extension: { isAllowedIncognitoAccess: async () => true },
     declarativeNetRequest: {
+      MAX_NUMBER_OF_SESSION_RULES: 5000,
+      MAX_NUMBER_OF_REGEX_RULES: 1000,
       getSessionRules: async () => sessionRules.map((rule) => ({ ...rule })),
+      // As Chromium does: the whole update or none of it, within its limits.
       async updateSessionRules({ removeRuleIds = [], addRules = [] }) {
-        sessionRules = sessionRules.filter((rule) => !removeRuleIds.includes(rule.id)).concat(addRules);
+        const after = sessionRules.filter((rule) => !removeRuleIds.includes(rule.id)).concat(addRules);
+        checkRules(after, take);
+        sessionRules = after;
       },
     },
   };
@@ -73,6 +134,8 @@ function browser({ tabs = [] } = {}) {
     updated,
     // As plain values of this context (the script's arrays are another context's).
     rules: () => JSON.parse(JSON.stringify(sessionRules)),
+    // What the browser does with a request of `type` for `url` under the rules in force.
+    fate: (url, type = "main_frame") => fateOf(sessionRules, url, type),
     settle,
     // Moves the clock by `ms`, a tenth of a second at a time, running what falls due.
     async advance(ms) {
@@ -84,6 +147,11 @@ function browser({ tabs = [] } = {}) {
     },
     now: () => now,
   };
+}
+
+// Each address's fate as a page in the front tab.
+function fates(b, addresses) {
+  return Object.fromEntries(addresses.map((address) => [address, b.fate(address)]));
 }
 
 // How long after `port` went away the next host was started (ms).
@@ -131,12 +199,15 @@ test("pieces of a long rule are joined before the set is in force", async () => 
   ];
   for (const block of parts) port.onMessage.emit({ block });
   await b.advance(1000);
-  const hosts = b.rules().filter((rule) => rule.condition.requestDomains);
-  assert.equal(hosts.length, 2, "one rule for frames, one for the rest");
-  for (const rule of hosts) {
-    assert.deepEqual(rule.condition.requestDomains, ["a.com", "b.com"]);
-    assert.deepEqual(rule.condition.excludedRequestDomains, ["x.a.com", "y.a.com", "z.a.com"]);
-  }
+  assert.deepEqual(fates(b, ["https://a.com/", "https://b.com/", "https://x.a.com/", "https://y.a.com/", "https://z.a.com/", "https://w.a.com/", "https://p.test/"]), {
+    "https://a.com/": "redirect",
+    "https://b.com/": "redirect",
+    "https://x.a.com/": "load",
+    "https://y.a.com/": "load",
+    "https://z.a.com/": "load",
+    "https://w.a.com/": "redirect",
+    "https://p.test/": "redirect",
+  });
   // The allowed subdomain stays; the others go to the blocking page.
   assert.deepEqual(
     b.updated.map((u) => u.id).sort(),
@@ -155,19 +226,198 @@ test("a set cut short by the host's new connection arrives once when sent again"
   port.onMessage.emit({ block: first });
   port.onMessage.emit({ block: second });
   await b.advance(1000);
-  const hosts = b.rules().filter((rule) => rule.condition.requestDomains);
-  assert.deepEqual(hosts[0].condition.requestDomains, ["a.com", "b.com"]);
-  assert.deepEqual(hosts[0].condition.excludedRequestDomains, ["x.a.com", "y.a.com"]);
+  assert.deepEqual(fates(b, ["https://a.com/", "https://b.com/", "https://x.a.com/", "https://y.a.com/"]), {
+    "https://a.com/": "redirect",
+    "https://b.com/": "redirect",
+    "https://x.a.com/": "load",
+    "https://y.a.com/": "load",
+  });
+  assert.equal(b.ports.at(-1).posted.filter((m) => m.applied).length, 1, "one set came into force");
 });
 
-test("a long list of hosts goes in several request rules, each with every exception", async () => {
+test("a long list of hosts goes in several request rules, its exceptions in rules that outrank them", async () => {
   const b = browser();
   await b.settle();
   const many = Array.from({ length: 4000 }, (_, i) => `site-${i}.test`);
   b.ports.at(-1).onMessage.emit({ block: { set: 2, last: true, rules: [{ hosts: many, except: ["ok.site-1.test"] }] } });
   await b.advance(1000);
-  const frames = b.rules().filter((rule) => rule.condition.requestDomains && rule.condition.resourceTypes);
+  const frames = b.rules().filter((rule) => rule.condition.requestDomains && rule.action.type === "redirect");
   assert.deepEqual(frames.flatMap((rule) => rule.condition.requestDomains), many);
   assert.ok(frames.length > 1);
-  for (const rule of frames) assert.deepEqual(rule.condition.excludedRequestDomains, ["ok.site-1.test"]);
+  assert.equal(b.fate("https://ok.site-1.test/"), "load");
+  assert.equal(b.fate("https://ok.site-1.test/a.png", "image"), "load");
+  assert.equal(b.fate("https://other.site-1.test/"), "redirect");
+  assert.equal(b.fate("https://site-3999.test/a.png", "image"), "block");
+});
+
+// The set as the app sends it: the plain hosts in one rule, each host with allowed hosts within
+// it in a rule of its own, never the product's domain nor 0.0.0.0.
+const NEVER = ["norv.test", "0.0.0.0"];
+function appRules({ plain = [], withExceptions = [], addresses = [], allowedAddresses = [] }) {
+  const rules = [];
+  if (plain.length) rules.push({ hosts: plain, except: NEVER });
+  for (const [host, except] of withExceptions) rules.push({ hosts: [host], except: [...except, ...NEVER] });
+  for (const regex of addresses) rules.push({ regex });
+  for (const allow of allowedAddresses) rules.push({ allow });
+  return rules;
+}
+
+// Sends `rules` as set `set` and waits until it is in force; the extension's report of it.
+async function putSet(b, set, rules) {
+  b.ports.at(-1).onMessage.emit({ block: { set, last: true, rules } });
+  await b.advance(1000);
+  const report = b.ports.at(-1).posted.filter((m) => m.applied?.set === set).at(-1)?.applied;
+  return report && JSON.parse(JSON.stringify(report));
+}
+
+const pathOf = (host, i) => `^https?://(?:(?:www|m|mobile)\\.)?${host.replaceAll(".", "\\.")}\\.?/page-${i}/?$`;
+
+test("sets past the browser's limits on rules are packed to fit and what is left out is counted", async () => {
+  const hosts = (n, name = "site") => Array.from({ length: n }, (_, i) => `${name}-${i}.test`);
+  const cases = [
+    {
+      name: "2,600 hosts each with one allowed subdomain",
+      rules: appRules({ withExceptions: hosts(2600).map((h) => [h, [`ok.${h}`]]) }),
+      missed: 0,
+      fates: {
+        "https://site-0.test/": "redirect",
+        "https://www.site-1300.test/": "redirect",
+        "https://site-2599.test/x.png image": "block",
+        "https://ok.site-0.test/": "load",
+        "https://a.ok.site-2599.test/x.png image": "load",
+        "https://site-2600.test/": "load",
+        "https://norv.test/": "load",
+      },
+    },
+    {
+      name: "60,000 plain hosts and 3,000 with exceptions",
+      rules: appRules({ plain: hosts(60000, "p"), withExceptions: hosts(3000, "e").map((h) => [h, [`a.${h}`, `b.${h}`]]) }),
+      missed: 0,
+      fates: {
+        "https://p-59999.test/": "redirect",
+        "https://e-2999.test/": "redirect",
+        "https://b.e-2999.test/": "load",
+        "https://c.e-2999.test/": "redirect",
+      },
+    },
+    {
+      name: "1,200 addresses: 1,000 patterns fit, the rest is counted",
+      rules: appRules({ plain: ["blocked.test"], addresses: Array.from({ length: 1200 }, (_, i) => pathOf("path.test", i)) }),
+      missed: 200,
+      fates: {
+        "https://blocked.test/": "redirect",
+        "https://path.test/page-0": "redirect",
+        "https://www.path.test/page-999/": "redirect",
+        "https://path.test/page-1000": "load",
+        "https://path.test/other": "load",
+      },
+    },
+  ];
+  for (const { name, rules, missed, fates: expected } of cases) {
+    const b = browser();
+    await b.settle();
+    const report = await putSet(b, 7, rules);
+    assert.deepEqual(report, { set: 7, missed }, name);
+    const got = {};
+    for (const key of Object.keys(expected)) {
+      const [url, type] = key.split(" ");
+      got[key] = b.fate(url, type);
+    }
+    assert.deepEqual(got, expected, name);
+  }
+});
+
+test("the browser's rules block what the set blocks, however its rules overlap", async () => {
+  const cases = [
+    {
+      name: "a blocked host inside an allowed one",
+      rules: [{ hosts: ["x.com"], except: ["a.x.com"] }, { hosts: ["b.a.x.com"] }],
+      fates: { "x.com": "redirect", "a.x.com": "load", "c.a.x.com": "load", "b.a.x.com": "redirect", "d.b.a.x.com": "redirect" },
+    },
+    {
+      name: "a host another rule blocks whole",
+      rules: [{ hosts: ["a.x.com"], except: ["b.a.x.com"] }, { hosts: ["x.com"] }],
+      fates: { "b.a.x.com": "redirect", "a.x.com": "redirect", "y.com": "load" },
+    },
+    {
+      name: "an allowed host another part blocks",
+      rules: [{ hosts: ["x.com"], except: ["a.x.com"] }, { hosts: ["a.x.com"] }],
+      fates: { "a.x.com": "redirect", "q.a.x.com": "redirect" },
+    },
+    {
+      name: "an exception above the blocked host",
+      rules: [{ hosts: ["sub.norv.test"], except: ["norv.test"] }],
+      fates: { "sub.norv.test": "load", "norv.test": "load" },
+    },
+    {
+      name: "everything but a few",
+      rules: [{ all: true, except: ["ok.com", ...NEVER] }, { hosts: ["no.ok.com"] }],
+      fates: { "any.com": "redirect", "ok.com": "load", "www.ok.com": "load", "norv.test": "load", "no.ok.com": "redirect" },
+    },
+    {
+      name: "addresses over hosts",
+      rules: [
+        { hosts: ["x.com"], except: ["a.x.com"] },
+        { regex: "^https?://a\\.x\\.com/p/?$" },
+        { allow: "^https?://x\\.com/ok/?$" },
+      ],
+      fates: { "a.x.com/p": "redirect", "a.x.com/q": "load", "x.com/ok": "load", "x.com/other": "redirect" },
+    },
+  ];
+  for (const { name, rules, fates: expected } of cases) {
+    const b = browser();
+    await b.settle();
+    await putSet(b, 1, rules);
+    const got = Object.fromEntries(Object.keys(expected).map((at) => [at, b.fate(`https://${at.includes("/") ? at : at + "/"}`)]));
+    assert.deepEqual(got, expected, name);
+  }
+});
+
+test("an update the browser refuses leaves rules in force, never none", async () => {
+  const cases = [
+    {
+      name: "a pattern the browser cannot read: the rest of the new set",
+      take: CHROMIUM,
+      missed: 1,
+      fates: {
+        "old.test": "load",
+        "new.test": "redirect",
+        "ok.new.test": "load",
+        "new.test/page-1": "redirect",
+        "path.test/page-2": "redirect",
+      },
+    },
+    {
+      name: "a browser that takes fewer rules than it says: the old set",
+      take: { rules: 3, patterns: 1000 },
+      missed: 5,
+      fates: { "old.test": "redirect", "new.test": "load", "path.test/page-2": "load" },
+    },
+  ];
+  for (const { name, take, missed, fates: expected } of cases) {
+    const b = browser({ take });
+    await b.settle();
+    assert.deepEqual(await putSet(b, 1, [{ hosts: ["old.test"] }]), { set: 1, missed: 0 }, name);
+    const report = await putSet(b, 2, [
+      { hosts: ["new.test"], except: ["ok.new.test"] },
+      { regex: pathOf("new.test", 1) },
+      { regex: "^https?://bad\\.test/(?!x)" },
+      { regex: pathOf("path.test", 2) },
+    ]);
+    assert.deepEqual(report, { set: 2, missed }, name);
+    const got = Object.fromEntries(Object.keys(expected).map((at) => [at, b.fate(`https://${at.includes("/") ? at : at + "/"}`)]));
+    assert.deepEqual(got, expected, name);
+  }
+});
+
+test("the report names the set in force, not one that came after it", async () => {
+  const b = browser();
+  await b.settle();
+  const port = b.ports.at(-1);
+  port.onMessage.emit({ block: { set: 3, last: true, rules: [{ hosts: ["a.test"] }] } });
+  port.onMessage.emit({ block: { set: 4, last: true, rules: [{ hosts: ["b.test"] }] } });
+  await b.advance(1000);
+  assert.deepEqual(JSON.parse(JSON.stringify(port.posted.filter((m) => m.applied).map((m) => m.applied))), [{ set: 4, missed: 0 }]);
+  assert.equal(b.fate("https://b.test/"), "redirect");
+  assert.equal(b.fate("https://a.test/"), "load");
 });
