@@ -1,7 +1,7 @@
 #include "linux/PortalColorScheme.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusVariant>
 
 #include "linux/DBusCall.h"
 
@@ -25,7 +25,7 @@ void PortalColorScheme::follow(Listener changed) {
   // Heard before the read, so that no change falls between the two.
   if (!watching_)
     watching_ = bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                             SLOT(settingChanged(QString, QString, QDBusVariant)));
+                             SLOT(settingChanged(QDBusMessage)));
   auto call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
   call << kNamespace << kKey;
   callAsync(
@@ -53,10 +53,12 @@ ColorSchemePreference PortalColorScheme::preferenceOf(const QVariant& value) {
   }
 }
 
-void PortalColorScheme::settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
-  if (nameSpace != kNamespace || key != kKey || !listener_) return;
+void PortalColorScheme::settingChanged(const QDBusMessage& message) {
+  const QVariantList arguments = message.arguments();
+  if (arguments.size() != 3 || arguments[0].toString() != kNamespace || arguments[1].toString() != kKey || !listener_)
+    return;
   changedBeforeRead_ = true;
-  listener_(preferenceOf(value.variant()));
+  listener_(preferenceOf(arguments[2]));
 }
 
 }  // namespace norv::platform

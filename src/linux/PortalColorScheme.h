@@ -6,7 +6,7 @@
 // where it does not know the key, there is none.
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 
 #include "ports/ColorScheme.h"
@@ -32,7 +32,8 @@ class PortalColorScheme final : public QObject, public IColorScheme {
   static ColorSchemePreference preferenceOf(const QVariant& value);
 
  private slots:
-  void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+  // Takes the message whole: a slot typed with QDBusVariant is matched only once that type is known to Qt.
+  void settingChanged(const QDBusMessage& message);
 
  private:
   // The portal answers at once; a hung one is not waited for long.

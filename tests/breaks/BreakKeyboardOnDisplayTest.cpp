@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "tests/support/Eventually.h"
@@ -191,6 +192,8 @@ struct WayOut {
   const char* command;
   const char* answer;
 };
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 
 class BreakKeyboardOnDisplay : public ::testing::TestWithParam<WayOut> {};
 
