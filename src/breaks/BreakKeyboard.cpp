@@ -14,7 +14,8 @@ BreakKeyboard::BreakKeyboard(platform::IKeyboardGrab& grab, core::ITimerFactory&
   // The desktop handed the activation elsewhere, or to none of the app's windows.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
     if (overlays_.isEmpty()) return;
-    if (!isOverlay(focus)) qCInfo(lcNorvApp) << "The activation left the break's overlays: they take it back";
+    if (!isOverlay(focus) && target())
+      qCInfo(lcNorvApp) << "The activation left the break's overlays: they take it back";
     // Also when it moved to another overlay: the hold follows it.
     takeBack();
   });

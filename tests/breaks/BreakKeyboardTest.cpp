@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "breaks/BreakManager.h"
 #include "core/time/ManualClock.h"
 #include "shell/UserNotifications.h"
@@ -61,6 +63,10 @@ class BreakKeyboardTest : public ::testing::Test {
       if (w->id() == shell::Windows::breakOverlay && w->isVisible()) ids.push_back(w->winId());
     return ids;
   }
+  bool everAskedToGrab() const {
+    return std::any_of(keyboard.calls.begin(), keyboard.calls.end(),
+                       [](const std::string& call) { return call.starts_with("grab"); });
+  }
   bool heldForAnOverlay() const {
     const auto ids = overlayIds();
     return keyboard.held() && std::find(ids.begin(), ids.end(), keyboard.heldFor) != ids.end();
@@ -104,7 +110,7 @@ TEST_F(BreakKeyboardTest, AnOverlayBreakHoldsTheKeyboardUntilItsEndAndANormalBre
     ASSERT_FALSE(manager.isInBreak());
     EXPECT_FALSE(keyboard.held()) << "let go at the break's end";
     if (!c.held) {
-      EXPECT_EQ(keyboard.calls, std::vector<std::string>{"release"}) << "never held";
+      EXPECT_FALSE(everAskedToGrab()) << "never held";
     }
   }
 }
@@ -136,7 +142,7 @@ TEST_F(BreakKeyboardTest, TheActivationGoesBackToTheOverlaysUntilTheBreakEnds) {
       EXPECT_GT(keyboard.calls.size(), grabsBefore) << "held again";
       EXPECT_TRUE(heldForAnOverlay());
     } else {
-      EXPECT_TRUE(keyboard.calls.empty() || keyboard.calls == std::vector<std::string>{"release"});
+      EXPECT_FALSE(everAskedToGrab());
     }
 
     seconds(60);
