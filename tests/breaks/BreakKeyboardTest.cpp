@@ -25,7 +25,6 @@
 #include "tests/support/FakeExerciseChain.h"
 #include "tests/support/FakeKeyboardGrab.h"
 #include "tests/support/FakeUserNotifier.h"
-#include "tests/support/TypingWindow.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/panel/CountdownPanel.h"
 

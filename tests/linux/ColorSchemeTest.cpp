@@ -109,10 +109,13 @@ TEST_F(ColorSchemeTest, AChangeWhileRunningIsFollowed) {
   PortalColorScheme scheme(bus.connect(QStringLiteral("app")));
   norv::ui::ColorSchemeFollower follower(scheme, Theme::instance());
   ASSERT_TRUE(QTest::qWaitFor([&] { return Theme::instance().appearance() == Appearance::Dark; }, 10000));
-  for (const auto& [value, look] :
-       {std::pair{2u, Appearance::Light}, std::pair{1u, Appearance::Dark}, std::pair{0u, Appearance::Light}}) {
-    portal.change(PortalColorScheme::kNamespace, PortalColorScheme::kKey, value);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Theme::instance().appearance() == look; }, 10000)) << value;
+  struct Step {
+    uint value;
+    Appearance look;
+  };
+  for (const Step step : {Step{2u, Appearance::Light}, Step{1u, Appearance::Dark}, Step{0u, Appearance::Light}}) {
+    portal.change(PortalColorScheme::kNamespace, PortalColorScheme::kKey, step.value);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Theme::instance().appearance() == step.look; }, 10000)) << step.value;
   }
 }
 
