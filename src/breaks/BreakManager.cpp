@@ -23,7 +23,8 @@ BreakManager::BreakManager(Services services, QObject* parent)
     : IBreakManager(parent),
       services_(std::move(services)),
       lockState_(services_.systemState),
-      normalBreakManager_(services_.timers) {
+      normalBreakManager_(services_.timers),
+      keyboard_(services_.keyboard, services_.timers) {
   connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakManager::followLockState);
 }
 
@@ -101,6 +102,7 @@ void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique
   screenConnections_ << connect(app, &QGuiApplication::screenAdded, this, &BreakManager::openOverlay)
                      << connect(app, &QGuiApplication::screenRemoved, this, &BreakManager::closeOverlay);
   overlayModel_->startBreak();
+  keyboard_.takeBack();
 }
 
 void BreakManager::openOverlay(QScreen* screen) {
@@ -123,6 +125,7 @@ void BreakManager::openOverlay(QScreen* screen) {
   // after the registry's, so it is asked first.
   kept->installEventFilter(this);
   overlays_.insert(screen, kept);
+  keyboard_.add(kept);
   if (lockState_.isAway()) kept->hide();
 }
 
@@ -155,6 +158,11 @@ void BreakManager::followLockState() {
       window->raise();
     }
   }
+  // A locked screen has the keyboard for its own prompt.
+  if (lockState_.isAway())
+    keyboard_.release();
+  else
+    keyboard_.takeBack();
 }
 
 void BreakManager::scheduleEnd() {
@@ -166,6 +174,8 @@ void BreakManager::endBreak() {
   if (!isInBreak_) return;
   for (const auto& connection : screenConnections_) disconnect(connection);
   screenConnections_.clear();
+  // Before the overlays close, or the focus they leave would be taken back.
+  keyboard_.stop();
   closing_ = true;
   services_.windowManager.close(shell::Windows::breakOverlay);
   closing_ = false;
@@ -173,6 +183,11 @@ void BreakManager::endBreak() {
   if (overlayModel_) overlayModel_.release()->deleteLater();
   isInBreak_ = false;
   tellEnded();
+}
+
+void BreakManager::appIsQuitting() {
+  quitting_ = true;
+  keyboard_.stop();
 }
 
 void BreakManager::tellStarted() { emit breakDidStart(); }

@@ -5,9 +5,9 @@
 // cover every screen with an overlay window (all under Windows::breakOverlay, one
 // per screen, following screens added or removed during the break); away and
 // exercise breaks also use the camera when their models can be used (built on a
-// worker). A break counts down whether or not anyone is at the screen: one due while
-// the screen is locked or the machine asleep starts then and may end then. Its
-// overlays stay hidden and the camera off until the user is back. GUI thread only.
+// worker), and keep the keyboard on their overlays (see BreakKeyboard.h). A break counts down whether or not anyone is
+// at the screen: one due while the screen is locked or the machine asleep starts then and may end then. Its overlays
+// stay hidden and the camera off until the user is back. GUI thread only.
 
 #include <QHash>
 #include <QPointer>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "breaks/BreakKeyboard.h"
 #include "breaks/IBreakManager.h"
 #include "breaks/NormalBreakManager.h"
 #include "breaks/ScreenLockState.h"
@@ -46,6 +47,8 @@ class BreakManager final : public IBreakManager {
     CameraClient& camera;
     shell::ISystemStateManager& systemState;
     shell::UserNotifications& notifications;
+    // Held for the overlays during a break, where the display server allows it.
+    platform::IKeyboardGrab& keyboard;
     const core::IClock& clock;
     core::ITimerFactory& timers;
     ChainFactory makeChain;
@@ -60,11 +63,12 @@ class BreakManager final : public IBreakManager {
   QCoro::Task<> startBreak(core::BreakSettings settings) override;
   bool isInBreak() const override { return isInBreak_; }
   std::optional<qint64> secondsLeft() const override;
-  void appIsQuitting() override { quitting_ = true; }
+  void appIsQuitting() override;
 
   const ScreenLockState& lockState() const { return lockState_; }
   // The running break's model; null during a normal break or none.
   BreakOverlayViewModel* overlayModel() const { return overlayModel_.get(); }
+  const BreakKeyboard& keyboard() const { return keyboard_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +86,7 @@ class BreakManager final : public IBreakManager {
   Services services_;
   ScreenLockState lockState_;
   NormalBreakManager normalBreakManager_;
+  BreakKeyboard keyboard_;
   bool isInBreak_ = false;
   // The break itself closes its overlays (its end, a screen gone): those closes pass.
   bool closing_ = false;

@@ -25,6 +25,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
+#include "tests/support/FakeKeyboardGrab.h"
 #include "tests/support/FakeNotificationServer.h"
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/QtLogCapture.h"
@@ -49,7 +50,8 @@ struct BreakWorld {
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel island{screens};
-  BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr}};
+  test::FakeKeyboardGrab keyboard;
+  BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr}};
 };
 
 TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
@@ -68,7 +70,8 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel island(screens);
-  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
+  test::FakeKeyboardGrab keyboard;
+  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
   // Breaks every 10 minutes, of 5, on the schedule and its card as the composition root wires them.
   core::SettingsStore store{nullptr};

@@ -23,6 +23,7 @@
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
+#include "tests/support/FakeKeyboardGrab.h"
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
@@ -81,10 +82,11 @@ class BreakManagerTest : public ::testing::Test {
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel island{screens};
+  test::FakeKeyboardGrab keyboard;
   bool chainsAvailable = true;
   int chainsMade = 0;
-  BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,
-                                              [this]() -> std::unique_ptr<IExerciseChain> {
+  BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, keyboard,
+                                              clock, clock, [this]() -> std::unique_ptr<IExerciseChain> {
                                                 if (!chainsAvailable) return nullptr;
                                                 ++chainsMade;
                                                 return std::make_unique<test::FakeExerciseChain>();
@@ -315,8 +317,8 @@ TEST_F(BreakManagerTest, WithoutModelsAnAwayBreakNeverOpensTheCamera) {
 // The exercise chain (its models) is built on a worker: the interface goes on meanwhile.
 TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
   std::atomic<bool> built{false};
-  BreakManager slow{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, clock, clock,
-                                           [&built]() -> std::unique_ptr<IExerciseChain> {
+  BreakManager slow{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, keyboard, clock,
+                                           clock, [&built]() -> std::unique_ptr<IExerciseChain> {
                                              std::this_thread::sleep_for(1s);  // models as slow as large ones
                                              built = true;
                                              return std::make_unique<test::FakeExerciseChain>();

@@ -3,6 +3,7 @@
 // a picture of each screen as <prefix>_<n>.png, ends the break and checks that no
 // overlay is left. Prints "screens=N covered=N closed=1"; exits non-zero on a miss.
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 
 #include "breaks/BreakManager.h"
 #include "core/time/ManualClock.h"
+#include "linux/X11KeyboardGrab.h"
 #include "shell/SystemStateManager.h"
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
@@ -42,7 +44,10 @@ int main(int argc, char** argv) {
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel island(screens);
-  breaks::BreakManager manager({windows, island, rig.client, rig.systemState, notifications, clock, clock, nullptr});
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  platform::X11KeyboardGrab keyboard(x11 ? x11->connection() : nullptr);
+  breaks::BreakManager manager(
+      {windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;

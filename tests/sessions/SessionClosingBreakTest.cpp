@@ -17,6 +17,7 @@
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
 #include "tests/support/FakeExerciseChain.h"
+#include "tests/support/FakeKeyboardGrab.h"
 #include "tests/support/FakeUserNotifier.h"
 
 namespace {
@@ -59,9 +60,10 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::shell::WindowManager windows;
   norv::test::OneScreen screens;
   norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::test::FakeKeyboardGrab keyboard;
   norv::breaks::BreakManager breaks{
-      norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, clock, clock,
-                                           [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
+      norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, keyboard, clock,
+                                           clock, [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeWebsiteBlocker websites{journal};
   norv::test::FakeApplicationBlocker apps{journal};

@@ -1,9 +1,14 @@
 #include "app/root/Compositions.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+
 #include "breaks/BreakManager.h"
 #include "breaks/BreakPause.h"
 #include "breaks/BreakReminderPresenter.h"
 #include "breaks/BreakScheduler.h"
 #include "linux/ChosenIdleTime.h"
+#include "linux/X11KeyboardGrab.h"
 #include "shell/AppLog.h"
 #include "shell/SystemStateManager.h"
 #include "shell/UserNotifications.h"
@@ -15,9 +20,13 @@ namespace norv::app {
 Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                      const Vision& vision) {
   auto& camera = store.make<breaks::CameraClient>(vision.camera);
+  // On the app's own X connection: the server reports held keys to the client that holds them. None
+  // off X11.
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  auto& keyboard = store.make<platform::X11KeyboardGrab>(x11 ? x11->connection() : nullptr);
   auto& manager = store.make<breaks::BreakManager>(
-      breaks::BreakManager::Services{f.windows, f.countdownPanel, camera, f.systemState, f.notifications, f.clock,
-                                     f.timers, vision.exerciseChains, vision.workoutDemonstration});
+      breaks::BreakManager::Services{f.windows, f.countdownPanel, camera, f.systemState, f.notifications, keyboard,
+                                     f.clock, f.timers, vision.exerciseChains, vision.workoutDemonstration});
   // Time away from the computer, from the first idle time this desktop answers.
   platform::IIdleTime& idleTime =
       environment.idleTime ? *environment.idleTime

@@ -17,12 +17,14 @@
 #include "linux/LocalCrashReporter.h"
 #include "linux/MachineIdHardwareId.h"
 #include "linux/PackageManagerUpdater.h"
+#include "linux/PortalColorScheme.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
 #include "shell/SystemStateManager.h"
 #include "shell/UserNotifications.h"
 #include "shell/WindowManager.h"
 #include "shell/countdown/CountdownMakesWay.h"
+#include "ui/ColorSchemeFollower.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/panel/CountdownPanel.h"
 
@@ -54,6 +56,9 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   auto& settingsStore = store.make<core::SettingsStore>(&settingsRepository, timers);
   auto& appState = store.make<core::AppState>(settingsStore);
   auto& settingsReader = store.make<core::SettingsStoreReader>(settingsStore);
+  // The windows' light or dark look, as the desktop's colour scheme says.
+  auto& colorScheme = store.make<platform::PortalColorScheme>(environment.sessionBus);
+  store.make<ui::ColorSchemeFollower>(colorScheme, ui::Theme::instance());
   // The window registry, and the alerts shown over its windows.
   auto& windows = store.make<shell::WindowManager>();
   auto& alerts = store.make<shell::AlertManager>();

@@ -1,0 +1,84 @@
+#include "breaks/BreakKeyboard.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/logging/Logging.h"
+
+namespace norv::breaks {
+
+BreakKeyboard::BreakKeyboard(platform::IKeyboardGrab& grab, core::ITimerFactory& timers, QObject* parent)
+    : QObject(parent), grab_(grab), timers_(timers) {
+  // The desktop handed the activation elsewhere, or to none of the app's windows.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+    if (overlays_.isEmpty()) return;
+    if (!isOverlay(focus) && target())
+      qCInfo(lcNorvApp) << "The activation left the break's overlays: they take it back";
+    // Also when it moved to another overlay: the hold follows it.
+    takeBack();
+  });
+}
+
+BreakKeyboard::~BreakKeyboard() { stop(); }
+
+void BreakKeyboard::add(QWidget* overlay) {
+  if (overlay && !overlays_.contains(overlay)) overlays_.append(overlay);
+}
+
+void BreakKeyboard::takeBack() {
+  retry_.cancel();
+  QWidget* overlay = target();
+  if (!overlay) return;
+  // An open menu of the app's own holds the keyboard for itself, and lets it go as it closes.
+  if (QApplication::activePopupWidget()) {
+    heldFor_ = nullptr;
+    retry_ = timers_.singleShot(kRetry, [this] { takeBack(); });
+    return;
+  }
+  if (QGuiApplication::focusWindow() != overlay->windowHandle()) {
+    overlay->raise();
+    overlay->activateWindow();
+  }
+  if (!grab_.available()) return;
+  // Asked again each time: a grab of the app's own (a menu's) ends the one held before it.
+  if (grab_.grab(overlay->winId())) {
+    heldFor_ = overlay;
+    return;
+  }
+  heldFor_ = nullptr;
+  retry_ = timers_.singleShot(kRetry, [this] { takeBack(); });
+}
+
+void BreakKeyboard::release() {
+  retry_.cancel();
+  heldFor_ = nullptr;
+  grab_.release();
+}
+
+void BreakKeyboard::stop() {
+  overlays_.clear();
+  release();
+}
+
+QWidget* BreakKeyboard::target() const {
+  QWidget* chosen = nullptr;
+  for (const QPointer<QWidget>& overlay : overlays_) {
+    if (!overlay || !overlay->isVisible()) continue;
+    if (overlay->windowHandle() == QGuiApplication::focusWindow()) return overlay;
+    if (!chosen ||
+        (overlay->screen() == QGuiApplication::primaryScreen() && chosen->screen() != QGuiApplication::primaryScreen()))
+      chosen = overlay;
+  }
+  return chosen;
+}
+
+bool BreakKeyboard::isOverlay(const QWindow* window) const {
+  if (!window) return false;
+  for (const QPointer<QWidget>& overlay : overlays_)
+    if (overlay && overlay->windowHandle() == window) return true;
+  return false;
+}
+
+}  // namespace norv::breaks

@@ -1,0 +1,241 @@
+// The keyboard during a break on an X server of the test's own: a break runs in a program of its
+// own (break_keyboard_probe) while the test, another X client, opens a window and gives it the
+// focus, then types through XTEST as a keyboard would. Every key reaches the break's overlay and
+// none that window; the focus goes back to the overlay; another client cannot take the keyboard.
+// After the break's end, or the app's quit during it, the keyboard is free and the window is typed.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/support/Eventually.h"
+#include "tests/support/XvfbDisplay.h"
+
+namespace {
+
+using norv::test::eventually;
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// Another program on the display: one window, the keys it was given, and a keyboard it may grab.
+class OtherClient {
+ public:
+  explicit OtherClient(const QString& display) {
+    int screenNumber = 0;
+    c_ = xcb_connect(display.toLocal8Bit().constData(), &screenNumber);
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(c_));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    root_ = screens.data->root;
+    readKeymap();
+  }
+  ~OtherClient() { xcb_disconnect(c_); }
+  OtherClient(const OtherClient&) = delete;
+  OtherClient& operator=(const OtherClient&) = delete;
+
+  bool connected() const { return xcb_connection_has_error(c_) == 0; }
+  bool hasXTest() const {
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c_, &xcb_test_id);
+    return extension && extension->present;
+  }
+
+  // A window mapped over the screen's corner that asks for the focus, as one opened during a break.
+  void openWindowAndTakeFocus() {
+    if (window_ == 0) {
+      window_ = xcb_generate_id(c_);
+      const uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE;
+      xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, root_, 0, 0, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+      xcb_map_window(c_, window_);
+    }
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
+    sync();
+  }
+  xcb_window_t window() const { return window_; }
+
+  xcb_window_t focus() {
+    Reply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr),
+                                             &std::free);
+    return reply ? reply->focus : XCB_NONE;
+  }
+
+  // Presses and lets go of the key of each lowercase letter, through the server's input path.
+  void type(const std::string& letters) {
+    for (const char letter : letters) {
+      const xcb_keycode_t code = keycodes_[static_cast<unsigned char>(letter)];
+      ASSERT_NE(code, 0) << "no key for " << letter;
+      xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+      xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    sync();
+  }
+
+  // The letters this client's window was given so far.
+  std::string typedHere() {
+    sync();
+    while (auto* event = xcb_poll_for_event(c_)) {
+      if ((event->response_type & ~0x80) == XCB_KEY_PRESS) {
+        const auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
+        for (int letter = 'a'; letter <= 'z'; ++letter)
+          if (keycodes_[letter] == press->detail) typed_ += char(letter);
+      }
+      std::free(event);
+    }
+    return typed_;
+  }
+
+  // Whether this client could take the keyboard now (and gives it back at once); the server's
+  // answer in lastGrabStatus.
+  bool canGrabKeyboard() {
+    Reply<xcb_grab_keyboard_reply_t> reply(
+        xcb_grab_keyboard_reply(
+            c_, xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr),
+        &std::free);
+    const bool grabbed = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    lastGrabStatus = reply ? reply->status : -1;
+    if (grabbed) xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
+    sync();
+    return grabbed;
+  }
+
+  int lastGrabStatus = 0;
+
+ private:
+  // A round trip: everything sent was handled and every event it caused was read.
+  void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+  void readKeymap() {
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    Reply<xcb_get_keyboard_mapping_reply_t> mapping(
+        xcb_get_keyboard_mapping_reply(
+            c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
+        &std::free);
+    if (!mapping) return;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+    for (int i = 0; i < count; ++i) {
+      const xcb_keysym_t first = symbols[i * mapping->keysyms_per_keycode];
+      // A lowercase letter's keysym is its character.
+      if (first >= 'a' && first <= 'z' && keycodes_[first] == 0)
+        keycodes_[first] = static_cast<xcb_keycode_t>(setup->min_keycode + i);
+    }
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_window_t window_ = 0;
+  xcb_keycode_t keycodes_[128] = {};
+  std::string typed_;
+};
+
+// The break's program and what it said so far.
+class Probe {
+ public:
+  explicit Probe(const norv::test::XvfbDisplay& x) {
+    process_.setProcessEnvironment(x.environment());
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/break_keyboard_probe"));
+  }
+  ~Probe() {
+    if (process_.state() == QProcess::NotRunning) return;
+    send("exit");
+    if (!process_.waitForFinished(10000)) {
+      process_.kill();
+      process_.waitForFinished(10000);
+    }
+  }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  void send(const char* command) {
+    process_.write(QByteArray(command) + '\n');
+    process_.waitForBytesWritten(10000);
+  }
+  // Waits for a line starting with `prefix`; returns its rest, or nothing when none came.
+  std::optional<QString> waitFor(const QString& prefix) {
+    const bool seen = eventually([&] {
+      process_.waitForReadyRead(20);
+      out_ += QString::fromUtf8(process_.readAllStandardOutput());
+      return lineWith(prefix).has_value() || process_.state() == QProcess::NotRunning;
+    });
+    return seen ? lineWith(prefix) : std::nullopt;
+  }
+  // The last whole line starting with `prefix`.
+  std::optional<QString> lineWith(const QString& prefix) const {
+    QStringList lines = out_.split('\n');
+    lines.removeLast();  // not ended yet
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (it->startsWith(prefix)) return it->mid(prefix.size());
+    return std::nullopt;
+  }
+  std::string said() { return (out_ + QString::fromUtf8(process_.readAllStandardError())).toStdString(); }
+
+ private:
+  QProcess process_;
+  QString out_;
+};
+
+// How the break lets the keyboard go.
+struct WayOut {
+  const char* name;
+  const char* command;
+  const char* answer;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class BreakKeyboardOnDisplay : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(BreakKeyboardOnDisplay, KeysTypedDuringABreakReachOnlyItsOverlay) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  Probe probe(x);
+  const std::optional<QString> held = probe.waitFor(QStringLiteral("held "));
+  ASSERT_TRUE(held) << probe.said();
+  const xcb_window_t overlay = held->toUInt();
+
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  ASSERT_TRUE(other.hasXTest());
+  EXPECT_FALSE(other.canGrabKeyboard()) << "the break holds the keyboard";
+
+  // A window opened during the break takes the focus; the break takes it back.
+  other.openWindowAndTakeFocus();
+  EXPECT_TRUE(eventually([&] { return other.focus() == overlay; })) << "focus " << other.focus();
+  // Even while that window has the focus, typed keys go to the overlay.
+  other.openWindowAndTakeFocus();
+  other.type("break");
+  EXPECT_TRUE(eventually([&] { return probe.waitFor(QStringLiteral("keys ")) == QStringLiteral("break"); }))
+      << probe.said();
+  EXPECT_EQ(other.typedHere(), "");
+
+  probe.send(GetParam().command);
+  ASSERT_TRUE(probe.waitFor(QString::fromLatin1(GetParam().answer))) << probe.said();
+  // The server reads the break's requests and this client's in no set order between them.
+  EXPECT_TRUE(eventually([&] { return other.canGrabKeyboard(); }))
+      << "the keyboard was let go (" << other.lastGrabStatus << ") " << probe.said();
+  other.openWindowAndTakeFocus();
+  other.type("after");
+  EXPECT_TRUE(eventually([&] { return other.typedHere() == "after"; })) << other.typedHere();
+  EXPECT_EQ(other.focus(), other.window()) << "the focus stays where the desktop put it";
+  EXPECT_EQ(probe.lineWith(QStringLiteral("keys ")), QStringLiteral("break")) << probe.said();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, BreakKeyboardOnDisplay,
+                         ::testing::Values(WayOut{"TheBreaksEnd", "end", "ended"},
+                                           WayOut{"QuittingDuringTheBreak", "quit", "quit"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
