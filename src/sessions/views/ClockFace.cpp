@@ -22,7 +22,7 @@ constexpr qreal kMiddleShare = 0.2;
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(QStringLiteral("Time"));
+  setAccessibleName(tr("Time"));
   // A dial whose value is the minute of the day, read out as the time.
   ui::setAccessibleTraits(
       this,
