@@ -35,8 +35,7 @@ QString PostureMonitoringSettingsViewModel::unavailableNote() const {
   if (!settings.isEnabled || settings.mode == core::PostureMonitoringMode::reminder || !availability_) return {};
   const QString reason = availability_->postureUnavailableReason();
   if (reason.isEmpty()) return {};
-  return QStringLiteral("Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.")
-      .arg(reason);
+  return tr("Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.").arg(reason);
 }
 
 QString PostureMonitoringSettingsViewModel::framingNote() const {

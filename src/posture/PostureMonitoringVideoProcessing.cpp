@@ -23,7 +23,7 @@ struct LoadedChain {
 }  // namespace
 
 const QString PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice =
-    QStringLiteral("Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
+    tr("Norv can't see your shoulders. Tilt the screen towards you so that your shoulders are in view.");
 
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
@@ -80,17 +80,17 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
   try {
     deps_.camera.start();
   } catch (const CameraClientError& error) {
-    deps_.problems.postureUnavailable(QStringLiteral("Norv can't use the camera."));
+    deps_.problems.postureUnavailable(tr("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
         QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
-        QStringLiteral("Go to Settings"),
-        [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); },
-        QStringLiteral("Cancel"), [] {});
+        tr("Go to Settings"),
+        [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); }, tr("Cancel"),
+        [] {});
     return;
   } catch (const std::exception& error) {
     // No camera to watch: monitoring stays off until the next start.
     qCWarning(lcNorvPosture, "Posture monitoring could not start the camera: %s", error.what());
-    deps_.problems.postureUnavailable(QStringLiteral("No camera could be started."));
+    deps_.problems.postureUnavailable(tr("No camera could be started."));
     return;
   }
   videoProcessingChain_->startProcessing();
