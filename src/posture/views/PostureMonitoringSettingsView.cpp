@@ -47,8 +47,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   description_ = descriptionLabel(QString());
   rows->addWidget(description_);
   frequency_ = popUp();
-  for (const auto& choice : kReminderChoices)
-    frequency_->addItem(QString::fromLatin1(choice.label), qlonglong(choice.seconds));
+  for (const auto& choice : kReminderChoices) frequency_->addItem(tr(choice.label), qlonglong(choice.seconds));
   connect(frequency_, &QComboBox::activated, this,
           [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
   frequencyRow_ = controlRow(QString(), tr("Reminder frequency"), frequency_);
