@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -82,8 +83,9 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
   } catch (const CameraClientError& error) {
     deps_.problems.postureUnavailable(tr("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
-        QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
-        tr("Go to Settings"),
+        QCoreApplication::translate("norv::breaks::CameraClientError", error.title().c_str()),
+        QCoreApplication::translate("norv::breaks::CameraClientError", error.message().c_str()),
+        shell::AlertStyle::warning, tr("Go to Settings"),
         [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); }, tr("Cancel"),
         [] {});
     return;
