@@ -173,7 +173,7 @@ DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
                         "background service on. Try again in General settings once systemd runs; "
                         "blocking at system level needs it.")};
     case DaemonError::requiresApproval:
-      return {title, tr("The system did not give permission. Choose Allow\u2026 again and enter an "
+      return {title, tr("The system did not give permission. Choose Allow… again and enter an "
                         "administrator's password when the system asks.")};
     case DaemonError::unknown:
       break;

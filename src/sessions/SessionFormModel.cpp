@@ -232,7 +232,7 @@ qsizetype filledEntries(const std::vector<core::WebsiteBlockerSettings::Domain>&
 }  // namespace
 
 QString SessionFormModel::websitesSummary() const {
-  return tr("Blocked domains: %1 \u00B7 Allowed domains: %2")
+  return tr("Blocked domains: %1 · Allowed domains: %2")
       .arg(filledEntries(state_.trafficSettings.domainsToBlock))
       .arg(filledEntries(state_.trafficSettings.domainsWhitelist));
 }

@@ -6,6 +6,8 @@
 #include "shell/countdown/RemainingTimeCountdown.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace norv::screens {
 
@@ -61,6 +63,12 @@ QString deleteConfirmationMessage(const std::string& name) {
   return QCoreApplication::translate("norv::screens::SessionFormats",
                                      "Are you sure you want to delete \"%1\"? This action cannot be undone.")
       .arg(QString::fromStdString(name));
+}
+
+QString shortTimeFormat() {
+  QString format = QLocale().timeFormat(QLocale::ShortFormat);
+  static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+  return format.remove(seconds);
 }
 
 }  // namespace norv::screens

@@ -12,6 +12,7 @@
 
 #include <QLocale>
 #include <QSet>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,23 @@ TEST_F(Form, ScheduleDaysAndWarning) {
     EXPECT_EQ(scheduleEndsAfterStart(model->state().scheduleSettings), c.ok) << c.sh << ":" << c.sm;
   }
   EXPECT_EQ(model->state().durationHours, 1);  // the schedule never moves the duration
+}
+
+TEST(ScheduleTimes, AreWrittenAsTheLocaleWritesTimesToTheMinute) {
+  const struct {
+    const char* locale;
+    QString format, evening;
+  } cases[] = {
+      {"C", "HH:mm", "18:30"},
+      {"en_US", "h:mm AP", "6:30 PM"},
+      {"de_DE", "HH:mm", "18:30"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(shortTimeFormat(), c.format) << c.locale;
+    EXPECT_EQ(QLocale().toString(QTime(18, 30), shortTimeFormat()), c.evening) << c.locale;
+  }
+  QLocale::setDefault(QLocale::c());
 }
 
 TEST(WeekdayButtons, StartOnTheLocalesFirstDayWithItsNames) {

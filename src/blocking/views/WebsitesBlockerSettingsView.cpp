@@ -98,7 +98,7 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fileLabel_->setWordWrap(true);
   fileLine->addWidget(fileLabel_, 1);
-  browse_ = new ui::SecondaryButton(tr("Choose\u2026"), [this] { model_.selectCustomRedirectFile(); });
+  browse_ = new ui::SecondaryButton(tr("Choose…"), [this] { model_.selectCustomRedirectFile(); });
   fileLine->addWidget(browse_);
   pageStack->addWidget(fileRow_);
 

@@ -96,7 +96,7 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   remove_ = new RemoveButton(frame);
   remove_->move(frame->width() - 6 - kRemoveSide, 6);
   connect(remove_, &QAbstractButton::clicked, this, &BreakImageSelector::removeRequested);
-  select_ = new ui::SecondaryButton(tr("Choose image\u2026"), [this] { emit selectRequested(); });
+  select_ = new ui::SecondaryButton(tr("Choose image…"), [this] { emit selectRequested(); });
   row->addWidget(frame_);
   row->addWidget(select_);
   showPath(std::nullopt);

@@ -140,7 +140,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
           "any of your data. Everything is done locally, on your computer."),
        0.5},
       {"lightbulb.fill",
-       tr("Choose Allow\u2026 and the system asks for an administrator's password once. From then on, "
+       tr("Choose Allow… and the system asks for an administrator's password once. From then on, "
           "Norv's background service starts with your computer."),
        0.7},
   };

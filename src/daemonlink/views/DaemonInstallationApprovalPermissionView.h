@@ -24,7 +24,7 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
  public:
   using Action = std::function<void()>;
   static constexpr const char* kPrivacyPolicyURL = "https://norv.brindlelabs.com/privacy-policy";
-  static constexpr const char* kAllowTitle = QT_TR_NOOP("Allow\u2026");
+  static constexpr const char* kAllowTitle = QT_TR_NOOP("Allow…");
   static constexpr const char* kNotNowTitle = QT_TR_NOOP("Not now");
 
   DaemonInstallationApprovalPermissionView(Action onAllowButtonClick, Action onNotNowButtonClick,

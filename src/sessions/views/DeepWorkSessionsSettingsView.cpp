@@ -58,7 +58,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
-  auto* info = textLabel(tr("While a session runs, Norv\u2019s other features pause."), 13);
+  auto* info = textLabel(tr("While a session runs, Norv’s other features pause."), 13);
   info->setWordWrap(true);
   page->addWidget(new ui::InfoView(tr("Good to know"), info));
 

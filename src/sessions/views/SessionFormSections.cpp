@@ -3,6 +3,7 @@
 #include "breaks/views/BreakImageSelector.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "sessions/SessionFormModel.h"
+#include "sessions/SessionFormats.h"
 #include "sessions/views/ClockFace.h"
 #include "settings/panes/PaneWidgets.h"
 #include "settings/panes/ScreenPorts.h"
@@ -99,7 +100,7 @@ QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start)
                                 : QCoreApplication::translate("norv::screens::SessionFormSections", "End time"));
   auto* field = new QTimeEdit;
   field->setObjectName(start ? QStringLiteral("start-time") : QStringLiteral("end-time"));
-  field->setDisplayFormat(QStringLiteral("HH:mm"));
+  field->setDisplayFormat(shortTimeFormat());
   field->setAccessibleName(caption);
   stack->addWidget(face, 0, Qt::AlignHCenter);
   stack->addWidget(field, 0, Qt::AlignHCenter);
@@ -226,9 +227,8 @@ QWidget* basicSection(SessionFormModel& model) {
                                    "Show the remaining session time in the countdown panel during your work session."),
        "island", &SessionFormState::showCountdownPanel},
       {QCoreApplication::translate("norv::screens::SessionFormSections", "Block System Monitor"),
-       QCoreApplication::translate(
-           "norv::screens::SessionFormSections",
-           "System Monitor is blocked during the session, so it can\u2019t be used to end Norv."),
+       QCoreApplication::translate("norv::screens::SessionFormSections",
+                                   "System Monitor is blocked during the session, so it can’t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
       {QCoreApplication::translate("norv::screens::SessionFormSections", "Shut down when the session ends"),
        QCoreApplication::translate(
