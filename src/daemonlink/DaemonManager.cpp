@@ -261,7 +261,7 @@ QCoro::Task<> DaemonManager::deliver(ipc::DaemonLinkMessage message) {
   if (!failure) co_return;
   qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
   if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled)
-    throw core::DaemonUnreachableError(kNotAnswering);
+    throw core::DaemonUnreachableError(tr(kNotAnswering).toStdString());
 }
 
 std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
@@ -314,7 +314,7 @@ QCoro::Task<> DaemonManager::shutdownSystem() {
   const bool enabled = services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled;
   if (const std::optional<QString> failure = sendNow(ipc::DaemonLinkMessage::shutdownSystem())) {
     // The caller says it to the user: what is off and how to turn it on.
-    throw core::DaemonUnreachableError(enabled ? kNotAnswering : kServiceOff);
+    throw core::DaemonUnreachableError(tr(enabled ? kNotAnswering : kServiceOff).toStdString());
   }
 }
 
