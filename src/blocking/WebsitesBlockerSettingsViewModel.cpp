@@ -9,6 +9,7 @@
 #include "settings/panes/SettingsChange.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -176,7 +177,8 @@ bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
 QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
   // The settings file drops a longer entry when it is read: refused here, where the user can shorten it.
   if (value.size() > core::kMaxEntryLength)
-    return tr("Please enter a domain or URL of at most %1 characters.").arg(core::kMaxEntryLength);
+    return tr("Please enter a domain or URL of at most %1 characters.")
+        .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
   const QString typed = QString::fromStdString(value).trimmed();
   if (typed.isEmpty() || isValidWebDomain(typed)) return {};
   return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(kExampleDomain));

@@ -233,8 +233,8 @@ qsizetype filledEntries(const std::vector<core::WebsiteBlockerSettings::Domain>&
 
 QString SessionFormModel::websitesSummary() const {
   return tr("Blocked domains: %1 · Allowed domains: %2")
-      .arg(filledEntries(state_.trafficSettings.domainsToBlock))
-      .arg(filledEntries(state_.trafficSettings.domainsWhitelist));
+      .arg(QLocale().toString(qlonglong(filledEntries(state_.trafficSettings.domainsToBlock))))
+      .arg(QLocale().toString(qlonglong(filledEntries(state_.trafficSettings.domainsWhitelist))));
 }
 
 void SessionFormModel::selectApplication() {

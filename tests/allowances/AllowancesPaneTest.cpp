@@ -80,6 +80,7 @@ struct AllowancesPaneFlow : ::testing::Test {
 };
 
 TEST(AllowanceTexts, CountsAndMinutesAreWrittenForTheLocale) {
+  const QLocale before;
   test::EnglishPlurals english;
   const struct {
     const char* locale;
@@ -98,7 +99,7 @@ TEST(AllowanceTexts, CountsAndMinutesAreWrittenForTheLocale) {
     EXPECT_EQ(websiteCountText(c.websites), c.count) << c.locale << " " << c.websites;
     EXPECT_EQ(allowanceText(c.minutes), c.allowance) << c.locale << " " << c.minutes;
   }
-  QLocale::setDefault(QLocale::c());
+  QLocale::setDefault(before);
 }
 
 TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {

@@ -248,6 +248,7 @@ TEST_F(Form, ScheduleDaysAndWarning) {
 }
 
 TEST(ScheduleTimes, AreWrittenAsTheLocaleWritesTimesToTheMinute) {
+  const QLocale before;
   const struct {
     const char* locale;
     QString format, evening;
@@ -261,10 +262,11 @@ TEST(ScheduleTimes, AreWrittenAsTheLocaleWritesTimesToTheMinute) {
     EXPECT_EQ(shortTimeFormat(), c.format) << c.locale;
     EXPECT_EQ(QLocale().toString(QTime(18, 30), shortTimeFormat()), c.evening) << c.locale;
   }
-  QLocale::setDefault(QLocale::c());
+  QLocale::setDefault(before);
 }
 
 TEST(WeekdayButtons, StartOnTheLocalesFirstDayWithItsNames) {
+  const QLocale before;
   const struct {
     const char* locale;
     std::vector<int> numbers;
@@ -288,7 +290,7 @@ TEST(WeekdayButtons, StartOnTheLocalesFirstDayWithItsNames) {
     EXPECT_EQ(days.front().shortName, c.firstShort) << c.locale;
     EXPECT_EQ(days.front().fullName, c.firstFull) << c.locale;
   }
-  QLocale::setDefault(QLocale::c());
+  QLocale::setDefault(before);
 }
 
 TEST_F(Form, BreakDurationAndReminderChoicesMatchOnlyListedValues) {
