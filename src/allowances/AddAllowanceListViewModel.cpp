@@ -20,12 +20,10 @@ AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, s
 }
 
 QString AddAllowanceListViewModel::title() const {
-  return isEditing() ? QStringLiteral("Edit website list") : QStringLiteral("Add website list allowance");
+  return isEditing() ? tr("Edit website list") : tr("Add website list allowance");
 }
 
-QString AddAllowanceListViewModel::confirmButtonTitle() const {
-  return isEditing() ? QStringLiteral("Save changes") : QStringLiteral("Save");
-}
+QString AddAllowanceListViewModel::confirmButtonTitle() const { return isEditing() ? tr("Save changes") : tr("Save"); }
 
 bool AddAllowanceListViewModel::canAddWebsite() const { return !newWebsiteURL_.trimmed().isEmpty(); }
 
@@ -48,7 +46,7 @@ void AddAllowanceListViewModel::addWebsiteToList() {
   const QString domain = normalisedDomain(newWebsiteURL_);
   if (domain.isEmpty()) return;
   if (!isValidWebDomain(domain)) return fail(invalidDomainMessage(), Field::website);
-  if (websites_.contains(domain)) return fail(QStringLiteral("This website is already in the list."), Field::website);
+  if (websites_.contains(domain)) return fail(tr("This website is already in the list."), Field::website);
   websites_ << domain;
   newWebsiteURL_.clear();
   hideError();
@@ -58,11 +56,11 @@ void AddAllowanceListViewModel::addWebsiteToList() {
 bool AddAllowanceListViewModel::saveAllowanceList() {
   const QString name = listName_.trimmed();
   if (name.isEmpty()) {
-    fail(QStringLiteral("Please enter a list name."), Field::name);
+    fail(tr("Please enter a list name."), Field::name);
     return false;
   }
   if (websites_.isEmpty()) {
-    fail(QStringLiteral("Please add at least one website."), Field::website);
+    fail(tr("Please add at least one website."), Field::website);
     return false;
   }
   const auto seconds = allowanceSeconds(allowanceValue(), allowanceUnit());

@@ -14,7 +14,7 @@ bool AddWebsiteAllowanceViewModel::canAdd() const { return !newWebsiteURL_.trimm
 bool AddWebsiteAllowanceViewModel::addAllowance() {
   const QString domain = normalisedDomain(newWebsiteURL_);
   if (domain.isEmpty()) {
-    fail(QStringLiteral("Please enter a valid URL or domain."), Field::website);
+    fail(tr("Please enter a valid URL or domain."), Field::website);
     return false;
   }
   if (!isValidWebDomain(domain)) {

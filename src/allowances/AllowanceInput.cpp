@@ -3,6 +3,7 @@
 #include "core/domain/BlockList.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <charconv>
 #include <limits>
@@ -10,15 +11,19 @@
 namespace norv::screens {
 
 QString timeUnitTitle(TimeUnit unit) {
-  return unit == TimeUnit::minutes ? QStringLiteral("Minutes") : QStringLiteral("Hours");
+  return unit == TimeUnit::minutes ? QCoreApplication::translate("norv::screens::AllowanceInput", "Minutes")
+                                   : QCoreApplication::translate("norv::screens::AllowanceInput", "Hours");
 }
 
 std::int64_t secondsPerUnit(TimeUnit unit) { return unit == TimeUnit::minutes ? 60 : 3600; }
 
-QString domainPlaceholder() { return QStringLiteral("e.g., ") + QLatin1String(kExampleDomain); }
+QString domainPlaceholder() {
+  return QCoreApplication::translate("norv::screens::AllowanceInput", "e.g., %1").arg(QLatin1String(kExampleDomain));
+}
 
 QString invalidDomainMessage() {
-  return QStringLiteral("Please enter a valid domain (e.g., ") + QLatin1String(kExampleDomain) + QStringLiteral(").");
+  return QCoreApplication::translate("norv::screens::AllowanceInput", "Please enter a valid domain (e.g., %1).")
+      .arg(QLatin1String(kExampleDomain));
 }
 
 QString normalisedDomain(const QString& typed) { return typed.trimmed().toLower(); }
@@ -66,10 +71,12 @@ std::optional<std::int64_t> parseWholeNumber(const QString& text) {
 
 std::variant<std::int64_t, QString> allowanceSeconds(const QString& amountText, TimeUnit unit) {
   const auto amount = parseWholeNumber(amountText.trimmed());
-  if (!amount) return QStringLiteral("Please enter a valid number.");
-  if (*amount < 1) return QStringLiteral("Allowance must be greater than 0.");
+  if (!amount) return QCoreApplication::translate("norv::screens::AllowanceInput", "Please enter a valid number.");
+  if (*amount < 1)
+    return QCoreApplication::translate("norv::screens::AllowanceInput", "Allowance must be greater than 0.");
   const std::int64_t limit = unit == TimeUnit::hours ? 24 : 1440;
-  if (*amount > limit) return QStringLiteral("Allowance can't exceed 24 hours.");
+  if (*amount > limit)
+    return QCoreApplication::translate("norv::screens::AllowanceInput", "Allowance can't exceed 24 hours.");
   return *amount * secondsPerUnit(unit);
 }
 

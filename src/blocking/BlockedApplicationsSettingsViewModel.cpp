@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace norv::screens {
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
                                                                            IApplicationPicker& picker,
@@ -48,13 +50,18 @@ std::optional<InstalledApplication> chooseApplicationToBlock(
   if (!chosen) return std::nullopt;
   auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
-    alerts.showAlert(QStringLiteral("An error occurred."),
-                     QStringLiteral("Norv couldn't retrieve the bundle identifier of this application."));
+    alerts.showAlert(
+        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel", "An error occurred."),
+        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+                                    "Norv couldn't retrieve the bundle identifier of this application."));
     return std::nullopt;
   }
   if (isNorvsOwnApplication(app->id)) {
-    alerts.showAlert(QStringLiteral("Unable to block this application."),
-                     QStringLiteral("Norv can't block itself or its own helper, or it could no longer unblock "
+    alerts.showAlert(
+        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+                                    "Unable to block this application."),
+        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+                                    "Norv can't block itself or its own helper, or it could no longer unblock "
                                     "anything."));
     return std::nullopt;
   }

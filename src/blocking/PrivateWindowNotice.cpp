@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace norv::focus {
 
 PrivateWindowNotice::PrivateWindowNotice(platform::IBrowserControl& browsers, shell::IAlertManager& alerts,
@@ -18,20 +20,25 @@ PrivateWindowNotice::PrivateWindowNotice(platform::IBrowserControl& browsers, sh
 QString PrivateWindowNotice::howToAllow(const std::string& browser) {
   const QString name = QString::fromStdString(browser);
   if (name.contains(QLatin1String("Firefox"), Qt::CaseInsensitive))
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "norv::focus::PrivateWindowNotice",
                "Sites stay open in %1's private windows. To block them there too, open about:addons, "
                "choose Norv, and set \"Run in Private Windows\" to Allow.")
         .arg(name);
-  QString steps = QStringLiteral(
-                      "Sites stay open in %1's Incognito windows. To block them there too, open "
-                      "chrome://extensions, choose Details under Norv, and switch on \"Allow in Incognito\".")
-                      .arg(name);
   // Debian's Chromium installs Norv by its policy and keeps it on; an extension loaded by hand
   // goes off at that switch until the browser restarts.
   if (name.contains(QLatin1String("Chrome"), Qt::CaseInsensitive))
-    steps += QStringLiteral(" %1 then switches Norv off until it restarts: do it before a session, and restart %1.")
-                 .arg(name);
-  return steps;
+    return QCoreApplication::translate(
+               "norv::focus::PrivateWindowNotice",
+               "Sites stay open in %1's Incognito windows. To block them there too, open "
+               "chrome://extensions, choose Details under Norv, and switch on \"Allow in Incognito\". "
+               "%1 then switches Norv off until it restarts: do it before a session, and restart %1.")
+        .arg(name);
+  return QCoreApplication::translate(
+             "norv::focus::PrivateWindowNotice",
+             "Sites stay open in %1's Incognito windows. To block them there too, open "
+             "chrome://extensions, choose Details under Norv, and switch on \"Allow in Incognito\".")
+      .arg(name);
 }
 
 void PrivateWindowNotice::heard(const platform::ConnectedBrowser& browser) {
@@ -41,8 +48,11 @@ void PrivateWindowNotice::heard(const platform::ConnectedBrowser& browser) {
   qCInfo(lcNorvApp)
       << "A browser keeps the Norv extension out of its private windows; the user is told how to let it in.";
   alerts_.showConfirmationAlert(
-      QStringLiteral("Private windows are not blocked"), howToAllow(browser.name), shell::AlertStyle::informational,
-      QStringLiteral("OK"), [] {}, QStringLiteral("Don't show again"), [this, name = browser.name] { quiet(name); });
+      QCoreApplication::translate("norv::focus::PrivateWindowNotice", "Private windows are not blocked"),
+      howToAllow(browser.name), shell::AlertStyle::informational,
+      QCoreApplication::translate("norv::focus::PrivateWindowNotice", "OK"), [] {},
+      QCoreApplication::translate("norv::focus::PrivateWindowNotice", "Don't show again"),
+      [this, name = browser.name] { quiet(name); });
 }
 
 void PrivateWindowNotice::quiet(const std::string& browser) {

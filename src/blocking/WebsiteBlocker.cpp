@@ -7,6 +7,8 @@
 #include "daemonlink/IDaemonManager.h"
 #include "shell/AlertManager.h"
 
+#include <QCoreApplication>
+
 namespace norv::focus {
 
 WebsiteBlocker::WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
@@ -21,7 +23,8 @@ QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
     // The daemon refuses such a list (or its overlong names) and can only log it.
     if (const auto problem = core::blockListProblem(settings)) {
       qCWarning(lcNorvApp, "The block list cannot be blocked in full at system level: %s", problem->c_str());
-      alerts_.showAlert(QStringLiteral("Some sites cannot be blocked for the whole system."),
+      alerts_.showAlert(QCoreApplication::translate("norv::focus::WebsiteBlocker",
+                                                    "Some sites cannot be blocked for the whole system."),
                         QString::fromStdString(*problem), shell::AlertStyle::warning);
     }
   }

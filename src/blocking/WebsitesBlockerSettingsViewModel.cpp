@@ -10,6 +10,7 @@
 #include "settings/panes/SettingsChange.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QUrl>
 
@@ -207,10 +208,11 @@ bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
 QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
   // The settings file drops a longer entry when it is read: refused here, where the user can shorten it.
   if (value.size() > core::kMaxEntryLength)
-    return QStringLiteral("Please enter a domain or URL of at most %1 characters.").arg(core::kMaxEntryLength);
+    return tr("Please enter a domain or URL of at most %1 characters.")
+        .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
   const QString typed = QString::fromStdString(value).trimmed();
   if (typed.isEmpty() || isValidWebDomain(typed)) return {};
-  return QStringLiteral("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(kExampleDomain));
+  return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(kExampleDomain));
 }
 
 std::optional<std::pair<WebsitesBlockerSettingsViewModel::DomainList, core::Uuid>>

@@ -55,7 +55,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
       // The countdown runs from here: a notification that cannot be shown (no
       // notification service on the bus) is only logged, and the break goes on.
       try {
-        co_await services_.notifications.sendUserNotification(kNotificationTitle, kNotificationBody);
+        co_await services_.notifications.sendUserNotification(tr(kNotificationTitle), tr(kNotificationBody));
       } catch (const std::exception& error) {
         qCWarning(lcNorvApp, "The break's notification could not be shown: %s", error.what());
       }

@@ -33,9 +33,9 @@ class BreakOverlayViewModel;
 class BreakManager final : public IBreakManager {
   Q_OBJECT
  public:
-  static inline const QString kNotificationTitle = QStringLiteral("It's time to take a break");
-  static inline const QString kNotificationBody =
-      QStringLiteral("Take the opportunity to go for a walk or get a bit of fresh air");
+  static constexpr const char* kNotificationTitle = QT_TR_NOOP("It's time to take a break");
+  static constexpr const char* kNotificationBody =
+      QT_TR_NOOP("Take the opportunity to go for a walk or get a bit of fresh air");
 
   // A new exercise chain for one break; null when the models cannot be used. Called
   // on a worker thread.

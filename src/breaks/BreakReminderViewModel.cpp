@@ -26,8 +26,8 @@ void BreakReminderViewModel::startCountdown() {
 QString BreakReminderViewModel::remainingTimeText() const { return remainingTimeText(delayBeforeBreakInSeconds_); }
 
 QString BreakReminderViewModel::remainingTimeText(qint64 n) {
-  if (n < 61) return QStringLiteral("%1 seconds").arg(n);
-  return QStringLiteral("%1 minutes").arg(qint64(std::ceil(double(n) / 60.0)));
+  if (n < 61) return tr("%n second(s)", nullptr, int(n));
+  return tr("%n minute(s)", nullptr, int(std::ceil(double(n) / 60.0)));
 }
 
 void BreakReminderViewModel::startBreakNow() {

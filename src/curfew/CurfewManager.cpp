@@ -122,14 +122,14 @@ void CurfewManager::requestShutdown(core::TimeOfDay now) {
   const auto& curfew = s_.appState.settings().curfewSettings;
   enforceOnce(s_.enforceCurfewUseCase, {now.hour, now.minute, 0}, curfew.startTime, curfew.endTime, this,
               [this](const QString& cause) {
-                const QString message = cause.isEmpty() ? kFailureMessage : cause;
+                const QString message = cause.isEmpty() ? tr(kFailureMessage) : cause;
                 // The card stops counting to a shutdown that will not come, and says why.
                 if (ui::NorvWindow* window = s_.windowManager.getWindow(shell::Windows::shutdownReminder))
                   if (auto* card = window->findChild<ShutdownReminderNotificationView*>()) card->showFailure(message);
                 // Once per evening: the next requests keep failing the same way.
                 if (failureShown_) return;
                 failureShown_ = true;
-                s_.alertManager.showAlert(kFailureTitle, message, shell::AlertStyle::warning);
+                s_.alertManager.showAlert(tr(kFailureTitle), message, shell::AlertStyle::warning);
               });
 }
 
@@ -160,11 +160,11 @@ void CurfewManager::showReminder(int remainingSeconds) {
   QList<ui::NotificationAction> actions;
   // The delay is offered once: after it the shutdown follows.
   if (curfew.allowPostpone && !delayed_)
-    actions.append({kDelayTitle, [self] {
+    actions.append({tr(kDelayTitle), [self] {
                       if (self) self->delay();
                     }});
   if (curfew.allowCancel)
-    actions.append({kCancelTitle, [self] {
+    actions.append({tr(kCancelTitle), [self] {
                       if (self) self->cancel();
                     }});
   auto* view = new ShutdownReminderNotificationView(

@@ -46,11 +46,11 @@ class CurfewManager final : public QObject, public ICurfewManager {
   static constexpr std::chrono::seconds kDelay{600};
   // From the card's top to the screen's top edge plus the card's height.
   static constexpr int kReminderTopOffset = 142;
-  static inline const QString kDelayTitle = QStringLiteral("Delay by 10 minutes");
-  static inline const QString kCancelTitle = QStringLiteral("Cancel shutdown");
-  static inline const QString kFailureTitle = QStringLiteral("Norv was unable to shut down your computer.");
-  static inline const QString kFailureMessage =
-      QStringLiteral("Norv encountered an error while trying to turn off your computer.");
+  static constexpr const char* kDelayTitle = QT_TR_NOOP("Delay by 10 minutes");
+  static constexpr const char* kCancelTitle = QT_TR_NOOP("Cancel shutdown");
+  static constexpr const char* kFailureTitle = QT_TR_NOOP("Norv was unable to shut down your computer.");
+  static constexpr const char* kFailureMessage =
+      QT_TR_NOOP("Norv encountered an error while trying to turn off your computer.");
 
   struct Services {
     core::AppState& appState;

@@ -127,14 +127,14 @@ void DaemonManager::runApproval() {
     case platform::DaemonServiceStatus::notRegistered: {
       QPointer<DaemonManager> self(this);
       services_.alerts.showConfirmationAlert(
-          QStringLiteral("Turn on the background service?"),
-          QStringLiteral("Norv needs its background service to block websites and applications when asked. The "
-                         "system will ask for an administrator's password."),
-          shell::AlertStyle::informational, QStringLiteral("Continue"),
+          tr("Turn on the background service?"),
+          tr("Norv needs its background service to block websites and applications when asked. The "
+             "system will ask for an administrator's password."),
+          shell::AlertStyle::informational, tr("Continue"),
           [self] {
             if (self) self->install();
           },
-          QStringLiteral("Cancel"), [] {});
+          tr("Cancel"), [] {});
       return;
     }
     case platform::DaemonServiceStatus::notFound:
@@ -163,23 +163,23 @@ void DaemonManager::install() {
 }
 
 DaemonManager::FailureText DaemonManager::failureText(DaemonError cause) {
-  const QString title = QStringLiteral("Couldn't turn on the background service");
+  const QString title = tr("Couldn't turn on the background service");
   switch (cause) {
     case DaemonError::unitNotFound:
-      return {title, QStringLiteral("Norv's background service is not installed on this computer. Reinstall Norv, "
-                                    "then turn the service on again in General settings.")};
+      return {title, tr("Norv's background service is not installed on this computer. Reinstall Norv, "
+                        "then turn the service on again in General settings.")};
     case DaemonError::serviceManagerUnreachable:
-      return {title, QStringLiteral("Norv could not reach systemd, the system's service manager, which turns its "
-                                    "background service on. Try again in General settings once systemd runs; "
-                                    "blocking at system level needs it.")};
+      return {title, tr("Norv could not reach systemd, the system's service manager, which turns its "
+                        "background service on. Try again in General settings once systemd runs; "
+                        "blocking at system level needs it.")};
     case DaemonError::requiresApproval:
-      return {title, QStringLiteral("The system did not give permission. Choose Allow\u2026 again and enter an "
-                                    "administrator's password when the system asks.")};
+      return {title, tr("The system did not give permission. Choose Allow… again and enter an "
+                        "administrator's password when the system asks.")};
     case DaemonError::unknown:
       break;
   }
-  return {title, QStringLiteral("The system could not start Norv's background service. Try again in General "
-                                "settings; if it keeps failing, restart your computer.")};
+  return {title, tr("The system could not start Norv's background service. Try again in General "
+                    "settings; if it keeps failing, restart your computer.")};
 }
 
 void DaemonManager::showInstallationFailed(DaemonError cause) {
@@ -226,11 +226,11 @@ void DaemonManager::closeInstallationApprovalWindow() {
 
 void DaemonManager::showDeclineConfirmation() {
   services_.alerts.showConfirmationAlert(
-      QStringLiteral("Are you sure?"),
-      QStringLiteral("By disabling Norv to run in background, Norv will lose some of its capabilities. Don't worry, "
-                     "you can still enable it later in Norv's general settings."),
-      shell::AlertStyle::informational, QStringLiteral("Let Norv run in background"), [] {},
-      QStringLiteral("Don't let Norv run in background"), [this] { postponeInstallation(); });
+      tr("Are you sure?"),
+      tr("By disabling Norv to run in background, Norv will lose some of its capabilities. Don't worry, "
+         "you can still enable it later in Norv's general settings."),
+      shell::AlertStyle::informational, tr("Let Norv run in background"), [] {}, tr("Don't let Norv run in background"),
+      [this] { postponeInstallation(); });
 }
 
 void DaemonManager::postponeInstallation() {
@@ -261,7 +261,7 @@ QCoro::Task<> DaemonManager::deliver(ipc::DaemonLinkMessage message) {
   if (!failure) co_return;
   qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
   if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled)
-    throw core::DaemonUnreachableError(kNotAnswering);
+    throw core::DaemonUnreachableError(tr(kNotAnswering).toStdString());
 }
 
 std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
@@ -314,7 +314,7 @@ QCoro::Task<> DaemonManager::shutdownSystem() {
   const bool enabled = services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled;
   if (const std::optional<QString> failure = sendNow(ipc::DaemonLinkMessage::shutdownSystem())) {
     // The caller says it to the user: what is off and how to turn it on.
-    throw core::DaemonUnreachableError(enabled ? kNotAnswering : kServiceOff);
+    throw core::DaemonUnreachableError(tr(enabled ? kNotAnswering : kServiceOff).toStdString());
   }
 }
 

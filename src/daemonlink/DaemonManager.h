@@ -97,10 +97,10 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   // The curfew's request, sent like any other message.
   // Throws DaemonUnreachableError, naming the cause for the user, when the message cannot be sent.
   QCoro::Task<> shutdownSystem() override;
-  static inline const char* kServiceOff =
-      "Norv's background service is off. Turn it on in Norv's Settings, General, \"Run in the background\".";
+  static inline const char* kServiceOff = QT_TR_NOOP(
+      "Norv's background service is off. Turn it on in Norv's Settings, General, \"Run in the background\".");
   static inline const char* kNotAnswering =
-      "Norv's background service does not answer. Restart the computer, or reinstall Norv if this goes on.";
+      QT_TR_NOOP("Norv's background service does not answer. Restart the computer, or reinstall Norv if this goes on.");
 
   static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
 

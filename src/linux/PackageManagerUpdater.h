@@ -3,6 +3,8 @@
 // On Linux the package manager updates the app: there is nothing to download
 // here, and a check tells the user where updates come from.
 
+#include <QtGlobal>
+
 #include <functional>
 #include <string>
 
@@ -16,10 +18,12 @@ class PackageManagerUpdater final : public IUpdater {
   // Shows a title and a message to the user (an informational alert in the app).
   using Inform = std::function<void(const std::string& title, const std::string& message)>;
 
-  static constexpr const char* kTitle = "Updates come from your package manager";
-  static constexpr const char* kMessage =
+  static constexpr const char* kTitle =
+      QT_TRANSLATE_NOOP("norv::platform::PackageManagerUpdater", "Updates come from your package manager");
+  static constexpr const char* kMessage = QT_TRANSLATE_NOOP(
+      "norv::platform::PackageManagerUpdater",
       "Norv is installed and updated by your system's package manager. Use your software updater to get the "
-      "latest version.";
+      "latest version.");
 
   PackageManagerUpdater(Inform inform, LogSink log = {});
 

@@ -30,7 +30,7 @@ bool PostureAlertManager::takeCooldown() {
 
 QCoro::Task<> PostureAlertManager::alert() {
   if (!takeCooldown()) co_return;
-  co_await notifications_.sendUserNotification(kAlertTitle, kAlertBody);
+  co_await notifications_.sendUserNotification(tr(kAlertTitle), tr(kAlertBody));
 }
 
 void PostureAlertManager::showBlockingWindow() {

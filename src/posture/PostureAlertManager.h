@@ -26,8 +26,8 @@ class PostureAlertManager : public QObject {
   static constexpr std::chrono::seconds kCooldownBetweenAlerts{10};
   static constexpr std::chrono::seconds kBlockingWindowTimeout{30};
   static inline const QString kPostureMonitoringBlockingWindowId = QStringLiteral("postureMonitoringBlockingWindowId");
-  static inline const QString kAlertTitle = QStringLiteral("Poor posture detected");
-  static inline const QString kAlertBody = QStringLiteral("Sit up straight and adjust your posture.");
+  static constexpr const char* kAlertTitle = QT_TR_NOOP("Poor posture detected");
+  static constexpr const char* kAlertBody = QT_TR_NOOP("Sit up straight and adjust your posture.");
 
   // `mainScreen` gives the screen to cover (none: no window); the primary screen by default.
   PostureAlertManager(shell::WindowManager& windowManager, shell::UserNotifications& notifications,

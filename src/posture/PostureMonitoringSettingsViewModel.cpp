@@ -35,8 +35,7 @@ QString PostureMonitoringSettingsViewModel::unavailableNote() const {
   if (!settings.isEnabled || settings.mode == core::PostureMonitoringMode::reminder || !availability_) return {};
   const QString reason = availability_->postureUnavailableReason();
   if (reason.isEmpty()) return {};
-  return QStringLiteral("Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.")
-      .arg(reason);
+  return tr("Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.").arg(reason);
 }
 
 QString PostureMonitoringSettingsViewModel::framingNote() const {
@@ -84,10 +83,17 @@ std::optional<int> PostureMonitoringSettingsViewModel::reminderChoiceIndex() con
 }
 
 QString PostureMonitoringSettingsViewModel::modeLabel(core::PostureMonitoringMode mode) {
-  // Stored in lower case ("reminder"), shown titled like every other choice.
-  const auto raw = core::rawValue(mode);
-  const QString text = QString::fromUtf8(raw.data(), qsizetype(raw.size()));
-  return text.left(1).toUpper() + text.mid(1);
+  switch (mode) {
+    case core::PostureMonitoringMode::simple:
+      return tr("Simple", "posture monitoring mode");
+    case core::PostureMonitoringMode::medium:
+      return tr("Medium", "posture monitoring mode");
+    case core::PostureMonitoringMode::strict:
+      return tr("Strict", "posture monitoring mode");
+    case core::PostureMonitoringMode::reminder:
+      return tr("Reminder", "posture monitoring mode");
+  }
+  return {};
 }
 
 bool PostureMonitoringSettingsViewModel::showsRecalibrate() const {

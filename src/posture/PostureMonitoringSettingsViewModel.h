@@ -2,6 +2,7 @@
 
 #include "core/domain/Enumerations.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -27,14 +28,15 @@ struct ReminderChoice {
   std::int64_t seconds;
 };
 
-inline constexpr std::array<ReminderChoice, 8> kReminderChoices{{{"Every 5 minutes", 300},
-                                                                 {"Every 10 minutes", 600},
-                                                                 {"Every 15 minutes", 900},
-                                                                 {"Every 30 minutes", 1800},
-                                                                 {"Every 45 minutes", 2700},
-                                                                 {"Every hour", 3600},
-                                                                 {"Every 90 minutes", 5400},
-                                                                 {"Every 2 hours", 7200}}};
+inline constexpr std::array<ReminderChoice, 8> kReminderChoices{
+    {{QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 5 minutes"), 300},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 10 minutes"), 600},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 15 minutes"), 900},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 30 minutes"), 1800},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 45 minutes"), 2700},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every hour"), 3600},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 90 minutes"), 5400},
+     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 2 hours"), 7200}}};
 
 // The global posture monitoring settings. What the section below the mode
 // picker shows follows the mode.

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,8 +23,9 @@ struct LoadedChain {
 
 }  // namespace
 
-const QString PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice =
-    QStringLiteral("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
+QString PostureMonitoringVideoProcessing::shouldersOutOfViewAdvice() {
+  return tr("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
+}
 
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)) {
@@ -80,17 +82,18 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
   try {
     deps_.camera.start();
   } catch (const CameraClientError& error) {
-    deps_.problems.postureUnavailable(QStringLiteral("Norv can't use the camera."));
+    deps_.problems.postureUnavailable(tr("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
-        QString::fromStdString(error.title()), QString::fromStdString(error.message()), shell::AlertStyle::warning,
-        QStringLiteral("Go to Settings"),
-        [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); },
-        QStringLiteral("Cancel"), [] {});
+        QCoreApplication::translate("norv::breaks::CameraClientError", error.title().c_str()),
+        QCoreApplication::translate("norv::breaks::CameraClientError", error.message().c_str()),
+        shell::AlertStyle::warning, tr("Go to Settings"),
+        [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); }, tr("Cancel"),
+        [] {});
     return;
   } catch (const std::exception& error) {
     // No camera to watch: monitoring stays off until the next start.
     qCWarning(lcNorvPosture, "Posture monitoring could not start the camera: %s", error.what());
-    deps_.problems.postureUnavailable(QStringLiteral("No camera could be started."));
+    deps_.problems.postureUnavailable(tr("No camera could be started."));
     return;
   }
   videoProcessingChain_->startProcessing();
@@ -125,7 +128,7 @@ void PostureMonitoringVideoProcessing::didCalibrate(const PostureCalibration& ca
 
 void PostureMonitoringVideoProcessing::didChangeFraming(PostureFraming framing) {
   // Shoulders below the picture: the camera looks too high or the user sits too close.
-  deps_.problems.postureFraming(framing == PostureFraming::shouldersOutOfView ? kShouldersOutOfViewAdvice : QString());
+  deps_.problems.postureFraming(framing == PostureFraming::shouldersOutOfView ? shouldersOutOfViewAdvice() : QString());
 }
 
 void PostureMonitoringVideoProcessing::didFail(const std::string& reason) {

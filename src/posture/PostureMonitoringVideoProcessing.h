@@ -44,7 +44,7 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
     PostureCalibrationStore* calibration = nullptr;
   };
   // Told in the posture pane while the user is seen but the shoulders never are.
-  static const QString kShouldersOutOfViewAdvice;
+  static QString shouldersOutOfViewAdvice();
 
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;

@@ -1,5 +1,7 @@
 #include "posture/PostureReminderManager.h"
 
+#include <QCoreApplication>
+
 namespace norv::breaks {
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 // A reminder that cannot be shown is dropped.
 QCoro::Task<> remind(shell::UserNotifications& notifications) {
   try {
-    co_await notifications.sendUserNotification(PostureReminderManager::kTitle, PostureReminderManager::kBody);
+    co_await notifications.sendUserNotification(
+        QCoreApplication::translate("norv::breaks::PostureReminderManager", PostureReminderManager::kTitle),
+        QCoreApplication::translate("norv::breaks::PostureReminderManager", PostureReminderManager::kBody));
   } catch (const std::exception&) {
   }
 }

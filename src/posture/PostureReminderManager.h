@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/domain/FeatureSettings.h"
@@ -12,8 +13,9 @@ namespace norv::breaks {
 // (counted in one-second ticks from the start). GUI thread.
 class PostureReminderManager {
  public:
-  static inline const QString kTitle = QStringLiteral("Mind your posture");
-  static inline const QString kBody = QStringLiteral("Sit up straight and adjust your posture.");
+  static constexpr const char* kTitle = QT_TRANSLATE_NOOP("norv::breaks::PostureReminderManager", "Mind your posture");
+  static constexpr const char* kBody =
+      QT_TRANSLATE_NOOP("norv::breaks::PostureReminderManager", "Sit up straight and adjust your posture.");
 
   PostureReminderManager(core::ITimerFactory& timers, shell::UserNotifications& notifications)
       : timers_(timers), notifications_(notifications) {}

@@ -21,9 +21,9 @@ void VisionProblemReporter::tell(const std::string& key, const QString& title, c
 }
 
 void VisionProblemReporter::reportPostureModels(const std::string& details) {
-  postureUnavailable(QStringLiteral("Norv couldn't load its posture models."));
-  report("posture-models", QStringLiteral("Posture monitoring unavailable"),
-         QStringLiteral("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
+  postureUnavailable(tr("Norv couldn't load its posture models."));
+  report("posture-models", tr("Posture monitoring unavailable"),
+         tr("Norv couldn't load its posture models, so posture monitoring is turned off."), details);
 }
 
 void VisionProblemReporter::postureUnavailable(const QString& reason) { setForPane(postureReason_, reason); }
@@ -45,8 +45,8 @@ void VisionProblemReporter::setForPane(QString& field, const QString& value) {
 }
 
 void VisionProblemReporter::reportExerciseModel(const std::string& details) {
-  report("exercise-model", QStringLiteral("Exercise breaks unavailable"),
-         QStringLiteral("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
+  report("exercise-model", tr("Exercise breaks unavailable"),
+         tr("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
 }
 
 }  // namespace norv::breaks

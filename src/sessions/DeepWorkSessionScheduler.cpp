@@ -87,8 +87,8 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
       failed = true;
     }
     if (failed && self) {
-      alerts.showAlert(QStringLiteral("An error occurred."),
-                       QStringLiteral("Norv was unable to start your work session"), shell::AlertStyle::critical);
+      alerts.showAlert(tr("An error occurred."), tr("Norv was unable to start your work session"),
+                       shell::AlertStyle::critical);
     }
     co_return;
   }

@@ -210,9 +210,8 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
   if (!session.isRepeating) return;
   QPointer<DeepWorkSessionsManager> self(this);
   services_.alerts.showConfirmationAlert(
-      QStringLiteral("Do you want to start the next session?"),
-      QStringLiteral("The next session will start immediately."), shell::AlertStyle::informational,
-      QStringLiteral("Continue"),
+      tr("Do you want to start the next session?"), tr("The next session will start immediately."),
+      shell::AlertStyle::informational, tr("Continue"),
       [self, session] {
         if (!self) return;
         [](QPointer<DeepWorkSessionsManager> self, core::DeepWorkSession session) -> QCoro::Task<> {
@@ -223,7 +222,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
           }
         }(self, session);
       },
-      QStringLiteral("Cancel"), [] {});
+      tr("Cancel"), [] {});
 }
 
 QCoro::Task<> DeepWorkSessionsManager::stop() {

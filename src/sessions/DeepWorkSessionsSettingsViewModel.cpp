@@ -9,13 +9,16 @@
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace norv::screens {
 namespace {
-const QString kErrorTitle = QStringLiteral("An error occurred.");
+QString errorTitle() {
+  return QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsViewModel", "An error occurred.");
+}
 
 const core::DeepWorkSession* findSession(const std::vector<core::DeepWorkSession>& sessions, const core::Uuid& id) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == id; });
@@ -75,7 +78,7 @@ void DeepWorkSessionsSettingsViewModel::loadSessions() {
   try {
     setSessions(sessionsUseCase_.getSessions());
   } catch (const std::exception&) {
-    alerts_.showAlert(kErrorTitle, QStringLiteral("Norv was unable to load your sessions."));
+    alerts_.showAlert(errorTitle(), tr("Norv was unable to load your sessions."));
     return;
   }
   refreshRunningSession();
@@ -134,10 +137,9 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
     failed = true;
   }
   if (refusal == core::DeepWorkSessionError::Code::sessionAlreadyActive) {
-    alerts.showAlert(QStringLiteral("Unable to start this session."),
-                     QStringLiteral("This session is already active."));
+    alerts.showAlert(tr("Unable to start this session."), tr("This session is already active."));
   } else if (refusal || failed) {
-    alerts.showAlert(kErrorTitle, QStringLiteral("Norv is unable to start the session."));
+    alerts.showAlert(errorTitle(), tr("Norv is unable to start the session."));
   } else {
     if (self) {
       const auto expiresAt = core::fromISO8601String(manager.sessionExpiresAt().value_or(std::string()));
@@ -165,25 +167,25 @@ bool DeepWorkSessionsSettingsViewModel::saveSession(const core::DeepWorkSession&
     setSessions(sessionsUseCase_.getSessions());
     return true;
   } catch (const std::exception&) {
-    alerts_.showAlert(QStringLiteral("Unable to save the session."),
-                      QStringLiteral("Norv couldn't save your session because an error occurred."));
+    alerts_.showAlert(tr("Unable to save the session."),
+                      tr("Norv couldn't save your session because an error occurred."));
     return false;
   }
 }
 
 void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSession& session) {
   if (sessionsManager_.sessionId() == session.id()) {
-    alerts_.showAlert(QStringLiteral("Unable to delete the session."),
-                      QStringLiteral("You can't delete an active session. Wait for the session to finish before "
-                                     "deleting it."));
+    alerts_.showAlert(tr("Unable to delete the session."),
+                      tr("You can't delete an active session. Wait for the session to finish before "
+                         "deleting it."));
     return;
   }
   try {
     sessionsUseCase_.deleteSession(session.id());
     setSessions(sessionsUseCase_.getSessions());
   } catch (const std::exception&) {
-    alerts_.showAlert(QStringLiteral("Unable to delete this session."),
-                      QStringLiteral("Norv couldn't delete this session because an error occurred."));
+    alerts_.showAlert(tr("Unable to delete this session."),
+                      tr("Norv couldn't delete this session because an error occurred."));
   }
 }
 

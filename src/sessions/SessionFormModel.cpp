@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace norv::screens {
 namespace {
 bool hasControlCharacter(const std::string& text) {
@@ -40,10 +43,15 @@ SessionFormState formStateOf(const std::optional<core::DeepWorkSession>& session
 
 std::optional<SessionFormError> validateForm(const SessionFormState& state) {
   if (state.name.empty())
-    return SessionFormError{SessionFormField::name, QStringLiteral("Please assign a name to your session."), {}};
-  if (state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty())
     return SessionFormError{
-        SessionFormField::days, QStringLiteral("Please select at least one day to schedule a session."), {}};
+        SessionFormField::name,
+        QCoreApplication::translate("norv::screens::SessionFormModel", "Please assign a name to your session."),
+        {}};
+  if (state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty())
+    return SessionFormError{SessionFormField::days,
+                            QCoreApplication::translate("norv::screens::SessionFormModel",
+                                                        "Please select at least one day to schedule a session."),
+                            {}};
   if (!state.trafficSettings.isEnabled) return std::nullopt;
   for (const auto& [field, entries] :
        {std::pair{SessionFormField::blockedDomain, &state.trafficSettings.domainsToBlock},
@@ -84,13 +92,13 @@ core::DeepWorkSession sessionOf(const SessionFormState& state, const std::option
                                state.scheduleSettings, state.shutdownComputerWhenFinished);
 }
 
-const std::vector<Weekday>& daysOfWeek() {
-  static const std::vector<Weekday> days = {
-      {1, QStringLiteral("Mon"), QStringLiteral("Monday")},    {2, QStringLiteral("Tue"), QStringLiteral("Tuesday")},
-      {3, QStringLiteral("Wed"), QStringLiteral("Wednesday")}, {4, QStringLiteral("Thu"), QStringLiteral("Thursday")},
-      {5, QStringLiteral("Fri"), QStringLiteral("Friday")},    {6, QStringLiteral("Sat"), QStringLiteral("Saturday")},
-      {7, QStringLiteral("Sun"), QStringLiteral("Sunday")},
-  };
+std::vector<Weekday> daysOfWeek() {
+  const QLocale locale;
+  std::vector<Weekday> days;
+  for (int i = 0; i < 7; ++i) {
+    const int number = (int(locale.firstDayOfWeek()) - 1 + i) % 7 + 1;
+    days.push_back({number, locale.dayName(number, QLocale::ShortFormat), locale.dayName(number, QLocale::LongFormat)});
+  }
   return days;
 }
 
@@ -98,13 +106,23 @@ bool scheduleEndsAfterStart(const core::ScheduleSettings& s) {
   return s.startHour < s.endHour || (s.startHour == s.endHour && s.startMinute < s.endMinute);
 }
 
-const std::vector<ReminderFrequency>& reminderFrequencies() {
-  static const std::vector<ReminderFrequency> frequencies = {
-      {QStringLiteral("Every 5 minutes"), 300},   {QStringLiteral("Every 10 minutes"), 600},
-      {QStringLiteral("Every 15 minutes"), 900},  {QStringLiteral("Every 30 minutes"), 1800},
-      {QStringLiteral("Every 45 minutes"), 2700}, {QStringLiteral("Every hour"), 3600},
-      {QStringLiteral("Every 90 minutes"), 5400}, {QStringLiteral("Every 2 hours"), 7200},
+std::vector<ReminderFrequency> reminderFrequencies() {
+  static const struct {
+    const char* title;
+    std::int64_t seconds;
+  } table[] = {
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 5 minutes"), 300},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 10 minutes"), 600},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 15 minutes"), 900},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 30 minutes"), 1800},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 45 minutes"), 2700},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every hour"), 3600},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 90 minutes"), 5400},
+      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 2 hours"), 7200},
   };
+  std::vector<ReminderFrequency> frequencies;
+  for (const auto& [title, seconds] : table)
+    frequencies.push_back({QCoreApplication::translate("norv::screens::SessionFormModel", title), seconds});
   return frequencies;
 }
 
@@ -214,9 +232,9 @@ qsizetype filledEntries(const std::vector<core::WebsiteBlockerSettings::Domain>&
 }  // namespace
 
 QString SessionFormModel::websitesSummary() const {
-  return QStringLiteral("Blocked domains: %1 \u00B7 Allowed domains: %2")
-      .arg(filledEntries(state_.trafficSettings.domainsToBlock))
-      .arg(filledEntries(state_.trafficSettings.domainsWhitelist));
+  return tr("Blocked domains: %1 · Allowed domains: %2")
+      .arg(QLocale().toString(qlonglong(filledEntries(state_.trafficSettings.domainsToBlock))))
+      .arg(QLocale().toString(qlonglong(filledEntries(state_.trafficSettings.domainsWhitelist))));
 }
 
 void SessionFormModel::selectApplication() {
@@ -234,7 +252,8 @@ void SessionFormModel::removeApplication(const core::Uuid& id) {
 }
 
 QString SessionFormModel::applicationsSummary() const {
-  return QStringLiteral("Blocked applications: %1").arg(state_.appBlockingSettings.blockedApps.size());
+  return tr("Blocked applications: %1")
+      .arg(QLocale().toString(qlonglong(state_.appBlockingSettings.blockedApps.size())));
 }
 
 }  // namespace norv::screens

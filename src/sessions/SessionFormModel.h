@@ -61,14 +61,14 @@ std::optional<SessionFormError> validateForm(const SessionFormState& state);
 // The record the form saves: the given id (else a new one), the name trimmed.
 core::DeepWorkSession sessionOf(const SessionFormState& state, const std::optional<core::Uuid>& id);
 
-// The weekday buttons, Monday first: number, short name (one per day, never
-// two alike), full name.
+// The weekday buttons, from the locale's first day of the week: number (1 is
+// Monday), short name (one per day, never two alike), full name.
 struct Weekday {
   int number;
   QString shortName;
   QString fullName;
 };
-const std::vector<Weekday>& daysOfWeek();
+std::vector<Weekday> daysOfWeek();
 // The end is after the start (minutes compared only on equal hours).
 bool scheduleEndsAfterStart(const core::ScheduleSettings& schedule);
 
@@ -77,7 +77,7 @@ struct ReminderFrequency {
   QString title;
   std::int64_t seconds;
 };
-const std::vector<ReminderFrequency>& reminderFrequencies();
+std::vector<ReminderFrequency> reminderFrequencies();
 
 enum class DomainList { toBlock, whitelist };
 

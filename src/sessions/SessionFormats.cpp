@@ -5,6 +5,10 @@
 
 #include "shell/countdown/RemainingTimeCountdown.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
 namespace norv::screens {
 
 std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) {
@@ -17,13 +21,21 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) 
                    [](const auto& domain) { return !QString::fromStdString(domain.value).trimmed().isEmpty(); }));
   const bool blocksApps = session.hasAppBlocking() && !session.blockedApplicationsSettings.blockedApps.empty();
   const std::pair<bool, FeaturePillSpec> candidates[] = {
-      {session.hasBreaks(), {QStringLiteral("cup.and.saucer"), QStringLiteral("Breaks")}},
-      {session.hasPostureMonitoring(), {QStringLiteral("figure.stand"), QStringLiteral("Posture")}},
-      {blocksWebsites, {QStringLiteral("globe"), QStringLiteral("Website blocking")}},
-      {blocksApps, {QStringLiteral("app.badge"), QStringLiteral("App blocking")}},
-      {session.isRepeating, {QStringLiteral("repeat"), QStringLiteral("Repeating")}},
-      {session.showCountdownPanel, {QStringLiteral("circle.fill"), QStringLiteral("Countdown panel")}},
-      {session.shutdownComputerWhenFinished, {QStringLiteral("power"), QStringLiteral("Shutdown")}},
+      {session.hasBreaks(),
+       {QStringLiteral("cup.and.saucer"), QCoreApplication::translate("norv::screens::SessionFormats", "Breaks")}},
+      {session.hasPostureMonitoring(),
+       {QStringLiteral("figure.stand"), QCoreApplication::translate("norv::screens::SessionFormats", "Posture")}},
+      {blocksWebsites,
+       {QStringLiteral("globe"), QCoreApplication::translate("norv::screens::SessionFormats", "Website blocking")}},
+      {blocksApps,
+       {QStringLiteral("app.badge"), QCoreApplication::translate("norv::screens::SessionFormats", "App blocking")}},
+      {session.isRepeating,
+       {QStringLiteral("repeat"), QCoreApplication::translate("norv::screens::SessionFormats", "Repeating")}},
+      {session.showCountdownPanel,
+       {QStringLiteral("circle.fill"),
+        QCoreApplication::translate("norv::screens::SessionFormats", "Countdown panel")}},
+      {session.shutdownComputerWhenFinished,
+       {QStringLiteral("power"), QCoreApplication::translate("norv::screens::SessionFormats", "Shutdown")}},
   };
   std::vector<FeaturePillSpec> pills;
   for (const auto& [shown, pill] : candidates)
@@ -48,8 +60,15 @@ double progressFraction(double remaining, std::int64_t totalDurationInSeconds) {
 }
 
 QString deleteConfirmationMessage(const std::string& name) {
-  return QStringLiteral("Are you sure you want to delete \"%1\"? This action cannot be undone.")
+  return QCoreApplication::translate("norv::screens::SessionFormats",
+                                     "Are you sure you want to delete \"%1\"? This action cannot be undone.")
       .arg(QString::fromStdString(name));
+}
+
+QString shortTimeFormat() {
+  QString format = QLocale().timeFormat(QLocale::ShortFormat);
+  static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+  return format.remove(seconds);
 }
 
 }  // namespace norv::screens

@@ -32,4 +32,7 @@ double progressFraction(double remaining, std::int64_t totalDurationInSeconds);
 
 QString deleteConfirmationMessage(const std::string& name);
 
+// The locale's short time, to the minute ("HH:mm", "h:mm AP"): schedule times have no seconds.
+QString shortTimeFormat();
+
 }  // namespace norv::screens

@@ -5,6 +5,7 @@
 #include "core/state/SettingsStore.h"
 #include "settings/panes/BoxedList.h"
 #include "settings/panes/PaneWidgets.h"
+#include "tests/support/EnglishPlurals.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/PaneModelFakes.h"
 #include "tests/support/SettingsFile.h"
@@ -55,6 +56,7 @@ void chooseFromMoreMenu(QWidget* row, const QString& title) {
 }
 
 struct AllowancesPaneFlow : ::testing::Test {
+  test::EnglishPlurals english;
   test::SettingsFile file;
   test::FakeAlertManager alerts;
   WebsiteAllowanceSettingsViewModel model{file.state, alerts};
@@ -76,6 +78,29 @@ struct AllowancesPaneFlow : ::testing::Test {
   const auto& stored() { return storedSettings = file.stored(), storedSettings.websiteAllowanceSettings; }
   core::Settings storedSettings;
 };
+
+TEST(AllowanceTexts, CountsAndMinutesAreWrittenForTheLocale) {
+  const QLocale before;
+  test::EnglishPlurals english;
+  const struct {
+    const char* locale;
+    std::size_t websites;
+    std::int64_t minutes;
+    QString count;
+    QString allowance;
+  } cases[] = {
+      {"en_US", 0, 5, "0 websites", "Allowance: 5 min"},
+      {"en_US", 1, 90, "1 website", "Allowance: 90 min"},
+      {"en_US", 2, 1440, "2 websites", "Allowance: 1,440 min"},
+      {"de_DE", 2, 1440, "2 websites", "Allowance: 1.440 min"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(websiteCountText(c.websites), c.count) << c.locale << " " << c.websites;
+    EXPECT_EQ(allowanceText(c.minutes), c.allowance) << c.locale << " " << c.minutes;
+  }
+  QLocale::setDefault(before);
+}
 
 TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
   EXPECT_TRUE(pane.allowancesEmptyState()->isVisible());

@@ -9,6 +9,7 @@
 #include "tests/support/ScreenFakes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -180,7 +181,9 @@ TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
   const std::string longest = prefix + std::string(core::kMaxEntryLength - prefix.size(), 'p');
   const std::string tooLong = longest + "p";
   EXPECT_EQ(WebsitesBlockerSettingsViewModel::entryError(longest), QString());
-  EXPECT_TRUE(WebsitesBlockerSettingsViewModel::entryError(tooLong).contains("at most 2048 characters"))
+  // The limit is written as the locale writes numbers ("2,048" in English).
+  EXPECT_TRUE(WebsitesBlockerSettingsViewModel::entryError(tooLong).contains(
+      QStringLiteral("at most %1 characters").arg(QLocale().toString(2048))))
       << WebsitesBlockerSettingsViewModel::entryError(tooLong).toStdString();
 
   for (const List list : {List::toBlock, List::whitelist}) {

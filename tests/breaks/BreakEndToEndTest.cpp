@@ -22,6 +22,7 @@
 #include "shell/Windows.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "tests/support/CoroutineTestSupport.h"
+#include "tests/support/EnglishPlurals.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCameraRig.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -41,6 +42,7 @@ using namespace std::chrono_literals;
 // The break manager over the real D-Bus notifier on a private bus; a test puts a
 // notification server on the bus, or leaves it without one.
 struct BreakWorld {
+  test::EnglishPlurals english;
   test::PrivateDBus bus;
   core::ManualClock clock;
   platform::DBusUserNotifier notifier{bus.connect(QStringLiteral("app"))};
@@ -55,6 +57,7 @@ struct BreakWorld {
 };
 
 TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
+  test::EnglishPlurals english;
   test::PrivateDBus bus;
   test::FakeNotificationServer server;
   QDBusConnection serverConnection = bus.connect(QStringLiteral("server"));

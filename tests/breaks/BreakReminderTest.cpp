@@ -15,6 +15,7 @@
 #include "core/time/ManualClock.h"
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
+#include "tests/support/EnglishPlurals.h"
 #include "tests/support/FakeBreaks.h"
 #include "tests/ui/KitTesting.h"
 
@@ -24,15 +25,17 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(BreakReminderText, MinutesRoundedUpAboveAMinuteThenSeconds) {
+  test::EnglishPlurals english;
   const std::vector<std::pair<qint64, QString>> cases{
       {120, "2 minutes"}, {61, "2 minutes"}, {119, "2 minutes"}, {60, "60 seconds"},
-      {45, "45 seconds"}, {1, "1 seconds"},  {0, "0 seconds"},   {601, "11 minutes"},
+      {45, "45 seconds"}, {1, "1 second"},   {0, "0 seconds"},   {601, "11 minutes"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(BreakReminderViewModel::remainingTimeText(seconds), text);
 }
 
 class BreakReminderCard : public ::testing::Test {
  protected:
+  test::EnglishPlurals english;
   static constexpr qint64 kInterval = 1200;
 
   void SetUp() override {

@@ -22,6 +22,7 @@
 #include "shell/SystemStateManager.h"
 #include "shell/WindowManager.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "tests/support/EnglishPlurals.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBreakScheduler.h"
 #include "tests/support/FakeCameraRig.h"
@@ -54,6 +55,8 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
     EXPECT_EQ(formattedBreakTime(c.left, c.length), c.text) << c.left << "/" << c.length;
     EXPECT_EQ(formattedBreakTime(c.left, c.length), shell::formatRemainingTime(c.left)) << "the panel's form";
   }
+  test::EnglishPlurals english;
+  EXPECT_EQ(exerciseInstructionHtml(1, 45), "Do <b>1</b> jumping jack to dismiss the window or wait <b>00:45</b>.");
   EXPECT_EQ(exerciseInstructionHtml(12, 45), "Do <b>12</b> jumping jacks to dismiss the window or wait <b>00:45</b>.");
   EXPECT_EQ(exerciseInstructionHtml(1234, 0),
             "Do <b>1234</b> jumping jacks to dismiss the window or wait <b>00:00</b>.");
@@ -113,6 +116,7 @@ TEST(WorkoutDemo, AClipThatCannotPlayLeavesNoEmptySlot) {
 
 class BreakScreens : public ::testing::TestWithParam<Appearance> {
  protected:
+  test::EnglishPlurals english;
   void SetUp() override { ui::Theme::instance().setAppearanceOverride(GetParam()); }
   void TearDown() override { ui::Theme::instance().setAppearanceOverride(std::nullopt); }
   std::string name(const std::string& base) const {
@@ -266,6 +270,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
 // The count falls with each repetition; a user whose feet are out of view is asked to step back,
 // and the card reads whole with either text.
 TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
+  test::EnglishPlurals english;
   FramePublisher frames;
   ExerciseBreakModeOverlayView view({true, 12, 45, false, false}, frames, {});
   view.resize(1440, 900);

@@ -20,6 +20,7 @@
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 #include "tests/core/services/ServicesFakes.h"
+#include "tests/support/EnglishPlurals.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeCrashReporter.h"
@@ -47,6 +48,7 @@ struct Curfew {
 
 class CurfewTest : public ::testing::Test {
  protected:
+  norv::test::EnglishPlurals english;
   void SetUp() override { norv::test::useTestTimeZone(); }
 
   void configure(const Curfew& c, bool enabled = true) {

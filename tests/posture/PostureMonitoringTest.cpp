@@ -132,7 +132,7 @@ TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMoni
     test::eventuallyProcessingEvents([&] { return !problems.postureFramingAdvice().isEmpty(); },
                                      std::chrono::milliseconds(1500));
   }
-  EXPECT_EQ(problems.postureFramingAdvice(), PostureMonitoringVideoProcessing::kShouldersOutOfViewAdvice);
+  EXPECT_EQ(problems.postureFramingAdvice(), PostureMonitoringVideoProcessing::shouldersOutOfViewAdvice());
   EXPECT_FALSE(changed.isEmpty());
   posture->stopMonitoring();
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return problems.postureFramingAdvice().isEmpty(); }));

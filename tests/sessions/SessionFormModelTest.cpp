@@ -10,6 +10,10 @@
 #include "tests/support/SessionsFakes.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QLocale>
+#include <QSet>
+#include <QTime>
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -241,6 +245,52 @@ TEST_F(Form, ScheduleDaysAndWarning) {
     EXPECT_EQ(scheduleEndsAfterStart(model->state().scheduleSettings), c.ok) << c.sh << ":" << c.sm;
   }
   EXPECT_EQ(model->state().durationHours, 1);  // the schedule never moves the duration
+}
+
+TEST(ScheduleTimes, AreWrittenAsTheLocaleWritesTimesToTheMinute) {
+  const QLocale before;
+  const struct {
+    const char* locale;
+    QString format, evening;
+  } cases[] = {
+      {"C", "HH:mm", "18:30"},
+      {"en_US", "h:mm AP", "6:30 PM"},
+      {"de_DE", "HH:mm", "18:30"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    EXPECT_EQ(shortTimeFormat(), c.format) << c.locale;
+    EXPECT_EQ(QLocale().toString(QTime(18, 30), shortTimeFormat()), c.evening) << c.locale;
+  }
+  QLocale::setDefault(before);
+}
+
+TEST(WeekdayButtons, StartOnTheLocalesFirstDayWithItsNames) {
+  const QLocale before;
+  const struct {
+    const char* locale;
+    std::vector<int> numbers;
+    QString firstShort, firstFull;
+  } cases[] = {
+      {"en_GB", {1, 2, 3, 4, 5, 6, 7}, "Mon", "Monday"},
+      {"en_US", {7, 1, 2, 3, 4, 5, 6}, "Sun", "Sunday"},
+      {"de_DE", {1, 2, 3, 4, 5, 6, 7}, "Mo.", "Montag"},
+  };
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    const auto days = daysOfWeek();
+    std::vector<int> numbers;
+    QSet<QString> shortNames;
+    for (const auto& day : days) {
+      numbers.push_back(day.number);
+      shortNames.insert(day.shortName);
+    }
+    EXPECT_EQ(numbers, c.numbers) << c.locale;
+    EXPECT_EQ(shortNames.size(), 7) << c.locale << ": two days alike";
+    EXPECT_EQ(days.front().shortName, c.firstShort) << c.locale;
+    EXPECT_EQ(days.front().fullName, c.firstFull) << c.locale;
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(Form, BreakDurationAndReminderChoicesMatchOnlyListedValues) {

@@ -4,18 +4,21 @@
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace norv::screens {
 
 QString allowanceText(std::int64_t allowanceInMinutes) {
-  return QStringLiteral("Allowance: %1 min").arg(allowanceInMinutes);
+  return QCoreApplication::translate("norv::screens::AllowanceRows", "Allowance: %1 min")
+      .arg(QLocale().toString(qlonglong(allowanceInMinutes)));
 }
 
 QString websiteCountText(std::size_t count) {
-  return QStringLiteral("%1 website").arg(count) + (count == 1 ? QString() : QStringLiteral("s"));
+  return QCoreApplication::translate("norv::screens::AllowanceRows", "%n website(s)", nullptr, int(count));
 }
 
 AllowanceRow::AllowanceRow(const core::WebsiteAllowanceSettings::WebsiteAllowance& allowance,
@@ -32,7 +35,7 @@ AllowanceRow::AllowanceRow(const core::WebsiteAllowanceSettings::WebsiteAllowanc
   text->addWidget(url_);
   text->addWidget(amount_);
   line->addLayout(text, 1);
-  line->addWidget(new ui::MoreButton({{QStringLiteral("Delete"), std::move(onDelete)}}));
+  line->addWidget(new ui::MoreButton({{tr("Delete"), std::move(onDelete)}}));
   setAllowance(allowance);
 }
 
@@ -50,7 +53,7 @@ AllowanceListRow::AllowanceListRow(const core::WebsiteAllowanceSettings::Allowan
   auto* header = new QHBoxLayout;
   header->setSpacing(int(ui::Padding::m));
   expand_ = new SymbolButton(QStringLiteral("chevron.right"), 12, secondaryTextColor);
-  expand_->setAccessibleName(QStringLiteral("Show websites"));
+  expand_->setAccessibleName(tr("Show websites"));
   connect(expand_, &QAbstractButton::clicked, this, [this] { setExpanded(!expanded_); });
   header->addWidget(expand_);
   auto* text = new QVBoxLayout;
@@ -69,8 +72,7 @@ AllowanceListRow::AllowanceListRow(const core::WebsiteAllowanceSettings::Allowan
   counts->addStretch();
   text->addLayout(counts);
   header->addLayout(text, 1);
-  header->addWidget(new ui::MoreButton(
-      {{QStringLiteral("Edit"), std::move(onEdit)}, {QStringLiteral("Delete"), std::move(onDelete)}}));
+  header->addWidget(new ui::MoreButton({{tr("Edit"), std::move(onEdit)}, {tr("Delete"), std::move(onDelete)}}));
   stack->addLayout(header);
 
   websites_ = new QWidget;
@@ -109,7 +111,7 @@ QStringList AllowanceListRow::shownWebsites() const {
 
 void AllowanceListRow::setExpanded(bool expanded) {
   expanded_ = expanded;
-  expand_->setAccessibleName(expanded ? QStringLiteral("Hide websites") : QStringLiteral("Show websites"));
+  expand_->setAccessibleName(expanded ? tr("Hide websites") : tr("Show websites"));
   websites_->setVisible(expanded);
   expand_->setName(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
 }

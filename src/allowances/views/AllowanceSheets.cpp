@@ -11,6 +11,7 @@
 #include "ui/controls/Input.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +27,8 @@ namespace norv::screens {
 
 QLineEdit* makeAmountField() {
   auto* field = new QLineEdit;
-  field->setPlaceholderText(QStringLiteral("Amount"));
-  field->setAccessibleName(QStringLiteral("Daily allowance, amount"));
+  field->setPlaceholderText(QCoreApplication::translate("norv::screens::AllowanceSheets", "Amount"));
+  field->setAccessibleName(QCoreApplication::translate("norv::screens::AllowanceSheets", "Daily allowance, amount"));
   field->setValidator(new NoControlCharacters(field));
   return field;
 }
@@ -37,7 +38,7 @@ QComboBox* makeUnitPicker() {
   for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
   picker->setFixedWidth(120);
   picker->setCursor(Qt::PointingHandCursor);
-  ui::nameDropDown(picker, QStringLiteral("Daily allowance, unit"));
+  ui::nameDropDown(picker, QCoreApplication::translate("norv::screens::AllowanceSheets", "Daily allowance, unit"));
   return picker;
 }
 
@@ -114,7 +115,8 @@ QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::functio
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(int(ui::Padding::m));
   buttons->addStretch();
-  cancel = new ui::TextButton(QStringLiteral("Cancel"), [sheet] { sheet->reject(); });
+  cancel = new ui::TextButton(QCoreApplication::translate("norv::screens::AllowanceSheets", "Cancel"),
+                              [sheet] { sheet->reject(); });
   // Not a default button: Return in a field never confirms the sheet.
   confirm = new ui::NorvButton(confirmTitle, [sheet, save = std::move(save)] {
     if (save()) sheet->accept();
@@ -165,7 +167,7 @@ class WebsiteRow : public QWidget {
     label = textLabel(website, 14);
     line->addWidget(label, 1);
     remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), 14, ui::mutedForegroundColor);
-    remove->setAccessibleName(QStringLiteral("Remove"));
+    remove->setAccessibleName(QCoreApplication::translate("norv::screens::AddAllowanceListView", "Remove"));
     QObject::connect(remove, &QAbstractButton::clicked, remove, [onRemove = std::move(onRemove)] { onRemove(); });
     line->addWidget(remove);
   }
@@ -185,31 +187,30 @@ class WebsiteRow : public QWidget {
 
 AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
-  setWindowTitle(QStringLiteral("Add website allowance"));
+  setWindowTitle(tr("Add website allowance"));
   setFixedWidth(400);
   auto* stack = new QVBoxLayout(this);
   const int l = int(ui::Padding::l);
   const int xl = int(ui::Padding::xl);  // as the session form
   stack->setContentsMargins(xl, xl, xl, xl);
   stack->setSpacing(int(ui::Padding::xl));
-  stack->addWidget(sheetTitle(QStringLiteral("Add website allowance")));
+  stack->addWidget(sheetTitle(tr("Add website allowance")));
 
   domain_ = new QLineEdit;
   domain_->setPlaceholderText(domainPlaceholder());
-  domain_->setAccessibleName(QStringLiteral("Website domain"));
+  domain_->setAccessibleName(tr("Website domain"));
   domain_->setValidator(new NoControlCharacters(domain_));
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
   errors_ = {{Field::website, errorLine()}, {Field::amount, errorLine()}};
   auto* fields = new QVBoxLayout;
   fields->setSpacing(l);
-  fields->addWidget(section({fieldLabel(QStringLiteral("Website domain")), framed(domain_), errors_[Field::website]}));
-  fields->addWidget(
-      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
+  fields->addWidget(section({fieldLabel(tr("Website domain")), framed(domain_), errors_[Field::website]}));
+  fields->addWidget(section({fieldLabel(tr("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
   stack->addLayout(fields);
 
   stack->addLayout(buttonRow(
-      this, QStringLiteral("Add"), [this] { return model_.addAllowance(); }, cancel_, add_));
+      this, tr("Add"), [this] { return model_.addAllowance(); }, cancel_, add_));
 
   connect(domain_, &QLineEdit::textEdited, &model_, &AddWebsiteAllowanceViewModel::setNewWebsiteURL);
   bindAmount(this, model_, amount_, unit_);
@@ -236,19 +237,19 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   stack->addWidget(title_);
 
   name_ = new QLineEdit;
-  name_->setPlaceholderText(QStringLiteral("e.g., Social media"));
-  name_->setAccessibleName(QStringLiteral("List name"));
+  name_->setPlaceholderText(tr("e.g., Social media"));
+  name_->setAccessibleName(tr("List name"));
   name_->setValidator(new NoControlCharacters(name_));
   website_ = new QLineEdit;
   website_->setPlaceholderText(domainPlaceholder());
-  website_->setAccessibleName(QStringLiteral("Website to add"));
+  website_->setAccessibleName(tr("Website to add"));
   website_->setValidator(new NoControlCharacters(website_));
-  addWebsite_ = new ui::SecondaryButton(QStringLiteral("Add"), [this] { model_.addWebsiteToList(); });
+  addWebsite_ = new ui::SecondaryButton(tr("Add"), [this] { model_.addWebsiteToList(); });
   auto* websiteLine = new QHBoxLayout;
   websiteLine->setSpacing(int(ui::Padding::s));
   websiteLine->addWidget(framed(website_), 1);
   websiteLine->addWidget(addWebsite_);
-  emptyHint_ = textLabel(QStringLiteral("No websites added yet"), 12);
+  emptyHint_ = textLabel(tr("No websites added yet"), 12);
   setTextColor(emptyHint_, secondaryTextColor);
   websiteRows_ = new QWidget;
   websiteStack_ = new QVBoxLayout(websiteRows_);
@@ -269,10 +270,9 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   auto* formStack = new QVBoxLayout(form);
   formStack->setContentsMargins(0, 0, 0, 0);
   formStack->setSpacing(l);
-  formStack->addWidget(section({fieldLabel(QStringLiteral("List name")), framed(name_), errors_[Field::name]}));
-  formStack->addWidget(section({fieldLabel(QStringLiteral("Websites"))}, websitesBox));
-  formStack->addWidget(
-      section({fieldLabel(QStringLiteral("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
+  formStack->addWidget(section({fieldLabel(tr("List name")), framed(name_), errors_[Field::name]}));
+  formStack->addWidget(section({fieldLabel(tr("Websites"))}, websitesBox));
+  formStack->addWidget(section({fieldLabel(tr("Daily allowance"))}, amountRow(amount_, unit_), errors_[Field::amount]));
   formStack->addStretch();
   auto* scroll = new FittingScrollArea;
   scroll->setWidgetResizable(true);

@@ -73,33 +73,32 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("hourglass"), QStringLiteral("Limit time on websites"), {});
+  enable_ = new SwitchRow(QStringLiteral("hourglass"), tr("Limit time on websites"), {});
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   stack->addWidget(paneBox({enable_}));
 
-  addWebsite_ = new AddRow(QStringLiteral("Add a website"));
+  addWebsite_ = new AddRow(tr("Add a website"));
   addWebsite_->setObjectName(QStringLiteral("add-website-allowance"));
   connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteSheet);
-  addList_ = new AddRow(QStringLiteral("Add a list"));
+  addList_ = new AddRow(tr("Add a list"));
   addList_->setObjectName(QStringLiteral("add-allowance-list"));
   connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
 
-  allowancesEmpty_ = emptyState(QStringLiteral("plus.circle"),
-                                QStringLiteral("No website allowances yet. Add a website to limit its daily use."));
+  allowancesEmpty_ =
+      emptyState(QStringLiteral("plus.circle"), tr("No website allowances yet. Add a website to limit its daily use."));
   allowanceRowsBox_ = rowsBox(allowanceRows_);
-  stack->addWidget(
-      section(QStringLiteral("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
+  stack->addWidget(section(tr("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
   listsEmpty_ = emptyState(QStringLiteral("list.bullet.circle"),
-                           QStringLiteral("No website lists yet. A list shares one allowance between its websites."));
+                           tr("No website lists yet. A list shares one allowance between its websites."));
   listRowsBox_ = rowsBox(listRows_);
-  stack->addWidget(section(QStringLiteral("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
+  stack->addWidget(section(tr("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
 
-  QLabel* info = textLabel(QStringLiteral("An allowance is a daily time limit for a website. Once it is spent, the "
-                                          "website is blocked until midnight; each day starts afresh."),
+  QLabel* info = textLabel(tr("An allowance is a daily time limit for a website. Once it is spent, the "
+                              "website is blocked until midnight; each day starts afresh."),
                            13);
   info->setWordWrap(true);
   setTextColor(info, secondaryTextColor);
-  stack->addWidget(new ui::InfoView(QStringLiteral("How allowances work"), info));
+  stack->addWidget(new ui::InfoView(tr("How allowances work"), info));
   stack->addStretch();
 
   auto* outer = new QVBoxLayout(this);

@@ -35,7 +35,7 @@ BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp
   text->addWidget(identifier_);
   line->addLayout(text, 1);
   auto* remove = new SymbolButton(QStringLiteral("trash"), 16, systemRed);
-  remove->setAccessibleName(QStringLiteral("Remove"));
+  remove->setAccessibleName(tr("Remove"));
   connect(remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] { onRemove(); });
   remove_ = remove;
   line->addWidget(remove_);
@@ -69,16 +69,15 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Block applications"),
-                          QStringLiteral("Norv ends the applications below whenever they start."));
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Block applications"),
+                          tr("Norv ends the applications below whenever they start."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ =
-      new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block applications at system level"),
-                    QStringLiteral("Applications stay blocked even when Norv is closed."));
+  systemLevel_ = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), tr("Block applications at system level"),
+                               tr("Applications stay blocked even when Norv is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
   stack->addWidget(paneBox({enable_, systemLevel_}));
-  stack->addWidget(textLabel(QStringLiteral("Blocked applications"), 13, QFont::DemiBold));
+  stack->addWidget(textLabel(tr("Blocked applications"), 13, QFont::DemiBold));
 
   // One box: the rows (or the empty note), then "Add an application".
   auto* rowsArea = new QWidget;
@@ -91,7 +90,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   emptyStack->setSpacing(int(ui::Padding::s));
   emptyStack->addWidget(new SymbolView(QStringLiteral("app.badge.checkmark"), 28, secondaryTextColor), 0,
                         Qt::AlignHCenter);
-  QLabel* title = textLabel(QStringLiteral("No blocked applications"), 13, QFont::DemiBold);
+  QLabel* title = textLabel(tr("No blocked applications"), 13, QFont::DemiBold);
   title->setAlignment(Qt::AlignHCenter);
   setTextColor(title, secondaryTextColor);
   emptyStack->addWidget(title);
@@ -103,7 +102,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   listStack->setSpacing(int(ui::Padding::s));
   rows_ = std::make_unique<KeyedRows<BlockedAppRow>>(listStack);
   rowsStack->addWidget(list_);
-  auto* add = new AddRow(QStringLiteral("Add an application"));
+  auto* add = new AddRow(tr("Add an application"));
   add->setObjectName(QStringLiteral("add-app"));
   connect(add, &QAbstractButton::clicked, this, [this] { model_.selectApplication(); });
   blockApp_ = add;

@@ -49,7 +49,7 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   row->frame = new ui::DefaultTextFieldFrame(field);
   line->addWidget(row->frame, 1);
   auto* remove = new SymbolButton(QStringLiteral("minus.circle"), 16, ui::primaryColor);
-  remove->setAccessibleName(QStringLiteral("Remove"));
+  remove->setAccessibleName(tr("Remove"));
   line->addWidget(remove);
   column->addLayout(line);
   // Under the field it is about, hidden until there is something to say.

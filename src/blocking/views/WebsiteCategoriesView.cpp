@@ -65,8 +65,8 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::s));
 
-  const QString allTitle = QStringLiteral("Block all websites");
-  const QString allDescription = QStringLiteral("Every website except the allowed ones, whatever the categories.");
+  const QString allTitle = tr("Block all websites");
+  const QString allDescription = tr("Every website except the allowed ones, whatever the categories.");
   blockAllRow_ = new TapRow(
       allTitle, allDescription, [this] { emit blockAllWebsitesTapped(); }, [this] { return isBlockAllMarked(); });
   auto* allLine = new QHBoxLayout(blockAllRow_);
@@ -90,7 +90,7 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
     names_.push_back(name);
     const int index = int(rows_.size());
     const QString title = QString::fromStdString(categoryTitle(name));
-    const QString websites = QStringLiteral("%1 websites").arg(category.websites().size());
+    const QString websites = tr("%n website(s)", nullptr, int(category.websites().size()));
     auto* row = new TapRow(
         title, websites, [this, name] { emit categoryTapped(name); }, [this, index] { return isMarked(index); });
     auto* line = new QHBoxLayout(row);

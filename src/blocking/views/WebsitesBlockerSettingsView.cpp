@@ -42,8 +42,8 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   footer->setSpacing(int(ui::Padding::s));
   footer->addWidget(divider());
   auto* strip = new QHBoxLayout;
-  strip->addWidget(descriptionLabel(QStringLiteral("Changes take effect once applied.")), 1);
-  apply_ = new ui::NorvButton(QStringLiteral("Apply changes"), [this] { apply(); });
+  strip->addWidget(descriptionLabel(tr("Changes take effect once applied.")), 1);
+  apply_ = new ui::NorvButton(tr("Apply changes"), [this] { apply(); });
   strip->addWidget(apply_);
   footer->addLayout(strip);
   footer->addStretch(1);
@@ -75,12 +75,11 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Block websites"),
-                          QStringLiteral("Norv watches the browsers and blocks the websites below."));
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Block websites"),
+                          tr("Norv watches the browsers and blocks the websites below."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ =
-      new SwitchRow(QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Block websites at system level"),
-                    QStringLiteral("Websites are blocked for the whole system, even when the app is closed."));
+  systemLevel_ = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), tr("Block websites at system level"),
+                               tr("Websites are blocked for the whole system, even when the app is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
 
@@ -89,8 +88,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* pageStack = new QVBoxLayout(page);
   pageStack->setContentsMargins(0, 0, 0, 0);
   pageStack->setSpacing(int(ui::Padding::s));
-  customPage_ = new SwitchRow({}, QStringLiteral("Use a custom blocking page"),
-                              QStringLiteral("Blocked websites show an HTML file of your choice."));
+  customPage_ =
+      new SwitchRow({}, tr("Use a custom blocking page"), tr("Blocked websites show an HTML file of your choice."));
   customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
                     [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);
@@ -101,17 +100,15 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fileLabel_->setWordWrap(true);
   fileLine->addWidget(fileLabel_, 1);
-  browse_ = new ui::SecondaryButton(QStringLiteral("Choose\u2026"), [this] { model_.selectCustomRedirectFile(); });
+  browse_ = new ui::SecondaryButton(tr("Choose…"), [this] { model_.selectCustomRedirectFile(); });
   fileLine->addWidget(browse_);
   pageStack->addWidget(fileRow_);
 
-  blocked_ = new DomainListView(
-      QStringLiteral("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress),
-      &WebsitesBlockerSettingsViewModel::entryError);
-  whitelist_ = new DomainListView(QStringLiteral("Enter a domain or URL to allow"),
-                                  &WebsitesBlockerSettingsViewModel::entryError);
-  blocked_->setFieldName(QStringLiteral("Blocked domain or URL"));
-  whitelist_->setFieldName(QStringLiteral("Allowed domain or URL"));
+  blocked_ = new DomainListView(tr("Enter a domain (e.g., %1) or URL (e.g., %2)").arg(kExampleDomain, kExampleAddress),
+                                &WebsitesBlockerSettingsViewModel::entryError);
+  whitelist_ = new DomainListView(tr("Enter a domain or URL to allow"), &WebsitesBlockerSettingsViewModel::entryError);
+  blocked_->setFieldName(tr("Blocked domain or URL"));
+  whitelist_->setFieldName(tr("Allowed domain or URL"));
   for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
     // By init capture: clang 14 does not capture a structured binding.
     connect(view, &DomainListView::valueEdited, &model_,
@@ -123,12 +120,12 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
     connect(view, &DomainListView::removeRequested, &model_,
             [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
-  addBlocked_ = new AddRow(QStringLiteral("Add a domain or URL"));
+  addBlocked_ = new AddRow(tr("Add a domain or URL"));
   connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] {
     model_.addDomainToBlock();
     blocked_->focusLastField();
   });
-  addWhitelist_ = new AddRow(QStringLiteral("Add an allowed domain or URL"));
+  addWhitelist_ = new AddRow(tr("Add an allowed domain or URL"));
   connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] {
     model_.addWhitelistDomain();
     whitelist_->focusLastField();
@@ -138,8 +135,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* categoriesStack = new QVBoxLayout(categoriesHeader);
   categoriesStack->setContentsMargins(0, 0, 0, 0);
   categoriesStack->setSpacing(int(ui::Padding::xs));
-  categoriesStack->addWidget(textLabel(QStringLiteral("Website categories"), 13, QFont::DemiBold));
-  categoriesStack->addWidget(descriptionLabel(QStringLiteral("Choose any categories of websites to block.")));
+  categoriesStack->addWidget(textLabel(tr("Website categories"), 13, QFont::DemiBold));
+  categoriesStack->addWidget(descriptionLabel(tr("Choose any categories of websites to block.")));
   categories_ = new WebsiteCategoriesView(core::PredefinedCategories::categories(), categoriesHeader);
   connect(categories_, &WebsiteCategoriesView::blockAllWebsitesTapped, &model_,
           [this] { model_.setBlockAllWebsites(!model_.settings().blockAllWebsites); });
@@ -156,13 +153,13 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   const QList<QWidget*> groups = {
       paneBox({enable_, systemLevel_, page}),
       browserStatus_,
-      domainSection(QStringLiteral("Blocked domains and URLs"),
-                    QStringLiteral("Block entire domains (e.g., %1) or specific URLs (e.g., %2).")
-                        .arg(kExampleDomain, kExampleAddress),
-                    blocked_, addBlocked_),
-      domainSection(QStringLiteral("Allowed domains and URLs"),
-                    QStringLiteral("Domains or URLs in this list are never blocked, even when the list above or a "
-                                   "chosen category names them."),
+      domainSection(
+          tr("Blocked domains and URLs"),
+          tr("Block entire domains (e.g., %1) or specific URLs (e.g., %2).").arg(kExampleDomain, kExampleAddress),
+          blocked_, addBlocked_),
+      domainSection(tr("Allowed domains and URLs"),
+                    tr("Domains or URLs in this list are never blocked, even when the list above or a "
+                       "chosen category names them."),
                     whitelist_, addWhitelist_),
       paneBox({categories_}),
   };
@@ -194,8 +191,7 @@ void WebsitesBlockerSettingsView::refresh() {
   customPage_->setChecked(s.useCustomWebsiteShieldPage);
   fileRow_->setVisible(s.useCustomWebsiteShieldPage);
   // The file's name as the user knows it; its whole path in the tooltip.
-  const QString file =
-      s.customRedirectURL.empty() ? QStringLiteral("No file chosen") : blockingPageFileName(s.customRedirectURL);
+  const QString file = s.customRedirectURL.empty() ? tr("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
   setPlainToolTip(fileLabel_, s.customRedirectURL.empty() ? QString() : blockingPagePath(s.customRedirectURL));
   // With the text still being typed in a row, which is not stored yet.

@@ -6,6 +6,7 @@
 #include "ui/controls/Buttons.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,7 +54,7 @@ class RemoveButton : public QAbstractButton {
  public:
   explicit RemoveButton(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(kRemoveSide, kRemoveSide);
-    setAccessibleName(QStringLiteral("Remove image"));
+    setAccessibleName(QCoreApplication::translate("norv::screens::BreakImageSelector", "Remove image"));
     setFocusPolicy(Qt::TabFocus);
     ui::pointingHandOnHover(this);
   }
@@ -86,7 +87,7 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(int(ui::Padding::s));
   row->addWidget(new SymbolView(QStringLiteral("photo"), 18, [] { return ui::primaryColor(); }));
-  row->addWidget(textLabel(QStringLiteral("Background image"), 13));
+  row->addWidget(textLabel(tr("Background image"), 13));
   row->addStretch(1);
 
   // The remove button sits over the thumbnail's top-trailing corner, 6 px in and down.
@@ -95,7 +96,7 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   remove_ = new RemoveButton(frame);
   remove_->move(frame->width() - 6 - kRemoveSide, 6);
   connect(remove_, &QAbstractButton::clicked, this, &BreakImageSelector::removeRequested);
-  select_ = new ui::SecondaryButton(QStringLiteral("Choose image\u2026"), [this] { emit selectRequested(); });
+  select_ = new ui::SecondaryButton(tr("Choose image…"), [this] { emit selectRequested(); });
   row->addWidget(frame_);
   row->addWidget(select_);
   showPath(std::nullopt);

@@ -1,5 +1,6 @@
 #include "breaks/views/BreakOverlayContents.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -86,8 +87,9 @@ OverlayCardColors overlayCardColors() {
 
 QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft) {
   // The time as every countdown writes it ("20:00"), not a count of seconds.
-  return QStringLiteral("Do <b>%1</b> jumping jacks to dismiss the window or wait <b>%2</b>.")
-      .arg(repetitionsLeft)
+  return QCoreApplication::translate("norv::breaks::ExerciseBreakModeOverlayView",
+                                     "Do <b>%n</b> jumping jack(s) to dismiss the window or wait <b>%1</b>.", nullptr,
+                                     int(repetitionsLeft))
       .arg(shell::formatRemainingTime(secondsLeft));
 }
 
@@ -101,7 +103,7 @@ NormalBreakModeOverlayView::NormalBreakModeOverlayView(qint64 breakTimeLeftInSec
   countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(56),
                               QStringLiteral("00:00:00"), this);
   stack->addWidget(countdown_, 0, Qt::AlignHCenter);
-  auto* message = new QLabel(kMessage, this);
+  auto* message = new QLabel(tr(kMessage), this);
   message->setTextFormat(Qt::PlainText);
   message->setFont(sizedFont(40));
   message->setAlignment(Qt::AlignCenter);
@@ -132,8 +134,8 @@ CameraDetectionAlert::CameraDetectionAlert(QWidget* parent) : QWidget(parent) {
   row->addWidget(ui::roundedCorner(icon, 12), 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(int(ui::Padding::xs));
-  auto* title = ui::plainTextLabel(kTitle, ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
-  auto* line = ui::plainTextLabel(kMessage, ui::systemFont(ui::FontSize::small));
+  auto* title = ui::plainTextLabel(tr(kTitle), ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
+  auto* line = ui::plainTextLabel(tr(kMessage), ui::systemFont(ui::FontSize::small));
   line->setWordWrap(true);
   line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   const OverlayCardColors colors = overlayCardColors();
@@ -337,17 +339,17 @@ void ExerciseBreakModeOverlayView::rebuild() {
       instruction_->setAlignment(Qt::AlignCenter);
       ui::setTextColor(instruction_, overlayCardColors().text);
       rightStack->addWidget(instruction_);
-      fullBodyWarning_ = overlayNotice(kFullBody, sizedFont(24, QFont::Bold), overlayCardColors().warningText,
+      fullBodyWarning_ = overlayNotice(tr(kFullBody), sizedFont(24, QFont::Bold), overlayCardColors().warningText,
                                        kWarningMaxWidth, right_);
       warningLabel_ = fullBodyWarning_->findChild<QLabel*>();
       // Sized for the longer of its two texts, so either reads whole.
-      const int width = std::min(warningLabel_->fontMetrics().horizontalAdvance(kStepBack) + 8,
+      const int width = std::min(warningLabel_->fontMetrics().horizontalAdvance(tr(kStepBack)) + 8,
                                  kWarningMaxWidth - 2 * int(ui::Padding::l));
       const QSize first = warningLabel_->size();
-      warningLabel_->setText(kStepBack);
+      warningLabel_->setText(tr(kStepBack));
       const int widest = std::max(first.width(), width);
       warningLabel_->setFixedSize(widest, std::max(first.height(), warningLabel_->heightForWidth(widest)));
-      warningLabel_->setText(kFullBody);
+      warningLabel_->setText(tr(kFullBody));
       rightStack->addWidget(fullBodyWarning_, 0, Qt::AlignHCenter);
       // Both columns start at the top of one band, and the band is centred.
       row->addWidget(left_, 1, Qt::AlignTop);
@@ -356,7 +358,7 @@ void ExerciseBreakModeOverlayView::rebuild() {
       outer->addWidget(band_);
       outer->addStretch(1);
     } else {
-      noCameraNotice_ = overlayNotice(kNoCamera, sizedFont(14), overlayCardColors().text, 420, left_);
+      noCameraNotice_ = overlayNotice(tr(kNoCamera), sizedFont(14), overlayCardColors().text, 420, left_);
       leftStack->addStretch(1);
       leftStack->addWidget(noCameraNotice_, 0, Qt::AlignHCenter);
       leftStack->addStretch(1);
@@ -376,7 +378,7 @@ void ExerciseBreakModeOverlayView::rebuild() {
     setTextIfChanged(instruction_,
                      exerciseInstructionHtml(values_.numberOfRepetitionNeeded, values_.breakTimeLeftInSeconds));
     // Its own size fits the longer of the two texts.
-    setTextIfChanged(warningLabel_, values_.areFeetOutOfView ? kStepBack : kFullBody);
+    setTextIfChanged(warningLabel_, values_.areFeetOutOfView ? tr(kStepBack) : tr(kFullBody));
     fullBodyWarning_->setVisible(!values_.isBodyFullyVisible);
   } else {
     setTextIfChanged(instruction_, formattedBreakTime(values_.breakTimeLeftInSeconds, length_));
@@ -395,8 +397,8 @@ EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTim
     reader.setAutoTransform(true);
     image_ = reader.read();
   }
-  setAccessibleName(kTitle);
-  setAccessibleDescription(kHint);
+  setAccessibleName(tr(kTitle));
+  setAccessibleDescription(tr(kHint));
   // Readable over any picture.
   const auto shade = [](QLabel* label) {
     auto* shadow = new QGraphicsDropShadowEffect(label);
@@ -408,16 +410,16 @@ EyeRelieverBreakModeOverlayView::EyeRelieverBreakModeOverlayView(qint64 breakTim
   auto* stack = new QVBoxLayout(this);
   stack->setSpacing(int(ui::Padding::xl));
   stack->addStretch();
-  title_ = countdownLabel(kTitle, sizedFont(40, QFont::DemiBold), kTitle, this);
+  title_ = countdownLabel(tr(kTitle), sizedFont(40, QFont::DemiBold), tr(kTitle), this);
   shade(title_);
   stack->addWidget(title_, 0, Qt::AlignCenter);
   countdown_ = countdownLabel(formattedBreakTime(breakTimeLeftInSeconds, length_), sizedFont(144, QFont::DemiBold),
                               QStringLiteral("00:00:00"), this);
   countdown_->setContentsMargins(0, 12, 0, 12);
-  countdown_->setAccessibleName(QStringLiteral("Time left"));
+  countdown_->setAccessibleName(tr("Time left"));
   shade(countdown_);
   stack->addWidget(countdown_, 0, Qt::AlignCenter);
-  hint_ = countdownLabel(kHint, sizedFont(24), kHint, this);
+  hint_ = countdownLabel(tr(kHint), sizedFont(24), tr(kHint), this);
   shade(hint_);
   stack->addWidget(hint_, 0, Qt::AlignCenter);
   stack->addStretch();

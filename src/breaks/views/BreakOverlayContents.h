@@ -41,7 +41,7 @@ QString exerciseInstructionHtml(qint64 repetitionsLeft, qint64 secondsLeft);
 class NormalBreakModeOverlayView final : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kMessage = QStringLiteral("It's time to take a break and relax your eyes.");
+  static constexpr const char* kMessage = QT_TR_NOOP("It's time to take a break and relax your eyes.");
   explicit NormalBreakModeOverlayView(qint64 breakTimeLeftInSeconds, QWidget* parent = nullptr);
   void setBreakTimeLeft(qint64 seconds);
   QString countdownText() const;
@@ -55,8 +55,8 @@ class NormalBreakModeOverlayView final : public QWidget {
 class CameraDetectionAlert final : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("Timer paused");
-  static inline const QString kMessage = QStringLiteral("Take a moment to step away from your workspace.");
+  static constexpr const char* kTitle = QT_TR_NOOP("Timer paused");
+  static constexpr const char* kMessage = QT_TR_NOOP("Take a moment to step away from your workspace.");
   static constexpr qreal kViewBorderRadius = 16;
   explicit CameraDetectionAlert(QWidget* parent = nullptr);
 
@@ -114,10 +114,10 @@ using DemonstrationFactory = std::function<QWidget*(QWidget* parent)>;
 class ExerciseBreakModeOverlayView final : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kNoCamera =
-      QStringLiteral("⚠️ No camera is available. This window closes when the time is up.");
-  static inline const QString kFullBody = QStringLiteral("⚠️ Make sure your full body is visible in the camera.");
-  static inline const QString kStepBack = QStringLiteral("⚠️ Step back: your feet are out of the camera's view.");
+  static constexpr const char* kNoCamera =
+      QT_TR_NOOP("⚠️ No camera is available. This window closes when the time is up.");
+  static constexpr const char* kFullBody = QT_TR_NOOP("⚠️ Make sure your full body is visible in the camera.");
+  static constexpr const char* kStepBack = QT_TR_NOOP("⚠️ Step back: your feet are out of the camera's view.");
   static constexpr int kWarningMaxWidth = 520;
 
   struct Values {
@@ -167,8 +167,8 @@ class EyeRelieverBreakModeOverlayView final : public QWidget {
  public:
   // What the break is and that it ends by itself: shown above and below the countdown, and the
   // content's accessible name and description.
-  static inline const QString kTitle = QStringLiteral("Eye relief break");
-  static inline const QString kHint = QStringLiteral("Look at something far away. This ends by itself.");
+  static constexpr const char* kTitle = QT_TR_NOOP("Eye relief break");
+  static constexpr const char* kHint = QT_TR_NOOP("Look at something far away. This ends by itself.");
 
   EyeRelieverBreakModeOverlayView(qint64 breakTimeLeftInSeconds, core::BreakSettings breakSettings,
                                   QWidget* parent = nullptr);

@@ -21,7 +21,7 @@ BreakOverlayView::BreakOverlayView(BreakOverlayViewModel& model, core::ITimerFac
                                    std::function<QWidget*(QWidget* parent)> makeDemonstration, QWidget* parent)
     : QWidget(parent), model_(model), makeDemonstration_(std::move(makeDemonstration)) {
   // The overlay's window has no title bar; a screen reader still names it.
-  if (parent && parent->isWindow() && parent->windowTitle().isEmpty()) parent->setWindowTitle(QStringLiteral("Break"));
+  if (parent && parent->isWindow() && parent->windowTitle().isEmpty()) parent->setWindowTitle(tr("Break"));
   auto* layout = new QVBoxLayout(this);
   // The system's safe margins around a content that takes all the room.
   layout->setContentsMargins(20, 20, 20, 20);

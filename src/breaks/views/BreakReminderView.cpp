@@ -1,5 +1,6 @@
 #include "breaks/views/BreakReminderView.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -13,16 +14,17 @@ namespace norv::breaks {
 
 namespace {
 QString sentenceHtml(const QString& time) {
-  return QStringLiteral("The break will start in <b>%1</b>.").arg(time.toHtmlEscaped());
+  return QCoreApplication::translate("norv::breaks::BreakReminderView", "The break will start in <b>%1</b>.")
+      .arg(time.toHtmlEscaped());
 }
 }  // namespace
 
 BreakReminderView::BreakReminderView(BreakReminderViewModel& model, QWidget* parent)
     : ui::NotificationWithActionButtons(
-          kTitle, QString(),
-          {{QStringLiteral("Start now"), [&model] { model.startBreakNow(); }},
-           {QStringLiteral("Delay by 10 minutes"), [&model] { model.delayBreak(); }},
-           {QStringLiteral("Skip break"), [&model] { model.skipBreak(); }}},
+          tr(kTitle), QString(),
+          {{tr("Start now"), [&model] { model.startBreakNow(); }},
+           {tr("Delay by 10 minutes"), [&model] { model.delayBreak(); }},
+           {tr("Skip break"), [&model] { model.skipBreak(); }}},
           [&model] { model.dismiss(); }, parent),
       model_(model) {
   descriptionLabel()->setTextFormat(Qt::RichText);

@@ -11,7 +11,7 @@ namespace norv::breaks {
 class BreakReminderView final : public ui::NotificationWithActionButtons {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("It's time to take a break soon ✨");
+  static constexpr const char* kTitle = QT_TR_NOOP("It's time to take a break soon ✨");
   explicit BreakReminderView(BreakReminderViewModel& model, QWidget* parent = nullptr);
   // "The break will start in 2 minutes." as shown, without its bold.
   QString sentence() const;

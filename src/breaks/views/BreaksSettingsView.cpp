@@ -26,7 +26,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Take breaks"), QString());
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Take breaks"), QString());
   connect(enable_, &SwitchRow::toggled, this, [this] {
     model_.toggleBreaks();
     enable_->setChecked(model_.isEnabled());
@@ -36,15 +36,14 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
   connect(duration_, &QComboBox::activated, this,
           [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
-  QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), QStringLiteral("Break duration"), duration_);
+  QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), tr("Break duration"), duration_);
 
   interval_ = popUp();
   for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(QString::fromStdString(core::title(i)), int(i));
   connect(interval_, &QComboBox::activated, this, [this](int index) {
     model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
   });
-  QWidget* intervalRow =
-      controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Time between breaks"), interval_);
+  QWidget* intervalRow = controlRow(QStringLiteral("clock.arrow.circlepath"), tr("Time between breaks"), interval_);
 
   mode_ = popUp();
   for (auto m : core::kAllBreakModes) mode_->addItem(QString::fromStdString(core::title(m)), int(m));
@@ -54,7 +53,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   auto* modeColumn = new QVBoxLayout(modeBlock);
   modeColumn->setContentsMargins(0, 0, 0, 0);
   modeColumn->setSpacing(int(ui::Padding::s));
-  modeColumn->addWidget(controlRow(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("Mode"), mode_));
+  modeColumn->addWidget(controlRow(QStringLiteral("clock.arrow.circlepath"), tr("Mode"), mode_));
   description_ = descriptionLabel(QString());
   description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
   modeColumn->addWidget(description_);

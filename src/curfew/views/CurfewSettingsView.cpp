@@ -23,7 +23,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), QStringLiteral("Shut down every evening"), QString());
+  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), tr("Shut down every evening"), QString());
   enable_->bind([this] { return model_.flag(Field::isEnabled); },
                 [this](bool on) { model_.setFlag(Field::isEnabled, on); });
   column->addWidget(paneBox({enable_}));
@@ -40,9 +40,11 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     title->setFixedWidth(80);
     layout->addWidget(title);
     layout->addStretch(1);
-    for (auto [part, count, name] : {std::tuple{hour, 24, "hour"}, std::tuple{minute, 60, "minute"}}) {
+    for (auto [part, count, name] :
+         {std::tuple{hour, 24, tr("%1, hour", "a time picker's spoken name").arg(spoken)},
+          std::tuple{minute, 60, tr("%1, minute", "a time picker's spoken name").arg(spoken)}}) {
       auto* box = popUp();
-      ui::nameDropDown(box, spoken + QStringLiteral(", ") + QString::fromLatin1(name));
+      ui::nameDropDown(box, name);
       box->setFixedWidth(120);
       for (int i = 0; i < count; ++i) box->addItem(QString::asprintf("%02d", i), i);
       connect(box, &QComboBox::activated, this,
@@ -52,31 +54,33 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     }
     timeRows->addWidget(row);
   };
-  timeRow(QStringLiteral("Start"), QStringLiteral("Curfew starts"), Time::startHour, Time::startMinute);
-  timeRow(QStringLiteral("End"), QStringLiteral("Curfew ends"), Time::endHour, Time::endMinute);
-  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Time"), 13, QFont::DemiBold), times));
+  timeRow(tr("Start"), tr("Curfew starts"), Time::startHour, Time::startMinute);
+  timeRow(tr("End"), tr("Curfew ends"), Time::endHour, Time::endMinute);
+  column->addWidget(new ui::FormSection(textLabel(tr("Time"), 13, QFont::DemiBold), times));
 
   auto* reminders = new QWidget;
   auto* options = new QVBoxLayout(reminders);
   options->setContentsMargins(0, 0, 0, 0);
   options->setSpacing(int(ui::Padding::l));
   for (auto [field, title, text] :
-       {std::tuple{Field::showReminder, "Remind me", "A reminder shows a minute before the computer shuts down."},
-        std::tuple{Field::allowPostpone, "Allow postponing", "The reminder can put the shutdown off by 10 minutes."},
-        std::tuple{Field::allowCancel, "Allow cancelling", "The reminder can cancel the shutdown."}}) {
-    auto* row = new SwitchRow(QString(), QString::fromLatin1(title), QString::fromLatin1(text));
+       {std::tuple{Field::showReminder, tr("Remind me"),
+                   tr("A reminder shows a minute before the computer shuts down.")},
+        std::tuple{Field::allowPostpone, tr("Allow postponing"),
+                   tr("The reminder can put the shutdown off by 10 minutes.")},
+        std::tuple{Field::allowCancel, tr("Allow cancelling"), tr("The reminder can cancel the shutdown.")}}) {
+    auto* row = new SwitchRow(QString(), title, text);
     row->bind([this, field = field] { return model_.flag(field); },
               [this, field = field](bool on) { model_.setFlag(field, on); });
     options_[field] = row;
     options->addWidget(row);
   }
-  column->addWidget(new ui::FormSection(textLabel(QStringLiteral("Reminder"), 13, QFont::DemiBold), reminders));
+  column->addWidget(new ui::FormSection(textLabel(tr("Reminder"), 13, QFont::DemiBold), reminders));
 
-  auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
+  auto* warningTitle = textLabel(tr("Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, warningTitleColor);
   auto* warningText = descriptionLabel(
-      QStringLiteral("The computer shuts down during these hours. Save your work before then: the curfew is there to "
-                     "help you stop and rest."));
+      tr("The computer shuts down during these hours. Save your work before then: the curfew is there to "
+         "help you stop and rest."));
   auto* warning = new QWidget;
   auto* warningColumn = new QVBoxLayout(warning);
   warningColumn->setContentsMargins(0, 0, 0, 0);

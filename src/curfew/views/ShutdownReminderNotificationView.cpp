@@ -10,7 +10,7 @@ ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remaining
                                                                    core::ITimerFactory& timers, QWidget* parent)
     : QWidget(parent),
       remaining_(remainingTimeInSeconds),
-      card_(new ui::NotificationWithActionButtons(kTitle, description(remainingTimeInSeconds), actions,
+      card_(new ui::NotificationWithActionButtons(tr(kTitle), description(remainingTimeInSeconds), actions,
                                                   onCloseButtonClick)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -20,11 +20,11 @@ ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remaining
 }
 
 QString ShutdownReminderNotificationView::description(int remainingTimeInSeconds) {
-  return QStringLiteral("Your computer will shut down in %1 seconds.").arg(remainingTimeInSeconds);
+  return tr("Your computer will shut down in %n second(s).", nullptr, remainingTimeInSeconds);
 }
 
 QString ShutdownReminderNotificationView::failureDescription(const QString& cause) {
-  return QStringLiteral("Your computer will not shut down. ") + cause;
+  return tr("Your computer will not shut down. %1").arg(cause);
 }
 
 void ShutdownReminderNotificationView::showFailure(const QString& cause) {

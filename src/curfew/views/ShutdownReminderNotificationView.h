@@ -15,7 +15,7 @@ namespace norv::focus {
 class ShutdownReminderNotificationView : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("It's time to disconnect");
+  static constexpr const char* kTitle = QT_TR_NOOP("It's time to disconnect");
   // Wide enough for the countdown on one line in the kit's font, so the card keeps
   // its size as it counts.
   static constexpr int kWidth = 400;

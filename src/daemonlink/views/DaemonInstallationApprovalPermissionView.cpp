@@ -112,8 +112,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   auto* texts = new QVBoxLayout();
   texts->setSpacing(static_cast<int>(ui::Padding::xl));
   stack->addLayout(texts);
-  auto* title = ui::plainTextLabel(QStringLiteral("Norv needs your permission"),
-                                   ui::systemFont(ui::FontSize::l, QFont::DemiBold));
+  auto* title = ui::plainTextLabel(tr("Norv needs your permission"), ui::systemFont(ui::FontSize::l, QFont::DemiBold));
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("color: %1;").arg(css(titleColor())));
@@ -133,16 +132,16 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
     double delay;
   } explanations[] = {
       {"network",
-       QStringLiteral("Norv needs your permission to run in background to block access to distracting websites and "
-                      "applications at system level, automatically restart when forced to quit and enforce curfews."),
+       tr("Norv needs your permission to run in background to block access to distracting websites and "
+          "applications at system level, automatically restart when forced to quit and enforce curfews."),
        0.3},
       {"lock.shield.fill",
-       QStringLiteral("Your data stays private — Norv only tracks crashes for debugging purposes and does not track "
-                      "any of your data. Everything is done locally, on your computer."),
+       tr("Your data stays private — Norv only tracks crashes for debugging purposes and does not track "
+          "any of your data. Everything is done locally, on your computer."),
        0.5},
       {"lightbulb.fill",
-       QStringLiteral("Choose Allow\u2026 and the system asks for an administrator's password once. From then on, "
-                      "Norv's background service starts with your computer."),
+       tr("Choose Allow… and the system asks for an administrator's password once. From then on, "
+          "Norv's background service starts with your computer."),
        0.7},
   };
   for (const auto& row : explanations) {
@@ -163,12 +162,12 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   const QColor accent = ui::namedColor(ui::ColorName::Primary, ui::Appearance::Dark);
   const QColor light = ui::namedColor(ui::ColorName::Foreground, ui::Appearance::Dark);
   notNow_ = flatButton(
-      kNotNowTitle,
+      tr(kNotNowTitle),
       QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2; border-radius: 8px; "
                      "padding: %3px 0; }")
           .arg(css(light), css(ui::namedColor(ui::ColorName::Border, ui::Appearance::Dark)))
           .arg(padding));
-  allow_ = flatButton(kAllowTitle,
+  allow_ = flatButton(tr(kAllowTitle),
                       QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %2; border-radius: "
                                      "8px; padding: %3px 0; }")
                           .arg(css(ui::namedColor(ui::ColorName::PrimaryForeground, ui::Appearance::Dark)), css(accent))
@@ -181,7 +180,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   pair->addWidget(allow_);
   buttonsLayout->addLayout(pair);
 
-  privacy_ = new QPushButton(QStringLiteral("Privacy policy"));
+  privacy_ = new QPushButton(tr("Privacy policy"));
   privacy_->setFont(ui::systemFont(ui::FontSize::small));
   privacy_->setFlat(true);
   privacy_->setLayoutDirection(Qt::RightToLeft);  // the arrow after the text

@@ -24,8 +24,8 @@ class DaemonInstallationApprovalPermissionView : public QWidget {
  public:
   using Action = std::function<void()>;
   static constexpr const char* kPrivacyPolicyURL = "https://norv.brindlelabs.com/privacy-policy";
-  static inline const QString kAllowTitle = QStringLiteral("Allow\u2026");
-  static inline const QString kNotNowTitle = QStringLiteral("Not now");
+  static constexpr const char* kAllowTitle = QT_TR_NOOP("Allow…");
+  static constexpr const char* kNotNowTitle = QT_TR_NOOP("Not now");
 
   DaemonInstallationApprovalPermissionView(Action onAllowButtonClick, Action onNotNowButtonClick,
                                            std::function<void(const QString&)> openURL,

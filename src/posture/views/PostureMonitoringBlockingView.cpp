@@ -33,8 +33,8 @@ PostureMonitoringBlockingView::PostureMonitoringBlockingView(QWidget* parent) : 
   auto* stack = new QVBoxLayout(column);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(static_cast<int>(ui::Padding::xl));
-  stack->addWidget(whiteLabel(kTitle, 28, QFont::Bold));
-  stack->addWidget(whiteLabel(kMessage, 22, QFont::Normal));
+  stack->addWidget(whiteLabel(tr(kTitle), 28, QFont::Bold));
+  stack->addWidget(whiteLabel(tr(kMessage), 22, QFont::Normal));
 
   auto* container = new ui::Container(0, Qt::AlignCenter, 12, this);
   container->addWidget(new ui::CenteredContent(ui::Axis::both, column));

@@ -8,9 +8,9 @@ namespace norv::breaks {
 class PostureMonitoringBlockingView : public QWidget {
   Q_OBJECT
  public:
-  static inline const QString kTitle = QStringLiteral("Poor posture detected");
-  static inline const QString kMessage =
-      QStringLiteral("Please sit up straight and adjust your posture to dismiss this window.");
+  static constexpr const char* kTitle = QT_TR_NOOP("Poor posture detected");
+  static constexpr const char* kMessage =
+      QT_TR_NOOP("Please sit up straight and adjust your posture to dismiss this window.");
   explicit PostureMonitoringBlockingView(QWidget* parent = nullptr);
 
  protected:

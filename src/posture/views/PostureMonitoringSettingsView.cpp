@@ -23,7 +23,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), QStringLiteral("Watch posture"), QString());
+  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Watch posture"), QString());
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
   unavailable_ = descriptionLabel(QString());
@@ -42,21 +42,20 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
     mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
-  auto* modeRow = controlRow(QString(), QStringLiteral("Mode"), mode_);
+  auto* modeRow = controlRow(QString(), tr("Mode"), mode_);
   rows->addWidget(modeRow);
   description_ = descriptionLabel(QString());
   rows->addWidget(description_);
   frequency_ = popUp();
-  for (const auto& choice : kReminderChoices)
-    frequency_->addItem(QString::fromLatin1(choice.label), qlonglong(choice.seconds));
+  for (const auto& choice : kReminderChoices) frequency_->addItem(tr(choice.label), qlonglong(choice.seconds));
   connect(frequency_, &QComboBox::activated, this,
           [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
-  frequencyRow_ = controlRow(QString(), QStringLiteral("Reminder frequency"), frequency_);
+  frequencyRow_ = controlRow(QString(), tr("Reminder frequency"), frequency_);
   rows->addWidget(frequencyRow_);
   // The camera modes measure against the user's own upright pose.
-  auto* recalibrate = new ui::SecondaryButton(QStringLiteral("Recalibrate"), [this] { model_.recalibrate(); });
+  auto* recalibrate = new ui::SecondaryButton(tr("Recalibrate"), [this] { model_.recalibrate(); });
   recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
-  recalibrateRow_ = controlRow(QString(), QStringLiteral("Sit up straight, then choose Recalibrate"), recalibrate);
+  recalibrateRow_ = controlRow(QString(), tr("Sit up straight, then choose Recalibrate"), recalibrate);
   rows->addWidget(recalibrateRow_);
   dependents_ = {modeRow, description_, frequencyRow_, recalibrateRow_};
 
@@ -66,19 +65,19 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  auto* title = textLabel(QStringLiteral("Posture alerts need notifications"), 13, QFont::Medium);
+  auto* title = textLabel(tr("Posture alerts need notifications"), 13, QFont::Medium);
   setTextColor(title, warningTitleColor);
   block->addWidget(title);
-  block->addWidget(descriptionLabel(
-      QStringLiteral("Posture alerts are shown as notifications, and no notification service answers on this "
-                     "desktop. Start one (most desktops have one built in), then check again.")));
-  permissionButton_ = new ui::SecondaryButton(QStringLiteral("Check again"), [this] { askPermission(); });
+  block->addWidget(
+      descriptionLabel(tr("Posture alerts are shown as notifications, and no notification service answers on this "
+                          "desktop. Start one (most desktops have one built in), then check again.")));
+  permissionButton_ = new ui::SecondaryButton(tr("Check again"), [this] { askPermission(); });
   block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
   column->addWidget(paneBox({enable_, unavailable_, framing_, section}));
 
-  auto* tip = descriptionLabel(QStringLiteral("Posture is read best when the camera sees you from the side."));
-  column->addWidget(new ui::InfoView(QStringLiteral("Tip"), tip));
+  auto* tip = descriptionLabel(tr("Posture is read best when the camera sees you from the side."));
+  column->addWidget(new ui::InfoView(tr("Tip"), tip));
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);

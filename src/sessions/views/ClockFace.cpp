@@ -1,13 +1,17 @@
 #include "sessions/views/ClockFace.h"
 
+#include "sessions/SessionFormats.h"
+
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTime>
 #include <QtMath>
 
 #include <algorithm>
@@ -22,24 +26,20 @@ constexpr qreal kMiddleShare = 0.2;
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
-  setAccessibleName(QStringLiteral("Time"));
+  setAccessibleName(tr("Time"));
   // A dial whose value is the minute of the day, read out as the time.
   ui::setAccessibleTraits(
-      this,
-      {.role = QAccessible::Dial,
-       .valueText =
-           [this] {
-             return QStringLiteral("%1:%2").arg(hour_, 2, 10, QLatin1Char('0')).arg(minute_, 2, 10, QLatin1Char('0'));
-           },
-       .value = ui::AccessibleValue{.current = [this] { return double(hour_ * 60 + minute_); },
-                                    .minimum = 0,
-                                    .maximum = 24 * 60 - 1,
-                                    .step = 1,
-                                    .set =
-                                        [this](double value) {
-                                          const int total = std::clamp(int(std::lround(value)), 0, 24 * 60 - 1);
-                                          pick(total / 60, total % 60);
-                                        }}});
+      this, {.role = QAccessible::Dial,
+             .valueText = [this] { return QLocale().toString(QTime(hour_, minute_), shortTimeFormat()); },
+             .value = ui::AccessibleValue{.current = [this] { return double(hour_ * 60 + minute_); },
+                                          .minimum = 0,
+                                          .maximum = 24 * 60 - 1,
+                                          .step = 1,
+                                          .set =
+                                              [this](double value) {
+                                                const int total = std::clamp(int(std::lround(value)), 0, 24 * 60 - 1);
+                                                pick(total / 60, total % 60);
+                                              }}});
 }
 
 void ClockFace::setTime(int hour, int minute) {

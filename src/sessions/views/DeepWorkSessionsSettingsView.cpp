@@ -12,6 +12,7 @@
 #include "ui/controls/MessageViews.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -32,11 +33,15 @@ QWidget* emptySessions() {
   stack->setSpacing(int(ui::Padding::m));
   stack->addWidget(new SymbolView(QStringLiteral("plus.circle"), 34, [] { return secondaryTextColor(); }), 0,
                    Qt::AlignHCenter);
-  auto* title = textLabel(QStringLiteral("No deep work sessions"), 15, QFont::DemiBold);
+  auto* title =
+      textLabel(QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsView", "No deep work sessions"), 15,
+                QFont::DemiBold);
   setTextColor(title, [] { return secondaryTextColor(); });
   stack->addWidget(title, 0, Qt::AlignHCenter);
   auto* hint =
-      textLabel(QStringLiteral("A session is a stretch of focused work with its own breaks and blocking."), 13);
+      textLabel(QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsView",
+                                            "A session is a stretch of focused work with its own breaks and blocking."),
+                13);
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignHCenter);
   setTextColor(hint, [] { return secondaryTextColor(); });
@@ -53,9 +58,9 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
-  auto* info = textLabel(QStringLiteral("While a session runs, Norv\u2019s other features pause."), 13);
+  auto* info = textLabel(tr("While a session runs, Norv’s other features pause."), 13);
   info->setWordWrap(true);
-  page->addWidget(new ui::InfoView(QStringLiteral("Good to know"), info));
+  page->addWidget(new ui::InfoView(tr("Good to know"), info));
 
   empty_ = emptySessions();
   list_ = new QScrollArea;
@@ -74,7 +79,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   cardStack_->setSpacing(int(ui::Padding::m));
   cardsColumn->addLayout(cardStack_);
   // The list ends in its add row, as every list of the panes does.
-  auto* add = new AddRow(QStringLiteral("New session"));
+  auto* add = new AddRow(tr("New session"));
   add->setObjectName(QStringLiteral("new-session"));
   connect(add, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
   add_ = add;
@@ -136,9 +141,9 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   // Only one session runs at a time, and none over a break: the starts are off meanwhile and say why.
   QString blocked;
   if (model_.isAnySessionRunning())
-    blocked = QStringLiteral("Another session is running");
+    blocked = tr("Another session is running");
   else if (model_.isBreakRunning())
-    blocked = QStringLiteral("A break is running");
+    blocked = tr("A break is running");
   for (auto* card : cards_->ordered()) {
     const bool isIt = card == cards_->row(idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);
@@ -171,11 +176,11 @@ void DeepWorkSessionsSettingsView::confirmDelete(const core::Uuid& sessionId) {
   const auto found = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) { return s.id() == sessionId; });
   if (found == sessions.end()) return;
   const core::DeepWorkSession& session = *found;
-  services_.alerts.showDestructiveConfirmation(
-      QStringLiteral("Delete session?"), deleteConfirmationMessage(session.name), QStringLiteral("Cancel"),
-      QStringLiteral("Delete"), [this, session, guard = QPointer<QWidget>(this)] {
-        if (guard) model_.deleteSession(session);
-      });
+  services_.alerts.showDestructiveConfirmation(tr("Delete session?"), deleteConfirmationMessage(session.name),
+                                               tr("Cancel"), tr("Delete"),
+                                               [this, session, guard = QPointer<QWidget>(this)] {
+                                                 if (guard) model_.deleteSession(session);
+                                               });
 }
 
 void DeepWorkSessionsSettingsView::showNewSessionSheet() { openSheet(core::DeepWorkSession::makeDefault()); }

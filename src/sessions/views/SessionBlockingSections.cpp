@@ -10,6 +10,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/layout/Containers.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -42,17 +43,20 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
 
   auto* systemLevel = new SwitchRow(
-      {}, QStringLiteral("Block websites at system level"),
-      QStringLiteral("Websites stay blocked for the whole system, even when the app is closed, until the session "
-                     "ends."));
+      {}, QCoreApplication::translate("norv::screens::SessionBlockingSections", "Block websites at system level"),
+      QCoreApplication::translate(
+          "norv::screens::SessionBlockingSections",
+          "Websites stay blocked for the whole system, even when the app is closed, until the session "
+          "ends."));
   systemLevel->setObjectName(QStringLiteral("system-level"));
   systemLevel->bind(
       [&model] { return model.state().trafficSettings.blockAtSystemLevel; },
       [&model](bool on) { model.edit([on](SessionFormState& s) { s.trafficSettings.blockAtSystemLevel = on; }); });
   stack->addWidget(systemLevel);
 
-  auto* categories = new WebsiteCategoriesView(core::PredefinedCategories::categories(),
-                                               textLabel(QStringLiteral("Website categories"), 13));
+  auto* categories = new WebsiteCategoriesView(
+      core::PredefinedCategories::categories(),
+      textLabel(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Website categories"), 13));
   QObject::connect(categories, &WebsiteCategoriesView::blockAllWebsitesTapped, &model, [&model] {
     model.edit([](SessionFormState& s) { s.trafficSettings.blockAllWebsites = !s.trafficSettings.blockAllWebsites; });
   });
@@ -61,13 +65,16 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
 
   auto* blockedBlock = new QWidget;
   auto* blockedStack = sectionColumn(blockedBlock, int(ui::Padding::s));
-  blockedStack->addWidget(textLabel(QStringLiteral("Blocked domains and URLs"), 13));
-  auto* blocked =
-      domainList(model, DomainList::toBlock,
-                 QStringLiteral("Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)"));
+  blockedStack->addWidget(
+      textLabel(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Blocked domains and URLs"), 13));
+  auto* blocked = domainList(
+      model, DomainList::toBlock,
+      QCoreApplication::translate("norv::screens::SessionBlockingSections",
+                                  "Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)"));
   blocked->setObjectName(QStringLiteral("domains-to-block"));
-  blocked->setFieldName(QStringLiteral("Blocked domain or URL"));
-  auto* addBlocked = new AddRow(QStringLiteral("Add a domain or URL"));
+  blocked->setFieldName(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Blocked domain or URL"));
+  auto* addBlocked =
+      new AddRow(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Add a domain or URL"));
   QObject::connect(addBlocked, &QAbstractButton::clicked, &model, [&model, blocked] {
     model.addDomain(DomainList::toBlock);
     blocked->focusLastField();
@@ -78,13 +85,17 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
 
   auto* whitelistBlock = new QWidget;
   auto* whitelistStack = sectionColumn(whitelistBlock, int(ui::Padding::s));
-  whitelistStack->addWidget(textLabel(QStringLiteral("Allowed domains"), 13));
   whitelistStack->addWidget(
-      descriptionLabel(QStringLiteral("Domains in this list are never blocked during the session.")));
-  auto* whitelist = domainList(model, DomainList::whitelist, QStringLiteral("Enter a domain to allow"));
+      textLabel(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Allowed domains"), 13));
+  whitelistStack->addWidget(descriptionLabel(QCoreApplication::translate(
+      "norv::screens::SessionBlockingSections", "Domains in this list are never blocked during the session.")));
+  auto* whitelist =
+      domainList(model, DomainList::whitelist,
+                 QCoreApplication::translate("norv::screens::SessionBlockingSections", "Enter a domain to allow"));
   whitelist->setObjectName(QStringLiteral("whitelist"));
-  whitelist->setFieldName(QStringLiteral("Allowed domain"));
-  auto* addWhitelisted = new AddRow(QStringLiteral("Add an allowed domain"));
+  whitelist->setFieldName(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Allowed domain"));
+  auto* addWhitelisted =
+      new AddRow(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Add an allowed domain"));
   QObject::connect(addWhitelisted, &QAbstractButton::clicked, &model, [&model, whitelist] {
     model.addDomain(DomainList::whitelist);
     whitelist->focusLastField();
@@ -111,11 +122,12 @@ QWidget* websiteBlockingSection(SessionFormModel& model) {
   refresh();
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
-      model, QStringLiteral("Block websites"), QStringLiteral("Norv blocks the websites chosen below."),
+      model, QCoreApplication::translate("norv::screens::SessionBlockingSections", "Block websites"),
+      QCoreApplication::translate("norv::screens::SessionBlockingSections", "Norv blocks the websites chosen below."),
       "website-blocking", [](const SessionFormModel& m) { return m.state().trafficSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.trafficSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Websites"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Websites"), content);
 }
 
 QWidget* appBlockingSection(SessionFormModel& model) {
@@ -124,7 +136,7 @@ QWidget* appBlockingSection(SessionFormModel& model) {
   auto* count = secondaryLabel();
   count->setObjectName(QStringLiteral("apps-summary"));
   stack->addWidget(count);
-  auto* add = new AddRow(QStringLiteral("Add an application"));
+  auto* add = new AddRow(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Add an application"));
   add->setObjectName(QStringLiteral("add-app"));
   QObject::connect(add, &QAbstractButton::clicked, &model, [&model] { model.selectApplication(); });
 
@@ -149,11 +161,12 @@ QWidget* appBlockingSection(SessionFormModel& model) {
   refresh();
   QObject::connect(&model, &SessionFormModel::changed, rest, refresh);
   auto* content = switchWithRest(
-      model, QStringLiteral("Block applications"), QStringLiteral("Norv ends the applications chosen below."),
+      model, QCoreApplication::translate("norv::screens::SessionBlockingSections", "Block applications"),
+      QCoreApplication::translate("norv::screens::SessionBlockingSections", "Norv ends the applications chosen below."),
       "app-blocking", [](const SessionFormModel& m) { return m.state().appBlockingSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.appBlockingSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Applications"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionBlockingSections", "Applications"), content);
 }
 
 }  // namespace norv::screens

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -58,7 +59,7 @@ class CircleSymbolButton : public QAbstractButton {
 class StartButton : public QAbstractButton {
  public:
   StartButton() {
-    setText(QStringLiteral("Start session"));
+    setText(QCoreApplication::translate("norv::screens::SessionRowView", "Start session"));
     setAccessibleName(text());
     ui::clickOnReturn(this);
     setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
@@ -123,7 +124,8 @@ SessionRemainingTimeView::SessionRemainingTimeView(QWidget* parent) : QWidget(pa
   time_->setObjectName(QStringLiteral("remaining-time"));
   time_->setAlignment(Qt::AlignRight);
   setTextColor(time_, [] { return ui::foregroundColor(); });
-  auto* caption = ui::plainTextLabel(QStringLiteral("remaining"), ui::systemFont(ui::FontSize::small));
+  auto* caption =
+      ui::plainTextLabel(tr("remaining", "the time left of a session"), ui::systemFont(ui::FontSize::small));
   caption->setAlignment(Qt::AlignRight);
   setTextColor(caption, [] { return ui::foregroundColor(); });
   stack->addWidget(time_, 0, Qt::AlignRight);
@@ -198,8 +200,8 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   auto* buttonRow = new QHBoxLayout;
   buttonRow->setSpacing(int(ui::Padding::m));
   buttonColumn->addLayout(buttonRow);
-  edit_ = new CircleSymbolButton(QStringLiteral("gearshape"), QStringLiteral("Edit session"));
-  delete_ = new CircleSymbolButton(QStringLiteral("trash"), QStringLiteral("Delete session"));
+  edit_ = new CircleSymbolButton(QStringLiteral("gearshape"), tr("Edit session"));
+  delete_ = new CircleSymbolButton(QStringLiteral("trash"), tr("Delete session"));
   start_ = new StartButton;
   buttonRow->addWidget(edit_);
   buttonRow->addWidget(delete_);

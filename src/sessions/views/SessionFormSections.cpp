@@ -3,6 +3,7 @@
 #include "breaks/views/BreakImageSelector.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "sessions/SessionFormModel.h"
+#include "sessions/SessionFormats.h"
 #include "sessions/views/ClockFace.h"
 #include "settings/panes/PaneWidgets.h"
 #include "settings/panes/ScreenPorts.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -94,10 +96,11 @@ QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start)
   stack->addWidget(textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
   auto* face = new ClockFace;
   face->setObjectName(start ? QStringLiteral("start-clock") : QStringLiteral("end-clock"));
-  face->setAccessibleName(caption + QStringLiteral(" time"));
+  face->setAccessibleName(start ? QCoreApplication::translate("norv::screens::SessionFormSections", "Start time")
+                                : QCoreApplication::translate("norv::screens::SessionFormSections", "End time"));
   auto* field = new QTimeEdit;
   field->setObjectName(start ? QStringLiteral("start-time") : QStringLiteral("end-time"));
-  field->setDisplayFormat(QStringLiteral("HH:mm"));
+  field->setDisplayFormat(shortTimeFormat());
   field->setAccessibleName(caption);
   stack->addWidget(face, 0, Qt::AlignHCenter);
   stack->addWidget(field, 0, Qt::AlignHCenter);
@@ -153,7 +156,7 @@ QWidget* basicSection(SessionFormModel& model) {
   auto* content = new QWidget;
   auto* stack = sectionColumn(content, int(ui::Padding::l));
   auto* name =
-      new ui::FormField(QStringLiteral("Name"),
+      new ui::FormField(QCoreApplication::translate("norv::screens::SessionFormSections", "Name"),
                         ui::ValueBinding<QString>::of(
                             &model, [&model] { return std::optional(QString::fromStdString(model.state().name)); },
                             [&model](const std::optional<QString>& text) {
@@ -172,7 +175,8 @@ QWidget* basicSection(SessionFormModel& model) {
 
   auto* duration = new QWidget;
   auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
-  durationStack->addWidget(textLabel(QStringLiteral("Duration"), 13));
+  durationStack->addWidget(
+      textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Duration"), 13));
   QStringList hours, minutes;
   // The caption names the unit: the items are bare numbers.
   for (int h = 0; h <= 12; ++h) hours << QString::number(h);
@@ -183,11 +187,19 @@ QWidget* basicSection(SessionFormModel& model) {
   pickers->setSpacing(int(ui::Padding::l));
   QLabel* captions[2] = {};
   int next = 0;
-  for (auto [label, box] : {std::pair{QStringLiteral("hours"), hoursBox}, {QStringLiteral("minutes"), minutesBox}}) {
+  const struct {
+    QString unit;
+    QString name;
+    QComboBox* box;
+  } units[] = {{QCoreApplication::translate("norv::screens::SessionFormSections", "hours"),
+                QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, hours"), hoursBox},
+               {QCoreApplication::translate("norv::screens::SessionFormSections", "minutes"),
+                QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, minutes"), minutesBox}};
+  for (const auto& [label, name, box] : units) {
     auto* caption = textLabel(label, 13);
     caption->setObjectName(box->objectName() + QStringLiteral("-unit"));
     caption->setBuddy(box);
-    ui::nameDropDown(box, QStringLiteral("Duration, ") + label);
+    ui::nameDropDown(box, name);
     pickers->addWidget(box);
     pickers->addWidget(caption);
     captions[next++] = caption;
@@ -206,17 +218,23 @@ QWidget* basicSection(SessionFormModel& model) {
     bool SessionFormState::*field;
   };
   const Flag flags[] = {
-      {QStringLiteral("Repeat"), QStringLiteral("A new session starts right away when this one ends."), "repeat",
-       &SessionFormState::isRepeating},
-      {QStringLiteral("Show the countdown panel"),
-       QStringLiteral("Show the remaining session time in the countdown panel during your work session."), "island",
-       &SessionFormState::showCountdownPanel},
-      {QStringLiteral("Block System Monitor"),
-       QStringLiteral("System Monitor is blocked during the session, so it can\u2019t be used to end Norv."),
+      {QCoreApplication::translate("norv::screens::SessionFormSections", "Repeat"),
+       QCoreApplication::translate("norv::screens::SessionFormSections",
+                                   "A new session starts right away when this one ends."),
+       "repeat", &SessionFormState::isRepeating},
+      {QCoreApplication::translate("norv::screens::SessionFormSections", "Show the countdown panel"),
+       QCoreApplication::translate("norv::screens::SessionFormSections",
+                                   "Show the remaining session time in the countdown panel during your work session."),
+       "island", &SessionFormState::showCountdownPanel},
+      {QCoreApplication::translate("norv::screens::SessionFormSections", "Block System Monitor"),
+       QCoreApplication::translate("norv::screens::SessionFormSections",
+                                   "System Monitor is blocked during the session, so it can’t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
-      {QStringLiteral("Shut down when the session ends"),
-       QStringLiteral("The computer shuts down once the session (and its break, if any) is over. Norv must run "
-                      "in the background for this."),
+      {QCoreApplication::translate("norv::screens::SessionFormSections", "Shut down when the session ends"),
+       QCoreApplication::translate(
+           "norv::screens::SessionFormSections",
+           "The computer shuts down once the session (and its break, if any) is over. Norv must run "
+           "in the background for this."),
        "shutdown", &SessionFormState::shutdownComputerWhenFinished},
   };
   QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;
@@ -234,26 +252,28 @@ QWidget* basicSection(SessionFormModel& model) {
     showIndex(hoursBox, s.durationHours >= 0 && s.durationHours <= 12 ? int(s.durationHours) : -1);
     showIndex(minutesBox, s.durationMinutes >= 0 && s.durationMinutes <= 59 ? int(s.durationMinutes) : -1);
     // "1 hour", "2 hours": the unit agrees with the number beside it.
-    const auto unit = [](QLabel* label, std::int64_t count, const QString& one, const QString& many) {
-      const QString text = count == 1 ? one : many;
+    const auto unit = [](QLabel* label, const QString& text) {
       if (label->text() != text) label->setText(text);
     };
-    unit(hoursUnit, s.durationHours, QStringLiteral("hour"), QStringLiteral("hours"));
-    unit(minutesUnit, s.durationMinutes, QStringLiteral("minute"), QStringLiteral("minutes"));
+    unit(hoursUnit, QCoreApplication::translate("norv::screens::SessionFormSections", "hour(s)",
+                                                "unit beside a number picker", int(s.durationHours)));
+    unit(minutesUnit, QCoreApplication::translate("norv::screens::SessionFormSections", "minute(s)",
+                                                  "unit beside a number picker", int(s.durationMinutes)));
     for (const auto& [row, field] : rows) row->setChecked(s.*field);
   });
-  return formSection(QStringLiteral("Session"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Session"), content);
 }
 
 QWidget* scheduleSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
-  stack->addWidget(descriptionLabel(QStringLiteral("The session starts by itself on the chosen days and times.")));
+  stack->addWidget(descriptionLabel(QCoreApplication::translate(
+      "norv::screens::SessionFormSections", "The session starts by itself on the chosen days and times.")));
 
   auto* days = new QWidget;
   days->setObjectName(QStringLiteral("schedule-days"));
   auto* daysStack = sectionColumn(days, int(ui::Padding::m));
-  daysStack->addWidget(textLabel(QStringLiteral("Days"), 13));
+  daysStack->addWidget(textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Days"), 13));
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(int(ui::Padding::s));
   QList<std::pair<DayButton*, int>> buttons;
@@ -277,17 +297,20 @@ QWidget* scheduleSection(SessionFormModel& model) {
   auto* times = new QHBoxLayout;
   times->setSpacing(int(ui::Padding::xl));
   times->addStretch(1);
-  times->addWidget(timeColumn(model, QStringLiteral("Start"), true));
-  times->addWidget(timeColumn(model, QStringLiteral("End"), false));
+  times->addWidget(timeColumn(model, QCoreApplication::translate("norv::screens::SessionFormSections", "Start"), true));
+  times->addWidget(timeColumn(model, QCoreApplication::translate("norv::screens::SessionFormSections", "End"), false));
   times->addStretch(1);
   stack->addLayout(times);
 
   auto* warningText = new QWidget;
   auto* warningStack = sectionColumn(warningText, 2);
-  auto* warningTitle = textLabel(QStringLiteral("Warning"), 13, QFont::Medium);
+  auto* warningTitle =
+      textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Warning"), 13, QFont::Medium);
   setTextColor(warningTitle, warningTitleColor);
   warningStack->addWidget(warningTitle);
-  warningStack->addWidget(textLabel(QStringLiteral("The end must be after the start, on the same day."), 13));
+  warningStack->addWidget(textLabel(QCoreApplication::translate("norv::screens::SessionFormSections",
+                                                                "The end must be after the start, on the same day."),
+                                    13));
   auto* warning = new ui::WarningView(warningText);
   warning->setObjectName(QStringLiteral("schedule-warning"));
   stack->addWidget(warning);
@@ -308,11 +331,11 @@ QWidget* scheduleSection(SessionFormModel& model) {
     warning->setVisible(!scheduleEndsAfterStart(s));
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("Start on a schedule"), {}, "schedule",
+      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Start on a schedule"), {}, "schedule",
       [](const SessionFormModel& m) { return m.state().scheduleSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.scheduleSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Schedule"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Schedule"), content);
 }
 
 namespace {
@@ -361,7 +384,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   QStringList modes;
   for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
   stack->addWidget(modeChoice(
-      model, QStringLiteral("Mode"), modes, "break-mode",
+      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Mode"), modes, "break-mode",
       [](const SessionFormState& s) { return int(s.breakSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
@@ -375,7 +398,8 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   auto* durationBox = pickerOf(durations, "break-duration");
   QObject::connect(durationBox, &QComboBox::activated, &model,
                    [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
-  auto* durationRow = new ui::FormRow(QStringLiteral("Duration"), durationBox);
+  auto* durationRow =
+      new ui::FormRow(QCoreApplication::translate("norv::screens::SessionFormSections", "Duration"), durationBox);
   stack->addWidget(durationRow);
   auto* image = backgroundImageSelector(model, images, thumbnails);
   stack->addWidget(image);
@@ -385,12 +409,13 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
     image->setVisible(model.showsBackgroundImage());
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("End with a break"),
-      QStringLiteral("Norv makes you take a break at the end of the session."), "breaks",
-      [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
+      model, QCoreApplication::translate("norv::screens::SessionFormSections", "End with a break"),
+      QCoreApplication::translate("norv::screens::SessionFormSections",
+                                  "Norv makes you take a break at the end of the session."),
+      "breaks", [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.breakSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Break"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Break"), content);
 }
 
 namespace {
@@ -406,8 +431,8 @@ QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
-      model, QStringLiteral("Mode"), postureModeTitles(), "posture-mode",
-      [](const SessionFormState& s) { return int(s.postureSettings.mode); },
+      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Mode"), postureModeTitles(),
+      "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
       },
@@ -423,7 +448,8 @@ QWidget* postureSection(SessionFormModel& model) {
       s.postureSettings.reminderIntervalInSeconds = reminderFrequencies()[index].seconds;
     });
   });
-  auto* frequencyRow = new ui::FormRow(QStringLiteral("Reminder frequency"), frequencyBox);
+  auto* frequencyRow = new ui::FormRow(
+      QCoreApplication::translate("norv::screens::SessionFormSections", "Reminder frequency"), frequencyBox);
   stack->addWidget(frequencyRow);
   follow(model, rest, [&model, frequencyBox, frequencyRow] {
     const auto& s = model.state().postureSettings;
@@ -434,12 +460,13 @@ QWidget* postureSection(SessionFormModel& model) {
     showIndex(frequencyBox, index);
   });
   auto* content = switchWithRest(
-      model, QStringLiteral("Watch posture"),
-      QStringLiteral("Norv watches your posture during the session and reminds you to sit well."), "posture",
-      [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
+      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Watch posture"),
+      QCoreApplication::translate("norv::screens::SessionFormSections",
+                                  "Norv watches your posture during the session and reminds you to sit well."),
+      "posture", [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.postureSettings.isEnabled = on; }); },
       rest);
-  return formSection(QStringLiteral("Posture"), content);
+  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Posture"), content);
 }
 
 }  // namespace norv::screens

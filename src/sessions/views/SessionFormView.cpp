@@ -61,9 +61,9 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, c
   buttons->setContentsMargins(edge, int(ui::Padding::m), edge, int(ui::Padding::m));
   buttons->setSpacing(int(ui::Padding::s));
   buttons->addStretch(1);
-  cancel_ = new ui::SecondaryButton(QStringLiteral("Cancel"), [this] { emit cancelRequested(); });
+  cancel_ = new ui::SecondaryButton(tr("Cancel"), [this] { emit cancelRequested(); });
   cancel_->setObjectName(QStringLiteral("cancel-session"));
-  save_ = new ui::NorvButton(QStringLiteral("Save"), [this] { model_->submitSessionForm(); });
+  save_ = new ui::NorvButton(tr("Save"), [this] { model_->submitSessionForm(); });
   save_->setObjectName(QStringLiteral("save-session"));
   buttons->addWidget(cancel_);
   buttons->addWidget(save_);
@@ -122,8 +122,7 @@ SessionFormSheet::SessionFormSheet(std::optional<core::DeepWorkSession> session,
                                    std::function<bool(const core::DeepWorkSession&)> save,
                                    const SessionFormServices& services, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(session && !session->name.empty() ? QString::fromStdString(session->name)
-                                                   : QStringLiteral("Deep work session"));
+  setWindowTitle(session && !session->name.empty() ? QString::fromStdString(session->name) : tr("Deep work session"));
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);

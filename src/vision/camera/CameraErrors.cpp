@@ -1,29 +1,36 @@
 #include "vision/camera/CameraErrors.h"
 
+#include <QCoreApplication>
+#include <QtGlobal>
+
 namespace norv::breaks {
 
 std::string CameraClientError::title() const {
   switch (code_) {
     case Code::cameraNotAuthorized:
-      return "Camera Access Required";
+      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "Camera Access Required");
     case Code::restrictedAccess:
-      return "Unable to access your camera";
+      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "Unable to access your camera");
     case Code::unknown:
       break;
   }
-  return "An unknown error occurred";
+  return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "An unknown error occurred");
 }
 
 std::string CameraClientError::message() const {
   switch (code_) {
     case Code::cameraNotAuthorized:
-      return "Norv needs access to your camera. Please allow camera access in your system's settings.";
+      return QT_TRANSLATE_NOOP(
+          "norv::breaks::CameraClientError",
+          "Norv needs access to your camera. Please allow camera access in your system's settings.");
     case Code::restrictedAccess:
-      return "Norv can't access your camera because your camera is restricted.";
+      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError",
+                               "Norv can't access your camera because your camera is restricted.");
     case Code::unknown:
       break;
   }
-  return "Norv couldn't retrieve the authorization status for your camera.";
+  return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError",
+                           "Norv couldn't retrieve the authorization status for your camera.");
 }
 
 const char* CameraClientError::what() const noexcept {

@@ -5,7 +5,8 @@
 
 namespace norv::breaks {
 
-// Permission problems; shown to the user as an alert with these texts.
+// Permission problems; shown to the user as an alert with these texts, in English
+// (translated where shown, in the context "norv::breaks::CameraClientError").
 class CameraClientError : public std::exception {
  public:
   enum class Code { cameraNotAuthorized, restrictedAccess, unknown };
