@@ -18,12 +18,12 @@ for dir in "$root"/src/*/; do
   esac
 done
 # English holds only the plural forms of texts with a count ("%n minute(s)").
-"$lupdate" -silent -no-obsolete -locations none -extensions cpp,h -pluralonly \
+"$lupdate" -I "$root/src" -silent -no-obsolete -locations none -extensions cpp,h -pluralonly \
   -source-language en -target-language en "${sources[@]}" -ts "$out/norv_en.ts" \
   2> >(grep -v 'Ignoring definition of undeclared qualified class' >&2 || true)
 /usr/bin/python3 "$root/scripts/english_plurals.py" "$out/norv_en.ts"
 for lang in "${languages[@]}"; do
-  "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h \
+  "$lupdate" -I "$root/src" -silent -no-obsolete -locations none -extensions cpp,h \
     -source-language en -target-language "$lang" "${sources[@]}" -ts "$out/norv_$lang.ts" \
     2> >(grep -v 'Ignoring definition of undeclared qualified class' >&2 || true)
 done

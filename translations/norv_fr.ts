@@ -24,6 +24,100 @@
     </message>
 </context>
 <context>
+    <name>norv::app::DaemonInstallationApprovalPermissionView</name>
+    <message>
+        <source>Allow…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv needs your permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::app::DaemonManager</name>
+    <message>
+        <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on the background service?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t turn on the background service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let Norv run in background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t let Norv run in background</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::app::InForceController</name>
     <message>
         <source>An error occurred.</source>
@@ -226,9 +320,841 @@
     </message>
 </context>
 <context>
+    <name>norv::breaks::BreakManager</name>
+    <message>
+        <source>It&apos;s time to take a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the opportunity to go for a walk or get a bit of fresh air</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakOverlayView</name>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakReminderView</name>
+    <message>
+        <source>The break will start in &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s time to take a break soon ✨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay by 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip break</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakReminderViewModel</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::CameraClientError</name>
+    <message>
+        <source>Camera Access Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to access your camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t access your camera because your camera is restricted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::CameraDetectionAlert</name>
+    <message>
+        <source>Timer paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a moment to step away from your workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::ExerciseBreakModeOverlayView</name>
+    <message numerus="yes">
+        <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚠️ No camera is available. This window closes when the time is up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ Make sure your full body is visible in the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ Step back: your feet are out of the camera&apos;s view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::EyeRelieverBreakModeOverlayView</name>
+    <message>
+        <source>Eye relief break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look at something far away. This ends by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::NormalBreakModeOverlayView</name>
+    <message>
+        <source>It&apos;s time to take a break and relax your eyes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::PostureAlertManager</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::PostureMonitoringBlockingView</name>
+    <message>
+        <source>Poor posture detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please sit up straight and adjust your posture to dismiss this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::PostureMonitoringVideoProcessing</name>
+    <message>
+        <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t use the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera could be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::PostureReminderManager</name>
+    <message>
+        <source>Mind your posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit up straight and adjust your posture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::VisionProblemReporter</name>
+    <message>
+        <source>Norv couldn&apos;t load its posture models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture monitoring unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise breaks unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::core::Enumerations</name>
+    <message>
+        <source>Away from keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye relief</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer during the break. The only way to dismiss the window is to stay away until the timer completes. This mode is made if you want to take a real break, away from your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want during your break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In exercise mode, Norv displays a full screen window. The only way to close this window is to perform some exercises in front of your webcam. If your webcam is not available or if you don&apos;t have one, you will have to wait until the timer completes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is designed to give your eyes a rest from screen light without requiring any camera interaction or exercises.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When set to simple mode, Norv will gently monitor your posture and only alert you when your posture becomes truly poor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation before notifying you of bad posture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking your screen with a window until you correct it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In reminder mode, Norv will send you periodic reminders to check and fix your posture, without actively monitoring it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::CurfewManager</name>
+    <message>
+        <source>Delay by 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv was unable to shut down your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv encountered an error while trying to turn off your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::DeepWorkSessionScheduler</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv was unable to start your work session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::DeepWorkSessionsManager</name>
+    <message>
+        <source>Do you want to start the next session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next session will start immediately.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::PrivateWindowNotice</name>
+    <message>
+        <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private windows are not blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <message>
+        <source>It&apos;s time to disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your computer will not shut down. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::WebsiteBlocker</name>
+    <message>
+        <source>Some sites cannot be blocked for the whole system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::platform::PackageManagerUpdater</name>
+    <message>
+        <source>Updates come from your package manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::screens::AccountView</name>
     <message>
         <source>Sign out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AddAllowanceListView</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., Social media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No websites added yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AddAllowanceListViewModel</name>
+    <message>
+        <source>Edit website list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add website list allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This website is already in the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a list name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add at least one website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AddWebsiteAllowanceView</name>
+    <message>
+        <source>Add website allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily allowance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AddWebsiteAllowanceViewModel</name>
+    <message>
+        <source>Please enter a valid URL or domain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceInput</name>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g., %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowance must be greater than 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowance can&apos;t exceed 24 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceListRow</name>
+    <message>
+        <source>Show websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceRow</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceRows</name>
+    <message>
+        <source>Allowance: %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceSheets</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily allowance, amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily allowance, unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::BlockedAppRow</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::BlockedApplicationsSettingsView</name>
+    <message>
+        <source>Block applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv ends the applications below whenever they start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block applications at system level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications stay blocked even when Norv is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No blocked applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to block this application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::BreakImageSelector</name>
+    <message>
+        <source>Remove image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::BreaksSettingsView</name>
+    <message>
+        <source>Take breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time between breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::ClockFace</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::CurfewSettingsView</name>
+    <message>
+        <source>Shut down every evening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, hour</source>
+        <comment>a time picker&apos;s spoken name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, minute</source>
+        <comment>a time picker&apos;s spoken name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curfew starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curfew ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A reminder shows a minute before the computer shuts down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow postponing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder can put the shutdown off by 10 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow cancelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder can cancel the shutdown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer shuts down during these hours. Save your work before then: the curfew is there to help you stop and rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::DeepWorkSessionsSettingsView</name>
+    <message>
+        <source>No deep work sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A session is a stretch of focused work with its own breaks and blocking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a session runs, Norv’s other features pause.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another session is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
+    <message>
+        <source>An error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv was unable to load your sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session is already active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv is unable to start the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t save your session because an error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t delete this session because an error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::DomainListView</name>
+    <message>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +1325,108 @@
     </message>
 </context>
 <context>
+    <name>norv::screens::PostureMonitoringSettingsView</name>
+    <message>
+        <source>Every 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 45 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 90 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sit up straight, then choose Recalibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture alerts need notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture alerts are shown as notifications, and no notification service answers on this desktop. Start one (most desktops have one built in), then check again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture is read best when the camera sees you from the side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::PostureMonitoringSettingsViewModel</name>
+    <message>
+        <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <comment>posture monitoring mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>posture monitoring mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <comment>posture monitoring mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <comment>posture monitoring mode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>norv::screens::ScreenDialogs</name>
     <message>
         <source>Select HTML file for custom redirect page</source>
@@ -430,6 +1458,363 @@
     </message>
     <message>
         <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionBlockingSections</name>
+    <message>
+        <source>Block websites at system level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websites stay blocked for the whole system, even when the app is closed, until the session ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked domains and URLs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed domains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domains in this list are never blocked during the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a domain to allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an allowed domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv blocks the websites chosen below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv ends the applications chosen below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormModel</name>
+    <message>
+        <source>Please assign a name to your session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one day to schedule a session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 45 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 90 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked domains: %1 · Allowed domains: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked applications: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormSections</name>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration, hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration, minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new session starts right away when this one ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the countdown panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the remaining session time in the countdown panel during your work session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block System Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Monitor is blocked during the session, so it can’t be used to end Norv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down when the session ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer shuts down once the session (and its break, if any) is over. Norv must run in the background for this.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>hour(s)</source>
+        <comment>unit beside a number picker</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <comment>unit beside a number picker</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session starts by itself on the chosen days and times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end must be after the start, on the same day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start on a schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End with a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv makes you take a break at the end of the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv watches your posture during the session and reminds you to sit well.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormSheet</name>
+    <message>
+        <source>Deep work session</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormView</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormats</name>
+    <message>
+        <source>Breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website blocking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App blocking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionRemainingTimeView</name>
+    <message>
+        <source>remaining</source>
+        <comment>the time left of a session</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionRowView</name>
+    <message>
+        <source>Start session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete session</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,6 +1945,183 @@
     </message>
     <message>
         <source>The code is invalid. You can obtain a valid code by contacting support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsiteAllowanceSettingsView</name>
+    <message>
+        <source>Limit time on websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No website allowances yet. Add a website to limit its daily use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No website lists yet. A list shares one allowance between its websites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How allowances work</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsiteCategoriesView</name>
+    <message>
+        <source>Block all websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every website except the allowed ones, whatever the categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsitesBlockerSettingsView</name>
+    <message>
+        <source>Changes take effect once applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Norv watches the browsers and blocks the websites below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block websites at system level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Websites are blocked for the whole system, even when the app is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a custom blocking page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked websites show an HTML file of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a domain or URL to allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an allowed domain or URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose any categories of websites to block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocking in the browsers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked domains and URLs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed domains and URLs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please enter a domain or URL of at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

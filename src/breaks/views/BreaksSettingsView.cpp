@@ -4,6 +4,7 @@
 #include "breaks/views/BreakImageSelector.h"
 #include "settings/panes/PaneLayout.h"
 #include "settings/panes/PaneWidgets.h"
+#include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 
@@ -13,11 +14,6 @@
 #include <QScrollArea>
 
 namespace norv::screens {
-namespace {
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
-
-}  // namespace
-
 BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails,
                                        ImagePicker pickImage, QWidget* parent)
     : QWidget(parent), model_(model), thumbnails_(thumbnails), pickImage_(std::move(pickImage)) {
@@ -46,7 +42,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   QWidget* intervalRow = controlRow(QStringLiteral("clock.arrow.circlepath"), tr("Time between breaks"), interval_);
 
   mode_ = popUp();
-  for (auto m : core::kAllBreakModes) mode_->addItem(QString::fromStdString(core::title(m)), int(m));
+  for (auto m : core::kAllBreakModes) mode_->addItem(ui::coreText(core::title(m)), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::BreakMode(mode_->itemData(index).toInt())); });
   auto* modeBlock = new QWidget;
@@ -80,7 +76,7 @@ void BreaksSettingsView::refresh() {
   showItem(duration_, int(model_.breakDuration()));
   showItem(interval_, int(model_.intervalBetweenBreaks()));
   showItem(mode_, int(model_.mode()));
-  description_->setText(text(core::description(model_.mode())));
+  description_->setText(ui::coreText(core::description(model_.mode())));
   imageRow_->setVisible(model_.showsImageRow());
   if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
   // With breaks off, their settings are kept, dimmed.

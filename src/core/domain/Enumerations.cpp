@@ -1,5 +1,11 @@
 #include "core/domain/Enumerations.h"
 
+// The mode texts are marked for the app's catalogues (the core has no Qt); the views translate them
+// where they show them, in the context "norv::core::Enumerations".
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace norv::core {
 
 int rawValue(BreakDuration value) {
@@ -100,13 +106,13 @@ std::string title(IntervalBetweenBreaks value) {
 std::string title(BreakMode value) {
   switch (value) {
     case BreakMode::afk:
-      return "Away from keyboard";
+      return QT_TRANSLATE_NOOP("norv::core::Enumerations", "Away from keyboard");
     case BreakMode::normal:
-      return "Normal";
+      return QT_TRANSLATE_NOOP("norv::core::Enumerations", "Normal");
     case BreakMode::exercise:
-      return "Exercise";
+      return QT_TRANSLATE_NOOP("norv::core::Enumerations", "Exercise");
     case BreakMode::eyeReliever:
-      return "Eye relief";
+      return QT_TRANSLATE_NOOP("norv::core::Enumerations", "Eye relief");
   }
   return {};
 }
@@ -114,21 +120,29 @@ std::string title(BreakMode value) {
 std::string_view description(BreakMode value) {
   switch (value) {
     case BreakMode::afk:
-      return "When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer "
-             "during the "
-             "break. The only way to dismiss the window is to stay away until the timer completes. This mode is made "
-             "if you want to take a real break, away from your computer.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer "
+          "during the "
+          "break. The only way to dismiss the window is to stay away until the timer completes. This mode is made "
+          "if you want to take a real break, away from your computer.");
     case BreakMode::normal:
-      return "In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want "
-             "during your break.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want "
+          "during your break.");
     case BreakMode::exercise:
-      return "In exercise mode, Norv displays a full screen window. The only way to close this window is to perform "
-             "some exercises in front of your webcam. If your webcam is not available or if you don't have one, you "
-             "will have to wait until the timer completes.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "In exercise mode, Norv displays a full screen window. The only way to close this window is to perform "
+          "some exercises in front of your webcam. If your webcam is not available or if you don't have one, you "
+          "will have to wait until the timer completes.");
     case BreakMode::eyeReliever:
-      return "In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is "
-             "designed to give your eyes a rest from screen light without requiring any camera interaction or "
-             "exercises.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is "
+          "designed to give your eyes a rest from screen light without requiring any camera interaction or "
+          "exercises.");
   }
   return {};
 }
@@ -136,17 +150,25 @@ std::string_view description(BreakMode value) {
 std::string_view description(PostureMonitoringMode value) {
   switch (value) {
     case PostureMonitoringMode::simple:
-      return "When set to simple mode, Norv will gently monitor your posture and only alert you when your posture "
-             "becomes truly poor.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "When set to simple mode, Norv will gently monitor your posture and only alert you when your posture "
+          "becomes truly poor.");
     case PostureMonitoringMode::medium:
-      return "Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation "
-             "before notifying you of bad posture.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation "
+          "before notifying you of bad posture.");
     case PostureMonitoringMode::strict:
-      return "In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking "
-             "your screen with a window until you correct it.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking "
+          "your screen with a window until you correct it.");
     case PostureMonitoringMode::reminder:
-      return "In reminder mode, Norv will send you periodic reminders to check and fix your posture, without "
-             "actively monitoring it.";
+      return QT_TRANSLATE_NOOP(
+          "norv::core::Enumerations",
+          "In reminder mode, Norv will send you periodic reminders to check and fix your posture, without "
+          "actively monitoring it.");
   }
   return {};
 }

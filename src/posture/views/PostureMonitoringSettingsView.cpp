@@ -3,6 +3,7 @@
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "settings/panes/PaneLayout.h"
 #include "settings/panes/PaneWidgets.h"
+#include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/MessageViews.h"
@@ -109,8 +110,7 @@ void PostureMonitoringSettingsView::refresh() {
   framing_->setText(model_.framingNote());
   framing_->setVisible(!model_.framingNote().isEmpty());
   showItem(mode_, int(model_.mode()));
-  const auto text = core::description(model_.mode());
-  description_->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+  description_->setText(ui::coreText(core::description(model_.mode())));
   frequencyRow_->setVisible(model_.showsFrequency());
   recalibrateRow_->setVisible(model_.showsRecalibrate());
   showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));

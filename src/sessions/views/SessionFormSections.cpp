@@ -7,6 +7,7 @@
 #include "sessions/views/ClockFace.h"
 #include "settings/panes/PaneWidgets.h"
 #include "settings/panes/ScreenPorts.h"
+#include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Buttons.h"
@@ -382,17 +383,14 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   QStringList modes;
-  for (auto mode : core::kAllBreakModes) modes << QString::fromStdString(core::title(mode));
+  for (auto mode : core::kAllBreakModes) modes << ui::coreText(core::title(mode));
   stack->addWidget(modeChoice(
       model, QCoreApplication::translate("norv::screens::SessionFormSections", "Mode"), modes, "break-mode",
       [](const SessionFormState& s) { return int(s.breakSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
       },
-      [](const SessionFormState& s) {
-        return QString::fromUtf8(core::description(s.breakSettings.mode).data(),
-                                 qsizetype(core::description(s.breakSettings.mode).size()));
-      }));
+      [](const SessionFormState& s) { return ui::coreText(core::description(s.breakSettings.mode)); }));
   QStringList durations;
   for (auto duration : core::kAllBreakDurations) durations << QString::fromStdString(core::title(duration));
   auto* durationBox = pickerOf(durations, "break-duration");
@@ -436,10 +434,7 @@ QWidget* postureSection(SessionFormModel& model) {
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
       },
-      [](const SessionFormState& s) {
-        const auto text = core::description(s.postureSettings.mode);
-        return QString::fromUtf8(text.data(), qsizetype(text.size()));
-      }));
+      [](const SessionFormState& s) { return ui::coreText(core::description(s.postureSettings.mode)); }));
   QStringList titles;
   for (const auto& frequency : reminderFrequencies()) titles << frequency.title;
   auto* frequencyBox = pickerOf(titles, "reminder-frequency");
