@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn on the background service</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>No camera could be started.</source>
@@ -612,7 +612,7 @@
     <name>norv::focus::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv was unable to start your work session</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@
     <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1108,7 +1108,7 @@
     <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv was unable to load your sessions.</source>
@@ -1753,7 +1753,7 @@
     <name>norv::screens::SessionFormView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1764,7 +1764,7 @@
     <name>norv::screens::SessionFormats</name>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pausen</translation>
     </message>
     <message>
         <source>Posture</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Website blocking</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Websites sperren</translation>
     </message>
     <message>
         <source>App blocking</source>
@@ -1807,7 +1807,7 @@
     <name>norv::screens::SessionRowView</name>
     <message>
         <source>Start session</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitzung starten</translation>
     </message>
     <message>
         <source>Edit session</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Websites, applications and breaks may not be managed until Norv is started again. The reason was: %1</source>
-        <translation>Les sites web, les applications et les pauses risquent de ne pas être gérés tant que Norv n’aura pas redémarré. Raison : %1</translation>
+        <translation>Les sites web, les applications et les pauses risquent de ne pas être gérés tant que Norv n’aura pas redémarré. Raison&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn on the background service</source>
@@ -132,7 +132,7 @@
     <name>norv::app::SettingsAssembly</name>
     <message>
         <source>Reset all settings?</source>
-        <translation>Réinitialiser tous les paramètres ?</translation>
+        <translation>Réinitialiser tous les paramètres&#xa0;?</translation>
     </message>
     <message>
         <source>This will reset all settings to their default values. This action cannot be undone.</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>GNOME shows status icons only with an extension. Install the package gnome-shell-extension-appindicator, turn on &quot;AppIndicator and KStatusNotifierItem Support&quot; in Extensions, then log out and back in. Until then, open Norv again from your applications to reach its settings.</source>
-        <translation>GNOME n’affiche les icônes d’état qu’avec une extension. Installez le paquet gnome-shell-extension-appindicator, activez « AppIndicator and KStatusNotifierItem Support » dans Extensions, puis fermez la session et rouvrez-la. En attendant, ouvrez de nouveau Norv depuis vos applications pour accéder à ses paramètres.</translation>
+        <translation>GNOME n’affiche les icônes d’état qu’avec une extension. Installez le paquet gnome-shell-extension-appindicator, activez «&#xa0;AppIndicator and KStatusNotifierItem Support&#xa0;» dans Extensions, puis fermez la session et rouvrez-la. En attendant, ouvrez de nouveau Norv depuis vos applications pour accéder à ses paramètres.</translation>
     </message>
     <message>
         <source>This desktop runs no status area (system tray), where Norv shows its icon and menu. Add a status area or system tray to your panel. Until then, open Norv again from your applications to reach its settings.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>No camera could be started.</source>
@@ -612,7 +612,7 @@
     <name>norv::focus::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv was unable to start your work session</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
@@ -887,7 +887,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -932,7 +932,7 @@
     <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1108,7 +1108,7 @@
     <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv was unable to load your sessions.</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Feedback sent. Thank you!</source>
-        <translation>Commentaires envoyés. Merci !</translation>
+        <translation>Commentaires envoyés. Merci&#xa0;!</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -1186,7 +1186,7 @@
     <name>norv::screens::FeedbackViewModel</name>
     <message>
         <source>Failed to send feedback: %1</source>
-        <translation>Échec de l’envoi des commentaires : %1</translation>
+        <translation>Échec de l’envoi des commentaires&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please enter your feedback before sending.</source>
@@ -1753,7 +1753,7 @@
     <name>norv::screens::SessionFormView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Annuler</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1764,7 +1764,7 @@
     <name>norv::screens::SessionFormats</name>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pauses</translation>
     </message>
     <message>
         <source>Posture</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>Website blocking</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Blocage des sites web</translation>
     </message>
     <message>
         <source>App blocking</source>
@@ -1807,7 +1807,7 @@
     <name>norv::screens::SessionRowView</name>
     <message>
         <source>Start session</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Démarrer une session</translation>
     </message>
     <message>
         <source>Edit session</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message>
         <source>Sessions and blocking were stopped in the application, but the background service could not be reached, so blocking at system level may still be on. Allow Norv to run in the background in the General settings, then try again.</source>
-        <translation>Les sessions et les blocages ont été arrêtés dans l’application, mais le service d’arrière-plan n’a pas pu être joint : le blocage au niveau du système est peut-être encore actif. Autorisez Norv à fonctionner en arrière-plan dans les paramètres généraux, puis réessayez.</translation>
+        <translation>Les sessions et les blocages ont été arrêtés dans l’application, mais le service d’arrière-plan n’a pas pu être joint&#xa0;: le blocage au niveau du système est peut-être encore actif. Autorisez Norv à fonctionner en arrière-plan dans les paramètres généraux, puis réessayez.</translation>
     </message>
     <message>
         <source>The code is invalid. You can obtain a valid code by contacting support.</source>
