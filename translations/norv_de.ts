@@ -2004,6 +2004,46 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Streaming websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaming websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shopping websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Social networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adult content websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dating websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messaging websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music streaming websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>News websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gambling websites</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsView</name>

@@ -11,7 +11,6 @@
 #include "tests/ui/Render.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -21,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 
 namespace norv::app {
 namespace {
@@ -66,10 +64,6 @@ struct PseudoLocaleScreens : ::testing::TestWithParam<ui::Appearance> {
   std::string look() const { return GetParam() == ui::Appearance::Dark ? "_dark" : "_light"; }
 };
 
-// The panes of the settings window whose texts are all marked; the others are listed for review.
-const std::set<TabType> kCheckedPanes{TabType::generalSettings, TabType::troubleshooting, TabType::feedback,
-                                      TabType::account};
-
 TEST_P(PseudoLocaleScreens, SettingsPanes) {
   ASSERT_EQ(translations->language(), QStringLiteral("pseudo"));
   test::PaneFakes fakes;
@@ -78,7 +72,6 @@ TEST_P(PseudoLocaleScreens, SettingsPanes) {
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.resize(1024, 720);
   view.show();
-  QStringList unchecked;
   for (TabType tab : screens::kAllTabs) {
     SCOPED_TRACE(screens::rawValue(tab).toStdString());
     view.select(tab);
@@ -89,14 +82,8 @@ TEST_P(PseudoLocaleScreens, SettingsPanes) {
                                    view.size(), ui::backgroundColor())
                      .isNull());
     const QStringList left = untranslatedTexts(view);
-    if (kCheckedPanes.contains(tab))
-      EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(" | ")).toStdString();
-    else
-      for (const QString& text : left) unchecked << screens::rawValue(tab) + QStringLiteral(": ") + text;
+    EXPECT_TRUE(left.isEmpty()) << left.join(QStringLiteral(" | ")).toStdString();
   }
-  // Not yet marked, for review.
-  QFile list(QFile::decodeName((test::outputDir() / ("pseudo_settings_untranslated" + look() + ".txt")).c_str()));
-  if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(unchecked.join(u'\n').toUtf8());
 }
 
 TEST_P(PseudoLocaleScreens, Onboarding) {

@@ -56,6 +56,21 @@ void markChanged(QWidget* row) {
   QAccessible::updateAccessibility(&event);
 }
 
+// The categories' names as shown, for the catalogues: the core's names are the keys stored in the
+// settings, so they are translated only here.
+[[maybe_unused]] constexpr const char* kCategoryTitles[] = {
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Streaming websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Gaming websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Shopping websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Social networks"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Adult content websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Dating websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Messaging websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Music streaming websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "News websites"),
+    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Gambling websites"),
+};
+
 }  // namespace
 
 WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCategory>& categories, QWidget* header,
@@ -89,7 +104,7 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
     const std::string& name = category.name();
     names_.push_back(name);
     const int index = int(rows_.size());
-    const QString title = QString::fromStdString(categoryTitle(name));
+    const QString title = tr(categoryTitle(name).c_str());
     const QString websites = tr("%n website(s)", nullptr, int(category.websites().size()));
     auto* row = new TapRow(
         title, websites, [this, name] { emit categoryTapped(name); }, [this, index] { return isMarked(index); });
