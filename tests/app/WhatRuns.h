@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <random>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,6 +206,14 @@ class WhatRuns : public norv::test::AppGraph {
           items.front()->trigger();
           settle();
           EXPECT_TRUE(running()) << "an enabled session item starts its session";
+          if (running()) {
+            const auto& stored = d().appState.settings().deepWorkSessions;
+            const auto record = std::find_if(stored.begin(), stored.end(),
+                                             [&](const auto& session) { return session.id() == running()->id(); });
+            ASSERT_NE(record, stored.end());
+            EXPECT_EQ(running()->breakSettings.isEnabled, record->breakSettings.isEnabled)
+                << "the session starts as stored, not as the menu was filled";
+          }
         }
         break;
       }
