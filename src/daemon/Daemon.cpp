@@ -359,12 +359,23 @@ bool Daemon::restoreSession() {
   const auto id = core::Uuid::fromString(*storedId);
   const auto expiry = core::fromISO8601String(*storedExpiry);
   if (!id || !expiry) return false;
-  if (*expiry < services_.clock.wallNow()) {
+  if (*expiry < services_.clock.wallNow() && !inClosingBreak(*id, *expiry)) {
     deleteSession();
     return false;
   }
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
   return enforceStoredOrNoticed(id->toString()) != Enforcement::sessionNotFound;
+}
+
+bool Daemon::inClosingBreak(const core::Uuid& id, core::Date storedEnd) {
+  const auto settings = loadSettingsQuietly();
+  if (!settings) return false;
+  for (const auto& session : settings->deepWorkSessions) {
+    if (session.id() != id) continue;
+    const auto& closing = session.breakSettings;
+    return closing.isEnabled && services_.clock.wallNow() < heldThroughBreak(storedEnd, closing.breakDurationInSeconds);
+  }
+  return false;
 }
 
 void Daemon::deleteSession() {

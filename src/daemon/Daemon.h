@@ -22,6 +22,7 @@ namespace norv::core {
 class ISharedDefaults;
 class ILoadSettingsUseCase;
 class DeepWorkSession;
+class Uuid;
 struct Settings;
 struct SystemLevelBlocking;
 struct WebsiteBlockerSettings;
@@ -109,6 +110,8 @@ class Daemon final : public QObject {
   // The session's blocking replaces whatever is in force, or whatever an earlier run left.
   Enforcement startSessionEnforcement(const std::string& sessionId);
   void deleteSession();
+  // Whether that session's stored end has passed into its closing break, which is not over yet.
+  bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;
   // The stored id and end, as text, when both are there.

@@ -341,6 +341,37 @@ TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
   }
 }
 
+// A restart during a session's closing break finds its stored end passed: the session holds on
+// through the break, and only once that is over are its keys deleted.
+TEST_F(DaemonFixture, ARestartDuringTheClosingBreakKeepsTheSessionsBlock) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  struct Case {
+    const char* name;
+    bool closingBreak;
+    std::chrono::seconds sinceEnd;
+    bool enforced;
+  } cases[] = {
+      {"within the break", true, 4min, true},
+      {"the break over", true, 7min, false},
+      {"no closing break", false, 1min, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto closing = session(kSessionId, 1500, websites(true, true, {"s.com"}), {});
+    closing.breakSettings.isEnabled = c.closingBreak;
+    closing.breakSettings.breakDurationInSeconds = 300;
+    settings.deepWorkSessions = {closing};
+    defaults.clear();
+    storeKeys(kSessionId, norv::core::iso8601String(kNow - c.sinceEnd));
+    keeper.stop();
+    clearRecords();
+    EXPECT_EQ(daemon.restoreSession(), c.enforced);
+    const std::vector<Call> sessionBlock{{"start", {"s.com"}, {}, false}};
+    EXPECT_EQ(web.calls, c.enforced ? sessionBlock : std::vector<Call>{});
+    EXPECT_EQ(defaults.string("sessionId").has_value(), c.enforced);
+  }
+}
+
 TEST_F(DaemonFixture, StartUpGoesStraightToTheBlockingItApplies) {
   // Whatever an earlier run left in force is replaced by one start, or lifted by one stop.
   settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
