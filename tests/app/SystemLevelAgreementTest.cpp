@@ -87,13 +87,13 @@ class SystemLevelAgreement : public WhatRuns, public ::testing::WithParamInterfa
     letTheDaemonCatchUp();
     const norv::core::InForce wanted = d().inForce.wanted();
     const norv::core::InForce& applied = d().inForce.applied();
+    const auto first = [](const std::optional<norv::core::WebsiteBlockerSettings>& sites) -> std::string {
+      if (!sites) return "nothing";
+      return sites->domainsToBlock.empty() ? "no listed site" : sites->domainsToBlock.front().value;
+    };
     EXPECT_TRUE(norv::core::sameWebsiteBlocking(system->websites.held, wanted.systemLevel.websites))
-        << "the daemon blocks "
-        << (system->websites.held ? system->websites.held->domainsToBlock.front().value : std::string("nothing"))
-        << ", the app holds "
-        << (wanted.systemLevel.websites ? wanted.systemLevel.websites->domainsToBlock.front().value
-                                        : std::string("nothing"))
-        << " at system level";
+        << "the daemon blocks " << first(system->websites.held) << ", the app holds "
+        << first(wanted.systemLevel.websites) << " at system level";
     const auto daemonEnds = system->endedApplications();
     EXPECT_EQ(daemonEnds, wanted.systemLevel.applicationIds) << "the applications the daemon ends";
     for (const auto& id : applied.applicationIds) EXPECT_EQ(daemonEnds.count(id), 0u) << id << " is ended twice";
