@@ -133,8 +133,8 @@ class Daemon final : public QObject {
   // the app had already removed the keys (its stop was on the way), so the
   // stop takes them out again instead of leaving them behind.
   std::optional<std::string> keysWrittenBackFor_;
-  // The keys as they were at the last start, stop, break or resume: a stop or a
-  // break leaves them stored a moment longer, and that must not start the session again.
+  // The keys as they were at the last start, stop or resume: a stop leaves them
+  // stored a moment longer, and that must not start the session again.
   std::optional<std::pair<std::string, std::string>> keysActedOn_;
   // The session whose block is in force, with its stored end (past its closing break); none after a stop.
   struct Enforced {

@@ -44,7 +44,6 @@ struct SystemLevelBlocking {
   std::optional<WebsiteBlockerSettings> websites;
   // The applications blocked at system level: the daemon ends them, the app leaves them to it.
   std::set<std::string> applicationIds;
-  bool operator==(const SystemLevelBlocking&) const = default;
 };
 
 struct InForce {
