@@ -1,5 +1,6 @@
 #include "daemon/Daemon.h"
 
+#include "core/domain/InForce.h"
 #include "core/domain/Settings.h"
 #include "core/fs/AtomicFile.h"
 #include "core/logging/LogText.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <system_error>
 
@@ -33,9 +35,9 @@ bool blocksSomething(const core::WebsiteBlockerSettings& settings) {
   return settings.blockAllWebsites || !collectBlockedDomains(settings).empty();
 }
 
-// Whether these settings put a block of their own in force.
-bool blocksWebsites(const core::WebsiteBlockerSettings& settings) {
-  return settings.isEnabled && settings.blockAtSystemLevel && blocksSomething(settings);
+// Whether these sites, held at system level, put a block of their own in force.
+bool blocksWebsites(const std::optional<core::WebsiteBlockerSettings>& settings) {
+  return settings && blocksSomething(*settings);
 }
 
 // `start` plus a duration from the user's settings file. A sum the clock
@@ -52,6 +54,18 @@ core::Date sessionEnd(core::Date start, std::int64_t durationInSeconds) {
   if (end >= last) return core::Date(seconds(last));
   if (end <= first) return core::Date(seconds(first));
   return core::Date(seconds(end)) + (start - whole);
+}
+
+// A closing break starts at the session's end, give or take the app's moment to start it.
+constexpr std::int64_t kBreakStartLeewaySeconds = 60;
+
+// The session's end moved past its closing break: a bound on its block should the app
+// not be there to take the keys out.
+core::Date heldThroughBreak(core::Date end, std::int64_t breakSeconds) {
+  std::int64_t held = 0;
+  if (__builtin_add_overflow(std::max<std::int64_t>(breakSeconds, 0), kBreakStartLeewaySeconds, &held))
+    held = std::numeric_limits<std::int64_t>::max();
+  return sessionEnd(end, held);
 }
 
 }  // namespace
@@ -110,7 +124,7 @@ void Daemon::followStoredKeys() {
                                 [&](const core::DeepWorkSession& s) { return s.id() == *id; }))
     return;
   qCInfo(daemonLog, "The stored keys name session %s, of which no notice came; enforcing it.", id->toString().c_str());
-  startSessionEnforcement(id->toString(), false);
+  startSessionEnforcement(id->toString());
   noteKeysActedOn(keys);
 }
 
@@ -196,29 +210,30 @@ void Daemon::launchStandaloneServices() {
   qCInfo(daemonLog, "Launching the standalones services...");
   const auto settings = loadSettingsQuietly();
   if (!settings) return;
-  applyWebsiteSettings(settings->websiteBlockerSettings);
-  applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+  const auto wanted = systemLevelInForce(*settings, nullptr);
+  applyWebsites(wanted.websites);
+  applyApplications(wanted.applicationIds);
 }
 
-void Daemon::applyWebsiteSettings(const core::WebsiteBlockerSettings& settings) {
-  if (!(settings.isEnabled && settings.blockAtSystemLevel)) {
+core::SystemLevelBlocking Daemon::systemLevelInForce(const core::Settings& settings,
+                                                     const core::DeepWorkSession* session) {
+  // The app's own function on what the daemon knows: the settings and the session its keys name.
+  return core::inForce({.settings = settings, .session = session, .featuresRun = true}).systemLevel;
+}
+
+void Daemon::applyWebsites(const std::optional<core::WebsiteBlockerSettings>& websites) {
+  if (blocksWebsites(websites))
+    services_.websites.start(*websites);
+  else
     services_.websites.stop();
+}
+
+void Daemon::applyApplications(const std::set<std::string>& ids) {
+  if (ids.empty()) {
+    services_.applicationBlocker.stop();
     return;
   }
-  services_.websites.start(settings);
-}
-
-void Daemon::applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings) {
-  if (settings.isEnabled && settings.blockAtSystemLevel && !settings.blockedApps.empty())
-    startApplicationBlocking(settings);
-  else
-    services_.applicationBlocker.stop();
-}
-
-void Daemon::startApplicationBlocking(const core::BlockedApplicationsSettings& settings) {
-  std::vector<std::string> ids;
-  for (const auto& app : settings.blockedApps) ids.push_back(app.desktopId);
-  services_.applicationBlocker.update(ids);
+  services_.applicationBlocker.update({ids.begin(), ids.end()});
   services_.applicationBlocker.start();
 }
 
@@ -226,23 +241,24 @@ void Daemon::handleSettingsUpdate(bool websites, bool applications) {
   if (sessionKeyIsStored()) return;
   const auto settings = loadSettingsQuietly();
   if (!settings) return;
-  if (websites) applyWebsiteSettings(settings->websiteBlockerSettings);
-  if (applications) applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+  const auto wanted = systemLevelInForce(*settings, nullptr);
+  if (websites) applyWebsites(wanted.websites);
+  if (applications) applyApplications(wanted.applicationIds);
 }
 
 void Daemon::handleSessionStart(const std::string& sessionId) {
   qCInfo(daemonLog, "Handling session %s start...", sessionId.c_str());
-  enforceStoredOrNoticed(sessionId, false);
+  enforceStoredOrNoticed(sessionId);
 }
 
-Daemon::Enforcement Daemon::enforceStoredOrNoticed(const std::string& sessionId, bool atStartUp) {
+Daemon::Enforcement Daemon::enforceStoredOrNoticed(const std::string& sessionId) {
   auto before = storedKeys();
-  const auto enforcement = startSessionEnforcement(sessionId, atStartUp);
+  const auto enforcement = startSessionEnforcement(sessionId);
   noteKeysActedOn(std::move(before));
   return enforcement;
 }
 
-Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId, bool atStartUp) {
+Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId) {
   keeperWroteKeys_ = false;
   core::Settings settings;
   try {
@@ -290,22 +306,15 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
       end = latest;
     }
   }
+  // Its closing break holds its measures too; the app takes the keys out when the break ends.
+  if (session->breakSettings.isEnabled) end = heldThroughBreak(end, session->breakSettings.breakDurationInSeconds);
   enforced_ = Enforced{id->toString(), end, ++enforcements_};
 
   // Straight from the block in force to the session's, in one write: never a
-  // moment with neither. Without a block of its own the session lifts the
-  // standalone one (or, at start-up, whatever an earlier run left).
-  const auto& web = session->websiteBlockerSettings;
-  if (blocksWebsites(web))
-    services_.websites.start(web);
-  else if (settings.websiteBlockerSettings.isEnabled || atStartUp)
-    services_.websites.stop();
-  // Started even with an empty list; when off, standalone application blocking keeps running.
-  const auto& apps = session->blockedApplicationsSettings;
-  if (apps.isEnabled && apps.blockAtSystemLevel)
-    startApplicationBlocking(apps);
-  else if (atStartUp)
-    applyApplicationBlockingRule(settings.blockedApplicationsSettings);
+  // moment with neither. A session's measures replace the standalone ones.
+  const auto wanted = systemLevelInForce(settings, session);
+  applyWebsites(wanted.websites);
+  applyApplications(wanted.applicationIds);
   qCInfo(daemonLog, "Deep work session start has been handled.");
   return Enforcement::enforced;
 }
@@ -319,7 +328,9 @@ void Daemon::handleSessionStop() {
   // session's in one write, so the sites both hold are never let through. Only
   // without one (or without readable settings) does the session's block come out.
   const auto settings = loadSettingsQuietly();
-  const bool standaloneBlocks = settings && blocksWebsites(settings->websiteBlockerSettings);
+  std::optional<core::SystemLevelBlocking> standalone;
+  if (settings) standalone = systemLevelInForce(*settings, nullptr);
+  const bool standaloneBlocks = standalone && blocksWebsites(standalone->websites);
   if (!standaloneBlocks) services_.websites.stop();
   services_.applicationBlocker.stop();
   qCInfo(daemonLog, "Deep work session stop has been handled.");
@@ -330,16 +341,15 @@ void Daemon::handleSessionStop() {
     keysWrittenBackFor_.reset();
   }
   qCInfo(daemonLog, "Launching the standalones services...");
-  if (!settings) return;
-  if (standaloneBlocks) services_.websites.start(settings->websiteBlockerSettings);
-  applyApplicationBlockingRule(settings->blockedApplicationsSettings);
+  if (!standalone) return;
+  if (standaloneBlocks) services_.websites.start(*standalone->websites);
+  applyApplications(standalone->applicationIds);
 }
 
 void Daemon::handleBreakStart() {
-  enforced_.reset();
-  noteKeysActedOn();
-  services_.websites.stop();
-  services_.applicationBlocker.stop();
+  // A session's closing break keeps its blocks, as the app keeps them: its end already
+  // counts the break in, and the stop after the break lifts them.
+  if (enforced_) qCInfo(daemonLog, "Session %s is in its closing break; its block stays.", enforced_->id.c_str());
 }
 
 bool Daemon::restoreSession() {
@@ -349,12 +359,23 @@ bool Daemon::restoreSession() {
   const auto id = core::Uuid::fromString(*storedId);
   const auto expiry = core::fromISO8601String(*storedExpiry);
   if (!id || !expiry) return false;
-  if (*expiry < services_.clock.wallNow()) {
+  if (*expiry < services_.clock.wallNow() && !inClosingBreak(*id, *expiry)) {
     deleteSession();
     return false;
   }
   qCInfo(daemonLog, "Handling session %s start...", id->toString().c_str());
-  return enforceStoredOrNoticed(id->toString(), true) != Enforcement::sessionNotFound;
+  return enforceStoredOrNoticed(id->toString()) != Enforcement::sessionNotFound;
+}
+
+bool Daemon::inClosingBreak(const core::Uuid& id, core::Date storedEnd) {
+  const auto settings = loadSettingsQuietly();
+  if (!settings) return false;
+  for (const auto& session : settings->deepWorkSessions) {
+    if (session.id() != id) continue;
+    const auto& closing = session.breakSettings;
+    return closing.isEnabled && services_.clock.wallNow() < heldThroughBreak(storedEnd, closing.breakDurationInSeconds);
+  }
+  return false;
 }
 
 void Daemon::deleteSession() {

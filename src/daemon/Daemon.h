@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,11 @@
 namespace norv::core {
 class ISharedDefaults;
 class ILoadSettingsUseCase;
+class DeepWorkSession;
+class Uuid;
 struct Settings;
+struct SystemLevelBlocking;
 struct WebsiteBlockerSettings;
-struct BlockedApplicationsSettings;
 }  // namespace norv::core
 
 namespace norv::platform {
@@ -80,6 +83,7 @@ class Daemon final : public QObject {
   // From the session's website block straight to the standalone one, or to
   // none: the sites both hold are never let through in between.
   void handleSessionStop();
+  // A session's closing break: its blocks stay until the stop after it.
   void handleBreakStart();
   // Both settings notices in one reading of the settings.
   void handleSettingsUpdate(bool websites, bool applications);
@@ -96,13 +100,18 @@ class Daemon final : public QObject {
   // Posts a task on the worker; a settings notice after it gets a task of its own.
   void queue(std::function<void()> task);
   void queueSettingsUpdate(bool websites);
-  void applyWebsiteSettings(const core::WebsiteBlockerSettings& settings);
-  void applyApplicationBlockingRule(const core::BlockedApplicationsSettings& settings);
-  void startApplicationBlocking(const core::BlockedApplicationsSettings& settings);
+  // What is in force at system level: the core's one function, on the settings and the session in force.
+  static core::SystemLevelBlocking systemLevelInForce(const core::Settings& settings,
+                                                      const core::DeepWorkSession* session);
+  // Sites that block nothing lift whatever is in force.
+  void applyWebsites(const std::optional<core::WebsiteBlockerSettings>& websites);
+  void applyApplications(const std::set<std::string>& ids);
   enum class Enforcement { enforced, settingsUnreadable, sessionNotFound };
-  // At start-up nothing else has been applied yet: the session's blocking replaces whatever an earlier run left.
-  Enforcement startSessionEnforcement(const std::string& sessionId, bool atStartUp);
+  // The session's blocking replaces whatever is in force, or whatever an earlier run left.
+  Enforcement startSessionEnforcement(const std::string& sessionId);
   void deleteSession();
+  // Whether that session's stored end has passed into its closing break, which is not over yet.
+  bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;
   // The stored id and end, as text, when both are there.
@@ -113,7 +122,7 @@ class Daemon final : public QObject {
   // the keeper wrote back itself is what is stored then.
   void noteKeysActedOn(std::optional<std::pair<std::string, std::string>> readBefore);
   // The session enforced, with the keys as they were just before.
-  Enforcement enforceStoredOrNoticed(const std::string& sessionId, bool atStartUp);
+  Enforcement enforceStoredOrNoticed(const std::string& sessionId);
   // Whether the session in force ends now: its end has come, or its keys are gone.
   // With `lookAhead`, an end due before the next look gets a look of its own.
   bool endsEnforcedSession(bool lookAhead);
@@ -124,10 +133,10 @@ class Daemon final : public QObject {
   // the app had already removed the keys (its stop was on the way), so the
   // stop takes them out again instead of leaving them behind.
   std::optional<std::string> keysWrittenBackFor_;
-  // The keys as they were at the last start, stop, break or resume: a stop or a
-  // break leaves them stored a moment longer, and that must not start the session again.
+  // The keys as they were at the last start, stop or resume: a stop leaves them
+  // stored a moment longer, and that must not start the session again.
   std::optional<std::pair<std::string, std::string>> keysActedOn_;
-  // The session whose block is in force, with its stored end; none during a break or after a stop.
+  // The session whose block is in force, with its stored end (past its closing break); none after a stop.
   struct Enforced {
     std::string id;
     core::Date end;

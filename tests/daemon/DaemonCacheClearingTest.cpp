@@ -73,7 +73,7 @@ TEST(DaemonCacheClearing, BlocksChangeAndLiftWhileABigCacheIsClearedAndPingsAreA
   Pinger pinger(d.socket());
   const auto before = std::chrono::steady_clock::now();
 
-  // A session's start, its stop and a break: each changes the blocks while the cache is cleared.
+  // A session's start, its stop and the standalone list emptied: each changes the blocks while the cache is cleared.
   LinkClient app(d.socket());
   d.storeKeys(kSessionId, norv::core::iso8601String(std::chrono::system_clock::now() + 1500s));
   ASSERT_TRUE(app.notice(startNotice(kSessionId)));
@@ -81,7 +81,8 @@ TEST(DaemonCacheClearing, BlocksChangeAndLiftWhileABigCacheIsClearedAndPingsAreA
   ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
   d.removeKeys();
   ASSERT_TRUE(d.waitForLog("Deep work session stop has been handled.")) << d.log();
-  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  d.writeSettings(standaloneAndOneSession({}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
   ASSERT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
   const auto lifted = std::chrono::steady_clock::now();
   const bool cacheLeftAtTheLift = fs::exists(d.browserCache());

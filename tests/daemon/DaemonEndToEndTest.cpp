@@ -39,13 +39,14 @@ TEST(DaemonEndToEnd, StandaloneBlockingThenASessionWithABreakAndItsStop) {
   d.writeSettings(standaloneAndOneSession({"changed.example"}, {"session.example"}));
   const int startsBefore = countOf(d.log(), "Starting to block websites...");
   ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
-  // The break lifts all blocking; it is handled after the update.
+  // The session's closing break keeps its block; it is handled after the update.
   const int stopsBefore = countOf(d.log(), "Website blocking stopped");
   ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
-  ASSERT_TRUE(d.waitForLog("Website blocking stopped", stopsBefore + 1)) << d.log();
+  ASSERT_TRUE(d.waitForLog("is in its closing break; its block stays.")) << d.log();
   EXPECT_EQ(countOf(d.log(), "Starting to block websites..."), startsBefore);
-  EXPECT_EQ(d.hosts().find(kBlockStart), std::string::npos) << d.hosts();
-  EXPECT_EQ(d.hosts(), kHosts);
+  EXPECT_EQ(countOf(d.log(), "Website blocking stopped"), stopsBefore);
+  EXPECT_NE(d.hosts().find("0.0.0.0\tsession.example"), std::string::npos) << d.hosts();
+  EXPECT_EQ(d.hosts().find("\tchanged.example"), std::string::npos) << d.hosts();
 
   // Stop: the app sends its notice, then removes the keys.
   ASSERT_TRUE(app.notice(R"({"deepWorkSessionHasStopped":{}})"));
@@ -181,7 +182,8 @@ TEST(DaemonEndToEnd, MalformedAndOversizedMessagesChangeNothingAndTheDaemonKeeps
 
   LinkClient app(d.socket());
   ASSERT_TRUE(app.ping());
-  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  d.writeSettings(standaloneAndOneSession({}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
   ASSERT_TRUE(eventually([&] { return d.hosts().find(kBlockStart) == std::string::npos; })) << d.hosts();
 }
 

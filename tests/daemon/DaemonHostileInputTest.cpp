@@ -177,7 +177,8 @@ TEST(DaemonHostileInput, PeersThatPingAndCloseAtOnceLeaveItAnswering) {
   }
   // And it still acts on what it hears.
   LinkClient app(d.socket());
-  ASSERT_TRUE(app.notice(R"({"deepWorkSessionBreakHasStarted":{}})"));
+  d.writeSettings(standaloneAndOneSession({}, {"session.example"}));
+  ASSERT_TRUE(app.notice(R"({"trafficMonitoringSettingsDidUpdate":{}})"));
   EXPECT_TRUE(eventually([&] { return d.hosts() == kHosts; })) << d.log();
   EXPECT_TRUE(d.running());
 }

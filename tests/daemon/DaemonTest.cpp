@@ -33,8 +33,8 @@ TEST_F(DaemonFixture, StandaloneRulesForEachCombinationOfFlags) {
   } cases[] = {
       {"all off", websites(false, true, {"a.com"}), apps(false, true, {"x"}), {{"stop"}}, false},
       {"not at system level", websites(true, false, {"a.com"}), apps(true, false, {"x"}), {{"stop"}}, false},
-      // What an empty list blocks is the blocking's decision.
-      {"nothing listed", websites(true, true, {}), apps(true, true, {}), {{"start", {}, {}, false}}, false},
+      // Nothing to block lifts whatever a list blocked before.
+      {"nothing listed", websites(true, true, {}), apps(true, true, {}), {{"stop"}}, false},
       {"block all with nothing collected",
        websites(true, true, {}, {"w.com"}, true),
        apps(true, true, {"x"}),
@@ -113,12 +113,17 @@ TEST_F(DaemonFixture, SettingsNoticesWaitingTogetherAreOneTask) {
 
   web.calls.clear();
   settings.websiteBlockerSettings = websites(true, true, {"a.com"});
+  settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), {})};
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
-  daemon.didReceiveMessage(R"({"deepWorkSessionBreakHasStarted":{}})");
+  daemon.didReceiveMessage(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
   for (int i = 0; i < 100; ++i) daemon.didReceiveMessage(web1);
   EXPECT_EQ(worker.pendingReady(), 3u);
   worker.runReady();
-  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, {"stop"}, standalone})) << "the break is not skipped over";
+  // Those after the start find its keys stored and change nothing.
+  EXPECT_EQ(web.calls, (std::vector<Call>{standalone, {"start", {"s.com"}, {}, false}}))
+      << "the start is not skipped over";
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  defaults.clear();
 
   web.calls.clear();
   web.duringStart = [&] {
@@ -168,12 +173,12 @@ TEST_F(DaemonFixture, SessionStartRulesForItsOwnSettings) {
        {{"stop"}},
        false,
        {}},
-      {"standalone off, nothing listed: no block to start",
+      {"standalone off, nothing listed: nothing blocked",
        false,
        websites(true, true, {}),
        apps(true, true, {}),
-       {},
-       true,
+       {{"stop"}},
+       false,
        {}},
       {"block all",
        false,
@@ -282,16 +287,21 @@ TEST_F(DaemonFixture, KeysPutBackForASessionTheAppHadAlreadyStoppedGoAwayWithThe
   EXPECT_FALSE(defaults.string("sessionExpiresAt"));
 }
 
-TEST_F(DaemonFixture, BreakLiftsAllBlockingButKeepsTheKeeper) {
+// The session's closing break keeps its measures, as the app keeps them, until the stop after it.
+TEST_F(DaemonFixture, BreakKeepsTheSessionsBlockAndTheKeeper) {
   settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
   settings.deepWorkSessions = {session(kSessionId, 60, websites(true, true, {"s.com"}), apps(true, true, {"x"}))};
   storeKeys(kSessionId, "2026-03-14T09:31:00Z");
   send(R"({"deepWorkSessionHasStarted":{"sessionId":")" + kSessionId + R"("}})");
   web.calls.clear();
   send(R"({"deepWorkSessionBreakHasStarted":{}})");
-  EXPECT_EQ(web.calls, (std::vector<Call>{{"stop"}}));
-  EXPECT_FALSE(blocker.isRunning());
+  EXPECT_TRUE(web.calls.empty());
+  EXPECT_TRUE(blocker.isRunning());
+  EXPECT_EQ(blocker.blockedIdentifiers(), std::set<std::string>{"x"});
   EXPECT_EQ(keeper.sessionId(), kSessionId);
+  send(R"({"deepWorkSessionHasStopped":{}})");
+  EXPECT_EQ(web.calls, (std::vector<Call>{{"start", {"standalone.com"}, {}, false}}));
+  EXPECT_FALSE(blocker.isRunning());
 }
 
 TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
@@ -331,6 +341,37 @@ TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
   }
 }
 
+// A restart during a session's closing break finds its stored end passed: the session holds on
+// through the break, and only once that is over are its keys deleted.
+TEST_F(DaemonFixture, ARestartDuringTheClosingBreakKeepsTheSessionsBlock) {
+  settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
+  struct Case {
+    const char* name;
+    bool closingBreak;
+    std::chrono::seconds sinceEnd;
+    bool enforced;
+  } cases[] = {
+      {"within the break", true, 4min, true},
+      {"the break over", true, 7min, false},
+      {"no closing break", false, 1min, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto closing = session(kSessionId, 1500, websites(true, true, {"s.com"}), {});
+    closing.breakSettings.isEnabled = c.closingBreak;
+    closing.breakSettings.breakDurationInSeconds = 300;
+    settings.deepWorkSessions = {closing};
+    defaults.clear();
+    storeKeys(kSessionId, norv::core::iso8601String(kNow - c.sinceEnd));
+    keeper.stop();
+    clearRecords();
+    EXPECT_EQ(daemon.restoreSession(), c.enforced);
+    const std::vector<Call> sessionBlock{{"start", {"s.com"}, {}, false}};
+    EXPECT_EQ(web.calls, c.enforced ? sessionBlock : std::vector<Call>{});
+    EXPECT_EQ(defaults.string("sessionId").has_value(), c.enforced);
+  }
+}
+
 TEST_F(DaemonFixture, StartUpGoesStraightToTheBlockingItApplies) {
   // Whatever an earlier run left in force is replaced by one start, or lifted by one stop.
   settings.websiteBlockerSettings = websites(true, true, {"standalone.com"});
@@ -361,13 +402,14 @@ TEST_F(DaemonFixture, StartUpGoesStraightToTheBlockingItApplies) {
        {{"start", {"s.com"}, {}, false}},
        {"s.app"},
        false},
-      {"a running session that blocks no site: the block goes, the standalone apps stay",
+      // Its measures replace the standalone ones, as in the app.
+      {"a running session that blocks no site nor application: both go",
        kSessionId,
        running,
        websites(true, false, {"s.com"}),
        apps(false, true, {"s.app"}),
        {{"stop"}},
-       {"standalone.app"},
+       {},
        false},
       {"an expired session: deleted, then the standalone blocking",
        kSessionId,
@@ -397,8 +439,10 @@ TEST_F(DaemonFixture, StartUpGoesStraightToTheBlockingItApplies) {
     daemon.start();
     worker.runReady();
     EXPECT_EQ(web.calls, c.calls);
-    EXPECT_TRUE(blocker.isRunning());
-    EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps);
+    EXPECT_EQ(blocker.isRunning(), !c.blockedApps.empty());
+    if (blocker.isRunning()) {
+      EXPECT_EQ(blocker.blockedIdentifiers(), c.blockedApps);
+    }
     EXPECT_EQ(!defaults.removals().empty(), c.keysDeleted);
     EXPECT_EQ(log.lines().back(), "Norv daemon has started.");
   }

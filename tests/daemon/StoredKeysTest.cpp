@@ -85,6 +85,42 @@ TEST_F(StoredKeys, ASessionInForceEndsAtItsStoredEnd) {
   }
 }
 
+// A session with a closing break holds its block past its stored end, through the break: until the
+// app takes the keys out after it, or, with no app to do so, until the break's length has passed too.
+TEST_F(StoredKeys, ASessionsClosingBreakKeepsItsBlockPastItsStoredEnd) {
+  const auto pass = [&](std::chrono::milliseconds total) {
+    for (std::chrono::milliseconds step{100}, gone{0}; gone < total; gone += step) {
+      clock.advance(step);
+      worker.advance(step);
+    }
+  };
+  auto withBreak = settings.deepWorkSessions.front();
+  withBreak.breakSettings.isEnabled = true;
+  withBreak.breakSettings.breakDurationInSeconds = 300;
+  settings.deepWorkSessions = {withBreak};
+  for (const bool appThere : {true, false}) {
+    SCOPED_TRACE(appThere ? "the app ends the break" : "the app is gone during the break");
+    clock.setWallTime(kNow);
+    storeKeys(kSessionId, endIn(20min));
+    sendStart(kSessionId);
+    web.calls.clear();
+    pass(20min);
+    send(R"({"deepWorkSessionBreakHasStarted":{}})");
+    pass(5min);
+    EXPECT_TRUE(web.calls.empty()) << "through the break";
+    if (appThere) {
+      send(R"({"deepWorkSessionHasStopped":{}})");
+      removeKeys();
+    } else {
+      pass(1min);
+    }
+    EXPECT_EQ(web.calls, std::vector<Call>{kStandaloneBlock}) << "after the break";
+    EXPECT_TRUE(callsAfterAWhile().empty()) << "ended once";
+    removeKeys();
+    worker.advance(Daemon::kKeysCheckInterval);
+  }
+}
+
 TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {
   struct Case {
     const char* name;

@@ -182,9 +182,20 @@ void StatusBar::reloadSessionsMenu() {
   for (const auto& session : sessions) {
     QAction* item = sessionsMenu_.addAction(sessionItemTitle(QString::fromStdString(session.name)));
     item->setData(QString::fromStdString(session.id().toString()));
-    connect(item, &QAction::triggered, this, [this, session] {
-      // Runs on by itself: a dropped unfinished task completes and then frees itself.
-      [[maybe_unused]] auto started = viewModel_.startSession(session);
+    connect(item, &QAction::triggered, this, [this, id = session.id()] {
+      // The session as stored now: the menu is filled again only when a name changes, not its measures.
+      std::vector<core::DeepWorkSession> stored;
+      try {
+        stored = viewModel_.loadSessions();
+      } catch (...) {
+        return;
+      }
+      for (auto& current : stored) {
+        if (current.id() != id) continue;
+        // Runs on by itself: a dropped unfinished task completes and then frees itself.
+        [[maybe_unused]] auto started = viewModel_.startSession(std::move(current));
+        return;
+      }
     });
   }
   applyMenuState();

@@ -6,11 +6,12 @@ namespace norv::core {
 
 namespace {
 
-std::set<std::string> applicationIdsOf(const BlockedApplicationsSettings& apps) {
-  std::set<std::string> ids;
-  if (!apps.isEnabled) return ids;
+// Each blocked application is ended by one process: at system level by the daemon, which runs
+// without the app too; otherwise by the app, which needs no daemon for it.
+void addApplications(const BlockedApplicationsSettings& apps, InForce& out) {
+  if (!apps.isEnabled) return;
+  auto& ids = apps.blockAtSystemLevel ? out.systemLevel.applicationIds : out.applicationIds;
   for (const auto& app : apps.blockedApps) ids.insert(app.desktopId);
-  return ids;
 }
 
 bool sameDomains(const std::vector<WebsiteBlockerSettings::Domain>& a,
@@ -45,17 +46,20 @@ InForce inForce(const InForceInputs& in) {
     const DeepWorkSession& session = *in.session;
     out.sessionRuns = true;
     if (session.websiteBlockerSettings.isEnabled) out.websites = session.websiteBlockerSettings;
-    out.applicationIds = applicationIdsOf(session.blockedApplicationsSettings);
+    addApplications(session.blockedApplicationsSettings, out);
+    // The system monitors are the app's own rule: the daemon does not know them.
     if (session.blockActivityMonitor) out.applicationIds.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
     out.posture = session.postureMonitoringSettings;
   } else {
     const WebsiteBlockerSettings& websites = in.globalWebsites ? *in.globalWebsites : settings.websiteBlockerSettings;
     if (websites.isEnabled) out.websites = websites;
-    out.applicationIds = applicationIdsOf(settings.blockedApplicationsSettings);
+    addApplications(settings.blockedApplicationsSettings, out);
     out.allowances = settings.websiteAllowanceSettings.isEnabled;
     out.posture = settings.postureMonitoringSettings;
     out.breakScheduleRuns = settings.breakSettings.isEnabled && !in.breaksPaused;
   }
+  // A break, a session's closing one too, leaves the blocks as they are.
+  if (out.websites && out.websites->blockAtSystemLevel) out.systemLevel.websites = out.websites;
   // Posture rests through a break (the user is away or exercising); reminders go on while the screen
   // is locked, the camera never looks at a locked screen.
   if (in.breakInProgress) out.posture.isEnabled = false;

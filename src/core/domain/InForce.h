@@ -3,7 +3,8 @@
 // What must hold now, from everything that decides it: the settings, the running
 // session, the break in progress, the screen, whether the features run at all. One
 // pure function; the app's one controller (app/coordinator/InForceController)
-// recomputes it on every change of an input and applies only what differs.
+// recomputes it on every change of an input and applies only what differs, and the
+// daemon applies its system-level part from the settings and the stored session.
 
 #include <array>
 #include <optional>
@@ -33,7 +34,16 @@ struct InForceInputs {
   // The screen is locked or the machine asleep: nobody is in front of the camera.
   bool away = false;
   // The features started (after the onboarding and the settings' first read) and were not stopped.
+  // Always so for the daemon: the system level holds whether or not the app runs.
   bool featuresRun = false;
+};
+
+// What the daemon holds for the whole system, with or without the app.
+struct SystemLevelBlocking {
+  // The sites in force, when they ask for the system level (hosts file and packet filter).
+  std::optional<WebsiteBlockerSettings> websites;
+  // The applications blocked at system level: the daemon ends them, the app leaves them to it.
+  std::set<std::string> applicationIds;
 };
 
 struct InForce {
@@ -41,7 +51,9 @@ struct InForce {
   // The sites and the tab rule to block in the browsers (and at system level when they say so);
   // none: nothing blocked.
   std::optional<WebsiteBlockerSettings> websites;
+  // The applications the app ends itself (those blocked at system level are the daemon's alone).
   std::set<std::string> applicationIds;
+  SystemLevelBlocking systemLevel;
   // The daily allowances counted and enforced (never during a session: its own list rules).
   bool allowances = false;
   // The posture mode in force; off when `isEnabled` is false. Camera monitoring runs only

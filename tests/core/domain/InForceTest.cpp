@@ -132,3 +132,64 @@ TEST(InForce, TheGlobalWebsitesAreTheLastAppliedOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each blocked application is ended by one process: the daemon when it is blocked at system level,
+// else the app. The sites go to the daemon only when they ask for the system level.
+TEST(InForce, SystemLevelIsTheDaemonsAndOnlyItsShare) {
+  struct Case {
+    const char* situation;
+    bool sessionRuns;
+    bool sitesAtSystemLevel;
+    bool appsAtSystemLevel;
+    bool inBreak;
+    std::set<std::string> appEnds;
+    std::set<std::string> daemonEnds;
+    const char* daemonSite;  // nullptr: no system-level block
+  };
+  const std::set<std::string> monitors(norv::core::kActivityMonitorIds.begin(), norv::core::kActivityMonitorIds.end());
+  std::set<std::string> sessionAppAndMonitors = monitors;
+  sessionAppAndMonitors.insert("org.example.Chat");
+  const Case cases[] = {
+      {"global, browser only", false, false, false, false, {"org.example.Game"}, {}, nullptr},
+      {"global, system level", false, true, true, false, {}, {"org.example.Game"}, "global.example"},
+      {"a break keeps the global system level", false, true, true, true, {}, {"org.example.Game"}, "global.example"},
+      {"a session, browser only", true, false, false, false, sessionAppAndMonitors, {}, nullptr},
+      // The system monitors are the app's rule alone, whatever the level of the session's list.
+      {"a session at system level", true, true, true, false, monitors, {"org.example.Chat"}, "session.example"},
+      {"a session's closing break keeps its system level",
+       true,
+       true,
+       true,
+       true,
+       monitors,
+       {"org.example.Chat"},
+       "session.example"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    Settings settings = globalSettings();
+    settings.websiteBlockerSettings.blockAtSystemLevel = c.sitesAtSystemLevel;
+    settings.blockedApplicationsSettings.blockAtSystemLevel = c.appsAtSystemLevel;
+    DeepWorkSession running = session(true);
+    running.websiteBlockerSettings.blockAtSystemLevel = c.sitesAtSystemLevel;
+    running.blockedApplicationsSettings = {
+        true, c.appsAtSystemLevel, {{norv::core::Uuid::random(), "Chat", "org.example.Chat"}}};
+    const InForce in = norv::core::inForce({.settings = settings,
+                                            .session = c.sessionRuns ? &running : nullptr,
+                                            .breakInProgress = c.inBreak,
+                                            .featuresRun = true});
+    EXPECT_EQ(in.applicationIds, c.appEnds);
+    EXPECT_EQ(in.systemLevel.applicationIds, c.daemonEnds);
+    if (c.daemonSite) {
+      ASSERT_TRUE(in.systemLevel.websites);
+      EXPECT_EQ(in.systemLevel.websites->domainsToBlock.front().value, c.daemonSite);
+      EXPECT_TRUE(norv::core::sameWebsiteBlocking(in.systemLevel.websites, in.websites)) << "the browsers block it too";
+    } else {
+      EXPECT_FALSE(in.systemLevel.websites);
+    }
+  }
+}
+
+}  // namespace
