@@ -61,7 +61,6 @@ void BreakScheduler::forgetAbsence() {
 void BreakScheduler::tick(qint64 elapsedSeconds) {
   const auto& breaks = s_.state.settings().breakSettings;
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
-  lastRemaining_ = remaining;
   emit secondsLeftChanged(remaining);
   if (held_ || !breaks.isEnabled || breakRunning_) return;
   if (remaining == kReminderLeadSeconds) return reminderReached();
@@ -214,8 +213,9 @@ void BreakScheduler::announce() {
   owesCard_ = false;
   announced_ = true;
   // The count now stands kAnnounceLead before the break, and the card counts it down.
-  ticker_.delay(std::chrono::seconds(kAnnounceLead.count() - lastRemaining_));
-  lastRemaining_ = kAnnounceLead.count();
+  const qint64 remaining =
+      s_.state.settings().breakSettings.intervalBetweenBreaksInSeconds - ticker_.elapsed().value_or(0);
+  ticker_.delay(std::chrono::seconds(kAnnounceLead.count() - remaining));
   emit reminderDue();
   emit secondsLeftChanged(kAnnounceLead.count());
 }

@@ -46,7 +46,6 @@ class BreakScheduler final : public IBreakScheduler {
   static constexpr std::chrono::seconds kAwayAfter{60};
   static constexpr std::chrono::seconds kBusyPoll{15};
   static constexpr std::chrono::seconds kAnnounceLead{30};
-  static constexpr std::chrono::minutes kLongestWait{30};
 
   struct Services {
     core::AppState& state;
@@ -115,7 +114,6 @@ class BreakScheduler final : public IBreakScheduler {
   std::optional<core::SteadyTime> waitingSince_;
   bool announced_ = false;
   bool capped_ = false;
-  qint64 lastRemaining_ = 0;
 };
 
 }  // namespace norv::breaks

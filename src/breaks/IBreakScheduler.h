@@ -19,6 +19,8 @@ class IBreakScheduler : public QObject {
  public:
   // The reminder card comes this long before a break.
   static constexpr qint64 kReminderLeadSeconds = 120;
+  // A break due while the user is busy waits this long at most.
+  static constexpr std::chrono::minutes kLongestWait{30};
 
   using QObject::QObject;
   ~IBreakScheduler() override = default;

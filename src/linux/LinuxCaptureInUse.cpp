@@ -68,8 +68,13 @@ void LinuxCaptureInUse::read(Reply done) {
   auto answer = [pactl, camera, answered, done = std::move(done)](std::optional<bool> microphone) {
     if (std::exchange(*answered, true)) return;
     pactl->disconnect();
-    pactl->kill();
-    pactl->deleteLater();
+    if (pactl->state() == QProcess::NotRunning) {
+      pactl->deleteLater();
+    } else {
+      // A hung pactl is killed, and goes once reaped.
+      QObject::connect(pactl, &QProcess::finished, pactl, &QObject::deleteLater);
+      pactl->kill();
+    }
     done(microphone ? std::optional<bool>(*microphone || camera.value_or(false)) : camera);
   };
   connect(pactl, &QProcess::finished, this, [pactl, answer](int code, QProcess::ExitStatus status) {

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,6 +64,9 @@ enum class Step {
   exerciseBreakWithoutCamera,
   pauseUntilTomorrow,
   sleepPastPause,
+  callWhenBreakFallsDue,
+  doNotDisturbOnThenOff,
+  fullScreenPastTheLongestWait,
 };
 
 const char* name(Step step) {
@@ -92,6 +97,12 @@ const char* name(Step step) {
       return "pause breaks until tomorrow";
     case Step::sleepPastPause:
       return "sleep past the pause's end";
+    case Step::callWhenBreakFallsDue:
+      return "a call when a break falls due";
+    case Step::doNotDisturbOnThenOff:
+      return "Do Not Disturb on, then off";
+    case Step::fullScreenPastTheLongestWait:
+      return "a full-screen window past the longest wait";
   }
   return "?";
 }
@@ -295,6 +306,15 @@ class WhatRuns : public norv::test::AppGraph {
           EXPECT_TRUE(d().breakPause.pausedUntil());
         }
         break;
+      case Step::callWhenBreakFallsDue:
+        busyOverDue(busy.call.on, 10min);
+        break;
+      case Step::doNotDisturbOnThenOff:
+        busyOverDue(busy.doNotDisturb.on, 2min);
+        break;
+      case Step::fullScreenPastTheLongestWait:
+        busyOverDue(busy.fullScreen.on, std::nullopt);
+        break;
       case Step::sleepPastPause: {
         const auto until = d().breakPause.pausedUntil();
         if (!until) break;
@@ -307,6 +327,40 @@ class WhatRuns : public norv::test::AppGraph {
       }
     }
     checkInvariants();
+  }
+
+  // The user is busy (`signal` on) from before the next break's lead until `busyAfterDue` past its due
+  // time, or for good (none): no card and no break meanwhile; then the card, and the break within a
+  // minute of the end, or at the longest wait.
+  void busyOverDue(std::optional<bool>& signal, std::optional<std::chrono::seconds> busyAfterDue) {
+    auto& schedule = d().breakScheduler;
+    if (!schedule.isRunning() || running() || inBreak()) return;
+    std::optional<qint64> left;
+    QObject context;
+    QObject::connect(&schedule, &norv::breaks::IBreakScheduler::secondsLeftChanged, &context,
+                     [&left](qint64 seconds) { left = seconds; });
+    signal = true;
+    bool cardSeen = false;
+    auto walk = [&](std::chrono::seconds span, const std::function<bool()>& until = {}) {
+      for (auto walked = 0s; walked < span && !(until && until()); walked += 5s) {
+        clock.advance(5s);
+        QCoreApplication::processEvents();
+        cardSeen = cardSeen || d().windowManager.isOpen(norv::shell::Windows::breakReminder);
+      }
+    };
+    walk(5s);
+    ASSERT_TRUE(left);
+    const auto busyFor =
+        std::chrono::seconds(*left) + busyAfterDue.value_or(norv::breaks::IBreakScheduler::kLongestWait);
+    walk(busyFor - 10s);
+    EXPECT_FALSE(inBreak()) << "the break waits";
+    EXPECT_FALSE(cardSeen) << "no card while busy";
+    if (busyAfterDue) signal = false;
+    walk(70s, [&] { return inBreak(); });
+    EXPECT_TRUE(inBreak()) << "within a minute of the end, or at the longest wait";
+    EXPECT_TRUE(cardSeen) << "announced first";
+    signal = false;
+    settle();
   }
 
   void curfewWithoutService() {
@@ -483,6 +537,11 @@ const Scenario kScenarios[] = {
     {"a pause across midnight outlives a relaunch and a session, and ends at the day's start",
      {Step::pauseUntilTomorrow, Step::relaunch, Step::trayStart, Step::letSessionEnd, Step::startBreak, Step::endBreak,
       Step::sleepPastPause, Step::startBreak, Step::endBreak}},
+    {"a break due during a call waits for its end and comes announced",
+     {Step::callWhenBreakFallsDue, Step::endBreak, Step::trayStart, Step::letSessionEnd}},
+    {"a break waits out Do Not Disturb, then the next counts from its end",
+     {Step::doNotDisturbOnThenOff, Step::altF4, Step::endBreak, Step::doNotDisturbOnThenOff, Step::endBreak}},
+    {"a break waits no longer than the limit", {Step::fullScreenPastTheLongestWait, Step::endBreak}},
 };
 
 class WhatRunsTable : public WhatRuns, public ::testing::WithParamInterface<std::size_t> {};
