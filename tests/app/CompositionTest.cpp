@@ -60,6 +60,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeDoNotDisturbServices.h"
 #include "tests/support/FakeIdleServices.h"
 #include "tests/support/FakeIdleTime.h"
 #include "tests/support/FakeNotificationServer.h"
@@ -370,6 +371,34 @@ TEST_F(Composition, WithoutAGivenIdleTimeTheDesktopsServiceIsAsked) {
   EXPECT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return log.contains("Idle time from Mutter's idle monitor"); }));
   EXPECT_EQ(mutter.questions, 1);
+}
+
+// Given no busy signals, the app asks the desktop's: here GNOME's banners through the settings portal.
+TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
+  norv::test::PrivateDBus desktopBus;
+  sessionBus = desktopBus.connect("app");
+  desktopBusySignals = true;
+  norv::test::FakePortalSettings portal;
+  portal.showBanners = QVariant(false);
+  ASSERT_TRUE(portal.serveOn(desktopBus.connect("portal")));
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
+  settings.breakSettings.mode = norv::core::BreakMode::normal;
+  writeSettings(settings);
+  launch();
+  auto walk = [&](std::chrono::seconds span) {
+    for (auto walked = 0s; walked < span && !d().breakManager.isInBreak(); walked += 1s) {
+      clock.advance(1s);
+      QCoreApplication::processEvents();
+    }
+  };
+  walk(3600s + 120s);
+  EXPECT_FALSE(d().breakManager.isInBreak()) << "the break waits";
+  EXPECT_GE(portal.questions, 2);
+  portal.showBanners = QVariant(true);
+  walk(60s);
+  EXPECT_TRUE(d().breakManager.isInBreak());
 }
 
 // The app's banners all go through its one notification service, which the countdown panel
