@@ -172,7 +172,11 @@ void BreakScheduler::reminderReached() {
 void BreakScheduler::breakFallsDue() {
   const auto& breaks = s_.state.settings().breakSettings;
   if (capped_) return startBreak(breaks);
-  if (!busy_.watches(breaks)) return std::exchange(owesCard_, false) ? announce() : startBreak(breaks);
+  // Causes switched off meanwhile: a break that waited, or whose card was left out, is still announced.
+  if (!busy_.watches(breaks)) {
+    if (std::exchange(owesCard_, false) || breakWaitsForUser()) return announce();
+    return startBreak(breaks);
+  }
   busyPending_ = true;
   QPointer<BreakScheduler> self(this);
   busy_.ask(breaks, [self, generation = generation_](std::optional<BusyCauses::Cause> busy) {
@@ -183,9 +187,7 @@ void BreakScheduler::breakFallsDue() {
     if (!busy) {
       s.busyPoll_.cancel();
       // A break that waited, or whose card was left out, is announced first.
-      if (std::exchange(s.owesCard_, false) || s.waitingSince_) {
-        if (!s.announced_) return s.announce();
-      }
+      if (std::exchange(s.owesCard_, false) || s.breakWaitsForUser()) return s.announce();
       return s.startBreak(s.s_.state.settings().breakSettings);
     }
     const auto now = s.s_.clock.steadyNow();

@@ -83,8 +83,6 @@ void BreaksSettingsViewModel::setWaitsDuring(WaitCause cause, bool waits) {
   changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.*member(cause) = waits; });
 }
 
-int BreaksSettingsViewModel::longestWaitMinutes() { return int(breaks::IBreakScheduler::kLongestWait.count()); }
-
 void BreaksSettingsViewModel::toggleBreaks() {
   if (!changeSettings(appState_, alerts_,
                       [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))

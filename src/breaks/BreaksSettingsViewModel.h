@@ -44,7 +44,6 @@ class BreaksSettingsViewModel : public QObject {
   enum class WaitCause { doNotDisturb, fullScreen, call };
   bool waitsDuring(WaitCause cause) const;
   void setWaitsDuring(WaitCause cause, bool waits);
-  static int longestWaitMinutes();
 
   // Flips the switch; outside a session the shared timer follows it.
   void toggleBreaks();

@@ -53,7 +53,7 @@ void BusyCauses::askFrom(std::size_t index, core::BreakSettings settings, Reply 
   }
   const Cause cause = kOrder[index];
   QPointer<BusyCauses> self(this);
-  auto next = [self, cause, index, settings, done = std::move(done)](std::optional<bool> busy) {
+  auto next = [self, cause, index, settings = std::move(settings), done = std::move(done)](std::optional<bool> busy) {
     if (!self) return;
     // Not known counts as free: a desktop that cannot tell never holds a break back.
     if (busy.value_or(false)) return done(cause);

@@ -19,7 +19,7 @@ class IBreakScheduler : public QObject {
  public:
   // The reminder card comes this long before a break.
   static constexpr qint64 kReminderLeadSeconds = 120;
-  // A break due while the user is busy waits this long at most.
+  // A break due while the user is busy waits this long at most (the Breaks pane says "half an hour").
   static constexpr std::chrono::minutes kLongestWait{30};
 
   using QObject::QObject;

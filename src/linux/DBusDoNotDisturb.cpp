@@ -3,6 +3,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include <utility>
+
 #include "linux/DBusCall.h"
 
 namespace norv::platform {
@@ -34,23 +36,12 @@ void DBusDoNotDisturb::read(Reply done) {
         this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
   }
-  if (!chosen_) return tryFrom(0, std::move(done));
-  ask(*chosen_, [this, done = std::move(done)](std::optional<bool> on) {
-    if (on) return done(on);
-    // The desktop's service went away or changed: look again.
-    chosen_.reset();
-    tryFrom(0, done);
-  });
-}
-
-void DBusDoNotDisturb::tryFrom(std::size_t index, Reply done) {
-  if (index >= std::size(kWays)) return done(std::nullopt);
-  const Way way = kWays[index];
-  ask(way, [this, index, way, done = std::move(done)](std::optional<bool> on) {
-    if (!on) return tryFrom(index + 1, done);
-    if (chosen_ != way) logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
-    chosen_ = way;
-    done(on);
+  // One after the other: the second's answer comes only while this object lives, as the first's did.
+  ask(Way::portalSetting, [this, done = std::move(done)](std::optional<bool> portal) {
+    ask(Way::inhibitedNotifications, [portal, done](std::optional<bool> notifications) {
+      if (portal.value_or(false) || notifications.value_or(false)) return done(true);
+      done(portal || notifications ? std::optional<bool>(false) : std::nullopt);
+    });
   });
 }
 
@@ -69,8 +60,10 @@ void DBusDoNotDisturb::ask(Way way, Reply done) {
   }
   callAsync(
       bus_, call, this,
-      [way, done = std::move(done)](const QDBusMessage& reply) {
+      [this, way, done = std::move(done)](const QDBusMessage& reply) {
         const auto value = boolIn(reply);
+        if (value && !std::exchange(answered_[std::size_t(way)], true))
+          logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
         // Banners shown means Do Not Disturb is off; notifications inhibited means it is on.
         if (value && way == Way::portalSetting) return done(!*value);
         done(value);

@@ -2,13 +2,15 @@
 
 // Do Not Disturb as the desktop tells it on the session bus: GNOME's
 // `org.gnome.desktop.notifications show-banners` (false: on) through the settings
-// portal, else the notification server's `Inhibited` property (Plasma). The first
-// that answers is kept and logged; when it stops answering the others are tried
-// again. None answering: not known.
+// portal, and the notification server's `Inhibited` property (Plasma). Both are
+// asked each time and either being on is on: on Plasma a GTK portal backend may
+// answer GNOME's key with its default. Each is logged the first time it answers;
+// neither answering: not known.
 
 #include <QDBusConnection>
 #include <QObject>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,19 +30,16 @@ class DBusDoNotDisturb final : public QObject, public IDoNotDisturb {
   explicit DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log = {}, QObject* parent = nullptr);
 
   void read(Reply done) override;
-  // The way in use; none before one answered.
-  std::optional<Way> chosen() const { return chosen_; }
+  // Whether this way has ever answered.
+  bool answered(Way way) const { return answered_[std::size_t(way)]; }
 
  private:
   static constexpr int kCallTimeoutMs = 5000;
-  static constexpr Way kWays[] = {Way::portalSetting, Way::inhibitedNotifications};
-
-  void tryFrom(std::size_t index, Reply done);
   void ask(Way way, Reply done);
 
   QDBusConnection bus_;
   LogSink log_;
-  std::optional<Way> chosen_;
+  bool answered_[2] = {false, false};
 };
 
 }  // namespace norv::platform

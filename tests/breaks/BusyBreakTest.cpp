@@ -157,6 +157,19 @@ TEST_F(BusyBreakTest, ABreakWaitsNoLongerThanTheLimit) {
   EXPECT_EQ(breakStarts.front() - reminders.back(), kAnnounce) << "busy at its end, it came all the same";
 }
 
+// The user turns the cause's switch off while a break waits for it: it comes, announced, as if the cause ended.
+TEST_F(BusyBreakTest, TurningTheCauseOffWhileABreakWaitsBringsItAnnounced) {
+  desktop.call.on = true;
+  walk(kInterval + 300);
+  ASSERT_TRUE(schedule.breakWaitsForUser());
+  state.editSettings([](core::Settings& s) { s.breakSettings.waitsDuringCalls = false; });
+  walk(int(BreakScheduler::kBusyPoll.count()) + kAnnounce + 1);
+  ASSERT_EQ(reminders.size(), 1u);
+  ASSERT_EQ(breakStarts.size(), 1u);
+  EXPECT_EQ(breakStarts.front() - reminders.front(), kAnnounce);
+  EXPECT_FALSE(schedule.breakWaitsForUser());
+}
+
 // Asked at the lead and when due, then every kBusyPoll while a break waits; never far from a break.
 TEST_F(BusyBreakTest, NothingIsAskedFarFromABreak) {
   walk(kInterval - kLead - 1);

@@ -49,24 +49,25 @@ Answer readOnce(Port& port) {
 
 // ---- Do Not Disturb
 
-TEST(DBusDoNotDisturb, ReadsGnomesBannersElsePlasmasInhibitedElseNothing) {
+TEST(DBusDoNotDisturb, ReadsGnomesBannersAndPlasmasInhibitedEitherOnIsOn) {
   struct Case {
     const char* what;
     std::optional<QVariant> showBanners;
     bool wrappedTwice;
     std::optional<bool> inhibited;
     std::optional<bool> expected;
-    std::optional<DBusDoNotDisturb::Way> chosen;
+    const char* logged;
   };
-  using Way = DBusDoNotDisturb::Way;
   const Case cases[] = {
-      {"GNOME, banners hidden", QVariant(false), true, std::nullopt, true, Way::portalSetting},
-      {"GNOME, banners shown", QVariant(true), true, std::nullopt, false, Way::portalSetting},
-      {"a portal answering in one variant", QVariant(false), false, std::nullopt, true, Way::portalSetting},
-      {"Plasma, inhibited", std::nullopt, true, true, true, Way::inhibitedNotifications},
-      {"Plasma, not inhibited", std::nullopt, true, false, false, Way::inhibitedNotifications},
-      {"a setting that is no switch", QVariant(QStringLiteral("yes")), true, true, true, Way::inhibitedNotifications},
-      {"neither", std::nullopt, true, std::nullopt, kUnknown, std::nullopt},
+      {"GNOME, banners hidden", QVariant(false), true, std::nullopt, true, "settings portal"},
+      {"GNOME, banners shown", QVariant(true), true, std::nullopt, false, "settings portal"},
+      {"a portal answering in one variant", QVariant(false), false, std::nullopt, true, "settings portal"},
+      {"Plasma, inhibited", std::nullopt, true, true, true, "notification server"},
+      {"Plasma, not inhibited", std::nullopt, true, false, false, "notification server"},
+      {"Plasma inhibited beside a GTK portal's default banners", QVariant(true), true, true, true,
+       "notification server"},
+      {"a setting that is no switch", QVariant(QStringLiteral("yes")), true, false, false, "notification server"},
+      {"neither", std::nullopt, true, std::nullopt, kUnknown, nullptr},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -82,28 +83,31 @@ TEST(DBusDoNotDisturb, ReadsGnomesBannersElsePlasmasInhibitedElseNothing) {
     test::TestLog log;
     DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app-%1").arg(n++)), log.sink());
     EXPECT_EQ(readOnce(doNotDisturb), Answer(c.expected));
-    EXPECT_EQ(doNotDisturb.chosen(), c.chosen);
-    EXPECT_EQ(log.contains("Do Not Disturb from"), c.chosen.has_value());
+    EXPECT_EQ(log.contains("Do Not Disturb from"), c.logged != nullptr);
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(c.logged));
+    }
   }
 }
 
-TEST(DBusDoNotDisturb, FollowsTheSwitchAndFindsTheOtherServiceWhenTheFirstGoes) {
+TEST(DBusDoNotDisturb, FollowsTheSwitchAndTheOtherServiceWhenTheFirstGoes) {
   test::PrivateDBus bus;
   test::FakePortalSettings portal;
   portal.showBanners = QVariant(true);
   test::FakeInhibitedNotifications notifications;
-  notifications.inhibited = true;
-  const QDBusConnection portalConnection = bus.connect(QStringLiteral("portal"));
-  ASSERT_TRUE(portal.serveOn(portalConnection));
+  ASSERT_TRUE(portal.serveOn(bus.connect(QStringLiteral("portal"))));
   ASSERT_TRUE(notifications.serveOn(bus.connect(QStringLiteral("notifications"))));
-  DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app")));
+  test::TestLog log;
+  DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app")), log.sink());
   EXPECT_EQ(readOnce(doNotDisturb), Answer(false));
   portal.showBanners = QVariant(false);
   EXPECT_EQ(readOnce(doNotDisturb), Answer(true));
-  EXPECT_EQ(portal.questions, 2) << "the chosen service is asked alone";
+  EXPECT_EQ(portal.questions, 2);
   portal.showBanners.reset();
+  notifications.inhibited = true;
   EXPECT_EQ(readOnce(doNotDisturb), Answer(true));
-  EXPECT_EQ(doNotDisturb.chosen(), DBusDoNotDisturb::Way::inhibitedNotifications);
+  EXPECT_TRUE(doNotDisturb.answered(DBusDoNotDisturb::Way::inhibitedNotifications));
+  EXPECT_EQ(log.lines().size(), 2u) << "each way logged once";
 }
 
 TEST(DBusDoNotDisturb, WithoutASessionBusGivesNothing) {

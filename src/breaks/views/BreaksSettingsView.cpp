@@ -88,10 +88,10 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
     waitRows_ << row;
     waitBox << row;
   }
+  // The schedule's longest wait (IBreakScheduler::kLongestWait) in words.
   auto* waitNote = descriptionLabel(
-      tr("A break that falls due then comes once it is over, after a short notice, and never more than "
-         "%n minute(s) late.",
-         nullptr, model_.longestWaitMinutes()));
+      tr("A break that falls due then comes once it is over, after a short notice, and never more than half "
+         "an hour late."));
   waitBox << waitNote;
   column->addWidget(paneBox(waitBox, tr("While you are busy")));
   dependents_ << waitBox;
