@@ -42,15 +42,19 @@ bool BusyCauses::watches(const core::BreakSettings& settings) const {
   return false;
 }
 
-void BusyCauses::ask(const core::BreakSettings& settings, Reply done) { askFrom(0, settings, std::move(done)); }
-
-void BusyCauses::askFrom(std::size_t index, core::BreakSettings settings, Reply done) {
-  while (index < std::size(kOrder) && !asks(kOrder[index], settings)) ++index;
-  if (index >= std::size(kOrder)) {
+void BusyCauses::ask(const core::BreakSettings& settings, Reply done) {
+  if (!watches(settings)) {
     QMetaObject::invokeMethod(
         this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
   }
+  askFrom(0, settings, std::move(done));
+}
+
+void BusyCauses::askFrom(std::size_t index, core::BreakSettings settings, Reply done) {
+  while (index < std::size(kOrder) && !asks(kOrder[index], settings)) ++index;
+  // Past the first, this runs in a source's answer, which already came later.
+  if (index >= std::size(kOrder)) return done(std::nullopt);
   const Cause cause = kOrder[index];
   QPointer<BusyCauses> self(this);
   auto next = [self, cause, index, settings = std::move(settings), done = std::move(done)](std::optional<bool> busy) {

@@ -386,19 +386,25 @@ TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
   settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
   settings.breakSettings.mode = norv::core::BreakMode::normal;
   writeSettings(settings);
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
   launch();
-  auto walk = [&](std::chrono::seconds span) {
-    for (auto walked = 0s; walked < span && !d().breakManager.isInBreak(); walked += 1s) {
-      clock.advance(1s);
-      QCoreApplication::processEvents();
-    }
-  };
-  walk(3600s + 120s);
-  EXPECT_FALSE(d().breakManager.isInBreak()) << "the break waits";
-  EXPECT_GE(portal.questions, 2);
+  for (int second = 0; second < 3600; ++second) {
+    clock.advance(1s);
+    QCoreApplication::processEvents();
+  }
+  // The portal's answer comes over the bus in its own time.
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return log.contains("A break waits: Do Not Disturb is on"); }));
+  EXPECT_FALSE(d().breakManager.isInBreak());
   portal.showBanners = QVariant(true);
-  walk(60s);
-  EXPECT_TRUE(d().breakManager.isInBreak());
+  // Each look moves the clock a second on: the schedule asks again, then announces and starts the break.
+  auto waited = 0s;
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    clock.advance(1s);
+    waited += 1s;
+    return d().breakManager.isInBreak();
+  }));
+  EXPECT_LT(waited, norv::breaks::IBreakScheduler::kLongestWait / 2) << "it came for the banners, not the limit";
 }
 
 // The app's banners all go through its one notification service, which the countdown panel

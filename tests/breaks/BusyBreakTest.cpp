@@ -43,8 +43,9 @@ class BusyBreakTest : public ::testing::Test {
   void walk(int n, const std::function<void(int)>& each = {}) {
     for (int i = 0; i < n; ++i) {
       if (each) each(now);
-      clock.advance(1s);
+      // What happens within this second is of this second.
       ++now;
+      clock.advance(1s);
       QCoreApplication::processEvents();
     }
   }
@@ -151,7 +152,6 @@ TEST_F(BusyBreakTest, ABreakWaitsNoLongerThanTheLimit) {
   walk(kLongest);
   ASSERT_EQ(reminders.size(), 2u);
   ASSERT_EQ(breakStarts.size(), 1u);
-  // Times are of the second before the event: the one the walk was in.
   EXPECT_LE(reminders.back(), kInterval + kLongest + int(BreakScheduler::kBusyPoll.count()));
   EXPECT_GE(reminders.back(), kInterval + kLongest - 1);
   EXPECT_EQ(breakStarts.front() - reminders.back(), kAnnounce) << "busy at its end, it came all the same";
