@@ -32,7 +32,7 @@ void X11FullScreenFocus::read(Reply done) {
       this, [this, done = std::move(done)] { done(query()); }, Qt::QueuedConnection);
 }
 
-bool X11FullScreenFocus::connect() {
+bool X11FullScreenFocus::reach() {
   // A server that went away is reached again at the next read.
   if (connection_ && xcb_connection_has_error(connection_)) {
     xcb_disconnect(connection_);
@@ -56,7 +56,7 @@ bool X11FullScreenFocus::connect() {
 }
 
 std::optional<bool> X11FullScreenFocus::query() {
-  if (display_.isEmpty() || !connect()) return std::nullopt;
+  if (display_.isEmpty() || !reach()) return std::nullopt;
   const auto activeCookie = xcb_get_property(connection_, 0, root_, activeWindow_, XCB_ATOM_WINDOW, 0, 1);
   XcbReply<xcb_get_property_reply_t> active(xcb_get_property_reply(connection_, activeCookie, nullptr), &std::free);
   // No window manager that tells which window has the focus.

@@ -31,7 +31,7 @@ class X11FullScreenFocus final : public QObject, public IFullScreenFocus {
 
  private:
   std::optional<bool> query();
-  bool connect();
+  bool reach();
 
   QString display_;
   xcb_connection_t* connection_ = nullptr;
