@@ -68,8 +68,7 @@ class BreakScheduler final : public IBreakScheduler {
   bool isRunning() const override { return ticker_.isRunning(); }
   void setHeld(bool held) override { held_ = held; }
   bool countsFromReturn() const override { return fromReturn_; }
-  // A due break waits until the user is free.
-  bool breakWaitsForUser() const { return waitingSince_.has_value() && !announced_; }
+  bool breakWaitsForUser() const override { return waitingSince_.has_value() && !announced_; }
 
  private:
   // Counts from now, with what was known of the person's absence forgotten.

@@ -36,6 +36,8 @@ class IBreakScheduler : public QObject {
   virtual void setHeld(bool held) = 0;
   // The count runs from the person's return after an absence that counted as a break.
   virtual bool countsFromReturn() const = 0;
+  // A due break waits for the user to be free (Do Not Disturb, a full-screen window, a call).
+  virtual bool breakWaitsForUser() const = 0;
 
  signals:
   // Each second while counting: the seconds left before the break (may be negative).

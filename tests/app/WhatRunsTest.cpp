@@ -355,6 +355,7 @@ class WhatRuns : public norv::test::AppGraph {
     walk(busyFor - 10s);
     EXPECT_FALSE(inBreak()) << "the break waits";
     EXPECT_FALSE(cardSeen) << "no card while busy";
+    EXPECT_EQ(app->statusBar()->statusLineItem()->text(), "Break waits until you are free");
     if (busyAfterDue) signal = false;
     walk(70s, [&] { return inBreak(); });
     EXPECT_TRUE(inBreak()) << "within a minute of the end, or at the longest wait";

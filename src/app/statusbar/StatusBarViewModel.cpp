@@ -85,6 +85,8 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
     state.statusLine = QStringLiteral("Break in %1 min").arg(minutes);
     // Time away from the computer counted as the last break.
     if (s_.breakScheduler.countsFromReturn()) state.statusLine += QStringLiteral(" · you were away");
+    // Past its time, a break that waits for the user says so rather than "0 min".
+    if (s_.breakScheduler.breakWaitsForUser()) state.statusLine = tr("Break waits until you are free");
   } else {
     state.statusLine = QStringLiteral("Breaks are off");
   }
