@@ -13,7 +13,7 @@
 namespace norv::breaks {
 
 BreakScheduler::BreakScheduler(Services services, QObject* parent)
-    : IBreakScheduler(parent), s_(services), ticker_(services.clock, services.timers) {
+    : IBreakScheduler(parent), s_(services), ticker_(services.clock, services.timers), busy_(services.busy) {
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
 }
 
@@ -29,6 +29,12 @@ void BreakScheduler::stop() {
 
 void BreakScheduler::delay(std::chrono::seconds by) {
   ticker_.delay(by);
+  // The user put the break off: it is asked about afresh when it falls due again.
+  if (ticker_.isRunning()) {
+    busyPoll_.cancel();
+    waitingSince_.reset();
+    owesCard_ = announced_ = capped_ = false;
+  }
   // A break put off waits for nobody: it falls due again later and is asked about then.
   if (!ticker_.isRunning() || !(checkingDue_ || breakWaits_)) return;
   checkingDue_ = breakWaits_ = false;
@@ -47,6 +53,9 @@ void BreakScheduler::forgetAbsence() {
   ++generation_;
   fromReturn_ = checkingDue_ = breakWaits_ = awayForABreak_ = false;
   lastIdle_.reset();
+  busyPoll_.cancel();
+  waitingSince_.reset();
+  owesCard_ = announced_ = capped_ = false;
 }
 
 void BreakScheduler::tick(qint64 elapsedSeconds) {
@@ -54,12 +63,9 @@ void BreakScheduler::tick(qint64 elapsedSeconds) {
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
   emit secondsLeftChanged(remaining);
   if (held_ || !breaks.isEnabled || breakRunning_) return;
-  if (remaining == kReminderLeadSeconds) {
-    emit reminderDue();
-    return;
-  }
-  if (remaining > 0 || checkingDue_ || breakWaits_) return;
-  if (!s_.idleTime) return startBreak(breaks);
+  if (remaining == kReminderLeadSeconds) return reminderReached();
+  if (remaining > 0 || checkingDue_ || breakWaits_ || busyPending_ || breakWaitsForUser()) return;
+  if (!s_.idleTime) return breakFallsDue();
   // Due: shown only to someone who is there.
   checkingDue_ = true;
   readIdle();
@@ -87,9 +93,11 @@ QCoro::Task<> BreakScheduler::runBreak(core::BreakSettings settings) {
     restartCount();
 }
 
-bool BreakScheduler::watchesIdle() const {
-  return s_.idleTime && ticker_.isRunning() && !held_ && !breakRunning_ && s_.state.settings().breakSettings.isEnabled;
+bool BreakScheduler::counts() const {
+  return ticker_.isRunning() && !held_ && !breakRunning_ && s_.state.settings().breakSettings.isEnabled;
 }
+
+bool BreakScheduler::watchesIdle() const { return s_.idleTime && counts(); }
 
 void BreakScheduler::pollEvery(std::chrono::seconds interval) {
   idlePoll_ = s_.timers.repeating(interval, [this] {
@@ -109,7 +117,7 @@ void BreakScheduler::readIdle() {
     // Nobody can tell whether anyone is there: a due break comes by the clock.
     if (std::exchange(self->checkingDue_, false) || std::exchange(self->breakWaits_, false)) {
       self->pollEvery(kIdlePoll);
-      self->startBreak(self->s_.state.settings().breakSettings);
+      self->breakFallsDue();
     }
   });
 }
@@ -133,13 +141,85 @@ void BreakScheduler::followIdle(std::chrono::milliseconds idle) {
     if (!inputSince) return;
     breakWaits_ = false;
     pollEvery(kIdlePoll);
-    return startBreak(breaks);
+    return breakFallsDue();
   }
   if (std::exchange(checkingDue_, false)) {
-    if (idle < kAwayAfter) return startBreak(breaks);
+    if (idle < kAwayAfter) return breakFallsDue();
     breakWaits_ = true;
     pollEvery(kReturnPoll);
   }
+}
+
+void BreakScheduler::reminderReached() {
+  if (busyPending_ || !busy_.watches(s_.state.settings().breakSettings)) {
+    emit reminderDue();
+    return;
+  }
+  busyPending_ = true;
+  QPointer<BreakScheduler> self(this);
+  busy_.ask(s_.state.settings().breakSettings, [self, generation = generation_](std::optional<BusyCauses::Cause> busy) {
+    if (!self) return;
+    self->busyPending_ = false;
+    if (generation != self->generation_ || !self->counts()) return;
+    // The card would interrupt too: it comes once the user is free, before the break.
+    if (busy)
+      self->owesCard_ = true;
+    else
+      emit self->reminderDue();
+  });
+}
+
+void BreakScheduler::breakFallsDue() {
+  const auto& breaks = s_.state.settings().breakSettings;
+  if (capped_) return startBreak(breaks);
+  // Causes switched off meanwhile: a break that waited, or whose card was left out, is still announced.
+  if (!busy_.watches(breaks)) {
+    if (std::exchange(owesCard_, false) || breakWaitsForUser()) return announce();
+    return startBreak(breaks);
+  }
+  busyPending_ = true;
+  QPointer<BreakScheduler> self(this);
+  busy_.ask(breaks, [self, generation = generation_](std::optional<BusyCauses::Cause> busy) {
+    if (!self) return;
+    self->busyPending_ = false;
+    if (generation != self->generation_ || !self->counts()) return;
+    auto& s = *self;
+    if (!busy) {
+      s.busyPoll_.cancel();
+      // A break that waited, or whose card was left out, is announced first.
+      if (std::exchange(s.owesCard_, false) || s.breakWaitsForUser()) return s.announce();
+      return s.startBreak(s.s_.state.settings().breakSettings);
+    }
+    const auto now = s.s_.clock.steadyNow();
+    if (!s.waitingSince_) {
+      s.waitingSince_ = now;
+      qCInfo(lcNorvApp, "A break waits: %s", BusyCauses::name(*busy));
+    }
+    if (now - *s.waitingSince_ >= kLongestWait) {
+      qCInfo(lcNorvApp, "A break waited its longest: it comes now");
+      s.capped_ = true;
+      return s.announce();
+    }
+    s.announced_ = false;
+    // A card still up counts towards a break that does not come yet.
+    s.s_.windowManager.close(shell::Windows::breakReminder);
+    if (!s.busyPoll_.isActive())
+      s.busyPoll_ = s.s_.timers.repeating(kBusyPoll, [self] {
+        if (self && self->counts() && !self->busyPending_ && self->breakWaitsForUser()) self->breakFallsDue();
+      });
+  });
+}
+
+void BreakScheduler::announce() {
+  busyPoll_.cancel();
+  owesCard_ = false;
+  announced_ = true;
+  // The count now stands kAnnounceLead before the break, and the card counts it down.
+  const qint64 remaining =
+      s_.state.settings().breakSettings.intervalBetweenBreaksInSeconds - ticker_.elapsed().value_or(0);
+  ticker_.delay(std::chrono::seconds(kAnnounceLead.count() - remaining));
+  emit reminderDue();
+  emit secondsLeftChanged(kAnnounceLead.count());
 }
 
 }  // namespace norv::breaks

@@ -9,11 +9,18 @@
 // input resumes the count starts again from the return. A break falling due while
 // nobody has touched the computer for kAwayAfter waits, asked every kReturnPoll,
 // until input resumes. Without an idle time, breaks come by the clock alone.
+//
+// A busy user (see BusyCauses.h: Do Not Disturb, a full-screen window, a call) is
+// asked about at the reminder's lead and when the break falls due. Busy at the lead,
+// the card is not shown; busy when due, the break waits, asked every kBusyPoll, and
+// once the user is free the card comes kAnnounceLead before it. A break waits
+// kLongestWait at most, then comes announced all the same.
 
 #include <QCoro/QCoroTask>
 
 #include <optional>
 
+#include "breaks/BusyCauses.h"
 #include "breaks/IBreakScheduler.h"
 #include "core/domain/FeatureSettings.h"
 #include "core/time/Clock.h"
@@ -37,6 +44,8 @@ class BreakScheduler final : public IBreakScheduler {
   static constexpr std::chrono::seconds kIdlePoll{30};
   static constexpr std::chrono::seconds kReturnPoll{5};
   static constexpr std::chrono::seconds kAwayAfter{60};
+  static constexpr std::chrono::seconds kBusyPoll{15};
+  static constexpr std::chrono::seconds kAnnounceLead{30};
 
   struct Services {
     core::AppState& state;
@@ -47,6 +56,8 @@ class BreakScheduler final : public IBreakScheduler {
     core::ITimerFactory& timers;
     // How long since the last input; none: time away is not counted.
     platform::IIdleTime* idleTime = nullptr;
+    // What the user is busy with; a missing source is never asked.
+    BusyCauses::Sources busy{};
   };
 
   explicit BreakScheduler(Services services, QObject* parent = nullptr);
@@ -57,6 +68,7 @@ class BreakScheduler final : public IBreakScheduler {
   bool isRunning() const override { return ticker_.isRunning(); }
   void setHeld(bool held) override { held_ = held; }
   bool countsFromReturn() const override { return fromReturn_; }
+  bool breakWaitsForUser() const override { return waitingSince_.has_value() && !announced_; }
 
  private:
   // Counts from now, with what was known of the person's absence forgotten.
@@ -67,10 +79,15 @@ class BreakScheduler final : public IBreakScheduler {
   void startBreak(const core::BreakSettings& settings);
   QCoro::Task<> runBreak(core::BreakSettings settings);
   // Idle time: a read when none is pending, and what its answer means.
+  bool counts() const;
   bool watchesIdle() const;
   void readIdle();
   void followIdle(std::chrono::milliseconds idle);
   void pollEvery(std::chrono::seconds interval);
+  // Busy: the reminder's lead reached, a break due (or still waiting), and the card before a waited break.
+  void reminderReached();
+  void breakFallsDue();
+  void announce();
 
   Services s_;
   shell::GlobalTimer ticker_;
@@ -87,6 +104,15 @@ class BreakScheduler final : public IBreakScheduler {
   // A due break: first asked whether anyone is there, then waiting for the person's return.
   bool checkingDue_ = false;
   bool breakWaits_ = false;
+  // Busy: one question at a time; the card owed for a reminder left out; since when a due break waits,
+  // whether the card for it came, and whether it comes now whatever the user does.
+  BusyCauses busy_;
+  core::Timer busyPoll_;
+  bool busyPending_ = false;
+  bool owesCard_ = false;
+  std::optional<core::SteadyTime> waitingSince_;
+  bool announced_ = false;
+  bool capped_ = false;
 };
 
 }  // namespace norv::breaks

@@ -61,6 +61,28 @@ void BreaksSettingsViewModel::setCustomImagePath(std::optional<std::string> path
   changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.customImagePath = path; });
 }
 
+namespace {
+bool core::BreakSettings::*member(BreaksSettingsViewModel::WaitCause cause) {
+  switch (cause) {
+    case BreaksSettingsViewModel::WaitCause::doNotDisturb:
+      return &core::BreakSettings::waitsDuringDoNotDisturb;
+    case BreaksSettingsViewModel::WaitCause::fullScreen:
+      return &core::BreakSettings::waitsDuringFullScreen;
+    case BreaksSettingsViewModel::WaitCause::call:
+      return &core::BreakSettings::waitsDuringCalls;
+  }
+  return &core::BreakSettings::waitsDuringCalls;
+}
+}  // namespace
+
+bool BreaksSettingsViewModel::waitsDuring(WaitCause cause) const {
+  return appState_.settings().breakSettings.*member(cause);
+}
+
+void BreaksSettingsViewModel::setWaitsDuring(WaitCause cause, bool waits) {
+  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.*member(cause) = waits; });
+}
+
 void BreaksSettingsViewModel::toggleBreaks() {
   if (!changeSettings(appState_, alerts_,
                       [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))

@@ -40,6 +40,11 @@ class BreaksSettingsViewModel : public QObject {
   std::optional<std::string> customImagePath() const;
   void setCustomImagePath(std::optional<std::string> path);
 
+  // What a due break waits for: each cause on its own switch.
+  enum class WaitCause { doNotDisturb, fullScreen, call };
+  bool waitsDuring(WaitCause cause) const;
+  void setWaitsDuring(WaitCause cause, bool waits);
+
   // Flips the switch; outside a session the shared timer follows it.
   void toggleBreaks();
 

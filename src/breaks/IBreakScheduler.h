@@ -19,6 +19,8 @@ class IBreakScheduler : public QObject {
  public:
   // The reminder card comes this long before a break.
   static constexpr qint64 kReminderLeadSeconds = 120;
+  // A break due while the user is busy waits this long at most (the Breaks pane says "half an hour").
+  static constexpr std::chrono::minutes kLongestWait{30};
 
   using QObject::QObject;
   ~IBreakScheduler() override = default;
@@ -34,6 +36,8 @@ class IBreakScheduler : public QObject {
   virtual void setHeld(bool held) = 0;
   // The count runs from the person's return after an absence that counted as a break.
   virtual bool countsFromReturn() const = 0;
+  // A due break waits for the user to be free (Do Not Disturb, a full-screen window, a call).
+  virtual bool breakWaitsForUser() const = 0;
 
  signals:
   // Each second while counting: the seconds left before the break (may be negative).

@@ -28,11 +28,14 @@ void GlobalTimer::delay(std::chrono::milliseconds by) {
   *fireDate_ += std::chrono::duration_cast<std::chrono::seconds>(by);
 }
 
-void GlobalTimer::tick() {
-  if (!fireDate_) return;
+std::optional<qint64> GlobalTimer::elapsed() const {
+  if (!fireDate_) return std::nullopt;
   // Truncated toward zero, as a count of whole seconds.
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(clock_.wallNow() - *fireDate_);
-  emit ticked(static_cast<qint64>(elapsed.count()));
+  return static_cast<qint64>(std::chrono::duration_cast<std::chrono::seconds>(clock_.wallNow() - *fireDate_).count());
+}
+
+void GlobalTimer::tick() {
+  if (const auto seconds = elapsed()) emit ticked(*seconds);
 }
 
 }  // namespace norv::shell

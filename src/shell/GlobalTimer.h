@@ -10,6 +10,7 @@
 //   stop()       no more values, not even from a tick already due
 //   delay(d)     every later value is lower by d's whole seconds (may go
 //                negative); nothing while stopped
+//   elapsed()    the value a tick now would send; none while stopped
 
 #include <QObject>
 
@@ -32,6 +33,7 @@ class GlobalTimer final : public QObject {
   void stop();
   void delay(std::chrono::milliseconds by);
   bool isRunning() const { return fireDate_.has_value(); }
+  std::optional<qint64> elapsed() const;
 
  signals:
   void ticked(qint64 seconds);

@@ -26,6 +26,7 @@
 #include "daemonlink/DaemonLinkServer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeBusyDesktop.h"
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/FakeVideoFrameSource.h"
 #include "tests/support/InProcessApp.h"
@@ -72,6 +73,11 @@ class AppGraph : public ::testing::Test {
     environment.camera = &camera;
     environment.browserControl = &browsers;
     environment.idleTime = idleTime;
+    if (!desktopBusySignals) {
+      environment.doNotDisturb = &busy.doNotDisturb;
+      environment.fullScreenFocus = &busy.fullScreen;
+      environment.captureInUse = &busy.call;
+    }
     if (sessionBus) environment.sessionBus = *sessionBus;
     app = std::make_unique<norv::app::AppDelegate>(environment);
     return *app;
@@ -89,6 +95,10 @@ class AppGraph : public ::testing::Test {
   std::optional<QDBusConnection> sessionBus;
   // The idle time, where a test gives one; else the desktop's forms on the bus above.
   norv::platform::IIdleTime* idleTime = nullptr;
+  // What the user is busy with: nothing until a test says; or, set, the desktop's own forms (on the
+  // session bus above, no X server, no processes).
+  norv::test::FakeBusyDesktop busy;
+  bool desktopBusySignals = false;
   // Where the pose models are: none unless a test says.
   std::filesystem::path models;
   norv::test::PrivateDBus systemBus;

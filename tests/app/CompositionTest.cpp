@@ -60,6 +60,7 @@
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
+#include "tests/support/FakeDoNotDisturbServices.h"
 #include "tests/support/FakeIdleServices.h"
 #include "tests/support/FakeIdleTime.h"
 #include "tests/support/FakeNotificationServer.h"
@@ -370,6 +371,40 @@ TEST_F(Composition, WithoutAGivenIdleTimeTheDesktopsServiceIsAsked) {
   EXPECT_TRUE(
       norv::test::eventuallyProcessingEvents([&] { return log.contains("Idle time from Mutter's idle monitor"); }));
   EXPECT_EQ(mutter.questions, 1);
+}
+
+// Given no busy signals, the app asks the desktop's: here GNOME's banners through the settings portal.
+TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
+  norv::test::PrivateDBus desktopBus;
+  sessionBus = desktopBus.connect("app");
+  desktopBusySignals = true;
+  norv::test::FakePortalSettings portal;
+  portal.showBanners = QVariant(false);
+  ASSERT_TRUE(portal.serveOn(desktopBus.connect("portal")));
+  Settings settings = Settings::defaults();
+  settings.breakSettings.isEnabled = true;
+  settings.breakSettings.intervalBetweenBreaksInSeconds = 3600;
+  settings.breakSettings.mode = norv::core::BreakMode::normal;
+  writeSettings(settings);
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  launch();
+  for (int second = 0; second < 3600; ++second) {
+    clock.advance(1s);
+    QCoreApplication::processEvents();
+  }
+  // The portal's answer comes over the bus in its own time.
+  ASSERT_TRUE(
+      norv::test::eventuallyProcessingEvents([&] { return log.contains("A break waits: Do Not Disturb is on"); }));
+  EXPECT_FALSE(d().breakManager.isInBreak());
+  portal.showBanners = QVariant(true);
+  // Each look moves the clock a second on: the schedule asks again, then announces and starts the break.
+  auto waited = 0s;
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] {
+    clock.advance(1s);
+    waited += 1s;
+    return d().breakManager.isInBreak();
+  }));
+  EXPECT_LT(waited, norv::breaks::IBreakScheduler::kLongestWait / 2) << "it came for the banners, not the limit";
 }
 
 // The app's banners all go through its one notification service, which the countdown panel

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
+#include <optional>
 
 #include <algorithm>
 #include <string>
@@ -62,6 +64,9 @@ enum class Step {
   curfewWithoutService,
   exerciseBreakWithoutCamera,
   pauseUntilTomorrow,
+  callWhenBreakFallsDue,
+  doNotDisturbOnThenOff,
+  fullScreenPastTheLongestWait,
   sleepPastPause,
   sessionsCloseWithABreak,
 };
@@ -92,6 +97,12 @@ inline const char* name(Step step) {
       return "exercise break without a camera";
     case Step::pauseUntilTomorrow:
       return "pause breaks until tomorrow";
+    case Step::callWhenBreakFallsDue:
+      return "a call when a break falls due";
+    case Step::doNotDisturbOnThenOff:
+      return "Do Not Disturb on, then off";
+    case Step::fullScreenPastTheLongestWait:
+      return "a full-screen window past the longest wait";
     case Step::sleepPastPause:
       return "sleep past the pause's end";
     case Step::sessionsCloseWithABreak:
@@ -333,6 +344,15 @@ class WhatRuns : public norv::test::AppGraph {
           EXPECT_TRUE(d().breakPause.pausedUntil());
         }
         break;
+      case Step::callWhenBreakFallsDue:
+        busyOverDue(busy.call.on, 10min);
+        break;
+      case Step::doNotDisturbOnThenOff:
+        busyOverDue(busy.doNotDisturb.on, 2min);
+        break;
+      case Step::fullScreenPastTheLongestWait:
+        busyOverDue(busy.fullScreen.on, std::nullopt);
+        break;
       case Step::sleepPastPause: {
         const auto until = d().breakPause.pausedUntil();
         if (!until) break;
@@ -345,6 +365,41 @@ class WhatRuns : public norv::test::AppGraph {
       }
     }
     checkInvariants();
+  }
+
+  // The user is busy (`signal` on) from before the next break's lead until `busyAfterDue` past its due
+  // time, or for good (none): no card and no break meanwhile; then the card, and the break within a
+  // minute of the end, or at the longest wait.
+  void busyOverDue(std::optional<bool>& signal, std::optional<std::chrono::seconds> busyAfterDue) {
+    auto& schedule = d().breakScheduler;
+    if (!schedule.isRunning() || running() || inBreak()) return;
+    std::optional<qint64> left;
+    QObject context;
+    QObject::connect(&schedule, &norv::breaks::IBreakScheduler::secondsLeftChanged, &context,
+                     [&left](qint64 seconds) { left = seconds; });
+    signal = true;
+    bool cardSeen = false;
+    auto walk = [&](std::chrono::seconds span, const std::function<bool()>& until = {}) {
+      for (auto walked = 0s; walked < span && !(until && until()); walked += 5s) {
+        clock.advance(5s);
+        QCoreApplication::processEvents();
+        cardSeen = cardSeen || d().windowManager.isOpen(norv::shell::Windows::breakReminder);
+      }
+    };
+    walk(5s);
+    ASSERT_TRUE(left);
+    const auto busyFor =
+        std::chrono::seconds(*left) + busyAfterDue.value_or(norv::breaks::IBreakScheduler::kLongestWait);
+    walk(busyFor - 10s);
+    EXPECT_FALSE(inBreak()) << "the break waits";
+    EXPECT_FALSE(cardSeen) << "no card while busy";
+    EXPECT_EQ(app->statusBar()->statusLineItem()->text(), "Break waits until you are free");
+    if (busyAfterDue) signal = false;
+    walk(70s, [&] { return inBreak(); });
+    EXPECT_TRUE(inBreak()) << "within a minute of the end, or at the longest wait";
+    EXPECT_TRUE(cardSeen) << "announced first";
+    signal = false;
+    settle();
   }
 
   void curfewWithoutService() {
@@ -521,6 +576,11 @@ inline const Scenario kScenarios[] = {
       Step::endBreak}},
     {"the sessions submenu is filled before it opens", {Step::reset, Step::changeSetting, Step::trayStart}},
     {"Alt+F4 leaves no break running unseen", {Step::startBreak, Step::altF4, Step::altF4, Step::endBreak}},
+    {"a break due during a call waits for its end and comes announced",
+     {Step::callWhenBreakFallsDue, Step::endBreak, Step::trayStart, Step::letSessionEnd}},
+    {"a break waits out Do Not Disturb, then the next counts from its end",
+     {Step::doNotDisturbOnThenOff, Step::altF4, Step::endBreak, Step::doNotDisturbOnThenOff, Step::endBreak}},
+    {"a break waits no longer than the limit", {Step::fullScreenPastTheLongestWait, Step::endBreak}},
     {"a curfew without the service says so", {Step::curfewWithoutService}},
     {"an exercise break without a camera runs timed", {Step::exerciseBreakWithoutCamera, Step::endBreak}},
     {"a pause across midnight outlives a relaunch and a session, and ends at the day's start",

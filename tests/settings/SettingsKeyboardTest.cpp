@@ -1,5 +1,7 @@
 // The settings window from the keyboard and through a screen reader's eyes:
 // the sidebar as a list of page tabs, the keys that move and open them.
+#include "breaks/views/BreaksSettingsView.h"
+#include "settings/panes/PaneWidgets.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
@@ -7,6 +9,7 @@
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/Controls.h"
 #include "ui/controls/FocusRing.h"
 
 #include <QTest>
@@ -168,6 +171,49 @@ TEST_F(SettingsKeys, EveryControlTabReachesHasARoleAndAName) {
     s.websiteAllowanceSettings.isEnabled = true;
   });
   walk("every feature on");
+}
+
+// What a due break waits for: three switches, on by default, each named, reached by Tab and turned by Space.
+TEST_F(SettingsKeys, TheBreaksWaitSwitchesAreNamedReachedByTabAndTurnedBySpace) {
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });
+  showActive();
+  view.select(TabType::breaks);
+  QCoreApplication::processEvents();
+  auto* pane = qobject_cast<BreaksSettingsView*>(view.pane());
+  ASSERT_NE(pane, nullptr);
+  using WaitsMember = bool core::BreakSettings::*;
+  const struct {
+    const char* name;
+    WaitsMember setting;
+  } rows[] = {
+      {"Wait while Do Not Disturb is on", &core::BreakSettings::waitsDuringDoNotDisturb},
+      {"Wait while a window is full screen", &core::BreakSettings::waitsDuringFullScreen},
+      {"Wait during calls", &core::BreakSettings::waitsDuringCalls},
+  };
+  ASSERT_EQ(pane->waitRows().size(), qsizetype(std::size(rows)));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    QAbstractButton* control = pane->waitRows()[qsizetype(i)]->control();
+    EXPECT_EQ(test::accessibleName(control), QString::fromLatin1(rows[i].name));
+    EXPECT_TRUE(control->isChecked()) << "on by default";
+    view.row(TabType::breaks)->setFocus(Qt::TabFocusReason);
+    bool reached = false;
+    for (int tabs = 0; tabs < 40 && !reached; ++tabs) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached = QApplication::focusWidget() == control;
+    }
+    ASSERT_TRUE(reached) << "Tab reaches it";
+    QTest::keyClick(control, Qt::Key_Space);
+    EXPECT_FALSE(fakes.state.settings().breakSettings.*rows[i].setting);
+    EXPECT_FALSE(control->isChecked());
+    for (std::size_t other = 0; other < std::size(rows); ++other)
+      if (other > i) {
+        EXPECT_TRUE(fakes.state.settings().breakSettings.*rows[other].setting) << rows[other].name;
+      }
+  }
+  // With breaks off, they are kept, dimmed.
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = false; });
+  for (SwitchRow* row : pane->waitRows()) EXPECT_FALSE(row->isEnabled());
 }
 
 }  // namespace

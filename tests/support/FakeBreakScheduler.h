@@ -21,6 +21,7 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   bool running = false;
   bool held = false;
   bool fromReturn = false;
+  bool waitsForUser = false;
   std::chrono::seconds delayed{0};
 
   void start() override {
@@ -37,6 +38,7 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   bool isRunning() const override { return running; }
   void setHeld(bool value) override { held = value; }
   bool countsFromReturn() const override { return fromReturn; }
+  bool breakWaitsForUser() const override { return waitsForUser; }
 
  private:
   std::vector<std::string>* journal_ = nullptr;

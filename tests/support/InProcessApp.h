@@ -19,6 +19,8 @@ inline app::AssemblyEnvironment inProcessAppEnvironment(const std::filesystem::p
   // No camera unless a test lays one out there.
   environment.videoDeviceClass = home / "sys/class/video4linux";
   environment.deviceFolder = home / "dev";
+  // Nobody else's processes, and no sound server, are asked what they record.
+  environment.procRoot = home / "proc";
   if (QCoreApplication::applicationVersion().isEmpty())
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
   return environment;

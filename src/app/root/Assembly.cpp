@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -45,6 +46,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
                        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (!wayland) environment.x11Display = qEnvironmentVariable("DISPLAY");
+  environment.pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
   return environment;
 }
 

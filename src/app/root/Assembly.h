@@ -21,7 +21,10 @@ class IVideoFrameSource;
 }
 namespace norv::platform {
 class IIdleTime;
-}
+class IDoNotDisturb;
+class IFullScreenFocus;
+class ICaptureInUse;
+}  // namespace norv::platform
 
 namespace norv::app {
 
@@ -79,8 +82,12 @@ struct AssemblyEnvironment {
   // XDG_CURRENT_DESKTOP ("GNOME", "KDE"...): what the app tells a user whose desktop shows no status item.
   QString currentDesktop;
   // DISPLAY outside a Wayland session: the X server asked for the idle time when the desktop has no
-  // idle service; empty: none.
+  // idle service, and for the focused window's full screen; empty: none.
   QString x11Display;
+  // Where the processes are listed (the camera's users), and the sound server's client that lists
+  // recording streams (empty: the microphone is not read).
+  std::filesystem::path procRoot = "/proc";
+  QString pactl;
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
   std::filesystem::path browserSocket;
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data
@@ -97,6 +104,10 @@ struct AssemblyEnvironment {
   platform::IBrowserControl* browserControl = nullptr;
   // How long since the user's last input; left empty, the desktop's own (see linux/ChosenIdleTime.h).
   platform::IIdleTime* idleTime = nullptr;
+  // What the user is busy with; each left empty, the desktop's own (see breaks/BusyCauses.h).
+  platform::IDoNotDisturb* doNotDisturb = nullptr;
+  platform::IFullScreenFocus* fullScreenFocus = nullptr;
+  platform::ICaptureInUse* captureInUse = nullptr;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR
   // and the desktop's buses (systemd's manager on the system bus tells the

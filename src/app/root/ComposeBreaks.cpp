@@ -1,6 +1,7 @@
 #include "app/root/Compositions.h"
 
 #include <QtGui/qguiapplication_platform.h>
+#include <unistd.h>
 #include <QGuiApplication>
 
 #include "breaks/BreakManager.h"
@@ -8,6 +9,9 @@
 #include "breaks/BreakReminderPresenter.h"
 #include "breaks/BreakScheduler.h"
 #include "linux/ChosenIdleTime.h"
+#include "linux/DBusDoNotDisturb.h"
+#include "linux/LinuxCaptureInUse.h"
+#include "linux/X11FullScreenFocus.h"
 #include "linux/X11KeyboardGrab.h"
 #include "shell/AppLog.h"
 #include "shell/SystemStateManager.h"
@@ -33,9 +37,21 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
                            : store.make<platform::ChosenIdleTime>(
                                  platform::ChosenIdleTime::desktopForms(environment.sessionBus, environment.x11Display),
                                  shell::appLogSink());
+  // What the user is busy with, asked only as a break nears or waits.
+  platform::IDoNotDisturb& doNotDisturb =
+      environment.doNotDisturb ? *environment.doNotDisturb
+                               : store.make<platform::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink());
+  platform::IFullScreenFocus& fullScreen = environment.fullScreenFocus
+                                               ? *environment.fullScreenFocus
+                                               : store.make<platform::X11FullScreenFocus>(environment.x11Display);
+  platform::ICaptureInUse& capture =
+      environment.captureInUse
+          ? *environment.captureInUse
+          : store.make<platform::LinuxCaptureInUse>(platform::LinuxCaptureInUse::Paths{
+                .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
-  auto& scheduler = store.make<breaks::BreakScheduler>(
-      breaks::BreakScheduler::Services{f.appState, manager, f.windows, f.clock, f.timers, &idleTime});
+  auto& scheduler = store.make<breaks::BreakScheduler>(breaks::BreakScheduler::Services{
+      f.appState, manager, f.windows, f.clock, f.timers, &idleTime, {&doNotDisturb, &fullScreen, &capture}});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
       breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,

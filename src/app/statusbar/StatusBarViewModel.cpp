@@ -98,6 +98,9 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
             ? QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min · you were away", nullptr,
                                           int(minutes))
             : QCoreApplication::translate("norv::app::StatusBarViewModel", "Break in %n min", nullptr, int(minutes));
+    // Past its time, a break that waits for the user says so rather than "0 min".
+    if (s_.breakScheduler.breakWaitsForUser())
+      state.statusLine = QCoreApplication::translate("norv::app::StatusBarViewModel", "Break waits until you are free");
   } else {
     state.statusLine = QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks are off");
   }

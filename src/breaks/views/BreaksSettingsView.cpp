@@ -62,6 +62,34 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
   column->addWidget(paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
   dependents_ = {durationRow, intervalRow, modeBlock, imageRow_};
+
+  using Cause = BreaksSettingsViewModel::WaitCause;
+  const struct {
+    Cause cause;
+    const char* symbol;
+    QString title;
+    QString description;
+  } waits[] = {
+      {Cause::doNotDisturb, "moon.zzz", tr("Wait while Do Not Disturb is on"), QString()},
+      {Cause::fullScreen, "arrow.up.left.and.arrow.down.right", tr("Wait while a window is full screen"),
+       tr("A presentation, a film or a game.")},
+      {Cause::call, "video", tr("Wait during calls"), tr("While another app uses the camera or the microphone.")},
+  };
+  QList<QWidget*> waitBox;
+  for (const auto& wait : waits) {
+    auto* row = new SwitchRow(QString::fromLatin1(wait.symbol), wait.title, wait.description);
+    row->bind([this, cause = wait.cause] { return model_.waitsDuring(cause); },
+              [this, cause = wait.cause](bool waits) { model_.setWaitsDuring(cause, waits); });
+    waitRows_ << row;
+    waitBox << row;
+  }
+  // The schedule's longest wait (IBreakScheduler::kLongestWait) in words.
+  auto* waitNote = descriptionLabel(
+      tr("A break that falls due then comes once it is over, after a short notice, and never more than half "
+         "an hour late."));
+  waitBox << waitNote;
+  column->addWidget(paneBox(waitBox, tr("While you are busy")));
+  dependents_ << waitBox;
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
@@ -79,6 +107,8 @@ void BreaksSettingsView::refresh() {
   description_->setText(ui::coreText(core::description(model_.mode())));
   imageRow_->setVisible(model_.showsImageRow());
   if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
+  for (int i = 0; i < waitRows_.size(); ++i)
+    waitRows_[i]->setChecked(model_.waitsDuring(BreaksSettingsViewModel::WaitCause(i)));
   // With breaks off, their settings are kept, dimmed.
   for (QWidget* row : dependents_) row->setEnabled(model_.isEnabled());
 }

@@ -21,7 +21,8 @@ class SwitchRow;
 using ImagePicker = std::function<std::optional<std::string>()>;
 
 // The "Breaks" pane: the switch, duration, interval, mode with its
-// description and, for the afk and eye-relief modes, the custom image.
+// description and, for the afk and eye-relief modes, the custom image; then
+// what a due break waits for.
 class BreaksSettingsView : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +35,8 @@ class BreaksSettingsView : public QWidget {
   QComboBox* modePicker() const { return mode_; }
   QLabel* modeDescription() const { return description_; }
   BreakImageSelector* imageRow() const { return imageRow_; }
+  // The switches of what a due break waits for, in the model's order of causes.
+  const QList<SwitchRow*>& waitRows() const { return waitRows_; }
 
  private:
   void refresh();
@@ -48,6 +51,7 @@ class BreaksSettingsView : public QWidget {
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
   BreakImageSelector* imageRow_ = nullptr;
+  QList<SwitchRow*> waitRows_;
 };
 
 }  // namespace norv::screens

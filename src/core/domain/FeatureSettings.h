@@ -19,6 +19,11 @@ struct BreakSettings {
   std::int64_t numberOfRepetitionsNeeded = 50;
   // The only optional field of the settings file: left out when it has no value.
   std::optional<std::string> customImagePath;
+  // A break due while the user is busy waits until they are not (up to a limit): while Do Not
+  // Disturb is on, a full-screen window has the focus, another program uses the camera or microphone.
+  bool waitsDuringDoNotDisturb = true;
+  bool waitsDuringFullScreen = true;
+  bool waitsDuringCalls = true;
 
   static const BreakSettings& defaults();
 };

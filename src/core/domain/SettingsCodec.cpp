@@ -110,6 +110,9 @@ struct Table<BreakSettings> {
                                           withinChoices(kAllBreakDurations, "break duration")),
         field<&R::numberOfRepetitionsNeeded>("numberOfRepetitionsNeeded", required),
         field<&R::customImagePath>("customImagePath", defaulted),
+        field<&R::waitsDuringDoNotDisturb>("waitsDuringDoNotDisturb", defaulted),
+        field<&R::waitsDuringFullScreen>("waitsDuringFullScreen", defaulted),
+        field<&R::waitsDuringCalls>("waitsDuringCalls", defaulted),
     };
     return rows;
   }

@@ -317,6 +317,32 @@ TEST(SettingsCodec, NullAndAbsentDefaultsInRecords) {
                 R"({"isEnabled":false,"scheduledDays":[],"startHour":14,"startMinute":0,"endHour":18,"endMinute":0})"));
 }
 
+// The causes a break waits for are on unless the user turned one off, also in a file from before them.
+TEST(SettingsCodec, BreaksWaitForEachBusyCauseUnlessTurnedOff) {
+  using Member = bool BreakSettings::*;
+  const std::pair<const char*, Member> keys[] = {
+      {"waitsDuringDoNotDisturb", &BreakSettings::waitsDuringDoNotDisturb},
+      {"waitsDuringFullScreen", &BreakSettings::waitsDuringFullScreen},
+      {"waitsDuringCalls", &BreakSettings::waitsDuringCalls},
+  };
+  for (const auto& [key, member] : keys) {
+    SCOPED_TRACE(key);
+    json absent = fullDocument();
+    absent["breakSettings"].erase(key);
+    EXPECT_TRUE(settingsFromJson(absent).breakSettings.*member);
+    json off = fullDocument();
+    off["breakSettings"][key] = false;
+    const Settings read = settingsFromJson(off);
+    EXPECT_FALSE(read.breakSettings.*member);
+    // Only this cause is off, and it stays off once written again.
+    for (const auto& [other, otherMember] : keys)
+      if (other != key) {
+        EXPECT_TRUE(read.breakSettings.*otherMember) << other;
+      }
+    EXPECT_EQ(json::parse(encodeSettings(read))["breakSettings"][key], false);
+  }
+}
+
 TEST(SettingsCodec, UnknownKeysAreDroppedAndIdsWrittenUpperCase) {
   json document = fullDocument();
   document["futureFeature"] = {{"on", true}};
@@ -404,13 +430,16 @@ void collectKeys(const json& value, const std::string& path, const json::json_po
 // Each key the writer puts in a full document, taken out in turn: a key that may be
 // left out still reads, any other fails the document at its own path.
 TEST(SettingsCodec, EveryWrittenKeyIsEitherLeftOutFreelyOrRequiredAtItsPath) {
-  const std::set<std::string> mayBeLeftOut = {
-      "deepWorkSessions",           "curfewSettings",       "timeTrackingSettings",
-      "websiteAllowanceSettings",   "launchAtLogin",        "autoRestartOnQuit",
-      "blockAtSystemLevel",         "selectedCategories",   "blockAllWebsites",
-      "useCustomWebsiteShieldPage", "customRedirectURL",    "reminderIntervalInSeconds",
-      "showDynamicIsland",          "blockActivityMonitor", "scheduleSettings",
-      "shutdownMacWhenFinished"};
+  const std::set<std::string> mayBeLeftOut = {"deepWorkSessions",        "curfewSettings",
+                                              "timeTrackingSettings",    "websiteAllowanceSettings",
+                                              "launchAtLogin",           "autoRestartOnQuit",
+                                              "blockAtSystemLevel",      "selectedCategories",
+                                              "blockAllWebsites",        "useCustomWebsiteShieldPage",
+                                              "customRedirectURL",       "reminderIntervalInSeconds",
+                                              "showDynamicIsland",       "blockActivityMonitor",
+                                              "scheduleSettings",        "shutdownMacWhenFinished",
+                                              "waitsDuringDoNotDisturb", "waitsDuringFullScreen",
+                                              "waitsDuringCalls"};
   json full = fullDocument();
   full["breakSettings"]["customImagePath"] = "/tmp/picture.png";
   std::vector<std::pair<std::string, json::json_pointer>> keys;

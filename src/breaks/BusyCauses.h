@@ -1,0 +1,50 @@
+#pragma once
+
+// What keeps the user from a break just now: Do Not Disturb, a full-screen window
+// with the focus, another program using the camera or microphone. Each cause the
+// break settings leave on, and the desktop can be asked about, is asked in turn; one
+// that cannot tell does not hold a break. GUI thread only.
+
+#include <QObject>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "core/domain/FeatureSettings.h"
+#include "ports/CaptureInUse.h"
+#include "ports/DoNotDisturb.h"
+#include "ports/FullScreenFocus.h"
+
+namespace norv::breaks {
+
+class BusyCauses final : public QObject {
+  Q_OBJECT
+ public:
+  enum class Cause { doNotDisturb, fullScreen, call };
+  // Each may be missing: that cause is never asked.
+  struct Sources {
+    platform::IDoNotDisturb* doNotDisturb = nullptr;
+    platform::IFullScreenFocus* fullScreen = nullptr;
+    platform::ICaptureInUse* capture = nullptr;
+  };
+  // The first cause found, none when the user is free.
+  using Reply = std::function<void(std::optional<Cause>)>;
+
+  explicit BusyCauses(Sources sources, QObject* parent = nullptr);
+
+  // Whether any cause would be asked under `settings`.
+  bool watches(const core::BreakSettings& settings) const;
+  // `done` runs once, later, and never once this object is gone.
+  void ask(const core::BreakSettings& settings, Reply done);
+
+  static const char* name(Cause cause);
+
+ private:
+  void askFrom(std::size_t index, core::BreakSettings settings, Reply done);
+  bool asks(Cause cause, const core::BreakSettings& settings) const;
+
+  Sources sources_;
+};
+
+}  // namespace norv::breaks

@@ -1,0 +1,74 @@
+#include "linux/DBusDoNotDisturb.h"
+
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+#include <utility>
+
+#include "linux/DBusCall.h"
+
+namespace norv::platform {
+namespace {
+
+// The portal's Read wraps the value once more than its newer ReadOne: unwrap every layer.
+std::optional<bool> boolIn(const QDBusMessage& reply) {
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return std::nullopt;
+  QVariant value = reply.arguments().front();
+  for (int depth = 0; depth < 4 && value.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
+    value = qvariant_cast<QDBusVariant>(value).variant();
+  if (value.metaType().id() != QMetaType::Bool) return std::nullopt;
+  return value.toBool();
+}
+
+std::string title(DBusDoNotDisturb::Way way) {
+  return way == DBusDoNotDisturb::Way::portalSetting ? "the settings portal's show-banners"
+                                                     : "the notification server's Inhibited";
+}
+
+}  // namespace
+
+DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log, QObject* parent)
+    : QObject(parent), bus_(std::move(sessionBus)), log_(std::move(log)) {}
+
+void DBusDoNotDisturb::read(Reply done) {
+  if (!bus_.isConnected()) {
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+    return;
+  }
+  // One after the other: the second's answer comes only while this object lives, as the first's did.
+  ask(Way::portalSetting, [this, done = std::move(done)](std::optional<bool> portal) {
+    ask(Way::inhibitedNotifications, [portal, done](std::optional<bool> notifications) {
+      if (portal.value_or(false) || notifications.value_or(false)) return done(true);
+      done(portal || notifications ? std::optional<bool>(false) : std::nullopt);
+    });
+  });
+}
+
+void DBusDoNotDisturb::ask(Way way, Reply done) {
+  QDBusMessage call;
+  if (way == Way::portalSetting) {
+    call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                          QStringLiteral("/org/freedesktop/portal/desktop"),
+                                          QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    call << QStringLiteral("org.gnome.desktop.notifications") << QStringLiteral("show-banners");
+  } else {
+    call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                          QStringLiteral("/org/freedesktop/Notifications"),
+                                          QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral("Inhibited");
+  }
+  callAsync(
+      bus_, call, this,
+      [this, way, done = std::move(done)](const QDBusMessage& reply) {
+        const auto value = boolIn(reply);
+        if (value && !std::exchange(answered_[std::size_t(way)], true))
+          logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
+        // Banners shown means Do Not Disturb is off; notifications inhibited means it is on.
+        if (value && way == Way::portalSetting) return done(!*value);
+        done(value);
+      },
+      kCallTimeoutMs);
+}
+
+}  // namespace norv::platform
