@@ -27,94 +27,94 @@
     <name>norv::app::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben …</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Norv needs your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv braucht deine Erlaubnis</translation>
     </message>
     <message>
         <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv braucht deine Erlaubnis, im Hintergrund zu laufen, um ablenkende Websites und Anwendungen systemweit zu sperren, nach einem erzwungenen Beenden automatisch neu zu starten und den Feierabend durchzusetzen.</translation>
     </message>
     <message>
         <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Daten bleiben privat – Norv erfasst nur Abstürze zur Fehlersuche und keine deiner Daten. Alles geschieht lokal auf deinem Rechner.</translation>
     </message>
     <message>
         <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle „Erlauben …“, dann fragt das System einmalig nach einem Administratorpasswort. Danach startet der Hintergrunddienst von Norv mit deinem Rechner.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
 </context>
 <context>
     <name>norv::app::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrunddienst von Norv ist aus. Schalte ihn in den Einstellungen von Norv unter „Allgemein“, „Im Hintergrund ausführen“ ein.</translation>
     </message>
     <message>
         <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrunddienst von Norv antwortet nicht. Starte den Rechner neu oder installiere Norv neu, falls das so bleibt.</translation>
     </message>
     <message>
         <source>Turn on the background service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrunddienst einschalten?</translation>
     </message>
     <message>
         <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv braucht seinen Hintergrunddienst, um Websites und Anwendungen auf Wunsch zu sperren. Das System wird nach einem Administratorpasswort fragen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn on the background service</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrunddienst konnte nicht eingeschaltet werden</translation>
     </message>
     <message>
         <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrunddienst von Norv ist auf diesem Rechner nicht installiert. Installiere Norv neu und schalte den Dienst dann in den allgemeinen Einstellungen wieder ein.</translation>
     </message>
     <message>
         <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte systemd nicht erreichen, die Dienstverwaltung des Systems, die seinen Hintergrunddienst einschaltet. Versuche es in den allgemeinen Einstellungen erneut, sobald systemd läuft; systemweite Sperren brauchen es.</translation>
     </message>
     <message>
         <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System hat die Erlaubnis nicht erteilt. Wähle erneut „Erlauben …“ und gib ein Administratorpasswort ein, wenn das System danach fragt.</translation>
     </message>
     <message>
         <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System konnte den Hintergrunddienst von Norv nicht starten. Versuche es in den allgemeinen Einstellungen erneut; wenn es weiterhin fehlschlägt, starte deinen Rechner neu.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bist du sicher?</translation>
     </message>
     <message>
         <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Norv nicht im Hintergrund laufen darf, verliert es einige seiner Fähigkeiten. Keine Sorge, du kannst es später in den allgemeinen Einstellungen von Norv wieder erlauben.</translation>
     </message>
     <message>
         <source>Let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv im Hintergrund laufen lassen</translation>
     </message>
     <message>
         <source>Don&apos;t let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv nicht im Hintergrund laufen lassen</translation>
     </message>
 </context>
 <context>
@@ -323,57 +323,57 @@
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für eine Pause</translation>
     </message>
     <message>
         <source>Take the opportunity to go for a walk or get a bit of fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutze die Gelegenheit für einen Spaziergang oder etwas frische Luft</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakOverlayView</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderView</name>
     <message>
         <source>The break will start in &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause beginnt in &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>It&apos;s time to take a break soon ✨</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald ist Zeit für eine Pause ✨</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt starten</translation>
     </message>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 10 Minuten verschieben</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause überspringen</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderViewModel</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -381,324 +381,324 @@
     <name>norv::breaks::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerazugriff erforderlich</translation>
     </message>
     <message>
         <source>Unable to access your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zugriff auf deine Kamera</translation>
     </message>
     <message>
         <source>An unknown error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv braucht Zugriff auf deine Kamera. Bitte erlaube den Kamerazugriff in den Einstellungen deines Systems.</translation>
     </message>
     <message>
         <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kann nicht auf deine Kamera zugreifen, weil sie eingeschränkt ist.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte den Berechtigungsstatus deiner Kamera nicht abrufen.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::CameraDetectionAlert</name>
     <message>
         <source>Timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer angehalten</translation>
     </message>
     <message>
         <source>Take a moment to step away from your workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimm dir einen Moment und geh weg von deinem Arbeitsplatz.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::ExerciseBreakModeOverlayView</name>
     <message numerus="yes">
         <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mach &lt;b&gt;%n&lt;/b&gt; Hampelmann, um das Fenster zu schließen, oder warte &lt;b&gt;%1&lt;/b&gt;.</numerusform>
+            <numerusform>Mach &lt;b&gt;%n&lt;/b&gt; Hampelmänner, um das Fenster zu schließen, oder warte &lt;b&gt;%1&lt;/b&gt;.</numerusform>
         </translation>
     </message>
     <message>
         <source>⚠️ No camera is available. This window closes when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Keine Kamera verfügbar. Dieses Fenster schließt sich, wenn die Zeit abgelaufen ist.</translation>
     </message>
     <message>
         <source>⚠️ Make sure your full body is visible in the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Achte darauf, dass dein ganzer Körper im Kamerabild ist.</translation>
     </message>
     <message>
         <source>⚠️ Step back: your feet are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Geh einen Schritt zurück: Deine Füße sind außerhalb des Kamerabilds.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::EyeRelieverBreakModeOverlayView</name>
     <message>
         <source>Eye relief break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zur Augenentspannung</translation>
     </message>
     <message>
         <source>Look at something far away. This ends by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schau auf etwas weit Entferntes. Die Pause endet von selbst.</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::NormalBreakModeOverlayView</name>
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für eine Pause, um deine Augen zu entspannen.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Haltung erkannt</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Haltung erkannt</translation>
     </message>
     <message>
         <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte setz dich gerade hin und korrigiere deine Haltung, um dieses Fenster zu schließen.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige den Bildschirm zu dir oder setz dich weiter zurück: Deine Schultern sind außerhalb des Kamerabilds.</translation>
     </message>
     <message>
         <source>Norv can&apos;t use the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kann die Kamera nicht verwenden.</translation>
     </message>
     <message>
         <source>Go to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den Einstellungen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No camera could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera konnte gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf deine Haltung</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte seine Haltungsmodelle nicht laden.</translation>
     </message>
     <message>
         <source>Posture monitoring unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltungsüberwachung nicht verfügbar</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte seine Haltungsmodelle nicht laden, daher ist die Haltungsüberwachung ausgeschaltet.</translation>
     </message>
     <message>
         <source>Exercise breaks unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungspausen nicht verfügbar</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte sein Bewegungsmodell nicht laden, daher laufen Bewegungspausen als normale Pausen.</translation>
     </message>
 </context>
 <context>
     <name>norv::core::Enumerations</name>
     <message>
         <source>Away from keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Weg vom Rechner</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung</translation>
     </message>
     <message>
         <source>Eye relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Augenentspannung</translation>
     </message>
     <message>
         <source>When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer during the break. The only way to dismiss the window is to stay away until the timer completes. This mode is made if you want to take a real break, away from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modus „Weg vom Rechner“ hält Norv den Countdown an, wenn es dich während der Pause an deinem Rechner erkennt. Das Fenster schließt sich nur, wenn du wegbleibst, bis der Timer abgelaufen ist. Dieser Modus ist für eine echte Pause abseits deines Rechners gedacht.</translation>
     </message>
     <message>
         <source>In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want during your break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im normalen Modus gibt Norv Websites und Anwendungen frei und lässt dich in deiner Pause tun, was du möchtest.</translation>
     </message>
     <message>
         <source>In exercise mode, Norv displays a full screen window. The only way to close this window is to perform some exercises in front of your webcam. If your webcam is not available or if you don&apos;t have one, you will have to wait until the timer completes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bewegungsmodus zeigt Norv ein Vollbildfenster. Du kannst es nur schließen, indem du vor deiner Webcam ein paar Übungen machst. Ist deine Webcam nicht verfügbar oder hast du keine, musst du warten, bis der Timer abgelaufen ist.</translation>
     </message>
     <message>
         <source>In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is designed to give your eyes a rest from screen light without requiring any camera interaction or exercises.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modus „Augenentspannung“ zeigt Norv ein schwarzes Fenster, auf dem nur der Pausen-Timer zu sehen ist. Dieser Modus gönnt deinen Augen eine Pause vom Bildschirmlicht, ganz ohne Kamera oder Übungen.</translation>
     </message>
     <message>
         <source>When set to simple mode, Norv will gently monitor your posture and only alert you when your posture becomes truly poor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im einfachen Modus überwacht Norv deine Haltung behutsam und warnt dich nur, wenn sie wirklich schlecht wird.</translation>
     </message>
     <message>
         <source>Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation before notifying you of bad posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der mittlere Modus ähnelt dem einfachen, aber Norv ist aufmerksamer und duldet weniger Abweichung, bevor es dich auf eine schlechte Haltung hinweist.</translation>
     </message>
     <message>
         <source>In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking your screen with a window until you correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im strengen Modus überwacht Norv deine Haltung genau und greift ein, wenn sie schlecht wird: Ein Fenster sperrt deinen Bildschirm, bis du sie korrigierst.</translation>
     </message>
     <message>
         <source>In reminder mode, Norv will send you periodic reminders to check and fix your posture, without actively monitoring it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Erinnerungsmodus erinnert dich Norv regelmäßig daran, deine Haltung zu prüfen und zu korrigieren, ohne sie aktiv zu überwachen.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 10 Minuten verschieben</translation>
     </message>
     <message>
         <source>Cancel shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren abbrechen</translation>
     </message>
     <message>
         <source>Norv was unable to shut down your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte deinen Rechner nicht herunterfahren.</translation>
     </message>
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Ausschalten deines Rechners ist in Norv ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv was unable to start your work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte deine Arbeitssitzung nicht starten</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du die nächste Sitzung starten?</translation>
     </message>
     <message>
         <source>The next session will start immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächste Sitzung beginnt sofort.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>In privaten Fenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne about:addons, wähle Norv und setze „In privaten Fenstern ausführen“ auf „Erlauben“.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein. %1 schaltet Norv dann bis zum Neustart aus: Mach das vor einer Sitzung und starte %1 neu.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Inkognitofenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne chrome://extensions, wähle unter Norv „Details“ und schalte „Im Inkognitomodus zulassen“ ein.</translation>
     </message>
     <message>
         <source>Private windows are not blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Private Fenster werden nicht gesperrt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zum Abschalten</translation>
     </message>
     <message numerus="yes">
         <source>Your computer will shut down in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dein Rechner wird in %n Sekunde heruntergefahren.</numerusform>
+            <numerusform>Dein Rechner wird in %n Sekunden heruntergefahren.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your computer will not shut down. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Rechner wird nicht heruntergefahren. %1</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Websites können nicht systemweit gesperrt werden.</translation>
     </message>
 </context>
 <context>
     <name>norv::platform::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen kommen über deine Paketverwaltung</translation>
     </message>
     <message>
         <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv wird über die Paketverwaltung deines Systems installiert und aktualisiert. Hole dir die neueste Version mit deiner Softwareaktualisierung.</translation>
     </message>
 </context>
 <context>
@@ -712,162 +712,162 @@
     <name>norv::screens::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>e.g., Social media</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Soziale Medien</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Liste</translation>
     </message>
     <message>
         <source>Website to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Website</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>No websites added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Websites hinzugefügt</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskontingent</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Liste bearbeiten</translation>
     </message>
     <message>
         <source>Add website list allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontingent für Website-Liste hinzufügen</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>This website is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Website ist bereits in der Liste.</translation>
     </message>
     <message>
         <source>Please enter a list name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib einen Namen für die Liste ein.</translation>
     </message>
     <message>
         <source>Please add at least one website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte füge mindestens eine Website hinzu.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Kontingent hinzufügen</translation>
     </message>
     <message>
         <source>Website domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain der Website</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskontingent</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine gültige URL oder Domain ein.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceInput</name>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>e.g., %1</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. %1</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine gültige Domain ein (z. B. %1).</translation>
     </message>
     <message>
         <source>Please enter a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine gültige Zahl ein.</translation>
     </message>
     <message>
         <source>Allowance must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontingent muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontingent darf 24 Stunden nicht überschreiten.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites anzeigen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Hide websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites ausblenden</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRow</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontingent: %1 Min.</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Website</numerusform>
+            <numerusform>%n Websites</numerusform>
         </translation>
     </message>
 </context>
@@ -875,287 +875,287 @@
     <name>norv::screens::AllowanceSheets</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>Daily allowance, amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskontingent, Menge</translation>
     </message>
     <message>
         <source>Daily allowance, unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskontingent, Einheit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedAppRow</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen sperren</translation>
     </message>
     <message>
         <source>Norv ends the applications below whenever they start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv beendet die folgenden Anwendungen, sobald sie starten.</translation>
     </message>
     <message>
         <source>Block applications at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen systemweit sperren</translation>
     </message>
     <message>
         <source>Applications stay blocked even when Norv is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen bleiben gesperrt, auch wenn Norv geschlossen ist.</translation>
     </message>
     <message>
         <source>Blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Anwendungen</translation>
     </message>
     <message>
         <source>No blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gesperrten Anwendungen</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte die Kennung dieser Anwendung nicht abrufen.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anwendung kann nicht gesperrt werden.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kann weder sich selbst noch seinen eigenen Helfer sperren, sonst könnte es nichts mehr freigeben.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Choose image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen …</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen machen</translation>
     </message>
     <message>
         <source>Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausendauer</translation>
     </message>
     <message>
         <source>Time between breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zwischen Pausen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::ClockFace</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Abend herunterfahren</translation>
     </message>
     <message>
         <source>%1, hour</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Stunde</translation>
     </message>
     <message>
         <source>%1, minute</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Minute</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Curfew starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Feierabend beginnt</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Curfew ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Feierabend endet</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung anzeigen</translation>
     </message>
     <message>
         <source>A reminder shows a minute before the computer shuts down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Minute vor dem Herunterfahren erscheint eine Erinnerung.</translation>
     </message>
     <message>
         <source>Allow postponing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben erlauben</translation>
     </message>
     <message>
         <source>The reminder can put the shutdown off by 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Erinnerung lässt sich das Herunterfahren um 10 Minuten verschieben.</translation>
     </message>
     <message>
         <source>Allow cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen erlauben</translation>
     </message>
     <message>
         <source>The reminder can cancel the shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Erinnerung lässt sich das Herunterfahren abbrechen.</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The computer shuts down during these hours. Save your work before then: the curfew is there to help you stop and rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesen Stunden wird der Rechner heruntergefahren. Speichere deine Arbeit vorher: Der Feierabend soll dir helfen, aufzuhören und dich auszuruhen.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Deep-Work-Sitzungen</translation>
     </message>
     <message>
         <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sitzung ist eine Phase konzentrierter Arbeit mit eigenen Pausen und Sperren.</translation>
     </message>
     <message>
         <source>While a session runs, Norv’s other features pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während eine Sitzung läuft, ruhen die anderen Funktionen von Norv.</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut zu wissen</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Sitzung</translation>
     </message>
     <message>
         <source>Another session is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Sitzung läuft</translation>
     </message>
     <message>
         <source>A break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pause läuft</translation>
     </message>
     <message>
         <source>Delete session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung löschen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Ein Fehler ist aufgetreten.</translation>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Norv was unable to load your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte deine Sitzungen nicht laden.</translation>
     </message>
     <message>
         <source>Unable to start this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>This session is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung ist bereits aktiv.</translation>
     </message>
     <message>
         <source>Norv is unable to start the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv kann die Sitzung nicht starten.</translation>
     </message>
     <message>
         <source>Unable to save the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung kann nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte deine Sitzung wegen eines Fehlers nicht speichern.</translation>
     </message>
     <message>
         <source>Unable to delete the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine aktive Sitzung kann nicht gelöscht werden. Warte, bis die Sitzung beendet ist, bevor du sie löschst.</translation>
     </message>
     <message>
         <source>Unable to delete this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv konnte diese Sitzung wegen eines Fehlers nicht löschen.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DomainListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1328,102 +1328,102 @@
     <name>norv::screens::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 Minuten</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 10 Minuten</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 15 Minuten</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Minuten</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 45 Minuten</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stunde</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 90 Minuten</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 2 Stunden</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltung überwachen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungshäufigkeit</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu kalibrieren</translation>
     </message>
     <message>
         <source>Sit up straight, then choose Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Setz dich gerade hin und wähle dann „Neu kalibrieren“</translation>
     </message>
     <message>
         <source>Posture alerts need notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltungswarnungen brauchen Benachrichtigungen</translation>
     </message>
     <message>
         <source>Posture alerts are shown as notifications, and no notification service answers on this desktop. Start one (most desktops have one built in), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltungswarnungen erscheinen als Benachrichtigungen, aber in dieser Arbeitsumgebung antwortet kein Benachrichtigungsdienst. Starte einen (die meisten Arbeitsumgebungen haben einen eingebaut) und prüfe dann erneut.</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>Posture is read best when the camera sees you from the side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Haltung wird am besten erkannt, wenn die Kamera dich von der Seite sieht.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Haltungsüberwachung ist aus: %1 Wähle den Erinnerungsmodus, um ohne Kamera erinnert zu werden.</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Strict</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Streng</translation>
     </message>
     <message>
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung</translation>
     </message>
 </context>
 <context>
@@ -1465,334 +1465,334 @@
     <name>norv::screens::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites systemweit sperren</translation>
     </message>
     <message>
         <source>Websites stay blocked for the whole system, even when the app is closed, until the session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites bleiben systemweit gesperrt, auch wenn die App geschlossen ist, bis die Sitzung endet.</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Kategorien</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Domains und URLs</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Domain (z. B. youtube.com) oder URL (z. B. https://youtube.com/shorts) ein</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Domain oder URL</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain oder URL hinzufügen</translation>
     </message>
     <message>
         <source>Allowed domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domains</translation>
     </message>
     <message>
         <source>Domains in this list are never blocked during the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domains in dieser Liste werden während der Sitzung nie gesperrt.</translation>
     </message>
     <message>
         <source>Enter a domain to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine zu erlaubende Domain ein</translation>
     </message>
     <message>
         <source>Allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domain</translation>
     </message>
     <message>
         <source>Add an allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domain hinzufügen</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites sperren</translation>
     </message>
     <message>
         <source>Norv blocks the websites chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv sperrt die unten gewählten Websites.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung hinzufügen</translation>
     </message>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen sperren</translation>
     </message>
     <message>
         <source>Norv ends the applications chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv beendet die unten gewählten Anwendungen.</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deiner Sitzung einen Namen.</translation>
     </message>
     <message>
         <source>Please select at least one day to schedule a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wähle mindestens einen Tag, um eine Sitzung zu planen.</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 Minuten</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 10 Minuten</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 15 Minuten</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Minuten</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 45 Minuten</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Stunde</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 90 Minuten</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 2 Stunden</translation>
     </message>
     <message>
         <source>Blocked domains: %1 · Allowed domains: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Domains: %1 · Erlaubte Domains: %2</translation>
     </message>
     <message>
         <source>Blocked applications: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Anwendungen: %1</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSections</name>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Duration, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer, Stunden</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Duration, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer, Minuten</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>A new session starts right away when this one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese Sitzung endet, beginnt sofort eine neue.</translation>
     </message>
     <message>
         <source>Show the countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown-Leiste anzeigen</translation>
     </message>
     <message>
         <source>Show the remaining session time in the countdown panel during your work session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt während deiner Arbeitssitzung die verbleibende Zeit in der Countdown-Leiste an.</translation>
     </message>
     <message>
         <source>Block System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemüberwachung sperren</translation>
     </message>
     <message>
         <source>System Monitor is blocked during the session, so it can’t be used to end Norv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemüberwachung ist während der Sitzung gesperrt, damit sich Norv damit nicht beenden lässt.</translation>
     </message>
     <message>
         <source>Shut down when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Sitzung herunterfahren</translation>
     </message>
     <message>
         <source>The computer shuts down once the session (and its break, if any) is over. Norv must run in the background for this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner wird heruntergefahren, sobald die Sitzung (und gegebenenfalls ihre Pause) vorbei ist. Dafür muss Norv im Hintergrund laufen.</translation>
     </message>
     <message numerus="yes">
         <source>hour(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>The session starts by itself on the chosen days and times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung beginnt von selbst an den gewählten Tagen und Uhrzeiten.</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The end must be after the start, on the same day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende muss nach dem Beginn liegen, am selben Tag.</translation>
     </message>
     <message>
         <source>Start on a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeitplan starten</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>End with a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Pause enden</translation>
     </message>
     <message>
         <source>Norv makes you take a break at the end of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv lässt dich am Ende der Sitzung eine Pause machen.</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungshäufigkeit</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltung überwachen</translation>
     </message>
     <message>
         <source>Norv watches your posture during the session and reminds you to sit well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv überwacht während der Sitzung deine Haltung und erinnert dich daran, gut zu sitzen.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltung</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Deep-Work-Sitzung</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormats</name>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Pausen</translation>
+        <translation>Pausen</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltung</translation>
     </message>
     <message>
         <source>Website blocking</source>
-        <translation type="unfinished">Websites sperren</translation>
+        <translation>Websites sperren</translation>
     </message>
     <message>
         <source>App blocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps sperren</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt</translation>
     </message>
     <message>
         <source>Countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown-Leiste</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du „%1“ wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -1800,22 +1800,22 @@
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
-        <translation type="unfinished"></translation>
+        <translation>verbleibend</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionRowView</name>
     <message>
         <source>Start session</source>
-        <translation type="unfinished">Sitzung starten</translation>
+        <translation>Sitzung starten</translation>
     </message>
     <message>
         <source>Edit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung bearbeiten</translation>
     </message>
     <message>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung löschen</translation>
     </message>
 </context>
 <context>
@@ -1952,56 +1952,56 @@
     <name>norv::screens::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit auf Websites begrenzen</translation>
     </message>
     <message>
         <source>Add a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website hinzufügen</translation>
     </message>
     <message>
         <source>Add a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste hinzufügen</translation>
     </message>
     <message>
         <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Website-Kontingente. Füge eine Website hinzu, um ihre tägliche Nutzung zu begrenzen.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites</translation>
     </message>
     <message>
         <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Website-Listen. Eine Liste teilt ein Kontingent auf ihre Websites auf.</translation>
     </message>
     <message>
         <source>Website lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Listen</translation>
     </message>
     <message>
         <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kontingent ist ein tägliches Zeitlimit für eine Website. Ist es aufgebraucht, bleibt die Website bis Mitternacht gesperrt; jeder Tag beginnt von vorn.</translation>
     </message>
     <message>
         <source>How allowances work</source>
-        <translation type="unfinished"></translation>
+        <translation>So funktionieren Kontingente</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Websites sperren</translation>
     </message>
     <message>
         <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Website außer den erlaubten, unabhängig von den Kategorien.</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Website</numerusform>
+            <numerusform>%n Websites</numerusform>
         </translation>
     </message>
     <message>
@@ -2049,120 +2049,120 @@
     <name>norv::screens::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen werden wirksam, sobald sie angewendet sind.</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen anwenden</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites sperren</translation>
     </message>
     <message>
         <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv überwacht die Browser und sperrt die folgenden Websites.</translation>
     </message>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites systemweit sperren</translation>
     </message>
     <message>
         <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites werden systemweit gesperrt, auch wenn die App geschlossen ist.</translation>
     </message>
     <message>
         <source>Use a custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Sperrseite verwenden</translation>
     </message>
     <message>
         <source>Blocked websites show an HTML file of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Websites zeigen eine HTML-Datei deiner Wahl.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine Domain (z. B. %1) oder URL (z. B. %2) ein</translation>
     </message>
     <message>
         <source>Enter a domain or URL to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine zu erlaubende Domain oder URL ein</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Domain oder URL</translation>
     </message>
     <message>
         <source>Allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domain oder URL</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain oder URL hinzufügen</translation>
     </message>
     <message>
         <source>Add an allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domain oder URL hinzufügen</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Kategorien</translation>
     </message>
     <message>
         <source>Choose any categories of websites to block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle beliebige Kategorien von Websites, die gesperrt werden sollen.</translation>
     </message>
     <message>
         <source>Blocking in the browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren in den Browsern</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrte Domains und URLs</translation>
     </message>
     <message>
         <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre ganze Domains (z. B. %1) oder bestimmte URLs (z. B. %2).</translation>
     </message>
     <message>
         <source>Allowed domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Domains und URLs</translation>
     </message>
     <message>
         <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domains oder URLs in dieser Liste werden nie gesperrt, auch wenn die Liste oben oder eine gewählte Kategorie sie enthält.</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden. Die systemweite Sperre sperrt seine Websites trotzdem.</numerusform>
+            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden. Die systemweite Sperre sperrt ihre Websites trotzdem.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag konnte in %1 nicht gesperrt werden.</numerusform>
+            <numerusform>%n Einträge konnten in %1 nicht gesperrt werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine Domain oder URL mit höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
     </message>
 </context>
 <context>
