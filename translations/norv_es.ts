@@ -27,94 +27,94 @@
     <name>norv::app::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Norv needs your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv necesita tu permiso</translation>
     </message>
     <message>
         <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv necesita tu permiso para ejecutarse en segundo plano, bloquear a nivel del sistema el acceso a los sitios web y las aplicaciones que te distraen, reiniciarse automáticamente si se fuerza su cierre y hacer cumplir los toques de queda.</translation>
     </message>
     <message>
         <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos siguen siendo privados: Norv solo registra los fallos para depurarlos y no registra ninguno de tus datos. Todo se hace localmente, en tu equipo.</translation>
     </message>
     <message>
         <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige Permitir… y el sistema te pedirá una sola vez la contraseña de un administrador. A partir de entonces, el servicio en segundo plano de Norv arranca con tu equipo.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
 </context>
 <context>
     <name>norv::app::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en segundo plano de Norv está desactivado. Actívalo en la configuración de Norv, General, «Ejecutar en segundo plano».</translation>
     </message>
     <message>
         <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en segundo plano de Norv no responde. Reinicia el equipo, o vuelve a instalar Norv si el problema continúa.</translation>
     </message>
     <message>
         <source>Turn on the background service?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activar el servicio en segundo plano?</translation>
     </message>
     <message>
         <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv necesita su servicio en segundo plano para bloquear sitios web y aplicaciones cuando se lo pidas. El sistema te pedirá la contraseña de un administrador.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn on the background service</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo activar el servicio en segundo plano</translation>
     </message>
     <message>
         <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en segundo plano de Norv no está instalado en este equipo. Vuelve a instalar Norv y después activa de nuevo el servicio en la configuración general.</translation>
     </message>
     <message>
         <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo contactar con systemd, el gestor de servicios del sistema, que es quien activa su servicio en segundo plano. Inténtalo de nuevo en la configuración general cuando systemd esté en ejecución; el bloqueo a nivel del sistema lo necesita.</translation>
     </message>
     <message>
         <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no concedió el permiso. Elige Permitir… de nuevo e introduce la contraseña de un administrador cuando el sistema la pida.</translation>
     </message>
     <message>
         <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no pudo iniciar el servicio en segundo plano de Norv. Inténtalo de nuevo en la configuración general; si sigue fallando, reinicia tu equipo.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Estás seguro?</translation>
     </message>
     <message>
         <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si impides que Norv se ejecute en segundo plano, perderá algunas de sus funciones. No te preocupes, puedes volver a activarlo más tarde en la configuración general de Norv.</translation>
     </message>
     <message>
         <source>Let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar que Norv se ejecute en segundo plano</translation>
     </message>
     <message>
         <source>Don&apos;t let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>No dejar que Norv se ejecute en segundo plano</translation>
     </message>
 </context>
 <context>
@@ -323,57 +323,57 @@
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de descansar</translation>
     </message>
     <message>
         <source>Take the opportunity to go for a walk or get a bit of fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovecha para dar un paseo o tomar un poco de aire fresco</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakOverlayView</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderView</name>
     <message>
         <source>The break will start in &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El descanso empezará en &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>It&apos;s time to take a break soon ✨</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto será hora de descansar ✨</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar ahora</translation>
     </message>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar 10 minutos</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir descanso</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderViewModel</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -381,324 +381,324 @@
     <name>norv::breaks::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita acceso a la cámara</translation>
     </message>
     <message>
         <source>Unable to access your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a tu cámara</translation>
     </message>
     <message>
         <source>An unknown error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo un error desconocido</translation>
     </message>
     <message>
         <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv necesita acceder a tu cámara. Permite el acceso a la cámara en la configuración de tu sistema.</translation>
     </message>
     <message>
         <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no puede acceder a tu cámara porque su acceso está restringido.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo obtener el estado de autorización de tu cámara.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::CameraDetectionAlert</name>
     <message>
         <source>Timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador en pausa</translation>
     </message>
     <message>
         <source>Take a moment to step away from your workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tómate un momento para alejarte de tu puesto de trabajo.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::ExerciseBreakModeOverlayView</name>
     <message numerus="yes">
         <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Haz &lt;b&gt;%n&lt;/b&gt; salto de tijera para cerrar la ventana o espera &lt;b&gt;%1&lt;/b&gt;.</numerusform>
+            <numerusform>Haz &lt;b&gt;%n&lt;/b&gt; saltos de tijera para cerrar la ventana o espera &lt;b&gt;%1&lt;/b&gt;.</numerusform>
         </translation>
     </message>
     <message>
         <source>⚠️ No camera is available. This window closes when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ No hay ninguna cámara disponible. Esta ventana se cerrará cuando se acabe el tiempo.</translation>
     </message>
     <message>
         <source>⚠️ Make sure your full body is visible in the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Asegúrate de que la cámara vea tu cuerpo entero.</translation>
     </message>
     <message>
         <source>⚠️ Step back: your feet are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Retrocede: tus pies quedan fuera del campo de la cámara.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::EyeRelieverBreakModeOverlayView</name>
     <message>
         <source>Eye relief break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso para la vista</translation>
     </message>
     <message>
         <source>Look at something far away. This ends by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira algo lejano. El descanso termina solo.</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::NormalBreakModeOverlayView</name>
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de descansar y relajar la vista.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una mala postura</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siéntate recto y corrige tu postura.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detectó una mala postura</translation>
     </message>
     <message>
         <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siéntate recto y corrige tu postura para cerrar esta ventana.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclina la pantalla hacia ti o siéntate más atrás: tus hombros quedan fuera del campo de la cámara.</translation>
     </message>
     <message>
         <source>Norv can&apos;t use the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no puede usar la cámara.</translation>
     </message>
     <message>
         <source>Go to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la configuración</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>No camera could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ninguna cámara.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuida tu postura</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siéntate recto y corrige tu postura.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo cargar sus modelos de postura.</translation>
     </message>
     <message>
         <source>Posture monitoring unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilancia de la postura no disponible</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo cargar sus modelos de postura, así que la vigilancia de la postura está desactivada.</translation>
     </message>
     <message>
         <source>Exercise breaks unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansos con ejercicio no disponibles</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo cargar su modelo de ejercicio, así que los descansos con ejercicio funcionan como descansos normales.</translation>
     </message>
 </context>
 <context>
     <name>norv::core::Enumerations</name>
     <message>
         <source>Away from keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejos del teclado</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejercicio</translation>
     </message>
     <message>
         <source>Eye relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso visual</translation>
     </message>
     <message>
         <source>When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer during the break. The only way to dismiss the window is to stay away until the timer completes. This mode is made if you want to take a real break, away from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el modo Lejos del teclado activo, Norv pausa la cuenta atrás si te detecta frente al equipo durante el descanso. La única forma de cerrar la ventana es mantenerte alejado hasta que termine el temporizador. Este modo está pensado para tomar un descanso de verdad, lejos del equipo.</translation>
     </message>
     <message>
         <source>In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want during your break.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo normal, Norv desbloquea los sitios web y las aplicaciones y te deja hacer lo que quieras durante el descanso.</translation>
     </message>
     <message>
         <source>In exercise mode, Norv displays a full screen window. The only way to close this window is to perform some exercises in front of your webcam. If your webcam is not available or if you don&apos;t have one, you will have to wait until the timer completes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo ejercicio, Norv muestra una ventana a pantalla completa. La única forma de cerrarla es hacer algunos ejercicios delante de la cámara web. Si la cámara web no está disponible o no tienes una, tendrás que esperar a que termine el temporizador.</translation>
     </message>
     <message>
         <source>In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is designed to give your eyes a rest from screen light without requiring any camera interaction or exercises.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo descanso visual, Norv muestra una ventana negra superpuesta con solo el temporizador del descanso. Este modo está pensado para que la vista descanse de la luz de la pantalla, sin cámara ni ejercicios.</translation>
     </message>
     <message>
         <source>When set to simple mode, Norv will gently monitor your posture and only alert you when your posture becomes truly poor.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo simple, Norv vigila tu postura con suavidad y solo te avisa cuando es realmente mala.</translation>
     </message>
     <message>
         <source>Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation before notifying you of bad posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo medio se parece al simple, pero Norv está más atento y tolera menos desviación antes de avisarte de una mala postura.</translation>
     </message>
     <message>
         <source>In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking your screen with a window until you correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo estricto, Norv vigila de cerca tu postura y, si empeora, bloquea la pantalla con una ventana hasta que la corrijas.</translation>
     </message>
     <message>
         <source>In reminder mode, Norv will send you periodic reminders to check and fix your posture, without actively monitoring it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el modo recordatorio, Norv te envía recordatorios periódicos para que revises y corrijas tu postura, sin vigilarla activamente.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar 10 minutos</translation>
     </message>
     <message>
         <source>Cancel shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el apagado</translation>
     </message>
     <message>
         <source>Norv was unable to shut down your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo apagar tu equipo.</translation>
     </message>
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv encontró un error al intentar apagar tu equipo.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Se produjo un error.</translation>
+        <translation>Se produjo un error.</translation>
     </message>
     <message>
         <source>Norv was unable to start your work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo comenzar tu sesión de trabajo</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres comenzar la siguiente sesión?</translation>
     </message>
     <message>
         <source>The next session will start immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La siguiente sesión comenzará de inmediato.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios siguen abiertos en las ventanas privadas de %1. Para bloquearlos también allí, abre about:addons, elige Norv y pon «Ejecutar en ventanas privadas» en Permitir.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito». Entonces %1 desactiva Norv hasta que se reinicie: hazlo antes de una sesión y reinicia %1.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios siguen abiertos en las ventanas de incógnito de %1. Para bloquearlos también allí, abre chrome://extensions, elige Detalles debajo de Norv y activa «Permitir en incógnito».</translation>
     </message>
     <message>
         <source>Private windows are not blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas privadas no están bloqueadas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Es hora de desconectar</translation>
     </message>
     <message numerus="yes">
         <source>Your computer will shut down in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tu equipo se apagará en %n segundo.</numerusform>
+            <numerusform>Tu equipo se apagará en %n segundos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your computer will not shut down. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu equipo no se apagará. %1</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos sitios no se pueden bloquear para todo el sistema.</translation>
     </message>
 </context>
 <context>
     <name>norv::platform::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones llegan por tu gestor de paquetes</translation>
     </message>
     <message>
         <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de paquetes de tu sistema instala y actualiza Norv. Usa tu herramienta de actualización de software para obtener la última versión.</translation>
     </message>
 </context>
 <context>
@@ -712,162 +712,162 @@
     <name>norv::screens::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>e.g., Social media</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., Redes sociales</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista</translation>
     </message>
     <message>
         <source>Website to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web para añadir</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>No websites added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has añadido sitios web</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios web</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de sitios web</translation>
     </message>
     <message>
         <source>Add website list allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cuota para una lista de sitios web</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>This website is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este sitio web ya está en la lista.</translation>
     </message>
     <message>
         <source>Please enter a list name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre para la lista.</translation>
     </message>
     <message>
         <source>Please add at least one website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade al menos un sitio web.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir cuota de sitio web</translation>
     </message>
     <message>
         <source>Website domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio del sitio web</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un URL o dominio válido.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceInput</name>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>e.g., %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., %1</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio válido (p. ej., %1).</translation>
     </message>
     <message>
         <source>Please enter a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número válido.</translation>
     </message>
     <message>
         <source>Allowance must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuota no puede superar las 24 horas.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sitios web</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Hide websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar sitios web</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRow</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota: %1 min</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sitio web</numerusform>
+            <numerusform>%n sitios web</numerusform>
         </translation>
     </message>
 </context>
@@ -875,287 +875,287 @@
     <name>norv::screens::AllowanceSheets</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Daily allowance, amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria, cantidad</translation>
     </message>
     <message>
         <source>Daily allowance, unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota diaria, unidad</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedAppRow</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear aplicaciones</translation>
     </message>
     <message>
         <source>Norv ends the applications below whenever they start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv cierra las aplicaciones de abajo cada vez que se abren.</translation>
     </message>
     <message>
         <source>Block applications at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear aplicaciones a nivel del sistema</translation>
     </message>
     <message>
         <source>Applications stay blocked even when Norv is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aplicaciones siguen bloqueadas aunque Norv esté cerrado.</translation>
     </message>
     <message>
         <source>Blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones bloqueadas</translation>
     </message>
     <message>
         <source>No blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay aplicaciones bloqueadas</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una aplicación</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Se produjo un error.</translation>
+        <translation>Se produjo un error.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo obtener el identificador de esta aplicación.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede bloquear esta aplicación.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no puede bloquearse a sí mismo ni a su propio asistente, porque ya no podría desbloquear nada.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de fondo</translation>
     </message>
     <message>
         <source>Choose image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen…</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar descansos</translation>
     </message>
     <message>
         <source>Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del descanso</translation>
     </message>
     <message>
         <source>Time between breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo entre descansos</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::ClockFace</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar cada noche</translation>
     </message>
     <message>
         <source>%1, hour</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, hora</translation>
     </message>
     <message>
         <source>%1, minute</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, minuto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Curfew starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del toque de queda</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Curfew ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del toque de queda</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisarme</translation>
     </message>
     <message>
         <source>A reminder shows a minute before the computer shuts down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se muestra un recordatorio un minuto antes de que se apague el equipo.</translation>
     </message>
     <message>
         <source>Allow postponing</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir aplazar</translation>
     </message>
     <message>
         <source>The reminder can put the shutdown off by 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recordatorio puede aplazar el apagado 10 minutos.</translation>
     </message>
     <message>
         <source>Allow cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir cancelar</translation>
     </message>
     <message>
         <source>The reminder can cancel the shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recordatorio puede cancelar el apagado.</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The computer shuts down during these hours. Save your work before then: the curfew is there to help you stop and rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo se apaga durante estas horas. Guarda tu trabajo antes: el toque de queda está para ayudarte a parar y descansar.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones de trabajo profundo</translation>
     </message>
     <message>
         <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sesión es un periodo de trabajo concentrado con sus propios descansos y bloqueos.</translation>
     </message>
     <message>
         <source>While a session runs, Norv’s other features pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mientras hay una sesión en curso, las demás funciones de Norv se pausan.</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Conviene saber</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva sesión</translation>
     </message>
     <message>
         <source>Another session is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay otra sesión en curso</translation>
     </message>
     <message>
         <source>A break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un descanso en curso</translation>
     </message>
     <message>
         <source>Delete session?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la sesión?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Se produjo un error.</translation>
+        <translation>Se produjo un error.</translation>
     </message>
     <message>
         <source>Norv was unable to load your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo cargar tus sesiones.</translation>
     </message>
     <message>
         <source>Unable to start this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comenzar esta sesión.</translation>
     </message>
     <message>
         <source>This session is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión ya está activa.</translation>
     </message>
     <message>
         <source>Norv is unable to start the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no puede comenzar la sesión.</translation>
     </message>
     <message>
         <source>Unable to save the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la sesión.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo guardar tu sesión porque se produjo un error.</translation>
     </message>
     <message>
         <source>Unable to delete the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la sesión.</translation>
     </message>
     <message>
         <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes eliminar una sesión activa. Espera a que termine antes de eliminarla.</translation>
     </message>
     <message>
         <source>Unable to delete this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar esta sesión.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv no pudo eliminar esta sesión porque se produjo un error.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DomainListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -1328,102 +1328,102 @@
     <name>norv::screens::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 5 minutos</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 10 minutos</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 15 minutos</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 30 minutos</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 45 minutos</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hora</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 90 minutos</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 horas</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar la postura</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de los recordatorios</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalibrar</translation>
     </message>
     <message>
         <source>Sit up straight, then choose Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Siéntate recto y después elige Recalibrar</translation>
     </message>
     <message>
         <source>Posture alerts need notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Los avisos de postura necesitan notificaciones</translation>
     </message>
     <message>
         <source>Posture alerts are shown as notifications, and no notification service answers on this desktop. Start one (most desktops have one built in), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los avisos de postura se muestran como notificaciones, y ningún servicio de notificaciones responde en este escritorio. Inicia uno (la mayoría de los escritorios lo incluyen) y vuelve a comprobarlo.</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a comprobar</translation>
     </message>
     <message>
         <source>Posture is read best when the camera sees you from the side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La postura se detecta mejor cuando la cámara te ve de lado.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vigilancia de la postura está desactivada: %1 Elige el modo Recordatorio para recibir avisos sin la cámara.</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Strict</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estricto</translation>
     </message>
     <message>
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorio</translation>
     </message>
 </context>
 <context>
@@ -1465,334 +1465,334 @@
     <name>norv::screens::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sitios web a nivel del sistema</translation>
     </message>
     <message>
         <source>Websites stay blocked for the whole system, even when the app is closed, until the session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios web siguen bloqueados en todo el sistema, aunque la aplicación esté cerrada, hasta que termine la sesión.</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías de sitios web</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios y URL bloqueados</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio (p. ej., youtube.com) o un URL (p. ej., https://youtube.com/shorts)</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio o URL bloqueado</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un dominio o URL</translation>
     </message>
     <message>
         <source>Allowed domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios permitidos</translation>
     </message>
     <message>
         <source>Domains in this list are never blocked during the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dominios de esta lista nunca se bloquean durante la sesión.</translation>
     </message>
     <message>
         <source>Enter a domain to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio para permitir</translation>
     </message>
     <message>
         <source>Allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio permitido</translation>
     </message>
     <message>
         <source>Add an allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un dominio permitido</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sitios web</translation>
     </message>
     <message>
         <source>Norv blocks the websites chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv bloquea los sitios web elegidos abajo.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios web</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una aplicación</translation>
     </message>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear aplicaciones</translation>
     </message>
     <message>
         <source>Norv ends the applications chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv cierra las aplicaciones elegidas abajo.</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre a tu sesión.</translation>
     </message>
     <message>
         <source>Please select at least one day to schedule a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona al menos un día para programar una sesión.</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 5 minutos</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 10 minutos</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 15 minutos</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 30 minutos</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 45 minutos</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hora</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 90 minutos</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 horas</translation>
     </message>
     <message>
         <source>Blocked domains: %1 · Allowed domains: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios bloqueados: %1 · Dominios permitidos: %2</translation>
     </message>
     <message>
         <source>Blocked applications: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones bloqueadas: %1</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSections</name>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de fin</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>Duration, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración, horas</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Duration, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración, minutos</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>A new session starts right away when this one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nueva sesión comienza en cuanto termina esta.</translation>
     </message>
     <message>
         <source>Show the countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el panel de cuenta atrás</translation>
     </message>
     <message>
         <source>Show the remaining session time in the countdown panel during your work session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el tiempo restante de la sesión en el panel de cuenta atrás durante tu sesión de trabajo.</translation>
     </message>
     <message>
         <source>Block System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear el Monitor del sistema</translation>
     </message>
     <message>
         <source>System Monitor is blocked during the session, so it can’t be used to end Norv.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Monitor del sistema se bloquea durante la sesión para que no pueda usarse para cerrar Norv.</translation>
     </message>
     <message>
         <source>Shut down when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar al terminar la sesión</translation>
     </message>
     <message>
         <source>The computer shuts down once the session (and its break, if any) is over. Norv must run in the background for this.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo se apaga cuando termina la sesión (y su descanso, si lo hay). Para ello, Norv debe ejecutarse en segundo plano.</translation>
     </message>
     <message numerus="yes">
         <source>hour(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hora</numerusform>
+            <numerusform>horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minuto</numerusform>
+            <numerusform>minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión</translation>
     </message>
     <message>
         <source>The session starts by itself on the chosen days and times.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión comienza sola en los días y horas elegidos.</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The end must be after the start, on the same day.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fin debe ser posterior al inicio, el mismo día.</translation>
     </message>
     <message>
         <source>Start on a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzar según un horario</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>End with a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar con un descanso</translation>
     </message>
     <message>
         <source>Norv makes you take a break at the end of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv te hace tomar un descanso al final de la sesión.</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de los recordatorios</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilar la postura</translation>
     </message>
     <message>
         <source>Norv watches your posture during the session and reminds you to sit well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv vigila tu postura durante la sesión y te recuerda que te sientes bien.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Postura</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión de trabajo profundo</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormats</name>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Descansos</translation>
+        <translation>Descansos</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Postura</translation>
     </message>
     <message>
         <source>Website blocking</source>
-        <translation type="unfinished">Bloqueo de sitios web</translation>
+        <translation>Bloqueo de sitios web</translation>
     </message>
     <message>
         <source>App blocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de aplicaciones</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición</translation>
     </message>
     <message>
         <source>Countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de cuenta atrás</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar «%1»? Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
@@ -1800,22 +1800,22 @@
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
-        <translation type="unfinished"></translation>
+        <translation>restante</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionRowView</name>
     <message>
         <source>Start session</source>
-        <translation type="unfinished">Comenzar sesión</translation>
+        <translation>Comenzar sesión</translation>
     </message>
     <message>
         <source>Edit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar sesión</translation>
     </message>
     <message>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar sesión</translation>
     </message>
 </context>
 <context>
@@ -1952,56 +1952,56 @@
     <name>norv::screens::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar el tiempo en sitios web</translation>
     </message>
     <message>
         <source>Add a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un sitio web</translation>
     </message>
     <message>
         <source>Add a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una lista</translation>
     </message>
     <message>
         <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay cuotas de sitios web. Añade un sitio web para limitar su uso diario.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios web</translation>
     </message>
     <message>
         <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay listas de sitios web. Una lista reparte una misma cuota entre sus sitios web.</translation>
     </message>
     <message>
         <source>Website lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de sitios web</translation>
     </message>
     <message>
         <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cuota es un límite de tiempo diario para un sitio web. Cuando se agota, el sitio web queda bloqueado hasta medianoche; cada día se empieza de cero.</translation>
     </message>
     <message>
         <source>How allowances work</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo funcionan las cuotas</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear todos los sitios web</translation>
     </message>
     <message>
         <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los sitios web salvo los permitidos, sean cuales sean las categorías.</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sitio web</numerusform>
+            <numerusform>%n sitios web</numerusform>
         </translation>
     </message>
     <message>
@@ -2049,120 +2049,120 @@
     <name>norv::screens::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios surten efecto una vez aplicados.</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar cambios</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sitios web</translation>
     </message>
     <message>
         <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv vigila los navegadores y bloquea los sitios web de abajo.</translation>
     </message>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sitios web a nivel del sistema</translation>
     </message>
     <message>
         <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios web se bloquean en todo el sistema, aunque la aplicación esté cerrada.</translation>
     </message>
     <message>
         <source>Use a custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar una página de bloqueo personalizada</translation>
     </message>
     <message>
         <source>Blocked websites show an HTML file of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sitios web bloqueados muestran un archivo HTML que elijas.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio (p. ej., %1) o un URL (p. ej., %2)</translation>
     </message>
     <message>
         <source>Enter a domain or URL to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio o URL para permitir</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio o URL bloqueado</translation>
     </message>
     <message>
         <source>Allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio o URL permitido</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un dominio o URL</translation>
     </message>
     <message>
         <source>Add an allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un dominio o URL permitido</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías de sitios web</translation>
     </message>
     <message>
         <source>Choose any categories of websites to block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige las categorías de sitios web que quieras bloquear.</translation>
     </message>
     <message>
         <source>Blocking in the browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo en los navegadores</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios y URL bloqueados</translation>
     </message>
     <message>
         <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquea dominios enteros (p. ej., %1) o URL concretos (p. ej., %2).</translation>
     </message>
     <message>
         <source>Allowed domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominios y URL permitidos</translation>
     </message>
     <message>
         <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los dominios o URL de esta lista nunca se bloquean, aunque los incluyan la lista de arriba o una categoría elegida.</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún archivo elegido</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada no se pudo bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando su sitio.</numerusform>
+            <numerusform>%n entradas no se pudieron bloquear en %1. El bloqueo a nivel del sistema sigue bloqueando sus sitios.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada no se pudo bloquear en %1.</numerusform>
+            <numerusform>%n entradas no se pudieron bloquear en %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio o URL de %1 caracteres como máximo.</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
     </message>
 </context>
 <context>

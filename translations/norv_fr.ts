@@ -27,94 +27,94 @@
     <name>norv::app::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser…</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Norv needs your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv a besoin de votre autorisation</translation>
     </message>
     <message>
         <source>Norv needs your permission to run in background to block access to distracting websites and applications at system level, automatically restart when forced to quit and enforce curfews.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv a besoin de votre autorisation pour fonctionner en arrière-plan afin de bloquer au niveau du système l’accès aux sites web et aux applications qui vous distraient, de redémarrer automatiquement s’il est forcé à quitter et de faire respecter les couvre-feux.</translation>
     </message>
     <message>
         <source>Your data stays private — Norv only tracks crashes for debugging purposes and does not track any of your data. Everything is done locally, on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données restent privées — Norv ne suit que les plantages, à des fins de débogage, et ne suit aucune de vos données. Tout se fait localement, sur votre ordinateur.</translation>
     </message>
     <message>
         <source>Choose Allow… and the system asks for an administrator&apos;s password once. From then on, Norv&apos;s background service starts with your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Autoriser… et le système vous demandera une seule fois le mot de passe d’un administrateur. Dès lors, le service d’arrière-plan de Norv démarre avec votre ordinateur.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
 </context>
 <context>
     <name>norv::app::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, «&#xa0;Fonctionner en arrière-plan&#xa0;».</translation>
     </message>
     <message>
         <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’arrière-plan de Norv ne répond pas. Redémarrez l’ordinateur, ou réinstallez Norv si le problème persiste.</translation>
     </message>
     <message>
         <source>Turn on the background service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le service d’arrière-plan&#xa0;?</translation>
     </message>
     <message>
         <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv a besoin de son service d’arrière-plan pour bloquer les sites web et les applications à votre demande. Le système vous demandera le mot de passe d’un administrateur.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Couldn&apos;t turn on the background service</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’activer le service d’arrière-plan</translation>
     </message>
     <message>
         <source>Norv&apos;s background service is not installed on this computer. Reinstall Norv, then turn the service on again in General settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d’arrière-plan de Norv n’est pas installé sur cet ordinateur. Réinstallez Norv, puis réactivez le service dans les paramètres généraux.</translation>
     </message>
     <message>
         <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu joindre systemd, le gestionnaire de services du système, qui active son service d’arrière-plan. Réessayez dans les paramètres généraux une fois systemd lancé&#xa0;; le blocage au niveau du système en a besoin.</translation>
     </message>
     <message>
         <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n’a pas donné l’autorisation. Choisissez à nouveau Autoriser… et saisissez le mot de passe d’un administrateur lorsque le système le demande.</translation>
     </message>
     <message>
         <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système n’a pas pu démarrer le service d’arrière-plan de Norv. Réessayez dans les paramètres généraux&#xa0;; si l’échec persiste, redémarrez votre ordinateur.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>En êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous empêchez Norv de fonctionner en arrière-plan, il perdra certaines de ses fonctionnalités. Pas d’inquiétude, vous pourrez le réactiver plus tard dans les paramètres généraux de Norv.</translation>
     </message>
     <message>
         <source>Let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser Norv fonctionner en arrière-plan</translation>
     </message>
     <message>
         <source>Don&apos;t let Norv run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas laisser Norv fonctionner en arrière-plan</translation>
     </message>
 </context>
 <context>
@@ -323,57 +323,57 @@
     <name>norv::breaks::BreakManager</name>
     <message>
         <source>It&apos;s time to take a break</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’heure de faire une pause</translation>
     </message>
     <message>
         <source>Take the opportunity to go for a walk or get a bit of fresh air</source>
-        <translation type="unfinished"></translation>
+        <translation>Profitez-en pour aller marcher ou prendre un peu l’air</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakOverlayView</name>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderView</name>
     <message>
         <source>The break will start in &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause commencera dans &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>It&apos;s time to take a break soon ✨</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt l’heure de faire une pause ✨</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer maintenant</translation>
     </message>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 10 minutes</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la pause</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderViewModel</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -381,324 +381,324 @@
     <name>norv::breaks::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à la caméra requis</translation>
     </message>
     <message>
         <source>Unable to access your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’accéder à votre caméra</translation>
     </message>
     <message>
         <source>An unknown error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s’est produite</translation>
     </message>
     <message>
         <source>Norv needs access to your camera. Please allow camera access in your system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv a besoin d’accéder à votre caméra. Veuillez autoriser l’accès à la caméra dans les paramètres de votre système.</translation>
     </message>
     <message>
         <source>Norv can&apos;t access your camera because your camera is restricted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ne peut pas accéder à votre caméra, car son accès est restreint.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the authorization status for your camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu obtenir l’état d’autorisation de votre caméra.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::CameraDetectionAlert</name>
     <message>
         <source>Timer paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur en pause</translation>
     </message>
     <message>
         <source>Take a moment to step away from your workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez un moment pour vous éloigner de votre poste de travail.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::ExerciseBreakModeOverlayView</name>
     <message numerus="yes">
         <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faites &lt;b&gt;%n&lt;/b&gt; saut en étoile pour fermer la fenêtre ou attendez &lt;b&gt;%1&lt;/b&gt;.</numerusform>
+            <numerusform>Faites &lt;b&gt;%n&lt;/b&gt; sauts en étoile pour fermer la fenêtre ou attendez &lt;b&gt;%1&lt;/b&gt;.</numerusform>
         </translation>
     </message>
     <message>
         <source>⚠️ No camera is available. This window closes when the time is up.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Aucune caméra n’est disponible. Cette fenêtre se fermera à la fin du temps imparti.</translation>
     </message>
     <message>
         <source>⚠️ Make sure your full body is visible in the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Assurez-vous que votre corps entier est visible par la caméra.</translation>
     </message>
     <message>
         <source>⚠️ Step back: your feet are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠️ Reculez&#xa0;: vos pieds sont hors du champ de la caméra.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::EyeRelieverBreakModeOverlayView</name>
     <message>
         <source>Eye relief break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause repos des yeux</translation>
     </message>
     <message>
         <source>Look at something far away. This ends by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez au loin. La pause se termine d’elle-même.</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::NormalBreakModeOverlayView</name>
     <message>
         <source>It&apos;s time to take a break and relax your eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’heure de faire une pause et de reposer vos yeux.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise posture détectée</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redressez-vous et corrigez votre posture.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvaise posture détectée</translation>
     </message>
     <message>
         <source>Please sit up straight and adjust your posture to dismiss this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous redresser et corriger votre posture pour fermer cette fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>
     </message>
     <message>
         <source>Norv can&apos;t use the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ne peut pas utiliser la caméra.</translation>
     </message>
     <message>
         <source>Go to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No camera could be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra n’a pu être démarrée.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention à votre posture</translation>
     </message>
     <message>
         <source>Sit up straight and adjust your posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redressez-vous et corrigez votre posture.</translation>
     </message>
 </context>
 <context>
     <name>norv::breaks::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu charger ses modèles de posture.</translation>
     </message>
     <message>
         <source>Posture monitoring unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de la posture indisponible</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu charger ses modèles de posture&#xa0;; la surveillance de la posture est donc désactivée.</translation>
     </message>
     <message>
         <source>Exercise breaks unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses d’exercice indisponibles</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu charger son modèle d’exercice&#xa0;; les pauses d’exercice se déroulent donc comme des pauses normales.</translation>
     </message>
 </context>
 <context>
     <name>norv::core::Enumerations</name>
     <message>
         <source>Away from keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Loin du clavier</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice</translation>
     </message>
     <message>
         <source>Eye relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Repos des yeux</translation>
     </message>
     <message>
         <source>When away from keyboard mode is active, Norv will pause the countdown if it detects you at your computer during the break. The only way to dismiss the window is to stay away until the timer completes. This mode is made if you want to take a real break, away from your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque le mode Loin du clavier est actif, Norv met le compte à rebours en pause s’il vous détecte devant votre ordinateur pendant la pause. La seule façon de fermer la fenêtre est de rester à l’écart jusqu’à la fin du minuteur. Ce mode est fait pour prendre une vraie pause, loin de votre ordinateur.</translation>
     </message>
     <message>
         <source>In normal mode, Norv unblocks websites and applications and leaves you free to do whatever you want during your break.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode normal, Norv débloque les sites web et les applications et vous laisse libre de faire ce que vous voulez pendant votre pause.</translation>
     </message>
     <message>
         <source>In exercise mode, Norv displays a full screen window. The only way to close this window is to perform some exercises in front of your webcam. If your webcam is not available or if you don&apos;t have one, you will have to wait until the timer completes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode exercice, Norv affiche une fenêtre en plein écran. La seule façon de fermer cette fenêtre est de faire quelques exercices devant votre webcam. Si votre webcam n’est pas disponible ou si vous n’en avez pas, vous devrez attendre la fin du minuteur.</translation>
     </message>
     <message>
         <source>In eye relief mode, Norv displays a black window overlay with only the break timer. This mode is designed to give your eyes a rest from screen light without requiring any camera interaction or exercises.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode repos des yeux, Norv affiche par-dessus l’écran une fenêtre noire avec seulement le minuteur de la pause. Ce mode est conçu pour reposer vos yeux de la lumière de l’écran, sans caméra ni exercices.</translation>
     </message>
     <message>
         <source>When set to simple mode, Norv will gently monitor your posture and only alert you when your posture becomes truly poor.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode simple, Norv surveille votre posture en douceur et ne vous alerte que lorsqu’elle devient vraiment mauvaise.</translation>
     </message>
     <message>
         <source>Medium mode is similar to simple mode, but Norv becomes more attentive, tolerating less deviation before notifying you of bad posture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode moyen ressemble au mode simple, mais Norv devient plus attentif et tolère moins d’écart avant de vous signaler une mauvaise posture.</translation>
     </message>
     <message>
         <source>In strict mode, Norv closely monitors your posture and takes action if it becomes poor by blocking your screen with a window until you correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode strict, Norv surveille de près votre posture et, si elle devient mauvaise, bloque votre écran avec une fenêtre jusqu’à ce que vous la corrigiez.</translation>
     </message>
     <message>
         <source>In reminder mode, Norv will send you periodic reminders to check and fix your posture, without actively monitoring it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mode rappel, Norv vous envoie des rappels réguliers pour vérifier et corriger votre posture, sans la surveiller activement.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 10 minutes</translation>
     </message>
     <message>
         <source>Cancel shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’extinction</translation>
     </message>
     <message>
         <source>Norv was unable to shut down your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu éteindre votre ordinateur.</translation>
     </message>
     <message>
         <source>Norv encountered an error while trying to turn off your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv a rencontré une erreur en essayant d’éteindre votre ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Une erreur s’est produite.</translation>
+        <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv was unable to start your work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu démarrer votre session de travail</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous démarrer la session suivante&#xa0;?</translation>
     </message>
     <message>
         <source>The next session will start immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session suivante démarrera immédiatement.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez «&#xa0;Exécution dans les fenêtres privées&#xa0;» sur Autoriser.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;». %1 désactive alors Norv jusqu’à son redémarrage&#xa0;: faites-le avant une session, puis redémarrez %1.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;».</translation>
     </message>
     <message>
         <source>Private windows are not blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres privées ne sont pas bloquées</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’heure de décrocher</translation>
     </message>
     <message numerus="yes">
         <source>Your computer will shut down in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n seconde.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n secondes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Your computer will not shut down. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur ne s’éteindra pas. %1</translation>
     </message>
 </context>
 <context>
     <name>norv::focus::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains sites ne peuvent pas être bloqués pour tout le système.</translation>
     </message>
 </context>
 <context>
     <name>norv::platform::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour viennent de votre gestionnaire de paquets</translation>
     </message>
     <message>
         <source>Norv is installed and updated by your system&apos;s package manager. Use your software updater to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv est installé et mis à jour par le gestionnaire de paquets de votre système. Utilisez votre outil de mise à jour des logiciels pour obtenir la dernière version.</translation>
     </message>
 </context>
 <context>
@@ -712,162 +712,162 @@
     <name>norv::screens::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>e.g., Social media</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. Réseaux sociaux</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la liste</translation>
     </message>
     <message>
         <source>Website to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web à ajouter</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>No websites added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun site web ajouté pour l’instant</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites web</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota quotidien</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la liste de sites web</translation>
     </message>
     <message>
         <source>Add website list allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un quota pour une liste de sites web</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>This website is already in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce site web figure déjà dans la liste.</translation>
     </message>
     <message>
         <source>Please enter a list name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de liste.</translation>
     </message>
     <message>
         <source>Please add at least one website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajouter au moins un site web.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un quota de site web</translation>
     </message>
     <message>
         <source>Website domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine du site web</translation>
     </message>
     <message>
         <source>Daily allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota quotidien</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une URL ou un domaine valide.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceInput</name>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>e.g., %1</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. %1</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un domaine valide (p. ex. %1).</translation>
     </message>
     <message>
         <source>Please enter a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre valide.</translation>
     </message>
     <message>
         <source>Allowance must be greater than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota doit être supérieur à 0.</translation>
     </message>
     <message>
         <source>Allowance can&apos;t exceed 24 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota ne peut pas dépasser 24 heures.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les sites web</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Hide websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les sites web</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRow</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota&#xa0;: %1 min</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n site web</numerusform>
+            <numerusform>%n sites web</numerusform>
         </translation>
     </message>
 </context>
@@ -875,287 +875,287 @@
     <name>norv::screens::AllowanceSheets</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Daily allowance, amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota quotidien, quantité</translation>
     </message>
     <message>
         <source>Daily allowance, unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota quotidien, unité</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedAppRow</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer des applications</translation>
     </message>
     <message>
         <source>Norv ends the applications below whenever they start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ferme les applications ci-dessous dès qu’elles démarrent.</translation>
     </message>
     <message>
         <source>Block applications at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer les applications au niveau du système</translation>
     </message>
     <message>
         <source>Applications stay blocked even when Norv is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications restent bloquées même lorsque Norv est fermé.</translation>
     </message>
     <message>
         <source>Blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications bloquées</translation>
     </message>
     <message>
         <source>No blocked applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application bloquée</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Une erreur s’est produite.</translation>
+        <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t retrieve the bundle identifier of this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu obtenir l’identifiant de cette application.</translation>
     </message>
     <message>
         <source>Unable to block this application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de bloquer cette application.</translation>
     </message>
     <message>
         <source>Norv can&apos;t block itself or its own helper, or it could no longer unblock anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ne peut pas se bloquer lui-même ni son propre assistant, sinon il ne pourrait plus rien débloquer.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l’image</translation>
     </message>
     <message>
         <source>Background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d’arrière-plan</translation>
     </message>
     <message>
         <source>Choose image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image…</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des pauses</translation>
     </message>
     <message>
         <source>Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la pause</translation>
     </message>
     <message>
         <source>Time between breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps entre les pauses</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::ClockFace</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre chaque soir</translation>
     </message>
     <message>
         <source>%1, hour</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, heure</translation>
     </message>
     <message>
         <source>%1, minute</source>
         <comment>a time picker&apos;s spoken name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, minute</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Curfew starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Début du couvre-feu</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Curfew ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du couvre-feu</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me prévenir</translation>
     </message>
     <message>
         <source>A reminder shows a minute before the computer shuts down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rappel s’affiche une minute avant l’extinction de l’ordinateur.</translation>
     </message>
     <message>
         <source>Allow postponing</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le report</translation>
     </message>
     <message>
         <source>The reminder can put the shutdown off by 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rappel peut reporter l’extinction de 10 minutes.</translation>
     </message>
     <message>
         <source>Allow cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’annulation</translation>
     </message>
     <message>
         <source>The reminder can cancel the shutdown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rappel peut annuler l’extinction.</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The computer shuts down during these hours. Save your work before then: the curfew is there to help you stop and rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur s’éteint pendant ces heures. Enregistrez votre travail avant&#xa0;: le couvre-feu est là pour vous aider à vous arrêter et à vous reposer.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune session de travail en profondeur</translation>
     </message>
     <message>
         <source>A session is a stretch of focused work with its own breaks and blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une session est une période de travail concentré avec ses propres pauses et blocages.</translation>
     </message>
     <message>
         <source>While a session runs, Norv’s other features pause.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendant une session, les autres fonctionnalités de Norv sont suspendues.</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon à savoir</translation>
     </message>
     <message>
         <source>New session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle session</translation>
     </message>
     <message>
         <source>Another session is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre session est en cours</translation>
     </message>
     <message>
         <source>A break is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause est en cours</translation>
     </message>
     <message>
         <source>Delete session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la session&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
-        <translation type="unfinished">Une erreur s’est produite.</translation>
+        <translation>Une erreur s’est produite.</translation>
     </message>
     <message>
         <source>Norv was unable to load your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu charger vos sessions.</translation>
     </message>
     <message>
         <source>Unable to start this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer cette session.</translation>
     </message>
     <message>
         <source>This session is already active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette session est déjà active.</translation>
     </message>
     <message>
         <source>Norv is unable to start the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ne parvient pas à démarrer la session.</translation>
     </message>
     <message>
         <source>Unable to save the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la session.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t save your session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu enregistrer votre session en raison d’une erreur.</translation>
     </message>
     <message>
         <source>Unable to delete the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la session.</translation>
     </message>
     <message>
         <source>You can&apos;t delete an active session. Wait for the session to finish before deleting it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer une session active. Attendez la fin de la session avant de la supprimer.</translation>
     </message>
     <message>
         <source>Unable to delete this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer cette session.</translation>
     </message>
     <message>
         <source>Norv couldn&apos;t delete this session because an error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv n’a pas pu supprimer cette session en raison d’une erreur.</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::DomainListView</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
 </context>
 <context>
@@ -1328,102 +1328,102 @@
     <name>norv::screens::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 5 minutes</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 10 minutes</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 15 minutes</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 30 minutes</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 45 minutes</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les heures</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 90 minutes</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 2 heures</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller la posture</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence des rappels</translation>
     </message>
     <message>
         <source>Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalibrer</translation>
     </message>
     <message>
         <source>Sit up straight, then choose Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Redressez-vous, puis choisissez Recalibrer</translation>
     </message>
     <message>
         <source>Posture alerts need notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alertes de posture nécessitent les notifications</translation>
     </message>
     <message>
         <source>Posture alerts are shown as notifications, and no notification service answers on this desktop. Start one (most desktops have one built in), then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alertes de posture s’affichent sous forme de notifications, et aucun service de notifications ne répond sur ce bureau. Démarrez-en un (la plupart des bureaux en intègrent un), puis vérifiez à nouveau.</translation>
     </message>
     <message>
         <source>Check again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier à nouveau</translation>
     </message>
     <message>
         <source>Posture is read best when the camera sees you from the side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posture est mieux détectée lorsque la caméra vous voit de profil.</translation>
     </message>
     <message>
         <source>Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>La surveillance de la posture est désactivée&#xa0;: %1 Choisissez le mode Rappel pour recevoir des rappels sans la caméra.</translation>
     </message>
     <message>
         <source>Simple</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Medium</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Strict</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Strict</translation>
     </message>
     <message>
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
 </context>
 <context>
@@ -1465,334 +1465,334 @@
     <name>norv::screens::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer les sites web au niveau du système</translation>
     </message>
     <message>
         <source>Websites stay blocked for the whole system, even when the app is closed, until the session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites web restent bloqués pour tout le système, même lorsque l’application est fermée, jusqu’à la fin de la session.</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de sites web</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines et URL bloqués</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., youtube.com) or URL (e.g., https://youtube.com/shorts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un domaine (p. ex. youtube.com) ou une URL (p. ex. https://youtube.com/shorts)</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine ou URL bloqué</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un domaine ou une URL</translation>
     </message>
     <message>
         <source>Allowed domains</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines autorisés</translation>
     </message>
     <message>
         <source>Domains in this list are never blocked during the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les domaines de cette liste ne sont jamais bloqués pendant la session.</translation>
     </message>
     <message>
         <source>Enter a domain to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un domaine à autoriser</translation>
     </message>
     <message>
         <source>Allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine autorisé</translation>
     </message>
     <message>
         <source>Add an allowed domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un domaine autorisé</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer des sites web</translation>
     </message>
     <message>
         <source>Norv blocks the websites chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv bloque les sites web choisis ci-dessous.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites web</translation>
     </message>
     <message>
         <source>Add an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application</translation>
     </message>
     <message>
         <source>Block applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer des applications</translation>
     </message>
     <message>
         <source>Norv ends the applications chosen below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv ferme les applications choisies ci-dessous.</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez donner un nom à votre session.</translation>
     </message>
     <message>
         <source>Please select at least one day to schedule a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un jour pour planifier une session.</translation>
     </message>
     <message>
         <source>Every 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 5 minutes</translation>
     </message>
     <message>
         <source>Every 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 10 minutes</translation>
     </message>
     <message>
         <source>Every 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 15 minutes</translation>
     </message>
     <message>
         <source>Every 30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 30 minutes</translation>
     </message>
     <message>
         <source>Every 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 45 minutes</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les heures</translation>
     </message>
     <message>
         <source>Every 90 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 90 minutes</translation>
     </message>
     <message>
         <source>Every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les 2 heures</translation>
     </message>
     <message>
         <source>Blocked domains: %1 · Allowed domains: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines bloqués&#xa0;: %1 · Domaines autorisés&#xa0;: %2</translation>
     </message>
     <message>
         <source>Blocked applications: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications bloquées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSections</name>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fin</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <source>Duration, hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée, heures</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Duration, minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée, minutes</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter</translation>
     </message>
     <message>
         <source>A new session starts right away when this one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle session démarre dès que celle-ci se termine.</translation>
     </message>
     <message>
         <source>Show the countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau de compte à rebours</translation>
     </message>
     <message>
         <source>Show the remaining session time in the countdown panel during your work session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le temps restant de la session dans le panneau de compte à rebours pendant votre session de travail.</translation>
     </message>
     <message>
         <source>Block System Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer le Moniteur système</translation>
     </message>
     <message>
         <source>System Monitor is blocked during the session, so it can’t be used to end Norv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Moniteur système est bloqué pendant la session, pour qu’il ne puisse pas servir à arrêter Norv.</translation>
     </message>
     <message>
         <source>Shut down when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre à la fin de la session</translation>
     </message>
     <message>
         <source>The computer shuts down once the session (and its break, if any) is over. Norv must run in the background for this.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur s’éteint une fois la session (et sa pause, le cas échéant) terminée. Pour cela, Norv doit fonctionner en arrière-plan.</translation>
     </message>
     <message numerus="yes">
         <source>hour(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>heure</numerusform>
+            <numerusform>heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>minute(s)</source>
         <comment>unit beside a number picker</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>The session starts by itself on the chosen days and times.</source>
-        <translation type="unfinished"></translation>
+        <translation>La session démarre d’elle-même aux jours et heures choisis.</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The end must be after the start, on the same day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin doit être après le début, le même jour.</translation>
     </message>
     <message>
         <source>Start on a schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer selon un horaire</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>End with a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer par une pause</translation>
     </message>
     <message>
         <source>Norv makes you take a break at the end of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv vous fait faire une pause à la fin de la session.</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reminder frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence des rappels</translation>
     </message>
     <message>
         <source>Watch posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller la posture</translation>
     </message>
     <message>
         <source>Norv watches your posture during the session and reminds you to sit well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv surveille votre posture pendant la session et vous rappelle de bien vous tenir.</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Posture</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session de travail en profondeur</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionFormats</name>
     <message>
         <source>Breaks</source>
-        <translation type="unfinished">Pauses</translation>
+        <translation>Pauses</translation>
     </message>
     <message>
         <source>Posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Posture</translation>
     </message>
     <message>
         <source>Website blocking</source>
-        <translation type="unfinished">Blocage des sites web</translation>
+        <translation>Blocage des sites web</translation>
     </message>
     <message>
         <source>App blocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage des applications</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <source>Countdown panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de compte à rebours</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinction</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -1800,22 +1800,22 @@
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
-        <translation type="unfinished"></translation>
+        <translation>restant</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::SessionRowView</name>
     <message>
         <source>Start session</source>
-        <translation type="unfinished">Démarrer une session</translation>
+        <translation>Démarrer la session</translation>
     </message>
     <message>
         <source>Edit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la session</translation>
     </message>
     <message>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la session</translation>
     </message>
 </context>
 <context>
@@ -1952,56 +1952,56 @@
     <name>norv::screens::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter le temps passé sur les sites web</translation>
     </message>
     <message>
         <source>Add a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un site web</translation>
     </message>
     <message>
         <source>Add a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une liste</translation>
     </message>
     <message>
         <source>No website allowances yet. Add a website to limit its daily use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun quota de site web pour l’instant. Ajoutez un site web pour limiter son utilisation quotidienne.</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites web</translation>
     </message>
     <message>
         <source>No website lists yet. A list shares one allowance between its websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste de sites web pour l’instant. Une liste partage un même quota entre ses sites web.</translation>
     </message>
     <message>
         <source>Website lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de sites web</translation>
     </message>
     <message>
         <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un quota est une limite de temps quotidienne pour un site web. Une fois le quota épuisé, le site web est bloqué jusqu’à minuit&#xa0;; chaque jour repart de zéro.</translation>
     </message>
     <message>
         <source>How allowances work</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnement des quotas</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer tous les sites web</translation>
     </message>
     <message>
         <source>Every website except the allowed ones, whatever the categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les sites web sauf ceux autorisés, quelles que soient les catégories.</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n site web</numerusform>
+            <numerusform>%n sites web</numerusform>
         </translation>
     </message>
     <message>
@@ -2049,120 +2049,120 @@
     <name>norv::screens::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications prennent effet une fois appliquées.</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les modifications</translation>
     </message>
     <message>
         <source>Block websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer des sites web</translation>
     </message>
     <message>
         <source>Norv watches the browsers and blocks the websites below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Norv surveille les navigateurs et bloque les sites web ci-dessous.</translation>
     </message>
     <message>
         <source>Block websites at system level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer les sites web au niveau du système</translation>
     </message>
     <message>
         <source>Websites are blocked for the whole system, even when the app is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites web sont bloqués pour tout le système, même lorsque l’application est fermée.</translation>
     </message>
     <message>
         <source>Use a custom blocking page</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une page de blocage personnalisée</translation>
     </message>
     <message>
         <source>Blocked websites show an HTML file of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sites web bloqués affichent un fichier HTML de votre choix.</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Enter a domain (e.g., %1) or URL (e.g., %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un domaine (p. ex. %1) ou une URL (p. ex. %2)</translation>
     </message>
     <message>
         <source>Enter a domain or URL to allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un domaine ou une URL à autoriser</translation>
     </message>
     <message>
         <source>Blocked domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine ou URL bloqué</translation>
     </message>
     <message>
         <source>Allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaine ou URL autorisé</translation>
     </message>
     <message>
         <source>Add a domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un domaine ou une URL</translation>
     </message>
     <message>
         <source>Add an allowed domain or URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un domaine ou une URL autorisés</translation>
     </message>
     <message>
         <source>Website categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de sites web</translation>
     </message>
     <message>
         <source>Choose any categories of websites to block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les catégories de sites web à bloquer.</translation>
     </message>
     <message>
         <source>Blocking in the browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage dans les navigateurs</translation>
     </message>
     <message>
         <source>Blocked domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines et URL bloqués</translation>
     </message>
     <message>
         <source>Block entire domains (e.g., %1) or specific URLs (e.g., %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquez des domaines entiers (p. ex. %1) ou des URL précises (p. ex. %2).</translation>
     </message>
     <message>
         <source>Allowed domains and URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines et URL autorisés</translation>
     </message>
     <message>
         <source>Domains or URLs in this list are never blocked, even when the list above or a chosen category names them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les domaines ou URL de cette liste ne sont jamais bloqués, même lorsque la liste ci-dessus ou une catégorie choisie les mentionne.</translation>
     </message>
     <message>
         <source>No file chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier choisi</translation>
     </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée n’a pas pu être bloquée dans %1. Le blocage au niveau du système bloque tout de même son site.</numerusform>
+            <numerusform>%n entrées n’ont pas pu être bloquées dans %1. Le blocage au niveau du système bloque tout de même leurs sites.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrée n’a pas pu être bloquée dans %1.</numerusform>
+            <numerusform>%n entrées n’ont pas pu être bloquées dans %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Please enter a domain or URL of at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un domaine ou une URL de %1 caractères au maximum.</translation>
     </message>
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
     </message>
 </context>
 <context>
