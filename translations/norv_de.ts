@@ -318,6 +318,10 @@
             <numerusform>noch %n Min.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Break waits until you are free</source>
+        <translation>Pause wartet, bis du frei bist</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -979,6 +983,34 @@
     <message>
         <source>Mode</source>
         <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Warten, solange „Bitte nicht stören“ an ist</translation>
+    </message>
+    <message>
+        <source>Wait while a window is full screen</source>
+        <translation>Warten, solange ein Fenster im Vollbild ist</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Eine Präsentation, ein Film oder ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Während Anrufen warten</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Solange eine andere Anwendung die Kamera oder das Mikrofon nutzt.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Eine Pause, die dann fällig wird, kommt danach mit kurzer Vorankündigung und nie mehr als eine halbe Stunde später.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Während du beschäftigt bist</translation>
     </message>
 </context>
 <context>
@@ -2006,43 +2038,43 @@
     </message>
     <message>
         <source>Streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming-Websites</translation>
     </message>
     <message>
         <source>Gaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele-Websites</translation>
     </message>
     <message>
         <source>Shopping websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Shopping-Websites</translation>
     </message>
     <message>
         <source>Social networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Soziale Netzwerke</translation>
     </message>
     <message>
         <source>Adult content websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites für Erwachsene</translation>
     </message>
     <message>
         <source>Dating websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Dating-Websites</translation>
     </message>
     <message>
         <source>Messaging websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaging-Websites</translation>
     </message>
     <message>
         <source>Music streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik-Streaming-Websites</translation>
     </message>
     <message>
         <source>News websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten-Websites</translation>
     </message>
     <message>
         <source>Gambling websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksspiel-Websites</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@
             <numerusform>quedan %n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Break waits until you are free</source>
+        <translation>El descanso espera a que estés libre</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -979,6 +983,34 @@
     <message>
         <source>Mode</source>
         <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Esperar mientras «No molestar» esté activado</translation>
+    </message>
+    <message>
+        <source>Wait while a window is full screen</source>
+        <translation>Esperar mientras una ventana esté a pantalla completa</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Una presentación, una película o un juego.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Esperar durante las llamadas</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Mientras otra aplicación usa la cámara o el micrófono.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Un descanso que toque entonces llega al terminar, tras un breve aviso, y nunca con más de media hora de retraso.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Mientras estás ocupado</translation>
     </message>
 </context>
 <context>
@@ -2006,43 +2038,43 @@
     </message>
     <message>
         <source>Streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de streaming</translation>
     </message>
     <message>
         <source>Gaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de juegos</translation>
     </message>
     <message>
         <source>Shopping websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de compras</translation>
     </message>
     <message>
         <source>Social networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes sociales</translation>
     </message>
     <message>
         <source>Adult content websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios para adultos</translation>
     </message>
     <message>
         <source>Dating websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de citas</translation>
     </message>
     <message>
         <source>Messaging websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de mensajería</translation>
     </message>
     <message>
         <source>Music streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de música en streaming</translation>
     </message>
     <message>
         <source>News websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de noticias</translation>
     </message>
     <message>
         <source>Gambling websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios de apuestas</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@
             <numerusform>%n min restantes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Break waits until you are free</source>
+        <translation>La pause attend que vous soyez disponible</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -979,6 +983,34 @@
     <message>
         <source>Mode</source>
         <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Wait while Do Not Disturb is on</source>
+        <translation>Attendre tant que « Ne pas déranger » est activé</translation>
+    </message>
+    <message>
+        <source>Wait while a window is full screen</source>
+        <translation>Attendre tant qu’une fenêtre est en plein écran</translation>
+    </message>
+    <message>
+        <source>A presentation, a film or a game.</source>
+        <translation>Une présentation, un film ou un jeu.</translation>
+    </message>
+    <message>
+        <source>Wait during calls</source>
+        <translation>Attendre pendant les appels</translation>
+    </message>
+    <message>
+        <source>While another app uses the camera or the microphone.</source>
+        <translation>Tant qu’une autre application utilise la caméra ou le micro.</translation>
+    </message>
+    <message>
+        <source>A break that falls due then comes once it is over, after a short notice, and never more than half an hour late.</source>
+        <translation>Une pause prévue à ce moment-là arrive ensuite, après un court préavis, et jamais plus d’une demi-heure en retard.</translation>
+    </message>
+    <message>
+        <source>While you are busy</source>
+        <translation>Quand vous êtes occupé</translation>
     </message>
 </context>
 <context>
@@ -2006,43 +2038,43 @@
     </message>
     <message>
         <source>Streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de streaming</translation>
     </message>
     <message>
         <source>Gaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de jeux</translation>
     </message>
     <message>
         <source>Shopping websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites d’achat</translation>
     </message>
     <message>
         <source>Social networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux sociaux</translation>
     </message>
     <message>
         <source>Adult content websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites pour adultes</translation>
     </message>
     <message>
         <source>Dating websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de rencontre</translation>
     </message>
     <message>
         <source>Messaging websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de messagerie</translation>
     </message>
     <message>
         <source>Music streaming websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de streaming musical</translation>
     </message>
     <message>
         <source>News websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites d’actualités</translation>
     </message>
     <message>
         <source>Gambling websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites de jeux d’argent</translation>
     </message>
 </context>
 <context>
