@@ -24,11 +24,7 @@ namespace {
 constexpr int kBarHeight = 40;
 constexpr int kIconSide = 18;
 
-QFont buttonFont() {
-  QFont font = ui::systemFont(ui::FontSize::regular, QFont::Medium);
-  font.setPixelSize(14);
-  return font;
-}
+QFont buttonFont() { return ui::systemFont(ui::FontSize::regular, QFont::Medium); }
 
 // The pager's dots, painted from the alphas the pager keeps.
 class Dots final : public QWidget {

@@ -36,8 +36,7 @@ class ElidingLabel final : public QLabel {
 
 QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   Qt::Alignment alignment, int maxLines, QWidget* parent) {
-  QFont font = ui::systemFont(ui::FontSize::regular, weight);
-  font.setPixelSize(pixelSize);
+  QFont font = ui::systemFont(pixelSize, weight);
   QLabel* label = maxLines == 0 ? new ElidingLabel : ui::plainTextLabel(text, font);
   if (maxLines == 0) {
     label->setTextFormat(Qt::PlainText);
