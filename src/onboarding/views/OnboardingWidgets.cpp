@@ -53,8 +53,8 @@ QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, cons
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setFixedHeight(lineHeight + 2);
   } else {
+    // As many lines as the text needs at this width: larger text never cuts a sentence.
     label->setWordWrap(true);
-    label->setMaximumHeight(lineHeight * maxLines + 2);
   }
   return label;
 }
