@@ -294,9 +294,9 @@ TEST(ApplicationFont, FollowsTheDesktopsFamilyAndSizeWithTheDesignsRatios) {
       {"GNOME's 11 pt", QFont("DejaVu Sans", 11), 11, 11 * 48 / 14.0, 8},  // 7.86 pt is below the minimum
       {"13 pt", QFont("DejaVu Sans", 13), 13, 13 * 48 / 14.0, 13 * 10 / 14.0},
       {"a bold desktop font: regular weight", bold, 11, 11 * 48 / 14.0, 8},
-      {"a tiny 5 pt font: the readable minimum", QFont("DejaVu Sans", 5), 8, 5 * 48 / 14.0, 8},
+      {"a tiny 5 pt font: the readable minimum, headings from it", QFont("DejaVu Sans", 5), 8, 8 * 48 / 14.0, 8},
       {"21 px", pixels(21), 21, 72, 15},
-      {"9 px: the readable minimum", pixels(9), 11, 31, 11},
+      {"9 px: the readable minimum, headings from it", pixels(9), 11, 38, 11},
   };
   for (const Case& c : cases) {
     const QFont& desktop = c.font;
