@@ -11,6 +11,7 @@
 #include "core/time/QtTimerFactory.h"
 #include "onboarding/views/OnboardingView.h"
 #include "onboarding/views/OnboardingWindowController.h"
+#include "onboarding/views/SessionCells.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "sessions/views/SessionFormView.h"
 #include "settings/views/SettingsPanes.h"
@@ -124,6 +125,10 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
     clock.advance(2s);  // the strip and the entrance animations settle
     look(window, std::string("onboarding_") + slides[i]);
   }
+  // The sessions slide keeps every feature's description: it scrolls rather than hide one.
+  for (auto* features : window.findChildren<screens::onboarding::SessionFeaturesCell*>())
+    for (auto* row : features->rows())
+      EXPECT_TRUE(row->isDescriptionShown()) << row->descriptionLabel()->text().toStdString();
 }
 
 TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {

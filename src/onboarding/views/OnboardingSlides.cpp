@@ -54,6 +54,14 @@ class SessionsGridView final : public QWidget {
     const SessionsGrid g = sessionsGrid(size());
     const QRectF rects[] = {g.blocking, g.breaks, g.countdownPanel, g.features};
     for (int i = 0; i < cells.size() && i < 4; ++i) cells[i]->setGeometry(rects[i].toRect());
+    // Tall enough for every feature's description (larger text wraps it onto more lines); the
+    // slide scrolls when the window is shorter.
+    if (auto* features = qobject_cast<SessionFeaturesCell*>(cells.value(3))) {
+      int row = 0;
+      for (const SessionFeatureRow* feature : features->rows()) row = std::max(row, feature->heightWithDescription());
+      const int least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(row))));
+      if (least != minimumHeight()) setMinimumHeight(least);
+    }
   }
 };
 
