@@ -34,7 +34,13 @@ SessionsGrid sessionsGrid(QSizeF grid, double gap) {
   return out;
 }
 
-double featureRowHeight(double cardHeight) { return std::max(0.0, (cardHeight - 66) / 3); }
+// Insets and separators: what the features card holds besides its three rows.
+constexpr double kFeaturesCardChrome = 66;
+
+double featureRowHeight(double cardHeight) { return std::max(0.0, (cardHeight - kFeaturesCardChrome) / 3); }
+double featuresCardHeightFor(double rowHeight) { return 3 * rowHeight + kFeaturesCardChrome; }
+// The features card is the grid's lower half, less the gap.
+double sessionsGridHeightFor(double featuresCardHeight, double gap) { return 2 * (featuresCardHeight + gap); }
 
 HighlightGrid highlightGrid(double slideWidth) {
   const double width = std::clamp(slideWidth - 48, 0.0, 700.0);

@@ -35,6 +35,10 @@ SessionsGrid sessionsGrid(QSizeF grid, double gap = 16);
 // Height of each of the three rows of the session features card of height h:
 // two insets of 16, four gaps of 8, two separators of 1.
 double featureRowHeight(double cardHeight);
+// The other way round: the features card whose rows are `rowHeight` high, and the grid whose
+// features card is `cardHeight` high.
+double featuresCardHeightFor(double rowHeight);
+double sessionsGridHeightFor(double featuresCardHeight, double gap = 16);
 
 // The built-for-focus grid: 700 wide where the slide allows (24 each side),
 // three cards on the first row, two on the second, gaps of 12.

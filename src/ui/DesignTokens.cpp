@@ -25,12 +25,9 @@ std::optional<FontSize> fontSizeFromRawValue(double points) {
   return std::nullopt;
 }
 
-QFont systemFont(FontSize size, QFont::Weight weight) {
-  QFont font = kitFont();
-  font.setPixelSize(static_cast<int>(size));
-  font.setWeight(weight);
-  return font;
-}
+QFont systemFont(FontSize size, QFont::Weight weight) { return scaledFont(kitFont(), rawValue(size), weight); }
+
+QFont systemFont(double designSize, QFont::Weight weight) { return scaledFont(kitFont(), designSize, weight); }
 
 namespace {
 

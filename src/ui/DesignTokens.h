@@ -71,9 +71,11 @@ constexpr double rawValue(FontSize size) { return static_cast<double>(static_cas
 // The case whose raw value is exactly `points`; none for any other number.
 std::optional<FontSize> fontSizeFromRawValue(double points);
 
-// The application font at the given size (pixel size, so it matches the
-// spacing scale on every screen) and weight.
+// The desktop's font at the given size of the design and weight: regular is the
+// desktop's own size, the others keep their ratio to it (never below a readable minimum).
 QFont systemFont(FontSize size, QFont::Weight weight = QFont::Normal);
+// The same for a size of the design that no token has (20, 28, 144...).
+QFont systemFont(double designSize, QFont::Weight weight = QFont::Normal);
 
 // The ten named colours. assetName() is the name the rest of the app uses
 // ("Primary", "Background-Accent", ...).

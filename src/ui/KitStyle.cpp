@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -23,20 +22,28 @@
 #include <QStyleOption>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace norv::ui {
 
-QFont applicationFont(const QStringList& installedFamilies, const QFont& desktopFont) {
-  QFont font = desktopFont;
-  if (installedFamilies.contains(kApplicationFontFamily)) font = QFont(kApplicationFontFamily);
-  font.setPixelSize(kApplicationFontPixels);
-  font.setWeight(QFont::Normal);
+QFont applicationFont(const QFont& desktopFont) { return scaledFont(desktopFont, kDesignBodySize, QFont::Normal); }
+
+QFont scaledFont(const QFont& body, double designSize, QFont::Weight weight) {
+  QFont font = body;
+  const double ratio = designSize / kDesignBodySize;
+  // A desktop may give its font in pixels; it is scaled in the unit it came in.
+  if (body.pointSizeF() > 0)
+    font.setPointSizeF(std::max(body.pointSizeF() * ratio, kReadableMinimumPoints));
+  else
+    font.setPixelSize(std::max(static_cast<int>(std::lround(body.pixelSize() * ratio)), kReadableMinimumPixels));
+  font.setWeight(weight);
   return font;
 }
 
 QFont kitFont() {
-  // Looked up once: fonts are installed before the app starts.
-  static const QStringList families = QFontDatabase::families();
-  return applicationFont(families, QGuiApplication::font());
+  // The desktop's font, which installKit() made the application's.
+  return applicationFont(QGuiApplication::font());
 }
 
 QIcon applicationWindowIcon() {
@@ -47,7 +54,7 @@ QIcon applicationWindowIcon() {
 }
 
 void installKit(QApplication& app) {
-  QApplication::setFont(applicationFont(QFontDatabase::families(), QApplication::font()));
+  QApplication::setFont(applicationFont(QApplication::font()));
   // Every window's title bar and the window switcher show the app's icon, not the window system's.
   QApplication::setWindowIcon(applicationWindowIcon());
   // The palette of the appearance the desktop asked for, before ours replaces it.

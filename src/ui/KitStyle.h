@@ -1,6 +1,6 @@
 #pragma once
 
-// The kit applied to the whole application: the application font, the kit's
+// The kit applied to the whole application: the desktop's font, the kit's
 // palette in the current appearance, and one proxy style that draws Qt's stock
 // controls (combo box, spin box, time edit, line edit, check box, radio
 // button, multi-line text, list views, scroll bars and scroll areas) in kit
@@ -17,12 +17,19 @@ class QApplication;
 
 namespace norv::ui {
 
-inline const QString kApplicationFontFamily = QStringLiteral("Inter");
-// Pixel size of text that asks for no size of its own (FontSize::regular).
-inline constexpr int kApplicationFontPixels = 14;
+// The design's body size: the other sizes of the design keep their ratio to
+// it, so the body text is the desktop's size and the rest follows.
+inline constexpr double kDesignBodySize = 14;
+// No text is smaller than this, whatever the desktop or a ratio asks for.
+inline constexpr double kReadableMinimumPoints = 8;
+inline constexpr int kReadableMinimumPixels = 11;
 
-// Inter when installed, else the desktop's own family; always 14 px.
-QFont applicationFont(const QStringList& installedFamilies, const QFont& desktopFont);
+// The desktop's family and size at regular weight, never below the readable minimum.
+QFont applicationFont(const QFont& desktopFont);
+
+// `body` scaled by designSize / kDesignBodySize (a size of the design, 14 being
+// the body text's), never below the readable minimum, at the given weight.
+QFont scaledFont(const QFont& body, double designSize, QFont::Weight weight);
 
 // The kit's font on this machine, whether or not installKit() ran: every window the
 // app opens and every kit size starts from it.

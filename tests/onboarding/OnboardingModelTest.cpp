@@ -115,6 +115,17 @@ TEST(OnboardingGeometryTest, SessionsGridKeepsItsProportions) {
   EXPECT_EQ(g.features.right(), 960);
 }
 
+TEST(OnboardingGeometryTest, TheGridForRowsOfAGivenHeightGivesThemThatHeight) {
+  // What the sessions slide asks for so that every feature's description fits.
+  for (const double row : {0.0, 30.0, 52.5, 90.0}) {
+    const double card = featuresCardHeightFor(row);
+    EXPECT_DOUBLE_EQ(featureRowHeight(card), row) << row;
+    const SessionsGrid g = sessionsGrid(QSizeF(960, sessionsGridHeightFor(card)));
+    EXPECT_DOUBLE_EQ(g.features.height(), card) << row;
+    EXPECT_DOUBLE_EQ(g.features.bottom(), sessionsGridHeightFor(card)) << row;
+  }
+}
+
 TEST(OnboardingGeometryTest, FeatureRowsShareTheCardAndHighlightGridIs700Wide) {
   EXPECT_DOUBLE_EQ(featureRowHeight(184), (184 - 66) / 3.0);
   EXPECT_DOUBLE_EQ(featureRowHeight(60), 0);  // never negative

@@ -296,10 +296,10 @@ TEST(OnboardingWindowTest, ShowsCentredReplacesItsPagerAndFinishesAfterClosing) 
   EXPECT_EQ(test::accessibleRole(controller.window()), QAccessible::Window);
   EXPECT_EQ(test::accessibleName(controller.window()), "Welcome to Norv");
   // Resizable down to a size that fits 1366 x 768 with a panel; as large as the free area allows.
-  EXPECT_EQ(controller.window()->minimumSize(), QSize(900, 640));
-  EXPECT_GT(controller.window()->maximumWidth(), 1024);
   const QRect placed =
       ui::placeOnScreen(QSize(1024, 768), QSize(900, 640), QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_EQ(controller.window()->minimumSize(), QSize(900, 640).boundedTo(placed.size()));
+  EXPECT_GT(controller.window()->maximumWidth(), 1024);
   EXPECT_EQ(controller.window()->size(), placed.size());
   EXPECT_EQ(controller.window()->pos(), placed.topLeft());
   QCoreApplication::processEvents();

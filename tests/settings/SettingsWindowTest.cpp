@@ -31,6 +31,7 @@
 #include "ui/layout/WindowPlacement.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,7 +228,7 @@ TEST_F(SettingsWindow, EveryPaneHasOneTitleAtOneSize) {
     ASSERT_NE(view.paneTitle(), nullptr);
     EXPECT_EQ(view.paneTitle()->text(), title(tab));
     EXPECT_TRUE(view.paneTitle()->isVisible());
-    EXPECT_EQ(view.paneTitle()->font().pixelSize(), 20);
+    EXPECT_EQ(QFontInfo(view.paneTitle()->font()).pixelSize(), 20);
     // Above its pane, and the pane repeats no title of its own.
     EXPECT_LT(view.paneTitle()->mapTo(&view, QPoint(0, 0)).y(), view.pane()->mapTo(&view, QPoint(0, 0)).y());
     for (QLabel* label : view.pane()->findChildren<QLabel*>())
@@ -594,7 +595,8 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
       const QRect area(text->mapTo(&view, QPoint(0, 0)), text->size());
       if (!QRect(QPoint(0, 0), shot.size()).contains(area)) continue;  // scrolled out of the window
       const QFont font = text->font();
-      const bool large = font.pixelSize() >= 24 || (font.pixelSize() >= 19 && font.weight() >= QFont::DemiBold);
+      const int pixels = QFontInfo(font).pixelSize();
+      const bool large = pixels >= 24 || (pixels >= 19 && font.weight() >= QFont::DemiBold);
       const QColor behind = mostCommon(shot, area);
       const auto* label = qobject_cast<QLabel*>(text);
       EXPECT_GE(test::inkContrast(shot, area, behind), large ? 3.0 : 4.5)

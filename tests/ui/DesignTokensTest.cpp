@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -86,7 +87,7 @@ TEST(FontSizeToken, FromRawValueNeedsAnExactMatch) {
   EXPECT_FALSE(fontSizeFromRawValue(13).has_value());
   EXPECT_FALSE(fontSizeFromRawValue(14.5).has_value());
   for (FontSize size : kAllFontSizes) EXPECT_EQ(fontSizeFromRawValue(rawValue(size)), size);
-  EXPECT_EQ(systemFont(FontSize::m, QFont::Bold).pixelSize(), 24);
+  EXPECT_EQ(QFontInfo(systemFont(FontSize::m, QFont::Bold)).pixelSize(), 24) << "at the design's body of 14 px";
   EXPECT_EQ(systemFont(FontSize::m, QFont::Bold).weight(), QFont::Bold);
 }
 

@@ -277,30 +277,58 @@ TEST(InputBinding, ABindingToAnObjectThatIsGoneIsNeverCalled) {
   EXPECT_EQ(writes, 0);
 }
 
-TEST(ApplicationFont, InterWhenInstalledElseTheDesktopsAtFourteenPixels) {
-  QFont desktop("DejaVu Sans");
-  desktop.setPointSize(10);
-  const QFont inter = applicationFont({"DejaVu Sans", "Inter"}, desktop);
-  EXPECT_EQ(inter.family(), "Inter");
-  EXPECT_EQ(inter.pixelSize(), 14);
-  const QFont fallback = applicationFont({"DejaVu Sans"}, desktop);
-  EXPECT_EQ(fallback.family(), "DejaVu Sans");
-  EXPECT_EQ(fallback.pixelSize(), 14);
-
-  installKit(*qApp);
-  if (!QFontDatabase::families().contains("Inter")) GTEST_SKIP() << "fonts-inter is not installed";
-  // The weights the views ask for exist in the font, not as a synthetic bold.
-  const std::vector<std::pair<QFont, QFont::Weight>> uses = {
-      {systemFont(FontSize::regular), QFont::Normal},
-      {systemFont(FontSize::small, QFont::Medium), QFont::Medium},
-      {systemFont(FontSize::regular, QFont::DemiBold), QFont::DemiBold},
-      {Title("Focus").font(), QFont::Black}};
-  for (const auto& [font, weight] : uses) {
-    const QFontInfo info(font);
-    EXPECT_EQ(info.family(), "Inter");
-    EXPECT_EQ(info.weight(), weight);
+TEST(ApplicationFont, FollowsTheDesktopsFamilyAndSizeWithTheDesignsRatios) {
+  // Desktops give their font in points (GNOME, KDE, larger text) or in pixels.
+  struct Case {
+    const char* desktop;
+    QFont font;
+    double body, heading, caption;  // in the desktop's unit: regular, xxl (48) and extraSmall (10)
+  };
+  const auto pixels = [](int size) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(size);
+    return font;
+  };
+  QFont bold("DejaVu Sans", 11, QFont::Bold);
+  const Case cases[] = {
+      {"GNOME's 11 pt", QFont("DejaVu Sans", 11), 11, 11 * 48 / 14.0, 8},  // 7.86 pt is below the minimum
+      {"13 pt", QFont("DejaVu Sans", 13), 13, 13 * 48 / 14.0, 13 * 10 / 14.0},
+      {"a bold desktop font: regular weight", bold, 11, 11 * 48 / 14.0, 8},
+      {"a tiny 5 pt font: the readable minimum, headings from it", QFont("DejaVu Sans", 5), 8, 8 * 48 / 14.0, 8},
+      {"21 px", pixels(21), 21, 72, 15},
+      {"9 px: the readable minimum, headings from it", pixels(9), 11, 38, 11},
+  };
+  for (const Case& c : cases) {
+    const QFont& desktop = c.font;
+    const QFont body = applicationFont(desktop);
+    const QFont heading = scaledFont(body, rawValue(FontSize::xxl), QFont::Black);
+    const QFont caption = scaledFont(body, rawValue(FontSize::extraSmall), QFont::Normal);
+    EXPECT_EQ(body.family(), "DejaVu Sans") << c.desktop;
+    EXPECT_EQ(body.weight(), QFont::Normal) << c.desktop;
+    EXPECT_EQ(heading.weight(), QFont::Black) << c.desktop;
+    const auto size = [&](const QFont& f) { return desktop.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize(); };
+    EXPECT_NEAR(size(body), c.body, 0.01) << c.desktop;
+    EXPECT_NEAR(size(heading), c.heading, 0.51) << c.desktop;
+    EXPECT_NEAR(size(caption), c.caption, 0.51) << c.desktop;
   }
-  EXPECT_EQ(QFontInfo(QLabel("default").font()).pixelSize(), 14) << "text that asks for no size";
+}
+
+TEST(ApplicationFont, TheKitsSizesFollowTheDesktopFont) {
+  const QFont before = QApplication::font();
+  for (const double points : {10.5, 13.75}) {
+    QFont desktop = before;
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    installKit(*qApp);
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), points) << "installing twice keeps the desktop's size";
+    EXPECT_DOUBLE_EQ(QLabel("default").font().pointSizeF(), points) << "text that asks for no size";
+    EXPECT_DOUBLE_EQ(systemFont(FontSize::regular).pointSizeF(), points);
+    EXPECT_DOUBLE_EQ(systemFont(FontSize::l, QFont::Bold).pointSizeF(), points * 32 / 14);
+    EXPECT_DOUBLE_EQ(systemFont(20.0).pointSizeF(), points * 20 / 14);
+    EXPECT_EQ(QFontInfo(systemFont(FontSize::regular)).family(), QFontInfo(desktop).family());
+  }
+  QApplication::setFont(before);
+  installKit(*qApp);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/layout/Containers.h"
 #include "ui/layout/FlowLayout.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -150,7 +151,7 @@ TEST(InputWidget, DefaultStyleLook) {
 
 TEST(Title, HeavyLargeAndTight) {
   Title title("Focus");
-  EXPECT_EQ(title.font().pixelSize(), 48);
+  EXPECT_EQ(QFontInfo(title.font()).pixelSize(), 48);
   EXPECT_EQ(title.font().weight(), QFont::Black);
   EXPECT_DOUBLE_EQ(title.font().letterSpacing(), -2.5);
   EXPECT_EQ(title.textFormat(), Qt::PlainText);

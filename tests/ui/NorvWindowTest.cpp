@@ -115,17 +115,21 @@ TEST(PlaceOnScreenTest, TitledWindowsFitSmallScreensBelowTheirPanels) {
        QRect(448, 149, 1024, 768)},
       {"a second screen to the right", QRect(1920, 0, 1920, 1080), QSize(900, 700), QSize(760, 560),
        QRect(2430, 170, 900, 700)},
-      {"smaller than the minimum: the minimum, never above the free area", QRect(0, 32, 800, 568), QSize(1024, 768),
-       QSize(900, 640), QRect(-50, 32, 900, 640)},
+      {"smaller than the minimum: the free area wins, the content scrolls", QRect(0, 32, 800, 568), QSize(1024, 768),
+       QSize(900, 640), QRect(0, 32, 800, 528)},
+      {"1366x768 at a scale of 1.25, top panel: the onboarding", QRect(0, 26, 1093, 588), QSize(1024, 768),
+       QSize(900, 640), QRect(34, 26, 1024, 548)},
+      {"1366x768 at a scale of 1.25, top panel: the settings window", QRect(0, 26, 1093, 588), QSize(900, 700),
+       QSize(760, 560), QRect(96, 26, 900, 548)},
   };
   for (const Case& c : cases) {
     const QRect placed = placeOnScreen(c.preferred, c.minimum, c.available);
     EXPECT_EQ(placed, c.placed) << c.screen;
-    if (placed.size() != c.minimum || c.minimum.height() + kTitleBarAllowance <= c.available.height()) {
-      // Title bar and bottom edge both on the free area.
-      EXPECT_GE(placed.top(), c.available.top()) << c.screen;
-      EXPECT_LE(placed.top() + kTitleBarAllowance + placed.height(), c.available.bottom() + 1) << c.screen;
-    }
+    // Title bar and bottom edge both on the free area.
+    EXPECT_GE(placed.left(), c.available.left()) << c.screen;
+    EXPECT_LE(placed.right(), c.available.right()) << c.screen;
+    EXPECT_GE(placed.top(), c.available.top()) << c.screen;
+    EXPECT_LE(placed.top() + kTitleBarAllowance + placed.height(), c.available.bottom() + 1) << c.screen;
   }
 }
 

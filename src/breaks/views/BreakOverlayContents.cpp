@@ -24,11 +24,7 @@ namespace norv::breaks {
 
 namespace {
 
-QFont sizedFont(int pixels, QFont::Weight weight = QFont::Normal) {
-  QFont font = ui::systemFont(ui::FontSize::regular, weight);
-  font.setPixelSize(pixels);
-  return font;
-}
+QFont sizedFont(int pixels, QFont::Weight weight = QFont::Normal) { return ui::systemFont(pixels, weight); }
 
 // The overlay is always black: its texts are light whatever the desktop's appearance.
 const QColor kOverlayText = Qt::white;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace norv::screens::onboarding {
@@ -19,6 +20,15 @@ using namespace std::chrono_literals;
 namespace {
 
 // Badge, title and subtitle, centred.
+// A centred subtitle: each of its lines whole where it fits in `widest`, wrapped beyond.
+void fitOnOneLine(QLabel* label, int widest) {
+  int natural = 0;
+  for (const QString& line : label->text().split(u'\n'))
+    natural = std::max(natural, label->fontMetrics().horizontalAdvance(line));
+  label->setMinimumWidth(std::min(natural + 2, widest));
+  label->setMaximumWidth(widest);
+}
+
 QVBoxLayout* header(const QString& symbol, const QColor& color, int symbolSide, const QString& title,
                     const QString& subtitle, int titleGap, int subtitleGap) {
   auto* column = new QVBoxLayout;
@@ -30,7 +40,7 @@ QVBoxLayout* header(const QString& symbol, const QColor& color, int symbolSide, 
   column->addWidget(makeLabel(title, 32, QFont::Bold, primaryText(), Qt::AlignHCenter), 0, Qt::AlignHCenter);
   column->addSpacing(subtitleGap);
   QLabel* sub = makeLabel(subtitle, 14, QFont::Normal, secondaryText(), Qt::AlignHCenter);
-  sub->setMaximumWidth(500);
+  fitOnOneLine(sub, 500);
   column->addWidget(sub, 0, Qt::AlignHCenter);
   return column;
 }
@@ -46,6 +56,14 @@ class SessionsGridView final : public QWidget {
     const SessionsGrid g = sessionsGrid(size());
     const QRectF rects[] = {g.blocking, g.breaks, g.countdownPanel, g.features};
     for (int i = 0; i < cells.size() && i < 4; ++i) cells[i]->setGeometry(rects[i].toRect());
+    // Tall enough for every feature's description (larger text wraps it onto more lines); the
+    // slide scrolls when the window is shorter.
+    if (auto* features = qobject_cast<SessionFeaturesCell*>(cells.value(3))) {
+      int row = 0;
+      for (const SessionFeatureRow* feature : features->rows()) row = std::max(row, feature->heightWithDescription());
+      const int least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(row))));
+      if (least != minimumHeight()) setMinimumHeight(least);
+    }
   }
 };
 
@@ -58,7 +76,7 @@ WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), ti
   subtitle_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                     "Stay focused. Work better.\nYour new productivity companion."),
                         14, QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
-  subtitle_->setMaximumWidth(500);
+  fitOnOneLine(subtitle_, 500);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(48, 0, 48, 0);
   column->setSpacing(0);
@@ -115,10 +133,19 @@ HighlightCard::HighlightCard(const QString& symbol, const QColor& accent, const 
   auto* texts = new QVBoxLayout;
   texts->setContentsMargins(10, 0, 0, 0);
   texts->setSpacing(4);
-  texts->addWidget(makeLabel(title, 14, QFont::DemiBold, primaryText()));
+  texts->addWidget(makeLabel(title, 14, QFont::DemiBold, primaryText(), Qt::AlignLeft, 2));
   texts->addWidget(makeLabel(description, 12, QFont::Normal, secondaryText(), Qt::AlignLeft, 3));
   column->addLayout(texts);
   column->addStretch(1);
+}
+
+void HighlightCard::resizeEvent(QResizeEvent* event) {
+  Card::resizeEvent(event);
+  // The row lays the cards out by their least height: ask for the lines each text takes at this width.
+  for (QLabel* label : findChildren<QLabel*>()) {
+    const int needed = label->heightForWidth(label->width());
+    if (needed > 0 && needed != label->minimumHeight()) label->setMinimumHeight(needed);
+  }
 }
 
 MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {

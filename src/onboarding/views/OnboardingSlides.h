@@ -48,6 +48,9 @@ class HighlightCard final : public Card {
  public:
   HighlightCard(const QString& symbol, const QColor& accent, const QString& title, const QString& description,
                 QWidget* parent = nullptr);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // A header above five feature cards, three then two; static.

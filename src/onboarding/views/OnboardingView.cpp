@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <cmath>
 
@@ -26,11 +27,7 @@ namespace {
 constexpr int kBarHeight = 40;
 constexpr int kIconSide = 18;
 
-QFont buttonFont() {
-  QFont font = ui::systemFont(ui::FontSize::regular, QFont::Medium);
-  font.setPixelSize(14);
-  return font;
-}
+QFont buttonFont() { return ui::systemFont(ui::FontSize::regular, QFont::Medium); }
 
 // The pager's dots, painted from the alphas the pager keeps.
 class Dots final : public QWidget {
@@ -168,6 +165,17 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QW
   welcome_ = welcome;
   sessions_ = sessions;
   slides_ = {welcome, sessions, more};
+  for (QWidget* slide : slides_) {
+    // A slide taller than the window (larger text, a small screen) scrolls; the buttons stay.
+    auto* page = new QScrollArea(strip_);
+    page->setFrameShape(QFrame::NoFrame);
+    page->setFocusPolicy(Qt::NoFocus);  // the keys go to the slide's controls and the buttons
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setWidgetResizable(true);
+    page->setWidget(slide);
+    slide->setAutoFillBackground(false);
+    pages_.append(page);
+  }
   bar_ = new QWidget(container_);
   back_ = new PagerButton(PagerButton::Kind::secondary,
                           QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Back"), bar_);
@@ -198,7 +206,10 @@ void OnboardingView::keyPressEvent(QKeyEvent* event) {
 
 void OnboardingView::showCurrentSlideOnly() {
   // Slides beside the current one are hidden, so a screen reader does not read them.
-  for (int i = 0; i < slides_.size(); ++i) slides_[i]->setVisible(i == viewModel_.currentSlideIndex());
+  for (int i = 0; i < slides_.size(); ++i) {
+    pages_[i]->setVisible(i == viewModel_.currentSlideIndex());
+    slides_[i]->setVisible(i == viewModel_.currentSlideIndex());
+  }
 }
 
 bool OnboardingView::event(QEvent* event) {
@@ -230,7 +241,7 @@ void OnboardingView::layoutStrip() {
   const int w = clip_->width();
   const int h = clip_->height();
   strip_->setGeometry(int(std::lround(stripX_)), 0, w * int(slides_.size()), h);
-  for (int i = 0; i < slides_.size(); ++i) slides_[i]->setGeometry(i * w, 0, w, h);
+  for (int i = 0; i < pages_.size(); ++i) pages_[i]->setGeometry(i * w, 0, w, h);
 }
 
 void OnboardingView::startWelcomeAnimation() {
@@ -261,7 +272,10 @@ void OnboardingView::updateSlidePosition() {
   const double from = stripX_;
   const double to = *target;
   stripMotion_.cancelAll();
-  for (QWidget* slide : slides_) slide->show();  // the strip slides past them
+  for (int i = 0; i < slides_.size(); ++i) {  // the strip slides past them
+    pages_[i]->show();
+    slides_[i]->show();
+  }
   stripMotion_.tween(350ms, QEasingCurve::InOutQuad, [this, from, to](double p) {
     stripX_ = from + (to - from) * p;
     strip_->move(int(std::lround(stripX_)), 0);

@@ -103,6 +103,7 @@ class OnboardingView final : public QWidget {
   QWidget* clip_;
   QWidget* strip_;
   QList<QWidget*> slides_;
+  QList<QWidget*> pages_;  // the scrolling page of each slide
   QPointer<WelcomeSlide> welcome_;
   QPointer<SessionsSlide> sessions_;
   QWidget* bar_;

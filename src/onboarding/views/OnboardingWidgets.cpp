@@ -36,8 +36,7 @@ class ElidingLabel final : public QLabel {
 
 QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   Qt::Alignment alignment, int maxLines, QWidget* parent) {
-  QFont font = ui::systemFont(ui::FontSize::regular, weight);
-  font.setPixelSize(pixelSize);
+  QFont font = ui::systemFont(pixelSize, weight);
   QLabel* label = maxLines == 0 ? new ElidingLabel : ui::plainTextLabel(text, font);
   if (maxLines == 0) {
     label->setTextFormat(Qt::PlainText);
@@ -54,8 +53,8 @@ QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, cons
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setFixedHeight(lineHeight + 2);
   } else {
+    // As many lines as the text needs at this width: larger text never cuts a sentence.
     label->setWordWrap(true);
-    label->setMaximumHeight(lineHeight * maxLines + 2);
   }
   return label;
 }

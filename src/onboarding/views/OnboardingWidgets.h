@@ -23,7 +23,7 @@ inline QColor systemPurple() { return QColor(0xbf, 0x5a, 0xf2); }
 inline QColor systemBlue() { return QColor(0x0a, 0x84, 0xff); }
 
 // A plain-text label; `maxLines` 0 means one line elided at its end,
-// otherwise the text wraps and is cut after that many lines.
+// otherwise the text wraps onto as many lines as it needs (the design's count is a hint).
 QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   Qt::Alignment alignment = Qt::AlignLeft, int maxLines = 0, QWidget* parent = nullptr);
 

@@ -57,8 +57,9 @@ void OnboardingWindowController::show(std::function<void()> onFinish) {
   if (!screen && !QGuiApplication::screens().isEmpty()) screen = QGuiApplication::screens().first();
   if (screen) {
     // The free area: a top panel must not hide the title bar, nor the screen's edge the buttons.
-    const QRect placed =
-        ui::placeOnScreen(QSize(kWindowWidth, kWindowHeight), window_->minimumSize(), screen->availableGeometry());
+    const QRect placed = ui::placeOnScreen(QSize(kWindowWidth, kWindowHeight), QSize(kMinimumWidth, kMinimumHeight),
+                                           screen->availableGeometry());
+    window_->setMinimumSize(QSize(kMinimumWidth, kMinimumHeight).boundedTo(placed.size()));
     window_->resize(placed.size());
     window_->move(placed.topLeft());
   }

@@ -169,12 +169,12 @@ void ScheduledBreaksCell::resizeEvent(QResizeEvent* event) {
 
 CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(parent) {
   pill_ = new CountdownPill(this);
-  pill_->setFixedSize(180, 32);
   auto* pillLayout = new QHBoxLayout(pill_);
   pillLayout->setContentsMargins(12 + 5, 4, 12 + 5, 4);
   remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
+  pill_->setFixedSize(QSize(180, 32).expandedTo(pill_->sizeHint()));  // larger text widens it
   description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
                                                        "See the remaining time at a glance at the edge of the screen."),
                            12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);

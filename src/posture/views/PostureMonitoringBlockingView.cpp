@@ -13,9 +13,7 @@ namespace norv::breaks {
 namespace {
 
 QLabel* whiteLabel(const QString& text, int pixelSize, QFont::Weight weight) {
-  QFont font = ui::systemFont(ui::FontSize::regular, weight);
-  font.setPixelSize(pixelSize);
-  auto* label = ui::plainTextLabel(text, font);
+  auto* label = ui::plainTextLabel(text, ui::systemFont(pixelSize, weight));
   label->setAlignment(Qt::AlignCenter);
   // One line where it fits; wrapped only on a screen narrower than the text.
   label->setWordWrap(true);

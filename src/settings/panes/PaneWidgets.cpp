@@ -108,11 +108,7 @@ void SelectionMark::paintEvent(QPaintEvent*) {
   p.drawPath(check);
 }
 
-QFont textFont(int pixelSize, QFont::Weight weight) {
-  QFont font = ui::systemFont(ui::FontSize::regular, weight);
-  font.setPixelSize(pixelSize);
-  return font;
-}
+QFont textFont(int pixelSize, QFont::Weight weight) { return ui::systemFont(pixelSize, weight); }
 
 QLabel* textLabel(const QString& text, int pixelSize, QFont::Weight weight) {
   return ui::plainTextLabel(text, textFont(pixelSize, weight));

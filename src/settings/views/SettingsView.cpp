@@ -157,6 +157,10 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
     if (!isBottomTab(tab)) add(tab);
   rows->addStretch(1);
   for (TabType tab : {TabType::troubleshooting, TabType::feedback, TabType::account}) add(tab);
+  // As wide as the longest section's name needs: larger text widens it rather than cutting a name.
+  int widest = 0;
+  for (SidebarRow* row : order_) widest = std::max(widest, row->sizeHint().width());
+  sidebar->setFixedWidth(std::max(kSidebarWidth, widest + 2 * int(ui::Padding::m)));
   layout->addWidget(sidebar);
   auto* line = new QWidget(this);
   line->setFixedWidth(1);

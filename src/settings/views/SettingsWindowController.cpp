@@ -43,6 +43,7 @@ void SettingsWindowController::showSettingsWindow() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     // Fits a small screen with a panel: the title bar below the panel, the bottom on the screen.
     const QRect placed = ui::placeOnScreen(QSize(kWidth, kHeight), window->minimumSize(), screen->availableGeometry());
+    window->setMinimumSize(window->minimumSize().boundedTo(placed.size()));
     window->resize(placed.size());
     window->move(placed.topLeft());
   }

@@ -285,12 +285,7 @@ void TextButtonStyle::paint(QPainter& painter, const StyledButton& button) const
 // --- destructive -----------------------------------------------------------
 
 namespace {
-QFont destructiveFont() {
-  QFont font = kitFont();
-  font.setPixelSize(DestructiveButtonStyle::kFontPixels);
-  font.setWeight(QFont::DemiBold);
-  return font;
-}
+QFont destructiveFont() { return systemFont(DestructiveButtonStyle::kFontPixels, QFont::DemiBold); }
 }  // namespace
 
 QSize DestructiveButtonStyle::sizeHint(const StyledButton& button) const {

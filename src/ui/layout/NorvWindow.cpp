@@ -207,7 +207,8 @@ QSize fittingSize(QWidget& view) {
 
 QRect placeOnScreen(QSize preferred, QSize minimum, const QRect& available) {
   const QSize room(available.width(), available.height() - kTitleBarAllowance);
-  const QSize size = preferred.boundedTo(room).expandedTo(minimum);
+  // A screen smaller than the minimum (large text scales every window) wins: the content scrolls.
+  const QSize size = preferred.boundedTo(room).expandedTo(minimum.boundedTo(room));
   const int x = available.x() + (available.width() - size.width()) / 2;
   const int y = available.y() + std::max(0, (room.height() - size.height()) / 2);
   return {QPoint(x, y), size};

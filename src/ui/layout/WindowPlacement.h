@@ -12,7 +12,8 @@ inline constexpr int kTitleBarAllowance = 40;
 
 // A titled window that would rather be `preferred` (its inside), on a screen whose free area
 // (panels left out) is `available`: the size shrinks to fit below its title bar, never under
-// `minimum`; the position (top left of the title bar) centres it on that area, never above it.
+// `minimum` unless the free area is smaller still; the position (top left of the title bar)
+// centres it on that area, never above it. A caller lowers the window's minimum to the size.
 QRect placeOnScreen(QSize preferred, QSize minimum, const QRect& available);
 
 // Whether a client of the X server owns `selection` (false off X11).

@@ -1,0 +1,201 @@
+// The screens on a 1366 x 768 screen with larger text, as a desktop asks for it:
+//
+//   large_text_shots --font-dpi 120 --desktop-points 11      GNOME's "Large text" (a scale of 1.25)
+//   large_text_shots --font-dpi 96 --desktop-points 13.75    the same through the desktop's font size
+//
+// Qt reads the font DPI before the application starts, so each look is a run of its own.
+// Every window fits the screen, no label's text is cut, every button outside a scrolling
+// area lies on the screen; the pictures land in the test-output folder, light and dark.
+
+#include "core/time/ManualClock.h"
+#include "core/time/QtTimerFactory.h"
+#include "onboarding/views/OnboardingView.h"
+#include "onboarding/views/OnboardingWindowController.h"
+#include "onboarding/views/SessionCells.h"
+#include "sessions/views/DeepWorkSessionsSettingsView.h"
+#include "sessions/views/SessionFormView.h"
+#include "settings/views/SettingsPanes.h"
+#include "settings/views/SettingsView.h"
+#include "settings/views/SettingsWindowController.h"
+#include "shell/countdown/RemainingTimeCountdownPanelView.h"
+#include "tests/onboarding/support/OnboardingFakes.h"
+#include "tests/settings/support/SettingsWindowFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/KitTesting.h"
+#include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+#include "ui/layout/ScreenGeometry.h"
+#include "ui/layout/WindowPlacement.h"
+#include "ui/panel/CountdownPanel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace norv {
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Appearance;
+
+std::string g_look;  // "dpi120" or "font13.75pt": part of each picture's name
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+bool insideScrollArea(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+    if (qobject_cast<const QScrollArea*>(w)) return true;
+  return false;
+}
+
+std::string describe(const QWidget* widget) {
+  std::string text = widget->metaObject()->className();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) text += " \"" + label->text().toStdString() + "\"";
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    text += " \"" + button->text().toStdString() + "\"";
+  return text;
+}
+
+// What is cut on `window`: labels whose text needs more room than they have, buttons off the
+// screen (outside a scrolling area), and the window itself when larger than the screen.
+std::string whatIsCut(QWidget& window) {
+  std::string cut;
+  const QRect screen = screenArea();
+  // A titled window leaves room above it for the title bar the desktop draws.
+  const bool titled = !(window.windowFlags() & Qt::FramelessWindowHint);
+  if (window.width() > screen.width() || window.height() + (titled ? ui::kTitleBarAllowance : 0) > screen.height())
+    cut += "the window (" + std::to_string(window.width()) + "x" + std::to_string(window.height()) + "); ";
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    // A label squeezed to nothing draws nothing here (the onboarding's moving previews draw a copy).
+    if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->width() <= 0 || label->height() <= 0)
+      continue;
+    const QSize hint = label->sizeHint();
+    const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                        : hint.width() <= label->width() && hint.height() <= label->height();
+    if (!fits)
+      cut += describe(label) + " needs " + std::to_string(hint.width()) + "x" +
+             std::to_string(label->wordWrap() ? label->heightForWidth(label->width()) : hint.height()) + ", has " +
+             std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
+  }
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;
+    const QRect onScreen(button->mapTo(&window, QPoint(0, 0)) + window.geometry().topLeft(), button->size());
+    if (!screen.contains(onScreen)) cut += describe(button) + " off the screen; ";
+  }
+  return cut;
+}
+
+struct LargeText : ::testing::TestWithParam<Appearance> {
+  test::KitAppearance kit{GetParam()};
+  std::string name(const std::string& what) const {
+    return "large_text_" + g_look + "_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
+  }
+  void look(QWidget& window, const std::string& what) {
+    // Layouts inside scrolling areas settle over a few turns, each posting the next request.
+    for (int turn = 0; turn < 5; ++turn) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+    if (window.layout()) window.layout()->activate();
+    test::renderWindowToPng(window, name(what), ui::backgroundColor());
+    EXPECT_EQ(whatIsCut(window), "") << what;
+  }
+};
+
+TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
+  test::OnboardingStores stores;
+  core::ManualClock clock;
+  screens::OnboardingWindowController controller(stores.defaults, stores.tracker, {clock, clock});
+  controller.show([] {});
+  QWidget& window = *controller.window();
+  clock.advance(4s);
+  const char* slides[] = {"welcome", "sessions", "built_for_focus"};
+  for (int i = 0; i < 3; ++i) {
+    auto* next = controller.pager()->nextButton();
+    if (i > 0) QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+    clock.advance(2s);  // the strip and the entrance animations settle
+    look(window, std::string("onboarding_") + slides[i]);
+  }
+  // The sessions slide keeps every feature's description: it scrolls rather than hide one.
+  for (auto* features : window.findChildren<screens::onboarding::SessionFeaturesCell*>())
+    for (auto* row : features->rows())
+      EXPECT_TRUE(row->isDescriptionShown()) << row->descriptionLabel()->text().toStdString();
+}
+
+TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
+  test::PaneFakes fakes;
+  screens::SettingsPanes panes(fakes.services());
+  screens::SettingsWindowController controller(
+      fakes.windows, [&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  controller.showSettingsWindow();
+  QWidget* window = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->findChild<screens::SettingsView*>()) window = top;
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<screens::SettingsView*>();
+  for (const screens::TabType tab : screens::kAllTabs) {
+    view->select(tab);
+    look(*window, "settings_" + std::to_string(static_cast<int>(tab)));
+  }
+
+  view->select(screens::TabType::deepWorkSessions);
+  auto* sessions = window->findChild<screens::DeepWorkSessionsSettingsView*>();
+  ASSERT_NE(sessions, nullptr);
+  sessions->addButton()->click();
+  ASSERT_NE(sessions->sheet(), nullptr);
+  look(*sessions->sheet(), "session_form");
+  sessions->sheet()->reject();
+}
+
+TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
+  core::QtTimerFactory timers;
+  ui::QtScreenGeometryProvider screens(QStringLiteral("GNOME"));
+  ui::CountdownPanel panel(screens, [&] {
+    return new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 45 * 60 - 12, 45 * 60, timers);
+  });
+  panel.setCanExpand(false);
+  panel.show();
+  ASSERT_NE(panel.panel(), nullptr);
+  look(*panel.panel(), "countdown_panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
+                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+
+}  // namespace
+}  // namespace norv
+
+int main(int argc, char** argv) {
+  std::string dpi = "96";
+  double points = 11;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--font-dpi") == 0) dpi = argv[i + 1];
+    if (std::strcmp(argv[i], "--desktop-points") == 0) points = std::atof(argv[i + 1]);
+  }
+  norv::test::setUpProcessEnvironment();
+  // A screen of 1366 x 768; Qt scales it by the font DPI over 96, as on the desktop.
+  const auto screen = norv::test::homeDir() / "screen.json";
+  norv::test::writeFile(screen, R"({"screens":[{"name":"screen","x":0,"y":0,"width":1366,"height":768,"logicalDpi":96,)"
+                                R"("logicalBaseDpi":96,"dpr":1}]})");
+  ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str(), 1);
+  ::setenv("QT_FONT_DPI", dpi.c_str(), 1);
+  norv::g_look = dpi == "96" ? "font" + QString::number(points).toStdString() + "pt" : "dpi" + dpi;
+  QApplication app(argc, argv);
+  // The desktop's font, as the platform theme hands it to Qt.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 1));
+  QFont desktop = QApplication::font();
+  desktop.setPointSizeF(points);
+  QApplication::setFont(desktop);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
