@@ -21,6 +21,10 @@ def main(path: str) -> int:
         translation = message.find("translation")
         numerus = translation.findall("numerusform")
         if any((form.text or "") for form in numerus):
+            # Written by hand, or guessed by lupdate from a like text: English needs no review of it.
+            if all((form.text or "") for form in numerus) and translation.get("type") == "unfinished":
+                translation.attrib.pop("type")
+                changed = True
             continue
         for form, text in zip(numerus, forms(message.findtext("source") or "")):
             form.text = text

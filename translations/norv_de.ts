@@ -2358,6 +2358,23 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
 </context>
 <context>
+    <name>norv::ui::CoreTexts</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::MessageViews</name>
     <message>
         <source>Close</source>

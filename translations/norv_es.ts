@@ -2358,6 +2358,23 @@ Tu nuevo compañero de productividad.</translation>
     </message>
 </context>
 <context>
+    <name>norv::ui::CoreTexts</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::MessageViews</name>
     <message>
         <source>Close</source>

@@ -2358,6 +2358,23 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
 </context>
 <context>
+    <name>norv::ui::CoreTexts</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::MessageViews</name>
     <message>
         <source>Close</source>

@@ -11,6 +11,7 @@
 #include "tests/ui/Render.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -27,9 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 using screens::TabType;
 
-// Texts that are the person's data or names, never translated.
+// Texts that are the person's data or names, never translated (the fakes' cameras among them).
 bool isData(const QString& text) {
-  static const QStringList names{QStringLiteral("Norv")};
+  static const QStringList names{QStringLiteral("Norv"), QStringLiteral("Logitech Webcam C920"),
+                                 QStringLiteral("Integrated Camera")};
   return !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) || names.contains(text);
 }
 
@@ -49,6 +51,8 @@ QStringList untranslatedTexts(QWidget& root) {
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) note(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) note(button->text());
     if (auto* field = qobject_cast<QLineEdit*>(widget)) note(field->placeholderText());
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+      for (int i = 0; i < box->count(); ++i) note(box->itemText(i));
   }
   return texts;
 }

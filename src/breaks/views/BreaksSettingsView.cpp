@@ -29,13 +29,13 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   });
 
   duration_ = popUp();
-  for (auto d : core::kAllBreakDurations) duration_->addItem(QString::fromStdString(core::title(d)), int(d));
+  for (auto d : core::kAllBreakDurations) duration_->addItem(ui::minutesText(core::rawValue(d)), int(d));
   connect(duration_, &QComboBox::activated, this,
           [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
   QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), tr("Break duration"), duration_);
 
   interval_ = popUp();
-  for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(QString::fromStdString(core::title(i)), int(i));
+  for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(ui::hoursText(core::rawValue(i)), int(i));
   connect(interval_, &QComboBox::activated, this, [this](int index) {
     model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
   });

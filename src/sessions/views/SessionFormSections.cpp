@@ -392,7 +392,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
       },
       [](const SessionFormState& s) { return ui::coreText(core::description(s.breakSettings.mode)); }));
   QStringList durations;
-  for (auto duration : core::kAllBreakDurations) durations << QString::fromStdString(core::title(duration));
+  for (auto duration : core::kAllBreakDurations) durations << ui::minutesText(core::rawValue(duration));
   auto* durationBox = pickerOf(durations, "break-duration");
   QObject::connect(durationBox, &QComboBox::activated, &model,
                    [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
