@@ -141,11 +141,6 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"label", inkContrast(img, bg), kText}};
        }},
-      {"destructive button", [] { return new DestructiveButton("Delete session", {}); }, false,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         return std::vector<Measure>{{"fill", inkContrast(img, bg), kEdge},
-                                     {"label", inkContrast(img, fillOf(img)), kText}};
-       }},
       {"more button", [] { return new MoreButton({}); }, true,
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"dots", inkContrast(img, fillOf(img, 4)), kEdge}};

@@ -153,8 +153,6 @@ QWidget* buttonsSection() {
             line({new SecondaryButton(QStringLiteral("Add website"), {}), hovered,
                   disabled(new SecondaryButton("Disabled", {}))}),
             line({new TextButton(QStringLiteral("Forgot password?"), {}), disabled(new TextButton("Disabled", {}))}),
-            line({new DestructiveButton(QStringLiteral("Delete session"), {}),
-                  disabled(new DestructiveButton("Disabled", {}))}),
             line({more, new Switch, on, disabled(new Switch)})}));
 }
 
