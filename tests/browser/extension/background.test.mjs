@@ -1,7 +1,10 @@
 // The extension's script in a context of its own, against a browser played by the test: native
 // ports the test opens and closes, request rules it keeps, tabs it lists, and a clock and timers
-// it moves by hand. Run by node (usage: node background.test.mjs BACKGROUND_JS).
+// it moves by hand. Run by node (usage: node background.test.mjs BACKGROUND_JS ADDRESS_TABLE
+// BLOCK_MESSAGES: the table of addresses the app's tests read, and the program that prints the
+// messages the app sends for its entries).
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import test from "node:test";
 import vm from "node:vm";
@@ -170,4 +173,19 @@ test("a long list of hosts goes in several request rules, each with every except
   assert.deepEqual(frames.flatMap((rule) => rule.condition.requestDomains), many);
   assert.ok(frames.length > 1);
   for (const rule of frames) assert.deepEqual(rule.condition.excludedRequestDomains, ["ok.site-1.test"]);
+});
+
+test("the tabs of the address table are sent away as the app's tab rule sends them", async () => {
+  const [table, blockMessages] = process.argv.slice(3);
+  assert.ok(table && blockMessages, "usage: node background.test.mjs BACKGROUND_JS ADDRESS_TABLE BLOCK_MESSAGES");
+  const cases = JSON.parse(readFileSync(table, "utf8")).groups.flatMap((group) => group.cases);
+  const sent = JSON.parse(execFileSync(blockMessages, cases.map((c) => c.entry), { encoding: "utf8" }));
+  assert.equal(sent.length, cases.length);
+  for (const [at, c] of cases.entries()) {
+    const b = browser({ tabs: [{ id: 1, url: c.address }] });
+    await b.settle();
+    for (const message of sent[at]) b.ports.at(-1).onMessage.emit(message);
+    await b.advance(1000);
+    assert.equal(b.updated.length === 1, c.matches, `${c.entry} against ${c.address}`);
+  }
 });
