@@ -31,7 +31,7 @@ class DaemonLinkTest : public ::testing::Test {
 
   std::unique_ptr<DaemonLinkServer> startServer() {
     auto server = std::make_unique<DaemonLinkServer>(socketPath, policy);
-    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived, server.get(),
                      [r = &delegate](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(server->start());
     return server;

@@ -311,7 +311,7 @@ TEST_P(KitContrast, DisabledMenuTextIsNotEtched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, KitContrast, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(norv::test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(norv::test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::ui

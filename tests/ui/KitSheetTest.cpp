@@ -218,7 +218,7 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, KitSheet, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(norv::test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(norv::test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::ui
