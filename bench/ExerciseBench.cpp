@@ -36,7 +36,7 @@ void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat
                                      breaks::FaceDetector::defaultCascade(),
                                      [&frameNumber] { return frameNumber++ / 30.0; });
   auto counter = std::make_shared<Counter>();
-  chain.multicastDelegate().add(counter);
+  const core::Subscription counting = chain.addListener(*counter);
   for (int i = 0; i < 5; ++i) chain.processFrame(breaks::frameOf(frame));  // warm-up
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   for (int i = 0; i < frames; ++i) chain.processFrame(breaks::frameOf(frame));

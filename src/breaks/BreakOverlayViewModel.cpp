@@ -51,9 +51,9 @@ BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Servi
       chain_(std::move(chain)),
       breakTimer_(services.timers) {
   if (usesCamera()) {
-    listener_ = std::make_shared<ChainListener>(this);
+    listener_ = std::make_unique<ChainListener>(this);
     chain_->setUpstreamFramePublisher(&camera_.framePublisher());
-    chain_->multicastDelegate().add(listener_);
+    listening_ = chain_->addListener(*listener_);
   }
   connect(&breakTimer_, &shell::BreakTimer::elapsed, this, &BreakOverlayViewModel::tick);
   connect(&lockState_, &ScreenLockState::eventApplied, this, &BreakOverlayViewModel::handleSystemEvent);

@@ -93,7 +93,8 @@ class BreakOverlayViewModel final : public QObject {
   const core::IClock& clock_;
   core::ITimerFactory& timers_;
   std::unique_ptr<IExerciseChain> chain_;
-  std::shared_ptr<ChainListener> listener_;
+  std::unique_ptr<ChainListener> listener_;
+  core::Subscription listening_;  // dropped first: the listener is told nothing once it goes
   shell::BreakTimer breakTimer_;
   qint64 numberOfRepetitionDone_ = 0;
   qint64 currentBreakDurationInSeconds_ = 0;

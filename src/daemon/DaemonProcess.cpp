@@ -191,7 +191,7 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
 
   // Nothing is undone on the way out: every block stays in place.
   const SignalWatcher signalWatcher({SIGTERM, SIGINT});
-  QObject::connect(&signalWatcher, &SignalWatcher::received, [](int signal) {
+  QObject::connect(&signalWatcher, &SignalWatcher::received, QCoreApplication::instance(), [](int signal) {
     qCInfo(daemonLog, "%s",
            signal == SIGTERM ? "Norv Blocker Daemon received SIGTERM, shutting down..."
                              : "Norv Blocker Daemon received SIGINT, shutting down...");

@@ -96,7 +96,7 @@ void DaemonLinkClient::send(const DaemonLinkMessage& message) {
   // The connection was gone (the daemon restarted, say): connect once more and resend.
   connectToServer();
   if (writeLine(line, &failure)) return;
-  qCCritical(log_).noquote() << "Failed to register with the provider:" << failure;
+  qCCritical(log_).noquote() << "Could not send a message to the daemon:" << failure;
 }
 
 void DaemonLinkClient::pingServer(PingCompletion done) {

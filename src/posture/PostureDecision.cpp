@@ -40,9 +40,9 @@ QCoro::Task<> applyPostureDecisionRule(core::PostureMonitoringMode mode, float p
 void actOnPosture(IPostureManager& posture, core::PostureMonitoringMode mode, float postureScore) {
   switch (postureDecision(mode, postureScore)) {
     case PostureAction::alert:
-      [](IPostureManager& posture) -> QCoro::Task<> {
+      [](IPostureManager& manager) -> QCoro::Task<> {
         try {
-          co_await posture.alert();
+          co_await manager.alert();
         } catch (const std::exception& error) {
           qCWarning(lcNorvApp) << "Posture alert could not be shown:" << error.what();
         }

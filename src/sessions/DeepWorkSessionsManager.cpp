@@ -201,8 +201,8 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
   if (session.shutdownComputerWhenFinished) {
     qCInfo(lcNorvApp) << "Shutting down the computer as requested by session settings...";
     QPointer<DeepWorkSessionsManager> self(this);
-    [](QPointer<DeepWorkSessionsManager> self) -> QCoro::Task<> {
-      co_await self->services_.daemon.send(ipc::DaemonLinkMessage::shutdownSystem());
+    [](QPointer<DeepWorkSessionsManager> manager) -> QCoro::Task<> {
+      co_await manager->services_.daemon.send(ipc::DaemonLinkMessage::shutdownSystem());
       qCInfo(lcNorvApp) << "Shutdown message sent to daemon.";
     }(self);
     return;
@@ -214,9 +214,9 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
       shell::AlertStyle::informational, tr("Continue"),
       [self, session] {
         if (!self) return;
-        [](QPointer<DeepWorkSessionsManager> self, core::DeepWorkSession session) -> QCoro::Task<> {
+        [](QPointer<DeepWorkSessionsManager> manager, core::DeepWorkSession next) -> QCoro::Task<> {
           try {
-            co_await self->start(std::move(session));
+            co_await manager->start(std::move(next));
           } catch (const std::exception& error) {
             qCWarning(lcNorvApp) << "The next session could not start:" << error.what();
           }

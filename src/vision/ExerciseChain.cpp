@@ -30,12 +30,6 @@ void VideoProcessingChain::start() {
 
 void VideoProcessingChain::stop() { subscription_.cancel(); }
 
-template <typename Call>
-void VideoProcessingChain::tellListeners(Call&& call) {
-  std::lock_guard lock(delegatesMutex_);
-  delegates_.invoke(call);
-}
-
 void VideoProcessingChain::processFrame(const VideoFrame& frame) {
   const cv::Mat image = matOf(frame);
   if (image.empty()) return;
@@ -47,10 +41,10 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
     qCDebug(lcNorvExercise, "No body read from a frame: %s", error.what());
   }
   const bool hasFace = isFacePresent(faceDetector_.detect(image));
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame); });
+  listeners_.tell([&](VideoProcessingChainDelegate& d) { d.didDetectFace(*this, hasFace, frame); });
 
   const auto poses = Pose::posesFromObservations(bodies);
-  tellListeners([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame); });
+  listeners_.tell([&](VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, frame); });
 
   const Pose* largest = selectLargestPose(poses);
   if (!tracker_) tracker_.emplace(classifier_);
@@ -64,9 +58,9 @@ void VideoProcessingChain::processFrame(const VideoFrame& frame) {
     return;
   }
   if (update.prediction)
-    tellListeners([&](VideoProcessingChainDelegate& d) { d.didPredict(*this, *update.prediction); });
+    listeners_.tell([&](VideoProcessingChainDelegate& d) { d.didPredict(*this, *update.prediction); });
   for (const WorkoutExercise exercise : update.repetitions)
-    tellListeners([&](VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
+    listeners_.tell([&](VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
 }
 
 const Pose* VideoProcessingChain::selectLargestPose(const std::vector<Pose>& poses) {

@@ -3,11 +3,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
-#include "core/utils/MulticastDelegate.h"
+#include "vision/ChainListeners.h"
 #include "vision/ExerciseClassifier.h"
 #include "vision/ExerciseTracker.h"
 #include "vision/FaceDetector.h"
@@ -36,7 +35,7 @@ class VideoProcessingChain final : public IExerciseChain {
   VideoProcessingChain(const VideoProcessingChain&) = delete;
   VideoProcessingChain& operator=(const VideoProcessingChain&) = delete;
 
-  core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() override { return delegates_; }
+  core::Subscription addListener(VideoProcessingChainDelegate& listener) override { return listeners_.add(listener); }
   void setUpstreamFramePublisher(FramePublisher* publisher) override { upstream_ = publisher; }
   int predictionWindowSize() const { return predictionWindowSize_; }
 
@@ -53,16 +52,12 @@ class VideoProcessingChain final : public IExerciseChain {
   static const Pose* selectLargestPose(const std::vector<Pose>& poses);
 
  private:
-  template <typename Call>
-  void tellListeners(Call&& call);
-
   std::shared_ptr<IExerciseClassifier> classifier_;
   KeypointModel keypointModel_;
   FaceDetector faceDetector_;
   const int predictionWindowSize_;
   Clock clock_;
-  std::mutex delegatesMutex_;
-  core::MulticastDelegate<VideoProcessingChainDelegate> delegates_;
+  ChainListeners<VideoProcessingChainDelegate> listeners_;
   FramePublisher* upstream_ = nullptr;
   FrameSubscription subscription_;
   std::optional<ExerciseTracker> tracker_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/utils/MulticastDelegate.h"
+#include "core/utils/Observers.h"
 #include "vision/ExercisePrediction.h"
 #include "vision/FramePublisher.h"
 #include "vision/Pose.h"
@@ -28,7 +28,9 @@ class VideoProcessingChainDelegate {
 class IExerciseChain {
  public:
   virtual ~IExerciseChain() = default;
-  virtual core::MulticastDelegate<VideoProcessingChainDelegate>& multicastDelegate() = 0;
+  // Tells `listener` what the chain finds until the subscription is reset; the listener must
+  // outlive it.
+  [[nodiscard]] virtual core::Subscription addListener(VideoProcessingChainDelegate& listener) = 0;
   virtual void setUpstreamFramePublisher(FramePublisher* publisher) = 0;
   virtual void start() = 0;
   virtual void stop() = 0;

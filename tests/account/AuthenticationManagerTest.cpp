@@ -61,8 +61,9 @@ struct AuthFixture : ::testing::Test {
   QStringList posted;
   norv::shell::AuthenticationManager manager{signInUseCase, tokenCheck, tokens, hardware};
   AuthFixture() {
-    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedIn, [this] { posted << signIn; });
-    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedOut, [this] { posted << signOut; });
+    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedIn, &manager, [this] { posted << signIn; });
+    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedOut, &manager,
+                     [this] { posted << signOut; });
   }
 };
 

@@ -177,7 +177,7 @@ TEST_F(SignInTest, ADiscardedFormGetsNoCallWhenTheAnswerComes) {
   model->setEmail(QStringLiteral("me@example.com"));
   model->setPassword(QString::fromLatin1(kPassword));
   int changes = 0;
-  QObject::connect(model, &LoginViewModel::errorMessageChanged, [&] { ++changes; });
+  QObject::connect(model, &LoginViewModel::errorMessageChanged, model, [&] { ++changes; });
   auto task = model->signIn();
   const int before = changes;
   delete model;

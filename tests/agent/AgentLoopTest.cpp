@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Timelines, AgentLoopTest,
                                       {},
                                       500,
                                       {"0 running", "1000 running", "2000 not running", "2000 " + kMissing}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& timeline) { return std::string(timeline.param.name); });
 
 TEST(AgentLoopMissingApp, LogsOneLineAndEndsWithStatusZeroWithoutLaunching) {
   core::ManualClock clock;

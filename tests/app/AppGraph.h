@@ -55,7 +55,7 @@ class AppGraph : public ::testing::Test {
     defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
     // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
     EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
-    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived, daemonSocket.get(),
                      [r = &daemon](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(daemonSocket->start());
   }

@@ -85,9 +85,9 @@ struct World {
     options.clock = &clock;
     defaults = std::make_unique<norv::core::SharedDefaults>(options, "group");
     auth.journal = &log;
-    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStarted,
+    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStarted, &sessions,
                      [this] { log.push_back("told sessionStarted"); });
-    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStopped,
+    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStopped, &sessions,
                      [this] { log.push_back("told sessionStopped"); });
     QObject::connect(&breakSchedule, &norv::breaks::IBreakScheduler::reminderDue, &breakReminder,
                      &norv::breaks::IBreakReminderPresenter::showBreakReminder);
@@ -114,7 +114,7 @@ struct World {
         .settingsWindow = settingsWindow,
         .settingsFile = settingsFile,
     });
-    QObject::connect(coordinator.get(), &norv::app::AppCoordinator::featuresStarted,
+    QObject::connect(coordinator.get(), &norv::app::AppCoordinator::featuresStarted, coordinator.get(),
                      [this] { log.push_back("told featuresStarted"); });
     QObject::connect(&breakReminder, &norv::breaks::IBreakReminderPresenter::startBreakRequested, coordinator.get(),
                      [this] { [[maybe_unused]] auto t = coordinator->handleStartBreakRequest(); });

@@ -169,7 +169,7 @@ TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+                         [](const auto& instance) { return std::string(test::appearanceName(instance.param)); });
 
 }  // namespace
 }  // namespace norv

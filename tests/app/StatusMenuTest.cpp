@@ -49,7 +49,8 @@ norv::core::DeepWorkSession session(const std::string& name) {
 // The sessions as the settings store holds them; starting one records it as running.
 struct MenuFixture : ::testing::Test, norv::test::StatusMenuWorld {
   explicit MenuFixture(Kind area = Kind::statusNotifier) : StatusMenuWorld(area, QStringLiteral("GNOME")) {
-    QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, [this] { ++breakRequests; });
+    QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, &viewModel,
+                     [this] { ++breakRequests; });
     bar.setup();
   }
 

@@ -198,7 +198,7 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
-                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+                         [](const auto& run) { return run.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
 // A set with a rule past a message's limit on its own (a site with thousands of allowed
 // subdomains) and an address no message can carry: the rest still comes into force, so an image
@@ -388,6 +388,6 @@ TEST_P(TwoBrowsersTest, BothAreReadAndOneThatQuitsIsDropped) {
 
 // The first browser of either kind, the second always Chromium.
 INSTANTIATE_TEST_SUITE_P(Browsers, TwoBrowsersTest, ::testing::Values(Browser::chromium, Browser::firefox),
-                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+                         [](const auto& run) { return run.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
 }  // namespace

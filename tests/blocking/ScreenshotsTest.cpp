@@ -160,7 +160,7 @@ TEST_P(Screenshots, AllowanceSheets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, Screenshots, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return info.param == Appearance::Dark ? "Dark" : "Light"; });
+                         [](const auto& shot) { return shot.param == Appearance::Dark ? "Dark" : "Light"; });
 
 }  // namespace
 }  // namespace norv::screens

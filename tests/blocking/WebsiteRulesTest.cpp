@@ -5,6 +5,7 @@
 
 #include "blocking/BlockingPage.h"
 #include "blocking/TabBlockRule.h"
+#include "tests/support/AddressTable.h"
 #include "tests/support/TestEnvironment.h"
 
 using norv::focus::BlockingPage;
@@ -24,19 +25,16 @@ struct MatchCase {
 
 }  // namespace
 
+TEST(TabBlockRuleTest, RedirectsTheAddressTable) {
+  for (const auto& c : norv::test::addressTable())
+    EXPECT_EQ(TabBlockRule(norv::core::BlockList({c.entry}), false, kTarget).matches(c.address), c.matches)
+        << c.entry << " against " << c.address;
+}
+
 TEST(TabBlockRuleTest, DecidesEachAddressAsTheBlockingRulesSay) {
   const std::vector<std::string> plain = {"example.com"};
-  const std::vector<std::string> full = {"https://example.com/page/"};
   const std::vector<MatchCase> cases = {
-      {"plain entry covers its subdomains", plain, false, "https://news.example.com/a?b=c", true},
       {"plain entry in another scheme", plain, false, "ftp://example.com", true},
-      {"plain entry is no part of a longer host", plain, false, "https://notexample.com.evil.org/", false},
-      {"letter case is ignored", plain, false, "HTTPS://EXAMPLE.COM/", true},
-      {"other hosts pass", plain, false, "https://example.org/", false},
-      {"full entry equals the address", full, false, "https://example.com/page", true},
-      {"one trailing slash of the address is dropped", full, false, "https://example.com/page/", true},
-      {"a query makes a full entry miss", full, false, "https://example.com/page?x=1", false},
-      {"a full entry is no prefix", full, false, "https://example.com/page/more", false},
       {"block all takes every web address", {}, true, "http://anything.test/", true},
       {"block all leaves other schemes", {}, true, "chrome://settings", false},
       {"0.0.0.0 is never redirected", {"0.0.0.0"}, false, "http://0.0.0.0/example.com", false},

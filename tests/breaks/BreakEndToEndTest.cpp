@@ -141,8 +141,8 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
 TEST(BreakEndToEnd, WithoutANotificationServiceANormalBreakStartsAndEnds) {
   BreakWorld w;  // nobody owns org.freedesktop.Notifications on its bus
   std::vector<std::string> heard;
-  QObject::connect(&w.manager, &IBreakManager::breakDidStart, [&] { heard.push_back("start"); });
-  QObject::connect(&w.manager, &IBreakManager::breakDidEnd, [&] { heard.push_back("end"); });
+  QObject::connect(&w.manager, &IBreakManager::breakDidStart, &w.manager, [&] { heard.push_back("start"); });
+  QObject::connect(&w.manager, &IBreakManager::breakDidEnd, &w.manager, [&] { heard.push_back("end"); });
   test::QtLogCapture log("com.brindlelabs.norv.app");
 
   core::BreakSettings settings;

@@ -236,6 +236,6 @@ TEST_P(BreakKeyboardOnDisplay, KeysTypedDuringABreakReachOnlyItsOverlay) {
 INSTANTIATE_TEST_SUITE_P(WaysOut, BreakKeyboardOnDisplay,
                          ::testing::Values(WayOut{"TheBreaksEnd", "end", "ended"},
                                            WayOut{"QuittingDuringTheBreak", "quit", "quit"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& way) { return std::string(way.param.name); });
 
 }  // namespace

@@ -48,8 +48,8 @@ struct Heard {
 class BreakManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    QObject::connect(&manager, &IBreakManager::breakDidStart, [this] { listener.heard.push_back("start"); });
-    QObject::connect(&manager, &IBreakManager::breakDidEnd, [this] { listener.heard.push_back("end"); });
+    QObject::connect(&manager, &IBreakManager::breakDidStart, &manager, [this] { listener.heard.push_back("start"); });
+    QObject::connect(&manager, &IBreakManager::breakDidEnd, &manager, [this] { listener.heard.push_back("end"); });
   }
   void TearDown() override { windows.closeAll(); }
 
@@ -219,8 +219,8 @@ TEST_F(BreakManagerTest, ACameraBreakWithoutACameraRunsByTimeAlone) {
 // The window manager's close (Alt+F4) is not the break's end: the overlay stays; the break's own end closes it.
 TEST_F(BreakManagerTest, AnOverlayClosedByTheWindowManagerStaysUntilTheBreaksEnd) {
   runTask(manager.startBreak(settings(BreakMode::eyeReliever, 60)));
-  const int screens = int(QGuiApplication::screens().size());
-  ASSERT_EQ(overlayCount(), screens);
+  const int screenCount = int(QGuiApplication::screens().size());
+  ASSERT_EQ(overlayCount(), screenCount);
   for (auto* window : windows.windows()) {
     if (window->id() == shell::Windows::breakOverlay) {
       EXPECT_FALSE(window->close());
@@ -228,7 +228,7 @@ TEST_F(BreakManagerTest, AnOverlayClosedByTheWindowManagerStaysUntilTheBreaksEnd
   }
   settle();
   EXPECT_TRUE(manager.isInBreak());
-  EXPECT_EQ(overlayCount(), screens);
+  EXPECT_EQ(overlayCount(), screenCount);
   seconds(60);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), 0);
@@ -326,14 +326,14 @@ TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
   bool started = false;
   // The coroutine takes what it uses as arguments: a capturing lambda is gone once the call
   // returns, and its captures with it.
-  auto starting = [](BreakManager& manager, core::BreakSettings s, bool& done) -> QCoro::Task<> {
-    co_await manager.startBreak(std::move(s));
+  auto starting = [](BreakManager& breaks, core::BreakSettings s, bool& done) -> QCoro::Task<> {
+    co_await breaks.startBreak(std::move(s));
     done = true;
   }(slow, settings(BreakMode::afk, 30), started);
   EXPECT_FALSE(built) << "the start did not wait for the models";
   int turns = 0;
   QTimer turning;
-  QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+  QObject::connect(&turning, &QTimer::timeout, &turning, [&] { ++turns; });
   turning.start(0);
   ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return started; }));
   EXPECT_GT(turns, 1) << "the event loop turned while the models loaded";

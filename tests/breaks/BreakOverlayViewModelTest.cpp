@@ -36,7 +36,7 @@ class OverlayModel : public ::testing::Test {
     }
     model = std::make_unique<BreakOverlayViewModel>(
         settings, BreakOverlayViewModel::Services{rig.client, lockState, clock, clock}, std::move(fake));
-    QObject::connect(model.get(), &BreakOverlayViewModel::breakCompleted, [this] { ++completions; });
+    QObject::connect(model.get(), &BreakOverlayViewModel::breakCompleted, model.get(), [this] { ++completions; });
   }
   // As the break manager does: the camera first, then the break.
   void start() {

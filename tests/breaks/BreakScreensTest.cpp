@@ -442,7 +442,7 @@ TEST_P(BreakScreens, ReminderCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, BreakScreens, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return info.param == Appearance::Dark ? "Dark" : "Light"; });
+                         [](const auto& shot) { return shot.param == Appearance::Dark ? "Dark" : "Light"; });
 
 }  // namespace
 }  // namespace norv::breaks

@@ -91,7 +91,7 @@ TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstal
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, InstalledBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
-                         [](const auto& info) { return info.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+                         [](const auto& run) { return run.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
 // A Chromium with a window and a new profile runs the installed extension with no switch of the
 // test's own; the window is kept for the eye (chromium-window.png).

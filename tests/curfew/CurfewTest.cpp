@@ -343,7 +343,7 @@ TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
     void didReceiveMessage(const std::string& data) { messages.push_back(data); }
   } received;
   norv::ipc::DaemonLinkServer server(socket, policy);
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
                    [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
   norv::ipc::DaemonLinkClient connection(clock, socket);

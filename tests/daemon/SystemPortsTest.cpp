@@ -44,7 +44,7 @@ TEST(SignalWatcher, BlockedSignalsReachTheEventLoop) {
   blockSignals({SIGUSR1, SIGUSR2});
   std::vector<int> received;
   SignalWatcher watcher({SIGUSR1, SIGUSR2});
-  QObject::connect(&watcher, &SignalWatcher::received, [&](int signal) {
+  QObject::connect(&watcher, &SignalWatcher::received, &watcher, [&](int signal) {
     received.push_back(signal);
     if (received.size() == 2) QCoreApplication::quit();
   });

@@ -31,7 +31,7 @@ class DaemonLinkTest : public ::testing::Test {
 
   std::unique_ptr<DaemonLinkServer> startServer() {
     auto server = std::make_unique<DaemonLinkServer>(socketPath, policy);
-    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived, server.get(),
                      [r = &delegate](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(server->start());
     return server;
@@ -285,7 +285,7 @@ TEST_F(DaemonLinkTest, AMessageSentRightAfterARestartReachesTheNewDaemon) {
     client.send(DaemonLinkMessage::deepWorkSessionHasStopped());
     ASSERT_TRUE(waitForMessages(1));
     EXPECT_EQ(delegate.received, std::vector<std::string>{R"({"deepWorkSessionHasStopped":{}})"});
-    EXPECT_FALSE(logs.contains(QStringLiteral("Failed to register")));
+    EXPECT_FALSE(logs.contains(QStringLiteral("Could not send a message")));
   }
 }
 
@@ -299,7 +299,7 @@ TEST_F(DaemonLinkTest, AMessageThatCannotBeDeliveredIsLogged) {
   norv::test::QtLogCapture logs;
   client.send(DaemonLinkMessage::shutdownSystem());
   EXPECT_TRUE(
-      logs.contains(QStringLiteral("critical com.brindlelabs.norv.app: Failed to register with the provider: ")))
+      logs.contains(QStringLiteral("critical com.brindlelabs.norv.app: Could not send a message to the daemon: ")))
       << logs.lines().join(QLatin1Char('\n')).toStdString();
   EXPECT_FALSE(client.isConnected());
 }

@@ -51,7 +51,7 @@ struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
 // The daemon's side of the link at `socket`, recording the message texts it is handed.
 struct RecordingDaemon final {
   explicit RecordingDaemon(const QString& socket) : server(socket, policy) {
-    QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+    QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
                      [this](const std::string& data) { messages.push_back(data); });
   }
   norv::ipc::PeerPolicy policy{{::getuid()}};
@@ -72,7 +72,8 @@ class DaemonManagerTest : public ::testing::Test {
       manager_ = std::make_unique<DaemonManager>(
           DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes,
                                   [this] { return screen; }, [this](const QString& url) { opened.push_back(url); }});
-      QObject::connect(manager_.get(), &DaemonManager::installationWindowClosed, [this] { ++windowCloses; });
+      QObject::connect(manager_.get(), &DaemonManager::installationWindowClosed, manager_.get(),
+                       [this] { ++windowCloses; });
     }
     return *manager_;
   }
@@ -114,8 +115,8 @@ TEST_F(DaemonManagerTest, FollowsTheServiceAsSystemdReportsIt) {
   EXPECT_EQ(status.starts, 1) << "the manager follows the service from the start";
   int enabledChanges = 0;
   int stateChanges = 0;
-  QObject::connect(&manager(), &DaemonManager::isDaemonEnabledChanged, [&] { ++enabledChanges; });
-  QObject::connect(&manager(), &DaemonManager::serviceStateChanged, [&] { ++stateChanges; });
+  QObject::connect(&manager(), &DaemonManager::isDaemonEnabledChanged, &manager(), [&] { ++enabledChanges; });
+  QObject::connect(&manager(), &DaemonManager::serviceStateChanged, &manager(), [&] { ++stateChanges; });
 
   status.set(DaemonServiceStatus::enabled, true);
   EXPECT_TRUE(manager().isDaemonEnabled());

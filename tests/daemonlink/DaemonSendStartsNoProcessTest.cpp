@@ -89,7 +89,7 @@ TEST(DaemonSend, StartsNoProcess) {
   norv::ipc::PeerPolicy policy({::getuid()});
   norv::ipc::DaemonLinkServer server(socket, policy);
   Received received;
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived,
+  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
                    [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
 

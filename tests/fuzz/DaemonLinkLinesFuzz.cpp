@@ -126,6 +126,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   linkUnderTest->server =
       std::make_unique<DaemonLinkServer>(QString::fromStdString(linkUnderTest->socketPath), linkUnderTest->policy);
   QObject::connect(linkUnderTest->server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+                   linkUnderTest->server.get(),
                    [r = &linkUnderTest->delegate](const std::string& data) { r->didReceiveMessage(data); });
   NORV_FUZZ_EXPECT(linkUnderTest->server->start(), "the link server does not listen");
   std::atexit(removeFolder);

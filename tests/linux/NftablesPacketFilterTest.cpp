@@ -237,4 +237,4 @@ TEST_P(NftablesInNamespace, ARuleSetNftRefusesLeavesTheLoadedOneUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, NftablesInNamespace, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "InProcess" : "Tool"; });
+                         [](const auto& run) { return run.param ? "InProcess" : "Tool"; });

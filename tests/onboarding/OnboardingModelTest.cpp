@@ -23,7 +23,7 @@ TEST(OnboardingViewModelTest, EventSequenceFollowsEntryNextBackAndCompletion) {
   EXPECT_FALSE(model.isLastSlide());
   EXPECT_EQ(model.slideCount(), 3);
   int changes = 0;
-  QObject::connect(&model, &OnboardingViewModel::currentSlideIndexChanged, [&] { ++changes; });
+  QObject::connect(&model, &OnboardingViewModel::currentSlideIndexChanged, &model, [&] { ++changes; });
 
   const std::vector<Step> steps = {
       {"back", 0, {}},  // nothing before the first slide

@@ -46,7 +46,7 @@ struct PagerTest : ::testing::Test {
     new QVBoxLayout(&window);
     window.layout()->setContentsMargins(0, 0, 0, 0);
     pager = new OnboardingView(*model, Clocks{clock, clock});
-    QObject::connect(pager, &OnboardingView::finished, [this] { ++finished; });
+    QObject::connect(pager, &OnboardingView::finished, pager, [this] { ++finished; });
     model->setParent(pager);
     window.layout()->addWidget(pager);  // enters the window
     window.show();

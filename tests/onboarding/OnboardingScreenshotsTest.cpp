@@ -112,7 +112,7 @@ TEST_P(OnboardingScreenshots, SignInForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, OnboardingScreenshots, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::screens

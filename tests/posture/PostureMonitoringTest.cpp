@@ -66,10 +66,10 @@ struct PostureMonitoringTest : ::testing::Test {
   test::FakeSettingsWindowPresenter settingsWindow{shown};
 
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
-                                                               CameraClient* camera = nullptr,
+                                                               CameraClient* otherCamera = nullptr,
                                                                PostureCalibrationStore* calibration = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
-        camera ? *camera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
+        otherCamera ? *otherCamera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
         test::postureChains(), calibration});
   }
   // Starts monitoring and waits while its models load on a worker.
@@ -88,9 +88,10 @@ struct PostureMonitoringTest : ::testing::Test {
 TEST_F(PostureMonitoringTest, CameraFramesBecomeScoresAndTheStrictWindowEndsWithMonitoring) {
   auto posture = monitoring(test::generatedModels());
   QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
-  posture->connect(posture.get(), &PostureMonitoringVideoProcessing::postureScored, [this](float, float, float score) {
-    test::runTask(applyPostureDecisionRule(core::PostureMonitoringMode::strict, score, postureAlerts));
-  });
+  QObject::connect(posture.get(), &PostureMonitoringVideoProcessing::postureScored, posture.get(),
+                   [this](float, float, float score) {
+                     test::runTask(applyPostureDecisionRule(core::PostureMonitoringMode::strict, score, postureAlerts));
+                   });
   start(*posture);
   ASSERT_TRUE(posture->isMonitoring());
   EXPECT_TRUE(client.isRunning());
@@ -283,7 +284,7 @@ TEST_F(SlowLoadTest, ASecondLongLoadDoesNotHoldTheInterface) {
   auto posture = slowMonitoring();
   int turns = 0;
   QTimer turning;
-  QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+  QObject::connect(&turning, &QTimer::timeout, &turning, [&] { ++turns; });
   turning.start(0);
   posture->startMonitoring();
   EXPECT_FALSE(loaded) << "the start returned before the models were loaded";

@@ -54,8 +54,8 @@ struct CountingStore final : norv::core::ISettingsStore {
 
 class SchedulerTest : public ::testing::Test {
  protected:
-  void use(std::vector<DeepWorkSession> sessions) {
-    settings.update([&](norv::core::Settings& s) { s.deepWorkSessions = std::move(sessions); });
+  void use(std::vector<DeepWorkSession> stored) {
+    settings.update([&](norv::core::Settings& s) { s.deepWorkSessions = std::move(stored); });
   }
   // Starts the loop at `time` (the first evaluation runs at once).
   void startAt(WallTime time) {

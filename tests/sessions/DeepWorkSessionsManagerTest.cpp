@@ -459,7 +459,7 @@ TEST_F(SessionsManagerTest, AnEndBySelfIsToldThenShutsDownOrOffersTheNextSession
 TEST_F(SessionsManagerTest, AnOverlongSessionRunsADayAndNoWaitExceedsTheLongest) {
   // A recording factory in front of the manual clock: no wait may exceed the longest.
   struct Recording final : norv::core::ITimerFactory {
-    explicit Recording(norv::core::ManualClock& clock) : clock(clock) {}
+    explicit Recording(norv::core::ManualClock& manual) : clock(manual) {}
     norv::core::Timer singleShot(std::chrono::milliseconds delay, std::function<void()> action) override {
       longest = std::max(longest, delay);
       return clock.singleShot(delay, std::move(action));

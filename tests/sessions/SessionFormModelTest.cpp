@@ -31,7 +31,7 @@ struct Form : ::testing::Test {
   std::unique_ptr<SessionFormModel> form(std::optional<core::DeepWorkSession> session) {
     auto model =
         std::make_unique<SessionFormModel>(std::move(session), picker, alerts, ui::appicon::SearchPaths{{data}, {}});
-    QObject::connect(model.get(), &SessionFormModel::submitted,
+    QObject::connect(model.get(), &SessionFormModel::submitted, model.get(),
                      [this](const core::DeepWorkSession& s) { saved.push_back(s); });
     return model;
   }
@@ -126,7 +126,7 @@ TEST_F(Form, ValidationNamesTheFirstFieldAtFaultInTheFormsOrder) {
     saved.clear();
     auto model = form(core::DeepWorkSession::makeDefault());
     int refusals = 0;
-    QObject::connect(model.get(), &SessionFormModel::saveRefused, [&] { ++refusals; });
+    QObject::connect(model.get(), &SessionFormModel::saveRefused, model.get(), [&] { ++refusals; });
     model->edit([&](SessionFormState& s) {
       s.name = c.name;
       s.scheduleSettings.isEnabled = c.scheduled;

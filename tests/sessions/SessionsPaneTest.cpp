@@ -238,15 +238,15 @@ TEST_F(SessionsFlow, TheModePickersOfTheBreakAndPostureSectionsCarryTheirLabels)
   session.postureMonitoringSettings.isEnabled = true;
   pane.showEditSheet(session);
   ASSERT_NE(form(), nullptr);
-  for (const char* picker : {"break-mode", "posture-mode"}) {
-    auto* control = form()->findChild<QWidget*>(QLatin1String(picker));
+  for (const char* pickerName : {"break-mode", "posture-mode"}) {
+    auto* control = form()->findChild<QWidget*>(QLatin1String(pickerName));
     ASSERT_NE(control, nullptr);
     // Beside its picker, on the same line.
     QLabel* shown = nullptr;
     for (QLabel* candidate : control->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (candidate->text() == QLatin1String("Mode")) shown = candidate;
-    ASSERT_NE(shown, nullptr) << picker;
-    EXPECT_TRUE(shown->isVisibleTo(form())) << picker;
+    ASSERT_NE(shown, nullptr) << pickerName;
+    EXPECT_TRUE(shown->isVisibleTo(form())) << pickerName;
   }
   // The posture modes read as the posture pane shows them: titled.
   auto* posture = form()->findChild<ui::SegmentedChoice*>("posture-mode");
@@ -467,8 +467,8 @@ TEST_P(SessionsScreens, Form) {
   session.blockedApplicationsSettings.blockedApps = {{core::Uuid::random(), "Kate", "org.kde.kate"}};
   session.scheduleSettings = {true, {1, 2, 3, 4, 5}, 9, 0, 8, 30};
 
-  BreakImageThumbnails thumbnails;
-  SessionFormView form(session, {picker, picker, thumbnails, alerts, {{data}, {}}});
+  BreakImageThumbnails images;
+  SessionFormView form(session, {picker, picker, images, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the name field says so
   // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
   const int width = std::max(600, form.leastWidth());
@@ -490,7 +490,7 @@ TEST_P(SessionsScreens, Form) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),
-                         [](const auto& info) { return std::string(test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::screens

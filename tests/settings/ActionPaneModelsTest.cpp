@@ -132,7 +132,7 @@ TEST_F(General, ResetIsRefusedDuringASessionAndUndoesRegistrations) {
 
 TEST_F(General, TheBackgroundRowFollowsTheServiceAndItsButtonIsTheUsersAsk) {
   int changes = 0;
-  QObject::connect(&model, &GeneralSettingsViewModel::changed, [&] { ++changes; });
+  QObject::connect(&model, &GeneralSettingsViewModel::changed, &model, [&] { ++changes; });
   for (const bool enabled : {false, true}) {
     daemon.setEnabled(enabled);
     EXPECT_EQ(model.isDaemonEnabled(), enabled);

@@ -201,7 +201,7 @@ TEST_F(Panes, FramingAdviceShowsWhileACameraModeIsOn) {
   };
   PostureMonitoringSettingsViewModel model(state, alerts, &availability);
   int changes = 0;
-  QObject::connect(&model, &PostureMonitoringSettingsViewModel::settingsChanged, [&] { ++changes; });
+  QObject::connect(&model, &PostureMonitoringSettingsViewModel::settingsChanged, &model, [&] { ++changes; });
   for (const auto& c : cases) {
     availability.reason = c.reason;
     availability.advice = c.advice;

@@ -57,7 +57,8 @@ TEST(RemainingTime, ACountdownOnAClockAgreesWithEveryReadingOfTheSameEnd) {
   const auto left = [&] { return std::chrono::duration<double>(end - clock.wallNow()).count(); };
   RemainingTimeCountdown countdown(left, 3600, clock);
   std::vector<int> values;
-  QObject::connect(&countdown, &RemainingTimeCountdown::remainingTimeChanged, [&](int s) { values.push_back(s); });
+  QObject::connect(&countdown, &RemainingTimeCountdown::remainingTimeChanged, &countdown,
+                   [&](int s) { values.push_back(s); });
   EXPECT_EQ(countdown.text(), "01:00:01");
   // At every moment the countdown shows what a fresh reading of the clock gives.
   for (int step = 0; step < 40; ++step) {
@@ -77,7 +78,8 @@ TEST(RemainingTime, CountsDownOnceASecondAndStopsAtZero) {
   ManualClock clock;
   RemainingTimeCountdown countdown(2, 2, clock);
   std::vector<int> values;
-  QObject::connect(&countdown, &RemainingTimeCountdown::remainingTimeChanged, [&](int s) { values.push_back(s); });
+  QObject::connect(&countdown, &RemainingTimeCountdown::remainingTimeChanged, &countdown,
+                   [&](int s) { values.push_back(s); });
   clock.advance(10s);
   EXPECT_EQ(values, (std::vector<int>{1, 0}));
   EXPECT_EQ(countdown.text(), "00:00");

@@ -55,7 +55,8 @@ class SystemStateOnPrivateBuses : public ::testing::Test {
     logindConnection.registerObject("/org/freedesktop/login1", &logind, QDBusConnection::ExportAllSlots);
     logindConnection.registerService("org.freedesktop.login1");
     saverConnection.registerService("org.freedesktop.ScreenSaver");
-    QObject::connect(&manager, &SystemStateManager::event, [this](SystemStateEvent e) { events.push_back(e); });
+    QObject::connect(&manager, &SystemStateManager::event, &manager,
+                     [this](SystemStateEvent e) { events.push_back(e); });
   }
 
   void startAndSettle() {
@@ -142,7 +143,7 @@ TEST(SystemState, ASecondStartIsLoggedAndEachEventStillArrivesOnce) {
   norv::test::FakeSystemEventSource source;
   SystemStateManager manager(source);
   std::vector<SystemStateEvent> events;
-  QObject::connect(&manager, &SystemStateManager::event, [&](SystemStateEvent e) { events.push_back(e); });
+  QObject::connect(&manager, &SystemStateManager::event, &manager, [&](SystemStateEvent e) { events.push_back(e); });
   source.send(SystemEvent::didLock);
   manager.startMonitoring();
   manager.startMonitoring();

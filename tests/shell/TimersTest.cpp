@@ -27,7 +27,7 @@ TEST_P(GlobalTimerTimeline, PublishesTheExpectedSeconds) {
   ManualClock clock;
   GlobalTimer timer(clock, clock);
   std::vector<qint64> values;
-  QObject::connect(&timer, &GlobalTimer::ticked, [&](qint64 seconds) { values.push_back(seconds); });
+  QObject::connect(&timer, &GlobalTimer::ticked, &timer, [&](qint64 seconds) { values.push_back(seconds); });
   GetParam().timeline(timer, clock);
   EXPECT_EQ(values, GetParam().expected);
 }
@@ -119,13 +119,13 @@ const GlobalTimerCase kGlobalTimerCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Timers, GlobalTimerTimeline, ::testing::ValuesIn(kGlobalTimerCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& timeline) { return timeline.param.name; });
 
 TEST(GlobalTimer, TheFirstValueArrivesOnlyAfterStartReturns) {
   ManualClock clock;
   GlobalTimer timer(clock, clock);
   std::vector<qint64> values;
-  QObject::connect(&timer, &GlobalTimer::ticked, [&](qint64 seconds) { values.push_back(seconds); });
+  QObject::connect(&timer, &GlobalTimer::ticked, &timer, [&](qint64 seconds) { values.push_back(seconds); });
   timer.start();
   EXPECT_TRUE(values.empty());
   EXPECT_TRUE(timer.isRunning());
@@ -135,7 +135,7 @@ TEST(GlobalTimer, TheFirstValueArrivesOnlyAfterStartReturns) {
 
 struct BreakTimerRecorder {
   explicit BreakTimerRecorder(BreakTimer& timer) {
-    QObject::connect(&timer, &BreakTimer::elapsed, [this](int seconds) { values.push_back(seconds); });
+    QObject::connect(&timer, &BreakTimer::elapsed, &timer, [this](int seconds) { values.push_back(seconds); });
   }
   std::vector<int> values;
 };
@@ -202,7 +202,7 @@ TEST(BreakTimer, StopSilencesItAndAListenerMayStopItFromItsOwnTick) {
   ManualClock clock;
   BreakTimer timer(clock);
   std::vector<int> values;
-  QObject::connect(&timer, &BreakTimer::elapsed, [&](int seconds) {
+  QObject::connect(&timer, &BreakTimer::elapsed, &timer, [&](int seconds) {
     values.push_back(seconds);
     if (seconds == 2) timer.stop();
   });

@@ -12,9 +12,9 @@ namespace norv::test {
 
 class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
  public:
-  explicit FixedDaemonServiceStatus(platform::DaemonServiceStatus value = platform::DaemonServiceStatus::enabled,
-                                    bool active = true)
-      : value(value), active(active) {}
+  explicit FixedDaemonServiceStatus(platform::DaemonServiceStatus status = platform::DaemonServiceStatus::enabled,
+                                    bool isActive = true)
+      : value(status), active(isActive) {}
   platform::DaemonServiceStatus status() override { return value; }
   bool isActive() override { return active; }
   bool isKnown() override { return known; }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "vision/ChainListeners.h"
 #include "vision/IExerciseChain.h"
 
 namespace norv::test {
@@ -29,7 +30,9 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
   FakeExerciseChain() : record(std::make_shared<Record>()) {}
   ~FakeExerciseChain() override { record->running = false; }
 
-  core::MulticastDelegate<breaks::VideoProcessingChainDelegate>& multicastDelegate() override { return delegates_; }
+  core::Subscription addListener(breaks::VideoProcessingChainDelegate& listener) override {
+    return listeners_.add(listener);
+  }
   void setUpstreamFramePublisher(breaks::FramePublisher* publisher) override { record->upstream = publisher; }
   void start() override {
     ++record->starts;
@@ -42,17 +45,17 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
   bool isRunning() const override { return record->running; }
 
   void predict(const std::string& label) {
-    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
+    listeners_.tell([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
   }
   void repetition(breaks::WorkoutExercise exercise) {
-    delegates_.invoke([&](breaks::VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
+    listeners_.tell([&](breaks::VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
   }
   void face(bool present) {
-    delegates_.invoke(
+    listeners_.tell(
         [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, breaks::VideoFrame()); });
   }
   void poses(const std::vector<breaks::Pose>& poses) {
-    delegates_.invoke(
+    listeners_.tell(
         [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, breaks::VideoFrame()); });
   }
   // A failing prediction ends the run, as the real chain's does.
@@ -61,7 +64,7 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
   std::shared_ptr<Record> record;
 
  private:
-  core::MulticastDelegate<breaks::VideoProcessingChainDelegate> delegates_;
+  breaks::ChainListeners<breaks::VideoProcessingChainDelegate> listeners_;
 };
 
 }  // namespace norv::test

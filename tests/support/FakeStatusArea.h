@@ -10,7 +10,7 @@ namespace norv::test {
 
 class FakeStatusArea final : public app::IStatusArea {
  public:
-  explicit FakeStatusArea(Kind kind = Kind::none) : kind(kind) {}
+  explicit FakeStatusArea(Kind initial = Kind::none) : kind(initial) {}
   Kind current() const override { return kind; }
   void watch() override { watched_ = true; }
   bool isWatched() const { return watched_; }

@@ -69,7 +69,7 @@ class NorvAppUnderTest : public ::testing::Test {
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::MergedChannels);
     QProcess* raw = process.get();
-    QObject::connect(raw, &QProcess::readyRead, [this, raw] { logs[raw] += QString::fromUtf8(raw->readAll()); });
+    QObject::connect(raw, &QProcess::readyRead, raw, [this, raw] { logs[raw] += QString::fromUtf8(raw->readAll()); });
     process->start(QStringLiteral(NORV_APP_BINARY), {});
     processes.push_back(std::move(process));
     return *raw;

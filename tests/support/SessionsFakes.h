@@ -15,7 +15,7 @@ inline constexpr const char* kRecordedExpiry = "2030-01-01T10:00:00Z";
 
 // The real use case, with failures the test switches on.
 struct FailingSessionsUseCase : core::IManageDeepWorkSessionsUseCase {
-  explicit FailingSessionsUseCase(core::IManageDeepWorkSessionsUseCase& real) : real(real) {}
+  explicit FailingSessionsUseCase(core::IManageDeepWorkSessionsUseCase& inner) : real(inner) {}
   core::IManageDeepWorkSessionsUseCase& real;
   bool failRead = false, failWrite = false;
   void check(bool fail) {

@@ -41,8 +41,6 @@ const StyleCase kStyles[] = {
      },
      true},
     {"text", [](bool fw) { return std::make_unique<TextButtonStyle>(fw); }, [] { return QColor(); }, true},
-    {"destructive", [](bool fw) { return std::make_unique<DestructiveButtonStyle>(false, fw); },
-     [] { return destructiveColor(); }, false},
 };
 
 TEST(ButtonStyles, FillDisabledOpacityPressedAndCursorPerStyle) {
@@ -77,7 +75,7 @@ TEST(ButtonStyles, FillDisabledOpacityPressedAndCursorPerStyle) {
     parent.setEnabled(true);
     button.setParent(nullptr);
 
-    // Pointer over it: the pointing hand for all but the destructive style.
+    // Pointer over it: the pointing hand where the style asks for it.
     hover(button, true);
     EXPECT_EQ(button.testAttribute(Qt::WA_SetCursor) && button.cursor().shape() == Qt::PointingHandCursor,
               c.pointingHand);

@@ -111,8 +111,8 @@ TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
   // and the shaded desktop.
   int between = 0;
   for (int y = 0; y < bottom + 2; ++y)
-    for (int x = cx - 110; x < cx - 80; ++x) {
-      const int g = qGray(c.pixel(x, y));
+    for (int column = cx - 110; column < cx - 80; ++column) {
+      const int g = qGray(c.pixel(column, y));
       between += g > 40 && g < 150;
     }
   EXPECT_GT(between, 0);

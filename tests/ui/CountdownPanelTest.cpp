@@ -138,7 +138,7 @@ struct IslandFixture : ::testing::Test {
       panels.emplace_back(panel.get());
       return panel;
     });
-    QObject::connect(island.get(), &CountdownPanel::stateChanged,
+    QObject::connect(island.get(), &CountdownPanel::stateChanged, island.get(),
                      [this](CountdownPanelState s, Spring a) { changes.emplace_back(s, a); });
   }
 };

@@ -52,7 +52,7 @@ TEST(FadeInTest, RevealsAfterTheDelayWithAnEaseInOutFadeAndOnlyOnce) {
   EXPECT_EQ(clock.pendingTimers(), 0u);
   fade.show();
   int reveals = 0;
-  QObject::connect(&fade, &FadeIn::revealed, [&] { ++reveals; });
+  QObject::connect(&fade, &FadeIn::revealed, &fade, [&] { ++reveals; });
   clock.advance(std::chrono::milliseconds(999));
   EXPECT_EQ(reveals, 0);
   clock.advance(std::chrono::milliseconds(1));

@@ -114,7 +114,6 @@ struct FocusPane {
     add(new NorvButton("Sign in", {}));
     add(new SecondaryButton("Add website", {}));
     add(new TextButton("Forgot password?", {}));
-    add(new DestructiveButton("Delete", {}));
     add(new MoreButton({}));
     add(new Switch);
     auto* input = new Input(ValueBinding<QString>::over(name));
@@ -173,7 +172,7 @@ TEST(KeyboardFocus, AClickOnAButtonShowsNoRingButAClickInAFieldDoes) {
 
 TEST(KeyboardUse, SpaceAndReturnActOnButtonsAndSwitches) {
   std::vector<QAbstractButton*> buttons = {new NorvButton("Sign in", {}), new SecondaryButton("Add", {}),
-                                           new TextButton("More", {}), new DestructiveButton("Delete", {}), new Switch};
+                                           new TextButton("More", {}), new Switch};
   for (QAbstractButton* b : buttons) {
     std::unique_ptr<QAbstractButton> owned(b);
     b->resize(b->sizeHint().expandedTo(QSize(40, 20)));

@@ -11,7 +11,6 @@
 #include <QVariantAnimation>
 
 using namespace norv::ui;
-using norv::test::hover;
 using norv::test::renderToPng;
 
 namespace {
@@ -27,28 +26,15 @@ TEST(TitledButtons, EveryTapRunsTheAction) {
 
   SecondaryButton secondary("Add", [&] { ++taps; });
   TextButton text("More", [&] { ++taps; });
-  DestructiveButton destructive(
+  TextButton wide(
       "Delete", [&] { ++taps; }, true);
-  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&secondary, &text, &destructive}) {
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{&secondary, &text, &wide}) {
     b->resize(b->sizeHint());
     QTest::mouseClick(b, Qt::LeftButton);
   }
   EXPECT_EQ(taps, 4);
   EXPECT_FALSE(secondary.buttonStyle().isFullWidth()) << "a secondary button is never stretched";
-  EXPECT_TRUE(destructive.buttonStyle().isFullWidth());
-}
-
-TEST(DestructiveButton, TracksThePointerAndShowsTheHand) {
-  DestructiveButton button("Delete", {});
-  EXPECT_FALSE(button.isHovered());
-  hover(&button, true);
-  EXPECT_TRUE(button.isHovered());
-  EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
-  hover(&button, false);
-  EXPECT_FALSE(button.isHovered());
-  EXPECT_NE(button.cursor().shape(), Qt::PointingHandCursor);
-  const QImage image = renderToPng(button, "destructive_button");
-  EXPECT_TRUE(norv::test::near(image.pixelColor(image.width() / 2, 3), destructiveColor(), 6));
+  EXPECT_TRUE(wide.buttonStyle().isFullWidth());
 }
 
 TEST(MoreButton, MenuNeedsAnActiveWindowAndRunsTheChosenEntryOnce) {
@@ -101,8 +87,7 @@ TEST(TitledButtons, Render) {
   auto* primary = new NorvButton("Sign in", {});
   auto* secondary = new SecondaryButton("Add website", {});
   auto* text = new TextButton("Forgot password?", {});
-  auto* destructive = new DestructiveButton("Delete", {});
-  for (QWidget* b : std::initializer_list<QWidget*>{primary, secondary, text, destructive}) layout->addWidget(b);
+  for (QWidget* b : std::initializer_list<QWidget*>{primary, secondary, text}) layout->addWidget(b);
   const QImage image = renderToPng(row, "titled_buttons", {}, Qt::white);
   auto at = [&](QWidget* w, int dx, int dy) { return image.pixelColor(w->geometry().topLeft() + QPoint(dx, dy)); };
   EXPECT_TRUE(norv::test::near(at(primary, 4, primary->height() / 2), primaryColor(), 4));
@@ -110,7 +95,6 @@ TEST(TitledButtons, Render) {
   tint.setAlphaF(0.1);
   EXPECT_TRUE(norv::test::near(at(secondary, 3, secondary->height() / 2), norv::test::blend(tint, Qt::white), 4));
   EXPECT_EQ(at(text, 0, 0), QColor(Qt::white)) << "a text button has no fill";
-  EXPECT_TRUE(norv::test::near(at(destructive, 4, destructive->height() / 2), destructiveColor(), 4));
 }
 
 }  // namespace

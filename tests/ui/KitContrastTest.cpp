@@ -141,11 +141,6 @@ std::vector<Element> elements() {
        [](QWidget&, const QImage& img, const QColor& bg) {
          return std::vector<Measure>{{"label", inkContrast(img, bg), kText}};
        }},
-      {"destructive button", [] { return new DestructiveButton("Delete session", {}); }, false,
-       [](QWidget&, const QImage& img, const QColor& bg) {
-         return std::vector<Measure>{{"fill", inkContrast(img, bg), kEdge},
-                                     {"label", inkContrast(img, fillOf(img)), kText}};
-       }},
       {"more button", [] { return new MoreButton({}); }, true,
        [](QWidget&, const QImage& img, const QColor&) {
          return std::vector<Measure>{{"dots", inkContrast(img, fillOf(img, 4)), kEdge}};
@@ -316,7 +311,7 @@ TEST_P(KitContrast, DisabledMenuTextIsNotEtched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, KitContrast, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(norv::test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(norv::test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::ui

@@ -153,8 +153,6 @@ QWidget* buttonsSection() {
             line({new SecondaryButton(QStringLiteral("Add website"), {}), hovered,
                   disabled(new SecondaryButton("Disabled", {}))}),
             line({new TextButton(QStringLiteral("Forgot password?"), {}), disabled(new TextButton("Disabled", {}))}),
-            line({new DestructiveButton(QStringLiteral("Delete session"), {}),
-                  disabled(new DestructiveButton("Disabled", {}))}),
             line({more, new Switch, on, disabled(new Switch)})}));
 }
 
@@ -220,7 +218,7 @@ TEST_P(KitSheet, EveryComponentInOneSettingsPane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLooks, KitSheet, ::testing::Values(Appearance::Light, Appearance::Dark),
-                         [](const auto& info) { return std::string(norv::test::appearanceName(info.param)); });
+                         [](const auto& shot) { return std::string(norv::test::appearanceName(shot.param)); });
 
 }  // namespace
 }  // namespace norv::ui

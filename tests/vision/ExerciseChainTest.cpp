@@ -7,6 +7,7 @@
 
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
+#include "vision/ChainListeners.h"
 #include "vision/ExerciseChain.h"
 #include "vision/LatestFrameQueue.h"
 
@@ -46,6 +47,7 @@ struct ExerciseChainTest : ::testing::Test {
   std::shared_ptr<ExerciseClassifier> classifier =
       std::make_shared<ExerciseClassifier>(modelFile(generatedModels(), kExerciseClassifierName));
   std::shared_ptr<Listener> listener = std::make_shared<Listener>();
+  core::Subscription listening;
   FramePublisher camera;
 
   // Each frame the chain reads the clock for comes a tenth of a second after the one before.
@@ -55,7 +57,7 @@ struct ExerciseChainTest : ::testing::Test {
         model ? model : classifier, modelFile(generatedModels(), kKeypointModelName), FaceDetector::defaultCascade(),
         [this] { return frames++ / 10.0; });
     chain->setUpstreamFramePublisher(&camera);
-    chain->multicastDelegate().add(listener);
+    listening = chain->addListener(*listener);
     return chain;
   }
   std::size_t predictionCount() const { return listener->predictions.size(); }
@@ -184,6 +186,45 @@ TEST(ExerciseTrackerTest, SixtyPercentOfTheSecondsMustShowABody) {
     ASSERT_TRUE(said) << bodies;
     EXPECT_EQ(said->label, expected) << bodies << " frames of 61 with a body";
   }
+}
+
+// Listeners of a chain are told in the order they came until their subscription goes; one may go
+// while it is told, and a subscription may outlive the chain.
+TEST(ChainListeners, TellTheLiveListenersInOrderUntilTheirSubscriptionGoes) {
+  struct Heard {
+    std::vector<std::string>* log;
+    std::string name;
+  };
+  std::vector<std::string> log;
+  Heard first{&log, "first"}, second{&log, "second"}, third{&log, "third"};
+  auto listeners = std::make_unique<ChainListeners<Heard>>();
+  core::Subscription one = listeners->add(first);
+  core::Subscription two = listeners->add(second);
+  core::Subscription three;
+  const auto say = [](Heard& h) { h.log->push_back(h.name); };
+  listeners->tell(say);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+
+  // The first goes while it is told, and adds the third, which hears from the next call on.
+  log.clear();
+  listeners->tell([&](Heard& h) {
+    say(h);
+    if (&h != &first) return;
+    one.reset();
+    three = listeners->add(third);
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  log.clear();
+  listeners->tell(say);
+  EXPECT_EQ(log, (std::vector<std::string>{"second", "third"}));
+
+  two.reset();
+  log.clear();
+  listeners->tell(say);
+  EXPECT_EQ(log, (std::vector<std::string>{"third"}));
+
+  listeners.reset();
+  three.reset();  // the chain is gone: nothing to drop
 }
 
 }  // namespace

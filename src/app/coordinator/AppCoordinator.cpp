@@ -94,19 +94,18 @@ QCoro::Task<> AppCoordinator::start() {
       co_await startFeatures();
       co_return;
     }
-    QPointer<AppCoordinator> self(this);
     auto afterOnboarding = [self]() {
       if (!self) return;
       self->s_.daemonManager.installIfNeeded();
       // A failure after the onboarding leaves running what started.
       [](QPointer<AppCoordinator> coordinator) -> QCoro::Task<> {
-        std::exception_ptr failure;
+        std::exception_ptr featuresFailure;
         try {
           if (coordinator) co_await coordinator->startFeatures();
         } catch (...) {
-          failure = std::current_exception();
+          featuresFailure = std::current_exception();
         }
-        if (failure && coordinator) coordinator->reportStartFailure(failure);
+        if (featuresFailure && coordinator) coordinator->reportStartFailure(featuresFailure);
       }(self);
     };
     s_.onboarding.show(afterOnboarding);

@@ -39,7 +39,7 @@ screens::NotificationAccess notificationAccess(shell::UserNotifications& notific
   screens::NotificationAccess access;
   access.status = [&notifications](screens::NotificationAccess::Answer answer) {
     [[maybe_unused]] auto asked = [](shell::UserNotifications& n,
-                                     screens::NotificationAccess::Answer answer) -> QCoro::Task<> {
+                                     screens::NotificationAccess::Answer tell) -> QCoro::Task<> {
       auto permission = screens::NotificationPermission::notDetermined;
       try {
         switch (co_await n.getNotificationAuthorizationStatus()) {
@@ -54,17 +54,17 @@ screens::NotificationAccess notificationAccess(shell::UserNotifications& notific
       } catch (const std::exception& error) {
         qCWarning(lcNorvApp) << "Notification permission unknown:" << error.what();
       }
-      answer(permission);
+      tell(permission);
     }(notifications, std::move(answer));
   };
   access.request = [&notifications](std::function<void()> done) {
-    [[maybe_unused]] auto asked = [](shell::UserNotifications& n, std::function<void()> done) -> QCoro::Task<> {
+    [[maybe_unused]] auto asked = [](shell::UserNotifications& n, std::function<void()> finished) -> QCoro::Task<> {
       try {
         co_await n.requestNotificationAuthorization();
       } catch (const std::exception&) {
         // Already reported by the notifications service.
       }
-      done();
+      finished();
     }(notifications, std::move(done));
   };
   // The desktop has no per-app notification settings to open: asking again is what it offers.

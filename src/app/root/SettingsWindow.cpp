@@ -33,7 +33,7 @@ bool SettingsWindow::waitsForSettings(Pane pane) {
   wanted_ = pane;
   if (!waiting_) {
     qCInfo(lcNorvApp) << "The settings window opens once the settings are read";
-    waiting_ = QObject::connect(state, &core::AppState::isReadingSettingsChanged, [this](bool reading) {
+    waiting_ = QObject::connect(state, &core::AppState::isReadingSettingsChanged, &context_, [this](bool reading) {
       if (reading) return;
       QObject::disconnect(waiting_);
       if (const auto wanted = std::exchange(wanted_, std::nullopt)) show(*wanted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QObject>
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
   // The last pane asked for while the document was read.
   std::optional<Pane> wanted_;
   QMetaObject::Connection waiting_;
+  // The context of the window's connections: none outlives the window.
+  QObject context_;
 };
 
 // Gives the window its panes' services, and takes the window and its panes away

@@ -79,7 +79,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   for (const auto& wait : waits) {
     auto* row = new SwitchRow(QString::fromLatin1(wait.symbol), wait.title, wait.description);
     row->bind([this, cause = wait.cause] { return model_.waitsDuring(cause); },
-              [this, cause = wait.cause](bool waits) { model_.setWaitsDuring(cause, waits); });
+              [this, cause = wait.cause](bool on) { model_.setWaitsDuring(cause, on); });
     waitRows_ << row;
     waitBox << row;
   }

@@ -9,8 +9,8 @@
 namespace norv::core {
 
 TokensDataSource::TokensDataSource(ISharedDefaults& sharedDefaults, platform::ISecretStore& secretStore,
-                                   LogCategory log)
-    : m_sharedDefaults(sharedDefaults), m_secretStore(secretStore), m_log(log) {
+                                   LogCategory logCategory)
+    : m_sharedDefaults(sharedDefaults), m_secretStore(secretStore), m_log(logCategory) {
   moveTokenOutOfSharedDefaults();
 }
 

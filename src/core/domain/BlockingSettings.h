@@ -12,7 +12,7 @@ struct WebsiteBlockerSettings {
   // One entry of the blocked or whitelisted list, exactly as the user typed it.
   class Domain {
    public:
-    Domain(Uuid id, std::string value) : value(std::move(value)), id_(id) {}
+    Domain(Uuid id, std::string typed) : value(std::move(typed)), id_(id) {}
     const Uuid& id() const { return id_; }
     std::string value;
 
@@ -36,8 +36,8 @@ struct WebsiteBlockerSettings {
 struct BlockedApplicationsSettings {
   class BlockedApp {
    public:
-    BlockedApp(Uuid id, std::string name, std::string desktopId)
-        : name(std::move(name)), desktopId(std::move(desktopId)), id_(id) {}
+    BlockedApp(Uuid id, std::string appName, std::string appDesktopId)
+        : name(std::move(appName)), desktopId(std::move(appDesktopId)), id_(id) {}
     const Uuid& id() const { return id_; }
     std::string name;
     std::string desktopId;

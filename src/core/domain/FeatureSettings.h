@@ -64,8 +64,8 @@ struct WebsiteAllowanceSettings {
   // The daily budget of one website.
   class WebsiteAllowance {
    public:
-    WebsiteAllowance(Uuid id, std::string url, std::int64_t allowanceInSeconds)
-        : url(std::move(url)), allowanceInSeconds(allowanceInSeconds), id_(id) {}
+    WebsiteAllowance(Uuid id, std::string address, std::int64_t seconds)
+        : url(std::move(address)), allowanceInSeconds(seconds), id_(id) {}
     const Uuid& id() const { return id_; }
     std::int64_t allowanceInMinutes() const { return allowanceInSeconds / 60; }
     std::string url;
@@ -78,8 +78,8 @@ struct WebsiteAllowanceSettings {
   // A named list of websites that share one daily budget.
   class AllowanceList {
    public:
-    AllowanceList(Uuid id, std::string name, std::vector<std::string> websites, std::int64_t allowanceInSeconds)
-        : name(std::move(name)), websites(std::move(websites)), allowanceInSeconds(allowanceInSeconds), id_(id) {}
+    AllowanceList(Uuid id, std::string listName, std::vector<std::string> sites, std::int64_t seconds)
+        : name(std::move(listName)), websites(std::move(sites)), allowanceInSeconds(seconds), id_(id) {}
     const Uuid& id() const { return id_; }
     std::int64_t allowanceInMinutes() const { return allowanceInSeconds / 60; }
     std::string name;

@@ -45,23 +45,22 @@ const Settings& Settings::defaults() {
 
 int scheduleDayFromCalendarWeekday(int calendarWeekday) { return calendarWeekday == 1 ? 7 : calendarWeekday - 1; }
 
-DeepWorkSession::DeepWorkSession(Uuid id, std::string name, std::int64_t durationInSeconds, bool isRepeating,
-                                 WebsiteBlockerSettings websiteBlockerSettings, bool showCountdownPanel,
-                                 bool blockActivityMonitor, BreakSettings breakSettings,
-                                 PostureMonitoringSettings postureMonitoringSettings,
-                                 BlockedApplicationsSettings blockedApplicationsSettings,
-                                 ScheduleSettings scheduleSettings, bool shutdownComputerWhenFinished)
-    : name(std::move(name)),
-      durationInSeconds(durationInSeconds),
-      isRepeating(isRepeating),
-      websiteBlockerSettings(std::move(websiteBlockerSettings)),
-      showCountdownPanel(showCountdownPanel),
-      blockActivityMonitor(blockActivityMonitor),
-      breakSettings(std::move(breakSettings)),
-      postureMonitoringSettings(postureMonitoringSettings),
-      blockedApplicationsSettings(std::move(blockedApplicationsSettings)),
-      scheduleSettings(std::move(scheduleSettings)),
-      shutdownComputerWhenFinished(shutdownComputerWhenFinished),
+DeepWorkSession::DeepWorkSession(Uuid id, std::string sessionName, std::int64_t duration, bool repeats,
+                                 WebsiteBlockerSettings websites, bool countdownPanel, bool blocksActivityMonitor,
+                                 BreakSettings breaks, PostureMonitoringSettings posture,
+                                 BlockedApplicationsSettings applications, ScheduleSettings schedule,
+                                 bool shutdownWhenFinished)
+    : name(std::move(sessionName)),
+      durationInSeconds(duration),
+      isRepeating(repeats),
+      websiteBlockerSettings(std::move(websites)),
+      showCountdownPanel(countdownPanel),
+      blockActivityMonitor(blocksActivityMonitor),
+      breakSettings(std::move(breaks)),
+      postureMonitoringSettings(posture),
+      blockedApplicationsSettings(std::move(applications)),
+      scheduleSettings(std::move(schedule)),
+      shutdownComputerWhenFinished(shutdownWhenFinished),
       id_(id) {}
 
 DeepWorkSession DeepWorkSession::makeDefault() {

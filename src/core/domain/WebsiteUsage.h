@@ -23,11 +23,11 @@ struct WebsiteAllowance {
 // Today's use of the allowance shared by a named list of websites.
 class WebsiteAllowancesList {
  public:
-  WebsiteAllowancesList(std::string name, std::int64_t allowanceInSeconds, std::vector<std::string> urls,
-                        std::int64_t usageTodayInSeconds, Date lastResetDate)
-      : urls(std::move(urls)),
-        usageTodayInSeconds(usageTodayInSeconds),
-        lastResetDate(lastResetDate),
+  WebsiteAllowancesList(std::string name, std::int64_t allowanceInSeconds, std::vector<std::string> addresses,
+                        std::int64_t usedToday, Date resetDate)
+      : urls(std::move(addresses)),
+        usageTodayInSeconds(usedToday),
+        lastResetDate(resetDate),
         name_(std::move(name)),
         allowanceInSeconds_(allowanceInSeconds) {}
 

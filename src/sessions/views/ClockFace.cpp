@@ -162,8 +162,8 @@ void ClockFace::paintEvent(QPaintEvent*) {
   // Which half of the day: below the centre, or where no hand points (at 18:00 the hour hand
   // points down and the minute hand up, so it goes to a side).
   const auto clear = [&](qreal turn) {
-    const auto apart = [turn](qreal hand) {
-      const qreal d = std::fmod(std::abs(turn - hand), 1.0);
+    const auto apart = [turn](qreal handTurn) {
+      const qreal d = std::fmod(std::abs(turn - handTurn), 1.0);
       return std::min(d, 1.0 - d) > 0.1;
     };
     return apart(hourTurn) && apart(minuteTurn);

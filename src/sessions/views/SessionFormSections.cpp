@@ -196,11 +196,11 @@ QWidget* basicSection(SessionFormModel& model) {
                 QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, hours"), hoursBox},
                {QCoreApplication::translate("norv::screens::SessionFormSections", "minutes"),
                 QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, minutes"), minutesBox}};
-  for (const auto& [label, name, box] : units) {
+  for (const auto& [label, spoken, box] : units) {
     auto* caption = textLabel(label, 13);
     caption->setObjectName(box->objectName() + QStringLiteral("-unit"));
     caption->setBuddy(box);
-    ui::nameDropDown(box, name);
+    ui::nameDropDown(box, spoken);
     pickers->addWidget(box);
     pickers->addWidget(caption);
     captions[next++] = caption;

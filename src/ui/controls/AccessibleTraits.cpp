@@ -12,7 +12,7 @@ const QString kHolderName = QStringLiteral("norvAccessibleTraits");
 // Found by name: a class without its own meta-object matches any child.
 class TraitsHolder final : public QObject {
  public:
-  TraitsHolder(AccessibleTraits traits, QObject* parent) : QObject(parent), traits(std::move(traits)) {
+  TraitsHolder(AccessibleTraits held, QObject* parent) : QObject(parent), traits(std::move(held)) {
     setObjectName(kHolderName);
   }
   AccessibleTraits traits;

@@ -282,20 +282,4 @@ void TextButtonStyle::paint(QPainter& painter, const StyledButton& button) const
   drawLabel(painter, button.rect(), button.text(), button.font(), primaryColor());
 }
 
-// --- destructive -----------------------------------------------------------
-
-namespace {
-QFont destructiveFont() { return systemFont(DestructiveButtonStyle::kFontPixels, QFont::DemiBold); }
-}  // namespace
-
-QSize DestructiveButtonStyle::sizeHint(const StyledButton& button) const {
-  return toSize(textSize(button.text(), destructiveFont()) + QSizeF(2 * Padding::s, 2 * Padding::s));
-}
-
-void DestructiveButtonStyle::paint(QPainter& painter, const StyledButton& button) const {
-  fillRounded(painter, button.rect(), kRadius, destructiveColor());
-  drawLabel(painter, QRectF(button.rect()).adjusted(Padding::s, Padding::s, -Padding::s, -Padding::s), button.text(),
-            destructiveFont(), Qt::white);
-}
-
 }  // namespace norv::ui

@@ -194,24 +194,4 @@ class TextButtonStyle : public ButtonStyle {
   void paint(QPainter& painter, const StyledButton& button) const override;
 };
 
-// A destructive action: destructive fill, white 16 px semibold label. The
-// hover flag comes from the owning button, which also handles the cursor.
-class DestructiveButtonStyle : public ButtonStyle {
- public:
-  static constexpr qreal kRadius = 8;
-  static constexpr int kFontPixels = 16;
-
-  DestructiveButtonStyle(bool isHovered, bool isFullWidth) : ButtonStyle(isFullWidth), hovered_(isHovered) {}
-
-  bool isHovered() const { return hovered_; }
-  void setHovered(bool hovered) { hovered_ = hovered; }
-
-  QSize sizeHint(const StyledButton& button) const override;
-  void paint(QPainter& painter, const StyledButton& button) const override;
-  qreal cornerRadius() const override { return kRadius; }
-
- private:
-  bool hovered_;
-};
-
 }  // namespace norv::ui

@@ -48,27 +48,6 @@ TextButton::TextButton(const QString& title, Action onTap, bool isFullWidth, QWi
   connectTap(this, std::move(onTap));
 }
 
-DestructiveButton::DestructiveButton(const QString& title, Action onTap, bool isFullWidth, QWidget* parent)
-    : StyledButton(title, std::make_unique<DestructiveButtonStyle>(false, isFullWidth), parent) {
-  connectTap(this, std::move(onTap));
-}
-
-bool DestructiveButton::isHovered() const { return buttonStyleAs<DestructiveButtonStyle>()->isHovered(); }
-
-void DestructiveButton::enterEvent(QEnterEvent* event) {
-  buttonStyleAs<DestructiveButtonStyle>()->setHovered(true);
-  setCursor(Qt::PointingHandCursor);
-  StyledButton::enterEvent(event);
-  update();
-}
-
-void DestructiveButton::leaveEvent(QEvent* event) {
-  buttonStyleAs<DestructiveButtonStyle>()->setHovered(false);
-  unsetCursor();
-  StyledButton::leaveEvent(event);
-  update();
-}
-
 MenuHandler& MenuHandler::shared() {
   static MenuHandler* handler = new MenuHandler;  // lives for the process
   return *handler;

@@ -41,18 +41,6 @@ class TextButton : public StyledButton {
   TextButton(const QString& title, Action onTap, bool isFullWidth = false, QWidget* parent = nullptr);
 };
 
-// A destructive action; it tracks the pointer itself and shows the pointing hand.
-class DestructiveButton : public StyledButton {
-  Q_OBJECT
- public:
-  DestructiveButton(const QString& title, Action onTap, bool isFullWidth = false, QWidget* parent = nullptr);
-  bool isHovered() const;
-
- protected:
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-};
-
 // Receives the chosen item of every MoreButton menu and runs the action the
 // item carries.
 class MenuHandler : public QObject {

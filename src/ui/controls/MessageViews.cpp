@@ -83,8 +83,8 @@ class CloseButton : public QAbstractButton {
 
 }  // namespace
 
-TintedBox::TintedBox(QColor (*tint)(), qreal fillOpacity, QWidget* parent)
-    : QWidget(parent), tint_(tint), fillOpacity_(fillOpacity) {
+TintedBox::TintedBox(QColor (*tintOf)(), qreal fillOpacity, QWidget* parent)
+    : QWidget(parent), tint_(tintOf), fillOpacity_(fillOpacity) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   connect(&Theme::instance(), &Theme::appearanceChanged, this, qOverload<>(&QWidget::update));
 }

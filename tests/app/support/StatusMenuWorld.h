@@ -26,7 +26,7 @@ namespace norv::test {
 
 struct StatusMenuWorld {
   using Kind = app::IStatusArea::Kind;
-  StatusMenuWorld(Kind area, QString desktop) : statusArea(area), desktop(std::move(desktop)) {}
+  StatusMenuWorld(Kind area, QString desktopName) : statusArea(area), desktop(std::move(desktopName)) {}
 
   // What the view model is built from; `area` may be another status area than the world's own.
   app::StatusBarViewModel::Services services(app::IStatusArea& area) {

@@ -1,7 +1,10 @@
 // The extension's script in a context of its own, against a browser played by the test: native
 // ports the test opens and closes, request rules it keeps, tabs it lists, and a clock and timers
-// it moves by hand. Run by node (usage: node background.test.mjs BACKGROUND_JS).
+// it moves by hand. Run by node (usage: node background.test.mjs BACKGROUND_JS ADDRESS_TABLE
+// BLOCK_MESSAGES: the table of addresses the app's tests read, and the program that prints the
+// messages the app sends for its entries).
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import test from "node:test";
 import vm from "node:vm";
@@ -420,4 +423,19 @@ test("the report names the set in force, not one that came after it", async () =
   assert.deepEqual(JSON.parse(JSON.stringify(port.posted.filter((m) => m.applied).map((m) => m.applied))), [{ set: 4, missed: 0 }]);
   assert.equal(b.fate("https://b.test/"), "redirect");
   assert.equal(b.fate("https://a.test/"), "load");
+});
+
+test("the tabs of the address table are sent away as the app's tab rule sends them", async () => {
+  const [table, blockMessages] = process.argv.slice(3);
+  assert.ok(table && blockMessages, "usage: node background.test.mjs BACKGROUND_JS ADDRESS_TABLE BLOCK_MESSAGES");
+  const cases = JSON.parse(readFileSync(table, "utf8")).groups.flatMap((group) => group.cases);
+  const sent = JSON.parse(execFileSync(blockMessages, cases.map((c) => c.entry), { encoding: "utf8" }));
+  assert.equal(sent.length, cases.length);
+  for (const [at, c] of cases.entries()) {
+    const b = browser({ tabs: [{ id: 1, url: c.address }] });
+    await b.settle();
+    for (const message of sent[at]) b.ports.at(-1).onMessage.emit(message);
+    await b.advance(1000);
+    assert.equal(b.updated.length === 1, c.matches, `${c.entry} against ${c.address}`);
+  }
 });

@@ -29,7 +29,7 @@ QByteArray reasonPhrase(int status) {
 
 LoopbackHttpServer::LoopbackHttpServer() {
   m_server.listen(QHostAddress::LocalHost, 0);
-  QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+  QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) serve(socket);
   });
 }

@@ -236,7 +236,7 @@ namespace {
 
 // Counts the writes that reach the real repository.
 struct CountingRepository final : ISettingsRepository {
-  explicit CountingRepository(ISettingsRepository& real) : real(real) {}
+  explicit CountingRepository(ISettingsRepository& inner) : real(inner) {}
   void save(const Settings& settings) override {
     ++saves;
     real.save(settings);
@@ -372,19 +372,19 @@ TEST_F(SettingsStoreTest, ADocumentOverTheFileLimitIsNeverMadeOrWritten) {
   ManualClock clock;
   for (bool coalesced : {false, true}) {
     SCOPED_TRACE(coalesced ? "coalesced" : "at once");
-    std::optional<SettingsStore> store;
+    std::optional<SettingsStore> limitedStore;
     if (coalesced)
-      store.emplace(&limitedRepository, clock);
+      limitedStore.emplace(&limitedRepository, clock);
     else
-      store.emplace(&limitedRepository);
-    store->update([](Settings& s) { s.launchAtLogin = true; });
+      limitedStore.emplace(&limitedRepository);
+    limitedStore->update([](Settings& s) { s.launchAtLogin = true; });
     try {
-      store->update([](Settings& s) { s.websiteBlockerSettings.customRedirectURL = std::string(200, 'x'); });
+      limitedStore->update([](Settings& s) { s.websiteBlockerSettings.customRedirectURL = std::string(200, 'x'); });
       ADD_FAILURE() << "the change was made";
     } catch (const std::system_error& error) {
       EXPECT_TRUE(norv::fs::isTooLarge(error)) << error.what();
     }
-    EXPECT_TRUE(store->settings().websiteBlockerSettings.customRedirectURL.empty());
+    EXPECT_TRUE(limitedStore->settings().websiteBlockerSettings.customRedirectURL.empty());
     clock.advance(std::chrono::milliseconds(0));
     EXPECT_TRUE(onDisk().launchAtLogin);
     EXPECT_TRUE(onDisk().websiteBlockerSettings.customRedirectURL.empty());

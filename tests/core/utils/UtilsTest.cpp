@@ -1,6 +1,5 @@
 #include "core/logging/LogText.h"
 #include "core/utils/Iso8601.h"
-#include "core/utils/MulticastDelegate.h"
 #include "core/utils/Strings.h"
 #include "core/utils/Uuid.h"
 
@@ -90,39 +89,6 @@ TEST(Uuid, ParsesEitherCaseAndWritesUpperCase) {
   EXPECT_NE(random, Uuid::random());
   EXPECT_EQ(random.toString()[14], '4');
   EXPECT_EQ(Uuid::fromString(random.toString()), random);
-}
-
-namespace {
-struct Listener {
-  std::vector<int>* calls;
-  int tag;
-  void notify() { calls->push_back(tag); }
-};
-}  // namespace
-
-TEST(MulticastDelegate, HoldsDelegatesWeakly) {
-  std::vector<int> calls;
-  MulticastDelegate<Listener> delegates;
-  auto first = std::make_shared<Listener>(Listener{&calls, 1});
-  auto second = std::make_shared<Listener>(Listener{&calls, 2});
-  delegates.add(first);
-  delegates.add(second);
-  delegates.add(first);
-  delegates.invoke([](Listener& l) { l.notify(); });
-  EXPECT_EQ(calls, (std::vector<int>{2, 1}));
-
-  calls.clear();
-  first.reset();
-  delegates.invoke([](Listener& l) { l.notify(); });
-  EXPECT_EQ(calls, (std::vector<int>{2}));
-
-  auto stranger = std::make_shared<Listener>(Listener{&calls, 3});
-  delegates.remove(stranger);
-  EXPECT_EQ(delegates.liveCount(), 1u);
-  delegates.remove(second);
-  calls.clear();
-  delegates.invoke([](Listener& l) { l.notify(); });
-  EXPECT_TRUE(calls.empty());
 }
 
 // A peer's text (a browser's name) once wrote a forged line into the app's log.

@@ -423,13 +423,13 @@ TEST_F(ManagerTest, ListsAndNamesOverTheLimitsAreRefusedBeforeAnythingChanges) {
   for (const auto& name : {label + ".example", longName, std::string(8'500'000, 'c')})
     tooLong.domainsToBlock.push_back(entry(name));
   manager.start(tooLong);
-  const std::string hosts = readFile(paths.hosts);
-  EXPECT_NE(hosts.find("0.0.0.0\tkept.example\n"), std::string::npos);
-  EXPECT_NE(hosts.find("0.0.0.0\t" + longName + "\n"), std::string::npos);
-  EXPECT_EQ(hosts.find("www." + longName), std::string::npos);
-  EXPECT_EQ(hosts.find(label), std::string::npos);
-  EXPECT_LT(hosts.size(), 4096u);
-  EXPECT_NE(hosts.find("0.0.0.0\tm." + longName + "\n"), std::string::npos);
+  const std::string written = readFile(paths.hosts);
+  EXPECT_NE(written.find("0.0.0.0\tkept.example\n"), std::string::npos);
+  EXPECT_NE(written.find("0.0.0.0\t" + longName + "\n"), std::string::npos);
+  EXPECT_EQ(written.find("www." + longName), std::string::npos);
+  EXPECT_EQ(written.find(label), std::string::npos);
+  EXPECT_LT(written.size(), 4096u);
+  EXPECT_NE(written.find("0.0.0.0\tm." + longName + "\n"), std::string::npos);
   EXPECT_TRUE(log.contains("Left out 10 names longer than DNS allows (253 characters, 63 between dots)."));
 }
 
