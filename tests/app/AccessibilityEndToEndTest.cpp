@@ -223,7 +223,8 @@ QList<Seen> showingTree(AccessibilityBus& bus, const Node& root, const QString& 
   Seen seen{root, bus.name(root), bus.role(root), bus.states(root), where};
   if (!has(seen.states, kShowing)) return nodes;
   nodes.append(seen);
-  const QString below = where.isEmpty() ? seen.name : where + " > " + (seen.name.isEmpty() ? seen.role : seen.name);
+  // Named ones only: a failure says "Norv Settings > Curfew > ...", not a row of unnamed panels.
+  const QString below = seen.name.isEmpty() ? where : where.isEmpty() ? seen.name : where + " > " + seen.name;
   for (const Node& child : bus.children(root)) nodes += showingTree(bus, child, below);
   return nodes;
 }
