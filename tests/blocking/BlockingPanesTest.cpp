@@ -251,6 +251,8 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllAreCheckBoxesTheKeysToggle) {
     EXPECT_EQ(test::accessibleRole(row.widget), QAccessible::CheckBox);
     EXPECT_EQ(test::accessibleName(row.widget), row.name);
     EXPECT_TRUE(test::accessibleState(row.widget).checkable);
+    // What tells a screen reader it is a box to check where the bus carries no "checkable" state.
+    EXPECT_TRUE(test::hasToggleAction(row.widget));
     EXPECT_TRUE(row.widget->focusPolicy() & Qt::TabFocus);
     for (bool expected : {true, false}) {
       row.widget->setFocus(Qt::TabFocusReason);
@@ -262,6 +264,8 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllAreCheckBoxesTheKeysToggle) {
   // The toggle a screen reader offers works as Space does.
   test::accessible(categories->categoryRow(1))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[1].name()});
+  test::accessible(categories->categoryRow(1))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.selectedCategories.empty());
   // Tab walks the categories in the order they stand.
   categories->categoryRow(0)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(categories->categoryRow(0), Qt::Key_Tab);

@@ -37,11 +37,14 @@ class TraitsAccessible final : public QAccessibleWidget, public QAccessibleValue
   QStringList actionNames() const override {
     QStringList names = QAccessibleWidget::actionNames();
     if (traits_.press) names.prepend(pressAction());
+    // As Qt's own check boxes say they toggle: Qt's bridge of this release sends no "checkable"
+    // state, so an unchecked box would read as one with no state at all.
+    if (traits_.press && state().checkable) names.prepend(toggleAction());
     return names;
   }
 
   void doAction(const QString& name) override {
-    if (name == pressAction() && traits_.press) return traits_.press();
+    if ((name == pressAction() || name == toggleAction()) && traits_.press) return traits_.press();
     QAccessibleWidget::doAction(name);
   }
 
