@@ -364,11 +364,11 @@ TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReach
     if (i > 0) {
       ASSERT_TRUE(keyboard.press(Keyboard::kDown));
     }
-    const bool focused = eventually([&] { return has(a11y.states(tab.node), kFocused); });
-    if (focused) {
+    const bool tabFocused = eventually([&] { return has(a11y.states(tab.node), kFocused); });
+    if (tabFocused) {
       ASSERT_TRUE(keyboard.press(Keyboard::kReturn));
     }
-    const bool selected = focused && eventually([&] { return has(a11y.states(tab.node), kSelected); });
+    const bool selected = tabFocused && eventually([&] { return has(a11y.states(tab.node), kSelected); });
     EXPECT_TRUE(selected) << "no key reaches the pane " << tab.name.toStdString();
     if (!selected) continue;
     // The pane shows under its title.
