@@ -68,7 +68,7 @@ class SystemLevelAgreement : public WhatRuns, public ::testing::WithParamInterfa
     // Running before the app, as systemd starts it: the standalone settings first.
     system->daemon.start();
     system->worker.runReady();
-    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived, daemonSocket.get(),
                      [d = &system->daemon](const std::string& data) { d->didReceiveMessage(data); });
   }
 

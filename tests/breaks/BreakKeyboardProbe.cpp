@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   bool toldHeld = false;
   bool ending = false;
   QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
+  QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
     if (!toldHeld && manager.isInBreak()) {
       if (const QWidget* held = manager.keyboard().heldFor()) {
         toldHeld = true;
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
 
   QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
   std::string pending;
-  QObject::connect(&commands, &QSocketNotifier::activated, [&] {
+  QObject::connect(&commands, &QSocketNotifier::activated, &commands, [&] {
     char buffer[256];
     const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n <= 0) {

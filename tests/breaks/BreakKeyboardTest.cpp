@@ -128,7 +128,7 @@ TEST_F(BreakKeyboardTest, TheActivationGoesBackToTheOverlaysUntilTheBreakEnds) {
 
     auto editor = std::make_unique<QLineEdit>();
     bool editorWasActive = false;
-    const auto watch = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](QWindow* focus) {
+    const auto watch = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [&](QWindow* focus) {
       editorWasActive = editorWasActive || (focus && focus == editor->windowHandle());
     });
     editor->show();
