@@ -2,7 +2,8 @@
 
 // Debian's Firefox ESR, headless, in a new profile: either with the Norv add-on in the profile
 // (unsigned: the test profile alone switches signatures off) and the host's manifest under the
-// test's HOME, or with only what the package installs, and the browser's own add-on settings.
+// test's HOME, or with only what the package installs, and the browser's own add-on settings;
+// with what the package installs also in a profile the test keeps and runs before (runOnce).
 // See TestBrowser.h.
 
 #include <chrono>
