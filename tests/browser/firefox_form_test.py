@@ -33,15 +33,18 @@ def main(pack, extension):
         check("host_permissions" not in firefox and "key" not in firefox, "no Manifest V3 or Chromium fields")
         check(firefox["permissions"] == chromium["permissions"] + chromium["host_permissions"],
               f"the sites are among the permissions: {firefox['permissions']}")
-        check(firefox["background"] == {"scripts": ["background.js"]}, f"a background script: {firefox['background']}")
+        check(firefox["background"] == {"scripts": ["background.js"]},
+              f"a background script: {firefox['background']}")
         check(firefox["web_accessible_resources"] == ["blocking-page.html"],
               f"the blocking page is open to sites: {firefox['web_accessible_resources']}")
-        check(firefox["browser_specific_settings"] == chromium["browser_specific_settings"], "the same gecko id")
+        check(firefox["browser_specific_settings"] == chromium["browser_specific_settings"],
+              "the same gecko id")
         for name in ("background.js", "blocking-page.html"):
             check((out / name).read_bytes() == (extension / name).read_bytes(), f"{name} is the same")
         with zipfile.ZipFile(xpi) as archive:
             check(json.loads(archive.read("manifest.json")) == firefox, "the .xpi holds the Firefox form")
-    check(json.loads((extension / "manifest.json").read_text()) == chromium, "the Chromium form is left as it is")
+    check(json.loads((extension / "manifest.json").read_text()) == chromium,
+          "the Chromium form is left as it is")
     check(chromium["manifest_version"] == 3, "Chromium keeps Manifest V3")
     return 1 if failures else 0
 
