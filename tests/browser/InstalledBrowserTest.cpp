@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "browser/relay/BlockedSet.h"
 #include "ports/BrowserControl.h"
 #include "tests/core/net/LoopbackHttpServer.h"
 #include "tests/support/FirefoxEsr.h"
@@ -92,6 +93,79 @@ TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstal
 
 INSTANTIATE_TEST_SUITE_P(Browsers, InstalledBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& run) { return run.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
+
+// Every Firefox ESR user has a profile made before Norv was installed: there too the extension
+// Firefox finds in its system folder blocks a site before any request, with no step of the user's.
+TEST(InstalledFirefoxTest, AProfileMadeBeforeTheInstallBlocksBeforeAnyRequest) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  if (!std::filesystem::exists(norv::test::FirefoxEsr::kProgram)) GTEST_SKIP() << "Firefox ESR is not installed";
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer site;
+  site.route = [](const QByteArray&) { return Reply{200, "<html><title>the site</title></html>", "text/html"}; };
+  const QString blocked = QStringLiteral("http://blocked.test:%1/watch").arg(site.port());
+  norv::test::LoopbackHttpServer pages;
+  const auto pageUrl = [&](const char* path) {
+    return QStringLiteral("http://allowed.test:%1%2").arg(pages.port()).arg(QLatin1String(path));
+  };
+  pages.route = [&](const QByteArray& path) {
+    if (path == "/link")
+      return Reply{200,
+                   "<html><body><a id=l href='" + blocked.toUtf8() +
+                       "?from=link'>go</a><script>setTimeout(() => document.getElementById('l').click(), "
+                       "300)</script></body></html>",
+                   "text/html"};
+    if (path == "/hop") return Reply{302, {}, "text/html", false, (blocked + "?from=redirect").toUtf8()};
+    return Reply{200, "<html><body>page</body></html>", "text/html"};
+  };
+  ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
+  ASSERT_TRUE(app.listen());
+  const auto frontUrl = [&] {
+    const auto tabs = norv::test::frontTabsOf(app);
+    return tabs.size() == 1 ? tabs[0].url : std::string();
+  };
+  const auto visit = [&](const QString& url) {
+    const auto tabs = norv::test::frontTabsOf(app);
+    if (tabs.size() != 1) return false;
+    app.navigate(tabs[0], url.toStdString());
+    return true;
+  };
+  const auto blockingPageInFront = [&] {
+    return norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), ""); },
+                                                  kBrowserLimit);
+  };
+  norv::test::FirefoxEsr firefox(app, {stagedInstall(), NORV_INSTALL_PREFIX},
+                                 norv::test::makeTempDir("firefox-profile-before"));
+  ASSERT_EQ(firefox.runOnce(false), "") << "before the install";
+  // The first start after the install finds Norv; it runs from the next.
+  ASSERT_EQ(firefox.runOnce(true), "") << "at the install";
+
+  if (const auto why = firefox.start(pageUrl("/"), "allowed.test"); !why.empty()) {
+    if (firefox.cannotRunHere()) GTEST_SKIP() << why;
+    FAIL() << why;
+  }
+  norv::browser::BlockRule rule;
+  rule.hosts = {"blocked.test"};
+  app.setBlockedSet({{rule}, {}});
+
+  const std::vector<std::pair<const char*, QString>> ways = {
+      {"link", pageUrl("/link")},
+      {"redirect", pageUrl("/hop")},
+      {"typed", blocked + QStringLiteral("?from=typed")},
+  };
+  int step = 0;
+  for (const auto& [way, address] : ways) {
+    SCOPED_TRACE(way);
+    const QString between = pageUrl("/between-") + QString::number(++step);
+    ASSERT_TRUE(visit(between));
+    ASSERT_TRUE(
+        norv::test::eventuallyProcessingEvents([&] { return frontUrl() == between.toStdString(); }, kBrowserLimit))
+        << "front tab shows " << frontUrl();
+    ASSERT_TRUE(visit(address));
+    EXPECT_TRUE(blockingPageInFront()) << "front tab shows " << frontUrl();
+  }
+  for (int i = 0; i < static_cast<int>(site.requests().size()); ++i)
+    ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(i).toStdString();
+}
 
 // A Chromium with a window and a new profile runs the installed extension with no switch of the
 // test's own; the window is kept for the eye (chromium-window.png).

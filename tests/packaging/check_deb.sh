@@ -31,6 +31,9 @@ $prefix/libexec/com.brindlelabs.norv.browser
 $prefix/share/com.brindlelabs.norv/browser/extension/background.js
 $prefix/share/com.brindlelabs.norv/browser/extension/blocking-page.html
 $prefix/share/com.brindlelabs.norv/browser/extension/manifest.json
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/background.js
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/blocking-page.html
+$prefix/share/com.brindlelabs.norv/browser/firefox-extension/manifest.json
 $prefix/share/com.brindlelabs.norv/browser/norv.xpi
 $prefix/share/com.brindlelabs.norv/browser/norv.crx
 $prefix/share/com.brindlelabs.norv/browser/updates.xml
@@ -174,6 +177,8 @@ grep -q "codebase='file://$prefix/share/com.brindlelabs.norv/browser/norv.crx'" 
 # Firefox's system folder links the unpacked extension, as Debian's webext packages do.
 for link in "usr/share/mozilla/extensions/{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/tabs@norv.brindlelabs.com"; do
   [ -L "$root/$link" ] && [ -f "$root/$link/manifest.json" ] || fail "$link does not lead to the extension"
+  # Manifest V2: Firefox grants its host access at install, also in a profile made before.
+  grep -q '"manifest_version": 2' "$root/$link/manifest.json" || fail "$link leads to no Firefox form"
   case $(readlink "$root/$link") in /*) fail "$link is an absolute link" ;; esac
 done
 

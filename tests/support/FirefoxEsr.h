@@ -2,9 +2,11 @@
 
 // Debian's Firefox ESR, headless, in a new profile: either with the Norv add-on in the profile
 // (unsigned: the test profile alone switches signatures off) and the host's manifest under the
-// test's HOME, or with only what the package installs, and the browser's own add-on settings.
+// test's HOME, or with only what the package installs, and the browser's own add-on settings;
+// with what the package installs also in a profile the test keeps and runs before (runOnce).
 // See TestBrowser.h.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,12 +28,56 @@ class FirefoxEsr final : public TestBrowser {
   // /usr/lib/mozilla/native-messaging-hosts), laid over the system's folders.
   FirefoxEsr(platform::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
+  // The same, in `profile`, which the test keeps from one start to the next.
+  FirefoxEsr(platform::ExtensionBrowserControl& app, Installed installed, std::filesystem::path profile)
+      : TestBrowser(app), installed_(std::move(installed)), profile_(std::move(profile)) {}
   std::string name() const override { return "firefox-esr"; }
+
+  // One start and quit in the profile, as a user's before a test: Firefox ESR opens a blank page,
+  // with only what the package installs when `withNorv` (else nothing of Norv's), runs until it
+  // has written its add-ons (Norv among them when `withNorv`), and ends. Empty, or what went wrong.
+  std::string runOnce(bool withNorv) {
+    if (!std::filesystem::exists(kProgram)) return std::string("Firefox ESR is not installed (") + kProgram + ")";
+    const auto profile = profileFolder();
+    std::ofstream(profile / "user.js") << offTheNetwork();
+    QProcessEnvironment env = environment(profile);
+    env.insert(QStringLiteral("MOZ_CRASHREPORTER_DISABLE"), QStringLiteral("1"));
+    const QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--no-remote"),
+                                   QStringLiteral("--profile"), QString::fromStdString(profile.string()),
+                                   QStringLiteral("about:blank")};
+    const auto since = std::filesystem::file_time_type::clock::now();
+    if (withNorv && installed_) {
+      if (const auto why = runInstalled(*installed_, "firefox-esr", QString::fromLatin1(kProgram), arguments, env);
+          !why.empty())
+        return why;
+    } else {
+      run(QString::fromLatin1(kProgram), arguments, env);
+    }
+    if (!process_.waitForStarted(10000))
+      return "Firefox ESR cannot start here: " + process_.errorString().toStdString();
+    // The add-ons it found at this start: the list it checks at each start for add-ons that came
+    // since, and its add-on database.
+    const auto written = [&] {
+      std::error_code error;
+      const auto saved = std::filesystem::last_write_time(profile / "addonStartup.json.lz4", error);
+      if (error || saved < since) return false;
+      return readFile(profile / "extensions.json").find(withNorv ? kGeckoId : "\"addons\"") != std::string::npos;
+    };
+    eventuallyProcessingEvents([&] { return process_.state() != QProcess::Running || written(); },
+                               std::chrono::milliseconds(180000));
+    const bool done = written();
+    process_.terminate();
+    if (!process_.waitForFinished(60000)) {
+      process_.kill();
+      process_.waitForFinished(10000);
+    }
+    return done ? std::string() : "Firefox ESR never wrote its add-ons to the profile";
+  }
 
  protected:
   std::string launch(const QString& startUrl) override {
     if (!std::filesystem::exists(kProgram)) return std::string("Firefox ESR is not installed (") + kProgram + ")";
-    const auto profile = makeTempDir("firefox-profile");
+    const auto profile = profileFolder();
     QProcessEnvironment env = environment(profile);
     env.insert(QStringLiteral("MOZ_CRASHREPORTER_DISABLE"), QStringLiteral("1"));
     const QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--no-remote"),
@@ -41,7 +87,7 @@ class FirefoxEsr final : public TestBrowser {
       return runInstalled(*installed_, "firefox-esr", QString::fromLatin1(kProgram), arguments, env);
     }
     std::filesystem::create_directories(profile / "extensions");
-    std::filesystem::copy_file(NORV_EXTENSION_XPI, profile / "extensions" / "tabs@norv.brindlelabs.com.xpi");
+    std::filesystem::copy_file(NORV_EXTENSION_XPI, profile / "extensions" / (std::string(kGeckoId) + ".xpi"));
     const auto hosts = homeDir() / ".mozilla" / "native-messaging-hosts";
     std::filesystem::create_directories(hosts);
     std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "firefox" / kHostManifest,
@@ -53,7 +99,14 @@ class FirefoxEsr final : public TestBrowser {
 
  private:
   static constexpr const char* kHostManifest = "com.brindlelabs.norv.browser.json";
+  static constexpr const char* kGeckoId = "tabs@norv.brindlelabs.com";
   std::optional<Installed> installed_;
+  std::filesystem::path profile_;
+
+  std::filesystem::path profileFolder() {
+    if (profile_.empty()) profile_ = makeTempDir("firefox-profile");
+    return profile_;
+  }
 
   static std::string pref(const char* name, const std::string& value) {
     return std::string("user_pref(\"") + name + "\", " + value + ");\n";

@@ -4,6 +4,7 @@ Chromium's policy install (.crx, CRX3) with an update manifest beside it.
 usage: pack_extension.py identity KEY            prints the id and public key (base64) of KEY,
                                                  a public or a private key (PEM)
        pack_extension.py pack DIR XPI            zips the files of DIR
+       pack_extension.py firefox DIR OUT         copies DIR to OUT with Firefox's own manifest
        pack_extension.py crx DIR KEY CRX         signs the files of DIR with the private KEY
        pack_extension.py newkey KEY              writes a new private key (when KEY is missing)
        pack_extension.py keptkey                 prints the builder's own key, made once and kept
@@ -16,6 +17,7 @@ Standard library only, with the openssl command for the key.
 import base64
 import hashlib
 import io
+import json
 import os
 import pathlib
 import struct
@@ -80,6 +82,33 @@ def zipped(folder):
     return out.getvalue()
 
 
+def for_firefox(manifest):
+    """Firefox's form of the manifest: Manifest V2, whose host access Firefox grants at install
+    wherever the add-on comes from. A Manifest V3 add-on's host access is the user's to grant in
+    a profile that existed before Norv, and until then its request rules block nothing."""
+    firefox = dict(manifest)
+    firefox["manifest_version"] = 2
+    firefox["permissions"] = manifest["permissions"] + manifest.get("host_permissions", [])
+    firefox.pop("host_permissions", None)
+    # Chromium's id; Firefox names the add-on by its gecko id.
+    firefox.pop("key", None)
+    firefox["background"] = {"scripts": manifest["background"]["scripts"]}
+    firefox["web_accessible_resources"] = [
+        resource for entry in manifest.get("web_accessible_resources", []) for resource in entry["resources"]]
+    return firefox
+
+
+def copy_for_firefox(folder, out):
+    out = pathlib.Path(out)
+    for path in sorted(p for p in pathlib.Path(folder).rglob("*") if p.is_file()):
+        target = out / path.relative_to(folder)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if path.relative_to(folder).as_posix() == "manifest.json":
+            target.write_text(json.dumps(for_firefox(json.loads(path.read_text())), indent=2) + "\n")
+        else:
+            target.write_bytes(path.read_bytes())
+
+
 def kept_key():
     """The key every build of this user signs with when no release key is given: Chromium names
     the extension after it, so each package built here keeps the id of the one before."""
@@ -114,6 +143,9 @@ def main(argv):
     if len(argv) == 4 and argv[1] == "pack":
         folder, xpi = argv[2:]
         pathlib.Path(xpi).write_bytes(zipped(folder))
+        return 0
+    if len(argv) == 4 and argv[1] == "firefox":
+        copy_for_firefox(*argv[2:])
         return 0
     if len(argv) == 5 and argv[1] == "crx":
         folder, key, out = argv[2:]
