@@ -11,6 +11,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTime>
 
@@ -249,18 +250,21 @@ TEST_F(Form, ScheduleDaysAndWarning) {
 
 TEST(ScheduleTimes, AreWrittenAsTheLocaleWritesTimesToTheMinute) {
   const QLocale before;
+  // Newer locale data puts a narrow no-break space before "PM"; any space is the locale's own.
   const struct {
     const char* locale;
-    QString format, evening;
+    const char* evening;
   } cases[] = {
-      {"C", "HH:mm", "18:30"},
-      {"en_US", "h:mm AP", "6:30 PM"},
-      {"de_DE", "HH:mm", "18:30"},
+      {"C", "^18:30$"},
+      {"en_US", "^6:30[ \\x{00A0}\\x{202F}]?PM$"},
+      {"de_DE", "^18:30$"},
   };
   for (const auto& c : cases) {
     QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
-    EXPECT_EQ(shortTimeFormat(), c.format) << c.locale;
-    EXPECT_EQ(QLocale().toString(QTime(18, 30), shortTimeFormat()), c.evening) << c.locale;
+    EXPECT_FALSE(shortTimeFormat().contains(u's')) << c.locale << ": to the minute";
+    const QString evening = QLocale().toString(QTime(18, 30), shortTimeFormat());
+    EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.evening)).match(evening).hasMatch())
+        << c.locale << ": " << evening.toStdString();
   }
   QLocale::setDefault(before);
 }
