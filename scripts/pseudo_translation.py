@@ -43,7 +43,9 @@ def pseudo(text: str) -> str:
                 continue
         out.append(ACCENTS.get(c, c))
         i += 1
-    padding = "~" * max(1, round(len(text) * 0.4) - 2)
+    # In words of a few marks, so a long text wraps where a real translation would.
+    length = max(1, round(len(text) * 0.4) - 2)
+    padding = " ".join("~" * min(6, length - i) for i in range(0, length, 6))
     return "[" + "".join(out) + " " + padding + "]"
 
 

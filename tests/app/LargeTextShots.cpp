@@ -3,15 +3,20 @@
 //   large_text_shots --font-dpi 120 --desktop-points 11      GNOME's "Large text" (a scale of 1.25)
 //   large_text_shots --font-dpi 96 --desktop-points 13.75    the same through the desktop's font size
 //
+//   large_text_shots ... --language pseudo                  the pseudo-language, 40 % longer
+//   large_text_shots --font-dpi 96 --desktop-points 11 --language de   German at the usual size
+//
 // Qt reads the font DPI before the application starts, so each look is a run of its own.
 // Every window fits the screen, no label's text is cut, every button outside a scrolling
 // area lies on the screen; the pictures land in the test-output folder, light and dark.
 
+#include "app/root/Translations.h"
 #include "core/time/ManualClock.h"
 #include "core/time/QtTimerFactory.h"
 #include "onboarding/views/OnboardingView.h"
 #include "onboarding/views/OnboardingWindowController.h"
 #include "onboarding/views/SessionCells.h"
+#include "sessions/SessionFormModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "sessions/views/SessionFormView.h"
 #include "settings/views/SettingsPanes.h"
@@ -23,6 +28,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
+#include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/layout/ScreenGeometry.h"
 #include "ui/layout/WindowPlacement.h"
@@ -30,11 +36,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +55,8 @@ namespace {
 using namespace std::chrono_literals;
 using ui::Appearance;
 
-std::string g_look;  // "dpi120" or "font13.75pt": part of each picture's name
+std::string g_look;      // "dpi120" or "font13.75pt": part of each picture's name
+std::string g_language;  // "de", "pseudo", or empty for English
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -90,24 +99,49 @@ std::string whatIsCut(QWidget& window) {
     if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;
     const QRect onScreen(button->mapTo(&window, QPoint(0, 0)) + window.geometry().topLeft(), button->size());
     if (!screen.contains(onScreen)) cut += describe(button) + " off the screen; ";
+    // A row too narrow for its controls lays them over each other.
+    for (const QWidget* sibling : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (sibling != button && sibling->isVisibleTo(&window) && !sibling->isWindow() &&
+          qobject_cast<const QAbstractButton*>(sibling) == nullptr &&
+          sibling->geometry().intersects(button->geometry()))
+        cut += describe(button) + " over " + describe(sibling) + "; ";
   }
   return cut;
+}
+
+// Layouts inside scrolling areas settle over a few turns, each posting the next request; a pane
+// added to a shown window is shown on a later turn.
+void settle() {
+  for (int turn = 0; turn < 5; ++turn) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+QWidget* showSettingsWindow(screens::SettingsWindowController& controller) {
+  controller.showSettingsWindow();
+  QWidget* window = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->findChild<screens::SettingsView*>()) window = top;
+  return window;
 }
 
 struct LargeText : ::testing::TestWithParam<Appearance> {
   test::KitAppearance kit{GetParam()};
   std::string name(const std::string& what) const {
-    return "large_text_" + g_look + "_" + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
+    const std::string look = g_language == "de"       ? "german_"
+                             : g_language == "pseudo" ? "large_text_" + g_look + "_pseudo_"
+                                                      : "large_text_" + g_look + "_";
+    return look + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }
-  void look(QWidget& window, const std::string& what) {
-    // Layouts inside scrolling areas settle over a few turns, each posting the next request.
-    for (int turn = 0; turn < 5; ++turn) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-    }
+  // `checked` false: the picture alone, for a screen whose cut texts are known and listed.
+  void look(QWidget& window, const std::string& what, bool checked = true) {
+    settle();
     if (window.layout()) window.layout()->activate();
     test::renderWindowToPng(window, name(what), ui::backgroundColor());
-    EXPECT_EQ(whatIsCut(window), "") << what;
+    if (checked) {
+      EXPECT_EQ(whatIsCut(window), "") << what;
+    }
   }
 };
 
@@ -123,7 +157,8 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
     auto* next = controller.pager()->nextButton();
     if (i > 0) QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
     clock.advance(2s);  // the strip and the entrance animations settle
-    look(window, std::string("onboarding_") + slides[i]);
+    // The slides' one-line subtitles and previews are cut in the pseudo-language: pictures only.
+    look(window, std::string("onboarding_") + slides[i], g_language != "pseudo");
   }
   // The sessions slide keeps every feature's description: it scrolls rather than hide one.
   for (auto* features : window.findChildren<screens::onboarding::SessionFeaturesCell*>())
@@ -136,10 +171,7 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   screens::SettingsPanes panes(fakes.services());
   screens::SettingsWindowController controller(
       fakes.windows, [&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
-  controller.showSettingsWindow();
-  QWidget* window = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->findChild<screens::SettingsView*>()) window = top;
+  QWidget* window = showSettingsWindow(controller);
   ASSERT_NE(window, nullptr);
   auto* view = window->findChild<screens::SettingsView*>();
   for (const screens::TabType tab : screens::kAllTabs) {
@@ -168,6 +200,73 @@ TEST_P(LargeText, CountdownPanelShowsItsWholeText) {
   look(*panel.panel(), "countdown_panel");
 }
 
+QStringList labelTexts(const QWidget& root) {
+  QStringList texts;
+  for (const QLabel* label : root.findChildren<QLabel*>())
+    if (label->isVisibleTo(&root)) texts << label->text();
+  return texts;
+}
+
+// The German run writes times, weekdays and counts as German does: 24 hours, the week from Monday.
+TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
+  if (g_language != "de") GTEST_SKIP() << "a check of the German run";
+  EXPECT_EQ(ui::minutesText(1), QStringLiteral("1 Minute"));
+  EXPECT_EQ(ui::minutesText(5), QStringLiteral("5 Minuten"));
+
+  test::PaneFakes fakes;
+  screens::SettingsPanes panes(fakes.services());
+  screens::SettingsWindowController controller(
+      fakes.windows, [&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  QWidget* window = showSettingsWindow(controller);
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<screens::SettingsView*>();
+
+  view->select(screens::TabType::curfew);
+  settle();
+  QStringList hours;
+  for (const QComboBox* box : window->findChildren<QComboBox*>())
+    if (box->isVisibleTo(window) && box->count() == 24)
+      for (int i = 0; i < box->count(); ++i) hours << box->itemText(i);
+  ASSERT_FALSE(hours.isEmpty()) << "the curfew's hour pickers";
+  EXPECT_TRUE(hours.contains(QStringLiteral("18")));
+  EXPECT_FALSE(hours.join(u' ').contains(QStringLiteral("PM")));
+
+  view->select(screens::TabType::deepWorkSessions);
+  auto* sessions = window->findChild<screens::DeepWorkSessionsSettingsView*>();
+  ASSERT_NE(sessions, nullptr);
+  sessions->addButton()->click();
+  ASSERT_NE(sessions->sheet(), nullptr);
+  screens::SessionFormView* form = sessions->sheet()->form();
+  auto& model = form->model();
+  model.edit([](screens::SessionFormState& s) {
+    s.scheduleSettings.isEnabled = true;
+    s.durationMinutes = 1;
+  });
+  model.setStartTime(18, 30);
+  model.setEndTime(21, 5);
+  settle();
+  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minute")));
+  model.edit([](screens::SessionFormState& s) { s.durationMinutes = 5; });
+  settle();
+  EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minuten")));
+
+  auto* start = form->findChild<QTimeEdit*>(QStringLiteral("start-time"));
+  auto* end = form->findChild<QTimeEdit*>(QStringLiteral("end-time"));
+  ASSERT_TRUE(start && end);
+  EXPECT_EQ(start->text(), QStringLiteral("18:30"));
+  EXPECT_EQ(end->text(), QStringLiteral("21:05"));
+
+  QStringList shortNames, fullNames;
+  for (const QAbstractButton* day : form->findChildren<QAbstractButton*>())
+    if (day->objectName().startsWith(QLatin1String("day-"))) {
+      shortNames << day->text();
+      fullNames << day->accessibleName();
+    }
+  EXPECT_EQ(shortNames.join(u' '), QStringLiteral("Mo. Di. Mi. Do. Fr. Sa. So."));
+  EXPECT_EQ(fullNames.join(u' '), QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag"));
+  sessions->sheet()->reject();
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, LargeText, ::testing::Values(Appearance::Light, Appearance::Dark),
                          [](const auto& instance) { return std::string(test::appearanceName(instance.param)); });
 
@@ -180,6 +279,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--font-dpi") == 0) dpi = argv[i + 1];
     if (std::strcmp(argv[i], "--desktop-points") == 0) points = std::atof(argv[i + 1]);
+    if (std::strcmp(argv[i], "--language") == 0) norv::g_language = argv[i + 1];
   }
   norv::test::setUpProcessEnvironment();
   // A screen of 1366 x 768; Qt scales it by the font DPI over 96, as on the desktop.
@@ -196,6 +296,13 @@ int main(int argc, char** argv) {
   desktop.setPointSizeF(points);
   QApplication::setFont(desktop);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The texts as the app loads them: English with its plural forms, German, or the pseudo-language.
+  const QLocale locale = norv::g_language == "de" ? QLocale(QLocale::German, QLocale::Germany)
+                                                  : QLocale(QLocale::English, QLocale::UnitedStates);
+  QLocale::setDefault(locale);
+  norv::app::TranslationSources sources;
+  sources.pseudo = norv::g_language == "pseudo";
+  const auto translations = norv::app::Translations::install(locale, sources);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -68,7 +68,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
     for (auto* features : window.findChildren<onboarding::SessionFeaturesCell*>())
       for (auto* row : features->rows()) {
         if (!row->isDescriptionShown()) continue;
-        EXPECT_LE(row->heightWithDescription(), row->height()) << suffix;
+        EXPECT_LE(row->heightWithDescription(row->width()), row->height()) << suffix;
         EXPECT_GE(row->descriptionLabel()->height(),
                   row->descriptionLabel()->heightForWidth(row->descriptionLabel()->width()))
             << suffix << ": " << row->descriptionLabel()->text().toStdString();

@@ -59,9 +59,7 @@ class SessionsGridView final : public QWidget {
     // Tall enough for every feature's description (larger text wraps it onto more lines); the
     // slide scrolls when the window is shorter.
     if (auto* features = qobject_cast<SessionFeaturesCell*>(cells.value(3))) {
-      int row = 0;
-      for (const SessionFeatureRow* feature : features->rows()) row = std::max(row, feature->heightWithDescription());
-      const int least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(row))));
+      const int least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(features->leastRowHeight()))));
       if (least != minimumHeight()) setMinimumHeight(least);
     }
   }

@@ -20,6 +20,10 @@
 
 namespace norv::screens::onboarding {
 
+namespace {
+constexpr int kFeatureBadge = 32, kFeatureGap = 8;  // a feature row's badge and the gap after it
+}  // namespace
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -203,8 +207,8 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
     : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
-  auto* badge = new SymbolBadge(symbol, color, 32, 16, 8, color, 0.15, false);
+  layout->setSpacing(kFeatureGap);
+  auto* badge = new SymbolBadge(symbol, color, kFeatureBadge, 16, 8, color, 0.15, false);
   layout->addWidget(badge, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
@@ -216,9 +220,8 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
   setMinimumHeight(0);
 }
 
-int SessionFeatureRow::heightWithDescription() const {
-  // The text column's width as the row's layout gives it (the title is always laid out).
-  const int textWidth = std::max(1, title_->width());
+int SessionFeatureRow::heightWithDescription(int rowWidth) const {
+  const int textWidth = std::max(1, rowWidth - kFeatureBadge - kFeatureGap);
   const QRect text = QFontMetrics(description_->font())
                          .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, description_->text());
   return title_->sizeHint().height() + 2 + text.height();
@@ -251,16 +254,22 @@ SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
   }
 }
 
+int SessionFeaturesCell::leastRowHeight() const {
+  int least = 0;
+  for (const SessionFeatureRow* row : rows_) least = std::max(least, row->heightWithDescription(rowWidth()));
+  return least;
+}
+
 void SessionFeaturesCell::resizeEvent(QResizeEvent* event) {
   Card::resizeEvent(event);
   const double rowHeight = featureRowHeight(height());
-  const int inner = std::max(0, width() - 32);
+  const int inner = rowWidth();
   double y = 16;
   for (int i = 0; i < rows_.size(); ++i) {
     const int height = int(std::lround(rowHeight));
     rows_[i]->setGeometry(16, int(std::lround(y)), inner, height);
     rows_[i]->layout()->activate();
-    rows_[i]->setDescriptionShown(rows_[i]->heightWithDescription() <= height);
+    rows_[i]->setDescriptionShown(rows_[i]->heightWithDescription(inner) <= height);
     y += rowHeight;
     if (i < separators_.size()) {
       separators_[i]->setGeometry(16, int(std::lround(y + 8)), inner, 1);

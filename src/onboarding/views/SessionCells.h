@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 
 class QLabel;
@@ -108,8 +109,9 @@ class SessionFeatureRow final : public QWidget {
  public:
   SessionFeatureRow(const QString& symbol, const QColor& color, const QString& title, const QString& description,
                     QWidget* parent = nullptr);
-  // The height the row needs, at the width its layout gives the texts, with its description whole.
-  int heightWithDescription() const;
+  // The height the row needs at `rowWidth` with its description whole. From the width rather than the
+  // laid-out title: a hidden slide lays its rows out only when shown, after its grid has sized itself.
+  int heightWithDescription(int rowWidth) const;
   // A description that does not fit whole is not shown at all, never cut mid-sentence.
   void setDescriptionShown(bool shown);
   bool isDescriptionShown() const;
@@ -125,11 +127,15 @@ class SessionFeaturesCell final : public Card {
  public:
   explicit SessionFeaturesCell(QWidget* parent = nullptr);
   QList<SessionFeatureRow*> rows() const { return rows_; }
+  // The tallest row's height with its description whole, at this cell's width.
+  int leastRowHeight() const;
 
  protected:
   void resizeEvent(QResizeEvent*) override;
 
  private:
+  int rowWidth() const { return std::max(0, width() - 32); }
+
   QList<SessionFeatureRow*> rows_;
   QList<QWidget*> separators_;
 };

@@ -33,7 +33,10 @@ TroubleshootingView::TroubleshootingView(TroubleshootingViewModel& model, QWidge
   field_ = new QLineEdit;
   field_->setPlaceholderText(QCoreApplication::translate("norv::screens::TroubleshootingView", "Enter code"));
   field_->setAccessibleName(QCoreApplication::translate("norv::screens::TroubleshootingView", "Support code"));
-  field_->setFixedWidth(280);
+  // Narrower where a longer button text or larger letters need the room.
+  field_->setMinimumWidth(160);
+  field_->setMaximumWidth(280);
+  field_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   field_->setValidator(new NoControlCharacters(field_));
   connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.setCode(text); });
   connect(field_, &QLineEdit::returnPressed, this, [this] {
