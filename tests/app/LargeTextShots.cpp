@@ -262,7 +262,10 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
       shortNames << day->text();
       fullNames << day->accessibleName();
     }
-  EXPECT_EQ(shortNames.join(u' '), QStringLiteral("Mo. Di. Mi. Do. Fr. Sa. So."));
+  // Short names as the locale data writes them ("Mo." here, "Mo" in some releases): Monday first.
+  QStringList shortStems;
+  for (const QString& name : shortNames) shortStems << name.left(2);
+  EXPECT_EQ(shortStems.join(u' '), QStringLiteral("Mo Di Mi Do Fr Sa So")) << shortNames.join(u' ').toStdString();
   EXPECT_EQ(fullNames.join(u' '), QStringLiteral("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag"));
   sessions->sheet()->reject();
 }
