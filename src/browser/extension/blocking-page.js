@@ -9,6 +9,8 @@
     const text = i18n.getMessage(element.dataset.message);
     if (text) element.textContent = text;
   }
+  const title = i18n.getMessage("blockingPageTitle");
+  if (title) document.title = title;
   const language = i18n.getMessage("pageLanguage");
   if (language) document.documentElement.lang = language;
 })();

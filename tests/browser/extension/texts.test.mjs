@@ -36,8 +36,9 @@ test("the manifest and the page name only messages the English catalogue has", (
   const fromManifest = named(JSON.stringify(manifest), /__MSG_(\w+)__/g);
   const fromPage = named(page, /data-message="(\w+)"/g);
   assert.deepEqual(fromManifest.sort(), ["extensionDescription", "extensionName"]);
-  assert.deepEqual(fromPage.sort(), ["blockingPageHeading", "blockingPageText", "blockingPageTitle"]);
+  assert.deepEqual(fromPage.sort(), ["blockingPageHeading", "blockingPageText"]);
   for (const name of [...fromManifest, ...fromPage]) assert.ok(english[name], name);
+  assert.ok(page.includes(`<title>${english.blockingPageTitle.message}</title>`), "the title differs from the page");
   // The English catalogue says what the page says without the script.
   for (const name of fromPage)
     assert.ok(page.includes(`data-message="${name}">${english[name].message}<`), `${name} differs from the page`);
@@ -54,6 +55,7 @@ function pageDocument() {
   }));
   return {
     elements,
+    title: /<title>([^<]*)</.exec(page)[1],
     documentElement: { lang: /<html lang="(\w+)"/.exec(page)[1] },
     querySelectorAll: (selector) => (selector === "[data-message]" ? elements : []),
   };
@@ -75,6 +77,7 @@ test("the page shows the texts of the browser's language, or English where one i
     const i18n = { getMessage: (key) => (asked.push(key), messages[key]?.message ?? "") };
     runScript({ document, [global]: { i18n } });
     assert.equal(document.documentElement.lang, lang, name);
+    assert.equal(document.title, messages.blockingPageTitle?.message ?? english.blockingPageTitle.message, name);
     for (const element of document.elements) {
       const expected = messages[element.dataset.message]?.message ?? english[element.dataset.message].message;
       assert.equal(element.textContent, expected, `${name}: ${element.dataset.message}`);
@@ -88,4 +91,5 @@ test("the page keeps its English texts where no extension runs it", () => {
   assert.doesNotThrow(() => runScript({ document }));
   assert.deepEqual(document.elements.map((e) => e.textContent), document.elements.map((e) => english[e.dataset.message].message));
   assert.equal(document.documentElement.lang, "en");
+  assert.equal(document.title, english.blockingPageTitle.message);
 });
