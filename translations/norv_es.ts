@@ -2358,6 +2358,13 @@ Tu nuevo compañero de productividad.</translation>
     </message>
 </context>
 <context>
+    <name>norv::ui::AlertDialog</name>
+    <message>
+        <source>Norv</source>
+        <translation>Norv</translation>
+    </message>
+</context>
+<context>
     <name>norv::ui::CoreTexts</name>
     <message numerus="yes">
         <source>%n minute(s)</source>

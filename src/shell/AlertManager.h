@@ -42,7 +42,7 @@ class IAlertManager {
                                            std::function<void()> destructiveAction) = 0;
 };
 
-// One alert on screen at a time, in the kit's look with the desktop's icon
+// One alert on screen at a time, in the kit's look with AlertDialog's icon
 // for its style: window-modal over the active window when there is one, else
 // application-modal. The others wait in order and come up one after the
 // other; an alert that repeats the one showing, or one already waiting

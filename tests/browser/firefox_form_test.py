@@ -1,6 +1,6 @@
 """pack_extension.py's Firefox form of the built extension: Manifest V2 with the sites among its
 permissions (Firefox grants those at install, also in a profile made before Norv), the same
-script and page, and the Chromium form left as it is.
+script, page and catalogues, and the Chromium form left as it is.
 
 usage: firefox_form_test.py PACK_EXTENSION_PY EXTENSION_DIR
 """
@@ -39,7 +39,12 @@ def main(pack, extension):
               f"the blocking page is open to sites: {firefox['web_accessible_resources']}")
         check(firefox["browser_specific_settings"] == chromium["browser_specific_settings"],
               "the same gecko id")
-        for name in ("background.js", "blocking-page.html"):
+        check(firefox["default_locale"] == "en" and firefox["name"] == "__MSG_extensionName__",
+              "the texts from the catalogues")
+        languages = sorted(p.parent.name for p in (extension / "_locales").glob("*/messages.json"))
+        check(languages == ["de", "en", "es", "fr"], f"the Chromium form's catalogues: {languages}")
+        for name in ("background.js", "blocking-page.html", "blocking-page.js",
+                     *(f"_locales/{language}/messages.json" for language in languages)):
             check((out / name).read_bytes() == (extension / name).read_bytes(), f"{name} is the same")
         with zipfile.ZipFile(xpi) as archive:
             check(json.loads(archive.read("manifest.json")) == firefox, "the .xpi holds the Firefox form")

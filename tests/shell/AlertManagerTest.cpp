@@ -224,6 +224,51 @@ TEST(AlertDialog, TakesTheDesktopsIconForItsKindAndOurOwnWhereTheThemeHasNone) {
   QIcon::setThemeName(name);
 }
 
+TEST(AlertDialog, NamesTheAppInItsTitleBarAndShowsNorvsIconForInformation) {
+  // A desktop whose theme has an icon of every kind: information still shows Norv's own.
+  const auto themes = norv::test::makeTempDir("icons");
+  norv::test::writeFile(themes / "desk/index.theme",
+                        "[Icon Theme]\nName=desk\nDirectories=48x48/status\n\n"
+                        "[48x48/status]\nSize=48\nContext=Status\nType=Fixed\n");
+  std::filesystem::create_directories(themes / "desk/48x48/status");
+  const QColor themed(0x20, 0x40, 0xF0);
+  QImage picture(48, 48, QImage::Format_ARGB32);
+  picture.fill(themed);
+  for (const char* name : {"dialog-information", "dialog-warning", "dialog-error"})
+    ASSERT_TRUE(
+        picture.save(QString::fromStdString((themes / "desk/48x48/status" / (std::string(name) + ".png")).string())));
+  const QStringList paths = QIcon::themeSearchPaths();
+  const QString name = QIcon::themeName();
+  QIcon::setThemeSearchPaths({QString::fromStdString(themes.string())});
+  QIcon::setThemeName(QStringLiteral("desk"));
+  const auto norvIcon = norv::ui::Images::applicationIcon(QSize(AlertDialog::kIconSize, AlertDialog::kIconSize));
+  ASSERT_TRUE(norvIcon);
+
+  const struct {
+    norv::ui::AlertIcon kind;
+    bool fromTheme;
+  } cases[] = {{norv::ui::AlertIcon::information, false},
+               {norv::ui::AlertIcon::warning, true},
+               {norv::ui::AlertIcon::error, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    AlertDialog dialog("Are you sure?", "Message", c.kind, {"OK"});
+    EXPECT_EQ(dialog.windowTitle(), "Norv");
+    EXPECT_EQ(dialog.accessibleName(), "Are you sure?");
+    EXPECT_EQ(dialog.titleLabel()->text(), "Are you sure?");
+    EXPECT_EQ(dialog.iconFromTheme(), c.fromTheme);
+    const QImage shown = dialog.icon().pixmap(AlertDialog::kIconSize).toImage();
+    if (c.fromTheme)
+      EXPECT_EQ(shown.pixelColor(24, 24), themed);
+    else
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                norvIcon->toImage().convertToFormat(QImage::Format_ARGB32));
+  }
+
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(name);
+}
+
 TEST(AlertManager, ReadsInBothLooks) {
   // As the app draws it: the kit's font, style and palette, the desktop's icons where installed.
   norv::ui::installKit(*qApp);

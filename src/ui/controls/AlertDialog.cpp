@@ -35,6 +35,13 @@ QIcon kitIcon(AlertIcon icon) {
   return pixmap ? QIcon(*pixmap) : QIcon();
 }
 
+// Norv's own icon for information: the desktops' information icons differ too much (a light
+// bulb on one, an "i" on another) for a message that speaks for the app.
+QIcon applicationIcon() {
+  const auto pixmap = Images::applicationIcon(QSize(AlertDialog::kIconSize, AlertDialog::kIconSize));
+  return pixmap ? QIcon(*pixmap) : QIcon();
+}
+
 }  // namespace
 
 QIcon AlertDialog::themeIcon(AlertIcon icon) { return QIcon::fromTheme(QString::fromLatin1(themeName(icon))); }
@@ -53,12 +60,17 @@ AlertDialog::AlertDialog(const QString& title, const QString& message, AlertIcon
                          bool lastIsDestructive, QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(title);
+  // The heading says the title; the title bar names the app, and the alert is known by its title.
+  setWindowTitle(tr("Norv"));
+  setAccessibleName(title);
   setFixedWidth(kWidth);
 
-  icon_ = themeIcon(icon);
-  iconFromTheme_ = !icon_.isNull();
-  if (!iconFromTheme_) icon_ = kitIcon(icon);
+  if (icon == AlertIcon::information) icon_ = applicationIcon();
+  if (icon_.isNull()) {
+    icon_ = themeIcon(icon);
+    iconFromTheme_ = !icon_.isNull();
+  }
+  if (icon_.isNull()) icon_ = kitIcon(icon);
 
   auto* column = new QVBoxLayout(this);
   const int l = int(Padding::l);

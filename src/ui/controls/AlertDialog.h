@@ -1,7 +1,8 @@
 #pragma once
 
-// The app's alert in the kit's look: the desktop's icon for its kind, a bold
-// title, the message in the secondary colour, and its buttons at the trailing
+// The app's alert in the kit's look: Norv's icon for information, the
+// desktop's for a warning or an error, a bold title (the title bar names the
+// app), the message in the secondary colour, and its buttons at the trailing
 // edge, the first one (the default, taken by Return) last. Escape or the
 // window's close control dismisses it without an answer. Title and message
 // are plain text. Deletes itself once closed.
