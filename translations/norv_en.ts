@@ -1,148 +1,148 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
-    <context>
-        <name>norv::app::StatusBarViewModel</name>
-        <message numerus="yes">
-            <source>Break in %n min · you were away</source>
-            <translation>
-                <numerusform>Break in %n min · you were away</numerusform>
-                <numerusform>Break in %n min · you were away</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>Break in %n min</source>
-            <translation>
-                <numerusform>Break in %n min</numerusform>
-                <numerusform>Break in %n min</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n min left</source>
-            <translation>
-                <numerusform>%n min left</numerusform>
-                <numerusform>%n min left</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::breaks::BreakReminderViewModel</name>
-        <message numerus="yes">
-            <source>%n second(s)</source>
-            <translation>
-                <numerusform>%n second</numerusform>
-                <numerusform>%n seconds</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n minute(s)</source>
-            <translation>
-                <numerusform>%n minute</numerusform>
-                <numerusform>%n minutes</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::breaks::ExerciseBreakModeOverlayView</name>
-        <message numerus="yes">
-            <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
-            <translation>
-                <numerusform>Do &lt;b&gt;%n&lt;/b&gt; jumping jack to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</numerusform>
-                <numerusform>Do &lt;b&gt;%n&lt;/b&gt; jumping jacks to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::focus::ShutdownReminderNotificationView</name>
-        <message numerus="yes">
-            <source>Your computer will shut down in %n second(s).</source>
-            <translation>
-                <numerusform>Your computer will shut down in %n second.</numerusform>
-                <numerusform>Your computer will shut down in %n seconds.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::screens::AllowanceRows</name>
-        <message numerus="yes">
-            <source>%n website(s)</source>
-            <translation>
-                <numerusform>%n website</numerusform>
-                <numerusform>%n websites</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::screens::SessionFormSections</name>
-        <message numerus="yes">
-            <source>hour(s)</source>
-            <comment>unit beside a number picker</comment>
-            <translation>
-                <numerusform>hour</numerusform>
-                <numerusform>hours</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>minute(s)</source>
-            <comment>unit beside a number picker</comment>
-            <translation>
-                <numerusform>minute</numerusform>
-                <numerusform>minutes</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::screens::WebsiteCategoriesView</name>
-        <message numerus="yes">
-            <source>%n website(s)</source>
-            <translation>
-                <numerusform>%n website</numerusform>
-                <numerusform>%n websites</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
-        <message numerus="yes">
-            <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
-            <translation>
-                <numerusform>%n entry could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
-                <numerusform>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n entries could not be blocked in %1.</source>
-            <translation>
-                <numerusform>%n entry could not be blocked in %1.</numerusform>
-                <numerusform>%n entries could not be blocked in %1.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::screens::onboarding::SessionCells</name>
-        <message numerus="yes">
-            <source>Your break will start in %n second(s).</source>
-            <translation>
-                <numerusform>Your break will start in %n second.</numerusform>
-                <numerusform>Your break will start in %n seconds.</numerusform>
-            </translation>
-        </message>
-    </context>
-    <context>
-        <name>norv::ui::CoreTexts</name>
-        <message numerus="yes">
-            <source>%n minute(s)</source>
-            <translation>
-                <numerusform>%n minute</numerusform>
-                <numerusform>%n minutes</numerusform>
-            </translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hour(s)</source>
-            <translation>
-                <numerusform>%n hour</numerusform>
-                <numerusform>%n hours</numerusform>
-            </translation>
-        </message>
-    </context>
+<context>
+    <name>norv::app::StatusBarViewModel</name>
+    <message numerus="yes">
+        <source>Break in %n min · you were away</source>
+        <translation>
+            <numerusform>Break in %n min · you were away</numerusform>
+            <numerusform>Break in %n min · you were away</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Break in %n min</source>
+        <translation>
+            <numerusform>Break in %n min</numerusform>
+            <numerusform>Break in %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min left</source>
+        <translation>
+            <numerusform>%n min left</numerusform>
+            <numerusform>%n min left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::BreakReminderViewModel</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::breaks::ExerciseBreakModeOverlayView</name>
+    <message numerus="yes">
+        <source>Do &lt;b&gt;%n&lt;/b&gt; jumping jack(s) to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>
+            <numerusform>Do &lt;b&gt;%n&lt;/b&gt; jumping jack to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</numerusform>
+            <numerusform>Do &lt;b&gt;%n&lt;/b&gt; jumping jacks to dismiss the window or wait &lt;b&gt;%1&lt;/b&gt;.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n second(s).</source>
+        <translation>
+            <numerusform>Your computer will shut down in %n second.</numerusform>
+            <numerusform>Your computer will shut down in %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::AllowanceRows</name>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n website</numerusform>
+            <numerusform>%n websites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::SessionFormSections</name>
+    <message numerus="yes">
+        <source>hour(s)</source>
+        <comment>unit beside a number picker</comment>
+        <translation>
+            <numerusform>hour</numerusform>
+            <numerusform>hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>minute(s)</source>
+        <comment>unit beside a number picker</comment>
+        <translation>
+            <numerusform>minute</numerusform>
+            <numerusform>minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsiteCategoriesView</name>
+    <message numerus="yes">
+        <source>%n website(s)</source>
+        <translation>
+            <numerusform>%n website</numerusform>
+            <numerusform>%n websites</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
+        <translation>
+            <numerusform>%n entry could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
+            <numerusform>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries could not be blocked in %1.</source>
+        <translation>
+            <numerusform>%n entry could not be blocked in %1.</numerusform>
+            <numerusform>%n entries could not be blocked in %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::screens::onboarding::SessionCells</name>
+    <message numerus="yes">
+        <source>Your break will start in %n second(s).</source>
+        <translation>
+            <numerusform>Your break will start in %n second.</numerusform>
+            <numerusform>Your break will start in %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::ui::CoreTexts</name>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
