@@ -28,6 +28,7 @@ class PostureCalibrationStore : public QObject {
   // Written atomically, readable by the user only; a file of another owner in its place is
   // replaced. A failure is logged and the calibration lives on in the pipeline.
   void save(const PostureCalibration& calibration);
+
  private:
   std::filesystem::path file_;
   uid_t owner_;

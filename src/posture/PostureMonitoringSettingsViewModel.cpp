@@ -201,8 +201,9 @@ QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
         case Hold::notSeen:
           return tr("Norv couldn't see you. Sit in front of the camera, then try again.");
         case Hold::shouldersOutOfView:
-          return tr("Your shoulders were out of the camera's view. Tilt the screen towards you or sit further back, "
-                    "then try again.");
+          return tr(
+              "Your shoulders were out of the camera's view. Tilt the screen towards you or sit further back, "
+              "then try again.");
         case Hold::lookingAway:
           return tr("You were looking away from the screen. Look at it, then try again.");
         case Hold::notStill:

@@ -75,11 +75,10 @@ void PostureCalibrator::finish() {
   };
   PostureCalibrationOutcome outcome;
   if (stretch_.front().view == PostureView::frontal)
-    outcome.calibration.frontal =
-        PostureCalibration::Frontal{of(&PostureMeasures::a),       of(&PostureMeasures::b),
-                                    of(&PostureMeasures::eyeSpan), of(&PostureMeasures::eyeY),
-                                    of(&PostureMeasures::neck),    of(&PostureMeasures::bodyX),
-                                    of(&PostureMeasures::bodyY)};
+    outcome.calibration.frontal = PostureCalibration::Frontal{
+        of(&PostureMeasures::a),    of(&PostureMeasures::b),    of(&PostureMeasures::eyeSpan),
+        of(&PostureMeasures::eyeY), of(&PostureMeasures::neck), of(&PostureMeasures::bodyX),
+        of(&PostureMeasures::bodyY)};
   else
     outcome.calibration.side = PostureCalibration::Side{of(&PostureMeasures::a), of(&PostureMeasures::neck),
                                                         of(&PostureMeasures::bodyX), of(&PostureMeasures::bodyY)};
@@ -93,8 +92,8 @@ void PostureCalibrator::giveUpIfLong() {
   // What held the stretch back most often; moving about when nothing else did.
   const auto most = std::max_element(holds_.begin(), holds_.end());
   PostureCalibrationOutcome outcome;
-  outcome.failure = *most > 0 ? static_cast<PostureCalibrationHold>(most - holds_.begin())
-                              : PostureCalibrationHold::notStill;
+  outcome.failure =
+      *most > 0 ? static_cast<PostureCalibrationHold>(most - holds_.begin()) : PostureCalibrationHold::notStill;
   outcome_ = outcome;
 }
 

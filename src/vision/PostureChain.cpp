@@ -147,9 +147,8 @@ void PostureMonitoringVideoProcessingChain::work() {
       if (const auto outcome = rules_->takeCalibrationOutcome())
         toDelegate([outcome = *outcome](auto& delegate) { delegate.didFinishCalibration(outcome); });
       else
-        toDelegate([progress = rules_->calibrationProgress()](auto& delegate) {
-          delegate.didProgressCalibration(progress);
-        });
+        toDelegate(
+            [progress = rules_->calibrationProgress()](auto& delegate) { delegate.didProgressCalibration(progress); });
     }
     if (scored) noteFraming(rules_->lastFrame());
     if (posture || !failure.empty()) deliver(posture, failure);

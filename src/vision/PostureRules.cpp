@@ -301,9 +301,10 @@ bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m) {
   lastFrame_ = Frame::calibrating;
   // Any size or place the user may sit at (the camera may have moved, which is why they
   // calibrate), never a picture's: a face the size of the frame or of a fingernail.
-  const bool person = m.view == View::frontal
-                          ? m.faceOnly || m.turned || (m.eyeSpan >= kLeastEyeSpan && m.eyeSpan <= kMostEyeSpan && m.b <= kMostFace)
-                          : m.view == View::side && m.neck >= kLeastNeck && m.neck <= kMostNeck;
+  const bool person =
+      m.view == View::frontal
+          ? m.faceOnly || m.turned || (m.eyeSpan >= kLeastEyeSpan && m.eyeSpan <= kMostEyeSpan && m.b <= kMostFace)
+          : m.view == View::side && m.neck >= kLeastNeck && m.neck <= kMostNeck;
   session_->add(m, person && isTheUser(keypoints, m, {}));
   if (session_->outcome()) {
     outcome_ = session_->outcome();

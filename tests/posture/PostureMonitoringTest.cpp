@@ -155,9 +155,7 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
       test::eventuallyProcessingEvents(done, std::chrono::milliseconds(100));
     }
   };
-  const auto calibrate = [&](const VideoFrame& frame) {
-    offerUntil(frame, [&] { return store.load().has_value(); });
-  };
+  const auto calibrate = [&](const VideoFrame& frame) { offerUntil(frame, [&] { return store.load().has_value(); }); };
   {
     auto posture = monitoring(test::generatedModels(), nullptr, &store);
     QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);

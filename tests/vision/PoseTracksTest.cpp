@@ -192,8 +192,8 @@ TEST(PoseTracksTest, ASlouchedCalibrationIsQuestionedNotTaken) {
     for (unsigned seed : {5u, 6u}) {
       SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
       PostureRules rules;
-      EXPECT_TRUE(scorePostures(sittingTrack({{c.pose, 20, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed),
-                                rules)
+      EXPECT_TRUE(scorePostures(
+                      sittingTrack({{c.pose, 20, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed), rules)
                       .empty());
       EXPECT_FALSE(rules.calibration().frontal) << "taken unasked";
       EXPECT_FALSE(rules.takeCalibrated());
@@ -216,8 +216,8 @@ TEST(PoseTracksTest, ASlouchedCalibrationIsQuestionedNotTaken) {
     }
   // Sitting up later, the view is calibrated unasked and a slouch is seen.
   PostureRules rules;
-  const auto later = scorePostures(
-      sittingTrack(calibratedThen(camera, {{kSlouched, 40, camera}}), View::front, 0.2, 7), rules);
+  const auto later =
+      scorePostures(sittingTrack(calibratedThen(camera, {{kSlouched, 40, camera}}), View::front, 0.2, 7), rules);
   ASSERT_FALSE(later.empty());
   EXPECT_LE(later.back().posture.postureScore, 0.5f);
   EXPECT_TRUE(rules.takeCalibrated());
@@ -423,7 +423,8 @@ TEST(PoseTracksTest, ACalibrationThatCannotBeMadeSaysWhy) {
   } cases[] = {
       {"nobody there", {kUpright, 25, laptop, Scene::building, kCalibrationFps}, PostureCalibrationHold::notSeen},
       {"looking aside", {aside, 25, laptop, Scene::user, kCalibrationFps}, PostureCalibrationHold::lookingAway},
-      {"shoulders out of view", {kUpright, 25, tooHigh, Scene::user, kCalibrationFps},
+      {"shoulders out of view",
+       {kUpright, 25, tooHigh, Scene::user, kCalibrationFps},
        PostureCalibrationHold::shouldersOutOfView},
   };
   for (const auto& c : cases) {

@@ -197,10 +197,10 @@ void PostureMonitoringSettingsView::refreshCalibration() {
   if (static_cast<int>(step) != shownStep_) {
     const bool hadFocus = shownStep_ >= 0 && calibrationPanel_->isAncestorOf(QApplication::focusWidget());
     shownStep_ = static_cast<int>(step);
-    QWidget* next = measuring                                           ? cancelCalibration_
+    QWidget* next = measuring                                          ? cancelCalibration_
                     : step == Step::questioned || step == Step::failed ? tryAgain_
-                    : hadFocus                                          ? recalibrateButton_
-                                                                        : nullptr;
+                    : hadFocus                                         ? recalibrateButton_
+                                                                       : nullptr;
     if (next) next->setFocus(Qt::OtherFocusReason);
   }
 }
