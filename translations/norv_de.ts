@@ -507,6 +507,10 @@
         <source>No camera could be started.</source>
         <translation>Keine Kamera konnte gestartet werden.</translation>
     </message>
+    <message>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>Die Kamera scheint seit deiner Kalibrierung bewegt worden zu sein. Setz dich gerade hin und wähle dann „Neu kalibrieren“.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
@@ -1430,6 +1434,30 @@
         <source>Tip</source>
         <translation>Tipp</translation>
     </message>
+    <message>
+        <source>Posture calibration</source>
+        <translation>Haltungskalibrierung</translation>
+    </message>
+    <message>
+        <source>Calibration progress</source>
+        <translation>Fortschritt der Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Keep this pose</source>
+        <translation>Diese Haltung behalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Kameravorschau</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
@@ -1456,6 +1484,78 @@
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
         <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Sit up straight, as you would like to sit, and look at the screen.</source>
+        <translation>Setz dich gerade hin, so wie du sitzen möchtest, und schau auf den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>This doesn&apos;t look like an upright pose</source>
+        <translation>Das sieht nicht nach einer aufrechten Haltung aus</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t calibrate</source>
+        <translation>Norv konnte nicht kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Hold still for a few seconds.</source>
+        <translation>Halte ein paar Sekunden still.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t see you. Sit in front of the camera.</source>
+        <translation>Norv kann dich nicht sehen. Setz dich vor die Kamera.</translation>
+    </message>
+    <message>
+        <source>Hold still.</source>
+        <translation>Halte still.</translation>
+    </message>
+    <message>
+        <source>Your shoulders are out of the camera&apos;s view. Tilt the screen towards you or sit further back.</source>
+        <translation>Deine Schultern sind außerhalb des Kamerabilds. Neige den Bildschirm zu dir oder setz dich weiter zurück.</translation>
+    </message>
+    <message>
+        <source>Look at the screen.</source>
+        <translation>Schau auf den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Your head seems low between your shoulders. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Dein Kopf scheint tief zwischen den Schultern zu sitzen. Norv misst deine Haltung an der Haltung, die du kalibrierst. Setz dich also gerade hin und versuche es erneut, oder behalte diese Haltung, wenn du so aufrecht sitzt.</translation>
+    </message>
+    <message>
+        <source>Your head seems to be forward. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Dein Kopf scheint nach vorne geschoben zu sein. Norv misst deine Haltung an der Haltung, die du kalibrierst. Setz dich also gerade hin und versuche es erneut, oder behalte diese Haltung, wenn du so aufrecht sitzt.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera. Check that no other app is using it, then try again.</source>
+        <translation>Von der Kamera kam kein Bild. Prüfe, dass keine andere App sie verwendet, und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring isn&apos;t running, so the camera can&apos;t see you. Turn it on, then try again.</source>
+        <translation>Die Haltungsüberwachung läuft nicht, daher kann die Kamera dich nicht sehen. Schalte sie ein und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t see you. Sit in front of the camera, then try again.</source>
+        <translation>Norv konnte dich nicht sehen. Setz dich vor die Kamera und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Your shoulders were out of the camera&apos;s view. Tilt the screen towards you or sit further back, then try again.</source>
+        <translation>Deine Schultern waren außerhalb des Kamerabilds. Neige den Bildschirm zu dir oder setz dich weiter zurück und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>You were looking away from the screen. Look at it, then try again.</source>
+        <translation>Du hast vom Bildschirm weggeschaut. Schau darauf und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>You moved too much. Hold still for a few seconds, then try again.</source>
+        <translation>Du hast dich zu viel bewegt. Halte ein paar Sekunden still und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Norv now measures your posture against this pose.</source>
+        <translation>Norv misst deine Haltung jetzt an dieser Haltung.</translation>
     </message>
 </context>
 <context>

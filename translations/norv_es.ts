@@ -507,6 +507,10 @@
         <source>No camera could be started.</source>
         <translation>No se pudo iniciar ninguna cámara.</translation>
     </message>
+    <message>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>Parece que la cámara se ha movido desde que calibraste. Siéntate recto y elige «Recalibrar».</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
@@ -1430,6 +1434,30 @@
         <source>Tip</source>
         <translation>Consejo</translation>
     </message>
+    <message>
+        <source>Posture calibration</source>
+        <translation>Calibración de la postura</translation>
+    </message>
+    <message>
+        <source>Calibration progress</source>
+        <translation>Progreso de la calibración</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Keep this pose</source>
+        <translation>Mantener esta postura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Vista previa de la cámara</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
@@ -1456,6 +1484,78 @@
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
         <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Sit up straight, as you would like to sit, and look at the screen.</source>
+        <translation>Siéntate recto, como te gustaría sentarte, y mira la pantalla.</translation>
+    </message>
+    <message>
+        <source>This doesn&apos;t look like an upright pose</source>
+        <translation>Esta postura no parece erguida</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t calibrate</source>
+        <translation>Norv no pudo calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>Hold still for a few seconds.</source>
+        <translation>Quédate quieto unos segundos.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t see you. Sit in front of the camera.</source>
+        <translation>Norv no te ve. Siéntate frente a la cámara.</translation>
+    </message>
+    <message>
+        <source>Hold still.</source>
+        <translation>Quédate quieto.</translation>
+    </message>
+    <message>
+        <source>Your shoulders are out of the camera&apos;s view. Tilt the screen towards you or sit further back.</source>
+        <translation>Tus hombros están fuera de la imagen de la cámara. Inclina la pantalla hacia ti o siéntate más atrás.</translation>
+    </message>
+    <message>
+        <source>Look at the screen.</source>
+        <translation>Mira la pantalla.</translation>
+    </message>
+    <message>
+        <source>Your head seems low between your shoulders. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Tu cabeza parece hundida entre los hombros. Norv mide tu postura respecto a la que calibras, así que siéntate recto y vuelve a intentarlo, o mantén esta postura si así te sientas erguido.</translation>
+    </message>
+    <message>
+        <source>Your head seems to be forward. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Tu cabeza parece adelantada. Norv mide tu postura respecto a la que calibras, así que siéntate recto y vuelve a intentarlo, o mantén esta postura si así te sientas erguido.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera. Check that no other app is using it, then try again.</source>
+        <translation>No llegó ninguna imagen de la cámara. Comprueba que ninguna otra app la esté usando y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring isn&apos;t running, so the camera can&apos;t see you. Turn it on, then try again.</source>
+        <translation>La supervisión de la postura no está en marcha, así que la cámara no te ve. Actívala y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t see you. Sit in front of the camera, then try again.</source>
+        <translation>Norv no pudo verte. Siéntate frente a la cámara y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your shoulders were out of the camera&apos;s view. Tilt the screen towards you or sit further back, then try again.</source>
+        <translation>Tus hombros estaban fuera de la imagen de la cámara. Inclina la pantalla hacia ti o siéntate más atrás y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You were looking away from the screen. Look at it, then try again.</source>
+        <translation>Estabas mirando fuera de la pantalla. Mírala y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>You moved too much. Hold still for a few seconds, then try again.</source>
+        <translation>Te moviste demasiado. Quédate quieto unos segundos y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Norv now measures your posture against this pose.</source>
+        <translation>Norv ahora mide tu postura respecto a esta.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@
         <source>No camera could be started.</source>
         <translation>Aucune caméra n’a pu être démarrée.</translation>
     </message>
+    <message>
+        <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
+        <translation>La caméra semble avoir bougé depuis votre calibrage. Redressez-vous, puis choisissez Recalibrer.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::PostureReminderManager</name>
@@ -1430,6 +1434,30 @@
         <source>Tip</source>
         <translation>Astuce</translation>
     </message>
+    <message>
+        <source>Posture calibration</source>
+        <translation>Calibrage de la posture</translation>
+    </message>
+    <message>
+        <source>Calibration progress</source>
+        <translation>Progression du calibrage</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Keep this pose</source>
+        <translation>Garder cette posture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Camera preview</source>
+        <translation>Aperçu de la caméra</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::PostureMonitoringSettingsViewModel</name>
@@ -1456,6 +1484,78 @@
         <source>Reminder</source>
         <comment>posture monitoring mode</comment>
         <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Sit up straight, as you would like to sit, and look at the screen.</source>
+        <translation>Redressez-vous, comme vous aimeriez être assis, et regardez l’écran.</translation>
+    </message>
+    <message>
+        <source>This doesn&apos;t look like an upright pose</source>
+        <translation>Cette posture ne semble pas droite</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t calibrate</source>
+        <translation>Norv n’a pas pu calibrer</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibré</translation>
+    </message>
+    <message>
+        <source>Hold still for a few seconds.</source>
+        <translation>Ne bougez pas pendant quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Norv can&apos;t see you. Sit in front of the camera.</source>
+        <translation>Norv ne vous voit pas. Asseyez-vous face à la caméra.</translation>
+    </message>
+    <message>
+        <source>Hold still.</source>
+        <translation>Ne bougez pas.</translation>
+    </message>
+    <message>
+        <source>Your shoulders are out of the camera&apos;s view. Tilt the screen towards you or sit further back.</source>
+        <translation>Vos épaules sont hors du champ de la caméra. Inclinez l’écran vers vous ou reculez-vous.</translation>
+    </message>
+    <message>
+        <source>Look at the screen.</source>
+        <translation>Regardez l’écran.</translation>
+    </message>
+    <message>
+        <source>Your head seems low between your shoulders. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Votre tête semble enfoncée entre vos épaules. Norv mesure votre posture par rapport à celle que vous calibrez : redressez-vous et réessayez, ou gardez cette posture si c’est ainsi que vous vous tenez droit.</translation>
+    </message>
+    <message>
+        <source>Your head seems to be forward. Norv measures your posture against the pose you calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.</source>
+        <translation>Votre tête semble avancée. Norv mesure votre posture par rapport à celle que vous calibrez : redressez-vous et réessayez, ou gardez cette posture si c’est ainsi que vous vous tenez droit.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera. Check that no other app is using it, then try again.</source>
+        <translation>Aucune image n’est venue de la caméra. Vérifiez qu’aucune autre app ne l’utilise, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Posture monitoring isn&apos;t running, so the camera can&apos;t see you. Turn it on, then try again.</source>
+        <translation>La surveillance de la posture n’est pas active, la caméra ne peut donc pas vous voir. Activez-la, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t see you. Sit in front of the camera, then try again.</source>
+        <translation>Norv n’a pas pu vous voir. Asseyez-vous face à la caméra, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your shoulders were out of the camera&apos;s view. Tilt the screen towards you or sit further back, then try again.</source>
+        <translation>Vos épaules étaient hors du champ de la caméra. Inclinez l’écran vers vous ou reculez-vous, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You were looking away from the screen. Look at it, then try again.</source>
+        <translation>Vous ne regardiez pas l’écran. Regardez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>You moved too much. Hold still for a few seconds, then try again.</source>
+        <translation>Vous avez trop bougé. Ne bougez pas pendant quelques secondes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Norv now measures your posture against this pose.</source>
+        <translation>Norv mesure désormais votre posture par rapport à celle-ci.</translation>
     </message>
 </context>
 <context>

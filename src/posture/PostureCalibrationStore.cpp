@@ -48,12 +48,12 @@ std::string invalidity(const std::string& text) {
   if (root.contains(QLatin1String("frontal"))) {
     const QJsonObject frontal = root.value(QLatin1String("frontal")).toObject();
     if (!within(frontal, "rise", 0, kMaxLength, false) || !within(frontal, "face", 0, kMaxLength, false) ||
-        !sizesWithin(frontal, {"eyeSpan", "eyeY", "neck"}))
+        !sizesWithin(frontal, {"eyeSpan", "eyeY", "neck", "shoulderX", "shoulderY"}))
       return "a frontal pose out of range";
   }
   if (root.contains(QLatin1String("side"))) {
     const QJsonObject side = root.value(QLatin1String("side")).toObject();
-    if (!within(side, "slope", -kMaxSlope, kMaxSlope, true) || !sizesWithin(side, {"neck"}))
+    if (!within(side, "slope", -kMaxSlope, kMaxSlope, true) || !sizesWithin(side, {"neck", "shoulderX", "shoulderY"}))
       return "a side pose out of range";
   }
   return {};
@@ -98,12 +98,6 @@ void PostureCalibrationStore::save(const PostureCalibration& calibration) {
   } catch (const std::exception& error) {
     qCWarning(lcNorvPosture, "The posture calibration could not be written: %s", error.what());
   }
-}
-
-void PostureCalibrationStore::recalibrate() {
-  std::error_code ignored;
-  std::filesystem::remove(file_, ignored);
-  emit recalibrationRequested();
 }
 
 }  // namespace norv::breaks

@@ -28,12 +28,6 @@ class PostureCalibrationStore : public QObject {
   // Written atomically, readable by the user only; a file of another owner in its place is
   // replaced. A failure is logged and the calibration lives on in the pipeline.
   void save(const PostureCalibration& calibration);
-  // The user sits up straight and asks for a new calibration: the stored one is forgotten and
-  // running pipelines take the next steady frames.
-  void recalibrate();
-
- signals:
-  void recalibrationRequested();
 
  private:
   std::filesystem::path file_;

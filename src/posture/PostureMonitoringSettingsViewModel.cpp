@@ -2,24 +2,32 @@
 
 #include "core/state/AppState.h"
 #include "posture/IPostureAvailability.h"
+#include "posture/IPostureCalibration.h"
 #include "settings/panes/SettingsChange.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace norv::screens {
 
 PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::AppState& state,
                                                                        shell::IAlertManager& alerts,
                                                                        const breaks::IPostureAvailability* availability,
-                                                                       std::function<void()> recalibrate,
-                                                                       QObject* parent)
+                                                                       breaks::IPostureCalibration* calibration,
+                                                                       core::ITimerFactory* timers, QObject* parent)
     : QObject(parent),
       state_(state),
       alerts_(alerts),
       availability_(availability),
-      recalibrate_(std::move(recalibrate)) {
+      calibration_(timers ? calibration : nullptr),
+      timers_(timers) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
   if (availability_)
     connect(availability_, &breaks::IPostureAvailability::postureAvailabilityChanged, this,
             &PostureMonitoringSettingsViewModel::settingsChanged);
+  if (calibration_)
+    connect(calibration_, &breaks::IPostureCalibration::calibrationChanged, this,
+            &PostureMonitoringSettingsViewModel::followCalibration);
 }
 
 bool PostureMonitoringSettingsViewModel::isEnabled() const {
@@ -97,11 +105,139 @@ QString PostureMonitoringSettingsViewModel::modeLabel(core::PostureMonitoringMod
 }
 
 bool PostureMonitoringSettingsViewModel::showsRecalibrate() const {
-  return recalibrate_ && state_.settings().postureMonitoringSettings.mode != core::PostureMonitoringMode::reminder;
+  return calibration_ && state_.settings().postureMonitoringSettings.mode != core::PostureMonitoringMode::reminder;
+}
+
+void PostureMonitoringSettingsViewModel::followCalibration() {
+  using Step = breaks::IPostureCalibration::Step;
+  // Each frame the pipeline measures says so: a camera that sends none is told apart.
+  if (calibration_->calibrationStep() == Step::measuring)
+    watchdog_ = timers_->singleShot(kNoPictureTimeout, [this] {
+      noPicture_ = true;
+      calibration_->cancelCalibration();
+    });
+  else
+    watchdog_.cancel();
+  if (calibration_->calibrationStep() == Step::done && !doneShown_) {
+    doneShown_ = true;
+    doneTimer_ = timers_->singleShot(kDoneShown, [this] {
+      doneShown_ = false;
+      emit calibrationChanged();
+    });
+  }
+  emit calibrationChanged();
+}
+
+PostureMonitoringSettingsViewModel::CalibrationStep PostureMonitoringSettingsViewModel::calibrationStep() const {
+  using Step = breaks::IPostureCalibration::Step;
+  if (!calibration_) return CalibrationStep::idle;
+  if (noPicture_) return CalibrationStep::failed;
+  switch (calibration_->calibrationStep()) {
+    case Step::measuring:
+      return CalibrationStep::measuring;
+    case Step::questioned:
+      return CalibrationStep::questioned;
+    case Step::failed:
+    case Step::unavailable:
+      return CalibrationStep::failed;
+    case Step::done:
+      return doneShown_ ? CalibrationStep::done : CalibrationStep::idle;
+    case Step::idle:
+      break;
+  }
+  return CalibrationStep::idle;
+}
+
+int PostureMonitoringSettingsViewModel::calibrationPercent() const {
+  if (!calibration_) return 0;
+  return static_cast<int>(std::lround(100 * std::clamp(calibration_->calibrationProgress().fraction, 0.0, 1.0)));
+}
+
+QString PostureMonitoringSettingsViewModel::calibrationInstruction() const {
+  switch (calibrationStep()) {
+    case CalibrationStep::measuring:
+      return tr("Sit up straight, as you would like to sit, and look at the screen.");
+    case CalibrationStep::questioned:
+      return tr("This doesn't look like an upright pose");
+    case CalibrationStep::failed:
+      return tr("Norv couldn't calibrate");
+    case CalibrationStep::done:
+      return tr("Calibrated");
+    case CalibrationStep::idle:
+      break;
+  }
+  return {};
+}
+
+QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
+  using Hold = breaks::PostureCalibrationHold;
+  switch (calibrationStep()) {
+    case CalibrationStep::measuring:
+      switch (calibration_->calibrationProgress().hold) {
+        case Hold::none:
+          return tr("Hold still for a few seconds.");
+        case Hold::notSeen:
+          return tr("Norv can't see you. Sit in front of the camera.");
+        case Hold::notStill:
+          return tr("Hold still.");
+        case Hold::shouldersOutOfView:
+          return tr("Your shoulders are out of the camera's view. Tilt the screen towards you or sit further back.");
+        case Hold::lookingAway:
+          return tr("Look at the screen.");
+      }
+      return {};
+    case CalibrationStep::questioned:
+      return calibration_->calibrationDoubt() == breaks::PostureCalibrationDoubt::headLow
+                 ? tr("Your head seems low between your shoulders. Norv measures your posture against the pose you "
+                      "calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.")
+                 : tr("Your head seems to be forward. Norv measures your posture against the pose you calibrate, so "
+                      "sit up straight and try again, or keep this pose if it is how you sit upright.");
+    case CalibrationStep::failed:
+      if (noPicture_)
+        return tr("No picture came from the camera. Check that no other app is using it, then try again.");
+      if (calibration_->calibrationStep() == breaks::IPostureCalibration::Step::unavailable)
+        return tr("Posture monitoring isn't running, so the camera can't see you. Turn it on, then try again.");
+      switch (calibration_->calibrationFailure()) {
+        case Hold::notSeen:
+          return tr("Norv couldn't see you. Sit in front of the camera, then try again.");
+        case Hold::shouldersOutOfView:
+          return tr(
+              "Your shoulders were out of the camera's view. Tilt the screen towards you or sit further back, "
+              "then try again.");
+        case Hold::lookingAway:
+          return tr("You were looking away from the screen. Look at it, then try again.");
+        case Hold::notStill:
+        case Hold::none:
+          return tr("You moved too much. Hold still for a few seconds, then try again.");
+      }
+      return {};
+    case CalibrationStep::done:
+      return tr("Norv now measures your posture against this pose.");
+    case CalibrationStep::idle:
+      break;
+  }
+  return {};
+}
+
+breaks::FramePublisher* PostureMonitoringSettingsViewModel::cameraFrames() const {
+  return calibration_ ? calibration_->cameraFrames() : nullptr;
 }
 
 void PostureMonitoringSettingsViewModel::recalibrate() {
-  if (recalibrate_) recalibrate_();
+  if (!calibration_) return;
+  noPicture_ = false;
+  doneShown_ = false;
+  calibration_->startCalibration();
+}
+
+void PostureMonitoringSettingsViewModel::cancelCalibration() {
+  if (!calibration_) return;
+  noPicture_ = false;
+  calibration_->cancelCalibration();
+}
+
+void PostureMonitoringSettingsViewModel::keepCalibration() {
+  if (calibration_) calibration_->keepCalibration();
 }
 
 }  // namespace norv::screens

@@ -8,8 +8,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
+
+#include "core/time/Clock.h"
 
 namespace norv::core {
 class AppState;
@@ -18,8 +19,10 @@ namespace norv::shell {
 class IAlertManager;
 }
 namespace norv::breaks {
+class FramePublisher;
 class IPostureAvailability;
-}
+class IPostureCalibration;
+}  // namespace norv::breaks
 
 namespace norv::screens {
 
@@ -43,11 +46,12 @@ inline constexpr std::array<ReminderChoice, 8> kReminderChoices{
 class PostureMonitoringSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  // `availability`, when given, tells why camera monitoring cannot run; `recalibrate`, when
-  // given, has the camera modes take the user's upright pose again.
+  // `availability`, when given, tells why camera monitoring cannot run; `calibration`, when
+  // given (with `timers`), lets the user take their upright pose again.
   PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts,
                                      const breaks::IPostureAvailability* availability = nullptr,
-                                     std::function<void()> recalibrate = {}, QObject* parent = nullptr);
+                                     breaks::IPostureCalibration* calibration = nullptr,
+                                     core::ITimerFactory* timers = nullptr, QObject* parent = nullptr);
 
   // The switch: on only while posture monitoring is switched on and can run (the reminders
   // need no camera; the other modes do).
@@ -73,7 +77,23 @@ class PostureMonitoringSettingsViewModel : public QObject {
   // The camera modes measure posture against the user's own upright pose: "Recalibrate" takes
   // it again.
   bool showsRecalibrate() const;
+
+  // The calibration's steps as the pane shows them. `noPicture` is a failure of its own: no frame
+  // came from the camera for kNoPictureTimeout.
+  enum class CalibrationStep { idle, measuring, questioned, failed, done };
+  static constexpr std::chrono::seconds kNoPictureTimeout{10};
+  // How long "Calibrated" stays before the pane goes back to its rows.
+  static constexpr std::chrono::seconds kDoneShown{5};
+  CalibrationStep calibrationStep() const;
+  int calibrationPercent() const;
+  // Measuring: what to do, then what holds the measure back right now. Questioned, failed and
+  // done: what came of it.
+  QString calibrationInstruction() const;
+  QString calibrationStatus() const;
+  breaks::FramePublisher* cameraFrames() const;
   void recalibrate();
+  void cancelCalibration();
+  void keepCalibration();
   // The index of the stored interval among the choices; none when it is none of them.
   std::optional<int> reminderChoiceIndex() const;
   // The mode's label in the menu: its stored raw value, in lower case.
@@ -81,12 +101,19 @@ class PostureMonitoringSettingsViewModel : public QObject {
 
  signals:
   void settingsChanged();
+  void calibrationChanged();
 
  private:
+  void followCalibration();
+
   core::AppState& state_;
   shell::IAlertManager& alerts_;
   const breaks::IPostureAvailability* availability_;
-  std::function<void()> recalibrate_;
+  breaks::IPostureCalibration* calibration_;
+  core::ITimerFactory* timers_;
+  bool noPicture_ = false;
+  bool doneShown_ = false;
+  core::Timer watchdog_, doneTimer_;
 };
 
 }  // namespace norv::screens

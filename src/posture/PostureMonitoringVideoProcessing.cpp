@@ -27,16 +27,16 @@ QString PostureMonitoringVideoProcessing::shouldersOutOfViewAdvice() {
   return tr("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
 }
 
+QString PostureMonitoringVideoProcessing::cameraMovedAdvice() {
+  return tr("The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.");
+}
+
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
-    : deps_(std::move(dependencies)) {
+    : deps_(std::move(dependencies)), calibrationSession_(deps_.calibration, deps_.camera.framePublisher()) {
   if (!deps_.loadChain)
     deps_.loadChain = [](const ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<IPostureChain> {
       throw ModelLoadError("No posture pipeline was given.");
     };
-  if (deps_.calibration)
-    connect(deps_.calibration, &PostureCalibrationStore::recalibrationRequested, this, [this] {
-      if (videoProcessingChain_) videoProcessingChain_->recalibrate();
-    });
 }
 
 PostureMonitoringVideoProcessing::~PostureMonitoringVideoProcessing() {
@@ -98,12 +98,14 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
   }
   videoProcessingChain_->startProcessing();
   isMonitoring_ = true;
+  calibrationSession_.attach(videoProcessingChain_.get());
   deps_.problems.postureAvailable();
 }
 
 void PostureMonitoringVideoProcessing::stopMonitoring() {
   ++start_;
   starting_ = false;
+  calibrationSession_.attach(nullptr);
   if (videoProcessingChain_) {
     videoProcessingChain_->stopProcessing();
     videoProcessingChain_.reset();
@@ -127,8 +129,25 @@ void PostureMonitoringVideoProcessing::didCalibrate(const PostureCalibration& ca
 }
 
 void PostureMonitoringVideoProcessing::didChangeFraming(PostureFraming framing) {
-  // Shoulders below the picture: the camera looks too high or the user sits too close.
-  deps_.problems.postureFraming(framing == PostureFraming::shouldersOutOfView ? shouldersOutOfViewAdvice() : QString());
+  switch (framing) {
+    case PostureFraming::shouldersOutOfView:
+      // Shoulders below the picture: the camera looks too high or the user sits too close.
+      return deps_.problems.postureFraming(shouldersOutOfViewAdvice());
+    case PostureFraming::cameraMoved:
+      // Scores against the old framing would be the camera's: a line in the pane, nothing louder.
+      qCInfo(lcNorvPosture, "The user is framed unlike the calibration: posture is not scored until recalibrated");
+      return deps_.problems.postureFraming(cameraMovedAdvice());
+    case PostureFraming::fine:
+      return deps_.problems.postureFraming(QString());
+  }
+}
+
+void PostureMonitoringVideoProcessing::didProgressCalibration(const PostureCalibrationProgress& progress) {
+  calibrationSession_.progressed(progress);
+}
+
+void PostureMonitoringVideoProcessing::didFinishCalibration(const PostureCalibrationOutcome& outcome) {
+  calibrationSession_.finished(outcome);
 }
 
 void PostureMonitoringVideoProcessing::didFail(const std::string& reason) {

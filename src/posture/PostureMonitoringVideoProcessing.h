@@ -9,6 +9,7 @@
 
 #include "core/time/Clock.h"
 #include "posture/PostureAlertManager.h"
+#include "posture/PostureCalibrationSession.h"
 #include "posture/PostureCalibrationStore.h"
 #include "posture/VisionProblemReporter.h"
 #include "shell/AlertManager.h"
@@ -45,6 +46,8 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   };
   // Told in the posture pane while the user is seen but the shoulders never are.
   static QString shouldersOutOfViewAdvice();
+  // Told there while the user is seen at another size or place than calibrated.
+  static QString cameraMovedAdvice();
 
   explicit PostureMonitoringVideoProcessing(Dependencies dependencies);
   ~PostureMonitoringVideoProcessing() override;
@@ -60,6 +63,8 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   void stopMonitoring();
   bool isMonitoring() const { return isMonitoring_; }
   bool isStarting() const { return starting_; }
+  // The calibration the user runs from the posture pane, over this monitoring's pipeline.
+  IPostureCalibration& calibration() { return calibrationSession_; }
 
  signals:
   void postureScored(float slouchingScore, float headForwardScore, float postureScore);
@@ -69,10 +74,13 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
   void didFail(const std::string& reason) override;
   void didCalibrate(const PostureCalibration& calibration) override;
   void didChangeFraming(PostureFraming framing) override;
+  void didProgressCalibration(const PostureCalibrationProgress& progress) override;
+  void didFinishCalibration(const PostureCalibrationOutcome& outcome) override;
   QCoro::Task<> load(std::uint64_t start);
   void begin(std::shared_ptr<IPostureChain> chain);
 
   Dependencies deps_;
+  PostureCalibrationSession calibrationSession_;
   std::shared_ptr<IPostureChain> videoProcessingChain_;
   bool isMonitoring_ = false;
   bool starting_ = false;

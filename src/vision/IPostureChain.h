@@ -7,8 +7,9 @@
 
 namespace norv::breaks {
 
-// Whether the camera's picture lets posture be scored at all.
-enum class PostureFraming { fine, shouldersOutOfView };
+// Whether the camera's picture lets posture be scored at all: `cameraMoved`, the user has been
+// seen at another size or place than calibrated for a sustained stretch.
+enum class PostureFraming { fine, shouldersOutOfView, cameraMoved };
 
 class PostureMonitoringVideoProcessingChainDelegate {
  public:
@@ -20,6 +21,10 @@ class PostureMonitoringVideoProcessingChainDelegate {
   virtual void didCalibrate(const PostureCalibration&) {}
   // The user is there but the picture keeps posture from being scored, or lets it again.
   virtual void didChangeFraming(PostureFraming) {}
+  // A calibration the user asked for: after each of its frames, then once at its end (the
+  // calibration is the delegate's to take: the one in use stays until setCalibration).
+  virtual void didProgressCalibration(const PostureCalibrationProgress&) {}
+  virtual void didFinishCalibration(const PostureCalibrationOutcome&) {}
 };
 
 // What posture monitoring drives: frames in, posture scores out on the thread that built
@@ -37,8 +42,10 @@ class IPostureChain {
   virtual bool isProcessing() const = 0;
   // The upright pose kept from an earlier run; used from the next scored frame.
   virtual void setCalibration(const PostureCalibration& calibration) = 0;
-  // Forgets the upright pose: the next steady frames set it again.
-  virtual void recalibrate() = 0;
+  // The user sits up to calibrate: frames are taken faster and go to a new calibration, scoring
+  // nothing, until it ends or is cancelled.
+  virtual void startCalibration() = 0;
+  virtual void cancelCalibration() = 0;
 };
 
 }  // namespace norv::breaks

@@ -16,17 +16,36 @@ std::optional<double> number(const QJsonObject& object, const char* key) {
   return value.toDouble();
 }
 
+// A place in the frame: none where an older file left it out.
+std::optional<double> place(const QJsonObject& object, const char* key) {
+  const auto value = number(object, key);
+  return value && *value >= 0 ? value : std::nullopt;
+}
+
+void insertPlace(QJsonObject& object, const char* key, const std::optional<double>& value) {
+  if (value) object.insert(QLatin1String(key), *value);
+}
+
 }  // namespace
 
 std::string PostureCalibration::toJson() const {
   QJsonObject root;
-  if (frontal)
-    root.insert("frontal", QJsonObject{{"rise", frontal->rise},
-                                       {"face", frontal->face},
-                                       {"eyeSpan", frontal->eyeSpan},
-                                       {"eyeY", frontal->eyeY},
-                                       {"neck", frontal->neck}});
-  if (side) root.insert("side", QJsonObject{{"slope", side->slope}, {"neck", side->neck}});
+  if (frontal) {
+    QJsonObject view{{"rise", frontal->rise},
+                     {"face", frontal->face},
+                     {"eyeSpan", frontal->eyeSpan},
+                     {"eyeY", frontal->eyeY},
+                     {"neck", frontal->neck}};
+    insertPlace(view, "shoulderX", frontal->shoulderX);
+    insertPlace(view, "shoulderY", frontal->shoulderY);
+    root.insert("frontal", view);
+  }
+  if (side) {
+    QJsonObject view{{"slope", side->slope}, {"neck", side->neck}};
+    insertPlace(view, "shoulderX", side->shoulderX);
+    insertPlace(view, "shoulderY", side->shoulderY);
+    root.insert("side", view);
+  }
   return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
@@ -43,9 +62,15 @@ PostureCalibration PostureCalibration::fromJson(const std::string& text) {
   };
   const auto rise = number(frontal, "rise"), face = number(frontal, "face");
   if (rise && face && *rise > 0 && *face > 0)
-    calibration.frontal =
-        Frontal{*rise, *face, length(frontal, "eyeSpan"), length(frontal, "eyeY"), length(frontal, "neck")};
-  if (const auto slope = number(side, "slope")) calibration.side = Side{*slope, length(side, "neck")};
+    calibration.frontal = Frontal{*rise,
+                                  *face,
+                                  length(frontal, "eyeSpan"),
+                                  length(frontal, "eyeY"),
+                                  length(frontal, "neck"),
+                                  place(frontal, "shoulderX"),
+                                  place(frontal, "shoulderY")};
+  if (const auto slope = number(side, "slope"))
+    calibration.side = Side{*slope, length(side, "neck"), place(side, "shoulderX"), place(side, "shoulderY")};
   return calibration;
 }
 

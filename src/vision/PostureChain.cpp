@@ -34,6 +34,7 @@ void PostureMonitoringVideoProcessingChain::startProcessing() {
   }
   worker_ = std::thread([this] { work(); });
   pthread_setname_np(worker_.native_handle(), "norv.posture");
+  fast_ = false;
   throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
   subscription_ = upstream_->subscribe([this](const VideoFrame& frame) { offerFrame(frame); });
 }
@@ -67,7 +68,27 @@ void PostureMonitoringVideoProcessingChain::setCalibration(const PostureCalibrat
   newCalibration_ = calibration;
 }
 
-void PostureMonitoringVideoProcessingChain::recalibrate() { setCalibration({}); }
+void PostureMonitoringVideoProcessingChain::startCalibration() {
+  {
+    std::lock_guard lock(workMutex_);
+    calibrationAsked_ = true;
+  }
+  if (subscription_.isActive()) setFast(true);
+}
+
+void PostureMonitoringVideoProcessingChain::cancelCalibration() {
+  std::lock_guard lock(workMutex_);
+  calibrationAsked_ = false;
+}
+
+void PostureMonitoringVideoProcessingChain::setFast(bool fast) {
+  if (fast == fast_ || !throttle_.isActive()) return;
+  fast_ = fast;
+  if (fast)
+    throttle_ = timers_.repeating(kCalibrationInterval, [this] { tick(); });
+  else
+    throttle_ = timers_.repeating(kFrameInterval, [this] { tick(); });
+}
 
 void PostureMonitoringVideoProcessingChain::offerFrame(const VideoFrame& frame) {
   // Kept as it came: only the frame a tick takes is ever converted.
@@ -98,8 +119,12 @@ void PostureMonitoringVideoProcessingChain::work() {
     VideoFrame frame = std::move(*work_);
     work_.reset();
     const std::optional<PostureCalibration> newCalibration = std::exchange(newCalibration_, std::nullopt);
+    const std::optional<bool> calibrationAsked = std::exchange(calibrationAsked_, std::nullopt);
     lock.unlock();
     if (newCalibration) rules_->setCalibration(*newCalibration);
+    if (calibrationAsked == true) rules_->startCalibration();
+    if (calibrationAsked == false) rules_->cancelCalibration();
+    const bool session = rules_->isCalibrating();
     std::optional<Posture> posture;
     std::string failure;
     bool calibrated = false, scored = false;
@@ -118,8 +143,17 @@ void PostureMonitoringVideoProcessingChain::work() {
     lock.lock();
     if (!failure.empty()) failed_ = true;  // a failed frame ends the stream
     if (calibrated) deliverCalibration(rules_->calibration());
+    if (scored && session) {
+      if (const auto outcome = rules_->takeCalibrationOutcome())
+        toDelegate([outcome = *outcome](auto& delegate) { delegate.didFinishCalibration(outcome); });
+      else
+        toDelegate(
+            [progress = rules_->calibrationProgress()](auto& delegate) { delegate.didProgressCalibration(progress); });
+    }
     if (scored) noteFraming(rules_->lastFrame());
     if (posture || !failure.empty()) deliver(posture, failure);
+    // Frames come faster while a calibration takes them.
+    if (failure.empty()) toOwnThread([this, fast = rules_->wantsFrames()] { setFast(fast); });
   }
 }
 
@@ -136,6 +170,12 @@ void PostureMonitoringVideoProcessingChain::noteFraming(PostureRules::Frame fram
       unframed_ = 0;
       if (framing_ != PostureFraming::fine) {
         framing_ = PostureFraming::fine;
+        deliverFraming(framing_);
+      }
+      return;
+    case PostureRules::Frame::reframed:
+      if (rules_->cameraMoved() && framing_ != PostureFraming::cameraMoved) {
+        framing_ = PostureFraming::cameraMoved;
         deliverFraming(framing_);
       }
       return;
@@ -168,6 +208,15 @@ void PostureMonitoringVideoProcessingChain::toDelegate(
         context->delivering = true;
         call(*delegate_);
         context->delivering = false;
+      },
+      Qt::QueuedConnection);
+}
+
+void PostureMonitoringVideoProcessingChain::toOwnThread(std::function<void()> call) {
+  QMetaObject::invokeMethod(
+      mainThreadContext_,
+      [context = mainThreadContext_, call = std::move(call)] {
+        if (!context->detached) call();
       },
       Qt::QueuedConnection);
 }

@@ -21,14 +21,15 @@
 
 namespace norv::breaks {
 
-// Turns camera frames into posture scores: at most one frame every 5 seconds (the
-// newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
+// Turns camera frames into posture scores: at most one frame every 5 seconds (four a second
+// while calibrating; the newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
 // scored by the posture rules against the user's calibrated upright pose on a worker
 // thread of its own; results and new calibrations reach the delegate on the thread that
 // built the chain (the GUI thread).
 class PostureMonitoringVideoProcessingChain final : public IPostureChain {
  public:
   static constexpr std::chrono::seconds kFrameInterval{5};
+  static constexpr std::chrono::milliseconds kCalibrationInterval{250};
   static constexpr char kQueueLabel[] = "com.brindlelabs.norv.posturemonitoring";
   // Frames in a row the user is seen but cannot be scored before the framing is told.
   static constexpr int kFramingFrames = 2;
@@ -47,7 +48,8 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void stopProcessing() override;
   bool isProcessing() const override { return subscription_.isActive(); }
   void setCalibration(const PostureCalibration& calibration) override;
-  void recalibrate() override;
+  void startCalibration() override;
+  void cancelCalibration() override;
 
   // The subscriber: keeps the newest frame for the next tick. Any thread.
   void offerFrame(const VideoFrame& frame);
@@ -58,6 +60,10 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   void deliver(std::optional<Posture> posture, std::string failure);
   void deliverCalibration(const PostureCalibration& calibration);
   void deliverFraming(PostureFraming framing);
+  // On the thread that built the chain: a frame every kCalibrationInterval or kFrameInterval.
+  void setFast(bool fast);
+  // Runs `call` there unless this run has ended by then.
+  void toOwnThread(std::function<void()> call);
   // Runs `call` on the delegate on the thread that built the chain, unless this run has ended
   // or the delegate has gone by then.
   void toDelegate(std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call);
@@ -89,8 +95,11 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   std::optional<VideoFrame> work_;
   bool stopWork_ = false;
   bool failed_ = false;
-  // For the worker's next frame: a calibration to take, or one to forget.
+  // For the worker's next frame: a calibration to take, or one to forget; a calibration the user
+  // asked for to start (true) or drop (false).
   std::optional<PostureCalibration> newCalibration_;
+  std::optional<bool> calibrationAsked_;
+  bool fast_ = false;  // the throttle's rate, on the thread that built the chain
   PostureFraming framing_ = PostureFraming::fine;
   int unframed_ = 0;
   std::thread worker_;

@@ -21,8 +21,10 @@ constexpr double kSinkFrom = 0.12, kSinkFull = 0.3;             // the eyes' hei
 constexpr double kAheadFrom = 0.2, kAheadFull = 0.4;            // side: slope gained
 constexpr double kSideSlouchFrom = 0.3, kSideSlouchFull = 0.5;  // side without a hip: slope gained
 constexpr double kLeanFrom = 0.15, kLeanFull = 0.45;            // side with a hip: about 9 to 24 degrees
-// Calibration frames agree within these (share of their mean).
-constexpr double kSteadyRise = 0.1, kSteadyFace = 0.2, kSteadySlope = 0.2;
+// The camera moved since the calibration: the user's size in the picture off by this factor, or
+// their shoulders off by this many frame heights (sitting back, leaning in or along the desk
+// stays within both).
+constexpr double kReframedSize = 1.45, kReframedPlace = 0.3;
 // Facing the camera: shoulders at least this many times wider than the eyes are above them.
 constexpr double kFrontalWidth = 0.9;
 // Where the model placed a joint it is not sure of: an eye under glare or in a dim room.
@@ -38,6 +40,9 @@ constexpr double kSpanLow = 0.55, kSpanHigh = 3.0;
 constexpr double kNeckLow = 0.4, kNeckHigh = 2.0;
 constexpr double kCrossLow = 0.6, kCrossHigh = 1.6;
 constexpr double kEdge = 0.02;  // of the frame: a joint there may be the model's guess
+// A person calibrating, in frame heights: from about 1.5 m away to leaning into the lens; the eyes
+// apart at most this share of the shoulders' width.
+constexpr double kLeastEyeSpan = 0.04, kMostEyeSpan = 0.5, kLeastNeck = 0.1, kMostNeck = 1.0, kMostFace = 0.45;
 
 double ramp(double value, double from, double full) { return std::clamp((value - from) / (full - from), 0.0, 1.0); }
 
@@ -105,6 +110,7 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
       m.facing = true;
       m.eyeSpan = eyeSpan;
       m.eyeY = eyes.y;
+      m.headX = eyes.x, m.headY = eyes.y;
       if (!shoulders) {
         // Pushed out of the bottom of the picture (a slouch, a screen tilted back): the face alone.
         if (below(ls) && below(rs) && !onEdge(le) && !onEdge(re)) {
@@ -136,6 +142,8 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
       m.b = m.turned ? 0 : m.eyeSpan / width;
       m.eyeY = eyes.y;
       m.neck = rise * width;
+      const P middle = (s1 + s2) * 0.5;
+      m.headX = eyes.x, m.headY = eyes.y, m.bodyX = middle.x, m.bodyY = middle.y, m.size = width;
       return m;
     }
   }
@@ -161,6 +169,7 @@ PostureRules::Measures PostureRules::measure(const Keypoints& keypoints, double 
   m.view = View::side;
   m.a = ahead(e.x - s.x) / neckHeight;
   m.neck = neckHeight;
+  m.headX = e.x, m.headY = e.y, m.bodyX = s.x, m.bodyY = s.y, m.size = neckHeight;
   if (confident(hip, kHipConfidence) && !onEdge(hip) && at(hip).y > s.y) {
     const P h = at(hip);
     m.hipUsable = true;
@@ -202,41 +211,47 @@ Posture PostureRules::score(const Measures& m, const PostureCalibration& calibra
 
 void PostureRules::setCalibration(const PostureCalibration& calibration) {
   calibration_ = calibration;
-  frontalSamples_.clear();
-  sideSamples_.clear();
+  frontalCalibrator_.reset();
+  sideCalibrator_.reset();
   recent_.clear();
+  reframed_ = 0;
 }
 
 void PostureRules::recalibrate() { setCalibration({}); }
 
 bool PostureRules::takeCalibrated() { return std::exchange(calibrated_, false); }
 
+void PostureRules::startCalibration() {
+  session_.emplace();
+  outcome_.reset();
+}
+
+void PostureRules::cancelCalibration() { session_.reset(); }
+
+PostureCalibrationProgress PostureRules::calibrationProgress() const {
+  return session_ ? session_->progress() : PostureCalibrationProgress{};
+}
+
+std::optional<PostureCalibrationOutcome> PostureRules::takeCalibrationOutcome() {
+  return std::exchange(outcome_, std::nullopt);
+}
+
 void PostureRules::calibrateWith(const Measures& m) {
-  auto& samples = m.view == View::frontal ? frontalSamples_ : sideSamples_;
-  samples.push_back(m);
-  if (static_cast<int>(samples.size()) > kCalibrationFrames) samples.pop_front();
-  if (static_cast<int>(samples.size()) < kCalibrationFrames) return;
-  Measures mean;
-  double aLow = samples[0].a, aHigh = aLow, bLow = samples[0].b, bHigh = bLow;
-  for (const auto& s : samples) {
-    mean.a += s.a / kCalibrationFrames, mean.b += s.b / kCalibrationFrames;
-    mean.eyeSpan += s.eyeSpan / kCalibrationFrames, mean.eyeY += s.eyeY / kCalibrationFrames;
-    mean.neck += s.neck / kCalibrationFrames;
-    aLow = std::min(aLow, s.a), aHigh = std::max(aHigh, s.a), bLow = std::min(bLow, s.b), bHigh = std::max(bHigh, s.b);
-  }
-  if (m.view == View::frontal) {
-    // Steady: the user sat still for these frames.
-    if (aHigh - aLow > kSteadyRise * mean.a || bHigh - bLow > kSteadyFace * mean.b) return;
-    calibration_.frontal = PostureCalibration::Frontal{mean.a, mean.b, mean.eyeSpan, mean.eyeY, mean.neck};
-  } else {
-    if (aHigh - aLow > kSteadySlope) return;
-    calibration_.side = PostureCalibration::Side{mean.a, mean.neck};
-  }
-  samples.clear();
+  auto& calibrator = m.view == View::frontal ? frontalCalibrator_ : sideCalibrator_;
+  (m.view == View::frontal ? sideCalibrator_ : frontalCalibrator_).breakStretch();
+  calibrator.add(m, true);
+  const auto outcome = calibrator.outcome();
+  if (!outcome) return;
+  calibrator.reset();
+  // Taken unasked only when it looks upright: a user who sits slouched from the start is not
+  // measured against it (they calibrate from the posture pane, and may keep it there).
+  if (outcome->failure != PostureCalibrationHold::none || outcome->doubt != PostureCalibrationDoubt::none) return;
+  if (outcome->calibration.frontal) calibration_.frontal = outcome->calibration.frontal;
+  if (outcome->calibration.side) calibration_.side = outcome->calibration.side;
   calibrated_ = true;
 }
 
-bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) const {
+bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m, const PostureCalibration& calibration) {
   // A face and shoulders found with confidence (below the picture, for the face alone).
   const bool face = keypoints[kNose].score >= kMinimumConfidence && eyesVisible(keypoints);
   const bool shoulder =
@@ -246,13 +261,13 @@ bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) cons
   const auto within = [](double value, double reference, double low, double high) {
     return reference <= 0 || (value >= low * reference && value <= high * reference);
   };
-  const auto& frontal = calibration_.frontal;
+  const auto& frontal = calibration.frontal;
   if (frontal && m.view == View::frontal && !m.turned && !within(m.eyeSpan, frontal->eyeSpan, kSpanLow, kSpanHigh))
     return false;
   if (m.view != View::none && !m.faceOnly) {
     // Against the frame's own view where it is calibrated; a view not calibrated yet is taken for
     // the user only at about the size of the one that is (a picture must not become its calibration).
-    const auto& side = calibration_.side;
+    const auto& side = calibration.side;
     const bool own = m.view == View::frontal ? frontal && frontal->neck > 0 : side && side->neck > 0;
     const double neck = m.view == View::frontal ? (own    ? frontal->neck
                                                    : side ? side->neck
@@ -261,6 +276,39 @@ bool PostureRules::isTheUser(const Keypoints& keypoints, const Measures& m) cons
                                                    : frontal ? frontal->neck
                                                              : 0);
     if (!within(m.neck, neck, own ? kNeckLow : kCrossLow, own ? kNeckHigh : kCrossHigh)) return false;
+  }
+  return true;
+}
+
+bool PostureRules::reframed(const Measures& m) const {
+  if (m.faceOnly || m.turned || m.size <= 0) return false;
+  double size = 0;
+  std::optional<double> x, y;
+  if (m.view == View::frontal && calibration_.frontal) {
+    const auto& f = *calibration_.frontal;
+    size = f.rise > 0 ? f.neck / f.rise : 0;
+    x = f.shoulderX, y = f.shoulderY;
+  } else if (m.view == View::side && calibration_.side) {
+    size = calibration_.side->neck;
+    x = calibration_.side->shoulderX, y = calibration_.side->shoulderY;
+  }
+  if (size > 0 && (m.size > kReframedSize * size || m.size * kReframedSize < size)) return true;
+  return x && y && std::hypot(m.bodyX - *x, m.bodyY - *y) > kReframedPlace;
+}
+
+bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m) {
+  if (!session_) return false;
+  lastFrame_ = Frame::calibrating;
+  // Any size or place the user may sit at (the camera may have moved, which is why they
+  // calibrate), never a picture's: a face the size of the frame or of a fingernail.
+  const bool person =
+      m.view == View::frontal
+          ? m.faceOnly || m.turned || (m.eyeSpan >= kLeastEyeSpan && m.eyeSpan <= kMostEyeSpan && m.b <= kMostFace)
+          : m.view == View::side && m.neck >= kLeastNeck && m.neck <= kMostNeck;
+  session_->add(m, person && isTheUser(keypoints, m, {}));
+  if (session_->outcome()) {
+    outcome_ = session_->outcome();
+    session_.reset();
   }
   return true;
 }
@@ -288,14 +336,30 @@ std::optional<Posture> PostureRules::rawScore(const Measures& m) {
     calibrateWith(m);
     return std::nullopt;
   }
+  const Posture scored = score(m, calibration_);
+  if (reframed(m)) {
+    // Framed unlike the calibration yet upright by it: the camera moved, and what it sees from
+    // there is not held against the old framing. A frame that scores poor is scored: a slouch
+    // moves the shoulders too.
+    if (scored.postureScore > 0.5f) {
+      lastFrame_ = Frame::reframed;
+      ++reframed_;
+      return std::nullopt;
+    }
+  } else {
+    reframed_ = 0;
+  }
   lastFrame_ = Frame::scored;
-  return score(m, calibration_);
+  return scored;
 }
 
 std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double frameAspect) {
   const Measures m = measure(keypoints, frameAspect);
-  if (!isTheUser(keypoints, m)) {
+  if (feedSession(keypoints, m)) return std::nullopt;
+  if (!isTheUser(keypoints, m, calibration_)) {
     lastFrame_ = Frame::nobody;
+    frontalCalibrator_.breakStretch();
+    sideCalibrator_.breakStretch();
     return std::nullopt;
   }
   // A trained classifier's scores are its own: not smoothed here.

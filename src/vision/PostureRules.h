@@ -6,6 +6,8 @@
 
 #include "vision/IPostureClassifier.h"
 #include "vision/PostureCalibration.h"
+#include "vision/PostureCalibrator.h"
+#include "vision/PostureMeasures.h"
 
 namespace norv::breaks {
 
@@ -27,8 +29,11 @@ namespace norv::breaks {
 // monitor) is not scored; shoulders below the picture leave the face, against the user's own
 // upright face.
 //
-// Each view is calibrated from its first steady frames (until then its frames count as
-// upright) and again after recalibrate(). Posture falls as either score rises; all three are
+// Each view without a calibration takes the first steady stretch of its frames that looks
+// upright (until then its frames score nothing); a calibration the user asks for takes the next
+// steady stretch whatever it shows, and leaves it to the user when it does not look upright. A
+// calibrated view seen for a sustained stretch at another size or place in the picture (the
+// camera moved) is not scored against it. Posture falls as either score rises; all three are
 // averaged over the last three scores. Not thread-safe.
 class PostureRules final : public IPostureClassifier {
  public:
@@ -36,8 +41,10 @@ class PostureRules final : public IPostureClassifier {
   // A hip is used only above this (at a desk the model puts unseen hips on the frame's edge
   // with up to about 0.43).
   static constexpr float kHipConfidence = 0.5f;
-  static constexpr int kCalibrationFrames = 3;
   static constexpr int kSmoothing = 3;
+  // Frames of the user in a row at another size or place than calibrated before the camera is
+  // taken for moved (half a minute at a frame every 5 s).
+  static constexpr int kMovedFrames = 6;
 
   explicit PostureRules(std::unique_ptr<IPostureClassifier> sideClassifier = nullptr);
   ~PostureRules() override;
@@ -45,32 +52,33 @@ class PostureRules final : public IPostureClassifier {
   std::optional<Posture> predict(const Keypoints& keypoints, double frameAspect) override;
 
   // What became of the last frame given to predict.
-  enum class Frame { nobody, calibrating, turnedAside, shouldersOutOfView, scored };
+  // `reframed`: the user at another size or place than calibrated.
+  enum class Frame { nobody, calibrating, turnedAside, shouldersOutOfView, reframed, scored };
   Frame lastFrame() const { return lastFrame_; }
 
   const PostureCalibration& calibration() const { return calibration_; }
   void setCalibration(const PostureCalibration& calibration);
   // Forgets the calibration: the next steady frames set it again.
   void recalibrate();
-  // True once after a frame completed a view's calibration.
+  // True once after a frame completed a view's calibration on its own.
   bool takeCalibrated();
+  // The user asks for a calibration: the next frames score nothing and go to it; its outcome is
+  // the user's to take (the calibration in use stays until then).
+  void startCalibration();
+  void cancelCalibration();
+  bool isCalibrating() const { return session_.has_value(); }
+  // While frames are taken for a calibration (asked for, or of a view without one): the chain
+  // takes frames faster then.
+  bool wantsFrames() const { return session_.has_value() || lastFrame_ == Frame::calibrating; }
+  PostureCalibrationProgress calibrationProgress() const;
+  // Once, after the calibration asked for has ended.
+  std::optional<PostureCalibrationOutcome> takeCalibrationOutcome();
+  // The user has been seen at another size or place than calibrated for a sustained stretch.
+  bool cameraMoved() const { return reframed_ >= kMovedFrames; }
 
   // What one frame measures, apart for tests and the bench.
-  enum class View { none, frontal, side };
-  struct Measures {
-    View view = View::none;
-    bool facing = false;  // the face looks at the camera (then only the frontal rule may score)
-    double a = 0, b = 0;  // frontal: rise, face; side: slope
-    bool hipUsable = false;
-    double lean = 0;  // side with a hip: the shoulder ahead of the hip over its height above it
-    // Frontal only: the head turned aside over square shoulders (not scored), or the shoulders
-    // below the picture (then only the frame-height measures are).
-    bool turned = false;
-    bool faceOnly = false;
-    // In frame heights: the eyes apart and their height (frontal); the eyes (frontal) or the
-    // ear (side-on) above the shoulder line (0 where the shoulders are not seen).
-    double eyeSpan = 0, eyeY = 0, neck = 0;
-  };
+  using View = PostureView;
+  using Measures = PostureMeasures;
   static Measures measure(const Keypoints& keypoints, double frameAspect);
   // One frame's scores against a calibration, before smoothing.
   static Posture score(const Measures& measures, const PostureCalibration& calibration);
@@ -78,12 +86,19 @@ class PostureRules final : public IPostureClassifier {
  private:
   std::optional<Posture> rawScore(const Measures& measures);
   void calibrateWith(const Measures& measures);
-  bool isTheUser(const Keypoints& keypoints, const Measures& measures) const;
+  // Feeds a calibration asked for; true when the frame went to one.
+  bool feedSession(const Keypoints& keypoints, const Measures& measures);
+  // The user at another size or place than the frame's view was calibrated at.
+  bool reframed(const Measures& measures) const;
+  static bool isTheUser(const Keypoints& keypoints, const Measures& measures, const PostureCalibration& calibration);
 
   std::unique_ptr<IPostureClassifier> sideClassifier_;
   PostureCalibration calibration_;
-  std::deque<Measures> frontalSamples_, sideSamples_;
+  PostureCalibrator frontalCalibrator_, sideCalibrator_;
   bool calibrated_ = false;
+  std::optional<PostureCalibrator> session_;
+  std::optional<PostureCalibrationOutcome> outcome_;
+  int reframed_ = 0;
   std::deque<Posture> recent_;
   Frame lastFrame_ = Frame::nobody;
 };

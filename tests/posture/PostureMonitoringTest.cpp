@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "core/time/ManualClock.h"
@@ -140,19 +141,21 @@ TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMoni
 }
 
 // The user's upright pose outlives a restart: kept in a file of the app's own, used at the next
-// start at once; Recalibrate forgets it and the next steady frames set it again.
+// start at once. A calibration the user runs while slouched is questioned; kept, it replaces the
+// stored one.
 TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserRecalibrates) {
   QTemporaryDir home;
   const std::filesystem::path folder = home.path().toStdString() + "/.local/share/com.brindlelabs.norv";
   PostureCalibrationStore store(folder / PostureCalibrationStore::kFileName);
   EXPECT_FALSE(store.load());
-  // Frames until three steady ones were scored (the worker takes the newest at each tick).
-  const auto calibrate = [&](const VideoFrame& frame) {
-    for (int i = 0; i < 8 && !store.load(); ++i) {
+  // Frames until a steady stretch was scored (the worker takes the newest at each tick).
+  const auto offerUntil = [&](const VideoFrame& frame, const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
       capture(frame);
-      test::eventuallyProcessingEvents([&] { return store.load().has_value(); }, std::chrono::milliseconds(1500));
+      test::eventuallyProcessingEvents(done, std::chrono::milliseconds(100));
     }
   };
+  const auto calibrate = [&](const VideoFrame& frame) { offerUntil(frame, [&] { return store.load().has_value(); }); };
   {
     auto posture = monitoring(test::generatedModels(), nullptr, &store);
     QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
@@ -177,11 +180,19 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
   }
   EXPECT_LE(scored[2][2].toFloat(), 0.5f);
 
-  store.recalibrate();
-  EXPECT_FALSE(store.load());
-  calibrate(facing(test::tracks::kSlouched));
+  const auto before = store.load();
+  auto& calibration = posture->calibration();
+  calibration.startCalibration();
+  EXPECT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::measuring);
+  offerUntil(facing(test::tracks::kSlouched),
+             [&] { return calibration.calibrationStep() != IPostureCalibration::Step::measuring; });
+  ASSERT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::questioned);
+  EXPECT_EQ(store.load(), before) << "questioned: the stored one stays";
+  EXPECT_EQ(scored.size(), 3) << "calibrating: nothing scored";
+  calibration.keepCalibration();
+  EXPECT_EQ(calibration.calibrationStep(), IPostureCalibration::Step::done);
   ASSERT_TRUE(store.load().has_value());
-  EXPECT_EQ(scored.size(), 3) << "recalibrating: nothing scored";
+  EXPECT_NE(store.load(), before);
   posture->stopMonitoring();
   EXPECT_EQ(std::filesystem::status(folder / PostureCalibrationStore::kFileName).permissions() &
                 std::filesystem::perms::others_read,

@@ -2,13 +2,18 @@
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/storage/SettingsRepository.h"
+#include "core/time/ManualClock.h"
 #include "curfew/CurfewSettingsViewModel.h"
 #include "posture/IPostureAvailability.h"
+#include "posture/IPostureCalibration.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakePostureCalibration.h"
 #include "tests/support/PaneModelFakes.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
 
 #include <system_error>
 
@@ -161,8 +166,9 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
 
 // The camera modes measure against the user's own upright pose; the reminders need none.
 TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
-  int recalibrations = 0;
-  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, [&] { ++recalibrations; });
+  test::FakePostureCalibration calibration;
+  core::ManualClock timers;
+  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &timers);
   for (auto [mode, shown] :
        {std::pair{core::PostureMonitoringMode::simple, true}, std::pair{core::PostureMonitoringMode::strict, true},
         std::pair{core::PostureMonitoringMode::reminder, false}}) {
@@ -170,10 +176,76 @@ TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
     EXPECT_EQ(model.showsRecalibrate(), shown) << PostureMonitoringSettingsViewModel::modeLabel(mode).toStdString();
   }
   model.recalibrate();
-  EXPECT_EQ(recalibrations, 1);
+  EXPECT_EQ(calibration.starts, 1);
   PostureMonitoringSettingsViewModel without(state, alerts);
   without.setMode(core::PostureMonitoringMode::simple);
   EXPECT_FALSE(without.showsRecalibrate()) << "nothing to recalibrate without camera monitoring";
+}
+
+// The calibration's steps as the pane reads them, on the injected clock: progress and what holds
+// it back, a pose in question kept, a failure that says why, a camera that sends nothing, and
+// "Calibrated" shown for a while.
+TEST_F(Panes, TheCalibrationStepsSayWhatToDoAndWhatCameOfIt) {
+  using Step = PostureMonitoringSettingsViewModel::CalibrationStep;
+  using Hold = breaks::PostureCalibrationHold;
+  test::FakePostureCalibration calibration;
+  core::ManualClock clock;
+  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &clock);
+  QSignalSpy changed(&model, &PostureMonitoringSettingsViewModel::calibrationChanged);
+  EXPECT_EQ(model.calibrationStep(), Step::idle);
+
+  model.recalibrate();
+  EXPECT_EQ(model.calibrationStep(), Step::measuring);
+  EXPECT_EQ(model.calibrationInstruction(), "Sit up straight, as you would like to sit, and look at the screen.");
+  const struct {
+    Hold hold;
+    const char* status;
+  } holds[] = {{Hold::none, "Hold still for a few seconds."},
+               {Hold::notStill, "Hold still."},
+               {Hold::notSeen, "Norv can't see you. Sit in front of the camera."},
+               {Hold::lookingAway, "Look at the screen."}};
+  for (const auto& h : holds) {
+    calibration.progress = {0.5, h.hold};
+    calibration.set(breaks::IPostureCalibration::Step::measuring);
+    EXPECT_EQ(model.calibrationStatus(), h.status);
+    EXPECT_EQ(model.calibrationPercent(), 50);
+  }
+  EXPECT_GE(changed.size(), 4);
+
+  // Questioned: kept, then "Calibrated" for a while.
+  calibration.outcome.doubt = breaks::PostureCalibrationDoubt::headForward;
+  calibration.set(breaks::IPostureCalibration::Step::questioned);
+  EXPECT_EQ(model.calibrationStep(), Step::questioned);
+  EXPECT_TRUE(model.calibrationStatus().startsWith("Your head seems to be forward."));
+  model.keepCalibration();
+  EXPECT_EQ(calibration.kept, 1);
+  EXPECT_EQ(model.calibrationStep(), Step::done);
+  clock.advance(PostureMonitoringSettingsViewModel::kDoneShown - std::chrono::seconds(1));
+  EXPECT_EQ(model.calibrationStep(), Step::done);
+  clock.advance(std::chrono::seconds(1));
+  EXPECT_EQ(model.calibrationStep(), Step::idle);
+
+  // Failed: why, in plain words.
+  model.recalibrate();
+  calibration.outcome = {{}, breaks::PostureCalibrationDoubt::none, Hold::notSeen};
+  calibration.set(breaks::IPostureCalibration::Step::failed);
+  EXPECT_EQ(model.calibrationStep(), Step::failed);
+  EXPECT_EQ(model.calibrationStatus(), "Norv couldn't see you. Sit in front of the camera, then try again.");
+  calibration.set(breaks::IPostureCalibration::Step::unavailable);
+  EXPECT_TRUE(model.calibrationStatus().startsWith("Posture monitoring isn't running"));
+
+  // No frame measured for a while: the camera sends nothing; the calibration is dropped.
+  model.recalibrate();
+  clock.advance(PostureMonitoringSettingsViewModel::kNoPictureTimeout - std::chrono::seconds(1));
+  calibration.set(breaks::IPostureCalibration::Step::measuring);  // a frame: the wait starts over
+  clock.advance(std::chrono::seconds(2));
+  EXPECT_EQ(model.calibrationStep(), Step::measuring);
+  clock.advance(PostureMonitoringSettingsViewModel::kNoPictureTimeout);
+  EXPECT_EQ(calibration.step, breaks::IPostureCalibration::Step::idle);
+  EXPECT_EQ(model.calibrationStep(), Step::failed);
+  EXPECT_TRUE(model.calibrationStatus().startsWith("No picture came from the camera."));
+  model.cancelCalibration();
+  EXPECT_EQ(model.calibrationStep(), Step::idle);
 }
 
 // Monitoring runs but the picture cannot be scored: the pane says what to change, in the camera

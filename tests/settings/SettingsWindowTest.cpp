@@ -5,6 +5,7 @@
 #include "breaks/views/BreaksSettingsView.h"
 #include "curfew/views/CurfewSettingsView.h"
 #include "posture/IPostureAvailability.h"
+#include "posture/PostureMonitoringSettingsViewModel.h"
 #include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/SessionFormView.h"
@@ -18,6 +19,7 @@
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
+#include "tests/support/FakePostureCalibration.h"
 #include "tests/ui/Accessibility.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
@@ -29,6 +31,7 @@
 #include "ui/controls/ProfilePicture.h"
 #include "ui/layout/NorvWindow.h"
 #include "ui/layout/WindowPlacement.h"
+#include "vision/FramePublisher.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -360,6 +364,94 @@ TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   unframed.advice.clear();
   emit unframed.postureAvailabilityChanged();
   EXPECT_TRUE(pane->framingNote()->isHidden());
+}
+
+// A camera picture for the preview: a soft gradient, as a dim room gives.
+breaks::VideoFrame gradientFrame() {
+  auto pixels = std::make_shared<std::vector<std::uint8_t>>(320 * 240 * 3);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) {
+      auto* p = pixels->data() + (y * 320 + x) * 3;
+      p[0] = static_cast<std::uint8_t>(90 + x / 4), p[1] = static_cast<std::uint8_t>(80 + y / 4), p[2] = 70;
+    }
+  return breaks::VideoFrame(breaks::BgrImage{320, 240, 320 * 3, pixels->data(), pixels});
+}
+
+// The calibration runs in the posture pane: the camera's picture while measuring, what to do, how
+// far it has come; each step answered from the keyboard; each control named for a screen reader.
+TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
+  for (auto appearance : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    const std::string shade = appearance == ui::Appearance::Dark ? "dark" : "light";
+    SCOPED_TRACE(shade);
+    test::KitAppearance kit{appearance};
+    fakes.state.editSettings([&](core::Settings& s) {
+      s.postureMonitoringSettings.isEnabled = true;
+      s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple;
+    });
+    breaks::FramePublisher frames;
+    test::FakePostureCalibration calibration;
+    calibration.frames = &frames;
+    auto services = fakes.services();
+    services.postureCalibration = &calibration;
+    services.timers = &fakes.clock;
+    SettingsPanes own(services);
+    std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
+    auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+    ASSERT_NE(pane, nullptr);
+    pane->resize(560, 760);
+    pane->show();
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane));
+    EXPECT_FALSE(pane->calibrationPanel()->isVisible());
+
+    // Recalibrate by keys: the preview comes, the keyboard is on Cancel.
+    pane->recalibrateButton()->setFocus();
+    QTest::keyClick(pane->recalibrateButton(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calibration.starts, 1);
+    ASSERT_TRUE(pane->calibrationPanel()->isVisible());
+    ASSERT_NE(pane->cameraPreview(), nullptr);
+    EXPECT_EQ(test::accessibleName(pane->cameraPreview()), "Camera preview");
+    EXPECT_EQ(test::accessibleName(pane->calibrationProgress()), "Calibration progress");
+    EXPECT_TRUE(pane->cancelCalibrationButton()->hasFocus());
+    EXPECT_FALSE(pane->recalibrateButton()->isEnabled());
+    frames.publish(gradientFrame());
+    calibration.progress = {0.6, breaks::PostureCalibrationHold::notStill};
+    calibration.set(breaks::IPostureCalibration::Step::measuring);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->calibrationProgress()->value(), 60);
+    EXPECT_EQ(pane->calibrationStatus()->text(), "Hold still.");
+    test::renderToPng(*pane, "settings_posture_calibration_measuring_" + shade, QSize(560, 760), ui::backgroundColor());
+
+    // In question: Try again and Keep this pose answer the keyboard.
+    calibration.outcome.doubt = breaks::PostureCalibrationDoubt::headLow;
+    calibration.set(breaks::IPostureCalibration::Step::questioned);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->cameraPreview(), nullptr) << "no picture converted once measuring ends";
+    EXPECT_TRUE(pane->keepCalibrationButton()->isVisible());
+    EXPECT_NE(pane->tryAgainButton()->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_NE(pane->keepCalibrationButton()->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_FALSE(pane->cancelCalibrationButton()->isVisible());
+    test::renderToPng(*pane, "settings_posture_calibration_questioned_" + shade, QSize(560, 760),
+                      ui::backgroundColor());
+    QTest::keyClick(pane->keepCalibrationButton(), Qt::Key_Space);
+    EXPECT_EQ(calibration.kept, 1);
+    EXPECT_EQ(pane->calibrationInstruction()->text(), "Calibrated");
+    fakes.clock.advance(PostureMonitoringSettingsViewModel::kDoneShown);
+    EXPECT_FALSE(pane->calibrationPanel()->isVisible());
+
+    // Failed: why, and Cancel closes it.
+    QTest::keyClick(pane->recalibrateButton(), Qt::Key_Space);
+    calibration.outcome = {{}, breaks::PostureCalibrationDoubt::none, breaks::PostureCalibrationHold::notSeen};
+    calibration.set(breaks::IPostureCalibration::Step::failed);
+    EXPECT_EQ(pane->calibrationStatus()->text(), "Norv couldn't see you. Sit in front of the camera, then try again.");
+    test::renderToPng(*pane, "settings_posture_calibration_failed_" + shade, QSize(560, 760), ui::backgroundColor());
+    pane->cancelCalibrationButton()->click();
+    EXPECT_FALSE(pane->calibrationPanel()->isVisible());
+    for (auto* button : {pane->recalibrateButton(), pane->tryAgainButton(), pane->keepCalibrationButton(),
+                         pane->cancelCalibrationButton()})
+      EXPECT_FALSE(test::accessibleName(button).isEmpty()) << test::describeAccessible(button);
+  }
 }
 
 TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {

@@ -28,6 +28,17 @@ std::vector<Scored> scorePostures(const Track& track, PostureRules& rules) {
   return scored;
 }
 
+// While a view is calibrated the chain takes four frames a second, then one every 5 s again.
+constexpr double kCalibrationFps = 4;
+
+// Half a minute upright that calibrates the view (its first ten seconds at the calibration's
+// rate), then `rest`.
+std::vector<Segment> calibratedThen(const Camera& camera, std::vector<Segment> rest) {
+  std::vector<Segment> segments{{kUpright, 10, camera, Scene::user, kCalibrationFps}, {kUpright, 20, camera}};
+  segments.insert(segments.end(), rest.begin(), rest.end());
+  return segments;
+}
+
 // Scored frames from `from` seconds on.
 std::vector<Scored> scoredFrom(const std::vector<Scored>& scored, double from) {
   std::vector<Scored> after;
@@ -57,7 +68,8 @@ std::string describe(const Camera& c, View view) {
 }
 
 // Half a minute upright (calibration), then the pose for 40 s, one frame every 5 s as the
-// app takes them: after the three smoothed scores have moved on, every score says the same.
+// app takes them: after the three smoothed scores have moved on, every score says the same. The
+// camera never moved, so it is never taken for moved.
 TEST(PoseTracksTest, PostureIsJudgedAgainstTheUsersOwnUprightPoseWhereverTheCameraIs) {
   int checked = 0;
   for (View view : {View::front, View::side})
@@ -73,8 +85,9 @@ TEST(PoseTracksTest, PostureIsJudgedAgainstTheUsersOwnUprightPoseWhereverTheCame
                 SCOPED_TRACE(describe(camera, view) + ": " + c.name + ", seed " + std::to_string(seed));
                 PostureRules rules;
                 const auto scored =
-                    scorePostures(sittingTrack({{kUpright, 30, camera}, {c.pose, 40, camera}}, view, 0.2, seed), rules);
+                    scorePostures(sittingTrack(calibratedThen(camera, {{c.pose, 40, camera}}), view, 0.2, seed), rules);
                 ASSERT_FALSE(scored.empty());
+                EXPECT_FALSE(rules.cameraMoved());
                 for (const auto& s : scored) {
                   if (s.time < 30) {
                     EXPECT_GT(s.posture.postureScore, 0.5f) << "while upright, at " << s.time << " s";
@@ -101,7 +114,7 @@ TEST(PoseTracksTest, ALowLaptopCameraLookingUpSeesTheSlouch) {
                        " deg up: " + c.name + ", seed " + std::to_string(seed));
           PostureRules rules;
           const auto scored =
-              scorePostures(sittingTrack({{kUpright, 30, low}, {c.pose, 40, low}}, View::front, 0.2, seed), rules);
+              scorePostures(sittingTrack(calibratedThen(low, {{c.pose, 40, low}}), View::front, 0.2, seed), rules);
           EXPECT_TRUE(rules.calibration().frontal);
           const auto late = scoredFrom(scored, 45);
           ASSERT_FALSE(late.empty()) << "never scored";
@@ -138,7 +151,9 @@ TEST(PoseTracksTest, MovingTheCameraOrTheChairAfterCalibrationChangesNoVerdict) 
         moved.sideways = move.sideways;
         PostureRules rules;
         const auto scored =
-            scorePostures(sittingTrack({{kUpright, 30, start}, {moved, 40, move.camera}}, view, 0.2, 3), rules);
+            scorePostures(sittingTrack(calibratedThen(start, {{moved, 40, move.camera}}), view, 0.2, 3), rules);
+        EXPECT_FALSE(rules.cameraMoved()) << "a small move is no new framing";
+        EXPECT_FALSE(scoredFrom(scored, 45).empty());
         for (const auto& s : scored) {
           if (s.time >= 45) {
             EXPECT_EQ(s.posture.postureScore <= 0.5f, poor) << "at " << s.time << " s";
@@ -163,19 +178,48 @@ TEST(PoseTracksTest, HipsOnTheFramesEdgeAreNotUsed) {
   EXPECT_GT(onEdge, 0) << "the fixture should show the model's edge hips";
 }
 
-// A user calibrated while slouching is told after choosing Recalibrate while upright.
-TEST(PoseTracksTest, RecalibrateTakesTheNextSteadyFrames) {
+// A user who sits slouched from the start is not measured against it unasked: nothing is scored
+// until a pose that looks upright is held. A calibration asked for while slouched is questioned,
+// and kept only when the user keeps it.
+TEST(PoseTracksTest, ASlouchedCalibrationIsQuestionedNotTaken) {
   const Camera camera{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  const struct {
+    const char* name;
+    Sitting pose;
+    PostureCalibrationDoubt doubt;
+  } cases[] = {{"slouched", kSlouched, PostureCalibrationDoubt::headForward}};
+  for (const auto& c : cases)
+    for (unsigned seed : {5u, 6u}) {
+      SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
+      PostureRules rules;
+      EXPECT_TRUE(scorePostures(
+                      sittingTrack({{c.pose, 20, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed), rules)
+                      .empty());
+      EXPECT_FALSE(rules.calibration().frontal) << "taken unasked";
+      EXPECT_FALSE(rules.takeCalibrated());
+
+      rules.startCalibration();
+      EXPECT_TRUE(rules.wantsFrames());
+      scorePostures(sittingTrack({{c.pose, 6, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed + 10),
+                    rules);
+      const auto outcome = rules.takeCalibrationOutcome();
+      ASSERT_TRUE(outcome);
+      EXPECT_EQ(outcome->failure, PostureCalibrationHold::none);
+      EXPECT_EQ(outcome->doubt, c.doubt);
+      EXPECT_FALSE(rules.calibration().frontal) << "the user decides";
+      EXPECT_FALSE(rules.takeCalibrationOutcome()) << "told once";
+      // Kept anyway: the slouch is the measure, as the user chose.
+      rules.setCalibration(outcome->calibration);
+      const auto kept = scorePostures(sittingTrack({{c.pose, 30, camera}}, View::front, 0.2, seed + 20), rules);
+      ASSERT_FALSE(kept.empty());
+      EXPECT_GT(kept.back().posture.postureScore, 0.5f);
+    }
+  // Sitting up later, the view is calibrated unasked and a slouch is seen.
   PostureRules rules;
-  const auto slouchedFirst = scorePostures(sittingTrack({{kSlouched, 60, camera}}, View::front, 0.2, 5), rules);
-  ASSERT_FALSE(slouchedFirst.empty());
-  EXPECT_GT(slouchedFirst.back().posture.postureScore, 0.5f) << "a slouched calibration is the measure";
-  rules.recalibrate();
-  EXPECT_FALSE(rules.calibration().frontal);
-  const auto after =
-      scorePostures(sittingTrack({{kUpright, 30, camera}, {kSlouched, 40, camera}}, View::front, 0.2, 6), rules);
-  ASSERT_FALSE(after.empty());
-  EXPECT_LE(after.back().posture.postureScore, 0.5f);
+  const auto later =
+      scorePostures(sittingTrack(calibratedThen(camera, {{kSlouched, 40, camera}}), View::front, 0.2, 7), rules);
+  ASSERT_FALSE(later.empty());
+  EXPECT_LE(later.back().posture.postureScore, 0.5f);
   EXPECT_TRUE(rules.takeCalibrated());
   EXPECT_FALSE(rules.takeCalibrated()) << "told once";
 }
@@ -186,12 +230,12 @@ TEST(PoseTracksTest, AnUprightUserFramedLowIsGood) {
   // A wide-angle camera, the lid tilted back: the user sits low in the picture.
   Camera low{0.45, 0.7, 0, 16, 0, 4.0 / 3.0};
   low.verticalFieldOfView = 70;
-  const auto track = sittingTrack({{kUpright, 60, low}}, View::front, 0.2, 7);
+  const auto track = sittingTrack(calibratedThen(low, {{kUpright, 30, low}}), View::front, 0.2, 7);
   ASSERT_GT(track.back().keypoints[kNose].y, 0.6f) << "the nose must sit low in the frame for this case";
   PostureRules rules;
-  for (const auto& s : scorePostures(track, rules)) {
-    EXPECT_GT(s.posture.postureScore, 0.5f);
-  }
+  const auto scored = scorePostures(track, rules);
+  ASSERT_FALSE(scored.empty());
+  for (const auto& s : scored) EXPECT_GT(s.posture.postureScore, 0.5f);
 }
 
 // Calibrated, then the user leaves: a building, a marker sheet or a dialog in the picture gives
@@ -211,7 +255,7 @@ TEST(PoseTracksTest, NobodyThereIsNeverScored) {
         SCOPED_TRACE(std::string(view == View::front ? "calibrated facing, then " : "calibrated side-on, then ") +
                      s.name + ", seed " + std::to_string(seed));
         PostureRules rules;
-        const auto track = sittingTrack({{kUpright, 30, laptop}, {kUpright, 60, laptop, s.scene}}, view, 0.2, seed);
+        const auto track = sittingTrack(calibratedThen(laptop, {{kUpright, 60, laptop, s.scene}}), view, 0.2, seed);
         const auto scored = scorePostures(track, rules);
         ASSERT_TRUE(view == View::front ? rules.calibration().frontal.has_value()
                                         : rules.calibration().side.has_value());
@@ -246,10 +290,10 @@ TEST(PoseTracksTest, LowConfidenceFacingTheCameraKeepsTheFrontalRule) {
                        std::to_string(seed));
           PostureRules rules;
           const auto scored = scorePostures(
-              sittingTrack({{kUpright, 30, camera}, {c.pose, 40, camera}}, View::front, 0.2, seed), rules);
+              sittingTrack(calibratedThen(camera, {{c.pose, 40, camera}}), View::front, 0.2, seed), rules);
           EXPECT_TRUE(rules.calibration().frontal);
           EXPECT_FALSE(rules.calibration().side) << "a user facing the camera taken for side-on";
-          const auto late = scoredFrom(scored, 45);
+          const auto late = scoredFrom(scored, 50);  // fewer frames scored: the smoothed scores move on later
           ASSERT_FALSE(late.empty());
           for (const auto& s : late) EXPECT_EQ(s.posture.postureScore <= 0.5f, c.poor) << "at " << s.time << " s";
         }
@@ -268,7 +312,7 @@ TEST(PoseTracksTest, AHeadTurnedToASecondMonitorIsNotASlouch) {
         turned.headYaw = yaw;
         PostureRules rules;
         const auto scored =
-            scorePostures(sittingTrack({{kUpright, 30, camera}, {turned, 40, camera}}, View::front, 0.2, seed), rules);
+            scorePostures(sittingTrack(calibratedThen(camera, {{turned, 40, camera}}), View::front, 0.2, seed), rules);
         EXPECT_FALSE(rules.calibration().side) << "a turned head taken for side-on";
         for (const auto& s : scoredFrom(scored, 30))
           EXPECT_GT(s.posture.postureScore, 0.5f) << "upright, looking aside, at " << s.time << " s";
@@ -291,7 +335,7 @@ TEST(PoseTracksTest, ASlouchThatTakesTheShouldersOutOfThePictureIsScored) {
         SCOPED_TRACE(describe(monitor, View::front) + ": " + c.name + ", seed " + std::to_string(seed));
         PostureRules rules;
         const auto scored = scorePostures(
-            sittingTrack({{kUpright, 30, monitor}, {c.pose, 40, monitor}}, View::front, 0.2, seed), rules);
+            sittingTrack(calibratedThen(monitor, {{c.pose, 40, monitor}}), View::front, 0.2, seed), rules);
         EXPECT_FALSE(rules.calibration().side) << "a user facing the camera taken for side-on";
         const auto late = scoredFrom(scored, 45);
         ASSERT_FALSE(late.empty()) << "never scored";
@@ -311,10 +355,144 @@ TEST(PoseTracksTest, ShouldersNeverInViewAreReportedAsFraming) {
   }
   EXPECT_GE(unframed, static_cast<int>(track.size()) - 1);
   // With the shoulders in view, the frames are the user's again.
-  const auto fixed = sittingTrack({{kUpright, 30, Camera{0.6, 0.45, 0, 0, 0, 16.0 / 9.0}}}, View::front, 0.2, 2);
+  const auto fixed = sittingTrack(calibratedThen(Camera{0.6, 0.45, 0, 0, 0, 16.0 / 9.0}, {}), View::front, 0.2, 2);
   for (const auto& f : fixed) scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
   EXPECT_NE(rules.lastFrame(), PostureRules::Frame::shouldersOutOfView);
   EXPECT_TRUE(rules.calibration().frontal);
+}
+
+}  // namespace
+}  // namespace norv::breaks
+namespace norv::breaks {
+namespace {
+
+using namespace test::tracks;
+
+// The measures of a frame as the rules take them.
+PostureRules::Measures measured(const Frame& f) {
+  return PostureRules::measure(f.keypoints, static_cast<double>(f.width) / f.height);
+}
+
+// The model's jitter on a few frames moved the old three-frame calibration by up to a sixth; a
+// steady stretch's median stays within a few percent of the pose the user holds (the median of
+// two minutes of frames).
+TEST(PoseTracksTest, ASteadyStretchCalibratesWithinAFewPercentWhereThreeFramesDoNot) {
+  const Camera camera{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  std::vector<double> rises, faces;
+  for (const auto& f : sittingTrack({{kUpright, 120, camera}}, View::front, kCalibrationFps, 99)) {
+    const auto m = measured(f);
+    if (m.view != PostureRules::View::frontal) continue;
+    rises.push_back(m.a);
+    faces.push_back(m.b);
+  }
+  std::nth_element(rises.begin(), rises.begin() + rises.size() / 2, rises.end());
+  std::nth_element(faces.begin(), faces.begin() + faces.size() / 2, faces.end());
+  const double rise = rises[rises.size() / 2], face = faces[faces.size() / 2];
+  double worstStretch = 0, worstThree = 0;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PostureRules rules;
+    rules.startCalibration();
+    scorePostures(sittingTrack({{kUpright, 8, camera, Scene::user, kCalibrationFps}}, View::front, 0.2, seed), rules);
+    const auto outcome = rules.takeCalibrationOutcome();
+    ASSERT_TRUE(outcome && outcome->calibration.frontal);
+    EXPECT_EQ(outcome->doubt, PostureCalibrationDoubt::none);
+    worstStretch = std::max({worstStretch, std::fabs(outcome->calibration.frontal->rise / rise - 1),
+                             std::fabs(outcome->calibration.frontal->face / face - 1)});
+    // Three frames 5 s apart, averaged, as before.
+    double threeRise = 0, threeFace = 0;
+    const auto three = sittingTrack({{kUpright, 15, camera}}, View::front, 0.2, seed);
+    for (const auto& f : three) threeRise += measured(f).a / 3, threeFace += measured(f).b / 3;
+    worstThree = std::max({worstThree, std::fabs(threeRise / rise - 1), std::fabs(threeFace / face - 1)});
+  }
+  EXPECT_LT(worstStretch, 0.04);
+  EXPECT_GT(worstThree, 0.06);
+}
+
+// Nobody in front of the camera, moving about or looking aside: the calibration asked for says
+// why it could not be made, and the progress says what holds it back meanwhile.
+TEST(PoseTracksTest, ACalibrationThatCannotBeMadeSaysWhy) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  Sitting aside = kUpright;
+  aside.headYaw = 50;
+  const Camera tooHigh{0.6, 0.45, 0, 10, 0, 16.0 / 9.0};
+  const struct {
+    const char* name;
+    Segment segment;
+    PostureCalibrationHold why;
+  } cases[] = {
+      {"nobody there", {kUpright, 25, laptop, Scene::building, kCalibrationFps}, PostureCalibrationHold::notSeen},
+      {"looking aside", {aside, 25, laptop, Scene::user, kCalibrationFps}, PostureCalibrationHold::lookingAway},
+      {"shoulders out of view",
+       {kUpright, 25, tooHigh, Scene::user, kCalibrationFps},
+       PostureCalibrationHold::shouldersOutOfView},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostureRules rules;
+    rules.startCalibration();
+    const auto track = sittingTrack({c.segment}, View::front, 0.2, 3);
+    for (std::size_t i = 0; i < track.size() && rules.isCalibrating(); ++i) {
+      scorePosture(track[i].keypoints, rules, static_cast<double>(track[i].width) / track[i].height);
+      if (i == 4) {
+        EXPECT_EQ(rules.calibrationProgress(), (PostureCalibrationProgress{0, c.why}));
+      }
+    }
+    const auto outcome = rules.takeCalibrationOutcome();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->failure, c.why);
+    EXPECT_FALSE(outcome->calibration.frontal || outcome->calibration.side);
+  }
+  // Moving between every frame: the stretch never holds.
+  PostureRules rules;
+  rules.startCalibration();
+  for (int i = 0; i < PostureCalibrator::kMostFrames && rules.isCalibrating(); ++i) {
+    Sitting moving = kUpright;
+    moving.sideways = i % 2 ? 0.12 : -0.12;
+    const auto f = sittingTrack({{moving, 0.25, laptop}}, View::front, kCalibrationFps, i).front();
+    scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
+    if (i == 3) {
+      EXPECT_EQ(rules.calibrationProgress().hold, PostureCalibrationHold::notStill);
+    }
+  }
+  const auto outcome = rules.takeCalibrationOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->failure, PostureCalibrationHold::notStill);
+}
+
+// The camera put elsewhere after the calibration: the user is framed at another size or place for
+// a sustained stretch. Those frames are not scored against the old framing, the rules ask for a
+// new calibration, and once it is made the frames are scored again.
+TEST(PoseTracksTest, AMovedCameraAsksForANewCalibration) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 4.0 / 3.0};
+  const struct {
+    const char* name;
+    Camera camera;
+  } moves[] = {
+      {"further away", {0.45, 1.05, 0, 0, 0, 4.0 / 3.0}},
+      {"tilted far forward", {0.45, 0.65, 0, -20, 0, 4.0 / 3.0}},
+  };
+  for (View view : {View::front, View::side})
+    for (const auto& move : moves) {
+      // Side-on the lens is already further away: further still, the user is too small to tell.
+      if (view == View::side && move.camera.distance > 1) continue;
+      SCOPED_TRACE(std::string(view == View::front ? "facing, " : "side-on, ") + move.name);
+      PostureRules rules;
+      const auto scored =
+          scorePostures(sittingTrack(calibratedThen(laptop, {{kUpright, 60, move.camera}}), view, 0.2, 8), rules);
+      EXPECT_TRUE(rules.cameraMoved());
+      EXPECT_LT(scoredFrom(scored, 30).size(), 6u) << "scored against the old framing";
+      rules.startCalibration();
+      scorePostures(sittingTrack({{kUpright, 6, move.camera, Scene::user, kCalibrationFps}}, view, 0.2, 9), rules);
+      const auto outcome = rules.takeCalibrationOutcome();
+      ASSERT_TRUE(outcome);
+      ASSERT_EQ(outcome->failure, PostureCalibrationHold::none);
+      rules.setCalibration(outcome->calibration);
+      EXPECT_FALSE(rules.cameraMoved());
+      const auto again = scorePostures(sittingTrack({{kSlouched, 30, move.camera}}, view, 0.2, 10), rules);
+      ASSERT_FALSE(again.empty());
+      EXPECT_LE(again.back().posture.postureScore, 0.5f);
+    }
 }
 
 }  // namespace

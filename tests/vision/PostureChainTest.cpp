@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 
 #include "core/time/ManualClock.h"
@@ -48,18 +50,20 @@ struct PostureChainTest : ::testing::Test {
     return chain;
   }
 
-  // Offers the frame at each tick until a calibration comes. A tick replaces a frame the worker
-  // has not taken yet, so how many ticks that takes depends on the machine's speed.
-  bool calibrateWith(const VideoFrame& frame) {
-    const auto before = delegate.calibrations.size();
-    for (int tick = 0; tick < 20; ++tick) {
+  // Offers the frame at each tick until `done`. A tick replaces a frame the worker has not taken
+  // yet, so how many ticks that takes depends on the machine's speed; the calibration wants a
+  // steady stretch of frames.
+  bool offerUntil(const VideoFrame& frame, const std::function<bool()>& done) {
+    for (int tick = 0; tick < 200; ++tick) {
       camera.publish(frame);
       clock.advance(5s);
-      if (eventuallyProcessingEvents([&] { return delegate.calibrations.size() > before; },
-                                     std::chrono::milliseconds(2000)))
-        return true;
+      if (eventuallyProcessingEvents(done, std::chrono::milliseconds(100))) return true;
     }
     return false;
+  }
+  bool calibrateWith(const VideoFrame& frame) {
+    const auto before = delegate.calibrations.size();
+    return offerUntil(frame, [&, before] { return delegate.calibrations.size() > before; });
   }
 };
 
@@ -97,16 +101,27 @@ TEST_F(PostureChainTest, PaintedFramesGiveTheirScoresEndToEnd) {
   EXPECT_TRUE(delegate.failures.empty());
 }
 
-TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndRecalibrateForgetsIt) {
+// A kept calibration scores at once. One the user asks for takes frames until a steady stretch,
+// tells its progress, scores nothing meanwhile, and leaves a slouched pose to the delegate,
+// questioned; the calibration in use stays.
+TEST_F(PostureChainTest, AKeptCalibrationScoresAtOnceAndOneAskedForIsTheDelegatesToTake) {
   auto chain = makeChain(generatedModels());
-  chain->setCalibration(PostureCalibration{PostureCalibration::Frontal{0.75, 0.17}, std::nullopt});
+  const PostureCalibration kept{PostureCalibration::Frontal{0.75, 0.17}, std::nullopt};
+  chain->setCalibration(kept);
   camera.publish(facing(test::tracks::kUpright));
   clock.advance(5s);
   ASSERT_TRUE(eventuallyProcessingEvents([&] { return !delegate.postures.empty(); }, std::chrono::milliseconds(10000)));
   EXPECT_GT(delegate.postures[0].postureScore, 0.5f);
-  chain->recalibrate();
-  ASSERT_TRUE(calibrateWith(facing(test::tracks::kSlouched)));
+  chain->startCalibration();
+  ASSERT_TRUE(offerUntil(facing(test::tracks::kSlouched), [&] { return !delegate.outcomes.empty(); }));
   EXPECT_EQ(delegate.postures.size(), 1u) << "the calibrating frames score nothing";
+  ASSERT_GE(delegate.progress.size(), 2u);
+  EXPECT_LT(delegate.progress.front().fraction, delegate.progress.back().fraction);
+  EXPECT_NE(delegate.outcomes[0].doubt, PostureCalibrationDoubt::none);
+  EXPECT_TRUE(delegate.calibrations.empty()) << "nothing taken unasked";
+  // Frames after it are scored against the kept calibration: the slouch is poor.
+  ASSERT_TRUE(offerUntil(facing(test::tracks::kSlouched), [&] { return delegate.postures.size() > 1; }));
+  EXPECT_LE(delegate.postures.back().postureScore, 0.5f);
 }
 
 // The camera looks too high: the user's face is there, the shoulders never. After two such

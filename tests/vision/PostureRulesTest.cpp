@@ -213,19 +213,23 @@ TEST(PostureRulesTest, AFaceWithoutBothShouldersSaysNothing) {
 TEST(PostureRulesTest, TheFirstSteadyFramesCalibrateAndScoreNothing) {
   PostureRules rules;
   const double aspect = 4.0 / 3.0;
-  // Unsteady: the user still settling.
-  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
-  EXPECT_EQ(rules.predict(facing(0.9, 0.18), aspect), std::nullopt);
-  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
+  // Unsteady: the user still settling, the head moving along the desk between frames.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(rules.predict(facing(0.7, 0.18, i % 2 ? 0.12 : 0), aspect), std::nullopt);
   EXPECT_FALSE(rules.calibration().frontal);
   EXPECT_FALSE(rules.takeCalibrated());
-  // Three that agree.
-  EXPECT_EQ(rules.predict(facing(0.71, 0.18), aspect), std::nullopt);
-  EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), std::nullopt);
+  EXPECT_TRUE(rules.wantsFrames()) << "frames come faster while a view is calibrated";
+  // A steady stretch with the model's jitter: the median of each measure.
+  for (int i = 0; i < PostureCalibrator::kSteadyFrames; ++i) {
+    EXPECT_FALSE(rules.calibration().frontal) << "after " << i << " steady frames";
+    EXPECT_EQ(rules.predict(facing(0.7 + 0.02 * (i % 3 - 1), 0.18), aspect), std::nullopt);
+  }
   ASSERT_TRUE(rules.calibration().frontal);
-  EXPECT_NEAR(rules.calibration().frontal->rise, 0.703, 0.001);
+  EXPECT_NEAR(rules.calibration().frontal->rise, 0.7, 0.001);
+  EXPECT_NEAR(*rules.calibration().frontal->shoulderX, 0.65, 0.001);
+  EXPECT_NEAR(*rules.calibration().frontal->shoulderY, 0.75, 0.001);
   EXPECT_TRUE(rules.takeCalibrated());
   EXPECT_EQ(rules.predict(facing(0.7, 0.18), aspect), (Posture{0, 0, 1}));
+  EXPECT_FALSE(rules.wantsFrames());
   // The side view calibrates on its own.
   EXPECT_FALSE(rules.calibration().side);
 }
@@ -266,12 +270,13 @@ TEST(PostureRulesTest, ATrainedClassifierScoresSideViewsOnly) {
 }
 
 TEST(PostureRulesTest, TheCalibrationIsKeptAsJson) {
-  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18, 0.1, 0.34, 0.42},
-                                PostureCalibration::Side{0.08, 0.29}};
+  const PostureCalibration both{PostureCalibration::Frontal{0.71, 0.18, 0.1, 0.34, 0.42, 0.7, 0.8},
+                                PostureCalibration::Side{0.08, 0.29, 0.5, 0.6}};
   EXPECT_EQ(PostureCalibration::fromJson(both.toJson()), both);
   // A file from before the frame-height measures: those are unknown.
   EXPECT_EQ(PostureCalibration::fromJson(R"({"frontal": {"rise": 0.7, "face": 0.18}, "side": {"slope": 0.1}})"),
-            (PostureCalibration{PostureCalibration::Frontal{0.7, 0.18, 0, 0, 0}, PostureCalibration::Side{0.1, 0}}));
+            (PostureCalibration{PostureCalibration::Frontal{0.7, 0.18, 0, 0, 0, std::nullopt, std::nullopt},
+                                PostureCalibration::Side{0.1, 0, std::nullopt, std::nullopt}}));
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": 0.7}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("{\"frontal\": {\"rise\": -1, \"face\": 0.2}}"), PostureCalibration{});
   EXPECT_EQ(PostureCalibration::fromJson("not json"), PostureCalibration{});

@@ -27,7 +27,8 @@ Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environmen
           vision.postureChains, &calibration});
   auto& reminders = store.make<breaks::PostureReminderManager>(f.timers, f.notifications);
   auto& manager = store.make<breaks::PostureManager>(monitoring, reminders, alerts);
-  return Posture{.camera = camera, .manager = manager, .availability = vision.problems, .calibration = calibration};
+  return Posture{
+      .camera = camera, .manager = manager, .availability = vision.problems, .calibration = monitoring.calibration()};
 }
 
 }  // namespace norv::app

@@ -51,7 +51,7 @@ class IExerciseChain;
 class IPostureAvailability;
 class IPostureChain;
 class IPostureManager;
-class PostureCalibrationStore;
+class IPostureCalibration;
 class SharedCamera;
 class VisionLibrary;
 class VisionProblemReporter;
@@ -155,8 +155,8 @@ struct Posture {
   breaks::IPostureManager& manager;
   // Why camera posture monitoring cannot run, for the posture pane.
   breaks::IPostureAvailability& availability;
-  // The user's upright pose that both posture monitorings measure against.
-  breaks::PostureCalibrationStore& calibration;
+  // The calibration of the user's upright pose, run from the posture pane.
+  breaks::IPostureCalibration& calibration;
 };
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                        const Vision& vision);

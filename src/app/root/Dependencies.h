@@ -36,7 +36,7 @@ class IBrowserControl;
 namespace norv::breaks {
 class CameraClient;
 class IPostureAvailability;
-class PostureCalibrationStore;
+class IPostureCalibration;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IBreakPause;
@@ -111,7 +111,7 @@ struct Dependencies {
   // Why camera posture monitoring cannot run, for the posture pane.
   breaks::IPostureAvailability& postureAvailability;
   // The user's upright pose that both posture monitorings measure against.
-  breaks::PostureCalibrationStore& postureCalibration;
+  breaks::IPostureCalibration& postureCalibration;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager& breakManager;

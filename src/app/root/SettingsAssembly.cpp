@@ -18,7 +18,7 @@
 #include "daemonlink/IDaemonManager.h"
 #include "linux/LinuxVideoCaptureDevices.h"
 #include "linux/XdgAutostartLoginItem.h"
-#include "posture/PostureCalibrationStore.h"
+#include "posture/IPostureCalibration.h"
 #include "sessions/DeepWorkSessionsManager.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
@@ -130,7 +130,8 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   };
   s.notificationAccess = notificationAccess(d.userNotifications);
   s.postureAvailability = &d.postureAvailability;
-  s.recalibratePosture = [calibration = &d.postureCalibration] { calibration->recalibrate(); };
+  s.postureCalibration = &d.postureCalibration;
+  s.timers = &d.timerFactory;
   s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;

@@ -7,10 +7,15 @@
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/MessageViews.h"
+#include "ui/effects/WidgetEffects.h"
+#include "vision/views/CameraPreviewView.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -56,8 +61,10 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   // The camera modes measure against the user's own upright pose.
   auto* recalibrate = new ui::SecondaryButton(tr("Recalibrate"), [this] { model_.recalibrate(); });
   recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
+  recalibrateButton_ = recalibrate;
   recalibrateRow_ = controlRow(QString(), tr("Sit up straight, then choose Recalibrate"), recalibrate);
   rows->addWidget(recalibrateRow_);
+  rows->addWidget(makeCalibrationPanel());
   dependents_ = {modeRow, description_, frequencyRow_, recalibrateRow_};
 
   // Linux asks no permission for notifications: the block says so only when no notification
@@ -85,6 +92,8 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(paneScroll(content, this));
   connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
+  connect(&model_, &PostureMonitoringSettingsViewModel::calibrationChanged, this,
+          &PostureMonitoringSettingsView::refreshCalibration);
   showPermission(NotificationPermission::notDetermined);
   refresh();
   askPermission();
@@ -119,6 +128,81 @@ void PostureMonitoringSettingsView::refresh() {
   for (QWidget* row : dependents_) row->setEnabled(model_.isSwitchedOn());
   // On this system "denied" means no notification service answered; before the answer, nothing.
   permission_->setVisible(model_.showsPermissionBlock() && permissionStatus_ == NotificationPermission::denied);
+  refreshCalibration();
+}
+
+QWidget* PostureMonitoringSettingsView::makeCalibrationPanel() {
+  calibrationPanel_ = new QWidget;
+  calibrationPanel_->setObjectName(QStringLiteral("postureCalibration"));
+  calibrationPanel_->setAccessibleName(tr("Posture calibration"));
+  auto* column = new QVBoxLayout(calibrationPanel_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(int(ui::Padding::m));
+  // The camera's picture while measuring, so the user sees what the camera sees of them.
+  previewFrame_ = new QWidget;
+  auto* previewLayout = new QVBoxLayout(previewFrame_);
+  previewLayout->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(previewFrame_, 0, Qt::AlignHCenter);
+  calibrationInstruction_ = textLabel(QString(), 13, QFont::Medium);
+  calibrationInstruction_->setWordWrap(true);
+  column->addWidget(calibrationInstruction_);
+  calibrationStatus_ = descriptionLabel(QString());
+  calibrationStatus_->setObjectName(QStringLiteral("postureCalibrationStatus"));
+  column->addWidget(calibrationStatus_);
+  calibrationProgress_ = new QProgressBar;
+  calibrationProgress_->setRange(0, 100);
+  calibrationProgress_->setTextVisible(false);
+  calibrationProgress_->setFixedHeight(6);
+  calibrationProgress_->setAccessibleName(tr("Calibration progress"));
+  column->addWidget(calibrationProgress_);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(0, 0, 0, 0);
+  tryAgain_ = new ui::SecondaryButton(tr("Try again"), [this] { model_.recalibrate(); });
+  keepCalibration_ = new ui::SecondaryButton(tr("Keep this pose"), [this] { model_.keepCalibration(); });
+  cancelCalibration_ = new ui::SecondaryButton(tr("Cancel"), [this] { model_.cancelCalibration(); });
+  for (auto* button : {tryAgain_, keepCalibration_, cancelCalibration_}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  column->addLayout(buttons);
+  return calibrationPanel_;
+}
+
+void PostureMonitoringSettingsView::refreshCalibration() {
+  using Step = PostureMonitoringSettingsViewModel::CalibrationStep;
+  const Step step = model_.calibrationStep();
+  const bool measuring = step == Step::measuring;
+  calibrationPanel_->setVisible(step != Step::idle && model_.showsRecalibrate());
+  recalibrateButton_->setEnabled(!measuring);
+  calibrationInstruction_->setText(model_.calibrationInstruction());
+  calibrationStatus_->setText(model_.calibrationStatus());
+  calibrationProgress_->setVisible(measuring);
+  if (calibrationProgress_->value() != model_.calibrationPercent())
+    calibrationProgress_->setValue(model_.calibrationPercent());
+  cancelCalibration_->setVisible(measuring || step == Step::failed);
+  tryAgain_->setVisible(step == Step::questioned || step == Step::failed);
+  keepCalibration_->setVisible(step == Step::questioned);
+  // The preview lives only while measuring: each frame it shows is converted.
+  if (measuring && !preview_ && model_.cameraFrames()) {
+    auto* preview = new breaks::CameraPreviewView(*model_.cameraFrames());
+    preview->setFixedSize(320, 240);
+    preview->setAccessibleName(tr("Camera preview"));
+    preview_ = preview;
+    auto* clipped = ui::roundedCorner(preview, 8);
+    previewFrame_->layout()->addWidget(clipped);
+  } else if (!measuring && preview_) {
+    discard(previewFrame_->layout()->itemAt(0)->widget());
+    preview_ = nullptr;
+  }
+  previewFrame_->setVisible(preview_ != nullptr);
+  // The keyboard follows the step: the button that answers it takes the focus.
+  if (static_cast<int>(step) != shownStep_) {
+    const bool hadFocus = shownStep_ >= 0 && calibrationPanel_->isAncestorOf(QApplication::focusWidget());
+    shownStep_ = static_cast<int>(step);
+    QWidget* next = measuring                                          ? cancelCalibration_
+                    : step == Step::questioned || step == Step::failed ? tryAgain_
+                    : hadFocus                                         ? recalibrateButton_
+                                                                       : nullptr;
+    if (next) next->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 }  // namespace norv::screens

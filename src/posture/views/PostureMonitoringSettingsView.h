@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 
 namespace norv::screens {
 
@@ -44,9 +45,22 @@ class PostureMonitoringSettingsView : public QWidget {
   NotificationPermission permission() const { return permissionStatus_; }
   QLabel* unavailableNote() const { return unavailable_; }
   QLabel* framingNote() const { return framing_; }
+  // The calibration the user runs: the camera's picture, what to do, how far it has come, and
+  // the buttons of its step.
+  QWidget* calibrationPanel() const { return calibrationPanel_; }
+  QWidget* cameraPreview() const { return preview_; }
+  QLabel* calibrationInstruction() const { return calibrationInstruction_; }
+  QLabel* calibrationStatus() const { return calibrationStatus_; }
+  QProgressBar* calibrationProgress() const { return calibrationProgress_; }
+  QAbstractButton* recalibrateButton() const { return recalibrateButton_; }
+  QAbstractButton* cancelCalibrationButton() const { return cancelCalibration_; }
+  QAbstractButton* tryAgainButton() const { return tryAgain_; }
+  QAbstractButton* keepCalibrationButton() const { return keepCalibration_; }
 
  private:
   void refresh();
+  QWidget* makeCalibrationPanel();
+  void refreshCalibration();
   // Asks for the permission; the block follows the answer whenever it comes.
   void askPermission();
   void showPermission(NotificationPermission status);
@@ -61,6 +75,17 @@ class PostureMonitoringSettingsView : public QWidget {
   QWidget* frequencyRow_ = nullptr;
   QWidget* recalibrateRow_ = nullptr;  // "Sit up straight, then choose Recalibrate"
   QList<QWidget*> dependents_;
+  QAbstractButton* recalibrateButton_ = nullptr;
+  QWidget* calibrationPanel_ = nullptr;
+  QWidget* previewFrame_ = nullptr;  // holds the preview while measuring
+  QWidget* preview_ = nullptr;
+  QLabel* calibrationInstruction_ = nullptr;
+  QLabel* calibrationStatus_ = nullptr;
+  QProgressBar* calibrationProgress_ = nullptr;
+  QAbstractButton* cancelCalibration_ = nullptr;
+  QAbstractButton* tryAgain_ = nullptr;
+  QAbstractButton* keepCalibration_ = nullptr;
+  int shownStep_ = -1;  // the calibration step the panel was last laid out for
 
   QComboBox* frequency_ = nullptr;
   QWidget* permission_ = nullptr;

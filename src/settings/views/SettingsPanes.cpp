@@ -68,7 +68,8 @@ QWidget* SettingsPanes::make(TabType tab) {
                                      s_.pickBreakImage);
     case TabType::postureMonitoring:
       return own<PostureMonitoringSettingsView>(
-          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.recalibratePosture),
+          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.postureCalibration,
+                                                 s_.timers),
           s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<WebsitesBlockerSettingsView>(

@@ -15,6 +15,7 @@
 
 namespace norv::core {
 class AppState;
+class ITimerFactory;
 class IFeedbackDataSource;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
@@ -36,7 +37,8 @@ class IDaemonManager;
 
 namespace norv::breaks {
 class IPostureAvailability;
-}
+class IPostureCalibration;
+}  // namespace norv::breaks
 
 namespace norv::screens {
 
@@ -69,7 +71,9 @@ struct SettingsPaneServices {
   ImagePicker pickBreakImage;
   NotificationAccess notificationAccess;
   const breaks::IPostureAvailability* postureAvailability = nullptr;
-  std::function<void()> recalibratePosture;
+  // The calibration the posture pane runs, on the app's timers.
+  breaks::IPostureCalibration* postureCalibration = nullptr;
+  core::ITimerFactory* timers = nullptr;
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;

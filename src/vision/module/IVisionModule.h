@@ -20,7 +20,7 @@ namespace norv::breaks {
 class IVisionModule {
  public:
   // Raised whenever this interface changes: an app refuses a module of another version.
-  static constexpr int kInterfaceVersion = 1;
+  static constexpr int kInterfaceVersion = 2;
   // The function the module exports, as `extern "C"`.
   static constexpr char kEntryPoint[] = "norv_vision_module";
   using EntryPoint = IVisionModule* (*)(int interfaceVersion);
