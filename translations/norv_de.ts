@@ -2271,6 +2271,14 @@
         <source>No file chosen</source>
         <translation>Keine Datei ausgewählt</translation>
     </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>

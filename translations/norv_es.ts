@@ -2271,6 +2271,14 @@
         <source>No file chosen</source>
         <translation>Ningún archivo elegido</translation>
     </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>

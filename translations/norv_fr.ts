@@ -2271,6 +2271,14 @@
         <source>No file chosen</source>
         <translation>Aucun fichier choisi</translation>
     </message>
+    <message>
+        <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
+        <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
+        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
+    </message>
 </context>
 <context>
     <name>norv::screens::WebsitesBlockerSettingsViewModel</name>

@@ -82,8 +82,8 @@ std::vector<BlockRule> blockRulesOf(const core::BlockList& list, bool blockAll) 
   return rules;
 }
 
-void BlockedSites::set(Part part, std::vector<browser::BlockRule> rules, std::string page) {
-  parts_[part] = browser::BlockedSet{std::move(rules), std::move(page)};
+void BlockedSites::set(Part part, std::vector<browser::BlockRule> rules, std::string page, std::string pageHtml) {
+  parts_[part] = browser::BlockedSet{std::move(rules), std::move(page), std::move(pageHtml)};
   publish();
 }
 
@@ -95,7 +95,10 @@ void BlockedSites::publish() {
   browser::BlockedSet whole;
   for (const auto& [part, set] : parts_) {
     whole.rules.insert(whole.rules.end(), set.rules.begin(), set.rules.end());
-    if (whole.page.empty()) whole.page = set.page;
+    if (whole.page.empty()) {
+      whole.page = set.page;
+      whole.pageHtml = set.pageHtml;
+    }
   }
   browsers_.setBlockedSet(whole);
 }

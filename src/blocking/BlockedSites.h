@@ -32,8 +32,8 @@ class BlockedSites {
   BlockedSites& operator=(const BlockedSites&) = delete;
 
   Part addPart() { return nextPart_++; }
-  // `page`: the user's own blocking page, empty for the shipped one.
-  void set(Part part, std::vector<browser::BlockRule> rules, std::string page);
+  // `page`: the user's own blocking page, empty for the shipped one; `pageHtml`: its text.
+  void set(Part part, std::vector<browser::BlockRule> rules, std::string page, std::string pageHtml = {});
   void clear(Part part);
 
  private:

@@ -1,5 +1,6 @@
 #include "blocking/BlockingPage.h"
 
+#include "browser/relay/RelayProtocol.h"
 #include "core/fs/AtomicFile.h"
 #include "shell/AppLog.h"
 
@@ -35,6 +36,22 @@ std::string BlockingPage::redirectURL(const std::optional<std::string>& custom) 
     }
   }
   return fallbackURL();
+}
+
+std::string BlockingPage::customPageHtml(const std::string& url) {
+  QFile file(QUrl(QString::fromStdString(url)).toLocalFile());
+  if (!file.open(QIODevice::ReadOnly)) {
+    qCWarning(lcNorvApp, "Could not read the custom blocking page: %s", qPrintable(file.errorString()));
+    return {};
+  }
+  // One byte more than may go, to tell a page at the limit from a longer one.
+  const QByteArray text = file.read(qint64(browser::kMaxPageHtmlBytes) + 1);
+  if (text.size() > qsizetype(browser::kMaxPageHtmlBytes)) {
+    qCWarning(lcNorvApp, "The custom blocking page is over %zu bytes: the browsers show Norv's page",
+              browser::kMaxPageHtmlBytes);
+    return {};
+  }
+  return text.toStdString();
 }
 
 std::string BlockingPage::fallbackURL() {

@@ -17,6 +17,9 @@ class BlockingPage {
   // `custom` is used unchanged only when it is a non-empty "file://" URL whose path
   // ends in ".html" (any case) and names an existing file; otherwise the shipped page.
   std::string redirectURL(const std::optional<std::string>& custom);
+  // The text of the user's page at `url` (a "file://" address redirectURL() kept), which browsers
+  // show inside their extension's page; empty when it cannot be read or is too long to send.
+  static std::string customPageHtml(const std::string& url);
   // The "file://" address of the shipped page, written out when missing or stale.
   std::string fallbackURL();
 

@@ -31,7 +31,8 @@ void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
   // The browsers block before any request from now on; the reports below catch the tabs that
   // show a blocked site already.
   const bool custom = customRedirectURL && target == *customRedirectURL;
-  sites_.set(part_, blockRulesOf(list, blockAll), custom ? target : std::string());
+  sites_.set(part_, blockRulesOf(list, blockAll), custom ? target : std::string(),
+             custom ? BlockingPage::customPageHtml(target) : std::string());
   rule_ = std::move(rule);
   reports_ = browsers_.observeFrontTabs([this](const platform::BrowserTab& tab) { handleTab(tab); });
   // What the browsers show now, then whatever they report again.

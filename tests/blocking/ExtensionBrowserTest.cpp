@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <set>
+
+#include <QUrl>
 
 #include "blocking/BlockedSites.h"
 #include "blocking/BlockingPage.h"
@@ -197,6 +200,31 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
     ADD_FAILURE() << "the blocked site was asked: " << site.requestLine(static_cast<int>(i)).toStdString();
 }
 
+// The user's own page (a local file, which neither browser lets the extension open) shows inside
+// the extension's page: its picture is asked for from the loopback address only once it shows.
+TEST_P(RealBrowserTest, TheUsersOwnPageShowsInPlaceOfABlockedSite) {
+  using Reply = norv::test::LoopbackHttpServer::Reply;
+  norv::test::LoopbackHttpServer probe;
+  probe.route = [](const QByteArray&) { return Reply{200, "GIF89a", "image/gif"}; };
+  START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
+  const auto folder = norv::test::makeTempDir("own-page");
+  const auto file = folder / "away.html";
+  std::ofstream(file) << "<html><head><title>Away</title></head><body><p>Back later</p><img src='http://127.0.0.1:"
+                      << probe.port() << "/own-page-shown'></body></html>";
+  const std::string own = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::focus::BrowserWebsiteBlocker blocker(app, page);
+  blocker.start(norv::core::BlockList({"blocked.test"}), false, own);
+  ASSERT_TRUE(visit(pageUrl("allowed.test", "/next")));
+
+  const auto tabs = frontTabsOf(app);
+  ASSERT_EQ(tabs.size(), 1u);
+  app.navigate(tabs[0], pageUrl("blocked.test", "/watch").toStdString());
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !probe.requests().empty(); }, kBrowserLimit))
+      << "the user's page never showed; front tab shows " << frontUrl();
+  EXPECT_TRUE(norv::test::isBlockingPage(frontUrl(), own)) << "front tab shows " << frontUrl();
+}
+
 INSTANTIATE_TEST_SUITE_P(Browsers, RealBrowserTest, ::testing::Values(Browser::chromium, Browser::firefox),
                          [](const auto& run) { return run.param == Browser::chromium ? "Chromium" : "FirefoxEsr"; });
 
@@ -341,7 +369,13 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
     norv::focus::PrivateWindowNotice notice(app, alerts, defaults);
     norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
     norv::focus::BrowserWebsiteBlocker blocker(app, page);
-    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+    // The user's page asks for a picture: the blocking page showed, not the browser's error page.
+    norv::test::LoopbackHttpServer probe;
+    probe.route = [](const QByteArray&) { return norv::test::LoopbackHttpServer::Reply{200, "GIF89a", "image/gif"}; };
+    const auto file = norv::test::makeTempDir("own-page") / "away.html";
+    std::ofstream(file) << "<img src='http://127.0.0.1:" << probe.port() << "/shown'>";
+    const std::string own = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, own);
 
     norv::test::HeadlessChromium chromium(app);
     chromium.addArguments({QStringLiteral("--incognito")});
@@ -355,9 +389,11 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
       return tabs.size() == 1 ? tabs[0].url : std::string();
     };
     if (allowed) {
-      EXPECT_TRUE(norv::test::eventuallyProcessingEvents(
-          [&] { return norv::test::isBlockingPage(front(), page.fallbackURL()); }, kBrowserLimit))
+      EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(front(), own); },
+                                                         kBrowserLimit))
           << "front tab shows " << front();
+      EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !probe.requests().empty(); }, kBrowserLimit))
+          << "the blocking page never showed in the Incognito window";
       EXPECT_TRUE(alerts.shown().empty());
     } else {
       ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return alerts.shown().size() == 1; }, kBrowserLimit));

@@ -131,9 +131,12 @@ TEST(RelayProtocolTest, EveryRuleArrivesWithinTheLimitAndOnlyWhatNoMessageCarrie
     BlockedSet arrives;
     std::vector<std::string> leftOut;
   };
-  const auto with = [](std::vector<BlockRule> rules, std::string page = {}) {
-    return BlockedSet{std::move(rules), std::move(page)};
+  const auto with = [](std::vector<BlockRule> rules, std::string page = {}, std::string html = {}) {
+    return BlockedSet{std::move(rules), std::move(page), std::move(html)};
   };
+  // The user's page as HTML that grows when escaped: quotes twice, control characters six times.
+  std::string html = "<title>\xc3\xa9t\xc3\xa9</title>";
+  while (html.size() < 3 * kMaxMessageBytes) html += "<p class=\"a\">\x01\xe2\x82\xac</p>";
   // One host whose allowed subdomains alone pass the limit, and the same for "everything".
   const BlockRule manyAllowed{BlockRule::Kind::hosts, {"big.test"}, names("allowed-sub-", 4000, ".big.test"), {}};
   const BlockRule allButMany{BlockRule::Kind::everything, {}, names("allowed-site-", 4000, ".test"), {}};
@@ -169,6 +172,15 @@ TEST(RelayProtocolTest, EveryRuleArrivesWithinTheLimitAndOnlyWhatNoMessageCarrie
        with({plain}),
        {std::string(kMaxUrlBytes + 1, 'p')}},
       {"many small rules", with(manyPaths), with(manyPaths), {}},
+      {"a page with its HTML over several parts",
+       with({plain, path}, "file:///p.html", html),
+       with({plain, path}, "file:///p.html", html),
+       {}},
+      {"HTML past its limit: the page without it",
+       with({plain}, "file:///p.html", std::string(kMaxPageHtmlBytes + 1, 'h')),
+       with({plain}, "file:///p.html"),
+       {}},
+      {"HTML of a page no message can carry", with({plain}, huge, html), with({plain}), {huge}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -224,7 +224,10 @@ exec "$@"
             tab = browser.call("Target.createTarget", params)["targetId"]
 
             def shown():
-                return any(t["targetId"] == tab and t["url"].endswith("/blocking-page.html") for t in browser.targets())
+                # The page itself, by its title: the browser's error page at its address
+                # (ERR_BLOCKED_BY_CLIENT) is titled with the address.
+                return any(t["targetId"] == tab and t["url"].endswith("/blocking-page.html") and t["title"]
+                           and "blocking-page.html" not in t["title"] for t in browser.targets())
 
             ok = bool(eventually(shown, 20))
             asked = [a for a in Sites.asked[before:] if a.startswith("blocked.test")]

@@ -47,6 +47,7 @@ BlockedSet describedSet(Reader& in) {
   BlockedSet set;
   const std::uint8_t page = in.next();
   if (page & 1) set.page = in.name(page >> 4);
+  if (page & 2) set.pageHtml = in.name(in.next() & 0x0F);
   while (!in.empty() && !in.full()) {
     const std::uint8_t op = in.next();
     const unsigned scale = (op >> 4) & 0x0F;
@@ -88,6 +89,8 @@ BlockedSet without(const BlockedSet& set, const std::vector<std::string>& leftOu
   };
   BlockedSet kept;
   kept.page = take(set.page) ? std::string() : set.page;
+  // The page's HTML goes with its address, up to its own limit; never counted as left out.
+  if (!kept.page.empty() && set.pageHtml.size() <= kMaxPageHtmlBytes) kept.pageHtml = set.pageHtml;
   for (const auto& rule : set.rules) {
     if (rule.kind == BlockRule::Kind::address || rule.kind == BlockRule::Kind::allowedAddress) {
       if (!take(rule.pattern)) kept.rules.push_back(rule);

@@ -156,13 +156,16 @@ def relay_lines():
         "block-at-limit": (block_line([{"hosts": ["h%d.test" % i for i in range(3000)],
                                         "except": ["e.h1.test"], "more": True}, {"hosts": []}], LIMIT) + "\n").encode(),
         "block-over-limit": ('{"report":{}}\n' + block_line([{"hosts": ["x.test"]}], LIMIT + 1) + "\n").encode(),
+        "block-with-page-html": (compact({"block": {"set": 2, "page": "file:///home/u/p.html", "last": False, "rules": [],
+                                                    "html": "<title>\u00e9</title>\"\x01"}}) + "\n").encode(),
     }
 
 
 def blocked_sets():
     """Sets as BlockedSetFuzz reads them: the set's number, the page's byte (odd: a page of
-    scale byte>>4), then rules: an op (kind op&3, 64 of each list with op&4, names of scale
-    op>>4) and its counts, and each name as a length and a character."""
+    scale byte>>4; with bit 2: its HTML, of the scale of the next byte's low half), then rules:
+    an op (kind op&3, 64 of each list with op&4, names of scale op>>4) and its counts, and each
+    name as a length and a character."""
     def names(*pairs):
         return bytes(b for pair in pairs for b in pair)
     return {
@@ -175,6 +178,10 @@ def blocked_sets():
         "control-characters": bytes([7, 0, 0x01 | (8 << 4), 2]) + names((42, 1), (43, 31)),
         # Found by a run: a page that fits in a message, yet longer than the other side takes.
         "page-over-address-limit": bytes([0x05, 0x91, 0x43, 0x66, 0x5D, 0x09, 0x23, 0x71]),
+        # The user's page as HTML over several parts: quotes double once escaped, controls grow six times.
+        "page-html-of-quotes": bytes([8, 0x03, 20, 112, 13, 30, 34, 0x00, 1, 1]) + names((4, 97)),
+        "page-html-of-controls": bytes([9, 0x03, 5, 112, 10, 50, 1]),
+        "page-html-past-its-limit": bytes([10, 0x03, 5, 112, 15, 40, 98]),
     }
 
 

@@ -75,8 +75,11 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
+  // Chromium's "managed" notice comes from the policy that installs the extension: say so here.
   enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Block websites"),
-                          tr("Norv watches the browsers and blocks the websites below."));
+                          tr("Norv watches the browsers and blocks the websites below.") + QLatin1Char(' ') +
+                              tr("Chromium says \"Managed by your organization\" because Norv installs its "
+                                 "extension there by policy."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   systemLevel_ = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), tr("Block websites at system level"),
                                tr("Websites are blocked for the whole system, even when the app is closed."));
@@ -88,8 +91,10 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* pageStack = new QVBoxLayout(page);
   pageStack->setContentsMargins(0, 0, 0, 0);
   pageStack->setSpacing(int(ui::Padding::s));
-  customPage_ =
-      new SwitchRow({}, tr("Use a custom blocking page"), tr("Blocked websites show an HTML file of your choice."));
+  customPage_ = new SwitchRow({}, tr("Use a custom blocking page"),
+                              tr("Blocked websites show an HTML file of your choice.") + QLatin1Char(' ') +
+                                  tr("Browsers show it without its scripts; its pictures and styles must be inside the "
+                                     "file or on the web."));
   customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
                     [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);

@@ -12,6 +12,9 @@ const PAGE_SCHEMES = new Set(["http:", "https:", "file:"]);
 const OWN_PAGE_PATH = "/blocking-page.html";
 const OWN_PAGE = api.runtime.getURL(OWN_PAGE_PATH);
 const utf8 = new TextEncoder();
+// Chromium runs a second instance of this script for Incognito windows ("split"), whose tabs only
+// it sees; the request rules are one set for both, kept by the instance of normal windows.
+const KEEPS_RULES = api.extension?.inIncognitoContext !== true;
 // A page's own frames go to the blocking page; whatever else it asks the site for is refused.
 const FRAMES = ["main_frame", "sub_frame"];
 // The most hosts one request rule names.
@@ -30,7 +33,7 @@ let privateAccess;
 // The front tab last told to the app, so one address is told once.
 let lastFront = "";
 // What the app says is blocked now: the set in force, and the one whose parts are coming.
-let blocked = { set: 0, rules: [], page: "" };
+let blocked = { set: 0, rules: [], page: "", html: "" };
 let incoming = null;
 // Each tab this extension sent away, and the address it left: a tab is sent once per address.
 const sentAway = new Map();
@@ -103,10 +106,13 @@ async function report(again) {
 }
 
 // Where a blocked tab goes: the user's own page when the app names one, else this extension's.
+// The user's page whose text came with the set shows inside this extension's page, which every
+// browser lets it open; a page the set blocks would lead back here, so it is never opened.
 function pageFor(address) {
+  if (address === blocked.page && blocked.html) return OWN_PAGE;
   try {
     const url = new URL(address);
-    if (PAGE_SCHEMES.has(url.protocol)) return url.href;
+    if (PAGE_SCHEMES.has(url.protocol) && !isBlocked(preparedOf(blocked), url.href)) return url.href;
   } catch {
     // not an address: the extension's own page
   }
@@ -177,6 +183,13 @@ function prepared(set) {
     }
   }
   return rules;
+}
+
+// The set in force, readied once.
+let readied = { set: null, rules: [] };
+function preparedOf(set) {
+  if (readied.set !== set) readied = { set, rules: prepared(set) };
+  return readied.rules;
 }
 
 function isBlocked(rules, address) {
@@ -396,10 +409,10 @@ let applying = Promise.resolve();
 function putInForce(set) {
   blocked = set;
   applying = applying
-    .then(() => applyRules(set))
+    .then(() => (KEEPS_RULES ? applyRules(set) : null))
     // The app tells the user what this browser could not block, once the set is in force here.
     .then((missed) => {
-      if (blocked === set) send({ applied: { set: set.set, missed } });
+      if (blocked === set && missed !== null) send({ applied: { set: set.set, missed } });
     })
     .catch(() => {})
     .then(() => sendAwayBlockedTabs(set))
@@ -410,7 +423,7 @@ function putInForce(set) {
 
 async function sendAwayBlockedTabs(set) {
   if (blocked !== set || !set.rules.length) return;
-  const rules = prepared(set);
+  const rules = preparedOf(set);
   let tabs = [];
   try {
     tabs = await api.tabs.query({});
@@ -447,7 +460,7 @@ setTimeout(sendOnHeldTabs, 10000);
 // "more", whose lists are joined.
 function onBlock(part) {
   if (!Number.isInteger(part?.set) || !Array.isArray(part.rules)) return;
-  if (!incoming || incoming.set !== part.set) incoming = { set: part.set, rules: [], page: "", open: false };
+  if (!incoming || incoming.set !== part.set) incoming = { set: part.set, rules: [], page: "", html: "", open: false };
   for (const rule of part.rules) {
     const lists = typeof rule?.regex !== "string" && typeof rule?.allow !== "string";
     const last = incoming.rules[incoming.rules.length - 1];
@@ -462,10 +475,11 @@ function onBlock(part) {
     incoming.open = lists && rule.more === true;
   }
   if (typeof part.page === "string") incoming.page = part.page;
+  if (typeof part.html === "string") incoming.html += part.html;
   if (part.last !== true) return;
-  const { set, rules, page } = incoming;
+  const { set, rules, page, html } = incoming;
   incoming = null;
-  putInForce({ set, rules, page });
+  putInForce({ set, rules, page, html });
 }
 
 function onHostMessage(message) {
@@ -503,14 +517,19 @@ api.tabs.onUpdated.addListener((tabId, change, tab) => {
     // A tab that moved on from the blocking page may be sent away again.
     const atPage = change.url.startsWith(OWN_PAGE) || change.url.endsWith(OWN_PAGE_PATH) || change.url === blocked.page;
     if (!atPage && sentAway.get(tabId) !== change.url) sentAway.delete(tabId);
-    // The request rules send a blocked tab to this extension's page; the user's own page is one
-    // step further.
+    // The request rules send a blocked tab to this extension's page; the user's own page, when
+    // the browser may open it and its text did not come, is one step further.
     if (blocked.page && change.url.startsWith(OWN_PAGE) && pageFor(blocked.page) !== OWN_PAGE)
       redirect(tabId, blocked.page);
   }
   if (tab.active && (change.url !== undefined || change.status === "complete")) report();
 });
 api.tabs.onRemoved.addListener((tabId) => sentAway.delete(tabId));
+// The blocking page asks for the user's page to show in its place.
+api.runtime.onMessage?.addListener((message, sender, answer) => {
+  if (message?.userPage !== true || sender?.id !== api.runtime.id) return;
+  answer({ html: blocked.html ?? "" });
+});
 api.windows.onFocusChanged.addListener(() => report());
 api.runtime.onStartup.addListener(() => report());
 api.runtime.onInstalled.addListener(() => report());

@@ -92,6 +92,9 @@ def for_firefox(manifest):
     firefox.pop("host_permissions", None)
     # Chromium's id; Firefox names the add-on by its gecko id.
     firefox.pop("key", None)
+    # Chromium's own: an instance for its Incognito windows, so they may show the blocking page.
+    # Firefox runs one instance for all windows and shows the page in private ones as it is.
+    firefox.pop("incognito", None)
     firefox["background"] = {"scripts": manifest["background"]["scripts"]}
     firefox["web_accessible_resources"] = [
         resource for entry in manifest.get("web_accessible_resources", []) for resource in entry["resources"]]

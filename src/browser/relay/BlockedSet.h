@@ -31,6 +31,9 @@ struct BlockedSet {
   // Where a blocked tab goes when it is not the extension's own copy of the blocking page: the
   // user's own page; empty for the shipped one.
   std::string page;
+  // The user's own page as HTML, which the extension shows inside its copy of the blocking page
+  // (browsers keep extensions from opening local files); empty when not sent.
+  std::string pageHtml;
 
   bool empty() const { return rules.empty(); }
   bool operator==(const BlockedSet&) const = default;

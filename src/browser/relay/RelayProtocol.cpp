@@ -96,9 +96,10 @@ json ruleJson(const BlockRule& rule) {
   return listsJson(rule.kind, rule.hosts, rule.except, rule.more);
 }
 
-json blockJson(std::uint64_t set, const std::string& page, const json& rules, bool last) {
+json blockJson(std::uint64_t set, const std::string& page, const std::string& html, const json& rules, bool last) {
   json body = {{"set", set}, {"rules", rules}, {"last", last}};
   if (!page.empty()) body["page"] = page;
+  if (!html.empty()) body["html"] = html;
   return {{"block", body}};
 }
 
@@ -205,12 +206,17 @@ std::optional<AppMessage> parseAppMessage(std::string_view text) {
     const auto rules = block->find("rules");
     const auto last = block->find("last");
     const auto page = block->find("page");
+    const auto html = block->find("html");
     if (set == block->end() || !set->is_number_unsigned() || rules == block->end() || !rules->is_array() ||
         last == block->end() || !last->is_boolean())
       return std::nullopt;
     if (page != block->end()) {
       if (!page->is_string() || page->get_ref<const std::string&>().size() > kMaxUrlBytes) return std::nullopt;
       result.url = page->get<std::string>();
+    }
+    if (html != block->end()) {
+      if (!html->is_string()) return std::nullopt;
+      result.html = html->get<std::string>();
     }
     for (const auto& body : *rules) {
       auto rule = readRule(body);
@@ -230,7 +236,7 @@ std::string encode(const AppMessage& message) {
   if (message.kind == AppMessage::Kind::block) {
     json rules = json::array();
     for (const auto& rule : message.rules) rules.push_back(ruleJson(rule));
-    return dump(blockJson(message.set, message.url, rules, message.last));
+    return dump(blockJson(message.set, message.url, message.html, rules, message.last));
   }
   return dump({{"navigate", {{"tab", message.tab}, {"url", message.url}}}});
 }
@@ -240,7 +246,7 @@ namespace {
 // The "block" messages of one set, each kept within the limit as rules go in.
 class SetParts {
  public:
-  SetParts(std::uint64_t set, const std::string& page, std::vector<std::string>& leftOut)
+  SetParts(std::uint64_t set, const std::string& page, const std::string& html, std::vector<std::string>& leftOut)
       : set_(set), bare_(envelope({})) {
     // The page goes with the first part; one the other side refuses, or that would leave little
     // room for rules, stays out.
@@ -249,6 +255,8 @@ class SetParts {
     else
       leftOut.push_back(page);
     used_ = envelope(page_);
+    // Its HTML in parts of their own ahead of the rules; without its address it would show nowhere.
+    if (!page_.empty() && html.size() <= kMaxPageHtmlBytes) addHtml(html);
   }
 
   // Whether a rule of `size` bytes fits in a part of its own.
@@ -264,21 +272,36 @@ class SetParts {
   }
 
   void flush() {
-    lines_.push_back(dump(blockJson(set_, page_, rules_, false)));
+    lines_.push_back(dump(blockJson(set_, page_, {}, rules_, false)));
     rules_ = json::array();
     page_.clear();
     used_ = bare_;
   }
 
   std::vector<std::string> finish() {
-    lines_.push_back(dump(blockJson(set_, page_, rules_, true)));
+    lines_.push_back(dump(blockJson(set_, page_, {}, rules_, true)));
     return std::move(lines_);
   }
 
  private:
   // A part's length without its rules.
   std::size_t envelope(const std::string& page) const {
-    return dump(blockJson(set_, page, json::array(), false)).size();
+    return dump(blockJson(set_, page, {}, json::array(), false)).size();
+  }
+
+  // The text in pieces that fill a part each once escaped, cut between characters.
+  void addHtml(std::string_view html) {
+    while (!html.empty()) {
+      const std::size_t room = kMaxMessageBytes - envelope(page_) - sizeof(R"(,"html":)");
+      std::string piece = prefix(std::string(html.substr(0, room)), room);
+      for (std::size_t size; (size = dump(json(piece)).size()) > room;)
+        piece = prefix(piece, piece.size() * room / size - 8);
+      lines_.push_back(dump(blockJson(set_, page_, piece, json::array(), false)));
+      if (piece.empty()) break;  // never: a part holds thousands of characters
+      html.remove_prefix(piece.size());
+      page_.clear();
+    }
+    used_ = envelope(page_);
   }
 
   std::uint64_t set_;
@@ -332,7 +355,7 @@ void addLists(SetParts& parts, const BlockRule& rule, std::vector<std::string>& 
 std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked,
                                           std::vector<std::string>* leftOut) {
   std::vector<std::string> dropped;
-  SetParts parts(set, blocked.page, dropped);
+  SetParts parts(set, blocked.page, blocked.pageHtml, dropped);
   for (const auto& rule : blocked.rules) {
     if (rule.kind == BlockRule::Kind::hosts || rule.kind == BlockRule::Kind::everything) {
       addLists(parts, rule, dropped);
@@ -357,6 +380,7 @@ std::optional<BlockedSet> BlockedSetReader::add(const AppMessage& part) {
     open_ = false;
   }
   if (!part.url.empty()) incoming_.page = part.url;
+  incoming_.pageHtml += part.html;
   for (const auto& rule : part.rules) {
     const bool lists = rule.kind == BlockRule::Kind::hosts || rule.kind == BlockRule::Kind::everything;
     if (open_ && incoming_.rules.back().kind == rule.kind) {

@@ -9,9 +9,10 @@
 //                     {"front":{"tab":ID,"url":ADDRESS}}, {"front":{}},
 //                     {"applied":{"set":N,"missed":COUNT}} (set N is in force but for COUNT entries)
 //   app to extension: {"report":{}}, {"navigate":{"tab":ID,"url":ADDRESS}},
-//                     {"block":{"set":N,"page":ADDRESS,"rules":[RULE...],"last":BOOL}}
+//                     {"block":{"set":N,"page":ADDRESS,"html":TEXT,"rules":[RULE...],"last":BOOL}}
 // A blocked set comes in one or more "block" messages of the same N, the page with the first;
-// the last one puts the whole set in force. RULE: {"hosts":[HOST...],"except":[HOST...]},
+// the last one puts the whole set in force. "html" (optional) is a piece of the user's page as
+// HTML; the pieces of a set's parts, in order, make the whole page. RULE: {"hosts":[HOST...],"except":[HOST...]},
 // {"all":true,"except":[...]}, {"regex":PATTERN} or {"allow":PATTERN} (see BlockedSet.h); a
 // hosts or all rule with "more":true goes on in the next rule (in this message or the next),
 // whose lists are joined to its own: a rule too long for one message goes in pieces.
@@ -77,6 +78,7 @@ struct AppMessage {
   std::uint64_t set = 0;
   bool last = true;
   std::vector<BlockRule> rules;
+  std::string html;  // block: a piece of the user's page as HTML
 };
 std::optional<AppMessage> parseAppMessage(std::string_view text);
 std::string encode(const AppMessage& message);
@@ -86,8 +88,11 @@ std::string encode(const AppMessage& message);
 std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked,
                                           std::vector<std::string>* leftOut = nullptr);
 
+// The most of the user's page (HTML, in bytes) a set carries; a longer page is left out.
+inline constexpr std::size_t kMaxPageHtmlBytes = 1024 * 1024;
+
 // Puts the "block" messages of a set together as the extension does: the pieces of a rule
-// joined, the page of the part that names one.
+// joined, the page of the part that names one, the pieces of its HTML joined.
 class BlockedSetReader {
  public:
   // The whole set once `part` is its last; a part of another set starts afresh.

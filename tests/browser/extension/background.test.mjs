@@ -74,7 +74,8 @@ function fateOf(rules, address, type) {
 }
 
 // A browser with the script loaded: every host started is a port in `ports`.
-function browser({ tabs = [], take = CHROMIUM } = {}) {
+// `incognito`: the instance Chromium runs for Incognito windows.
+function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
   let now = 1_000_000;
   const timers = [];
   const ports = [];
@@ -97,6 +98,8 @@ function browser({ tabs = [], take = CHROMIUM } = {}) {
         return port;
       },
       getURL: (path) => OWN + path,
+      id: "norv-test",
+      onMessage: event(),
       onStartup: event(),
       onInstalled: event(),
     },
@@ -109,7 +112,7 @@ function browser({ tabs = [], take = CHROMIUM } = {}) {
       onRemoved: event(),
     },
     windows: { onFocusChanged: event() },
-    extension: { isAllowedIncognitoAccess: async () => true },
+    extension: { isAllowedIncognitoAccess: async () => true, inIncognitoContext: incognito },
     declarativeNetRequest: {
       MAX_NUMBER_OF_SESSION_RULES: 5000,
       MAX_NUMBER_OF_REGEX_RULES: 1000,
@@ -137,6 +140,18 @@ function browser({ tabs = [], take = CHROMIUM } = {}) {
     updated,
     // As plain values of this context (the script's arrays are another context's).
     rules: () => JSON.parse(JSON.stringify(sessionRules)),
+    // What the extension answers its blocking page that asks for the user's page.
+    userPage() {
+      let answer;
+      chrome.runtime.onMessage.emit({ userPage: true }, { id: "norv-test", url: OWN + "/blocking-page.html" }, (a) => (answer = a));
+      return answer && JSON.parse(JSON.stringify(answer));
+    },
+    // The tab `id` now shows `url`, as the browser tells the extension.
+    arrive(id, url) {
+      const tab = tabs.find((t) => t.id === id);
+      tab.url = url;
+      chrome.tabs.onUpdated.emit(id, { url }, { ...tab, active: true });
+    },
     // What the browser does with a request of `type` for `url` under the rules in force.
     fate: (url, type = "main_frame") => fateOf(sessionRules, url, type),
     settle,
@@ -438,4 +453,65 @@ test("the tabs of the address table are sent away as the app's tab rule sends th
     await b.advance(1000);
     assert.equal(b.updated.length === 1, c.matches, `${c.entry} against ${c.address}`);
   }
+});
+
+test("the user's page shows where the browser lets the extension go, and never leads to a blocked site", async () => {
+  const OWN_PAGE = OWN + "/blocking-page.html";
+  const cases = [
+    {
+      name: "a local page whose text came, in pieces: inside the extension's page",
+      parts: [{ page: "file:///home/u/away.html", html: "<title>Away</title><p>", last: false }, { html: "Gone</p>", last: true }],
+      html: "<title>Away</title><p>Gone</p>",
+      sentTo: [OWN_PAGE],
+    },
+    {
+      name: "a local page without its text (too long to send): the file, where the browser opens one",
+      parts: [{ page: "file:///home/u/away.html", last: true }],
+      html: "",
+      // Sent on once more from the extension's page, where the browser's rules would leave it.
+      sentTo: ["file:///home/u/away.html", "file:///home/u/away.html"],
+    },
+    {
+      name: "a web page the set blocks: the extension's page, once",
+      parts: [{ page: "https://blocked.test/away", last: true }],
+      html: "",
+      sentTo: [OWN_PAGE],
+    },
+    {
+      name: "a web page the set leaves open",
+      parts: [{ page: "https://open.test/away", last: true }],
+      html: "",
+      sentTo: ["https://open.test/away", "https://open.test/away"],
+    },
+  ];
+  for (const { name, parts, html, sentTo } of cases) {
+    const tabs = [{ id: 1, url: "https://open.test/" }];
+    const b = browser({ tabs });
+    await b.settle();
+    const port = b.ports.at(-1);
+    for (const part of parts) port.onMessage.emit({ block: { set: 3, rules: [{ hosts: ["blocked.test"] }], ...part } });
+    await b.advance(1000);
+    assert.equal(b.userPage().html, html, name);
+    // The app sends the front tab to its page; then the browser's rules send it to the extension's.
+    port.onMessage.emit({ navigate: { tab: 1, url: parts[0].page } });
+    await b.advance(100);
+    for (let n = 0; n < 3 && b.updated.length; ++n) {
+      b.arrive(1, b.updated.at(-1).url);
+      await b.advance(100);
+    }
+    b.arrive(1, OWN_PAGE);
+    await b.advance(100);
+    assert.deepEqual(b.updated.map((u) => u.url), sentTo, name);
+  }
+});
+
+test("the Incognito instance leaves the request rules to the other and still sends its tabs away", async () => {
+  const b = browser({ tabs: [{ id: 5, url: "https://blocked.test/x" }], incognito: true });
+  await b.settle();
+  const port = b.ports.at(-1);
+  port.onMessage.emit({ block: { set: 1, last: true, rules: [{ hosts: ["blocked.test"] }] } });
+  await b.advance(1000);
+  assert.deepEqual(b.rules(), []);
+  assert.equal(port.posted.filter((m) => m.applied).length, 0, "no report of rules it did not make");
+  assert.deepEqual(JSON.parse(JSON.stringify(b.updated)), [{ id: 5, url: OWN + "/blocking-page.html" }]);
 });
