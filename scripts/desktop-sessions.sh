@@ -4,11 +4,16 @@
 # Debian's GNOME) and KDE Plasma (kwin_x11 and plasmashell) on Xvfb, each light and dark. Run by
 # hand after a dev build, never in CI; the pictures go to build/dev/test-output/desktop-sessions/.
 #
-#   bash scripts/desktop-sessions.sh [gnome|kde]...      (both when none is named)
+#   bash scripts/desktop-sessions.sh [gnome|kde]...        (both when none is named)
+#   bash scripts/desktop-sessions.sh tries [gnome|kde]...  the breaks' desktop forms tried for real:
+#     the idle source, Do Not Disturb holding a due break, the keyboard during a break, the status
+#     menu; a table of results, and screenshots in build/dev/test-output/desktop-sessions/tries-*/
 #
 # Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
 # gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace
-# plasma-desktop breeze x11-apps x11-utils xdotool imagemagick libnotify-bin python3-gi.
+# plasma-desktop breeze x11-apps x11-utils xdotool imagemagick libnotify-bin python3-gi; for the
+# tries also libfaketime (the app's clock moved on to make a break due) and xdg-desktop-portal-gnome
+# (GNOME's Do Not Disturb reaches apps through the settings portal).
 # Each session has a temporary HOME and XDG folders, which the app shares (there it reads the
 # desktop's light or dark look, as in a real session), its own session bus (dbus-run-session) and,
 # for GNOME Shell, a bus standing for the system bus; the app gets a daemon socket where nothing
@@ -21,6 +26,8 @@ app=$repo/build/dev/bin/Norv
 out=${OUT:-$repo/build/dev/test-output/desktop-sessions}
 size=1366x768
 helpers=$repo/scripts/desktop-sessions
+# shellcheck source=desktop-sessions/tries.sh
+source "$helpers/tries.sh"
 
 log() { printf '%s %s\n' "$(date -u +%T)" "$*" >&2; }
 wait_for() {  # wait_for SECONDS COMMAND...: true once COMMAND succeeds
@@ -126,7 +133,8 @@ gnome_close_window() {  # the app's windows of X11 class $1
     .forEach(w => w.delete(global.get_current_time())); 'ok'" >/dev/null
 }
 
-gnome_inside() {  # runs on the session's own bus
+# GNOME Shell up on the session's bus, and the app's environment in gnome_env (DISPLAY is Xwayland's).
+gnome_up() {
   local look=$1 home=$2
   unset DISPLAY WAYLAND_DISPLAY
   # An extension of the session's own puts the shell in unsafe mode: Eval and the screenshot
@@ -142,9 +150,11 @@ gnome_inside() {  # runs on the session's own bus
   # The shell asks logind on the system bus; a bus of its own stands for it.
   dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$home/system-bus" 4>"$home/system-bus.pid"
   export DBUS_SYSTEM_BUS_ADDRESS; DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$home/system-bus")
+  [[ $(stat -c %a /tmp/.X11-unix 2>/dev/null || echo 1777) == 1777 ]] \
+    || log "/tmp/.X11-unix is not mode 1777: Mutter refuses to start Xwayland (chmod 1777 /tmp/.X11-unix)"
   local started=$SECONDS
   gnome-shell --headless --wayland --virtual-monitor "$size" >"$home/shell.log" 2>&1 </dev/null &
-  local shell_pid=$!
+  shell_pid=$!
   wait_for 90 shell_eval 1 || { log "GNOME Shell did not start"; tail -20 "$home/shell.log" >&2; return 1; }
   wait_for 30 grep -q 'Using public X11 display' "$home/shell.log"
   local display
@@ -157,7 +167,23 @@ gnome_inside() {  # runs on the session's own bus
   make_app_home "$home"
   # The cookie Xwayland asks of its clients.
   export XAUTHORITY; XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -1)
-  local env=(DISPLAY="$display" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
+  gnome_env=(DISPLAY="$display" WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME)
+  gnome_display=$display
+  # As gnome-session does: the services the bus starts from now on (the portals) reach the shell.
+  dbus-update-activation-environment WAYLAND_DISPLAY=wayland-0 DISPLAY="$display" XAUTHORITY="$XAUTHORITY"
+}
+gnome_down() {
+  menu click "Quit" || true
+  sleep 1
+  kill "${other_pids[@]}" "$app_pid" 2>/dev/null || true
+  kill "$shell_pid" "$(cat "$1/system-bus.pid")" 2>/dev/null || true
+  wait "$shell_pid" 2>/dev/null || true
+}
+
+gnome_inside() {  # runs on the session's own bus
+  local look=$1 home=$2
+  gnome_up "$@" || return 1
+  local display=$gnome_display env=("${gnome_env[@]}")
   launch_app "$home" "${env[@]}"
   wait_for 60 gnome_indicator || { log "no tray icon"; tail -20 "$home/app.log" >&2; }
   wait_for 30 app_says "$home" "Status menu: full"
@@ -198,11 +224,7 @@ gnome_inside() {  # runs on the session's own bus
   banner
   gnome_shot notification-with-countdown 1
   gnome_shot notification-with-countdown-later 3
-  menu click "Quit" || true
-  sleep 1
-  kill "${other_pids[@]}" "$app_pid" 2>/dev/null || true
-  kill "$shell_pid" "$(cat "$home/system-bus.pid")" 2>/dev/null || true
-  wait "$shell_pid" 2>/dev/null || true
+  gnome_down "$home"
 }
 
 # --- KDE Plasma -------------------------------------------------------------------------------
@@ -214,7 +236,8 @@ kde_shot() {
 }
 kde_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 
-kde_inside() {
+# Plasma up on the session's bus and Xvfb, and the app's environment in kde_env.
+kde_up() {
   local look=$1 home=$2
   if [[ $look == dark ]]; then
     mkdir -p "$XDG_CONFIG_HOME"
@@ -238,22 +261,30 @@ kde_inside() {
   sleep 6
   xdotool mousemove 683 300
   kde_shot before-app 0
-
   make_app_home "$home"
-  local env=(XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5)
-  launch_app "$home" "${env[@]}"
-  wait_for 60 app_says "$home" "Status menu: full"
+  kde_env=(XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5)
+}
+# After the app's launch: its icon in the panel, found where the panel changed when it came.
+kde_find_icon() {
+  wait_for 60 app_says "$1" "Status menu: full"
   wait_for 30 menu item
   kde_shot tray 3
   convert "$shots/tray.png" -crop 400x44+966+724 +repage -scale 300% "$shots/tray-zoom.png"
-  # The icon: where the panel changed when it came.
   local box
   box=$(convert "$shots/before-app.png" "$shots/tray.png" -crop 1366x44+0+724 +repage -compose difference \
     -composite -threshold 3% -trim -format '%w %h %X %Y' info:)
   log "tray change: $box"
   local w h x y
   read -r w h x y <<<"$box"
-  local icon_x=$((x + 11)) icon_y=746
+  icon_x=$((x + 11)) icon_y=746
+}
+
+kde_inside() {
+  local look=$1 home=$2
+  kde_up "$@" || return 1
+  local env=("${kde_env[@]}")
+  launch_app "$home" "${env[@]}"
+  kde_find_icon "$home"
   kde_click "$icon_x" "$icon_y" 3
   kde_shot tray-menu 2
   xdotool key Escape
@@ -296,11 +327,12 @@ end_leftovers() {
   done
 }
 
-run_session() {  # run_session gnome|kde light|dark
-  local desktop=$1 look=$2 work display=
+run_session() {  # run_session inside|tries gnome|kde light|dark
+  local mode=$1 desktop=$2 look=$3 work display=
   work=$(mktemp -d "/tmp/norv-$desktop-$look.XXXXXX")
   mkdir -p "$work/run" && chmod 700 "$work/run"
   shots=$out/$desktop-$look
+  [[ $mode == tries ]] && shots=$out/tries-$desktop
   rm -rf "$shots" && mkdir -p "$shots"
   local xvfb=
   local env=(HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/.config"
@@ -317,7 +349,7 @@ run_session() {  # run_session gnome|kde light|dark
   fi
   log "$desktop $look: $work"
   local started=$SECONDS
-  env "${env[@]}" shots="$shots" dbus-run-session -- bash "$repo/scripts/desktop-sessions.sh" --inside "$desktop" "$look" "$work" \
+  env "${env[@]}" shots="$shots" dbus-run-session -- bash "$repo/scripts/desktop-sessions.sh" --$mode "$desktop" "$look" "$work" \
     >"$work/session.log" 2>&1 </dev/null || log "$desktop $look failed: see $work/session.log"
   end_leftovers "$work"
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
@@ -329,10 +361,15 @@ run_session() {  # run_session gnome|kde light|dark
 
 # The whole file is read before anything runs: editing it meanwhile changes nothing.
 main() {
-  if [[ ${1:-} == --inside ]]; then
+  if [[ ${1:-} == --inside || ${1:-} == --tries ]]; then
     other_pids=()
-    "$2_inside" "$3" "$4"
+    "$2_${1#--}" "$3" "$4"
     exit
+  fi
+  local mode=inside
+  if [[ ${1:-} == tries ]]; then
+    mode=tries
+    shift
   fi
 
   for tool in gnome-shell kwin_x11 plasmashell Xvfb xwd convert xdotool notify-send xlogo; do
@@ -343,9 +380,13 @@ main() {
   desktops=("$@")
   ((${#desktops[@]})) || desktops=(gnome kde)
   looks=(${LOOKS:-light dark})
+  [[ $mode == tries ]] && looks=(light)
   for desktop in "${desktops[@]}"; do
-    for look in "${looks[@]}"; do run_session "$desktop" "$look"; done
+    for look in "${looks[@]}"; do run_session "$mode" "$desktop" "$look"; done
   done
+  if [[ $mode == tries ]]; then
+    for desktop in "${desktops[@]}"; do cat "$out/tries-$desktop/results.txt" 2>/dev/null; done
+  fi
   echo "screenshots in $out"
 }
 main "$@"; exit

@@ -190,8 +190,14 @@ void BreakManager::appIsQuitting() {
   keyboard_.stop();
 }
 
-void BreakManager::tellStarted() { emit breakDidStart(); }
+void BreakManager::tellStarted() {
+  qCInfo(lcNorvApp) << "A break started";
+  emit breakDidStart();
+}
 
-void BreakManager::tellEnded() { emit breakDidEnd(); }
+void BreakManager::tellEnded() {
+  qCInfo(lcNorvApp) << "The break ended";
+  emit breakDidEnd();
+}
 
 }  // namespace norv::breaks

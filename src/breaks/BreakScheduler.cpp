@@ -126,9 +126,12 @@ void BreakScheduler::followIdle(std::chrono::milliseconds idle) {
   const auto& breaks = s_.state.settings().breakSettings;
   // Idle time only grows between inputs: less than before means someone was there since.
   const bool inputSince = lastIdle_ && idle < *lastIdle_;
+  const auto before = lastIdle_;
   lastIdle_ = idle;
   if (awayForABreak_ && inputSince) {
     // Back from an absence as long as a break: that was the break, and the next counts from the return.
+    qCInfo(lcNorvApp, "Back after at least %lld s away: that was a break",
+           static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(*before).count()));
     s_.windowManager.close(shell::Windows::breakReminder);
     restartCount();
     ticker_.delay(-idle);

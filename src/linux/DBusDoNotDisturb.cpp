@@ -2,7 +2,10 @@
 
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QProcess>
+#include <QTimer>
 
+#include <memory>
 #include <utility>
 
 #include "linux/DBusCall.h"
@@ -21,14 +24,21 @@ std::optional<bool> boolIn(const QDBusMessage& reply) {
 }
 
 std::string title(DBusDoNotDisturb::Way way) {
-  return way == DBusDoNotDisturb::Way::portalSetting ? "the settings portal's show-banners"
-                                                     : "the notification server's Inhibited";
+  switch (way) {
+    case DBusDoNotDisturb::Way::portalSetting:
+      return "the settings portal's show-banners";
+    case DBusDoNotDisturb::Way::gsettingsTool:
+      return "gsettings' show-banners";
+    case DBusDoNotDisturb::Way::inhibitedNotifications:
+      break;
+  }
+  return "the notification server's Inhibited";
 }
 
 }  // namespace
 
-DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log, QObject* parent)
-    : QObject(parent), bus_(std::move(sessionBus)), log_(std::move(log)) {}
+DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log, QString gsettings, QObject* parent)
+    : QObject(parent), bus_(std::move(sessionBus)), log_(std::move(log)), gsettings_(std::move(gsettings)) {}
 
 void DBusDoNotDisturb::read(Reply done) {
   if (!bus_.isConnected()) {
@@ -36,13 +46,58 @@ void DBusDoNotDisturb::read(Reply done) {
         this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
   }
-  // One after the other: the second's answer comes only while this object lives, as the first's did.
+  // One after the other: each answer comes only while this object lives, as the first's did.
   ask(Way::portalSetting, [this, done = std::move(done)](std::optional<bool> portal) {
-    ask(Way::inhibitedNotifications, [portal, done](std::optional<bool> notifications) {
-      if (portal.value_or(false) || notifications.value_or(false)) return done(true);
-      done(portal || notifications ? std::optional<bool>(false) : std::nullopt);
-    });
+    auto withNotifications = [this, done](std::optional<bool> gnome) {
+      ask(Way::inhibitedNotifications, [gnome, done](std::optional<bool> notifications) {
+        if (gnome.value_or(false) || notifications.value_or(false)) return done(true);
+        done(gnome || notifications ? std::optional<bool>(false) : std::nullopt);
+      });
+    };
+    if (portal) return withNotifications(portal);
+    askGsettings(std::move(withNotifications));
   });
+}
+
+void DBusDoNotDisturb::tellAnswered(Way way) {
+  if (!std::exchange(answered_[std::size_t(way)], true))
+    logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
+}
+
+void DBusDoNotDisturb::askGsettings(Reply done) {
+  if (gsettings_.isEmpty()) return done(std::nullopt);
+  auto* tool = new QProcess(this);
+  tool->setProgram(gsettings_);
+  tool->setArguments(
+      {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners")});
+  tool->setStandardInputFile(QProcess::nullDevice());
+  tool->setStandardErrorFile(QProcess::nullDevice());
+  // One answer, whichever comes first: the tool's end, its failure to start, or the time running out.
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [this, tool, answered, done = std::move(done)](std::optional<bool> banners) {
+    if (std::exchange(*answered, true)) return;
+    tool->disconnect();
+    if (tool->state() == QProcess::NotRunning) {
+      tool->deleteLater();
+    } else {
+      QObject::connect(tool, &QProcess::finished, tool, &QObject::deleteLater);
+      tool->kill();
+    }
+    if (banners) tellAnswered(Way::gsettingsTool);
+    // Banners shown means Do Not Disturb is off.
+    done(banners ? std::optional<bool>(!*banners) : std::nullopt);
+  };
+  connect(tool, &QProcess::finished, this, [tool, answer](int code, QProcess::ExitStatus status) {
+    const QByteArray text = tool->readAllStandardOutput().trimmed();
+    // A desktop without GNOME's schemas answers "No such schema" and fails.
+    if (status != QProcess::NormalExit || code != 0 || (text != "true" && text != "false")) return answer(std::nullopt);
+    answer(text == "true");
+  });
+  connect(tool, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) answer(std::nullopt);
+  });
+  QTimer::singleShot(kCallTimeoutMs, tool, [answer] { answer(std::nullopt); });
+  tool->start();
 }
 
 void DBusDoNotDisturb::ask(Way way, Reply done) {
@@ -62,8 +117,7 @@ void DBusDoNotDisturb::ask(Way way, Reply done) {
       bus_, call, this,
       [this, way, done = std::move(done)](const QDBusMessage& reply) {
         const auto value = boolIn(reply);
-        if (value && !std::exchange(answered_[std::size_t(way)], true))
-          logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
+        if (value) tellAnswered(way);
         // Banners shown means Do Not Disturb is off; notifications inhibited means it is on.
         if (value && way == Way::portalSetting) return done(!*value);
         done(value);

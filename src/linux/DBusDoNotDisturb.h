@@ -1,14 +1,16 @@
 #pragma once
 
-// Do Not Disturb as the desktop tells it on the session bus: GNOME's
-// `org.gnome.desktop.notifications show-banners` (false: on) through the settings
-// portal, and the notification server's `Inhibited` property (Plasma). Both are
-// asked each time and either being on is on: on Plasma a GTK portal backend may
-// answer GNOME's key with its default. Each is logged the first time it answers;
-// neither answering: not known.
+// Do Not Disturb as the desktop tells it: GNOME's `org.gnome.desktop.notifications
+// show-banners` (false: on) through the settings portal or, where the portal does not
+// offer that key (Debian 12's GNOME and GTK backends offer a fixed few), the `gsettings`
+// tool; and the notification server's `Inhibited` property (Plasma). Both settings are
+// asked each time and either being on is on: on Plasma a GTK portal backend or gsettings
+// may answer GNOME's key with its default. Each way is logged the first time it answers;
+// none answering: not known.
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QString>
 
 #include <cstddef>
 #include <optional>
@@ -24,10 +26,12 @@ namespace norv::platform {
 class DBusDoNotDisturb final : public QObject, public IDoNotDisturb {
   Q_OBJECT
  public:
-  enum class Way { portalSetting, inhibitedNotifications };
+  enum class Way { portalSetting, gsettingsTool, inhibitedNotifications };
 
-  // The app passes QDBusConnection::sessionBus(); tests a private bus.
-  explicit DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log = {}, QObject* parent = nullptr);
+  // The app passes QDBusConnection::sessionBus() and the gsettings found on PATH (empty: not
+  // asked); tests a private bus and a tool of their own.
+  explicit DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log = {}, QString gsettings = {},
+                            QObject* parent = nullptr);
 
   void read(Reply done) override;
   // Whether this way has ever answered.
@@ -36,10 +40,13 @@ class DBusDoNotDisturb final : public QObject, public IDoNotDisturb {
  private:
   static constexpr int kCallTimeoutMs = 5000;
   void ask(Way way, Reply done);
+  void askGsettings(Reply done);
+  void tellAnswered(Way way);
 
   QDBusConnection bus_;
   LogSink log_;
-  bool answered_[2] = {false, false};
+  QString gsettings_;
+  bool answered_[3] = {false, false, false};
 };
 
 }  // namespace norv::platform

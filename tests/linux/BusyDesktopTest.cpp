@@ -110,6 +110,59 @@ TEST(DBusDoNotDisturb, FollowsTheSwitchAndTheOtherServiceWhenTheFirstGoes) {
   EXPECT_EQ(log.lines().size(), 2u) << "each way logged once";
 }
 
+// Debian 12's GNOME portal offers a fixed few namespaces, not the notifications' one: gsettings tells.
+TEST(DBusDoNotDisturb, AsksGsettingsWhereThePortalLacksTheKey) {
+  struct Case {
+    const char* what;
+    std::optional<QVariant> showBanners;
+    const char* tool;  // the fake gsettings' body; none: no tool
+    std::optional<bool> inhibited;
+    std::optional<bool> expected;
+    const char* logged;
+    bool toolRuns;
+  };
+  const Case cases[] = {
+      {"GNOME, banners hidden", std::nullopt, "echo false", std::nullopt, true, "gsettings", true},
+      {"GNOME, banners shown", std::nullopt, "echo true", std::nullopt, false, "gsettings", true},
+      {"Plasma inhibited beside gsettings' default", std::nullopt, "echo true", true, true, "gsettings", true},
+      {"no GNOME schemas", std::nullopt, "echo 'No such schema' >&2; exit 1", false, false, "notification server",
+       true},
+      {"an answer that is no switch", std::nullopt, "echo maybe", std::nullopt, kUnknown, nullptr, true},
+      {"the portal answers", QVariant(false), "echo true", std::nullopt, true, "settings portal", false},
+      {"no tool", std::nullopt, nullptr, std::nullopt, kUnknown, nullptr, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = test::makeTempDir("gsettings");
+    QString tool;
+    if (c.tool) {
+      test::writeFile(folder / "gsettings",
+                      "#!/bin/sh\necho \"$@\" > '" + (folder / "args").string() + "'\n" + c.tool + "\n");
+      fs::permissions(folder / "gsettings", fs::perms::owner_all);
+      tool = QString::fromStdString((folder / "gsettings").string());
+    }
+    test::PrivateDBus bus;
+    test::FakePortalSettings portal;
+    portal.showBanners = c.showBanners;
+    test::FakeInhibitedNotifications notifications;
+    notifications.inhibited = c.inhibited;
+    ASSERT_TRUE(portal.serveOn(bus.connect(QStringLiteral("portal-%1").arg(n))));
+    ASSERT_TRUE(notifications.serveOn(bus.connect(QStringLiteral("notifications-%1").arg(n))));
+    test::TestLog log;
+    DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app-%1").arg(n++)), log.sink(), tool);
+    EXPECT_EQ(readOnce(doNotDisturb), Answer(c.expected));
+    EXPECT_EQ(log.contains("Do Not Disturb from"), c.logged != nullptr);
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(c.logged));
+    }
+    EXPECT_EQ(fs::exists(folder / "args"), c.toolRuns);
+    if (c.toolRuns) {
+      EXPECT_EQ(test::readFile(folder / "args"), "get org.gnome.desktop.notifications show-banners\n");
+    }
+  }
+}
+
 TEST(DBusDoNotDisturb, WithoutASessionBusGivesNothing) {
   DBusDoNotDisturb doNotDisturb(QDBusConnection(QStringLiteral("norv-test-no-bus")));
   EXPECT_EQ(readOnce(doNotDisturb), Answer(kUnknown));

@@ -47,6 +47,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
                        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (!wayland) environment.x11Display = qEnvironmentVariable("DISPLAY");
   environment.pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+  environment.gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
   return environment;
 }
 

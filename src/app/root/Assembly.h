@@ -88,6 +88,9 @@ struct AssemblyEnvironment {
   // recording streams (empty: the microphone is not read).
   std::filesystem::path procRoot = "/proc";
   QString pactl;
+  // GLib's settings tool, for GNOME's Do Not Disturb where the settings portal does not offer it
+  // (empty: not asked).
+  QString gsettings;
   // Where the Norv extension's native messaging hosts connect (empty: no browser is read).
   std::filesystem::path browserSocket;
   // Where the pose models are; empty for the app's own lookup (NORV_MODELS_DIR, the user's data

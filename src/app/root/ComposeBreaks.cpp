@@ -39,8 +39,9 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
   platform::IDoNotDisturb& doNotDisturb =
-      environment.doNotDisturb ? *environment.doNotDisturb
-                               : store.make<platform::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink());
+      environment.doNotDisturb
+          ? *environment.doNotDisturb
+          : store.make<platform::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings);
   platform::IFullScreenFocus& fullScreen = environment.fullScreenFocus
                                                ? *environment.fullScreenFocus
                                                : store.make<platform::X11FullScreenFocus>(environment.x11Display);
