@@ -69,6 +69,8 @@ class ScheduledBreaksCell final : public Card {
   BreakReminderDemoNotification* notification() const { return notification_; }
   double notificationOffset() const { return offset_; }
   void hideNotification();
+  // The height at `width` that shows the whole notification above the title and description.
+  int leastHeight(int width) const;
 
  protected:
   void resizeEvent(QResizeEvent*) override;
