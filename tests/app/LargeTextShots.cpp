@@ -75,8 +75,24 @@ std::string describe(const QWidget* widget) {
   return text;
 }
 
-// What is cut on `window`: labels whose text needs more room than they have, buttons off the
-// screen (outside a scrolling area), and the window itself when larger than the screen.
+// Whether some of `widget` lies outside a widget around it that clips it (up to the window, or
+// to the content of the scrolling area it is in: scrolling shows the rest).
+bool clippedByAnAncestor(const QWidget* widget, const QWidget* window) {
+  QRect area(QPoint(0, 0), widget->size());
+  for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    if (parent->parentWidget() && qobject_cast<const QScrollArea*>(parent->parentWidget()) &&
+        parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+      return false;
+    area = area.translated(w->pos());
+    if (!QRect(QPoint(0, 0), parent->size()).contains(area)) return true;
+  }
+  return false;
+}
+
+// What is cut on `window`: labels whose text needs more room than they have or that run out of
+// a widget around them, buttons off the screen (outside a scrolling area), and the window itself
+// when larger than the screen.
 std::string whatIsCut(QWidget& window) {
   std::string cut;
   const QRect screen = screenArea();
@@ -95,6 +111,8 @@ std::string whatIsCut(QWidget& window) {
       cut += describe(label) + " needs " + std::to_string(hint.width()) + "x" +
              std::to_string(label->wordWrap() ? label->heightForWidth(label->width()) : hint.height()) + ", has " +
              std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
+    else if (clippedByAnAncestor(label, &window))
+      cut += describe(label) + " runs out of the widget around it; ";
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;

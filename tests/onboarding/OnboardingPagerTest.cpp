@@ -137,7 +137,9 @@ TEST_F(PagerTest, RightToLeftTurnsThePagesLeftwardsAndMirrorsTheButtons) {
     EXPECT_EQ(slide->mapTo(pager->slidesClip(), QPoint(0, 0)).x(), 0) << "the current slide fills the clip";
     EXPECT_EQ(pager->strip()->x(), -(2 - index) * w);
     EXPECT_EQ(pager->nextButton()->x(), 0);
-    if (index > 0) EXPECT_EQ(pager->backButton()->geometry().right(), pager->nextButton()->parentWidget()->width() - 1);
+    if (index > 0) {
+      EXPECT_EQ(pager->backButton()->geometry().right(), pager->nextButton()->parentWidget()->width() - 1);
+    }
   }
   test::renderWindowToPng(window, "onboarding_rtl_sessions", Qt::black);
 

@@ -9,6 +9,7 @@
 #include "ui/layout/FlowLayout.h"
 
 #include <QSignalBlocker>
+#include <QVariantAnimation>
 
 using namespace norv::ui;
 

@@ -159,18 +159,20 @@ void ScheduledBreaksCell::placeNotification() {
   if (!notification_) return;
   const int top = 16;
   const int bottom = title_->geometry().top() - 12;
-  // Slid in from the trailing edge: its leading side, where the text starts, shows.
-  notification_->setGeometry(
-      QStyle::visualRect(layoutDirection(), rect(), QRect(int(offset_), top, width(), std::max(0, bottom - top))));
+  // Slides in from the trailing side and comes to rest inside the card, as wide as its texts:
+  // longer texts never run past the card's edge.
+  const int x = 16 + int(offset_) - kShownOffset;
+  notification_->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                                QRect(x, top, std::max(0, width() - 32), std::max(0, bottom - top))));
 }
 
 int ScheduledBreaksCell::leastHeight(int width) const {
   const int inner = std::max(1, width - 32);
-  const int description = description_->heightForWidth(inner) > 0 ? description_->heightForWidth(inner)
-                                                                    : description_->sizeHint().height();
-  const int card = notification_ && notification_->hasHeightForWidth() ? notification_->heightForWidth(width)
-                   : notification_                                       ? notification_->sizeHint().height()
-                                                                         : 0;
+  const int description =
+      description_->heightForWidth(inner) > 0 ? description_->heightForWidth(inner) : description_->sizeHint().height();
+  const int card = notification_ && notification_->hasHeightForWidth() ? notification_->heightForWidth(inner)
+                   : notification_                                     ? notification_->sizeHint().height()
+                                                                       : 0;
   return 16 + card + 12 + title_->height() + 4 + description + 16;
 }
 
@@ -192,7 +194,13 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
-  pill_->setFixedSize(QSize(180, 32).expandedTo(pill_->sizeHint()));  // larger text widens it
+  // Larger text widens the pill; a card narrower than that keeps the time and lets the caption go.
+  for (QLabel* label : remaining_->findChildren<QLabel*>())
+    if (label->text() == remaining_->caption()) caption_ = label;
+  wholePill_ = QSize(180, 32).expandedTo(pill_->sizeHint());
+  timeOnlyPill_ = wholePill_;
+  if (caption_) timeOnlyPill_.rwidth() -= caption_->sizeHint().width() + remaining_->layout()->spacing();
+  pill_->setFixedSize(wholePill_);
   description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
                                                        "See the remaining time at a glance at the edge of the screen."),
                            12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
@@ -203,6 +211,9 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
 
 void CountdownPanelCell::resizeEvent(QResizeEvent* event) {
   Card::resizeEvent(event);
+  const bool whole = wholePill_.width() <= width();
+  if (caption_) caption_->setVisible(whole);
+  pill_->setFixedSize(whole ? wholePill_ : timeOnlyPill_);
   pill_->move((width() - pill_->width()) / 2, 0);
   const int inner = std::max(0, width() - 64);
   const int h = description_->heightForWidth(inner);

@@ -102,6 +102,9 @@ class CountdownPanelCell final : public Card {
  private:
   QWidget* pill_;
   shell::RemainingTimeCountdownPanelView* remaining_;
+  QLabel* caption_ = nullptr;  // the pill's "Session ends in"
+  QSize wholePill_;            // the pill with its caption
+  QSize timeOnlyPill_;         // the pill with the time alone
   QLabel* description_;
   PictureView* arrow_;
 };
