@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QWidget>
 
 #include <algorithm>
@@ -282,6 +283,22 @@ std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const
   painter.end();
   QPixmapCache::insert(key, *pixmap);
   return pixmap;
+}
+
+bool pointsAlongTheLine(const QString& name) {
+  static const QSet<QString> names = {QStringLiteral("arrow.right"), QStringLiteral("arrow.left"),
+                                      QStringLiteral("arrow.up.right"), QStringLiteral("chevron.right"),
+                                      QStringLiteral("chevron.left")};
+  return names.contains(name);
+}
+
+std::optional<QPixmap> symbolImage(const QString& name, const QSize& size, const QColor& tint,
+                                   Qt::LayoutDirection direction) {
+  std::optional<QPixmap> pixmap = tintedImage(name, size, tint);
+  if (!pixmap || direction != Qt::RightToLeft || !pointsAlongTheLine(name)) return pixmap;
+  QPixmap mirrored = pixmap->transformed(QTransform::fromScale(-1, 1));
+  mirrored.setDevicePixelRatio(pixmap->devicePixelRatio());
+  return mirrored;
 }
 
 namespace Images {

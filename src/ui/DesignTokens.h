@@ -185,6 +185,11 @@ QColor darkerColor(const QColor& color, double percent);
 std::optional<QPixmap> namedImage(const QString& name, const QSize& size);
 // The same image with every painted pixel replaced by `tint` (alpha kept).
 std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const QColor& tint);
+// A tinted symbol as a row laid out in `direction` shows it: one that points along the line
+// (an arrow, a chevron) is mirrored right to left; the others never are.
+bool pointsAlongTheLine(const QString& name);
+std::optional<QPixmap> symbolImage(const QString& name, const QSize& size, const QColor& tint,
+                                   Qt::LayoutDirection direction);
 
 namespace Images {
 inline const QString kApplicationIcon = QStringLiteral("ApplicationIcon");

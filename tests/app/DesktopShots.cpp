@@ -1,7 +1,7 @@
 // Shows the app's screens as real windows on the display named by DISPLAY, under the
 // window manager and the top panel that run there, and saves the whole screen after each:
 //
-//   desktop_shots OUTPUT_DIR light|dark
+//   desktop_shots OUTPUT_DIR light|dark [-reverse]
 //
 // scripts/desktop-shots.sh runs it under Xvfb with a window manager and a panel, at each
 // screen size. The screens are the real ones over the tests' fakes; nothing is stored
@@ -200,8 +200,10 @@ void settingsWindow(Shots& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[2], "light") != 0 && std::strcmp(argv[2], "dark") != 0)) {
-    std::fprintf(stderr, "usage: desktop_shots OUTPUT_DIR light|dark\n");
+  // Qt's own -reverse lays every window out right to left.
+  const bool reverse = argc == 4 && std::strcmp(argv[3], "-reverse") == 0;
+  if ((argc != 3 && !reverse) || (std::strcmp(argv[2], "light") != 0 && std::strcmp(argv[2], "dark") != 0)) {
+    std::fprintf(stderr, "usage: desktop_shots OUTPUT_DIR light|dark [-reverse]\n");
     return 2;
   }
   const char* display = std::getenv("DISPLAY");

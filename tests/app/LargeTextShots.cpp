@@ -5,6 +5,7 @@
 //
 //   large_text_shots ... --language pseudo                  the pseudo-language, 40 % longer
 //   large_text_shots --font-dpi 96 --desktop-points 11 --language de   German at the usual size
+//   large_text_shots ... -reverse                           right to left (Qt's own option)
 //
 // Qt reads the font DPI before the application starts, so each look is a run of its own.
 // Every window fits the screen, no label's text is cut, every button outside a scrolling
@@ -74,8 +75,24 @@ std::string describe(const QWidget* widget) {
   return text;
 }
 
-// What is cut on `window`: labels whose text needs more room than they have, buttons off the
-// screen (outside a scrolling area), and the window itself when larger than the screen.
+// Whether some of `widget` lies outside a widget around it that clips it (up to the window, or
+// to the content of the scrolling area it is in: scrolling shows the rest).
+bool clippedByAnAncestor(const QWidget* widget, const QWidget* window) {
+  QRect area(QPoint(0, 0), widget->size());
+  for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    if (parent->parentWidget() && qobject_cast<const QScrollArea*>(parent->parentWidget()) &&
+        parent->objectName() == QLatin1String("qt_scrollarea_viewport"))
+      return false;
+    area = area.translated(w->pos());
+    if (!QRect(QPoint(0, 0), parent->size()).contains(area)) return true;
+  }
+  return false;
+}
+
+// What is cut on `window`: labels whose text needs more room than they have or that run out of
+// a widget around them, buttons off the screen (outside a scrolling area), and the window itself
+// when larger than the screen.
 std::string whatIsCut(QWidget& window) {
   std::string cut;
   const QRect screen = screenArea();
@@ -94,6 +111,8 @@ std::string whatIsCut(QWidget& window) {
       cut += describe(label) + " needs " + std::to_string(hint.width()) + "x" +
              std::to_string(label->wordWrap() ? label->heightForWidth(label->width()) : hint.height()) + ", has " +
              std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
+    else if (clippedByAnAncestor(label, &window))
+      cut += describe(label) + " runs out of the widget around it; ";
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;
@@ -132,16 +151,14 @@ struct LargeText : ::testing::TestWithParam<Appearance> {
     const std::string look = g_language == "de"       ? "german_"
                              : g_language == "pseudo" ? "large_text_" + g_look + "_pseudo_"
                                                       : "large_text_" + g_look + "_";
-    return look + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
+    const std::string direction = QGuiApplication::isRightToLeft() ? "rtl_" : "";
+    return look + direction + what + (GetParam() == Appearance::Dark ? "_dark" : "_light");
   }
-  // `checked` false: the picture alone, for a screen whose cut texts are known and listed.
-  void look(QWidget& window, const std::string& what, bool checked = true) {
+  void look(QWidget& window, const std::string& what) {
     settle();
     if (window.layout()) window.layout()->activate();
     test::renderWindowToPng(window, name(what), ui::backgroundColor());
-    if (checked) {
-      EXPECT_EQ(whatIsCut(window), "") << what;
-    }
+    EXPECT_EQ(whatIsCut(window), "") << what;
   }
 };
 
@@ -157,8 +174,13 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
     auto* next = controller.pager()->nextButton();
     if (i > 0) QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
     clock.advance(2s);  // the strip and the entrance animations settle
-    // The slides' one-line subtitles and previews are cut in the pseudo-language: pictures only.
-    look(window, std::string("onboarding_") + slides[i], g_language != "pseudo");
+    look(window, std::string("onboarding_") + slides[i]);
+    // Back leads and Next trails, whichever way the text runs.
+    auto* back = controller.pager()->backButton();
+    if (back->isVisible()) {
+      const bool nextOnTheRight = next->mapTo(&window, QPoint(0, 0)).x() > back->mapTo(&window, QPoint(0, 0)).x();
+      EXPECT_EQ(nextOnTheRight, !QGuiApplication::isRightToLeft()) << slides[i];
+    }
   }
   // The sessions slide keeps every feature's description: it scrolls rather than hide one.
   for (auto* features : window.findChildren<screens::onboarding::SessionFeaturesCell*>())
@@ -174,6 +196,11 @@ TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   QWidget* window = showSettingsWindow(controller);
   ASSERT_NE(window, nullptr);
   auto* view = window->findChild<screens::SettingsView*>();
+  // The sections' list leads: at the right, right to left.
+  const QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("settingsSidebar"));
+  ASSERT_NE(sidebar, nullptr);
+  const bool sidebarOnTheRight = sidebar->mapTo(window, QPoint(0, 0)).x() > window->width() / 2;
+  EXPECT_EQ(sidebarOnTheRight, QGuiApplication::isRightToLeft());
   for (const screens::TabType tab : screens::kAllTabs) {
     view->select(tab);
     look(*window, "settings_" + std::to_string(static_cast<int>(tab)));

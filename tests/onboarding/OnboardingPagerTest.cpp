@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,40 @@ TEST_F(PagerTest, ClicksMoveOneSlideAndUpdateStripButtonsAndDots) {
   EXPECT_TRUE(stores.completed());
   EXPECT_EQ(stores.tracker.events.back(), "onboarding_completed");
   EXPECT_EQ(model->currentSlideIndex(), 2);
+}
+
+// Right to left the pages follow each other leftwards, Back leads at the right, and Next's arrow
+// points left: the arrow's pixels are the left-to-right ones mirrored.
+TEST_F(PagerTest, RightToLeftTurnsThePagesLeftwardsAndMirrorsTheButtons) {
+  clock.advance(4s);
+  const QImage ltrNext = test::renderWidget(*pager->nextButton());
+  window.setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  const int w = pager->slidesClip()->width();
+  for (const int index : {0, 1, 2, 1}) {
+    if (index != model->currentSlideIndex())
+      click(index > model->currentSlideIndex() ? pager->nextButton() : pager->backButton());
+    clock.advance(400ms);
+    SCOPED_TRACE("slide " + std::to_string(index));
+    ASSERT_EQ(model->currentSlideIndex(), index);
+    const QWidget* slide = pager->slides()[index];
+    EXPECT_EQ(slide->mapTo(pager->slidesClip(), QPoint(0, 0)).x(), 0) << "the current slide fills the clip";
+    EXPECT_EQ(pager->strip()->x(), -(2 - index) * w);
+    EXPECT_EQ(pager->nextButton()->x(), 0);
+    if (index > 0) {
+      EXPECT_EQ(pager->backButton()->geometry().right(), pager->nextButton()->parentWidget()->width() - 1);
+    }
+  }
+  test::renderWindowToPng(window, "onboarding_rtl_sessions", Qt::black);
+
+  const QImage rtlNext = test::renderWidget(*pager->nextButton());
+  ASSERT_EQ(rtlNext.size(), ltrNext.size());
+  // The arrow: 18 wide, 24 in from the trailing edge, whichever edge that is.
+  const int side = 18, inset = 24;
+  const QImage ltrArrow = ltrNext.copy(ltrNext.width() - inset - side, 0, side, ltrNext.height());
+  const QImage rtlArrow = rtlNext.copy(inset, 0, side, rtlNext.height());
+  EXPECT_EQ(rtlArrow, ltrArrow.transformed(QTransform::fromScale(-1, 1)));
+  EXPECT_NE(rtlArrow, ltrArrow);
 }
 
 TEST_F(PagerTest, ReleasingOutsideDoesNotClick) {

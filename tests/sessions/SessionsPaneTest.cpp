@@ -489,6 +489,31 @@ TEST_P(SessionsScreens, Form) {
   shoot(form, "form_1366x768_bottom", sheet);
 }
 
+// Right to left the Start button's symbol leads at its right edge; the symbol itself, a media
+// key, is not mirrored.
+TEST(SessionCardRightToLeft, TheStartSymbolLeadsFromTheRight) {
+  test::KitAppearance kit{ui::Appearance::Light};
+  core::DeepWorkSession session = core::DeepWorkSession::makeDefault();
+  session.name = "Writing";
+  QImage shots[2];
+  for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SessionRowView card(session);
+    card.setLayoutDirection(direction);
+    card.resize(500, card.sizeHint().height());
+    QAbstractButton* start = card.startButton();
+    start->resize(start->sizeHint());
+    shots[direction == Qt::RightToLeft] = test::renderWidget(*start);
+  }
+  const QImage& ltr = shots[0];
+  const QImage& rtl = shots[1];
+  ASSERT_EQ(ltr.size(), rtl.size());
+  // The symbol: 12 square, 12 in from the leading edge, centred in height.
+  const int side = 12, inset = 12, top = (ltr.height() - side) / 2;
+  const QImage leading = ltr.copy(inset, top, side, side);
+  EXPECT_EQ(rtl.copy(ltr.width() - inset - side, top, side, side), leading);
+  EXPECT_NE(rtl.copy(inset, top, side, side), leading) << "the left end holds text, not the symbol";
+}
+
 INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::Appearance::Light, ui::Appearance::Dark),
                          [](const auto& shot) { return std::string(test::appearanceName(shot.param)); });
 

@@ -2,6 +2,9 @@
 #include "settings/panes/BoxedList.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
+#include "ui/DesignTokens.h"
+
+#include <QTransform>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,23 @@ TEST(RightToLeft, TheAddRowsPlusLeadsAndItsTextFollowsInEitherDirection) {
     EXPECT_LT(leadingGap, 24) << (direction == Qt::LeftToRight ? "LTR" : "RTL");
     EXPECT_GT(trailingGap, width / 3) << (direction == Qt::LeftToRight ? "LTR" : "RTL");
   }
+}
+
+// The symbols are the panes' own pictures.
+TEST(RightToLeft, OnlySymbolsThatPointAlongTheLineAreMirrored) {
+  const QSize side(16, 16);
+  for (const char* name : {"chevron.right", "arrow.right", "trash", "play.fill"}) {
+    const auto ltr = ui::symbolImage(QString::fromLatin1(name), side, Qt::black, Qt::LeftToRight);
+    const auto rtl = ui::symbolImage(QString::fromLatin1(name), side, Qt::black, Qt::RightToLeft);
+    ASSERT_TRUE(ltr && rtl) << name;
+    const QImage expected = ui::pointsAlongTheLine(QString::fromLatin1(name))
+                                ? ltr->toImage().transformed(QTransform::fromScale(-1, 1))
+                                : ltr->toImage();
+    EXPECT_EQ(rtl->toImage().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+        << name;
+  }
+  EXPECT_TRUE(ui::pointsAlongTheLine(QStringLiteral("chevron.right")));
+  EXPECT_FALSE(ui::pointsAlongTheLine(QStringLiteral("play.fill")));  // media keys keep their direction
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace norv::screens {
 namespace {
@@ -94,7 +95,8 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   auto* frame = new ThumbnailFrame;
   frame_ = frame;
   remove_ = new RemoveButton(frame);
-  remove_->move(frame->width() - 6 - kRemoveSide, 6);
+  remove_->setGeometry(QStyle::visualRect(layoutDirection(), frame->rect(),
+                                          QRect(frame->width() - 6 - kRemoveSide, 6, kRemoveSide, kRemoveSide)));
   connect(remove_, &QAbstractButton::clicked, this, &BreakImageSelector::removeRequested);
   select_ = new ui::SecondaryButton(tr("Choose image…"), [this] { emit selectRequested(); });
   row->addWidget(frame_);

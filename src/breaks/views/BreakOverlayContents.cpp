@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -208,10 +209,10 @@ void AFKBreakModeOverlayView::resizeEvent(QResizeEvent* event) {
 
 void AFKBreakModeOverlayView::placeAlert() {
   const QSize size = alert_->sizeHint().boundedTo(QSize(340, height()));
-  // Bottom-trailing corner, 32 above the bottom edge, moved right by the offset.
+  // Bottom-trailing corner, 32 above the bottom edge, moved out past the trailing edge by the offset.
   const int x = width() - size.width() + int(alertOffset_);
   const int y = height() - int(ui::Padding::xxl) - size.height();
-  alert_->setGeometry(QRect(QPoint(x, y), size));
+  alert_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(QPoint(x, y), size)));
 }
 
 void AFKBreakModeOverlayView::animateAlert(qreal toOffset, qreal toOpacity, int durationMs) {

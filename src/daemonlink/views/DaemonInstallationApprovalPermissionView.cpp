@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -183,8 +184,10 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   privacy_ = new QPushButton(tr("Privacy policy"));
   privacy_->setFont(ui::systemFont(ui::FontSize::small));
   privacy_->setFlat(true);
-  privacy_->setLayoutDirection(Qt::RightToLeft);  // the arrow after the text
-  if (auto arrow = ui::tintedImage(QStringLiteral("arrow.up.right"), QSize(10, 10), secondaryTextColor()))
+  // The arrow after the text: the button's own direction is the reverse of the app's.
+  const Qt::LayoutDirection app = QGuiApplication::layoutDirection();
+  privacy_->setLayoutDirection(app == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+  if (auto arrow = ui::symbolImage(QStringLiteral("arrow.up.right"), QSize(10, 10), secondaryTextColor(), app))
     privacy_->setIcon(QIcon(*arrow));
   privacy_->setIconSize(QSize(10, 10));
   privacy_->setStyleSheet(

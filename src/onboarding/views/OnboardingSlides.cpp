@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,16 +20,25 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Badge, title and subtitle, centred.
-// A centred subtitle: each of its lines whole where it fits in `widest`, wrapped beyond.
-void fitOnOneLine(QLabel* label, int widest) {
+// A centred subtitle: each of its lines whole where it fits in `widest`, wrapped beyond. Centred
+// by stretches, not by the column's alignment: an aligned item gets the height its text takes at
+// the column's whole width, one line short once it wraps.
+QHBoxLayout* fitOnOneLine(QLabel* label, int widest) {
   int natural = 0;
   for (const QString& line : label->text().split(u'\n'))
     natural = std::max(natural, label->fontMetrics().horizontalAdvance(line));
   label->setMinimumWidth(std::min(natural + 2, widest));
   label->setMaximumWidth(widest);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addStretch(1);
+  row->addWidget(label);
+  row->addStretch(1);
+  return row;
 }
 
+// Badge, title and subtitle, centred.
 QVBoxLayout* header(const QString& symbol, const QColor& color, int symbolSide, const QString& title,
                     const QString& subtitle, int titleGap, int subtitleGap) {
   auto* column = new QVBoxLayout;
@@ -39,9 +49,8 @@ QVBoxLayout* header(const QString& symbol, const QColor& color, int symbolSide, 
   column->addSpacing(titleGap - 10);  // the badge's glow takes 10 of the gap
   column->addWidget(makeLabel(title, 32, QFont::Bold, primaryText(), Qt::AlignHCenter), 0, Qt::AlignHCenter);
   column->addSpacing(subtitleGap);
-  QLabel* sub = makeLabel(subtitle, 14, QFont::Normal, secondaryText(), Qt::AlignHCenter);
-  fitOnOneLine(sub, 500);
-  column->addWidget(sub, 0, Qt::AlignHCenter);
+  QLabel* sub = makeLabel(subtitle, 14, QFont::Normal, secondaryText(), Qt::AlignHCenter, 3);
+  column->addLayout(fitOnOneLine(sub, 500));
   return column;
 }
 
@@ -55,13 +64,17 @@ class SessionsGridView final : public QWidget {
   void resizeEvent(QResizeEvent*) override {
     const SessionsGrid g = sessionsGrid(size());
     const QRectF rects[] = {g.blocking, g.breaks, g.countdownPanel, g.features};
-    for (int i = 0; i < cells.size() && i < 4; ++i) cells[i]->setGeometry(rects[i].toRect());
+    for (int i = 0; i < cells.size() && i < 4; ++i)
+      cells[i]->setGeometry(QStyle::visualRect(layoutDirection(), rect(), rects[i].toRect()));
     // Tall enough for every feature's description (larger text wraps it onto more lines); the
     // slide scrolls when the window is shorter.
-    if (auto* features = qobject_cast<SessionFeaturesCell*>(cells.value(3))) {
-      const int least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(features->leastRowHeight()))));
-      if (least != minimumHeight()) setMinimumHeight(least);
-    }
+    // The breaks card, the grid's upper half, keeps its whole notification the same way.
+    int least = 0;
+    if (auto* features = qobject_cast<SessionFeaturesCell*>(cells.value(3)))
+      least = int(std::ceil(sessionsGridHeightFor(featuresCardHeightFor(features->leastRowHeight()))));
+    if (auto* breaks = qobject_cast<ScheduledBreaksCell*>(cells.value(1)))
+      least = std::max(least, 2 * breaks->leastHeight(int(g.breaks.width())));
+    if (least != minimumHeight()) setMinimumHeight(least);
   }
 };
 
@@ -74,7 +87,6 @@ WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), ti
   subtitle_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                     "Stay focused. Work better.\nYour new productivity companion."),
                         14, QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
-  fitOnOneLine(subtitle_, 500);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(48, 0, 48, 0);
   column->setSpacing(0);
@@ -83,7 +95,7 @@ WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), ti
   column->addSpacing(32);
   column->addWidget(title_, 0, Qt::AlignHCenter);
   column->addSpacing(16);
-  column->addWidget(subtitle_, 0, Qt::AlignHCenter);
+  column->addLayout(fitOnOneLine(subtitle_, 500));
   column->addStretch(1);
   for (QWidget* view : animatedViews()) setOpacity(view, 0);
 }

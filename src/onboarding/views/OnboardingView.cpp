@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <cmath>
 
@@ -45,7 +46,9 @@ class Dots final : public QWidget {
       QColor c(Qt::white);
       c.setAlphaF(alphas_[i]);
       p.setBrush(c);
-      p.drawEllipse(QRectF(i * 16, 0, 8, 8));
+      // The first page's dot leads.
+      const int slot = layoutDirection() == Qt::RightToLeft ? int(alphas_.size()) - 1 - i : i;
+      p.drawEllipse(QRectF(slot * 16, 0, 8, 8));
     }
   }
 
@@ -106,11 +109,16 @@ void PagerButton::paintEvent(QPaintEvent*) {
   const QColor ink = kind_ == Kind::primary ? QColor(Qt::black) : QColor(Qt::white);
   p.setPen(ink);
   p.setFont(buttonFont());
+  // Text, then the arrow pointing onwards: both mirrored right to left.
+  const Qt::LayoutDirection direction = layoutDirection();
   const int textWidth = QFontMetrics(buttonFont()).horizontalAdvance(label_);
-  p.drawText(QRect(24, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, label_);
+  p.drawText(QStyle::visualRect(direction, rect(), QRect(24, 0, textWidth + 1, height())),
+             int(QStyle::visualAlignment(direction, Qt::AlignVCenter | Qt::AlignLeft)), label_);
   if (showsIcon_)
-    if (auto icon = ui::tintedImage(QStringLiteral("arrow.right"), QSize(kIconSide, kIconSide), ink))
-      p.drawPixmap(QPointF(24 + textWidth + 8, (height() - kIconSide) / 2.0 + 0.6), *icon);
+    if (auto icon = ui::symbolImage(QStringLiteral("arrow.right"), QSize(kIconSide, kIconSide), ink, direction)) {
+      const QRect at(24 + textWidth + 8, 0, kIconSide, height());
+      p.drawPixmap(QPointF(QStyle::visualRect(direction, rect(), at).x(), (height() - kIconSide) / 2.0 + 0.6), *icon);
+    }
 }
 
 void PagerButton::keyPressEvent(QKeyEvent* event) {
@@ -214,6 +222,10 @@ void OnboardingView::showCurrentSlideOnly() {
 
 bool OnboardingView::event(QEvent* event) {
   const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::LayoutDirectionChange) {
+    placeButtons();
+    layoutStrip();
+  }
   // Entering a window: the current slide's event, then the entrance animation.
   if (event->type() == QEvent::ParentChange && parentWidget()) {
     viewModel_.trackSlide();
@@ -231,17 +243,33 @@ void OnboardingView::resizeEvent(QResizeEvent* event) {
   const int clipHeight = std::max(0, content.height() - 24 - kBarHeight);
   clip_->setGeometry(0, 0, content.width(), clipHeight);
   bar_->setGeometry(0, clipHeight + 24, content.width(), kBarHeight);
-  back_->move(0, 0);
-  next_->move(bar_->width() - next_->width(), 0);
+  placeButtons();
   dots_->move((bar_->width() - dots_->width()) / 2, (kBarHeight - dots_->height()) / 2);
   layoutStrip();
+}
+
+void OnboardingView::placeButtons() {
+  // Back at the leading edge, Next at the trailing one.
+  const Qt::LayoutDirection direction = layoutDirection();
+  back_->setGeometry(QStyle::visualRect(direction, bar_->rect(), QRect(QPoint(0, 0), back_->size())));
+  next_->setGeometry(
+      QStyle::visualRect(direction, bar_->rect(), QRect(QPoint(bar_->width() - next_->width(), 0), next_->size())));
+}
+
+int OnboardingView::visualStripX() const {
+  // The pages follow each other in reading order: right to left, the first is the rightmost.
+  const int x = int(std::lround(stripX_));
+  if (layoutDirection() != Qt::RightToLeft) return x;
+  return -(int(slides_.size()) - 1) * clip_->width() - x;
 }
 
 void OnboardingView::layoutStrip() {
   const int w = clip_->width();
   const int h = clip_->height();
-  strip_->setGeometry(int(std::lround(stripX_)), 0, w * int(slides_.size()), h);
-  for (int i = 0; i < pages_.size(); ++i) pages_[i]->setGeometry(i * w, 0, w, h);
+  const int count = int(slides_.size());
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  strip_->setGeometry(visualStripX(), 0, w * count, h);
+  for (int i = 0; i < pages_.size(); ++i) pages_[i]->setGeometry((rtl ? count - 1 - i : i) * w, 0, w, h);
 }
 
 void OnboardingView::startWelcomeAnimation() {
@@ -263,7 +291,7 @@ void OnboardingView::updateButtons() {
     next_->setLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Next"));
     next_->setShowsIcon(true);
   }
-  next_->move(bar_->width() - next_->width(), 0);
+  placeButtons();
 }
 
 void OnboardingView::updateSlidePosition() {
@@ -278,7 +306,7 @@ void OnboardingView::updateSlidePosition() {
   }
   stripMotion_.tween(350ms, QEasingCurve::InOutQuad, [this, from, to](double p) {
     stripX_ = from + (to - from) * p;
-    strip_->move(int(std::lround(stripX_)), 0);
+    strip_->move(visualStripX(), 0);
     if (p >= 1) showCurrentSlideOnly();
   });
 }

@@ -95,6 +95,8 @@ class OnboardingView final : public QWidget {
   void updateDots();
   void startWelcomeAnimation();
   void layoutStrip();
+  void placeButtons();
+  int visualStripX() const;
 
   OnboardingViewModel& viewModel_;
   Timeline timeline_;

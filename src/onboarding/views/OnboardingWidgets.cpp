@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QSvgRenderer>
 
 namespace norv::screens::onboarding {
@@ -28,7 +29,9 @@ class ElidingLabel final : public QLabel {
     p.setPen(palette().color(foregroundRole()));
     p.setFont(font());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    p.drawText(contentsRect(), int(alignment()), shown);
+    // Aligned by the text's own direction, as QLabel aligns its text.
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    p.drawText(contentsRect(), int(QStyle::visualAlignment(direction, alignment())), shown);
   }
 };
 
@@ -100,6 +103,10 @@ void PictureView::paintEvent(QPaintEvent*) {
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), radius_, radius_);
     p.setClipPath(clip);
+  }
+  if (mirroredRightToLeft_ && layoutDirection() == Qt::RightToLeft) {
+    p.translate(width(), 0);
+    p.scale(-1, 1);
   }
   p.drawPixmap(target.topLeft(), *pixmap);
 }

@@ -51,6 +51,8 @@ class PictureView : public QWidget {
   // The picture's own size; empty when there is none.
   QSizeF naturalSize() const { return natural_; }
   QSize sizeHint() const override { return natural_.toSize(); }
+  // A picture that points somewhere (a hand-drawn arrow) is drawn mirrored right to left.
+  void setMirroredRightToLeft(bool mirrored) { mirroredRightToLeft_ = mirrored; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -60,6 +62,7 @@ class PictureView : public QWidget {
   Mode mode_;
   qreal radius_;
   QSizeF natural_;
+  bool mirroredRightToLeft_ = false;
 };
 
 // A coloured rounded square with a white symbol in it and a soft glow.

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,13 +53,14 @@ BlockingCell::BlockingCell(QWidget* parent) : Card(parent) {
   preview_->setMinimumSize(0, 0);
   layout->addWidget(preview_, 1);
   layout->addSpacing(16);
+  // Wrapped where the text is longer than the card: the preview above gives up the room.
   layout->addWidget(
       makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Website and app blocking"), 14,
-                QFont::DemiBold, primaryText()));
+                QFont::DemiBold, primaryText(), Qt::AlignLeft, 2));
   layout->addSpacing(4);
   layout->addWidget(makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
                                                           "Block any website or app during your session."),
-                              12, QFont::Normal, secondaryText()));
+                              12, QFont::Normal, secondaryText(), Qt::AlignLeft, 3));
 }
 
 BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeInSeconds, core::ITimerFactory& timers,
@@ -157,7 +159,21 @@ void ScheduledBreaksCell::placeNotification() {
   if (!notification_) return;
   const int top = 16;
   const int bottom = title_->geometry().top() - 12;
-  notification_->setGeometry(int(offset_), top, width(), std::max(0, bottom - top));
+  // Slides in from the trailing side and comes to rest inside the card, as wide as its texts:
+  // longer texts never run past the card's edge.
+  const int x = 16 + int(offset_) - kShownOffset;
+  notification_->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                                QRect(x, top, std::max(0, width() - 32), std::max(0, bottom - top))));
+}
+
+int ScheduledBreaksCell::leastHeight(int width) const {
+  const int inner = std::max(1, width - 32);
+  const int description =
+      description_->heightForWidth(inner) > 0 ? description_->heightForWidth(inner) : description_->sizeHint().height();
+  const int card = notification_ && notification_->hasHeightForWidth() ? notification_->heightForWidth(inner)
+                   : notification_                                     ? notification_->sizeHint().height()
+                                                                       : 0;
+  return 16 + card + 12 + title_->height() + 4 + description + 16;
 }
 
 void ScheduledBreaksCell::resizeEvent(QResizeEvent* event) {
@@ -178,16 +194,26 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   remaining_ = new shell::RemainingTimeCountdownPanelView(shell::kSessionEndsIn, 2700, 2700, clocks.timers);
   for (QLabel* label : remaining_->findChildren<QLabel*>()) ui::setTextColor(label, Qt::white);
   pillLayout->addWidget(remaining_);
-  pill_->setFixedSize(QSize(180, 32).expandedTo(pill_->sizeHint()));  // larger text widens it
+  // Larger text widens the pill; a card narrower than that keeps the time and lets the caption go.
+  for (QLabel* label : remaining_->findChildren<QLabel*>())
+    if (label->text() == remaining_->caption()) caption_ = label;
+  wholePill_ = QSize(180, 32).expandedTo(pill_->sizeHint());
+  timeOnlyPill_ = wholePill_;
+  if (caption_) timeOnlyPill_.rwidth() -= caption_->sizeHint().width() + remaining_->layout()->spacing();
+  pill_->setFixedSize(wholePill_);
   description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
                                                        "See the remaining time at a glance at the edge of the screen."),
                            12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
   arrow_ = new PictureView(QStringLiteral("hand-arrow-1"), PictureView::Mode::fit, 0, this);
+  arrow_->setMirroredRightToLeft(true);
   arrow_->resize(arrow_->sizeHint());
 }
 
 void CountdownPanelCell::resizeEvent(QResizeEvent* event) {
   Card::resizeEvent(event);
+  const bool whole = wholePill_.width() <= width();
+  if (caption_) caption_->setVisible(whole);
+  pill_->setFixedSize(whole ? wholePill_ : timeOnlyPill_);
   pill_->move((width() - pill_->width()) / 2, 0);
   const int inner = std::max(0, width() - 64);
   const int h = description_->heightForWidth(inner);
@@ -199,7 +225,8 @@ void CountdownPanelCell::resizeEvent(QResizeEvent* event) {
   if (arrow.height() > room) arrow = arrow.scaled(arrow.width(), room, Qt::KeepAspectRatio);
   const int top = std::clamp(height() / 2 - arrow.height() / 2 - 10, kBelowPill,
                              std::max(kBelowPill, description_->y() - kAboveText - arrow.height()));
-  arrow_->setGeometry(width() / 2 + 42 - arrow.width() / 2, top, arrow.width(), arrow.height());
+  arrow_->setGeometry(QStyle::visualRect(
+      layoutDirection(), rect(), QRect(width() / 2 + 42 - arrow.width() / 2, top, arrow.width(), arrow.height())));
 }
 
 SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color, const QString& title,
@@ -212,7 +239,7 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
   layout->addWidget(badge, 0, Qt::AlignVCenter);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  title_ = makeLabel(title, 12, QFont::DemiBold, primaryText());
+  title_ = makeLabel(title, 12, QFont::DemiBold, primaryText(), Qt::AlignLeft, 2);  // wraps in a narrow card
   texts->addWidget(title_);
   description_ = makeLabel(description, 10, QFont::Normal, secondaryText(), Qt::AlignLeft, 3);
   texts->addWidget(description_);
@@ -222,9 +249,12 @@ SessionFeatureRow::SessionFeatureRow(const QString& symbol, const QColor& color,
 
 int SessionFeatureRow::heightWithDescription(int rowWidth) const {
   const int textWidth = std::max(1, rowWidth - kFeatureBadge - kFeatureGap);
-  const QRect text = QFontMetrics(description_->font())
-                         .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, description_->text());
-  return title_->sizeHint().height() + 2 + text.height();
+  const auto wrapped = [textWidth](const QLabel* label) {
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, label->text())
+        .height();
+  };
+  return wrapped(title_) + 2 + wrapped(description_);
 }
 
 void SessionFeatureRow::setDescriptionShown(bool shown) { description_->setVisible(shown); }

@@ -69,6 +69,8 @@ class ScheduledBreaksCell final : public Card {
   BreakReminderDemoNotification* notification() const { return notification_; }
   double notificationOffset() const { return offset_; }
   void hideNotification();
+  // The height at `width` that shows the whole notification above the title and description.
+  int leastHeight(int width) const;
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -100,6 +102,9 @@ class CountdownPanelCell final : public Card {
  private:
   QWidget* pill_;
   shell::RemainingTimeCountdownPanelView* remaining_;
+  QLabel* caption_ = nullptr;  // the pill's "Session ends in"
+  QSize wholePill_;            // the pill with its caption
+  QSize timeOnlyPill_;         // the pill with the time alone
   QLabel* description_;
   PictureView* arrow_;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace norv::screens {
@@ -81,12 +82,15 @@ class StartButton : public QAbstractButton {
     const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
     const QColor ink = isEnabled() ? ui::primaryForegroundColor() : ui::mutedForegroundColor();
+    // The symbol leads and the text follows, mirrored right to left.
     const int x = 12, iconSide = 12;
+    const QRect iconArea(x, (height() - iconSide) / 2, iconSide, iconSide);
     if (const auto icon = ui::tintedImage(QStringLiteral("play.fill"), QSize(iconSide, iconSide), ink))
-      p.drawPixmap(QRect(x, (height() - iconSide) / 2, iconSide, iconSide), *icon);
+      p.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), iconArea), *icon);
     p.setPen(ink);
-    p.drawText(QRect(x + iconSide + 6, 0, width() - x - iconSide - 6, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               text());
+    const QRect textArea(x + iconSide + 6, 0, width() - x - iconSide - 6, height());
+    p.drawText(QStyle::visualRect(layoutDirection(), rect(), textArea),
+               int(QStyle::visualAlignment(layoutDirection(), Qt::AlignVCenter | Qt::AlignLeft)), text());
   }
 };
 
@@ -162,7 +166,10 @@ void SessionProgressBar::paintEvent(QPaintEvent*) {
   QColor track = ui::foregroundColor();
   track.setAlphaF(0.08);
   p.fillRect(rect(), track);
-  p.fillRect(QRectF(0, 0, width() * progress_, height()), ui::primaryColor());
+  // Filled from the leading edge.
+  const QRectF done(0, 0, width() * progress_, height());
+  p.fillRect(layoutDirection() == Qt::RightToLeft ? done.translated(width() - done.width(), 0) : done,
+             ui::primaryColor());
 }
 
 SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* parent) : QWidget(parent) {

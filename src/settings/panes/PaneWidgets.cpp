@@ -55,7 +55,8 @@ void SymbolView::setName(const QString& name) {
 
 void SymbolView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (auto pixmap = ui::tintedImage(name_, QSize(side_, side_), color_())) p.drawPixmap(0, 0, *pixmap);
+  if (auto pixmap = ui::symbolImage(name_, QSize(side_, side_), color_(), layoutDirection()))
+    p.drawPixmap(0, 0, *pixmap);
 }
 
 SymbolButton::SymbolButton(QString name, int side, ColorSource color, QWidget* parent)
@@ -75,7 +76,8 @@ void SymbolButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!isEnabled()) p.setOpacity(0.4);
   if (isDown()) p.setOpacity(0.6);
-  if (auto pixmap = ui::tintedImage(name_, QSize(side_, side_), color_())) p.drawPixmap(2, 2, *pixmap);
+  if (auto pixmap = ui::symbolImage(name_, QSize(side_, side_), color_(), layoutDirection()))
+    p.drawPixmap(2, 2, *pixmap);
 }
 
 SelectionMark::SelectionMark(QWidget* parent) : QWidget(parent) { setFixedSize(sizeHint()); }

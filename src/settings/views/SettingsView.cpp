@@ -81,8 +81,10 @@ SidebarRow::SidebarRow(TabType tab, const ui::AccountPictureSource& accountPictu
   } else {
     layout->addWidget(new TabTile(tab, this));
   }
+  // The name beside its symbol whichever way the row runs (a label aligns by its text's own direction).
   auto* label = textLabel(title(tab), 13);
-  layout->addWidget(label, 1);
+  layout->addWidget(label);
+  layout->addStretch(1);
 }
 
 void SidebarRow::setSelected(bool selected) {

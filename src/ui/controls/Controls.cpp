@@ -12,6 +12,7 @@
 #include <QVariantAnimation>
 
 #include <cmath>
+#include <utility>
 
 namespace norv::ui {
 
@@ -88,11 +89,13 @@ void Switch::paintEvent(QPaintEvent*) {
   path.addRoundedRect(track, r, r);
   p.fillPath(path, trackColor());
   const qreal knob = track.height() - 4;
-  const qreal left = track.left() + 2;
-  const qreal right = track.right() - 2 - knob;
+  // Off at the leading edge, on at the trailing one: right to left, on is at the left.
+  qreal off = track.left() + 2;
+  qreal on = track.right() - 2 - knob;
+  if (layoutDirection() == Qt::RightToLeft) std::swap(off, on);
   p.setPen(Qt::NoPen);
   p.setBrush(knobColor());
-  p.drawEllipse(QRectF(left + (right - left) * knob_, track.top() + 2, knob, knob));
+  p.drawEllipse(QRectF(off + (on - off) * knob_, track.top() + 2, knob, knob));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace norv::ui {
@@ -158,10 +159,14 @@ NotificationWithActionButtons::NotificationWithActionButtons(const QString& titl
   auto* texts = new QVBoxLayout;
   texts->setSpacing(px(Padding::xs));
   auto* titleLabel = plainTextLabel(title, systemFont(FontSize::regular, QFont::DemiBold));
-  // The close button's room at the top-trailing corner: the title never runs under it.
+  titleLabel->setWordWrap(true);  // larger text or a longer language takes a second line
+  // The close button's room at the top-trailing corner (mirrored with the row): the title never
+  // runs under it.
   auto* titleRow = new QHBoxLayout;
-  titleRow->setContentsMargins(0, 0, kCloseButtonSize, 0);
-  titleRow->addWidget(titleLabel);
+  titleRow->setContentsMargins(0, 0, 0, 0);
+  titleRow->setSpacing(0);
+  titleRow->addWidget(titleLabel, 1);
+  titleRow->addSpacing(kCloseButtonSize);
   texts->addLayout(titleRow);
   description_ = plainTextLabel(description, font());
   description_->setWordWrap(true);
@@ -206,7 +211,8 @@ void NotificationWithActionButtons::leaveEvent(QEvent*) { setHovered(false); }
 
 void NotificationWithActionButtons::resizeEvent(QResizeEvent*) {
   // Inside the card's top-trailing corner, as the desktop's own notifications have it.
-  close_->move(width() - kCloseButtonSize - px(Padding::s), px(Padding::s));
+  const QRect trailing(width() - kCloseButtonSize - px(Padding::s), px(Padding::s), kCloseButtonSize, kCloseButtonSize);
+  close_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), trailing));
   close_->raise();
 }
 

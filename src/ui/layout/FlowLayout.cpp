@@ -1,5 +1,6 @@
 #include "ui/layout/FlowLayout.h"
 
+#include <QStyle>
 #include <QWidget>
 
 #include <cmath>
@@ -65,8 +66,11 @@ void FlowLayout::setGeometry(const QRect& rect) {
   for (qsizetype i = 0; i < shown.size(); ++i) {
     const auto& p = points[static_cast<std::size_t>(i)];
     const auto& s = sizes[static_cast<std::size_t>(i)];
-    shown[i]->setGeometry(QRect(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                                static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))));
+    const QRect placed(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                       static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height)));
+    // Lines start at the leading edge: the right one right to left.
+    shown[i]->setGeometry(
+        QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight, r, placed));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +68,12 @@ class WindowCloseButton : public QAbstractButton {
     update();
   }
 };
+
+// The close control sits in the window's leading top corner: the right one right to left.
+void placeCloseButton(QWidget& window, QWidget& button) {
+  const QRect leading(QPoint(static_cast<int>(Padding::m), static_cast<int>(Padding::m)), button.size());
+  button.move(QStyle::visualRect(window.layoutDirection(), window.rect(), leading).topLeft());
+}
 
 }  // namespace
 
@@ -136,7 +143,7 @@ void NorvWindow::applyStyle() {
   if (wantsCloseControl && !closeButton_) {
     closeButton_ = new WindowCloseButton(this);
     connect(closeButton_, &QAbstractButton::clicked, this, &QWidget::close);
-    closeButton_->move(static_cast<int>(Padding::m), static_cast<int>(Padding::m));
+    placeCloseButton(*this, *closeButton_);
     closeButton_->raise();
     closeButton_->show();
   } else if (!wantsCloseControl && closeButton_) {
@@ -193,7 +200,10 @@ void NorvWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void NorvWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (closeButton_) closeButton_->raise();
+  if (closeButton_) {
+    placeCloseButton(*this, *closeButton_);
+    closeButton_->raise();
+  }
 }
 
 QSize fittingSize(QWidget& view) {
