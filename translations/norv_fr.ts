@@ -647,6 +647,19 @@
     </message>
 </context>
 <context>
+    <name>norv::focus::MissingExtensionNotice</name>
+    <message>
+        <source>Norv cannot block websites in %1</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>Norv ne peut pas bloquer de sites web dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is running without Norv&apos;s extension: quit and reopen %1 so Norv can block websites in it.</source>
+        <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
+        <translation>%1 fonctionne sans l&apos;extension de Norv : quittez puis rouvrez %1 pour que Norv puisse y bloquer des sites web.</translation>
+    </message>
+</context>
+<context>
     <name>norv::focus::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>

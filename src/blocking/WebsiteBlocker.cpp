@@ -1,6 +1,7 @@
 #include "blocking/WebsiteBlocker.h"
 
 #include "blocking/IBrowserWebsiteBlocker.h"
+#include "blocking/MissingExtensionNotice.h"
 #include "core/domain/BlockList.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/logging/Logging.h"
@@ -12,13 +13,14 @@
 namespace norv::focus {
 
 WebsiteBlocker::WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
-                               shell::IAlertManager& alerts)
-    : daemon_(daemon), browserBlocker_(browserBlocker), alerts_(alerts) {}
+                               shell::IAlertManager& alerts, MissingExtensionNotice* notice)
+    : daemon_(daemon), browserBlocker_(browserBlocker), alerts_(alerts), notice_(notice) {}
 
 QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
   std::optional<std::string> custom;
   if (settings.useCustomWebsiteShieldPage) custom = settings.customRedirectURL;
   browserBlocker_.start(core::blockListOf(settings), settings.blockAllWebsites, custom);
+  if (notice_) notice_->blockingStarted();
   if (settings.blockAtSystemLevel && !settings.blockAllWebsites) {
     // The daemon refuses such a list (or its overlong names) and can only log it.
     if (const auto problem = core::blockListProblem(settings)) {
@@ -33,6 +35,7 @@ QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
 
 QCoro::Task<> WebsiteBlocker::unblock() {
   browserBlocker_.stop();
+  if (notice_) notice_->blockingStopped();
   co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
 }
 

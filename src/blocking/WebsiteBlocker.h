@@ -13,11 +13,14 @@ class IDaemonMessenger;
 namespace norv::focus {
 
 class IBrowserWebsiteBlocker;
+class MissingExtensionNotice;
 
 // The app's side of website blocking: the browser blocker it owns, the daemon for the rest.
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
-  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker, shell::IAlertManager& alerts);
+  // `notice`: told when blocking comes into force and ends, to name browsers without the extension.
+  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker, shell::IAlertManager& alerts,
+                 MissingExtensionNotice* notice = nullptr);
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
@@ -26,6 +29,7 @@ class WebsiteBlocker final : public IWebsiteBlocker {
   shell::IDaemonMessenger& daemon_;
   IBrowserWebsiteBlocker& browserBlocker_;
   shell::IAlertManager& alerts_;
+  MissingExtensionNotice* notice_;
 };
 
 }  // namespace norv::focus

@@ -3,9 +3,11 @@
 #include "allowances/AllowanceInput.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/IGlobalWebsiteBlocking.h"
+#include "blocking/MissingExtensionNotice.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/state/AppState.h"
 #include "ports/BrowserControl.h"
+#include "ports/BrowserExtensionCheck.h"
 #include "settings/panes/ScreenPorts.h"
 #include "settings/panes/SettingsChange.h"
 
@@ -42,18 +44,22 @@ bool hasControlCharacter(std::string_view text) {
   return false;
 }
 
-WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppState& appState,
-                                                                   focus::IGlobalWebsiteBlocking& globalBlocking,
-                                                                   IHtmlFilePicker& filePicker,
-                                                                   shell::IAlertManager& alerts,
-                                                                   platform::IBrowserControl* browsers, QObject* parent)
+WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
+    core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking, IHtmlFilePicker& filePicker,
+    shell::IAlertManager& alerts, platform::IBrowserControl* browsers, platform::IBrowserExtensionCheck* extensionCheck,
+    QObject* parent)
     : QObject(parent),
       appState_(appState),
       globalBlocking_(globalBlocking),
       filePicker_(filePicker),
       alerts_(alerts),
-      browsers_(browsers) {
-  if (browsers_) unapplied_ = browsers_->observeUnapplied([this] { emit browserStatusChanged(); });
+      browsers_(browsers),
+      extensionCheck_(extensionCheck) {
+  if (browsers_) {
+    unapplied_ = browsers_->observeUnapplied([this] { emit browserStatusChanged(); });
+    introduced_ = browsers_->observeBrowsers([this](const platform::ConnectedBrowser&) { checkBrowsers(); });
+  }
+  checkBrowsers();
   // Any change after the pane opened, here or elsewhere, offers to apply it.
   connect(&appState_, &core::AppState::settingsChanged, this, [this] {
     setShowSaveSettingsButton(true);
@@ -61,14 +67,26 @@ WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(core::AppStat
   });
 }
 
+void WebsitesBlockerSettingsViewModel::checkBrowsers() {
+  if (!extensionCheck_) return;
+  std::vector<std::string> names;
+  for (const auto& browser : extensionCheck_->browsersWithoutExtension()) names.push_back(browser.name);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  if (names == withoutExtension_) return;
+  withoutExtension_ = std::move(names);
+  emit browserStatusChanged();
+}
+
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {
-  if (!browsers_) return {};
+  QStringList lines;
+  for (const auto& browser : withoutExtension_) lines << focus::MissingExtensionNotice::advice(browser);
+  if (!browsers_) return lines.join(QLatin1Char('\n'));
   // Two profiles of one browser are one line: the larger count.
   std::map<std::string, std::size_t> byBrowser;
   for (const auto& [browser, entries] : browsers_->unappliedEntries())
     byBrowser[browser] = std::max(byBrowser[browser], entries);
   const bool systemLevel = settings().isEnabled && settings().blockAtSystemLevel;
-  QStringList lines;
   for (const auto& [browser, entries] : byBrowser) {
     const int n = static_cast<int>(std::min<std::size_t>(entries, INT_MAX));
     const QString name = QString::fromStdString(browser);

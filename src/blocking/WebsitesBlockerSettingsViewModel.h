@@ -22,10 +22,11 @@ class IAlertManager;
 }
 namespace norv::focus {
 class IGlobalWebsiteBlocking;
-}
+}  // namespace norv::focus
 namespace norv::platform {
+class IBrowserExtensionCheck;
 class IBrowserControl;
-}
+}  // namespace norv::platform
 
 namespace norv::screens {
 
@@ -44,16 +45,22 @@ class WebsitesBlockerSettingsViewModel : public QObject {
 
   // `globalBlocking` is the blocking in force while no session runs; "Apply" hands it the settings.
   // `browsers`: where the browsers say what of the blocked set they could not block.
+  // `extensionCheck`: which browsers run without Norv's extension, looked at as the pane opens.
   WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking,
                                    IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
-                                   platform::IBrowserControl* browsers = nullptr, QObject* parent = nullptr);
+                                   platform::IBrowserControl* browsers = nullptr,
+                                   platform::IBrowserExtensionCheck* extensionCheck = nullptr,
+                                   QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
   const core::WebsiteBlockerSettings& settings() const;
 
   bool showSaveSettingsButton() const { return showSaveSettingsButton_; }
-  // What the browsers could not block, a line for each browser; empty when they block it all.
+  // What the browsers could not block, a line for each browser, and each browser that runs without
+  // Norv's extension; empty when they block it all.
   QString browserStatus() const;
+  // Looks again for browsers without the extension (the pane is shown, a browser connected).
+  void checkBrowsers();
 
   bool isEnabled() const;
   void setIsEnabled(bool enabled);
@@ -110,6 +117,10 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   bool showSaveSettingsButton_ = false;
   platform::IBrowserControl* browsers_ = nullptr;
   core::Subscription unapplied_;
+  platform::IBrowserExtensionCheck* extensionCheck_ = nullptr;
+  // The browsers without the extension as the user knows them, each once, in order.
+  std::vector<std::string> withoutExtension_;
+  core::Subscription introduced_;
 };
 
 // Whether typed text holds a control character (a fields refuses those).

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <mutex>
 
 #include "breaks/BreakOverlayViewModel.h"
 #include "breaks/views/BreakOverlayView.h"
@@ -39,12 +40,22 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   std::unique_ptr<IExerciseChain> chain;
   if (usesCamera(settings.mode) && services_.makeChain) {
     // Models load on a worker; the interface goes on meanwhile.
-    auto made = std::make_shared<std::unique_ptr<IExerciseChain>>();
+    // Under a lock of its own: the future ends through Qt's locks, which a race checker cannot see.
+    struct Made {
+      std::mutex mutex;
+      std::unique_ptr<IExerciseChain> chain;
+    };
+    auto made = std::make_shared<Made>();
     // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
-    auto loading = QtConcurrent::run([made, make = services_.makeChain] { *made = make(); });
+    auto loading = QtConcurrent::run([made, make = services_.makeChain] {
+      auto madeChain = make();
+      std::lock_guard lock(made->mutex);
+      made->chain = std::move(madeChain);
+    });
     co_await loading;
     if (!self) co_return;
-    chain = std::move(*made);
+    std::lock_guard lock(made->mutex);
+    chain = std::move(made->chain);
   }
   // Without the exercise model nothing can count repetitions: a normal break instead.
   if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;

@@ -10,19 +10,19 @@ namespace norv::breaks {
 NormalBreakManager::NormalBreakManager(core::ITimerFactory& timers, QObject* parent)
     : QObject(parent), timers_(timers), breakTimer_(timers) {}
 
-void NormalBreakManager::start(const core::BreakSettings& settings, ui::CountdownPanel& island,
+void NormalBreakManager::start(const core::BreakSettings& settings, ui::CountdownPanel& pill,
                                std::function<void()> completion) {
-  island_ = &island;
+  pill_ = &pill;
   const int duration = int(std::clamp<std::int64_t>(settings.breakDurationInSeconds, 0, INT32_MAX));
   auto* timers = &timers_;
   const auto countdown = [timers, duration]() -> QWidget* {
     return new shell::RemainingTimeCountdownPanelView(shell::kBreakEndsIn, duration, duration, *timers);
   };
-  island.setCompactContent(countdown);
-  island.setExpandedContent(countdown);
+  pill.setCompactContent(countdown);
+  pill.setExpandedContent(countdown);
   // Nothing more to say on hover: the panel steps aside instead.
-  island.setCanExpand(false);
-  island.show();
+  pill.setCanExpand(false);
+  pill.show();
 
   disconnect(connection_);
   const std::int64_t breakDuration = settings.breakDurationInSeconds;
@@ -33,7 +33,7 @@ void NormalBreakManager::start(const core::BreakSettings& settings, ui::Countdow
                           elapsed_ = elapsed;
                           if (elapsed < breakDuration) return;
                           breakTimer_.stop();
-                          if (island_) island_->hide();
+                          if (pill_) pill_->hide();
                           const auto done = completion;  // the connection owns the lambda
                           disconnect(connection_);
                           if (done) done();

@@ -21,7 +21,7 @@ class NormalBreakManager final : public QObject {
   explicit NormalBreakManager(core::ITimerFactory& timers, QObject* parent = nullptr);
 
   // A duration of 0 or less ends at once, after the panel was shown.
-  void start(const core::BreakSettings& settings, ui::CountdownPanel& island, std::function<void()> completion);
+  void start(const core::BreakSettings& settings, ui::CountdownPanel& pill, std::function<void()> completion);
   bool isCounting() const { return breakTimer_.isRunning(); }
   // None while not counting.
   std::optional<qint64> secondsLeft() const;
@@ -30,7 +30,7 @@ class NormalBreakManager final : public QObject {
   core::ITimerFactory& timers_;
   shell::BreakTimer breakTimer_;
   QMetaObject::Connection connection_;
-  ui::CountdownPanel* island_ = nullptr;
+  ui::CountdownPanel* pill_ = nullptr;
   std::int64_t duration_ = 0;
   std::int64_t elapsed_ = 0;
 };

@@ -107,10 +107,9 @@ void Daemon::followStoredKeys() {
   if (keys == keysActedOn_) return;
   keysActedOn_ = keys;
   if (!keys) return;
-  const auto id = core::Uuid::fromString(keys->first);
-  const auto expiry = core::fromISO8601String(keys->second);
-  if (!id || !expiry) return;
-  if (*expiry <= services_.clock.wallNow()) {
+  const auto id = core::Uuid::fromString(keys->id);
+  if (!id) return;
+  if (keys->end <= services_.clock.wallNow()) {
     // An end moved into the past ends the session in force now, as reaching it would.
     if (enforced_ && enforced_->id == id->toString()) {
       qCInfo(daemonLog, "The stored end of session %s has passed; lifting its block.", enforced_->id.c_str());
@@ -283,8 +282,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
   }
 
   // The end stored by the app stands; one reckoned from now serves only when none is known.
-  const std::string endFromNow =
-      core::iso8601String(sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0)));
+  const core::Date endFromNow = sessionEnd(services_.clock.wallNow(), session->runLengthInSeconds().value_or(0));
   const auto restored = services_.sharedDefaultsMonitor.adopt(id->toString(), endFromNow);
   if (restored.sessionId)
     keysWrittenBackFor_ = services_.sharedDefaultsMonitor.sessionId();
@@ -292,8 +290,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
     keysWrittenBackFor_.reset();
   keeperWroteKeys_ = restored.sessionId || restored.sessionExpiresAt;
   const auto now = services_.clock.wallNow();
-  auto end =
-      core::fromISO8601String(services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow)).value_or(now);
+  auto end = services_.sharedDefaultsMonitor.sessionExpiresAt().value_or(endFromNow);
   // Started at the latest now, it ends no later than now plus its length, as the
   // app holds it on a resume: a later end was edited in, or the clock went back.
   if (const auto length = session->runLengthInSeconds(); length && *length > 0) {
@@ -301,7 +298,7 @@ Daemon::Enforcement Daemon::startSessionEnforcement(const std::string& sessionId
       qCInfo(daemonLog, "The stored end of session %s lies beyond its length; it ends at %s.", id->toString().c_str(),
              core::iso8601String(latest).c_str());
       const auto wrote = services_.sharedDefaultsMonitor.start(
-          services_.sharedDefaultsMonitor.sessionId().value_or(id->toString()), core::iso8601String(latest));
+          services_.sharedDefaultsMonitor.sessionId().value_or(id->toString()), latest);
       keeperWroteKeys_ = keeperWroteKeys_ || wrote.sessionId || wrote.sessionExpiresAt;
       end = latest;
     }
@@ -353,13 +350,11 @@ void Daemon::handleBreakStart() {
 }
 
 bool Daemon::restoreSession() {
-  const auto storedId = services_.sharedDefaults.string(keys::kSessionId);
-  const auto storedExpiry = services_.sharedDefaults.string(keys::kSessionExpiresAt);
-  if (!storedId || !storedExpiry) return false;
-  const auto id = core::Uuid::fromString(*storedId);
-  const auto expiry = core::fromISO8601String(*storedExpiry);
-  if (!id || !expiry) return false;
-  if (*expiry < services_.clock.wallNow() && !inClosingBreak(*id, *expiry)) {
+  const auto keys = storedKeys();
+  if (!keys) return false;
+  const auto id = core::Uuid::fromString(keys->id);
+  if (!id) return false;
+  if (keys->end < services_.clock.wallNow() && !inClosingBreak(*id, keys->end)) {
     deleteSession();
     return false;
   }
@@ -412,19 +407,19 @@ std::optional<core::Settings> Daemon::loadSettingsQuietly() {
   }
 }
 
-std::optional<std::pair<std::string, std::string>> Daemon::storedKeys() const {
+std::optional<Daemon::StoredKeys> Daemon::storedKeys() const {
   auto id = services_.sharedDefaults.string(keys::kSessionId);
-  auto end = services_.sharedDefaults.string(keys::kSessionExpiresAt);
+  const auto end = services_.sharedDefaultsMonitor.storedEnd();
   if (!id || !end) return std::nullopt;
-  return std::make_pair(std::move(*id), std::move(*end));
+  return StoredKeys{std::move(*id), *end};
 }
 
 void Daemon::noteKeysActedOn() { keysActedOn_ = storedKeys(); }
 
-void Daemon::noteKeysActedOn(std::optional<std::pair<std::string, std::string>> readBefore) {
+void Daemon::noteKeysActedOn(std::optional<StoredKeys> readBefore) {
   const auto& keeper = services_.sharedDefaultsMonitor;
   if (keeperWroteKeys_ && keeper.sessionId() && keeper.sessionExpiresAt())
-    keysActedOn_ = std::make_pair(*keeper.sessionId(), *keeper.sessionExpiresAt());
+    keysActedOn_ = StoredKeys{*keeper.sessionId(), *keeper.sessionExpiresAt()};
   else
     keysActedOn_ = std::move(readBefore);
 }

@@ -114,13 +114,19 @@ class Daemon final : public QObject {
   bool inClosingBreak(const core::Uuid& id, core::Date storedEnd);
   std::optional<core::Settings> loadSettingsQuietly();
   bool sessionKeyIsStored() const;
-  // The stored id and end, as text, when both are there.
-  std::optional<std::pair<std::string, std::string>> storedKeys() const;
+  // The stored id, as text, and end, when both are there and the end parses: an
+  // end that does not parse names no session to take up or follow.
+  struct StoredKeys {
+    std::string id;
+    core::Date end;
+    bool operator==(const StoredKeys&) const = default;
+  };
+  std::optional<StoredKeys> storedKeys() const;
   // What the keys are now is known and acted on: only a change of them counts.
   void noteKeysActedOn();
   // The same for keys read before acting: a change made meanwhile counts. What
   // the keeper wrote back itself is what is stored then.
-  void noteKeysActedOn(std::optional<std::pair<std::string, std::string>> readBefore);
+  void noteKeysActedOn(std::optional<StoredKeys> readBefore);
   // The session enforced, with the keys as they were just before.
   Enforcement enforceStoredOrNoticed(const std::string& sessionId);
   // Whether the session in force ends now: its end has come, or its keys are gone.
@@ -135,7 +141,7 @@ class Daemon final : public QObject {
   std::optional<std::string> keysWrittenBackFor_;
   // The keys as they were at the last start, stop or resume: a stop leaves them
   // stored a moment longer, and that must not start the session again.
-  std::optional<std::pair<std::string, std::string>> keysActedOn_;
+  std::optional<StoredKeys> keysActedOn_;
   // The session whose block is in force, with its stored end (past its closing break); none after a stop.
   struct Enforced {
     std::string id;

@@ -1,7 +1,6 @@
 #include "daemon/SharedDefaultsMonitor.h"
 
 #include "core/storage/SharedDefaults.h"
-#include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
 namespace norv::daemon {
@@ -10,28 +9,42 @@ namespace keys = core::defaults_keys;
 
 SharedDefaultsMonitor::SharedDefaultsMonitor(core::ISharedDefaults& sharedDefaults) : sharedDefaults_(sharedDefaults) {}
 
-SharedDefaultsMonitor::Restored SharedDefaultsMonitor::start(std::string sessionId, std::string sessionExpiresAt) {
+SharedDefaultsMonitor::Restored SharedDefaultsMonitor::start(std::string sessionId, core::Date sessionExpiresAt) {
+  // Held as written, in whole seconds: what is read back later must compare equal.
+  std::string text = core::iso8601String(sessionExpiresAt);
+  const core::Date written = core::fromISO8601String(text).value_or(sessionExpiresAt);
+  return hold(std::move(sessionId), std::move(text), written);
+}
+
+SharedDefaultsMonitor::Restored SharedDefaultsMonitor::hold(std::string sessionId, std::string endText,
+                                                            core::Date end) {
   sessionId_ = std::move(sessionId);
-  sessionExpiresAt_ = std::move(sessionExpiresAt);
+  endText_ = std::move(endText);
+  sessionExpiresAt_ = end;
   return restoreSessionKeys();
 }
 
-SharedDefaultsMonitor::Restored SharedDefaultsMonitor::adopt(const std::string& sessionId,
-                                                             const std::string& endIfNoneKnown) {
+std::optional<core::Date> SharedDefaultsMonitor::storedEnd() const {
+  const auto text = sharedDefaults_.string(keys::kSessionExpiresAt);
+  return text ? core::fromISO8601String(*text) : std::nullopt;
+}
+
+SharedDefaultsMonitor::Restored SharedDefaultsMonitor::adopt(const std::string& sessionId, core::Date endIfNoneKnown) {
   const auto storedId = sharedDefaults_.string(keys::kSessionId);
-  const auto storedEnd = sharedDefaults_.string(keys::kSessionExpiresAt);
+  const auto storedText = sharedDefaults_.string(keys::kSessionExpiresAt);
   const auto id = storedId ? core::Uuid::fromString(*storedId) : std::nullopt;
-  const bool endParses = storedEnd && core::fromISO8601String(*storedEnd);
+  const auto storedEnd = storedText ? core::fromISO8601String(*storedText) : std::nullopt;
   // Written as one pair by the app; the text of the end stays as it is, so nothing is written.
-  if (id && endParses) return start(id->toString(), *storedEnd);
-  if (endParses) return start(sessionId, *storedEnd);
-  if (sessionId_ == sessionId && sessionExpiresAt_) return start(sessionId, *sessionExpiresAt_);
+  if (id && storedEnd) return hold(id->toString(), *storedText, *storedEnd);
+  if (storedEnd) return hold(sessionId, *storedText, *storedEnd);
+  if (sessionId_ == sessionId && sessionExpiresAt_ && endText_) return hold(sessionId, *endText_, *sessionExpiresAt_);
   return start(sessionId, endIfNoneKnown);
 }
 
 void SharedDefaultsMonitor::stop() {
   sessionId_.reset();
   sessionExpiresAt_.reset();
+  endText_.reset();
 }
 
 SharedDefaultsMonitor::Restored SharedDefaultsMonitor::restoreSessionKeys() {
@@ -43,8 +56,8 @@ SharedDefaultsMonitor::Restored SharedDefaultsMonitor::restoreSessionKeys() {
     sharedDefaults_.set(keys::kSessionId, core::DefaultsValue(*sessionId_));
     restored.sessionId = true;
   }
-  if (sessionExpiresAt_ && storedExpiry != sessionExpiresAt_) {
-    sharedDefaults_.set(keys::kSessionExpiresAt, core::DefaultsValue(*sessionExpiresAt_));
+  if (endText_ && storedExpiry != endText_) {
+    sharedDefaults_.set(keys::kSessionExpiresAt, core::DefaultsValue(*endText_));
     restored.sessionExpiresAt = true;
   }
   return restored;

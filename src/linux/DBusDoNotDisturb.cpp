@@ -2,13 +2,12 @@
 
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QTimer>
 
-#include <memory>
+#include <chrono>
 #include <utility>
 
 #include "linux/DBusCall.h"
+#include "linux/OneAnswerProcess.h"
 
 namespace norv::platform {
 namespace {
@@ -66,38 +65,17 @@ void DBusDoNotDisturb::tellAnswered(Way way) {
 
 void DBusDoNotDisturb::askGsettings(Reply done) {
   if (gsettings_.isEmpty()) return done(std::nullopt);
-  auto* tool = new QProcess(this);
-  tool->setProgram(gsettings_);
-  tool->setArguments(
-      {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners")});
-  tool->setStandardInputFile(QProcess::nullDevice());
-  tool->setStandardErrorFile(QProcess::nullDevice());
-  // One answer, whichever comes first: the tool's end, its failure to start, or the time running out.
-  auto answered = std::make_shared<bool>(false);
-  auto answer = [this, tool, answered, done = std::move(done)](std::optional<bool> banners) {
-    if (std::exchange(*answered, true)) return;
-    tool->disconnect();
-    if (tool->state() == QProcess::NotRunning) {
-      tool->deleteLater();
-    } else {
-      QObject::connect(tool, &QProcess::finished, tool, &QObject::deleteLater);
-      tool->kill();
-    }
-    if (banners) tellAnswered(Way::gsettingsTool);
-    // Banners shown means Do Not Disturb is off.
-    done(banners ? std::optional<bool>(!*banners) : std::nullopt);
-  };
-  connect(tool, &QProcess::finished, this, [tool, answer](int code, QProcess::ExitStatus status) {
-    const QByteArray text = tool->readAllStandardOutput().trimmed();
-    // A desktop without GNOME's schemas answers "No such schema" and fails.
-    if (status != QProcess::NormalExit || code != 0 || (text != "true" && text != "false")) return answer(std::nullopt);
-    answer(text == "true");
-  });
-  connect(tool, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) answer(std::nullopt);
-  });
-  QTimer::singleShot(kCallTimeoutMs, tool, [answer] { answer(std::nullopt); });
-  tool->start();
+  askProgram(this, gsettings_,
+             {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners")},
+             std::chrono::milliseconds(kCallTimeoutMs),
+             [this, done = std::move(done)](const std::optional<QByteArray>& output) {
+               const QByteArray text = output.value_or(QByteArray()).trimmed();
+               // A desktop without GNOME's schemas answers "No such schema" and fails.
+               if (text != "true" && text != "false") return done(std::nullopt);
+               tellAnswered(Way::gsettingsTool);
+               // Banners shown means Do Not Disturb is off.
+               done(text == "false");
+             });
 }
 
 void DBusDoNotDisturb::ask(Way way, Reply done) {

@@ -17,8 +17,11 @@ QDBusMessage call(const QString& method) {
 
 }  // namespace
 
-DBusUserNotifier::DBusUserNotifier(QDBusConnection connection, QString appName, QString desktopEntry)
-    : connection_(std::move(connection)), appName_(std::move(appName)), desktopEntry_(std::move(desktopEntry)) {}
+DBusUserNotifier::DBusUserNotifier(QDBusConnection connection, QString appName, QString desktopEntry, QString appIcon)
+    : connection_(std::move(connection)),
+      appName_(std::move(appName)),
+      desktopEntry_(std::move(desktopEntry)),
+      appIcon_(std::move(appIcon)) {}
 
 QCoro::Task<bool> DBusUserNotifier::serverSupportsMarkup() {
   if (!bodyMarkup_) {
@@ -38,7 +41,7 @@ QCoro::Task<> DBusUserNotifier::send(QString title, QString body) {
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
   hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
-  message << appName_ << uint(0) << QString() << title << (markup ? body.toHtmlEscaped() : body) << QStringList()
+  message << appName_ << uint(0) << appIcon_ << title << (markup ? body.toHtmlEscaped() : body) << QStringList()
           << hints << int(-1);
   const QDBusMessage reply = co_await connection_.asyncCall(message, int(kCallTimeout.count()));
   if (reply.type() != QDBusMessage::ReplyMessage)

@@ -20,9 +20,11 @@ class DBusUserNotifier final : public IUserNotifier {
   static constexpr const char* kInterface = "org.freedesktop.Notifications";
   static constexpr std::chrono::milliseconds kCallTimeout{5000};
 
-  // `connection` is the session bus in the app, a private bus in tests.
+  // `connection` is the session bus in the app, a private bus in tests. `appIcon` is the icon
+  // theme's name of the app's icon: GNOME Shell shows its own where a banner names none.
   explicit DBusUserNotifier(QDBusConnection connection, QString appName = QStringLiteral("Norv"),
-                            QString desktopEntry = QStringLiteral("com.brindlelabs.norv"));
+                            QString desktopEntry = QStringLiteral("com.brindlelabs.norv"),
+                            QString appIcon = QStringLiteral("com.brindlelabs.norv"));
 
   QCoro::Task<> send(QString title, QString body) override;
   QCoro::Task<bool> requestAuthorization() override;
@@ -34,6 +36,7 @@ class DBusUserNotifier final : public IUserNotifier {
   QDBusConnection connection_;
   QString appName_;
   QString desktopEntry_;
+  QString appIcon_;
   std::optional<bool> bodyMarkup_;
 };
 

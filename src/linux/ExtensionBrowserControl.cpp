@@ -302,4 +302,11 @@ core::Subscription ExtensionBrowserControl::observeBrowsers(BrowserObserver obse
   return browserObservers_.add(std::move(observer));
 }
 
+std::vector<std::string> ExtensionBrowserControl::connectedBrowserNames() const {
+  std::vector<std::string> names;
+  for (const auto& browser : *browsers_)
+    if (browser.introduced) names.push_back(browser.name);
+  return names;
+}
+
 }  // namespace norv::platform

@@ -49,6 +49,7 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   void navigate(const BrowserTab& tab, const std::string& url) override;
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
+  std::vector<std::string> connectedBrowserNames() const override;
   void setBlockedSet(const browser::BlockedSet& set) override;
   std::vector<UnappliedEntries> unappliedEntries() const override;
   core::Subscription observeUnapplied(std::function<void()> observer) override;

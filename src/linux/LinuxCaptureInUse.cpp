@@ -1,14 +1,13 @@
 #include "linux/LinuxCaptureInUse.h"
 
-#include <QPointer>
-#include <QProcess>
-#include <QTimer>
-
 #include <sys/stat.h>
 
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include "linux/OneAnswerProcess.h"
 
 namespace norv::platform {
 namespace {
@@ -58,34 +57,12 @@ void LinuxCaptureInUse::read(Reply done) {
         this, [camera, done = std::move(done)] { done(camera); }, Qt::QueuedConnection);
     return;
   }
-  auto* pactl = new QProcess(this);
-  pactl->setProgram(paths_.pactl);
-  pactl->setArguments({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
-  pactl->setStandardInputFile(QProcess::nullDevice());
-  pactl->setStandardErrorFile(QProcess::nullDevice());
-  // One answer, whichever comes first: pactl's end, its failure to start, or the time running out.
-  auto answered = std::make_shared<bool>(false);
-  auto answer = [pactl, camera, answered, done = std::move(done)](std::optional<bool> microphone) {
-    if (std::exchange(*answered, true)) return;
-    pactl->disconnect();
-    if (pactl->state() == QProcess::NotRunning) {
-      pactl->deleteLater();
-    } else {
-      // A hung pactl is killed, and goes once reaped.
-      QObject::connect(pactl, &QProcess::finished, pactl, &QObject::deleteLater);
-      pactl->kill();
-    }
-    done(microphone ? std::optional<bool>(*microphone || camera.value_or(false)) : camera);
-  };
-  connect(pactl, &QProcess::finished, this, [pactl, answer](int code, QProcess::ExitStatus status) {
-    if (status != QProcess::NormalExit || code != 0) return answer(std::nullopt);
-    answer(anyRecording(pactl->readAllStandardOutput()));
-  });
-  connect(pactl, &QProcess::errorOccurred, this, [answer](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) answer(std::nullopt);
-  });
-  QTimer::singleShot(paths_.pactlTimeout, pactl, [answer] { answer(std::nullopt); });
-  pactl->start();
+  askProgram(this, paths_.pactl, {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")},
+             paths_.pactlTimeout, [camera, done = std::move(done)](const std::optional<QByteArray>& output) {
+               // pactl that fails or hangs leaves the camera's answer.
+               if (!output) return done(camera);
+               done(anyRecording(*output) || camera.value_or(false));
+             });
 }
 
 }  // namespace norv::platform

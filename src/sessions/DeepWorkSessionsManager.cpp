@@ -36,8 +36,13 @@ std::optional<core::Uuid> DeepWorkSessionsManager::sessionId() const {
   return text ? core::Uuid::fromString(*text) : std::nullopt;
 }
 
-std::optional<std::string> DeepWorkSessionsManager::sessionExpiresAt() const {
-  return services_.sharedDefaults.string(keys::kSessionExpiresAt);
+bool DeepWorkSessionsManager::isSessionEndStored() const {
+  return services_.sharedDefaults.string(keys::kSessionExpiresAt).has_value();
+}
+
+std::optional<core::Date> DeepWorkSessionsManager::sessionExpiresAt() const {
+  const auto text = services_.sharedDefaults.string(keys::kSessionExpiresAt);
+  return text ? core::fromISO8601String(*text) : std::nullopt;
 }
 
 QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
@@ -100,8 +105,10 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     co_return;
   }
   // An end brought back (the clock went back) is stored, so the daemon and the
-  // next launch take up the same one.
-  if (const std::string end = core::iso8601String(expiresAt); sessionExpiresAt() != end)
+  // next launch take up the same one. Compared as text: an end stored in another
+  // form, or with a fraction, is written again in the app's own.
+  if (const std::string end = core::iso8601String(expiresAt);
+      services_.sharedDefaults.string(keys::kSessionExpiresAt) != end)
     services_.sharedDefaults.set(keys::kSessionExpiresAt, end);
   const std::uint64_t run = ++run_;
   session_ = session;
@@ -143,24 +150,23 @@ void DeepWorkSessionsManager::armSessionTimer() {
 }
 
 void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
-  auto& island = services_.countdownPanel;
+  auto& pill = services_.countdownPanel;
   core::ITimerFactory& timers = services_.timers;
   const core::IClock& clock = services_.clock;
   const int total = static_cast<int>(std::min<std::int64_t>(seconds, INT_MAX));
   // The end as stored, against the wall clock: the Sessions card reads the same end and the same
   // clock, so the two agree to the second.
-  const core::Date end = core::fromISO8601String(sessionExpiresAt().value_or(std::string()))
-                             .value_or(clock.wallNow() + std::chrono::seconds(total));
+  const core::Date end = sessionExpiresAt().value_or(clock.wallNow() + std::chrono::seconds(total));
   const auto build = [&timers, &clock, end, total]() -> QWidget* {
     return new shell::RemainingTimeCountdownPanelView(
         shell::kSessionEndsIn, [&clock, end] { return std::chrono::duration<double>(end - clock.wallNow()).count(); },
         total, timers);
   };
-  island.setCompactContent(build);
-  island.setExpandedContent(build);
+  pill.setCompactContent(build);
+  pill.setExpandedContent(build);
   // Nothing more to say on hover: the panel steps aside instead.
-  island.setCanExpand(false);
-  island.show();
+  pill.setCanExpand(false);
+  pill.show();
 }
 
 QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {

@@ -62,7 +62,8 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
 
   bool isSessionActive() const override;
   std::optional<core::Uuid> sessionId() const override;
-  std::optional<std::string> sessionExpiresAt() const override;
+  bool isSessionEndStored() const override;
+  std::optional<core::Date> sessionExpiresAt() const override;
 
   QCoro::Task<> start(core::DeepWorkSession session) override;
   QCoro::Task<> stop() override;

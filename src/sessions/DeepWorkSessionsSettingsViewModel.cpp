@@ -4,7 +4,6 @@
 #include "core/logging/Logging.h"
 #include "core/state/AppState.h"
 #include "core/usecases/UseCases.h"
-#include "core/utils/Iso8601.h"
 #include "shell/AlertManager.h"
 #include "shell/WindowManager.h"
 #include "shell/Windows.h"
@@ -87,9 +86,7 @@ void DeepWorkSessionsSettingsViewModel::loadSessions() {
 void DeepWorkSessionsSettingsViewModel::refreshRunningSession() {
   const auto id = sessionsManager_.sessionId();
   if (!id) return;
-  const auto expiryText = sessionsManager_.sessionExpiresAt();
-  if (!expiryText) return;
-  const auto expiresAt = core::fromISO8601String(*expiryText);
+  const auto expiresAt = sessionsManager_.sessionExpiresAt();
   if (!expiresAt) return;
   const auto* session = findSession(sessions_, *id);
   if (!session) return;
@@ -142,9 +139,8 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
     alerts.showAlert(errorTitle(), tr("Norv is unable to start the session."));
   } else {
     if (self) {
-      const auto expiresAt = core::fromISO8601String(manager.sessionExpiresAt().value_or(std::string()));
       setSessionRunning(std::make_shared<const core::RunningSession>(
-          core::RunningSession{session.id(), expiresAt, session.durationInSeconds}));
+          core::RunningSession{session.id(), manager.sessionExpiresAt(), session.durationInSeconds}));
     }
   }
   if (self) emit self->startFinished(sessionId);

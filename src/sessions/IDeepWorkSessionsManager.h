@@ -36,8 +36,10 @@ class IDeepWorkSessionsManager : public QObject {
   virtual bool isSessionActive() const = 0;
   // "sessionId" read as a UUID; none when absent or not a UUID.
   virtual std::optional<core::Uuid> sessionId() const = 0;
-  // "sessionExpiresAt" as stored (ISO 8601 text), unparsed.
-  virtual std::optional<std::string> sessionExpiresAt() const = 0;
+  // True while "sessionExpiresAt" holds any text, a date or not.
+  virtual bool isSessionEndStored() const = 0;
+  // "sessionExpiresAt" read as a time; none when absent or not a date.
+  virtual std::optional<core::Date> sessionExpiresAt() const = 0;
   // The session that runs now (started, or taken up after a relaunch, until its end is told by
   // sessionStopped): what every surface shows. None when idle.
   virtual const std::optional<core::DeepWorkSession>& session() const = 0;

@@ -19,9 +19,8 @@ RecordedSession unusable(std::string problem) {
 
 RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
                                     const std::vector<core::DeepWorkSession>& sessions, core::WallTime now) {
-  const auto endText = manager.sessionExpiresAt();
   if (!manager.isSessionActive()) {
-    if (endText) return unusable("a session end is stored without a session id");
+    if (manager.isSessionEndStored()) return unusable("a session end is stored without a session id");
     return {};
   }
   const auto id = manager.sessionId();
@@ -29,8 +28,8 @@ RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
   const auto found =
       std::find_if(sessions.begin(), sessions.end(), [&](const core::DeepWorkSession& s) { return s.id() == *id; });
   if (found == sessions.end()) return unusable("no session has the stored id " + id->toString());
-  if (!endText) return unusable("the session " + id->toString() + " has no stored end");
-  const auto expiresAt = core::fromISO8601String(*endText);
+  if (!manager.isSessionEndStored()) return unusable("the session " + id->toString() + " has no stored end");
+  const auto expiresAt = manager.sessionExpiresAt();
   if (!expiresAt) return unusable("the stored end of the session " + id->toString() + " cannot be read");
 
   RecordedSession recorded;

@@ -14,17 +14,16 @@ const Info& info(TabType tab) {
   static const std::array<Info, kAllTabs.size()> table{{
       {"generalSettings", QT_TRANSLATE_NOOP("norv::screens::TabType", "General"), "gear"},
       {"deepWorkSessions", QT_TRANSLATE_NOOP("norv::screens::TabType", "Sessions"), "brain"},
-      {"breaks", QT_TRANSLATE_NOOP("norv::screens::TabType", "Breaks"), "cup.and.saucer.fill"},
+      {"breaks", QT_TRANSLATE_NOOP("norv::screens::TabType", "Breaks"), "cup-filled"},
       {"postureMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Posture monitoring"), "spine"},
-      {"trafficMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website blocking"),
-       "globe.europe.africa.fill"},
+      {"trafficMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website blocking"), "globe-filled"},
       {"websiteAllowances", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website allowances"), "hourglass"},
-      {"blockedApplications", QT_TRANSLATE_NOOP("norv::screens::TabType", "Application blocking"), "xmark.app.fill"},
-      {"curfew", QT_TRANSLATE_NOOP("norv::screens::TabType", "Curfew"), "moon.stars.fill"},
-      {"troubleshooting", QT_TRANSLATE_NOOP("norv::screens::TabType", "Troubleshooting"),
-       "wrench.and.screwdriver.fill"},
-      {"feedback", QT_TRANSLATE_NOOP("norv::screens::TabType", "Feedback"), "bubble.left.and.text.bubble.right.fill"},
-      {"account", QT_TRANSLATE_NOOP("norv::screens::TabType", "Account"), "person.circle.fill"},
+      {"blockedApplications", QT_TRANSLATE_NOOP("norv::screens::TabType", "Application blocking"),
+       "application-blocked"},
+      {"curfew", QT_TRANSLATE_NOOP("norv::screens::TabType", "Curfew"), "moon-stars"},
+      {"troubleshooting", QT_TRANSLATE_NOOP("norv::screens::TabType", "Troubleshooting"), "tools"},
+      {"feedback", QT_TRANSLATE_NOOP("norv::screens::TabType", "Feedback"), "feedback"},
+      {"account", QT_TRANSLATE_NOOP("norv::screens::TabType", "Account"), "avatar-default"},
   }};
   return table[std::size_t(tab)];
 }

@@ -42,7 +42,7 @@ inline const NorvColors secondary{QStringLiteral("Secondary")};
 
 namespace NorvAsset::Images {
 inline const NorvImages applicationIcon{QStringLiteral("ApplicationIcon")};
-inline const NorvImages menuBarIcon{QStringLiteral("MenuBarIcon")};
+inline const NorvImages menuBarIcon{QStringLiteral("tray-icon")};
 inline const NorvImages spine{QStringLiteral("spine")};
 }  // namespace NorvAsset::Images
 

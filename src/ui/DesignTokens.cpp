@@ -286,9 +286,9 @@ std::optional<QPixmap> tintedImage(const QString& name, const QSize& size, const
 }
 
 bool pointsAlongTheLine(const QString& name) {
-  static const QSet<QString> names = {QStringLiteral("arrow.right"), QStringLiteral("arrow.left"),
-                                      QStringLiteral("arrow.up.right"), QStringLiteral("chevron.right"),
-                                      QStringLiteral("chevron.left")};
+  static const QSet<QString> names = {QStringLiteral("go-next"), QStringLiteral("go-previous"),
+                                      QStringLiteral("external-link"), QStringLiteral("chevron-right"),
+                                      QStringLiteral("chevron-left")};
   return names.contains(name);
 }
 

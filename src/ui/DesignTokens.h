@@ -193,7 +193,7 @@ std::optional<QPixmap> symbolImage(const QString& name, const QSize& size, const
 
 namespace Images {
 inline const QString kApplicationIcon = QStringLiteral("ApplicationIcon");
-inline const QString kMenuBarIcon = QStringLiteral("MenuBarIcon");
+inline const QString kMenuBarIcon = QStringLiteral("tray-icon");
 std::optional<QPixmap> applicationIcon(const QSize& size);
 std::optional<QPixmap> menuBarIcon(const QSize& size);
 }  // namespace Images

@@ -200,9 +200,11 @@ void PostureMonitoringVideoProcessingChain::releaseContext() {
 
 void PostureMonitoringVideoProcessingChain::toDelegate(
     std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call) {
+  std::lock_guard posting(mainThreadContext_->posting);
   QMetaObject::invokeMethod(
       mainThreadContext_,
       [this, context = mainThreadContext_, call = std::move(call)] {
+        { std::lock_guard posted(context->posting); }
         if (context->detached || !delegate_) return;
         // The delegate may stop or destroy this chain; the context outlives the call.
         context->delivering = true;
@@ -213,9 +215,11 @@ void PostureMonitoringVideoProcessingChain::toDelegate(
 }
 
 void PostureMonitoringVideoProcessingChain::toOwnThread(std::function<void()> call) {
+  std::lock_guard posting(mainThreadContext_->posting);
   QMetaObject::invokeMethod(
       mainThreadContext_,
       [context = mainThreadContext_, call = std::move(call)] {
+        { std::lock_guard posted(context->posting); }
         if (!context->detached) call();
       },
       Qt::QueuedConnection);

@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
-
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QTemporaryDir>
 
-#include <cstdlib>
-#include <map>
-#include <memory>
-
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/NorvAppUnderTest.h"
+#include "tests/support/XTestKeyboard.h"
 
 namespace {
 
@@ -229,46 +223,6 @@ QList<Seen> showingTree(AccessibilityBus& bus, const Node& root, const QString& 
   return nodes;
 }
 
-// Keys typed on the display through XTEST, as a keyboard types them.
-class Keyboard {
- public:
-  explicit Keyboard(const QString& display) {
-    c_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(c_) != 0) return;
-    const xcb_setup_t* setup = xcb_get_setup(c_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
-        xcb_get_keyboard_mapping_reply(
-            c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
-        &std::free);
-    if (!mapping) return;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    for (int i = 0; i < count; ++i) {
-      const xcb_keysym_t first = symbols[i * mapping->keysyms_per_keycode];
-      if (!codes_.contains(first)) codes_[first] = static_cast<xcb_keycode_t>(setup->min_keycode + i);
-    }
-  }
-  ~Keyboard() { xcb_disconnect(c_); }
-  Keyboard(const Keyboard&) = delete;
-  Keyboard& operator=(const Keyboard&) = delete;
-
-  static constexpr xcb_keysym_t kTab = 0xff09, kReturn = 0xff0d, kHome = 0xff50, kDown = 0xff54;
-
-  bool press(xcb_keysym_t key) {
-    const auto code = codes_.find(key);
-    if (code == codes_.end()) return false;
-    xcb_test_fake_input(c_, XCB_KEY_PRESS, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c_, XCB_KEY_RELEASE, code->second, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    // A round trip: the server took both before the next key.
-    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-    return true;
-  }
-
- private:
-  xcb_connection_t* c_ = nullptr;
-  std::map<xcb_keysym_t, xcb_keycode_t> codes_;
-};
-
 class AccessibilityEndToEnd : public norv::test::NorvAppUnderTest {
  protected:
   void SetUp() override {
@@ -312,7 +266,7 @@ class AccessibilityEndToEnd : public norv::test::NorvAppUnderTest {
   std::filesystem::path home = norv::test::makeTempDir("a11y-home");
   norv::test::FakeSystemd systemd;
   AccessibilityBus a11y{sessionBus, display.display()};
-  Keyboard keyboard{display.display()};
+  norv::test::XTestKeyboard keyboard{display.display().toStdString()};
 };
 
 TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReachedByKeys) {
@@ -350,23 +304,23 @@ TEST_F(AccessibilityEndToEnd, FirstRunWindowsNameEveryControlAndEveryPaneIsReach
   for (int presses = 0; focusedRole() != "page tab" && presses < 100; ++presses) {
     const auto seen = focused();
     const Node before = seen ? seen->node : Node{};
-    ASSERT_TRUE(keyboard.press(Keyboard::kTab));
+    ASSERT_TRUE(keyboard.press(norv::test::XTestKeyboard::kTab));
     ASSERT_TRUE(eventually([&] {
       const auto now = focused();
       return now && !(now->node == before);
     })) << "Tab leaves the keys where they are";
   }
   ASSERT_EQ(focusedRole(), "page tab") << "no key reaches the settings sections";
-  ASSERT_TRUE(keyboard.press(Keyboard::kHome));
+  ASSERT_TRUE(keyboard.press(norv::test::XTestKeyboard::kHome));
 
   for (int i = 0; i < tabs.size(); ++i) {
     const Seen& tab = tabs[i];
     if (i > 0) {
-      ASSERT_TRUE(keyboard.press(Keyboard::kDown));
+      ASSERT_TRUE(keyboard.press(norv::test::XTestKeyboard::kDown));
     }
     const bool tabFocused = eventually([&] { return has(a11y.states(tab.node), kFocused); });
     if (tabFocused) {
-      ASSERT_TRUE(keyboard.press(Keyboard::kReturn));
+      ASSERT_TRUE(keyboard.press(norv::test::XTestKeyboard::kReturn));
     }
     const bool selected = tabFocused && eventually([&] { return has(a11y.states(tab.node), kSelected); });
     EXPECT_TRUE(selected) << "no key reaches the pane " << tab.name.toStdString();

@@ -44,6 +44,7 @@
 #include "daemonlink/DaemonManager.h"
 #include "linux/DBusUserNotifier.h"
 #include "linux/ExtensionBrowserControl.h"
+#include "ports/BrowserExtensionCheck.h"
 #include "posture/PostureAlertManager.h"
 #include "posture/PostureManager.h"
 #include "posture/PostureMonitoringVideoProcessing.h"
@@ -57,6 +58,7 @@
 #include "shell/Windows.h"
 #include "shell/countdown/CountdownMakesWay.h"
 #include "tests/app/AppGraph.h"
+#include "tests/blocking/support/FakeProcRoot.h"
 #include "tests/support/CoroutineTestSupport.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeBrowserControl.h"
@@ -87,6 +89,14 @@ using norv::core::Settings;
 class Composition : public norv::test::AppGraph {
  protected:
   Composition() { models = norv::test::generatedModels(); }
+
+  // The app's session bus is `desktopBus`, where `server` shows the desktop's banners.
+  bool serveNotifications(norv::test::PrivateDBus& desktopBus, norv::test::FakeNotificationServer& server) {
+    sessionBus = desktopBus.connect("app");
+    QDBusConnection desktop = desktopBus.connect("notifications");
+    return desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots) &&
+           desktop.registerService(norv::platform::DBusUserNotifier::kService);
+  }
 
   // Frames from the camera until one is scored: the pipeline takes the newest frame every five seconds.
   bool scoresAFrame(QSignalSpy& scored) {
@@ -305,6 +315,36 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
         << top->findChild<QLabel*>()->text().toStdString();
 }
 
+// Website blocking in force names each browser of the user's that runs without the extension in a
+// banner, at once and, for one that had only just started, half a minute later on the app's timers.
+TEST_F(Composition, BlockingInForceTellsWhichBrowsersRunWithoutTheExtension) {
+  norv::test::PrivateDBus desktopBus;
+  norv::test::FakeNotificationServer server;
+  ASSERT_TRUE(serveNotifications(desktopBus, server));
+  Settings settings = Settings::defaults();
+  settings.websiteBlockerSettings.isEnabled = true;
+  settings.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "global.example"}};
+  writeSettings(settings);
+  norv::test::FakeProcRoot proc(home / "proc");
+  proc.add({.pid = 100, .exe = "/usr/lib/firefox-esr/firefox-esr", .comm = "firefox-esr"});
+  proc.add({.pid = 200, .exe = "/usr/lib/chromium/chromium", .comm = "chromium", .ageSeconds = 1});
+  const auto summaries = [&] {
+    QStringList out;
+    for (const auto& shown : server.shown) out << shown.summary;
+    return out;
+  };
+
+  launch();
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.shown.empty(); }));
+  EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox ESR"});
+  EXPECT_EQ(d().browserExtensionCheck.browsersWithoutExtension().size(), 1u) << "the websites pane's check";
+
+  proc.setUptime(proc.uptime() + 30);
+  clock.advance(30s);
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return server.shown.size() == 2; }));
+  EXPECT_EQ(summaries().last(), "Norv cannot block websites in Chromium");
+}
+
 // A break falls due through the one schedule: its card comes from the presenter the root
 // wired to it, the card's "Start now" reaches the coordinator, which starts the break;
 // a session stops the same schedule and starts it again after its end.
@@ -411,12 +451,8 @@ TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
 // follows: a session's panel stands aside for a banner's time.
 TEST_F(Composition, TheSessionsCountdownPanelStandsAsideForTheAppsOwnBanner) {
   norv::test::PrivateDBus desktopBus;
-  sessionBus = desktopBus.connect("app");
   norv::test::FakeNotificationServer server;
-  QDBusConnection desktop = desktopBus.connect("notifications");
-  ASSERT_TRUE(
-      desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots));
-  ASSERT_TRUE(desktop.registerService(norv::platform::DBusUserNotifier::kService));
+  ASSERT_TRUE(serveNotifications(desktopBus, server));
   launch();
   auto session = norv::core::DeepWorkSession::makeDefault();
   session.showCountdownPanel = true;

@@ -90,9 +90,20 @@ bool clippedByAnAncestor(const QWidget* widget, const QWidget* window) {
   return false;
 }
 
+// Whether some of `widget` lies outside the mask of a widget around it, or of its own: a mask cuts
+// what it leaves out, whatever the widget's size (the countdown panel's rounded ends).
+bool cutByAMask(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget;; w = w->parentWidget()) {
+    const QRegion mask = w->mask();
+    if (!mask.isEmpty() && !(QRegion(QRect(widget->mapTo(w, QPoint(0, 0)), widget->size())) - mask).isEmpty())
+      return true;
+    if (w == window || !w->parentWidget()) return false;
+  }
+}
+
 // What is cut on `window`: labels whose text needs more room than they have or that run out of
-// a widget around them, buttons off the screen (outside a scrolling area), and the window itself
-// when larger than the screen.
+// a widget around them or past its shape, buttons off the screen (outside a scrolling area), and
+// the window itself when larger than the screen.
 std::string whatIsCut(QWidget& window) {
   std::string cut;
   const QRect screen = screenArea();
@@ -113,6 +124,8 @@ std::string whatIsCut(QWidget& window) {
              std::to_string(label->width()) + "x" + std::to_string(label->height()) + "; ";
     else if (clippedByAnAncestor(label, &window))
       cut += describe(label) + " runs out of the widget around it; ";
+    else if (cutByAMask(label, &window))
+      cut += describe(label) + " runs past the shape the widget around it is cut to; ";
   }
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisibleTo(&window) || insideScrollArea(button, &window)) continue;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/statusbar/StatusBar.h"
@@ -212,6 +213,82 @@ TEST_F(MenuFixture, BreaksPausedFromTheTraySayUntilWhenAndResume) {
   // Breaks off: nothing to pause.
   state.editSettings([](norv::core::Settings& settings) { settings.breakSettings.isEnabled = false; });
   EXPECT_TRUE(texts(bar.menu()).contains("Pause breaks (disabled)"));
+}
+
+// Every item of the full menu follows what runs, the marks of the stored sessions included.
+TEST(StatusMenu, EveryItemFollowsWhatRuns) {
+  using World = norv::test::StatusMenuWorld;
+  const auto marked = [](const QMenu& menu) {
+    QStringList list;
+    for (QAction* action : menu.actions())
+      list << action->text() + (action->isEnabled() ? "" : " (disabled)") + (action->isChecked() ? " (checked)" : "");
+    return list;
+  };
+  const auto breaksOn = [](World& w) {
+    w.state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = true; });
+    w.schedule.running = true;
+    emit w.schedule.secondsLeftChanged(1200);
+  };
+  const auto startReading = [](World& w) {
+    w.manager.runningEnd = w.clock.wallNow() + std::chrono::minutes(10);
+    norv::test::runTask(w.manager.start(w.sessions.getSessions().at(1)));
+  };
+  const QStringList tail{"Start session", "Settings", "---", "Check for updates", "---", "Quit"};
+  const QStringList offered{"Writing", "Reading"};
+  struct Case {
+    const char* situation;
+    std::function<void(World&)> arrange;
+    QStringList head;
+    QStringList sessions;
+  } cases[] = {
+      {"breaks off",
+       [](World&) {},
+       {"Breaks are off (disabled)", "---", "Start break", "Pause breaks (disabled)"},
+       offered},
+      {"breaks on", breaksOn, {"Break in 20 min (disabled)", "---", "Start break", "Pause breaks"}, offered},
+      {"breaks paused",
+       [&](World& w) {
+         breaksOn(w);
+         w.pause.pauseUntilTomorrow();
+       },
+       {"Breaks paused until tomorrow (disabled)", "---", "Start break", "Resume breaks"},
+       offered},
+      {"a session runs",
+       [&](World& w) {
+         breaksOn(w);
+         startReading(w);
+       },
+       {"Reading · 10 min left (disabled)", "---", "Start break (disabled)", "Pause breaks"},
+       {"Writing (disabled)", "Reading (disabled) (checked)"}},
+      {"a session runs, breaks paused",
+       [&](World& w) {
+         breaksOn(w);
+         w.pause.pauseUntilTomorrow();
+         startReading(w);
+       },
+       {"Reading · 10 min left (disabled)", "---", "Start break (disabled)", "Resume breaks"},
+       {"Writing (disabled)", "Reading (disabled) (checked)"}},
+      {"a break runs",
+       [](World& w) {
+         w.breaks.breaksLast = true;
+         w.breaks.left = 180;
+         norv::test::runTask(w.breaks.startBreak({}));
+       },
+       {"Break · 3 min left (disabled)", "---", "Start break (disabled)", "Pause breaks (disabled)"},
+       {"Writing (disabled)", "Reading (disabled)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.situation);
+    World world(World::Kind::statusNotifier, QStringLiteral("GNOME"));
+    world.bar.setup();
+    world.sessions.addSession(session("Writing"));
+    world.sessions.addSession(session("Reading"));
+    world.viewModel.showFullMenu();
+    QCoreApplication::processEvents();
+    c.arrange(world);
+    EXPECT_EQ(texts(world.bar.menu()), c.head + tail);
+    EXPECT_EQ(marked(world.bar.sessionsMenu()), c.sessions);
+  }
 }
 
 // A pause of an hour that ends on the next day names its time; only the next day's start reads as

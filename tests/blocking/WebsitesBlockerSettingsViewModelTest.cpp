@@ -3,6 +3,9 @@
 #include "core/domain/BlockListLimits.h"
 #include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
+#include "linux/LinuxBrowserExtensionCheck.h"
+#include "linux/LinuxProcessTable.h"
+#include "tests/blocking/support/FakeProcRoot.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeFocus.h"
@@ -71,6 +74,40 @@ TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlo
     EXPECT_EQ(changed.count(), 1) << c.name;
     EXPECT_EQ(pane.browserStatus(), c.status) << c.name;
   }
+}
+
+TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) {
+  constexpr const char* kEsr = "/usr/lib/firefox-esr/firefox-esr";
+  test::FakeProcRoot proc;
+  platform::LinuxProcessTable processes(proc.path());
+  test::FakeBrowserControl browsers;
+  platform::LinuxBrowserExtensionCheck check(processes, browsers, {proc.path(), ::getuid()});
+  // Two profiles of Firefox ESR, and a Chromium that blocks all but 3 entries.
+  proc.add({.pid = 100, .exe = kEsr, .comm = "firefox-esr"});
+  proc.add({.pid = 300, .exe = kEsr, .comm = "firefox-esr"});
+  const QString restartEsr =
+      "Firefox ESR is running without Norv's extension: quit and reopen Firefox ESR so Norv can block websites in it.";
+  const QString restartChromium =
+      "Chromium is running without Norv's extension: quit and reopen Chromium so Norv can block websites in it.";
+
+  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, picker, alerts, &browsers, &check};
+  QSignalSpy changed(&pane, &WebsitesBlockerSettingsViewModel::browserStatusChanged);
+  EXPECT_EQ(pane.browserStatus(), restartEsr) << "looked as the pane opened, one line for both profiles";
+
+  // Chromium starts while the pane is open: named once the pane looks again.
+  proc.add({.pid = 200, .exe = "/usr/lib/chromium/chromium", .comm = "chromium"});
+  EXPECT_EQ(pane.browserStatus(), restartEsr);
+  pane.checkBrowsers();
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(pane.browserStatus(), restartChromium + "\n" + restartEsr);
+  pane.checkBrowsers();
+  EXPECT_EQ(changed.count(), 1) << "nothing new";
+
+  browsers.introduce({"Chromium"});
+  browsers.sayUnapplied({{"Chromium", 3}});
+  EXPECT_EQ(pane.browserStatus(), restartEsr + "\n3 entries could not be blocked in Chromium.");
+  browsers.introduce({"Firefox"});
+  EXPECT_EQ(pane.browserStatus(), "3 entries could not be blocked in Chromium.");
 }
 
 TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {

@@ -51,9 +51,9 @@ struct BreakWorld {
   test::FakeCameraRig rig;
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island{screens};
+  ui::CountdownPanel pill{screens};
   test::FakeKeyboardGrab keyboard;
-  BreakManager manager{{windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr}};
+  BreakManager manager{{windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr}};
 };
 
 TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
@@ -72,9 +72,9 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   test::FakeCameraRig rig;
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island(screens);
+  ui::CountdownPanel pill(screens);
   test::FakeKeyboardGrab keyboard;
-  BreakManager manager({windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
+  BreakManager manager({windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
   // Breaks every 10 minutes, of 5, on the schedule and its card as the composition root wires them.
   core::SettingsStore store{nullptr};
@@ -114,8 +114,8 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
 
   while (elapsed < 600) second();
   EXPECT_TRUE(manager.isInBreak());
-  ASSERT_NE(island.panel(), nullptr);
-  auto* countdown = island.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
+  ASSERT_NE(pill.panel(), nullptr);
+  auto* countdown = pill.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
   ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(countdown->countdownText(), "05:00");
   ASSERT_TRUE(test::eventually([&] {
@@ -126,12 +126,12 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   EXPECT_EQ(server.shown[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
 
   for (int i = 0; i < 60; ++i) second();
-  countdown = island.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
+  countdown = pill.panel()->findChild<shell::RemainingTimeCountdownPanelView*>();
   EXPECT_EQ(countdown->countdownText(), "04:00");
   for (int i = 0; i < 240; ++i) second();
   QCoreApplication::processEvents();
   EXPECT_FALSE(manager.isInBreak());
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
   EXPECT_EQ(server.shown.size(), 1u) << "one banner per break";
   second();
   EXPECT_LE(elapsed, 1) << "the reminders start over";
@@ -151,7 +151,7 @@ TEST(BreakEndToEnd, WithoutANotificationServiceANormalBreakStartsAndEnds) {
   EXPECT_NO_THROW(test::runTask(w.manager.startBreak(settings)));
   EXPECT_EQ(heard, std::vector<std::string>{"start"});
   EXPECT_TRUE(log.contains(QStringLiteral("The break's notification could not be shown")));
-  EXPECT_NE(w.island.panel(), nullptr);
+  EXPECT_NE(w.pill.panel(), nullptr);
   for (int i = 0; i < 60; ++i) {
     w.clock.advance(1s);
     QCoreApplication::processEvents();

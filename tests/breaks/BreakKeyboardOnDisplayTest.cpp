@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 
 #include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "tests/support/Eventually.h"
+#include "tests/support/XTestKeyboard.h"
 #include "tests/support/XvfbDisplay.h"
 
 namespace {
@@ -38,17 +38,17 @@ class OtherClient {
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(c_));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     root_ = screens.data->root;
-    readKeymap();
+    keyboard_.emplace(c_);
   }
-  ~OtherClient() { xcb_disconnect(c_); }
+  ~OtherClient() {
+    keyboard_.reset();
+    xcb_disconnect(c_);
+  }
   OtherClient(const OtherClient&) = delete;
   OtherClient& operator=(const OtherClient&) = delete;
 
   bool connected() const { return xcb_connection_has_error(c_) == 0; }
-  bool hasXTest() const {
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c_, &xcb_test_id);
-    return extension && extension->present;
-  }
+  bool hasXTest() const { return keyboard_->hasXTest(); }
 
   // A window mapped over the screen's corner that asks for the focus, as one opened during a break.
   void openWindowAndTakeFocus() {
@@ -72,13 +72,7 @@ class OtherClient {
 
   // Presses and lets go of the key of each lowercase letter, through the server's input path.
   void type(const std::string& letters) {
-    for (const char letter : letters) {
-      const xcb_keycode_t code = keycodes_[static_cast<unsigned char>(letter)];
-      ASSERT_NE(code, 0) << "no key for " << letter;
-      xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-      xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    }
-    sync();
+    ASSERT_TRUE(keyboard_->type(letters)) << "no key for a letter of " << letters;
   }
 
   // The letters this client's window was given so far.
@@ -88,7 +82,7 @@ class OtherClient {
       if ((event->response_type & ~0x80) == XCB_KEY_PRESS) {
         const auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
         for (int letter = 'a'; letter <= 'z'; ++letter)
-          if (keycodes_[letter] == press->detail) typed_ += char(letter);
+          if (keyboard_->keycode(xcb_keysym_t(letter)) == press->detail) typed_ += char(letter);
       }
       std::free(event);
     }
@@ -115,27 +109,10 @@ class OtherClient {
   // A round trip: everything sent was handled and every event it caused was read.
   void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
-  void readKeymap() {
-    const xcb_setup_t* setup = xcb_get_setup(c_);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    Reply<xcb_get_keyboard_mapping_reply_t> mapping(
-        xcb_get_keyboard_mapping_reply(
-            c_, xcb_get_keyboard_mapping(c_, setup->min_keycode, static_cast<uint8_t>(count)), nullptr),
-        &std::free);
-    if (!mapping) return;
-    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
-    for (int i = 0; i < count; ++i) {
-      const xcb_keysym_t first = symbols[i * mapping->keysyms_per_keycode];
-      // A lowercase letter's keysym is its character.
-      if (first >= 'a' && first <= 'z' && keycodes_[first] == 0)
-        keycodes_[first] = static_cast<xcb_keycode_t>(setup->min_keycode + i);
-    }
-  }
-
   xcb_connection_t* c_ = nullptr;
   xcb_window_t root_ = 0;
   xcb_window_t window_ = 0;
-  xcb_keycode_t keycodes_[128] = {};
+  std::optional<norv::test::XTestKeyboard> keyboard_;
   std::string typed_;
 };
 

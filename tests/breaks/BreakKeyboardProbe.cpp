@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
   shell::UserNotifications notifications(notifier, crashes);
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island(screens);
+  ui::CountdownPanel pill(screens);
   platform::X11KeyboardGrab x11Keyboard(x11->connection());
   TellingKeyboardGrab keyboard(x11Keyboard);
   breaks::BreakManager manager(
-      {windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
+      {windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;

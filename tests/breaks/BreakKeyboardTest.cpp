@@ -83,10 +83,10 @@ class BreakKeyboardTest : public ::testing::Test {
   shell::UserNotifications notifications{notifier, crashes};
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island{screens};
+  ui::CountdownPanel pill{screens};
   test::FakeKeyboardGrab keyboard;
   BreakManager manager{BreakManager::Services{
-      windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock,
+      windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock,
       []() -> std::unique_ptr<IExerciseChain> { return std::make_unique<test::FakeExerciseChain>(); }}};
 };
 

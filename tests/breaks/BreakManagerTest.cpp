@@ -81,11 +81,11 @@ class BreakManagerTest : public ::testing::Test {
   shell::UserNotifications notifications{notifier, crashes};
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island{screens};
+  ui::CountdownPanel pill{screens};
   test::FakeKeyboardGrab keyboard;
   bool chainsAvailable = true;
   int chainsMade = 0;
-  BreakManager manager{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, keyboard,
+  BreakManager manager{BreakManager::Services{windows, pill, rig.client, rig.systemState, notifications, keyboard,
                                               clock, clock, [this]() -> std::unique_ptr<IExerciseChain> {
                                                 if (!chainsAvailable) return nullptr;
                                                 ++chainsMade;
@@ -97,8 +97,8 @@ class BreakManagerTest : public ::testing::Test {
 TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow) {
   runTask(manager.startBreak(settings(BreakMode::normal, 300)));
   EXPECT_TRUE(manager.isInBreak());
-  ASSERT_NE(island.panel(), nullptr) << "the countdown shows at once";
-  EXPECT_EQ(test::widgetsOutsideKitFont(*island.panel()), "");
+  ASSERT_NE(pill.panel(), nullptr) << "the countdown shows at once";
+  EXPECT_EQ(test::widgetsOutsideKitFont(*pill.panel()), "");
   ASSERT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(notifier.banners[0].title, "It's time to take a break");
   EXPECT_EQ(notifier.banners[0].body, "Take the opportunity to go for a walk or get a bit of fresh air");
@@ -107,7 +107,7 @@ TEST_F(BreakManagerTest, ANormalBreakCountsDownInThePanelWithABannerAndNoWindow)
   seconds(299);
   EXPECT_TRUE(manager.isInBreak());
   seconds(1);
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
   EXPECT_FALSE(manager.isInBreak());
   EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
   EXPECT_TRUE(rig.source.startedWith.empty()) << "no camera";
@@ -117,7 +117,7 @@ TEST_F(BreakManagerTest, AZeroLengthNormalBreakEndsAtOnce) {
   runTask(manager.startBreak(settings(BreakMode::normal, 0)));
   settle();
   EXPECT_FALSE(manager.isInBreak());
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
   EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
 }
 
@@ -148,7 +148,7 @@ TEST_F(BreakManagerTest, OverlayBreaksCoverEveryScreenAndAllCloseAtTheEnd) {
       EXPECT_EQ(test::accessibleName(w), c.mode == BreakMode::eyeReliever ? "Eye relief break" : "Break");
     }
     EXPECT_EQ(rig.source.startedWith.size(), c.camera ? 1u : 0u) << int(c.mode);
-    EXPECT_TRUE(island.panel() == nullptr);
+    EXPECT_TRUE(pill.panel() == nullptr);
     seconds(5);
     EXPECT_EQ(overlayCount(), 0) << int(c.mode);
     EXPECT_FALSE(manager.isInBreak());
@@ -240,7 +240,7 @@ TEST_F(BreakManagerTest, ABannerThatCannotBeShownIsLoggedAndTheBreakGoesOnAsStar
   notifier.status = platform::NotificationAuthorizationStatus::denied;
   EXPECT_NO_THROW(runTask(manager.startBreak(settings(BreakMode::normal, 10))));
   EXPECT_TRUE(manager.isInBreak());
-  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_NE(pill.panel(), nullptr);
   EXPECT_EQ(listener.heard, (std::vector<std::string>{"start"}));
   seconds(10);
   EXPECT_FALSE(manager.isInBreak());
@@ -250,7 +250,7 @@ TEST_F(BreakManagerTest, ABannerThatCannotBeShownIsLoggedAndTheBreakGoesOnAsStar
 TEST_F(BreakManagerTest, WithoutTheExerciseModelAnExerciseBreakIsANormalOne) {
   chainsAvailable = false;
   runTask(manager.startBreak(settings(BreakMode::exercise, 30)));
-  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_NE(pill.panel(), nullptr);
   EXPECT_EQ(notifier.banners.size(), 1u);
   EXPECT_EQ(overlayCount(), 0);
   EXPECT_TRUE(rig.source.startedWith.empty());
@@ -317,7 +317,7 @@ TEST_F(BreakManagerTest, WithoutModelsAnAwayBreakNeverOpensTheCamera) {
 // The exercise chain (its models) is built on a worker: the interface goes on meanwhile.
 TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
   std::atomic<bool> built{false};
-  BreakManager slow{BreakManager::Services{windows, island, rig.client, rig.systemState, notifications, keyboard, clock,
+  BreakManager slow{BreakManager::Services{windows, pill, rig.client, rig.systemState, notifications, keyboard, clock,
                                            clock, [&built]() -> std::unique_ptr<IExerciseChain> {
                                              std::this_thread::sleep_for(1s);  // models as slow as large ones
                                              built = true;

@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
   shell::UserNotifications notifications(notifier, crashes);
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
-  ui::CountdownPanel island(screens);
+  ui::CountdownPanel pill(screens);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   platform::X11KeyboardGrab keyboard(x11 ? x11->connection() : nullptr);
   breaks::BreakManager manager(
-      {windows, island, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
+      {windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 
   core::BreakSettings settings;
   settings.mode = core::BreakMode::eyeReliever;

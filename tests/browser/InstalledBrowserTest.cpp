@@ -96,10 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Browsers, InstalledBrowserTest, ::testing::Values(Brows
 
 // Every Firefox ESR user has a profile made before Norv was installed: there too the extension
 // Firefox finds in its system folder blocks a site before any request, with no step of the user's.
-// Off until Firefox ESR's start after the install is understood: on a busy machine it often does
-// not run the add-on at the next start (or runs it and reloads it), and then the test fails
-// although nothing reached the blocked site. Run it by hand with --gtest_also_run_disabled_tests.
-TEST(InstalledFirefoxTest, DISABLED_AProfileMadeBeforeTheInstallBlocksBeforeAnyRequest) {
+TEST(InstalledFirefoxTest, AProfileMadeBeforeTheInstallBlocksBeforeAnyRequest) {
   if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
   if (!std::filesystem::exists(norv::test::FirefoxEsr::kProgram)) GTEST_SKIP() << "Firefox ESR is not installed";
   using Reply = norv::test::LoopbackHttpServer::Reply;

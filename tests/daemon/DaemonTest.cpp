@@ -331,7 +331,7 @@ TEST_F(DaemonFixture, StoredSessionsAtStartUp) {
     EXPECT_EQ(!defaults.removals().empty(), c.deleted) << c.name;
     if (c.enforced) {
       // Resumed with the end it had; nothing needs writing back but the id's case.
-      EXPECT_EQ(keeper.sessionExpiresAt(), c.expiry) << c.name;
+      EXPECT_EQ(keeper.sessionExpiresAt(), norv::core::fromISO8601String(*c.expiry)) << c.name;
       EXPECT_EQ(defaults.string("sessionExpiresAt"), c.expiry) << c.name;
       EXPECT_EQ(defaults.string("sessionId"), kSessionId) << c.name;
     }

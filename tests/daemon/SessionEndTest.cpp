@@ -39,6 +39,14 @@ TEST_F(DaemonFixture, TheKeeperTakesUpTheKeysTheAppStored) {
        kSessionId,
        "2026-03-14T09:45:00.250Z",
        {}},
+      {"an end with an offset, as written",
+       false,
+       kSessionId,
+       "2026-03-14T11:31:00+02:00",
+       {},
+       kSessionId,
+       "2026-03-14T11:31:00+02:00",
+       {}},
       {"a lower-case id",
        false,
        "6f9619ff-8b86-d011-b42d-00c04fc964ff",
@@ -109,7 +117,7 @@ TEST_F(DaemonFixture, TheKeeperTakesUpTheKeysTheAppStored) {
     settings.deepWorkSessions = {c.scheduled ? scheduledSession(kSessionId)
                                              : session(kSessionId, 1500, websites(true, true, {"s.com"}), {})};
     keeper.stop();
-    if (c.held) keeper.start(kSessionId, *c.held);
+    if (c.held) keeper.start(kSessionId, *norv::core::fromISO8601String(*c.held));
     defaults.clear();
     if (c.storedId) defaults.put("sessionId", *c.storedId);
     if (c.storedEnd) defaults.put("sessionExpiresAt", *c.storedEnd);
@@ -118,7 +126,7 @@ TEST_F(DaemonFixture, TheKeeperTakesUpTheKeysTheAppStored) {
     sendStart(kSessionId);
     EXPECT_EQ(defaults.writes(), c.writes);
     EXPECT_EQ(keeper.sessionId(), c.id);
-    EXPECT_EQ(keeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(keeper.sessionExpiresAt(), norv::core::fromISO8601String(c.end));
     EXPECT_EQ(defaults.string("sessionId"), c.id);
     EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
     EXPECT_FALSE(web.calls.empty());  // the notice's session is enforced all the same
@@ -151,13 +159,13 @@ TEST_F(DaemonFixture, ARestartAndAResumeLaterKeepTheEndOfTheStart) {
     Daemon restarted(
         DaemonServices{defaults, load, restartedKeeper, web, blocker, worker, commands, clock, "/root/sbin/shutdown"});
     restarted.restoreSession();
-    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), norv::core::fromISO8601String(c.end));
     EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
 
     // Ten seconds later the app, relaunched, resumes and says so.
     clock.advance(10s);
     restarted.handleSessionStart(kSessionId);
-    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), c.end);
+    EXPECT_EQ(restartedKeeper.sessionExpiresAt(), norv::core::fromISO8601String(c.end));
     EXPECT_EQ(defaults.string("sessionExpiresAt"), c.end);
     EXPECT_TRUE(defaults.writes().empty());
   }
@@ -192,26 +200,28 @@ TEST_F(DaemonFixture, ADurationTheClockCannotAddEndsWithinADayOrAtTheFirstDateIn
 }
 
 TEST(SharedDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
+  const auto e0 = "2026-03-14T09:40:00Z";
+  const auto e1 = "2026-03-14T09:45:00Z";
   struct Case {
     const char* name;
     std::optional<std::string> storedId, storedExpiry;
     std::vector<std::string> writes;
   } cases[] = {
       {"both missing", std::nullopt, std::nullopt, {"sessionId", "sessionExpiresAt"}},
-      {"same id, other expiry", "ID", "E0", {"sessionExpiresAt"}},
-      {"both the same", "ID", "E1", {}},
-      {"other id", "OTHER", "E1", {"sessionId"}},
+      {"same id, other expiry", "ID", e0, {"sessionExpiresAt"}},
+      {"both the same", "ID", e1, {}},
+      {"other id", "OTHER", e1, {"sessionId"}},
   };
   for (auto& c : cases) {
     norv::test::FakeSharedDefaults defaults;
     if (c.storedId) defaults.put("sessionId", *c.storedId);
     if (c.storedExpiry) defaults.put("sessionExpiresAt", *c.storedExpiry);
     SharedDefaultsMonitor keeper(defaults);
-    const auto restored = keeper.start("ID", "E1");
+    const auto restored = keeper.start("ID", *norv::core::fromISO8601String(e1));
     EXPECT_EQ(defaults.writes(), c.writes) << c.name;
     EXPECT_EQ(restored.sessionId, std::count(c.writes.begin(), c.writes.end(), "sessionId") == 1) << c.name;
     EXPECT_EQ(defaults.string("sessionId"), "ID");
-    EXPECT_EQ(defaults.string("sessionExpiresAt"), "E1");
+    EXPECT_EQ(defaults.string("sessionExpiresAt"), e1);
 
     // A stop forgets the values and leaves the suite alone.
     keeper.stop();
@@ -221,5 +231,31 @@ TEST(SharedDefaultsMonitor, WritesBackOnlyTheKeysThatAreMissingOrDiffer) {
     EXPECT_TRUE(defaults.writes().empty());
     EXPECT_TRUE(defaults.removals().empty());
     EXPECT_EQ(defaults.string("sessionId"), "ID");
+  }
+}
+
+TEST(SharedDefaultsMonitor, ReadsTheStoredEndAsATimeOrNone) {
+  using namespace std::chrono;
+  const auto at0931 = sys_days{year{2026} / 3 / 14} + 9h + 31min;
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    std::optional<norv::core::Date> end;
+  } cases[] = {
+      {"UTC", "2026-03-14T09:31:00Z", at0931},
+      {"an offset", "2026-03-14T11:31:00+02:00", at0931},
+      {"a fraction", "2026-03-14T09:31:00.250Z", at0931 + 250ms},
+      {"no zone", "2026-03-14T09:31:00", std::nullopt},
+      {"a date alone", "2026-03-14", std::nullopt},
+      {"garbage", "soon", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"missing", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    norv::test::FakeSharedDefaults defaults;
+    if (c.stored) defaults.put("sessionExpiresAt", *c.stored);
+    const SharedDefaultsMonitor keeper(defaults);
+    EXPECT_EQ(keeper.storedEnd(), c.end);
   }
 }

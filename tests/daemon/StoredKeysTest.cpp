@@ -140,6 +140,36 @@ TEST_F(StoredKeys, KeysLeftAfterAStopOrABreakDoNotStartTheSessionAgain) {
   }
 }
 
+// The keys the daemon wrote itself are those it acted on, whatever part of a
+// second the clock was in: the end is stored in whole seconds.
+TEST_F(StoredKeys, KeysTheDaemonWroteItselfDoNotStartTheSessionAgain) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedEnd;
+    std::chrono::milliseconds intoTheSecond;
+  } cases[] = {
+      {"no keys, on the second", std::nullopt, 0ms},
+      {"no keys, within a second", std::nullopt, 400ms},
+      {"an end that does not parse, within a second", "soon", 700ms},
+      {"an end beyond its length, within a second", endIn(90min), 250ms},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock.setWallTime(kNow + c.intoTheSecond);
+    if (c.storedEnd) storeKeys(kSessionId, *c.storedEnd);
+    sendStart(kSessionId);
+    ASSERT_EQ(web.calls, std::vector<Call>{kSessionBlock});
+    EXPECT_TRUE(callsAfterAWhile().empty());
+    EXPECT_FALSE(log.contains("of which no notice came"));
+
+    send(R"({"deepWorkSessionHasStopped":{}})");
+    removeKeys();
+    worker.advance(Daemon::kKeysCheckInterval);
+    web.calls.clear();
+  }
+}
+
 TEST_F(StoredKeys, KeysThatNameNoSessionItCanReadChangeNothing) {
   struct Case {
     const char* name;

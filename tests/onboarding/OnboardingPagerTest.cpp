@@ -283,7 +283,7 @@ TEST_F(PagerTest, BreaksCardSlidesInOnEveryArrivalAndCycles) {
   EXPECT_FALSE(cell->notification()->descriptionText().contains(QStringLiteral(" 0 seconds")));
 }
 
-TEST_F(PagerTest, IslandPillHangsFromTheCardTop) {
+TEST_F(PagerTest, PillPillHangsFromTheCardTop) {
   click(pager->nextButton());  // the slide is laid out once shown
   clock.advance(400ms);
   CountdownPanelCell* cell = pager->sessionsSlide()->countdownPanelCell();

@@ -5,7 +5,8 @@
 # to do (also when no nft could delete the table). Then, for each action, against fake deb-systemd-helper, deb-systemd-invoke, systemctl and
 # daemon that record their calls: nothing is enabled or started; an upgrade restarts the daemon
 # only if it runs; removal stops it, then lifts its blocks (and stops while the daemon still runs);
-# purge forgets the enable links. Those scripts name /run/systemd/system and the installed daemon
+# purge forgets the enable links; configure dates the Firefox form's folder by its manifest.
+# Those scripts name /run/systemd/system and the installed daemon
 # by absolute path, so each runs in a private mount namespace with its own /run and /usr/libexec
 # and a read-only copy of /etc/hosts (root only; skipped otherwise).
 # usage: check_maintainer_scripts.sh OUT_DIR
@@ -170,6 +171,16 @@ expect "purge: the enable links of both units removed" "$c/postrm" purge <<'CALL
 deb-systemd-helper purge com.brindlelabs.norv.daemon.service
 deb-systemd-helper --user purge com.brindlelabs.norv.agent.service
 CALLS
+# configure gives the Firefox form's folder the time of its manifest.json: dpkg leaves the folder the
+# time of the unpack, and Firefox ESR, which dates the add-on by both, would reload it at every start.
+firefox_form=$work/firefox-root/usr/share/com.brindlelabs.norv/browser/firefox-extension
+mkdir -p "$firefox_form"
+touch -d @1600000000 "$firefox_form/manifest.json"
+DPKG_ROOT=$work/firefox-root run "$c/postinst" configure >/dev/null
+[ "$(stat -c %Y "$firefox_form")" = 1600000000 ] || {
+  echo "FAIL: configure left the Firefox form's folder the time of the unpack"
+  failed=1
+}
 # --clear refused while the daemon still runs (its stop failed): nothing is lifted by hand, the
 # removal stops.
 export NORV_TEST_CLEAR_STATUS=1 NORV_TEST_DAEMON_ACTIVE=0

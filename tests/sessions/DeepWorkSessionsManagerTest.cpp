@@ -69,7 +69,7 @@ class SessionsManagerTest : public ::testing::Test {
   }
   // The countdown the panel shows now: remaining and total seconds; -1 when none.
   std::pair<int, int> countdown() {
-    std::unique_ptr<QWidget> view(island.buildCompactContent());
+    std::unique_ptr<QWidget> view(pill.buildCompactContent());
     auto* shown = dynamic_cast<norv::shell::RemainingTimeCountdownPanelView*>(view.get());
     if (!shown) return {-1, -1};
     return {shown->countdown().remainingTimeInSeconds(), shown->countdown().durationInSeconds()};
@@ -78,7 +78,7 @@ class SessionsManagerTest : public ::testing::Test {
   norv::test::Journal journal;
   norv::core::ManualClock clock;
   norv::test::OneScreen screens;
-  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel pill{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
@@ -91,7 +91,7 @@ class SessionsManagerTest : public ::testing::Test {
   QObject context;
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   DeepWorkSessionsManager manager{
-      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
+      DeepWorkSessionsManager::Services{pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemovesThemAfter) {
@@ -104,13 +104,13 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
   EXPECT_EQ(journal, (norv::test::Journal{"setAll sessionId sessionExpiresAt",
                                           std::string("send deepWorkSessionHasStarted ") + kUpperId,
                                           "posture startMonitoring", "apps start 2" /* both system monitors */,
-                                          "breakSchedule stop", "website block", "island show", "notice start"}));
+                                          "breakSchedule stop", "website block", "pill show", "notice start"}));
   // The id as the daemon compares it: upper case, whatever the stored session's case.
   EXPECT_EQ(manager.sessionId(), Uuid::fromString(kUpperId));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
   EXPECT_EQ(defaults.string("sessionExpiresAt"), norv::core::iso8601String(clock.wallNow() + 1500s));
   EXPECT_TRUE(manager.isSessionActive());
-  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_NE(pill.panel(), nullptr);
 
   journal.clear();
   runTask(manager.stop());
@@ -118,7 +118,7 @@ TEST_F(SessionsManagerTest, StartWritesTheKeysBeforeTellingTheDaemonAndStopRemov
                                           "posture stopMonitoring", "posture closeBlockingWindow", "apps stop",
                                           "breakSchedule start", "website unblock", "notice stop"}));
   EXPECT_FALSE(manager.isSessionActive());
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
   EXPECT_FALSE(manager.session());
   EXPECT_FALSE(contains("notice ended by itself"));  // a caller's stop is not an end by itself
 }
@@ -176,6 +176,33 @@ TEST_F(SessionsManagerTest, AnyStoredSessionIdRefusesAStartEvenOneThatIsNoUuid) 
   EXPECT_EQ(defaults.string("sessionId"), "not-a-uuid");
 }
 
+TEST_F(SessionsManagerTest, TheStoredEndIsReadAsATimeAndAnUnreadableOneAsNone) {
+  using namespace std::chrono;
+  const auto at0931 = sys_days{year{2026} / 3 / 14} + 9h + 31min;
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    bool isStored;
+    std::optional<norv::core::Date> end;
+  } cases[] = {
+      {"UTC", "2026-03-14T09:31:00Z", true, at0931},
+      {"an offset", "2026-03-14T11:31:00+02:00", true, at0931},
+      {"a negative offset", "2026-03-14T04:31:00-05:00", true, at0931},
+      {"a fraction", "2026-03-14T09:31:00.250Z", true, at0931 + 250ms},
+      {"no zone", "2026-03-14T09:31:00", true, std::nullopt},
+      {"garbage", "soon", true, std::nullopt},
+      {"empty", "", true, std::nullopt},
+      {"missing", std::nullopt, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    defaults.removeObject("sessionExpiresAt");
+    if (c.stored) defaults.put("sessionExpiresAt", *c.stored);
+    EXPECT_EQ(manager.isSessionEndStored(), c.isStored);
+    EXPECT_EQ(manager.sessionExpiresAt(), c.end);
+  }
+}
+
 // Nothing could enforce a session whose keys are not stored (a full or read-only
 // disk): it does not start, and nothing says it runs.
 TEST_F(SessionsManagerTest, AStartWhoseKeysCannotBeWrittenFailsBeforeAnythingElse) {
@@ -192,7 +219,7 @@ TEST_F(SessionsManagerTest, AStartWhoseKeysCannotBeWrittenFailsBeforeAnythingEls
   EXPECT_TRUE(journal.empty()) << journal.front();  // no daemon message, no countdown, no notice
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_FALSE(manager.session());
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
   EXPECT_TRUE(log.contains(QStringLiteral("could not be recorded")));
 
   // Once the disk takes writes again, the same session starts.
@@ -218,7 +245,7 @@ TEST_F(SessionsManagerTest, AStartInFlightRefusesASecondOneAndAStopMeanwhileWins
   EXPECT_TRUE(journal.empty()) << journal.front();
   EXPECT_FALSE(manager.isSessionActive());
   EXPECT_EQ(clock.pendingTimers(), 0u);
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
 }
 
 TEST_F(SessionsManagerTest, ApplicationBlockingGetsTheSessionsAppsAndTheSystemMonitor) {
@@ -360,7 +387,7 @@ TEST_F(SessionsManagerTest, ResumeKeepsTheStoredExpiry) {
   const auto expiry = clock.wallNow() + 90'900ms;
   defaults.put("sessionExpiresAt", norv::core::iso8601String(expiry));
   runTask(manager.resume(plainSession(), expiry));
-  EXPECT_EQ(journal, (norv::test::Journal{std::string("send deepWorkSessionHasStarted ") + kUpperId, "island show",
+  EXPECT_EQ(journal, (norv::test::Journal{std::string("send deepWorkSessionHasStarted ") + kUpperId, "pill show",
                                           "breakSchedule stop", "notice start"}));
   EXPECT_EQ(countdown().first, 90);
   advance(89s);
@@ -390,7 +417,7 @@ TEST_F(SessionsManagerTest, StopWithNothingRecordedStillRestoresTheGlobalFeature
   EXPECT_EQ(journal.front(), "send deepWorkSessionHasStopped");
   EXPECT_TRUE(breakSchedule.isRunning());
   EXPECT_EQ(journal.back(), "notice stop");
-  EXPECT_EQ(island.panel(), nullptr);
+  EXPECT_EQ(pill.panel(), nullptr);
 }
 
 TEST_F(SessionsManagerTest, AClosingBreakKeepsTheKeysUntilItEnds) {
@@ -402,7 +429,7 @@ TEST_F(SessionsManagerTest, AClosingBreakKeepsTheKeysUntilItEnds) {
   EXPECT_EQ(journal, (norv::test::Journal{"send deepWorkSessionBreakHasStarted", "break start"}));
   EXPECT_EQ(defaults.string("sessionId"), kUpperId);
   EXPECT_TRUE(defaults.string("sessionExpiresAt"));
-  EXPECT_NE(island.panel(), nullptr);
+  EXPECT_NE(pill.panel(), nullptr);
   EXPECT_FALSE(manager.isSessionTimerPending());
 
   breaks.end();
@@ -471,7 +498,7 @@ TEST_F(SessionsManagerTest, AnOverlongSessionRunsADayAndNoWaitExceedsTheLongest)
     std::chrono::milliseconds longest{0};
   } timers(clock);
   DeepWorkSessionsManager longManager{
-      DeepWorkSessionsManager::Services{island, breaks, inForce.controller, daemon, defaults, alerts, clock, timers}};
+      DeepWorkSessionsManager::Services{pill, breaks, inForce.controller, daemon, defaults, alerts, clock, timers}};
   const std::int64_t fortyDays = 40 * 24 * 3600;
   runTask(longManager.start(plainSession(fortyDays)));
   advance(24h - 1s);

@@ -59,11 +59,11 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::shell::UserNotifications banners{notifier, crashes};
   norv::shell::WindowManager windows;
   norv::test::OneScreen screens;
-  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel pill{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::FakeKeyboardGrab keyboard;
   norv::breaks::BreakManager breaks{
-      norv::breaks::BreakManager::Services{windows, island, rig.client, rig.systemState, banners, keyboard, clock,
-                                           clock, [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
+      norv::breaks::BreakManager::Services{windows, pill, rig.client, rig.systemState, banners, keyboard, clock, clock,
+                                           [] { return std::make_unique<norv::test::FakeExerciseChain>(); }}};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeWebsiteBlocker websites{journal};
   norv::test::FakeApplicationBlocker apps{journal};
@@ -73,7 +73,7 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::FakeAlertManager alerts;
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
-      island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
+      pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 TEST_F(SessionClosingBreakTest, ASessionWhoseBreakFallsInALockedPeriodEndsOnTime) {

@@ -199,7 +199,7 @@ TEST_F(Form, PillsFollowTheFixedOrder) {
                                          "Countdown panel", "Shutdown"}));
   auto some = none;
   some.shutdownComputerWhenFinished = some.postureMonitoringSettings.isEnabled = true;
-  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"figure.stand", "Posture"}, {"power", "Shutdown"}}));
+  EXPECT_EQ(featurePills(some), (std::vector<FeaturePillSpec>{{"standing-figure", "Posture"}, {"power", "Shutdown"}}));
 }
 
 TEST_F(Form, CountdownAndProgressFormats) {

@@ -54,7 +54,7 @@ struct App {
   NoBrowsers browsers;
   norv::focus::WebsiteBlocker websites{daemon, browsers, alerts};
   norv::test::OneScreen screens;
-  norv::ui::CountdownPanel island{screens, {}, {}, norv::test::hiddenPanels(journal)};
+  norv::ui::CountdownPanel pill{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
   norv::test::FakePostureManager posture{journal};
   norv::test::FakeSystemStateManager systemState;
@@ -62,7 +62,7 @@ struct App {
   norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
   norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
-      island, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
+      pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
 bool blocks(const DaemonRoot& root, const std::string& domain) {
@@ -113,7 +113,7 @@ TEST_F(SessionsAgainstTheDaemon, ASessionResumedAfterARestartOfTheAppKeepsItsSto
   App second(root);
   // As the coordinator does at launch: the recorded session, its stored expiry.
   ASSERT_TRUE(second.manager.isSessionActive());
-  const auto expiry = norv::core::fromISO8601String(*second.manager.sessionExpiresAt());
+  const auto expiry = second.manager.sessionExpiresAt();
   ASSERT_TRUE(expiry);
   second.clock.advance(std::chrono::seconds(600));  // the app came back ten minutes later
   runTask(second.manager.resume(session, *expiry));
@@ -174,7 +174,7 @@ TEST_F(SessionsAgainstTheDaemon, ASessionEndsAtItsFirstEndThroughADaemonRestartA
     for (int launch = 1; launch <= 2; ++launch) {
       App again(root, 20s);
       ASSERT_TRUE(again.manager.isSessionActive());
-      const auto stored = norv::core::fromISO8601String(*again.manager.sessionExpiresAt());
+      const auto stored = again.manager.sessionExpiresAt();
       ASSERT_TRUE(stored);
       const int handledBefore = handled();
       runTask(again.manager.resume(c.session, *stored));

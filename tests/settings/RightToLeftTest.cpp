@@ -48,7 +48,7 @@ TEST(RightToLeft, TheAddRowsPlusLeadsAndItsTextFollowsInEitherDirection) {
 // The symbols are the panes' own pictures.
 TEST(RightToLeft, OnlySymbolsThatPointAlongTheLineAreMirrored) {
   const QSize side(16, 16);
-  for (const char* name : {"chevron.right", "arrow.right", "trash", "play.fill"}) {
+  for (const char* name : {"chevron-right", "go-next", "user-trash", "play"}) {
     const auto ltr = ui::symbolImage(QString::fromLatin1(name), side, Qt::black, Qt::LeftToRight);
     const auto rtl = ui::symbolImage(QString::fromLatin1(name), side, Qt::black, Qt::RightToLeft);
     ASSERT_TRUE(ltr && rtl) << name;
@@ -58,8 +58,8 @@ TEST(RightToLeft, OnlySymbolsThatPointAlongTheLineAreMirrored) {
     EXPECT_EQ(rtl->toImage().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
         << name;
   }
-  EXPECT_TRUE(ui::pointsAlongTheLine(QStringLiteral("chevron.right")));
-  EXPECT_FALSE(ui::pointsAlongTheLine(QStringLiteral("play.fill")));  // media keys keep their direction
+  EXPECT_TRUE(ui::pointsAlongTheLine(QStringLiteral("chevron-right")));
+  EXPECT_FALSE(ui::pointsAlongTheLine(QStringLiteral("play")));  // media keys keep their direction
 }
 
 }  // namespace

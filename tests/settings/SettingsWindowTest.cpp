@@ -55,6 +55,16 @@
 namespace norv::screens {
 namespace {
 
+// Lets Qt show what a change showed and lay it out again, as it would before painting: a part
+// shown or hidden asks on a later turn, and each layout may post the request of the one around it.
+void settleLayout() {
+  for (int turn = 0; turn < 4; ++turn) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+  QCoreApplication::processEvents();
+}
+
 struct SettingsWindow : ::testing::Test {
   test::PaneFakes fakes;
   SettingsPanes panes{fakes.services()};
@@ -181,9 +191,7 @@ TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
   for (TabType tab : kAllTabs) {
     SCOPED_TRACE(rawValue(tab).toStdString());
     view.select(tab);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    settleLayout();
     QWidget* pane = view.pane();
     const QRect area(pane->mapTo(&view, QPoint(0, 0)), pane->size());
     if (!paneArea) paneArea = area;
@@ -421,6 +429,7 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->calibrationProgress()->value(), 60);
     EXPECT_EQ(pane->calibrationStatus()->text(), "Hold still.");
+    settleLayout();
     test::renderToPng(*pane, "settings_posture_calibration_measuring_" + shade, QSize(560, 760), ui::backgroundColor());
 
     // In question: Try again and Keep this pose answer the keyboard.
@@ -432,6 +441,7 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     EXPECT_NE(pane->tryAgainButton()->focusPolicy() & Qt::TabFocus, 0);
     EXPECT_NE(pane->keepCalibrationButton()->focusPolicy() & Qt::TabFocus, 0);
     EXPECT_FALSE(pane->cancelCalibrationButton()->isVisible());
+    settleLayout();  // the preview's room goes once the pane is laid out again
     test::renderToPng(*pane, "settings_posture_calibration_questioned_" + shade, QSize(560, 760),
                       ui::backgroundColor());
     QTest::keyClick(pane->keepCalibrationButton(), Qt::Key_Space);
@@ -445,6 +455,7 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     calibration.outcome = {{}, breaks::PostureCalibrationDoubt::none, breaks::PostureCalibrationHold::notSeen};
     calibration.set(breaks::IPostureCalibration::Step::failed);
     EXPECT_EQ(pane->calibrationStatus()->text(), "Norv couldn't see you. Sit in front of the camera, then try again.");
+    settleLayout();  // the preview's room goes once the pane is laid out again
     test::renderToPng(*pane, "settings_posture_calibration_failed_" + shade, QSize(560, 760), ui::backgroundColor());
     pane->cancelCalibrationButton()->click();
     EXPECT_FALSE(pane->calibrationPanel()->isVisible());
@@ -666,9 +677,7 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
       trouble->executeButton()->click();
     }
     // The pane is shown on the next turn (then it loads its content), and laid out on the one after.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    settleLayout();
     const QImage shot =
         test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + suffix, size, ui::backgroundColor());
     ASSERT_FALSE(shot.isNull());
@@ -699,9 +708,7 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
   view.resize(SettingsWindowController::kMinimumWidth, SettingsWindowController::kMinimumHeight);
   for (TabType tab : kAllTabs) {
     view.select(tab);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
+    settleLayout();
     EXPECT_FALSE(test::renderToPng(view, "settings_" + rawValue(tab).toStdString() + "_smallest" + suffix, view.size(),
                                    ui::backgroundColor())
                      .isNull());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPalette>
 
 #include "core/time/ManualClock.h"
@@ -105,6 +106,25 @@ TEST(RemainingTime, TheViewShowsTheLabelAndTheCountdown) {
     norv::test::renderToPng(view, dark ? "app-countdown-dark" : "app-countdown-light", QSize(240, 24), Qt::black);
   }
   norv::ui::Theme::instance().setAppearanceOverride(std::nullopt);
+}
+
+// Squeezed narrower than its text (the panel as wide as the screen allows), the caption ends in an
+// ellipsis and the countdown keeps every digit; with room, nothing is cut.
+TEST(RemainingTime, ASqueezedViewCutsTheCaptionShortNeverTheCountdown) {
+  ManualClock clock;
+  RemainingTimeCountdownPanelView view(norv::shell::kSessionEndsIn, 45 * 60, 45 * 60, clock);
+  norv::test::renderToPng(view, "app-countdown-roomy", {}, Qt::black);
+  EXPECT_EQ(view.shownCaption(), view.caption());
+  const auto* countdown = view.findChildren<QLabel*>().back();
+  ASSERT_EQ(countdown->text(), view.countdownText());
+  const int countdownWidth = countdown->width();
+
+  norv::test::renderToPng(view, "app-countdown-squeezed", QSize(view.sizeHint().width() / 2, 24), Qt::black);
+  EXPECT_TRUE(view.shownCaption().endsWith(QChar(0x2026))) << view.shownCaption().toStdString();
+  EXPECT_LT(view.shownCaption().size(), view.caption().size());
+  EXPECT_EQ(view.caption(), "Session ends in") << "the whole caption for a screen reader";
+  EXPECT_EQ(countdown->width(), countdownWidth);
+  EXPECT_LE(countdown->geometry().right(), view.width() - 1);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct PanelAndBanners : ::testing::Test {
       screens,
       [] { return new QWidget; },
       {},
-      [](ui::CountdownPanel& island) { return std::make_unique<ui::CountdownPanelWindow>(island, true); }};
+      [](ui::CountdownPanel& pill) { return std::make_unique<ui::CountdownPanelWindow>(pill, true); }};
   CountdownMakesWay makesWay{notifications, panel, clock};
 
   void SetUp() override { panel.setCanExpand(false); }
@@ -89,7 +89,7 @@ TEST_F(PanelAndBanners, ThePointerAndABannerEachKeepThePanelAwayUntilBothAreGone
   panel.show();
   auto* window = dynamic_cast<ui::CountdownPanelWindow*>(panel.panel());
   ASSERT_NE(window, nullptr);
-  const QRect place = window->panelView().islandRect().toAlignedRect().translated(window->geometry().topLeft());
+  const QRect place = window->panelView().pillRect().toAlignedRect().translated(window->geometry().topLeft());
   const QPoint away = place.center() + QPoint(0, 300);
 
   // Pointer first, banner after; the banner ends while the pointer is still there.

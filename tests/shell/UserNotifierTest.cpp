@@ -49,6 +49,8 @@ TEST_F(UserNotifierOnPrivateBus, EachSendShowsItsOwnBannerWithTheTextShownAsItIs
     // The server reads markup: the text is escaped so it shows literally.
     EXPECT_EQ(banner.body, "Sit &lt;straight&gt; &amp; breathe");
     EXPECT_EQ(banner.hints.value("desktop-entry").toString(), "com.brindlelabs.norv");
+    // The app's own icon, not the desktop's generic one, where the entry is not found.
+    EXPECT_EQ(banner.icon, "com.brindlelabs.norv");
   }
 }
 

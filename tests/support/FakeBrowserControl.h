@@ -32,7 +32,13 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     if (!known) tabs.push_back(tab);
     tabObservers_.notify(tab);
   }
-  void introduce(const norv::platform::ConnectedBrowser& browser) { browserObservers_.notify(browser); }
+  // The names connectedBrowserNames() gives; introduce() adds one.
+  std::vector<std::string> connected;
+
+  void introduce(const norv::platform::ConnectedBrowser& browser) {
+    connected.push_back(browser.name);
+    browserObservers_.notify(browser);
+  }
   // The browsers say what of the blocked set they could not block.
   void sayUnapplied(std::vector<norv::platform::UnappliedEntries> entries) {
     unapplied_ = std::move(entries);
@@ -59,6 +65,7 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   core::Subscription observeBrowsers(BrowserObserver observer) override {
     return browserObservers_.add(std::move(observer));
   }
+  std::vector<std::string> connectedBrowserNames() const override { return connected; }
   std::vector<norv::platform::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
   core::Subscription observeUnapplied(std::function<void()> observer) override {
     return unappliedObservers_.add(std::move(observer));

@@ -53,7 +53,10 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
   std::optional<core::Uuid> sessionId() const override {
     return storedId ? core::Uuid::fromString(*storedId) : std::nullopt;
   }
-  std::optional<std::string> sessionExpiresAt() const override { return storedExpiry; }
+  bool isSessionEndStored() const override { return storedExpiry.has_value(); }
+  std::optional<core::Date> sessionExpiresAt() const override {
+    return storedExpiry ? core::fromISO8601String(*storedExpiry) : std::nullopt;
+  }
   const std::optional<core::DeepWorkSession>& session() const override { return running; }
   std::optional<core::Date> sessionEnd() const override { return runningEnd; }
   // What session() and sessionEnd() tell: a start sets the session, a stop or an end clears it.

@@ -22,6 +22,7 @@ class FakeNotificationServer : public QObject {
   struct Shown {
     QString appName;
     uint replacesId;
+    QString icon;
     QString summary;
     QString body;
     QVariantMap hints;
@@ -30,9 +31,9 @@ class FakeNotificationServer : public QObject {
   std::vector<Shown> shown;
 
  public slots:
-  uint Notify(const QString& appName, uint replacesId, const QString& /*icon*/, const QString& summary,
-              const QString& body, const QStringList& /*actions*/, const QVariantMap& hints, int /*timeout*/) {
-    shown.push_back({appName, replacesId, summary, body, hints});
+  uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary, const QString& body,
+              const QStringList& /*actions*/, const QVariantMap& hints, int /*timeout*/) {
+    shown.push_back({appName, replacesId, icon, summary, body, hints});
     return uint(shown.size());
   }
   QStringList GetCapabilities() { return capabilities; }

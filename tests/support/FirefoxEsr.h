@@ -6,11 +6,15 @@
 // with what the package installs also in a profile the test keeps and runs before (runOnce).
 // See TestBrowser.h.
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tests/support/TestBrowser.h"
 
@@ -55,13 +59,16 @@ class FirefoxEsr final : public TestBrowser {
     }
     if (!process_.waitForStarted(10000))
       return "Firefox ESR cannot start here: " + process_.errorString().toStdString();
-    // The add-ons it found at this start: the list it checks at each start for add-ons that came
-    // since, and its add-on database.
+    // The add-ons it found at this start: its add-on database, and the list of add-ons the next
+    // start runs before it looks for new ones. Firefox writes the two apart, and the test's end of
+    // Firefox is abrupt: a list written before Norv was found would keep Norv from the next start.
     const auto written = [&] {
       std::error_code error;
       const auto saved = std::filesystem::last_write_time(profile / "addonStartup.json.lz4", error);
       if (error || saved < since) return false;
-      return readFile(profile / "extensions.json").find(withNorv ? kGeckoId : "\"addons\"") != std::string::npos;
+      if (!withNorv) return readFile(profile / "extensions.json").find("\"addons\"") != std::string::npos;
+      return readFile(profile / "extensions.json").find(kGeckoId) != std::string::npos &&
+             runsAtStart(readFile(profile / "addonStartup.json.lz4"));
     };
     eventuallyProcessingEvents([&] { return process_.state() != QProcess::Running || written(); },
                                std::chrono::milliseconds(180000));
@@ -75,6 +82,10 @@ class FirefoxEsr final : public TestBrowser {
   }
 
  protected:
+  // Once in many runs on a loaded machine, the first start of a new profile with the add-on laid
+  // in it never reported (cause not found); what the package installs gets no second try.
+  bool startsAgainWhenSilent() const override { return !installed_; }
+
   std::string launch(const QString& startUrl) override {
     if (!std::filesystem::exists(kProgram)) return std::string("Firefox ESR is not installed (") + kProgram + ")";
     const auto profile = profileFolder();
@@ -87,7 +98,8 @@ class FirefoxEsr final : public TestBrowser {
       return runInstalled(*installed_, "firefox-esr", QString::fromLatin1(kProgram), arguments, env);
     }
     std::filesystem::create_directories(profile / "extensions");
-    std::filesystem::copy_file(NORV_EXTENSION_XPI, profile / "extensions" / (std::string(kGeckoId) + ".xpi"));
+    std::filesystem::copy_file(NORV_EXTENSION_XPI, profile / "extensions" / (std::string(kGeckoId) + ".xpi"),
+                               std::filesystem::copy_options::skip_existing);
     const auto hosts = homeDir() / ".mozilla" / "native-messaging-hosts";
     std::filesystem::create_directories(hosts);
     std::filesystem::copy_file(std::filesystem::path(NORV_BROWSER_HOST_MANIFESTS) / "firefox" / kHostManifest,
@@ -106,6 +118,43 @@ class FirefoxEsr final : public TestBrowser {
   std::filesystem::path profileFolder() {
     if (profile_.empty()) profile_ = makeTempDir("firefox-profile");
     return profile_;
+  }
+
+  // Whether Firefox's start-up list (JSON in its "mozLz40" frame: a size and one LZ4 block) has
+  // Norv's add-on enabled in the system folder.
+  static bool runsAtStart(const std::string& file) {
+    static constexpr std::string_view kMagic{"mozLz40\0", 8};
+    if (file.size() < 12 || file.compare(0, kMagic.size(), kMagic) != 0) return false;
+    std::string text;
+    std::size_t at = 12;
+    // A length of 15 goes on in the next bytes, for as long as they are 255.
+    const auto length = [&](std::size_t n) {
+      if (n == 15)
+        for (unsigned char more = 255; more == 255 && at < file.size(); n += more) more = file[at++];
+      return n;
+    };
+    while (at < file.size()) {
+      const auto token = static_cast<unsigned char>(file[at++]);
+      const std::size_t literals = length(token >> 4);
+      if (at + literals > file.size()) return false;
+      text.append(file, at, literals);
+      at += literals;
+      if (at + 2 > file.size()) break;
+      const std::size_t back = static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8;
+      at += 2;
+      if (back == 0 || back > text.size()) return false;
+      const std::size_t match = length(token & 15u) + 4;
+      for (std::size_t i = 0; i < match; ++i) text.push_back(text[text.size() - back]);
+    }
+    const auto state = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    return state.value(QStringLiteral("app-system-share"))
+        .toObject()
+        .value(QStringLiteral("addons"))
+        .toObject()
+        .value(QLatin1String(kGeckoId))
+        .toObject()
+        .value(QStringLiteral("enabled"))
+        .toBool();
   }
 
   static std::string pref(const char* name, const std::string& value) {

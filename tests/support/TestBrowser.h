@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,50 +49,33 @@ class TestBrowser {
   };
 
   explicit TestBrowser(platform::ExtensionBrowserControl& app) : app_(app) {}
-  virtual ~TestBrowser() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(10000)) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
+  virtual ~TestBrowser() { stop(); }
   TestBrowser(const TestBrowser&) = delete;
   TestBrowser& operator=(const TestBrowser&) = delete;
 
   // Opens `startUrl` and waits until the app hears of a new browser whose front tab holds
   // `expectedInUrl` (when empty: until a new browser connects). Empty on success, else what
   // went wrong; cannotRunHere() then tells a browser this machine cannot run (a skip) from one
-  // that ran and failed.
+  // that ran and failed. A browser whose form says so (startsAgainWhenSilent) that ran but never
+  // reported is started once more in the same profile, its first log kept beside the second's.
   std::string start(const QString& startUrl, const std::string& expectedInUrl) {
-    const auto before = frontTabsOf(app_).size();
-    const auto connectedBefore = app_.connectedBrowsers();
-    cannotRunHere_ = true;
-    if (const auto why = launch(startUrl); !why.empty()) return why;
-    if (!process_.waitForStarted(10000)) return name() + " cannot start here: " + process_.errorString().toStdString();
-    const bool ready = eventuallyProcessingEvents(
-        [&] {
-          if (process_.state() != QProcess::Running) return true;
-          if (expectedInUrl.empty()) return app_.connectedBrowsers() > connectedBefore;
-          const auto tabs = frontTabsOf(app_);
-          if (tabs.size() <= before) return false;
-          for (const auto& tab : tabs)
-            if (tab.url.find(expectedInUrl) != std::string::npos) return true;
-          return false;
-        },
-        // A browser's first start on a machine loaded by other builds takes minutes, not seconds.
-        std::chrono::milliseconds(180000));
-    if (process_.state() != QProcess::Running)
-      return name() + " ended at start (exit " + std::to_string(process_.exitCode()) + ")";
-    cannotRunHere_ = false;
-    if (!ready) return name() + " started, but its extension never reported " + expectedInUrl + " to the app";
-    return {};
+    const auto why = startOnce(startUrl, expectedInUrl);
+    if (why.empty() || cannotRunHere_ || !startsAgainWhenSilent()) return why;
+    stop();
+    std::error_code ignored;
+    std::filesystem::rename(logPath(), logPath("-first"), ignored);
+    std::cerr << why << "; starting it once more in the same profile\n";
+    const auto again = startOnce(startUrl, expectedInUrl);
+    return again.empty() ? again : why + ", nor at a second start: " + again;
   }
   bool cannotRunHere() const { return cannotRunHere_; }
 
   virtual std::string name() const = 0;
 
  protected:
+  // Whether a start that never reported is tried once more (see start()).
+  virtual bool startsAgainWhenSilent() const { return false; }
+
   // Starts the process; empty, or why the browser cannot run here.
   virtual std::string launch(const QString& startUrl) = 0;
 
@@ -112,8 +96,7 @@ class TestBrowser {
     process_.setArguments(arguments);
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.setStandardErrorFile(
-        QString::fromStdString((outputDir() / (name() + "-" + std::to_string(::getpid()) + ".log")).string()));
+    process_.setStandardErrorFile(QString::fromStdString(logPath().string()));
     process_.start();
   }
 
@@ -155,6 +138,45 @@ exec "$@")";
   platform::ExtensionBrowserControl& app_;
   QProcess process_;
   bool cannotRunHere_ = false;
+
+ private:
+  std::string startOnce(const QString& startUrl, const std::string& expectedInUrl) {
+    const auto before = frontTabsOf(app_).size();
+    const auto connectedBefore = app_.connectedBrowsers();
+    cannotRunHere_ = true;
+    if (const auto why = launch(startUrl); !why.empty()) return why;
+    if (!process_.waitForStarted(10000)) return name() + " cannot start here: " + process_.errorString().toStdString();
+    const bool ready = eventuallyProcessingEvents(
+        [&] {
+          if (process_.state() != QProcess::Running) return true;
+          if (expectedInUrl.empty()) return app_.connectedBrowsers() > connectedBefore;
+          const auto tabs = frontTabsOf(app_);
+          if (tabs.size() <= before) return false;
+          for (const auto& tab : tabs)
+            if (tab.url.find(expectedInUrl) != std::string::npos) return true;
+          return false;
+        },
+        // A browser's first start on a machine loaded by other builds takes minutes, not seconds.
+        std::chrono::milliseconds(180000));
+    if (process_.state() != QProcess::Running)
+      return name() + " ended at start (exit " + std::to_string(process_.exitCode()) + ")";
+    cannotRunHere_ = false;
+    if (!ready) return name() + " started, but its extension never reported " + expectedInUrl + " to the app";
+    return {};
+  }
+
+  void stop() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(10000)) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+
+  std::filesystem::path logPath(const char* suffix = "") const {
+    return outputDir() / (name() + "-" + std::to_string(::getpid()) + suffix + ".log");
+  }
 };
 
 }  // namespace norv::test

@@ -1,7 +1,7 @@
 // The countdown panel as a real window on an X server of the test's own: without
-// a compositor it is cut to the island's outline (no black rectangle around
-// it); with one it is translucent and the island casts its shadow. Either way
-// its window is no larger than the island and its shadow, and it hangs below
+// a compositor it is cut to the pill's outline (no black rectangle around
+// it); with one it is translucent and the pill casts its shadow. Either way
+// its window is no larger than the pill and its shadow, and it hangs below
 // the desktop's top panel.
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ Shot takeShot(const norv::test::XvfbDisplay& x, const QString& name, bool expect
 
 int darkness(QColor c) { return 255 - qGray(c.rgb()); }
 
-TEST(CountdownPanelOnDisplay, WithoutACompositorTheWindowIsCutToTheIsland) {
+TEST(CountdownPanelOnDisplay, WithoutACompositorTheWindowIsCutToThePill) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
   norv::test::XvfbDisplay x;
   ASSERT_TRUE(x.isRunning());
@@ -74,14 +74,14 @@ TEST(CountdownPanelOnDisplay, WithoutACompositorTheWindowIsCutToTheIsland) {
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
     const int cx = image.width() / 2;
-    EXPECT_LT(qGray(image.pixel(cx - 60, 4)), 30) << "the island's black body";
-    // Beside and below the island the desktop shows, not a black panel.
+    EXPECT_LT(qGray(image.pixel(cx - 60, 4)), 30) << "the pill's black body";
+    // Beside and below the pill the desktop shows, not a black panel.
     EXPECT_EQ(image.pixelColor(8, 8).rgb(), kDesktop.rgb());
     EXPECT_EQ(image.pixelColor(cx, image.height() - 8).rgb(), kDesktop.rgb());
   }
 }
 
-TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
+TEST(CountdownPanelOnDisplay, WithACompositorThePillIsSmoothAndCastsAShadow) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("picom")).isEmpty())
     GTEST_SKIP() << "Xvfb or picom is not installed";
@@ -90,14 +90,14 @@ TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
   if (!x.startCompositor()) GTEST_SKIP() << "picom does not start here";
   const Shot s = takeShot(x, QStringLiteral("countdown_panel_x11_compositor"), true);
   ASSERT_TRUE(s.composited) << "the panel did not see the compositor";
-  ASSERT_TRUE(s.shadowPainted) << "the compositor painted no shadow under the island within 60 s";
+  ASSERT_TRUE(s.shadowPainted) << "the compositor painted no shadow under the pill within 60 s";
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
     const int cx = image.width() / 2;
-    EXPECT_LT(qGray(image.pixel(cx - 60, 4)), 30) << "the island's black body";
+    EXPECT_LT(qGray(image.pixel(cx - 60, 4)), 30) << "the pill's black body";
     EXPECT_EQ(image.pixelColor(8, image.height() - 8).rgb(), kDesktop.rgb()) << "far away: the desktop, unshaded";
   }
-  // Right under the compact island the shadow darkens the desktop, fading out.
+  // Right under the compact pill the shadow darkens the desktop, fading out.
   const QImage& c = s.compact;
   const int cx = c.width() / 2;
   int bottom = 0;
@@ -105,7 +105,7 @@ TEST(CountdownPanelOnDisplay, WithACompositorTheIslandIsSmoothAndCastsAShadow) {
   ASSERT_LT(bottom + 20, c.height());
   const int near = darkness(c.pixelColor(cx - 60, bottom + 2));
   const int far = darkness(c.pixelColor(cx - 60, bottom + 18));
-  EXPECT_GT(near, darkness(kDesktop) + 10) << "a shadow under the island";
+  EXPECT_GT(near, darkness(kDesktop) + 10) << "a shadow under the pill";
   EXPECT_GT(near, far) << "that fades";
   // Smooth edges: along the bottom-left corner some pixels lie between black
   // and the shaded desktop.
@@ -130,7 +130,7 @@ void expectBelowTheTopPanel(const Shot& s, QSize screen, QColor desktop) {
     SCOPED_TRACE(panel.width());
     EXPECT_EQ(panel.top(), kTopPanel) << "hangs from the top panel, never over it";
     EXPECT_LE(std::abs(panel.center().x() - cx), 1) << "centred";
-    // The island and its shadow: a few hundred pixels at most, never a share of the screen.
+    // The pill and its shadow: a few hundred pixels at most, never a share of the screen.
     EXPECT_LE(panel.width(), 420);
     EXPECT_LE(panel.height(), 180);
     EXPECT_GE(panel.width(), 200);
@@ -138,17 +138,17 @@ void expectBelowTheTopPanel(const Shot& s, QSize screen, QColor desktop) {
   EXPECT_EQ(s.expandedPanel, s.panel) << "room for both looks from the start";
   for (const QImage& image : {s.compact, s.expanded}) {
     ASSERT_FALSE(image.isNull());
-    // The top panel stays in sight across its width, above the island too.
+    // The top panel stays in sight across its width, above the pill too.
     for (int x : {8, cx - 160, cx, cx + 160, screen.width() - 10})
       EXPECT_EQ(image.pixelColor(x, 10).rgb(), kTopPanelColor.rgb()) << x;
-    EXPECT_LT(qGray(image.pixel(cx, kTopPanel + 6)), 30) << "the island right under it";
-    // Beside and well below the island: the desktop.
+    EXPECT_LT(qGray(image.pixel(cx, kTopPanel + 6)), 30) << "the pill right under it";
+    // Beside and well below the pill: the desktop.
     EXPECT_EQ(image.pixelColor(8, kTopPanel + 8).rgb(), desktop.rgb());
     EXPECT_EQ(image.pixelColor(cx, image.height() - 4).rgb(), desktop.rgb());
   }
 }
 
-TEST(CountdownPanelOnDisplay, OnAScreenWithATopPanelTheWindowIsTheIslandsSizeBelowIt) {
+TEST(CountdownPanelOnDisplay, OnAScreenWithATopPanelTheWindowIsThePillsSizeBelowIt) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
   {
     SCOPED_TRACE("1440 x 900, light, without a compositor");

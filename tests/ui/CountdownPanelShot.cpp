@@ -99,10 +99,31 @@ void print(const char* name, const QRect& r) {
   std::fflush(stdout);
 }
 
-void grab(const QString& path) {
-  // The top of the screen, across its width: the top panel, the island and its shadow.
+QImage grabTop() {
+  // The top of the screen, across its width: the top panel, the pill and its shadow.
   QScreen* screen = QGuiApplication::primaryScreen();
-  screen->grabWindow(0, 0, 0, screen->geometry().width(), 260).save(path);
+  return screen->grabWindow(0, 0, 0, screen->geometry().width(), 260).toImage();
+}
+
+void grab(const QString& path) { grabTop().save(path); }
+
+// The shot itself shows the shadow below the pill's body at column x, as the test reads it: a
+// compositor may paint a frame without it (after a fade or a new damage) while it settles.
+bool grabShowingShadow(const QString& path, int x, int desktopGray, int ms) {
+  const QDeadlineTimer until(ms);
+  QImage image;
+  for (;;) {
+    image = grabTop();
+    int bottom = 0;
+    while (bottom < image.height() && qGray(image.pixel(x, bottom)) < 60) ++bottom;
+    if (bottom + 2 < image.height() && qGray(image.pixel(x, bottom + 2)) + 10 < desktopGray) break;
+    if (until.hasExpired()) {
+      image.save(path);
+      return false;
+    }
+    settle(50);
+  }
+  return image.save(path);
 }
 
 }  // namespace
@@ -148,7 +169,7 @@ int main(int argc, char** argv) {
   if (topPanel > 0) waitForPixel(QPoint(8, 4), [](QColor c) { return c.rgb() == kTopPanel.rgb(); });
 
   QtScreenGeometryProvider screens{QString()};  // the top edge, whatever desktop runs the test
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return text(QStringLiteral("24:59"), 13, QFont::DemiBold); },
       [] {
         auto* box = new QWidget;
@@ -158,25 +179,25 @@ int main(int argc, char** argv) {
         column->addWidget(text(QStringLiteral("24:59 left"), 28, QFont::Bold));
         return box;
       });
-  island.show();
+  pill.show();
   settle(800);
   const int cx = primary->geometry().width() / 2;
   waitForPixel(QPoint(cx - 60, topPanel + 4), [](QColor c) { return qGray(c.rgb()) < 30; });
+  if (pill.panel()) print("panel", pill.panel()->frameGeometry());
   // With a compositor, its shadow as well: the compositor paints on its own time, late on a
   // loaded machine, so the wait is long; "shadow=0" tells the test it never came.
   if (expectCompositor) {
-    const int below = topPanel + int(island.islandSize().height()) + 2;
-    const bool shadow = waitForPixel(
-        QPoint(cx - 60, below), [&](QColor c) { return qGray(c.rgb()) + 10 < qGray(desktopColor.rgb()); }, 60000);
+    const bool shadow =
+        grabShowingShadow(prefix + QStringLiteral("_compact.png"), cx - 60, qGray(desktopColor.rgb()), 60000);
     std::printf("shadow=%d\n", shadow ? 1 : 0);
+  } else {
+    grab(prefix + QStringLiteral("_compact.png"));
   }
-  if (island.panel()) print("panel", island.panel()->frameGeometry());
-  grab(prefix + QStringLiteral("_compact.png"));
-  island.handleHover(true);
-  settle(springDurationMs(Springs::kIslandExpand) + 800);
+  pill.handleHover(true);
+  settle(springDurationMs(Springs::kPillExpand) + 800);
   waitForPixel(QPoint(cx - 60, topPanel + 60), [](QColor c) { return qGray(c.rgb()) < 30; });
-  if (island.panel()) print("expandedpanel", island.panel()->frameGeometry());
+  if (pill.panel()) print("expandedpanel", pill.panel()->frameGeometry());
   grab(prefix + QStringLiteral("_expanded.png"));
-  island.hide();
+  pill.hide();
   return 0;
 }

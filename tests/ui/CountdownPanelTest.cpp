@@ -74,25 +74,55 @@ TEST(CameraHousingGeometry, HousingAndFallbackFramesOnFakeScreens) {
       {"no notch, 24 menu bar", plainScreen(24), false, QRectF(656, 0, 200, 20), 24},
       {"no notch, 37 menu bar", plainScreen(37), false, QRectF(656, 0, 200, 33), 37},
       // Nothing reported (Xvfb): the minimum height, never zero or negative.
-      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackIslandHeight), 0},
+      {"no notch, no menu bar", plainScreen(0), false, QRectF(656, 0, 200, kMinimumFallbackPillHeight), 0},
       {"one auxiliary area only", oneSided, false, QRectF(656, 0, 200, 28), 32},
       {"second screen", plainScreen(24, {1512, -100}), false, QRectF(1512 + 656, -100, 200, 20), 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(menuBarHeight(c.screen), c.menuBar);
-    EXPECT_EQ(islandSize(c.screen).has_value(), c.hasHousing);
+    EXPECT_EQ(pillSize(c.screen).has_value(), c.hasHousing);
     EXPECT_EQ(housingFrame(c.screen).has_value(), c.hasHousing);
-    EXPECT_EQ(islandFrame(c.screen), c.expected);
+    EXPECT_EQ(pillFrame(c.screen), c.expected);
   }
-  EXPECT_EQ(islandSize(housingScreen()), QSizeF(202, 32));
-  // The panel: the island and its margins, centred; below the top panel
+  EXPECT_EQ(pillSize(housingScreen()), QSizeF(202, 32));
+  // The panel: the pill and its margins, centred; below the top panel
   // where there is no panel, over the panel where there is one.
-  const QSizeF island(200, 20);
-  EXPECT_EQ(countdownPanelFrame(plainScreen(24), island), QRectF(756 - 148, 24, 296, 68));
-  EXPECT_EQ(countdownPanelFrame(plainScreen(0), island), QRectF(756 - 148, 0, 296, 68));
-  EXPECT_EQ(countdownPanelFrame(plainScreen(24, {1512, -100}), island), QRectF(1512 + 756 - 148, -76, 296, 68));
+  const QSizeF pill(200, 20);
+  EXPECT_EQ(countdownPanelFrame(plainScreen(24), pill), QRectF(756 - 148, 24, 296, 68));
+  EXPECT_EQ(countdownPanelFrame(plainScreen(0), pill), QRectF(756 - 148, 0, 296, 68));
+  EXPECT_EQ(countdownPanelFrame(plainScreen(24, {1512, -100}), pill), QRectF(1512 + 756 - 148, -76, 296, 68));
   EXPECT_EQ(countdownPanelFrame(housingScreen(), QSizeF(332, 144)), QRectF(756 - 214, 0, 428, 192));
+}
+
+// The compact pill grows around its content, clear of its rounded ends, up to what the work
+// area leaves beside the panel's margins.
+TEST(CameraHousingGeometry, TheCompactPillFitsItsContentUpToTheScreen) {
+  struct Case {
+    const char* name;
+    ScreenGeometry screen;
+    QSizeF content;
+    QSizeF expected;
+  };
+  ScreenGeometry narrow = plainScreen(24);
+  narrow.frame.setWidth(260);
+  narrow.visibleFrame.setWidth(260);
+  const qreal pad = 2 * kPillEndPadding;
+  const Case cases[] = {
+      {"short text: the stand-in's size", plainScreen(24), {120, 14}, {200, 20}},
+      {"just fits the stand-in", plainScreen(24), {200 - pad, 14}, {200, 20}},
+      {"longer text", plainScreen(24), {240, 14}, {240 + pad, 20}},
+      {"taller text", plainScreen(24), {120, 22}, {200, 22 + 2 * kPillContentPadding}},
+      {"longer than the screen allows", plainScreen(24), {3000, 14}, {1512 - 2 * kPillPanelMargin, 20}},
+      {"a narrow screen keeps the stand-in", narrow, {3000, 14}, {200, 20}},
+      {"over a camera housing: never narrower", housingScreen(), {60, 14}, {202, 32}},
+      {"wider than the housing", housingScreen(), {300, 14}, {300 + pad, 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(compactPillSize(c.screen, c.content), c.expected);
+  }
+  EXPECT_EQ(maximumPillWidth(plainScreen(24)), 1512 - 2 * kPillPanelMargin);
 }
 
 // Where the desktop's banners and title text do not go: GNOME Shell's banners come down at the
@@ -123,60 +153,60 @@ TEST(PanelEdge, TheBottomUnderGnomeShellAndPlasmaTheTopElsewhere) {
   EXPECT_EQ(countdownPanelFrame(housing, QSizeF(332, 144)).top(), 0);
 }
 
-struct IslandFixture : ::testing::Test {
+struct PillFixture : ::testing::Test {
   FakeScreens screens;
   int panelsBuilt = 0;
   std::vector<QPointer<QWidget>> panels;
   std::vector<std::pair<CountdownPanelState, Spring>> changes;
-  std::unique_ptr<CountdownPanel> island;
+  std::unique_ptr<CountdownPanel> pill;
 
   void SetUp() override {
     screens.list = {housingScreen()};
-    island = std::make_unique<CountdownPanel>(screens, nullptr, nullptr, [this](CountdownPanel&) {
+    pill = std::make_unique<CountdownPanel>(screens, nullptr, nullptr, [this](CountdownPanel&) {
       ++panelsBuilt;
       auto panel = std::make_unique<QWidget>();
       panels.emplace_back(panel.get());
       return panel;
     });
-    QObject::connect(island.get(), &CountdownPanel::stateChanged, island.get(),
+    QObject::connect(pill.get(), &CountdownPanel::stateChanged, pill.get(),
                      [this](CountdownPanelState s, Spring a) { changes.emplace_back(s, a); });
   }
 };
 
-TEST_F(IslandFixture, ShowHideAndTheSinglePanel) {
-  EXPECT_EQ(island->state(), CountdownPanelState::compact);
-  EXPECT_EQ(island->islandSize(), QSizeF(0, 0));
+TEST_F(PillFixture, ShowHideAndTheSinglePanel) {
+  EXPECT_EQ(pill->state(), CountdownPanelState::compact);
+  EXPECT_EQ(pill->pillSize(), QSizeF(0, 0));
 
-  island->hide();  // nothing shown: nothing happens
-  EXPECT_EQ(island->panel(), nullptr);
+  pill->hide();  // nothing shown: nothing happens
+  EXPECT_EQ(pill->panel(), nullptr);
 
   screens.list.clear();
-  island->show();
+  pill->show();
   EXPECT_EQ(panelsBuilt, 0);
-  EXPECT_EQ(island->panel(), nullptr);
+  EXPECT_EQ(pill->panel(), nullptr);
 
   screens.list = {housingScreen(), plainScreen(24, {1512, 0})};
-  island->show();
-  island->show();
+  pill->show();
+  pill->show();
   EXPECT_EQ(panelsBuilt, 2);
   EXPECT_TRUE(panels[0].isNull());  // the first was closed before the second was built
   ASSERT_FALSE(panels[1].isNull());
-  EXPECT_EQ(island->panel(), panels[1].data());
+  EXPECT_EQ(pill->panel(), panels[1].data());
   EXPECT_TRUE(panels[1]->isVisible());
-  // Nothing measured yet for the expanded look: room for the compact island.
+  // Nothing measured yet for the expanded look: room for the compact pill.
   EXPECT_EQ(panels[1]->geometry(), QRect(756 - 149, 0, 298, 80));
-  EXPECT_EQ(island->islandSize(), QSizeF(202, 32));
-  EXPECT_EQ(island->menuBarHeight(), 32);
+  EXPECT_EQ(pill->pillSize(), QSizeF(202, 32));
+  EXPECT_EQ(pill->menuBarHeight(), 32);
 
-  island->hide();
-  EXPECT_EQ(island->panel(), nullptr);
+  pill->hide();
+  EXPECT_EQ(pill->panel(), nullptr);
   EXPECT_TRUE(panels[1].isNull());
   EXPECT_TRUE(changes.empty());  // showing and hiding never change the look
 }
 
-TEST_F(IslandFixture, HoverDrivesCompactAndExpanded) {
-  island->show();
-  island->setExpandedContentViewSize(QSizeF(332, 136));
+TEST_F(PillFixture, HoverDrivesCompactAndExpanded) {
+  pill->show();
+  pill->setExpandedContentViewSize(QSizeF(332, 136));
 
   struct Step {
     bool hover;
@@ -194,49 +224,49 @@ TEST_F(IslandFixture, HoverDrivesCompactAndExpanded) {
       {true, true, CountdownPanelState::expanded, 3},
   };
   for (const Step& s : steps) {
-    island->setCanExpand(s.canExpand);
-    island->handleHover(s.hover);
-    EXPECT_EQ(island->isHovering(), s.hover);
-    EXPECT_EQ(island->state(), s.state);
+    pill->setCanExpand(s.canExpand);
+    pill->handleHover(s.hover);
+    EXPECT_EQ(pill->isHovering(), s.hover);
+    EXPECT_EQ(pill->state(), s.state);
     EXPECT_EQ(changes.size(), s.changesSoFar);
   }
-  EXPECT_EQ(island->islandSize(), QSizeF(332, 136));
+  EXPECT_EQ(pill->pillSize(), QSizeF(332, 136));
   EXPECT_EQ(changes[0].second.response, CountdownPanelAnimation::expand.response);
   EXPECT_EQ(changes[0].second.damping, 0.7);
   EXPECT_EQ(changes[1].second.response, 0.25);
   EXPECT_EQ(changes[1].second.damping, 1.0);
 }
 
-TEST_F(IslandFixture, RepeatedExpandOrCompactLeavesIslandSizeAlone) {
-  island->show();
-  island->setExpandedContentViewSize(QSizeF(300, 100));
-  island->compact();
+TEST_F(PillFixture, RepeatedExpandOrCompactLeavesPillSizeAlone) {
+  pill->show();
+  pill->setExpandedContentViewSize(QSizeF(300, 100));
+  pill->compact();
   EXPECT_TRUE(changes.empty());
-  island->expand();
-  EXPECT_EQ(island->islandSize(), QSizeF(300, 100));
-  island->setExpandedContentViewSize(QSizeF(400, 120));
-  island->expand();
+  pill->expand();
+  EXPECT_EQ(pill->pillSize(), QSizeF(300, 100));
+  pill->setExpandedContentViewSize(QSizeF(400, 120));
+  pill->expand();
   EXPECT_EQ(changes.size(), 1u);
-  EXPECT_EQ(island->islandSize(), QSizeF(300, 100));
+  EXPECT_EQ(pill->pillSize(), QSizeF(300, 100));
 
   screens.list.clear();
-  island->compact();  // no screen: nothing happens
-  EXPECT_EQ(island->state(), CountdownPanelState::expanded);
+  pill->compact();  // no screen: nothing happens
+  EXPECT_EQ(pill->state(), CountdownPanelState::expanded);
 }
 
-TEST_F(IslandFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasures) {
-  island->show();
-  island->setExpandedContentViewSize(QSizeF(332, 136));
-  island->handleHover(true);
-  island->hide();
-  island->show();
-  EXPECT_EQ(island->state(), CountdownPanelState::expanded);
-  EXPECT_TRUE(island->isHovering());
-  EXPECT_EQ(island->islandSize(), QSizeF(202, 32));
-  island->handleHover(true);  // same as before: ignored
+TEST_F(PillFixture, ShowingAgainAfterHidingWhileExpandedKeepsTheLookButRemeasures) {
+  pill->show();
+  pill->setExpandedContentViewSize(QSizeF(332, 136));
+  pill->handleHover(true);
+  pill->hide();
+  pill->show();
+  EXPECT_EQ(pill->state(), CountdownPanelState::expanded);
+  EXPECT_TRUE(pill->isHovering());
+  EXPECT_EQ(pill->pillSize(), QSizeF(202, 32));
+  pill->handleHover(true);  // same as before: ignored
   EXPECT_EQ(changes.size(), 1u);
-  island->handleHover(false);
-  EXPECT_EQ(island->state(), CountdownPanelState::compact);
+  pill->handleHover(false);
+  EXPECT_EQ(pill->state(), CountdownPanelState::compact);
 }
 
 // On-curve points of a path: move/line ends and the ends of curves.
@@ -271,27 +301,27 @@ TEST(CountdownPanelShapeTest, OutlineFlaresAtTheTopAndRoundsAtTheBottom) {
   EXPECT_TRUE(plain.contains(QPointF(109.5, 20.5)));
 }
 
-TEST(CountdownPanelViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
+TEST(CountdownPanelViewTest, CompactPillIsBlackWhereTheOutlineSays) {
   FakeScreens screens;
   screens.list = {housingScreen()};
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); });
-  island.show(screens.list[0]);
-  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  pill.show(screens.list[0]);
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   ASSERT_NE(panel, nullptr);
   CountdownPanelView& view = panel->panelView();
-  // Room for the island expanded (332 x 144) and its shadow, centred over the panel.
+  // Room for the pill expanded (332 x 144) and its shadow, centred over the panel.
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 192));
   EXPECT_EQ(view.size(), QSize(428, 192));
   const int cx = 214;
 
-  EXPECT_EQ(view.islandRect(), QRectF(cx - 106.5, 0, 213, 32));
+  EXPECT_EQ(view.pillRect(), QRectF(cx - 106.5, 0, 213, 32));
   EXPECT_EQ(view.displayedGeometry().topRadius, 5.5);
   EXPECT_EQ(view.displayedGeometry().bottomRadius, 10);
   EXPECT_FALSE(view.expandedContent()->isVisible());  // takes no room, not drawn
   EXPECT_EQ(view.compactContent()->geometry(), QRect(cx - 30, 9, 60, 14));
 
-  // The panel takes input only over the island.
+  // The panel takes input only over the pill.
   EXPECT_EQ(panel->mask().boundingRect().top(), 0);
   EXPECT_LE(panel->mask().boundingRect().height(), 33);
   EXPECT_LE(panel->mask().boundingRect().width(), 214);
@@ -316,21 +346,21 @@ TEST(CountdownPanelViewTest, CompactIslandIsBlackWhereTheOutlineSays) {
   EXPECT_EQ(pixel(image, 10, 10).alpha(), 0);          // rest of the panel: nothing
 }
 
-TEST(CountdownPanelViewTest, OnTheBottomEdgeTheIslandStandsUpsideDownWithItsContentUpright) {
+TEST(CountdownPanelViewTest, OnTheBottomEdgeThePillStandsUpsideDownWithItsContentUpright) {
   FakeScreens screens;
   screens.list = {plainScreen(32)};
   screens.list[0].panelEdge = PanelEdge::bottom;
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); });
-  island.show();
-  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  pill.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(island.edge(), PanelEdge::bottom);
+  EXPECT_EQ(pill.edge(), PanelEdge::bottom);
   CountdownPanelView& view = panel->panelView();
-  // Room for the island expanded (332 x 112: no top panel to reach behind) above the work area's bottom.
-  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 112));
+  // Room for the pill expanded (332 x 112: no top panel to reach behind) above the work area's bottom.
+  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(332, 112));
   EXPECT_EQ(panel->geometry().bottom() + 1, 982);
-  const QRectF outline = view.islandRect();
+  const QRectF outline = view.pillRect();
   EXPECT_EQ(outline.bottom(), view.height());
   EXPECT_EQ(outline.height(), 28);
   const QRect content = view.compactContent()->geometry();
@@ -344,35 +374,35 @@ TEST(CountdownPanelViewTest, OnTheBottomEdgeTheIslandStandsUpsideDownWithItsCont
   EXPECT_GT(pixel(image, left + 5, bottom).alpha(), 200);              // the flare reaches out along the bottom
   EXPECT_LT(pixel(image, left + 7, int(outline.top())).alpha(), 200);  // rounded corner on top
   EXPECT_EQ(pixel(image, 10, bottom).alpha(), 0);                      // the rest: nothing
-  // It takes input over the island only: at the bottom of the window.
+  // It takes input over the pill only: at the bottom of the window.
   EXPECT_EQ(panel->mask().boundingRect().bottom(), bottom);
   EXPECT_LE(panel->mask().boundingRect().height(), 29);
 }
 
-TEST(CountdownPanelViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenuBar) {
+TEST(CountdownPanelViewTest, ExpandedPillGrowsToTheMeasuredContentBelowTheMenuBar) {
   FakeScreens screens;
   screens.list = {housingScreen(24)};
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); },
       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
-  island.show();
-  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  pill.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   CountdownPanelView& view = panel->panelView();
-  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(332, 136));
+  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(332, 136));
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 0, 428, 184));
   const int cx = 214;
 
-  // The pointer enters the island.
+  // The pointer enters the pill.
   QMouseEvent move(QEvent::MouseMove, QPointF(cx, 10), QPointF(cx, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &move);
-  EXPECT_TRUE(island.isHovering());
-  EXPECT_EQ(island.state(), CountdownPanelState::expanded);
+  EXPECT_TRUE(pill.isHovering());
+  EXPECT_EQ(pill.state(), CountdownPanelState::expanded);
   EXPECT_EQ(view.layoutAnimation().state(), QAbstractAnimation::Running);
   EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(CountdownPanelAnimation::expand));
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
 
-  EXPECT_EQ(view.islandRect(), QRectF(cx - 174, 0, 348, 136));
+  EXPECT_EQ(view.pillRect(), QRectF(cx - 174, 0, 348, 136));
   EXPECT_EQ(view.displayedGeometry().topRadius, 8);
   EXPECT_EQ(view.displayedGeometry().bottomRadius, 20);
   EXPECT_EQ(view.expandedContent()->geometry(), QRect(cx - 150, 40, 300, 80));
@@ -390,11 +420,11 @@ TEST(CountdownPanelViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenu
   // Leaving: back to compact with the compact spring; the shadow lightens.
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&view, &leave);
-  EXPECT_EQ(island.state(), CountdownPanelState::compact);
+  EXPECT_EQ(pill.state(), CountdownPanelState::compact);
   EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(CountdownPanelAnimation::compact));
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
   view.hoverAnimation().setCurrentTime(view.hoverAnimation().duration());
-  EXPECT_EQ(view.islandRect(), QRectF(cx - 106.5, 0, 213, 32));
+  EXPECT_EQ(view.pillRect(), QRectF(cx - 106.5, 0, 213, 32));
   EXPECT_DOUBLE_EQ(view.shadowOpacity(), 0.5);
   EXPECT_DOUBLE_EQ(view.shadowRadius(), 10);
 }
@@ -402,21 +432,21 @@ TEST(CountdownPanelViewTest, ExpandedIslandGrowsToTheMeasuredContentBelowTheMenu
 TEST(CountdownPanelViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedContent) {
   FakeScreens screens;
   screens.list = {plainScreen(32)};
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); }, [] { return new FixedContent(QSize(300, 80)); },
       [](CountdownPanel& i) { return std::make_unique<CountdownPanelWindow>(i, true); });
-  island.show();
-  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  pill.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->isComposited());
-  // Below the 32-pixel top panel; the expanded island is 332 x 144.
+  // Below the 32-pixel top panel; the expanded pill is 332 x 144.
   EXPECT_EQ(panel->geometry(), QRect(756 - 214, 32, 428, 192));
 
-  // Translucent, and still cut to the island and its shadow: a compositor that
+  // Translucent, and still cut to the pill and its shadow: a compositor that
   // fails to blend shows no dark block past them.
   const QRegion mask = panel->mask();
   ASSERT_FALSE(mask.isEmpty());
-  const QRectF outline = panel->panelView().islandRect();  // the compact island, 28 high
+  const QRectF outline = panel->panelView().pillRect();  // the compact pill, 28 high
   EXPECT_TRUE(mask.contains(QPoint(214, 10)));
   EXPECT_TRUE(mask.contains(QPoint(214, int(outline.bottom()) + 12))) << "the shadow below";
   EXPECT_FALSE(mask.contains(QPoint(214, int(outline.bottom()) + 50))) << "further down";
@@ -424,30 +454,30 @@ TEST(CountdownPanelViewTest, ThePanelIsAlwaysShapedAndGrowsWithItsExpandedConten
   EXPECT_FALSE(mask.contains(QPoint(425, 2)));
 
   // Wider expanded content: the window grows with it, still centred.
-  island.setExpandedContent([] { return new FixedContent(QSize(500, 100)); });
-  EXPECT_EQ(island.expandedContentViewSize(), QSizeF(532, 164));
+  pill.setExpandedContent([] { return new FixedContent(QSize(500, 100)); });
+  EXPECT_EQ(pill.expandedContentViewSize(), QSizeF(532, 164));
   EXPECT_EQ(panel->geometry(), QRect(756 - 314, 32, 628, 212));
 }
 
 TEST(CountdownPanelViewTest, UnderThePointerThePanelStepsAsideUntilThePointerHasLeftItsPlace) {
   FakeScreens screens;
   screens.list = {plainScreen(32)};
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); }, {},
       [](CountdownPanel& i) { return std::make_unique<CountdownPanelWindow>(i, true); });
-  island.setCanExpand(false);
-  island.show();
-  auto* panel = dynamic_cast<CountdownPanelWindow*>(island.panel());
+  pill.setCanExpand(false);
+  pill.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(panel->isVisible());
-  const QRect place = panel->panelView().islandRect().toAlignedRect().translated(panel->geometry().topLeft());
+  const QRect place = panel->panelView().pillRect().toAlignedRect().translated(panel->geometry().topLeft());
 
-  // The pointer comes over the island: the panel goes, and what is under it can be read and clicked.
+  // The pointer comes over the pill: the panel goes, and what is under it can be read and clicked.
   QCursor::setPos(place.center());
-  island.handleHover(true);
+  pill.handleHover(true);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_TRUE(panel->isSteppedAside());
-  EXPECT_EQ(island.state(), CountdownPanelState::compact) << "no growing over the content";
+  EXPECT_EQ(pill.state(), CountdownPanelState::compact) << "no growing over the content";
   EXPECT_TRUE(panel->isWatchingThePointer());
   // While the pointer stays about its place, it stays away.
   QCursor::setPos(place.bottomRight() + QPoint(CountdownPanelWindow::kComeBackDistance - 4, 0));
@@ -459,17 +489,17 @@ TEST(CountdownPanelViewTest, UnderThePointerThePanelStepsAsideUntilThePointerHas
   EXPECT_TRUE(panel->isVisible());
   EXPECT_FALSE(panel->isWatchingThePointer());
   EXPECT_FALSE(panel->isSteppedAside());
-  EXPECT_EQ(panel->panelView().islandRect().toAlignedRect().translated(panel->geometry().topLeft()), place);
+  EXPECT_EQ(panel->panelView().pillRect().toAlignedRect().translated(panel->geometry().topLeft()), place);
 }
 
 TEST(CountdownPanelViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpring) {
   FakeScreens screens;
   screens.list = {plainScreen(0)};
   FixedContent* content = nullptr;
-  CountdownPanel island(screens, [&] { return content = new FixedContent(QSize(40, 12)); });
-  island.show();
-  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(island.panel())->panelView();
-  EXPECT_EQ(view.islandRect().size(), QSizeF(211, kMinimumFallbackIslandHeight));
+  CountdownPanel pill(screens, [&] { return content = new FixedContent(QSize(40, 12)); });
+  pill.show();
+  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(pill.panel())->panelView();
+  EXPECT_EQ(view.pillRect().size(), QSizeF(211, kMinimumFallbackPillHeight));
   EXPECT_EQ(view.compactContentWidth(), 40);
   EXPECT_NE(view.layoutAnimation().state(), QAbstractAnimation::Running);
 
@@ -477,17 +507,65 @@ TEST(CountdownPanelViewTest, ACompactContentWidthChangeAnimatesWithTheResizeSpri
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(view.compactContentWidth(), 52);
   EXPECT_EQ(view.layoutAnimation().state(), QAbstractAnimation::Running);
-  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(Springs::kIslandResize));
+  EXPECT_EQ(view.layoutAnimation().duration(), springDurationMs(Springs::kPillResize));
   EXPECT_EQ(content->geometry().width(), 52);
 
   // New content replaces the old one in place.
-  island.setCompactContent([&] { return content = new FixedContent(QSize(70, 12)); });
+  pill.setCompactContent([&] { return content = new FixedContent(QSize(70, 12)); });
   EXPECT_EQ(view.compactContent(), content);
   EXPECT_EQ(view.compactContentWidth(), 70);
 }
 
+// Whether all of `content` lies inside the pill's outline, where the panel shows it.
+bool insideThePill(const CountdownPanelView& view, const QWidget& content) {
+  const QRegion outline(view.pillPath().toFillPolygon().toPolygon());
+  return (QRegion(content.geometry()) - outline).isEmpty() && (QRegion(content.rect()) - content.mask()).isEmpty();
+}
+
+// Larger text or a longer language makes the compact content wider than the pill a screen
+// without a camera housing starts from: the pill and its panel grow around it, and only
+// content wider than the screen allows is narrowed (its text cut short), still inside the ends.
+TEST(CountdownPanelViewTest, TheCompactPillGrowsAroundItsContentUpToTheScreen) {
+  FakeScreens screens;
+  screens.list = {plainScreen(24)};
+  FixedContent* content = nullptr;
+  CountdownPanel pill(screens, [&] { return content = new FixedContent(QSize(260, 22)); });
+  pill.show();
+  auto* panel = dynamic_cast<CountdownPanelWindow*>(pill.panel());
+  ASSERT_NE(panel, nullptr);
+  CountdownPanelView& view = panel->panelView();
+  const qreal flares = 2 * CountdownPanelView::kCompactTopRadius;
+  // Built at its size: no animation from the stand-in's size.
+  EXPECT_NE(view.layoutAnimation().state(), QAbstractAnimation::Running);
+  EXPECT_EQ(view.pillRect().size(), QSizeF(260 + 2 * kPillEndPadding + flares, 22 + 2 * kPillContentPadding));
+  EXPECT_EQ(content->size(), QSize(260, 22));
+  EXPECT_TRUE(insideThePill(view, *content));
+  EXPECT_EQ(panel->geometry(), pill.panelFrame(screens.list.front()));
+  EXPECT_EQ(panel->width(), 260 + 2 * kPillEndPadding + 2 * kPillPanelMargin);
+
+  const auto settle = [&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration());
+  };
+  content->setHint(QSize(5000, 22));
+  settle();
+  const qreal widest = maximumPillWidth(screens.list.front());
+  EXPECT_EQ(view.pillRect().width(), widest + flares);
+  EXPECT_EQ(content->width(), widest - 2 * kPillEndPadding);
+  EXPECT_TRUE(insideThePill(view, *content));
+  EXPECT_TRUE(screens.list.front().frame.contains(QRectF(panel->geometry()))) << "the panel stays on the screen";
+
+  // Back to a short text: back to the stand-in's width, the text centred.
+  content->setHint(QSize(90, 14));
+  settle();
+  EXPECT_EQ(view.pillRect().size(), QSizeF(kFallbackPillWidth + flares, 20));
+  EXPECT_EQ(content->size(), QSize(90, 14));
+  EXPECT_NEAR(content->geometry().center().x(), view.pillRect().center().x(), 1);
+  EXPECT_EQ(panel->width(), int(kFallbackPillWidth + 2 * kPillPanelMargin));
+}
+
 TEST(SpringTest, SettlesAtTheTargetAndOnlyUnderdampedSpringsOvershoot) {
-  for (Spring s : {Springs::kIslandExpand, Springs::kIslandCompact, Springs::kIslandHover, Springs::kIslandResize}) {
+  for (Spring s : {Springs::kPillExpand, Springs::kPillCompact, Springs::kPillHover, Springs::kPillResize}) {
     const double settle = springSettleSeconds(s.response, s.damping);
     EXPECT_NEAR(springPosition(s.response, s.damping, settle), 1.0, 2e-3);
     EXPECT_DOUBLE_EQ(springCurve(s).valueForProgress(1.0), 1.0);
@@ -499,7 +577,7 @@ TEST(SpringTest, SettlesAtTheTargetAndOnlyUnderdampedSpringsOvershoot) {
     else
       EXPECT_GT(peak, 1.0);
   }
-  EXPECT_GT(springDurationMs(Springs::kIslandExpand), springDurationMs(Springs::kIslandCompact));
+  EXPECT_GT(springDurationMs(Springs::kPillExpand), springDurationMs(Springs::kPillCompact));
 }
 
 }  // namespace
@@ -508,23 +586,23 @@ TEST(SpringTest, SettlesAtTheTargetAndOnlyUnderdampedSpringsOvershoot) {
 namespace norv::ui {
 namespace {
 
-// Content enters and leaves the island by fading, growing out of an edge and
+// Content enters and leaves the pill by fading, growing out of an edge and
 // coming into focus, not by a plain cross-fade.
-TEST(IslandTransitionTest, ContentsGrowFromTheirEdgeAndComeIntoFocus) {
+TEST(PillTransitionTest, ContentsGrowFromTheirEdgeAndComeIntoFocus) {
   FakeScreens screens;
   screens.list = {housingScreen(24)};
-  CountdownPanel island(
+  CountdownPanel pill(
       screens, [] { return new FixedContent(QSize(60, 14)); },
       [] { return new FixedContent(QSize(300, 80), QColor(0x42, 0xa6, 0xff)); });
-  island.show();
-  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(island.panel())->panelView();
-  IslandTransition* compact = view.compactTransition();
-  IslandTransition* expanded = view.expandedTransition();
-  EXPECT_EQ(compact->kind(), IslandTransition::Kind::compact);
+  pill.show();
+  CountdownPanelView& view = dynamic_cast<CountdownPanelWindow*>(pill.panel())->panelView();
+  PillTransition* compact = view.compactTransition();
+  PillTransition* expanded = view.expandedTransition();
+  EXPECT_EQ(compact->kind(), PillTransition::Kind::compact);
   EXPECT_DOUBLE_EQ(compact->progress(), 1);
   EXPECT_DOUBLE_EQ(expanded->progress(), 0);
 
-  island.handleHover(true);
+  pill.handleHover(true);
   view.layoutAnimation().setCurrentTime(view.layoutAnimation().duration() / 4);
   const qreal p = expanded->progress();
   ASSERT_GT(p, 0);
@@ -544,13 +622,13 @@ TEST(IslandTransitionTest, ContentsGrowFromTheirEdgeAndComeIntoFocus) {
   EXPECT_DOUBLE_EQ(expanded->blurRadius(), 0);
 }
 
-TEST(IslandTransitionTest, HalfWayTheContentIsNarrowerAnchoredLeftFadedAndSoft) {
+TEST(PillTransitionTest, HalfWayTheContentIsNarrowerAnchoredLeftFadedAndSoft) {
   QWidget stage;
   stage.resize(120, 40);
   auto* swatch = new FixedContent(QSize(80, 20), Qt::white);
   swatch->setParent(&stage);
   swatch->setGeometry(20, 10, 80, 20);
-  auto* effect = new IslandTransition(IslandTransition::Kind::compact, swatch);
+  auto* effect = new PillTransition(PillTransition::Kind::compact, swatch);
   swatch->setGraphicsEffect(effect);
   effect->setProgress(0.5);
   QImage image(stage.size(), QImage::Format_ARGB32_Premultiplied);

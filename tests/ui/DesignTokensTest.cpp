@@ -184,22 +184,22 @@ TEST(NamedImages, TheMenuBarIconIsSymbolicAndReadsOnLightAndDarkPanels) {
 
 TEST(NamedImages, AreRenderedOncePerNameSizeAndTint) {
   const QSize size(24, 24);
-  const auto plain = namedImage(QStringLiteral("xmark"), size);
+  const auto plain = namedImage(QStringLiteral("cross"), size);
   ASSERT_TRUE(plain.has_value());
-  EXPECT_EQ(namedImage(QStringLiteral("xmark"), size)->cacheKey(), plain->cacheKey());
+  EXPECT_EQ(namedImage(QStringLiteral("cross"), size)->cacheKey(), plain->cacheKey());
 
-  const auto red = tintedImage(QStringLiteral("xmark"), size, Qt::red);
+  const auto red = tintedImage(QStringLiteral("cross"), size, Qt::red);
   ASSERT_TRUE(red.has_value());
-  EXPECT_EQ(tintedImage(QStringLiteral("xmark"), size, Qt::red)->cacheKey(), red->cacheKey());
+  EXPECT_EQ(tintedImage(QStringLiteral("cross"), size, Qt::red)->cacheKey(), red->cacheKey());
 
   // Tinting does not paint over the untinted image kept for others, and each
   // tint, name and size is its own image.
   const QPoint onStroke(10, 10);
-  EXPECT_EQ(namedImage(QStringLiteral("xmark"), size)->toImage().pixelColor(onStroke), QColor(Qt::black));
+  EXPECT_EQ(namedImage(QStringLiteral("cross"), size)->toImage().pixelColor(onStroke), QColor(Qt::black));
   EXPECT_EQ(red->toImage().pixelColor(onStroke), QColor(Qt::red));
-  EXPECT_EQ(tintedImage(QStringLiteral("xmark"), size, Qt::blue)->toImage().pixelColor(onStroke), QColor(Qt::blue));
-  EXPECT_EQ(tintedImage(QStringLiteral("xmark"), QSize(16, 16), Qt::red)->size(), QSize(16, 16));
-  EXPECT_EQ(tintedImage(QStringLiteral("checkmark"), size, Qt::red)->toImage().pixelColor(onStroke).alpha(), 0);
+  EXPECT_EQ(tintedImage(QStringLiteral("cross"), size, Qt::blue)->toImage().pixelColor(onStroke), QColor(Qt::blue));
+  EXPECT_EQ(tintedImage(QStringLiteral("cross"), QSize(16, 16), Qt::red)->size(), QSize(16, 16));
+  EXPECT_EQ(tintedImage(QStringLiteral("check"), size, Qt::red)->toImage().pixelColor(onStroke).alpha(), 0);
 }
 
 TEST(AnimatedRegistryTokens, IsOneProcessWideSet) {

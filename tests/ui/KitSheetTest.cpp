@@ -98,7 +98,7 @@ QWidget* sessionSection(Values& v, Input** focusMe) {
       header(QStringLiteral("Session")),
       rows({name, minutes,
             new FormRow(QStringLiteral("Show the countdown"), countdown,
-                        QStringLiteral("The island at the top of the screen counts down.")),
+                        QStringLiteral("The pill at the top of the screen counts down.")),
             new FormRow(QStringLiteral("Block websites"), new Switch),
             new FormRow(QStringLiteral("Duration"), duration), new FormRow(QStringLiteral("Starts at"), start),
             new FormRow(QStringLiteral("Repetitions"), repeats),

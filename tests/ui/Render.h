@@ -56,7 +56,11 @@ inline QImage renderWindowToPng(QWidget& window, const std::string& name, QColor
   if (window.layout()) window.layout()->activate();
   QImage image(window.size(), QImage::Format_ARGB32);
   image.fill(desktop);
-  window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // render() puts the top left of what it paints at the offset: a window cut to a shape paints
+  // only its shape, which stays where it is on the window.
+  const QRegion shown = window.mask().isEmpty() ? QRegion(window.rect()) : window.mask() & window.rect();
+  window.render(&image, shown.boundingRect().topLeft(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
   saveForReview(image, QString::fromStdString(name));
   return image;
 }

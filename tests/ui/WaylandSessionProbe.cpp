@@ -159,11 +159,11 @@ int main(int argc, char** argv) {
   std::printf("icon=%d\n", QApplication::windowIcon().isNull() ? 0 : 1);
 
   norv::ui::QtScreenGeometryProvider screens;
-  norv::ui::CountdownPanel island(screens, [] { return new QLabel(QStringLiteral("Session ends in 45:00")); });
-  island.setCanExpand(false);
-  island.show();
+  norv::ui::CountdownPanel pill(screens, [] { return new QLabel(QStringLiteral("Session ends in 45:00")); });
+  pill.setCanExpand(false);
+  pill.show();
   settle(500);
-  QWidget* panel = island.panel();
+  QWidget* panel = pill.panel();
   if (!panel) return 2;
 
   // An ordinary window over the panel, brought to the front as a click would.

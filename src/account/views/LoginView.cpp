@@ -42,8 +42,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   // Header: the account picture (a person symbol until one is found) and the title.
   auto* header = new QVBoxLayout;
   header->setSpacing(int(ui::Padding::l));
-  auto* placeholder =
-      new SymbolView(QStringLiteral("person.circle.fill"), 128, [] { return ui::mutedForegroundColor(); });
+  auto* placeholder = new SymbolView(QStringLiteral("avatar-default"), 128, [] { return ui::mutedForegroundColor(); });
   auto* picture = new ui::ProfilePicture(placeholder);
   picture->setFixedSize(128, 128);
   picture->setCornerRadius(64);  // round, like the placeholder symbol
@@ -68,9 +67,8 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   errorLine_ = new QWidget;
   auto* errorRow = new QHBoxLayout(errorLine_);
   errorRow->setContentsMargins(0, int(ui::Padding::s), 0, 0);
-  errorRow->addWidget(
-      new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 20, [] { return ui::errorTextColor(); }), 0,
-      Qt::AlignVCenter);
+  errorRow->addWidget(new SymbolView(QStringLiteral("dialog-warning-filled"), 20, [] { return ui::errorTextColor(); }),
+                      0, Qt::AlignVCenter);
   errorText_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::regular));
   errorText_->setWordWrap(true);
   ui::followAppearance(errorText_, [this] { ui::setTextColor(errorText_, ui::errorTextColor()); });

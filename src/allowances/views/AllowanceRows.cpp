@@ -52,7 +52,7 @@ AllowanceListRow::AllowanceListRow(const core::WebsiteAllowanceSettings::Allowan
   stack->setSpacing(int(ui::Padding::s));
   auto* header = new QHBoxLayout;
   header->setSpacing(int(ui::Padding::m));
-  expand_ = new SymbolButton(QStringLiteral("chevron.right"), 12, secondaryTextColor);
+  expand_ = new SymbolButton(QStringLiteral("chevron-right"), 12, secondaryTextColor);
   expand_->setAccessibleName(tr("Show websites"));
   connect(expand_, &QAbstractButton::clicked, this, [this] { setExpanded(!expanded_); });
   header->addWidget(expand_);
@@ -113,7 +113,7 @@ void AllowanceListRow::setExpanded(bool expanded) {
   expanded_ = expanded;
   expand_->setAccessibleName(expanded ? tr("Hide websites") : tr("Show websites"));
   websites_->setVisible(expanded);
-  expand_->setName(expanded ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
+  expand_->setName(expanded ? QStringLiteral("chevron-down") : QStringLiteral("chevron-right"));
 }
 
 }  // namespace norv::screens

@@ -166,7 +166,7 @@ class WebsiteRow : public QWidget {
     line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
     label = textLabel(website, 14);
     line->addWidget(label, 1);
-    remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), 14, ui::mutedForegroundColor);
+    remove = new SymbolButton(QStringLiteral("cross-circle"), 14, ui::mutedForegroundColor);
     remove->setAccessibleName(QCoreApplication::translate("norv::screens::AddAllowanceListView", "Remove"));
     QObject::connect(remove, &QAbstractButton::clicked, remove, [onRemove = std::move(onRemove)] { onRemove(); });
     line->addWidget(remove);

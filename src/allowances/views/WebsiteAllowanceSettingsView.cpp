@@ -84,11 +84,11 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   addList_->setObjectName(QStringLiteral("add-allowance-list"));
   connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
 
-  allowancesEmpty_ =
-      emptyState(QStringLiteral("plus.circle"), tr("No website allowances yet. Add a website to limit its daily use."));
+  allowancesEmpty_ = emptyState(QStringLiteral("list-add-circle"),
+                                tr("No website allowances yet. Add a website to limit its daily use."));
   allowanceRowsBox_ = rowsBox(allowanceRows_);
   stack->addWidget(section(tr("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
-  listsEmpty_ = emptyState(QStringLiteral("list.bullet.circle"),
+  listsEmpty_ = emptyState(QStringLiteral("list-circle"),
                            tr("No website lists yet. A list shares one allowance between its websites."));
   listRowsBox_ = rowsBox(listRows_);
   stack->addWidget(section(tr("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));

@@ -82,6 +82,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       .systemStateManager = f.systemState,
       .curfewManager = curfew,
       .browserControl = blocking.browsers,
+      .browserExtensionCheck = blocking.extensionCheck,
       .websiteAllowanceManager = allowances,
       .authenticationManager = account.authentication,
       .onboarding = onboarding,

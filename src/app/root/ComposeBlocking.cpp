@@ -7,6 +7,7 @@
 #include "blocking/BlockedSites.h"
 #include "blocking/BlockingPage.h"
 #include "blocking/BrowserWebsiteBlocker.h"
+#include "blocking/MissingExtensionNotice.h"
 #include "blocking/PrivateWindowNotice.h"
 #include "blocking/ProcessApplicationBlocker.h"
 #include "blocking/WebsiteBlocker.h"
@@ -15,6 +16,7 @@
 #include "daemonlink/DaemonManager.h"
 #include "linux/ExtensionBrowserControl.h"
 #include "linux/LinuxAppIdentity.h"
+#include "linux/LinuxBrowserExtensionCheck.h"
 #include "linux/LinuxProcessTable.h"
 #include "shell/AlertManager.h"
 
@@ -34,7 +36,12 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& blockedSites = store.make<focus::BlockedSites>(*browsers);
   auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(*browsers, blockingPage, &blockedSites);
-  auto& websites = store.make<focus::WebsiteBlocker>(daemon, browserBlocker, f.alerts);
+  // The browsers that run without the extension, among the user's processes.
+  auto& browserProcesses = store.make<platform::LinuxProcessTable>(environment.procRoot);
+  auto& extensionCheck = store.make<platform::LinuxBrowserExtensionCheck>(
+      browserProcesses, *browsers, platform::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
+  auto& extensionNotice = store.make<focus::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
+  auto& websites = store.make<focus::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
   auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
       core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
@@ -45,6 +52,7 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
                   .blockingPage = blockingPage,
                   .blockedSites = blockedSites,
                   .websites = websites,
+                  .extensionCheck = extensionCheck,
                   .applications = applications};
 }
 

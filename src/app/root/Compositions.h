@@ -26,6 +26,7 @@ namespace norv::net {
 class HttpClient;
 }
 namespace norv::platform {
+class IBrowserExtensionCheck;
 class IBrowserControl;
 class ICrashReporter;
 class IHardwareId;
@@ -139,6 +140,8 @@ struct Blocking {
   // Every browser blocker's list goes to the browsers as one set.
   focus::BlockedSites& blockedSites;
   focus::IWebsiteBlocker& websites;
+  // The browsers running without the extension, for the websites pane.
+  platform::IBrowserExtensionCheck& extensionCheck;
   focus::IApplicationBlocker& applications;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,

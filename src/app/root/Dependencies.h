@@ -18,6 +18,7 @@ namespace norv::net {
 class HttpClient;
 }
 namespace norv::platform {
+class IBrowserExtensionCheck;
 class ICrashReporter;
 class IHardwareId;
 class IUpdater;
@@ -88,6 +89,8 @@ struct Dependencies {
   // The browsers' front tabs, read and redirected by every browser blocker and the
   // allowance tracker.
   platform::IBrowserControl& browserControl;
+  // The browsers that run without the extension (the websites pane names them).
+  platform::IBrowserExtensionCheck& browserExtensionCheck;
   focus::IWebsiteAllowanceManager& websiteAllowanceManager;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).

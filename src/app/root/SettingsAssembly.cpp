@@ -103,6 +103,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.alerts = &d.alertManager;
   s.globalWebsiteBlocking = &d.inForce;
   s.browsers = &d.browserControl;
+  s.extensionCheck = &d.browserExtensionCheck;
   s.breakScheduler = &d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;

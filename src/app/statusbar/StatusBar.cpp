@@ -10,39 +10,29 @@
 
 namespace norv::app {
 
-StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent)
-    : QObject(parent),
-      viewModel_(viewModel),
-      exitMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Quit"), this)),
-      checkForUpdatesMenuItem_(
-          new QAction(QCoreApplication::translate("norv::app::StatusBar", "Check for updates"), this)),
-      startBreakMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Start break"), this)),
-      startSessionMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Start session"), this)),
-      settingsMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Settings"), this)),
-      statusLineItem_(new QAction(this)),
-      pauseBreaksMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Pause breaks"), this)),
-      pauseForAnHourItem_(
-          pauseBreaksMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "For 1 hour"))),
-      pauseUntilTomorrowItem_(
-          pauseBreaksMenu_.addAction(QCoreApplication::translate("norv::app::StatusBar", "Until tomorrow"))),
-      resumeBreaksMenuItem_(new QAction(QCoreApplication::translate("norv::app::StatusBar", "Resume breaks"), this)) {
-  startSessionMenuItem_->setMenu(&sessionsMenu_);
-  pauseBreaksMenuItem_->setMenu(&pauseBreaksMenu_);
-  // A line to read, not to click.
-  statusLineItem_->setEnabled(false);
+StatusBar::StatusBar(StatusBarViewModel& viewModel, QObject* parent) : QObject(parent), viewModel_(viewModel) {
+  for (const MenuEntry& entry : menuEntries()) {
+    auto* action = new QAction(menuText(entry), this);
+    actions_[std::size_t(entry.item)] = action;
+    if (entry.listsSessions) action->setMenu(&sessionsMenu_);
+    if (entry.under) submenu(*entry.under).addAction(action);
+    if (entry.trigger) connect(action, &QAction::triggered, this, [this, run = entry.trigger] { (viewModel_.*run)(); });
+  }
   tintItemImages();
   connect(&ui::Theme::instance(), &ui::Theme::appearanceChanged, this, [this] { tintItemImages(); });
-  connect(exitMenuItem_, &QAction::triggered, this, [this] { viewModel_.quit(); });
-  connect(checkForUpdatesMenuItem_, &QAction::triggered, this, [this] { viewModel_.checkForUpdates(); });
-  connect(startBreakMenuItem_, &QAction::triggered, this, [this] { viewModel_.startBreak(); });
-  connect(settingsMenuItem_, &QAction::triggered, this, [this] { viewModel_.openSettings(); });
-  connect(pauseForAnHourItem_, &QAction::triggered, this, [this] { viewModel_.pauseBreaksForAnHour(); });
-  connect(pauseUntilTomorrowItem_, &QAction::triggered, this, [this] { viewModel_.pauseBreaksUntilTomorrow(); });
-  connect(resumeBreaksMenuItem_, &QAction::triggered, this, [this] { viewModel_.resumeBreaks(); });
   connect(&viewModel_, &StatusBarViewModel::sessionsChanged, this, [this] { reloadSessionsMenu(); });
   connect(&viewModel_, &StatusBarViewModel::menuStateChanged, this, [this] { applyMenuState(); });
   reloadSessionsMenu();
   applyMenuState();
+}
+
+QMenu& StatusBar::submenu(MenuItem item) {
+  auto& menu = submenus_[std::size_t(item)];
+  if (!menu) {
+    menu = std::make_unique<QMenu>();
+    action(item)->setMenu(menu.get());
+  }
+  return *menu;
 }
 
 StatusBar::~StatusBar() = default;
@@ -59,13 +49,8 @@ void StatusBar::tintItemImages() {
     return pixmap ? QIcon(*pixmap) : QIcon();
   };
   if (item_) item_->setIcon(itemIcon());
-  exitMenuItem_->setIcon(symbol(QStringLiteral("power")));
-  checkForUpdatesMenuItem_->setIcon(symbol(QStringLiteral("arrow.triangle.2.circlepath")));
-  startBreakMenuItem_->setIcon(symbol(QStringLiteral("flag")));
-  pauseBreaksMenuItem_->setIcon(symbol(QStringLiteral("pause.circle")));
-  resumeBreaksMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
-  startSessionMenuItem_->setIcon(symbol(QStringLiteral("play.circle")));
-  settingsMenuItem_->setIcon(symbol(QStringLiteral("gearshape")));
+  for (const MenuEntry& entry : menuEntries())
+    if (entry.symbol) action(entry.item)->setIcon(symbol(QString::fromLatin1(entry.symbol)));
 }
 
 QColor StatusBar::iconColor(const QString& desktop, ui::Appearance appearance) {
@@ -120,19 +105,11 @@ void StatusBar::installItem() {
 
 void StatusBar::rebuildMenu(bool full) {
   menu_.clear();
-  if (full) {
-    menu_.addAction(statusLineItem_);
-    menu_.addSeparator();
-    menu_.addAction(startBreakMenuItem_);
-    menu_.addAction(pauseBreaksMenuItem_);
-    menu_.addAction(resumeBreaksMenuItem_);
-    menu_.addAction(startSessionMenuItem_);
-    menu_.addAction(settingsMenuItem_);
-    menu_.addSeparator();
+  for (const MenuEntry& entry : menuEntries()) {
+    if (entry.under || !(full || entry.inShortMenu)) continue;
+    menu_.addAction(action(entry.item));
+    if (entry.separatorAfter) menu_.addSeparator();
   }
-  menu_.addAction(checkForUpdatesMenuItem_);
-  menu_.addSeparator();
-  menu_.addAction(exitMenuItem_);
   if (full) qCInfo(lcNorvApp) << "Status menu: full";
 }
 
@@ -144,24 +121,23 @@ QString StatusBar::sessionItemTitle(const QString& name) const {
   return QString(name).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+namespace {
+
+void applyItemState(QAction& action, const MenuItemState& state) {
+  if (!state.text.isEmpty() && action.text() != state.text) action.setText(state.text);
+  action.setEnabled(state.enabled);
+  action.setVisible(state.visible);
+  action.setCheckable(state.checked);
+  action.setChecked(state.checked);
+}
+
+}  // namespace
+
 void StatusBar::applyMenuState() {
   const StatusBarViewModel::MenuState state = viewModel_.menuState();
-  if (statusLineItem_->text() != state.statusLine) statusLineItem_->setText(state.statusLine);
-  startBreakMenuItem_->setEnabled(state.canStartBreak);
-  // One of the two shows: the pause while not paused (disabled while the breaks are off), else the resume.
-  pauseBreaksMenuItem_->setVisible(!state.breaksPaused);
-  pauseBreaksMenuItem_->setEnabled(state.canPauseBreaks);
-  resumeBreaksMenuItem_->setVisible(state.breaksPaused);
-  // The running session is marked, and no item starts a second one.
-  for (QAction* item : sessionsMenu_.actions()) {
-    const QVariant id = item->data();
-    if (!id.isValid()) continue;
-    const bool running =
-        state.runningSession && id.toString() == QString::fromStdString(state.runningSession->toString());
-    item->setEnabled(state.canStartSession);
-    item->setCheckable(running);
-    item->setChecked(running);
-  }
+  for (const MenuEntry& entry : menuEntries()) applyItemState(*action(entry.item), menuItemState(entry, state));
+  for (QAction* item : sessionsMenu_.actions())
+    if (const QVariant id = item->data(); id.isValid()) applyItemState(*item, sessionItemState(id.toString(), state));
 }
 
 void StatusBar::reloadSessionsMenu() {

@@ -4,20 +4,20 @@
 // with its menu. Where no status area exists the app still runs, says so once
 // in the log, and shows the icon once a status area appears.
 //
-// Short menu until the features start: "Check for updates", separator, "Quit".
-// Full menu: a line that says what runs, "Start break", "Pause breaks" (for an hour, until
-// tomorrow) or, while paused, "Resume breaks", "Start session" (its submenu
-// lists the stored sessions, filled whenever they or the running session change, never
-// as it opens: a desktop's menu host does not open a submenu exported empty), "Settings",
-// separator, then the short menu. What cannot work now is disabled.
+// The items, their order and their states come from the table in StatusMenuItems: a short
+// menu until the features start ("Check for updates", "Quit"), then the full one. The
+// "Start session" submenu lists the stored sessions, filled whenever they or the running
+// session change, never as it opens: a desktop's menu host does not open a submenu exported empty.
 
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
 
+#include <array>
 #include <memory>
 
 #include "app/statusbar/StatusBarViewModel.h"
+#include "app/statusbar/StatusMenuItems.h"
 #include "ui/DesignTokens.h"
 
 class QAction;
@@ -53,38 +53,33 @@ class StatusBar final : public QObject {
 
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }
-  QMenu& pauseBreaksMenu() { return pauseBreaksMenu_; }
+  QMenu& pauseBreaksMenu() { return *submenus_[std::size_t(MenuItem::pauseBreaks)]; }
   // Null while no status area runs.
   QSystemTrayIcon* item() const { return item_.get(); }
-  QAction* exitMenuItem() const { return exitMenuItem_; }
-  QAction* checkForUpdatesMenuItem() const { return checkForUpdatesMenuItem_; }
-  QAction* startBreakMenuItem() const { return startBreakMenuItem_; }
-  QAction* startSessionMenuItem() const { return startSessionMenuItem_; }
-  QAction* settingsMenuItem() const { return settingsMenuItem_; }
-  QAction* statusLineItem() const { return statusLineItem_; }
-  QAction* pauseBreaksMenuItem() const { return pauseBreaksMenuItem_; }
-  QAction* pauseForAnHourItem() const { return pauseForAnHourItem_; }
-  QAction* pauseUntilTomorrowItem() const { return pauseUntilTomorrowItem_; }
-  QAction* resumeBreaksMenuItem() const { return resumeBreaksMenuItem_; }
+  QAction* action(MenuItem item) const { return actions_[std::size_t(item)]; }
+  QAction* exitMenuItem() const { return action(MenuItem::quit); }
+  QAction* checkForUpdatesMenuItem() const { return action(MenuItem::checkForUpdates); }
+  QAction* startBreakMenuItem() const { return action(MenuItem::startBreak); }
+  QAction* startSessionMenuItem() const { return action(MenuItem::startSession); }
+  QAction* settingsMenuItem() const { return action(MenuItem::settings); }
+  QAction* statusLineItem() const { return action(MenuItem::statusLine); }
+  QAction* pauseBreaksMenuItem() const { return action(MenuItem::pauseBreaks); }
+  QAction* pauseForAnHourItem() const { return action(MenuItem::pauseForAnHour); }
+  QAction* pauseUntilTomorrowItem() const { return action(MenuItem::pauseUntilTomorrow); }
+  QAction* resumeBreaksMenuItem() const { return action(MenuItem::resumeBreaks); }
 
  private:
   void tintItemImages();
   void installItem();
+  // The submenu of `item`, made with its first item.
+  QMenu& submenu(MenuItem item);
 
   StatusBarViewModel& viewModel_;
   QMenu menu_;
   QMenu sessionsMenu_;
-  QMenu pauseBreaksMenu_;
-  QAction* exitMenuItem_;
-  QAction* checkForUpdatesMenuItem_;
-  QAction* startBreakMenuItem_;
-  QAction* startSessionMenuItem_;
-  QAction* settingsMenuItem_;
-  QAction* statusLineItem_;
-  QAction* pauseBreaksMenuItem_;
-  QAction* pauseForAnHourItem_;
-  QAction* pauseUntilTomorrowItem_;
-  QAction* resumeBreaksMenuItem_;
+  // One per item of the table; each submenu by the item that opens it.
+  std::array<QAction*, kMenuItemCount> actions_{};
+  std::array<std::unique_ptr<QMenu>, kMenuItemCount> submenus_;
   std::unique_ptr<QSystemTrayIcon> item_;
 };
 

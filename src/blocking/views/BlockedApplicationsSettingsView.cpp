@@ -34,7 +34,7 @@ BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp
   setTextColor(identifier_, secondaryTextColor);
   text->addWidget(identifier_);
   line->addLayout(text, 1);
-  auto* remove = new SymbolButton(QStringLiteral("trash"), 16, systemRed);
+  auto* remove = new SymbolButton(QStringLiteral("user-trash"), 16, systemRed);
   remove->setAccessibleName(tr("Remove"));
   connect(remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] { onRemove(); });
   remove_ = remove;
@@ -69,10 +69,10 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Block applications"),
+  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Block applications"),
                           tr("Norv ends the applications below whenever they start."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), tr("Block applications at system level"),
+  systemLevel_ = new SwitchRow(QStringLiteral("shield-half"), tr("Block applications at system level"),
                                tr("Applications stay blocked even when Norv is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
@@ -88,7 +88,7 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   auto* emptyStack = new QVBoxLayout(empty_);
   emptyStack->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
   emptyStack->setSpacing(int(ui::Padding::s));
-  emptyStack->addWidget(new SymbolView(QStringLiteral("app.badge.checkmark"), 28, secondaryTextColor), 0,
+  emptyStack->addWidget(new SymbolView(QStringLiteral("application-allowed"), 28, secondaryTextColor), 0,
                         Qt::AlignHCenter);
   QLabel* title = textLabel(tr("No blocked applications"), 13, QFont::DemiBold);
   title->setAlignment(Qt::AlignHCenter);

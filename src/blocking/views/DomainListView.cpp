@@ -48,7 +48,7 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   field->setFrame(false);
   row->frame = new ui::DefaultTextFieldFrame(field);
   line->addWidget(row->frame, 1);
-  auto* remove = new SymbolButton(QStringLiteral("minus.circle"), 16, ui::primaryColor);
+  auto* remove = new SymbolButton(QStringLiteral("list-remove"), 16, ui::primaryColor);
   remove->setAccessibleName(tr("Remove"));
   line->addWidget(remove);
   column->addLayout(line);

@@ -76,12 +76,12 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   stack->setSpacing(int(ui::Padding::l));
 
   // Chromium's "managed" notice comes from the policy that installs the extension: say so here.
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Block websites"),
+  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Block websites"),
                           tr("Norv watches the browsers and blocks the websites below.") + QLatin1Char(' ') +
                               tr("Chromium says \"Managed by your organization\" because Norv installs its "
                                  "extension there by policy."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ = new SwitchRow(QStringLiteral("shield.lefthalf.filled"), tr("Block websites at system level"),
+  systemLevel_ = new SwitchRow(QStringLiteral("shield-half"), tr("Block websites at system level"),
                                tr("Websites are blocked for the whole system, even when the app is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
@@ -171,6 +171,12 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   for (QWidget* group : groups) stack->addWidget(group);
   stack->addStretch();
   return content;
+}
+
+void WebsitesBlockerSettingsView::showEvent(QShowEvent* event) {
+  // A browser may have started or restarted while the window was closed.
+  model_.checkBrowsers();
+  QWidget::showEvent(event);
 }
 
 void WebsitesBlockerSettingsView::apply() {

@@ -47,6 +47,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, AddRow* add);
   void refresh();
   void apply();
+  void showEvent(QShowEvent* event) override;
 
   WebsitesBlockerSettingsViewModel& model_;
   SwitchRow* enable_ = nullptr;

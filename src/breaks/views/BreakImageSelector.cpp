@@ -50,7 +50,7 @@ class ThumbnailFrame : public QWidget {
   QPixmap pixmap_;
 };
 
-// The red "trash" symbol on a round, translucent backdrop.
+// The red "user-trash" symbol on a round, translucent backdrop.
 class RemoveButton : public QAbstractButton {
  public:
   explicit RemoveButton(QWidget* parent) : QAbstractButton(parent) {
@@ -70,7 +70,8 @@ class RemoveButton : public QAbstractButton {
     p.setPen(Qt::NoPen);
     p.setBrush(material);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (auto trash = ui::tintedImage(QStringLiteral("trash"), QSize(16, 16), systemRed())) p.drawPixmap(6, 6, *trash);
+    if (auto trash = ui::tintedImage(QStringLiteral("user-trash"), QSize(16, 16), systemRed()))
+      p.drawPixmap(6, 6, *trash);
     if (hasFocus()) {
       p.setPen(QPen(ui::primaryColor(), 1.5));
       p.setBrush(Qt::NoBrush);

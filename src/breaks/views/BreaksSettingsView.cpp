@@ -22,7 +22,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Take breaks"), QString());
+  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Take breaks"), QString());
   connect(enable_, &SwitchRow::toggled, this, [this] {
     model_.toggleBreaks();
     enable_->setChecked(model_.isEnabled());
@@ -39,7 +39,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   connect(interval_, &QComboBox::activated, this, [this](int index) {
     model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
   });
-  QWidget* intervalRow = controlRow(QStringLiteral("clock.arrow.circlepath"), tr("Time between breaks"), interval_);
+  QWidget* intervalRow = controlRow(QStringLiteral("clock-history"), tr("Time between breaks"), interval_);
 
   mode_ = popUp();
   for (auto m : core::kAllBreakModes) mode_->addItem(ui::coreText(core::title(m)), int(m));
@@ -49,7 +49,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   auto* modeColumn = new QVBoxLayout(modeBlock);
   modeColumn->setContentsMargins(0, 0, 0, 0);
   modeColumn->setSpacing(int(ui::Padding::s));
-  modeColumn->addWidget(controlRow(QStringLiteral("clock.arrow.circlepath"), tr("Mode"), mode_));
+  modeColumn->addWidget(controlRow(QStringLiteral("clock-history"), tr("Mode"), mode_));
   description_ = descriptionLabel(QString());
   description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
   modeColumn->addWidget(description_);
@@ -70,10 +70,11 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
     QString title;
     QString description;
   } waits[] = {
-      {Cause::doNotDisturb, "moon.zzz", tr("Wait while Do Not Disturb is on"), QString()},
-      {Cause::fullScreen, "arrow.up.left.and.arrow.down.right", tr("Wait while a window is full screen"),
+      {Cause::doNotDisturb, "moon-sleep", tr("Wait while Do Not Disturb is on"), QString()},
+      {Cause::fullScreen, "view-fullscreen", tr("Wait while a window is full screen"),
        tr("A presentation, a film or a game.")},
-      {Cause::call, "video", tr("Wait during calls"), tr("While another app uses the camera or the microphone.")},
+      {Cause::call, "camera-video", tr("Wait during calls"),
+       tr("While another app uses the camera or the microphone.")},
   };
   QList<QWidget*> waitBox;
   for (const auto& wait : waits) {

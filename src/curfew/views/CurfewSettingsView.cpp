@@ -23,7 +23,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("moon.zzz"), tr("Shut down every evening"), QString());
+  enable_ = new SwitchRow(QStringLiteral("moon-sleep"), tr("Shut down every evening"), QString());
   enable_->bind([this] { return model_.flag(Field::isEnabled); },
                 [this](bool on) { model_.setFlag(Field::isEnabled, on); });
   column->addWidget(paneBox({enable_}));

@@ -136,11 +136,11 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
        tr("Norv needs your permission to run in background to block access to distracting websites and "
           "applications at system level, automatically restart when forced to quit and enforce curfews."),
        0.3},
-      {"lock.shield.fill",
+      {"shield-lock",
        tr("Your data stays private — Norv only tracks crashes for debugging purposes and does not track "
           "any of your data. Everything is done locally, on your computer."),
        0.5},
-      {"lightbulb.fill",
+      {"lightbulb",
        tr("Choose Allow… and the system asks for an administrator's password once. From then on, "
           "Norv's background service starts with your computer."),
        0.7},
@@ -187,7 +187,7 @@ DaemonInstallationApprovalPermissionView::DaemonInstallationApprovalPermissionVi
   // The arrow after the text: the button's own direction is the reverse of the app's.
   const Qt::LayoutDirection app = QGuiApplication::layoutDirection();
   privacy_->setLayoutDirection(app == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
-  if (auto arrow = ui::symbolImage(QStringLiteral("arrow.up.right"), QSize(10, 10), secondaryTextColor(), app))
+  if (auto arrow = ui::symbolImage(QStringLiteral("external-link"), QSize(10, 10), secondaryTextColor(), app))
     privacy_->setIcon(QIcon(*arrow));
   privacy_->setIconSize(QSize(10, 10));
   privacy_->setStyleSheet(

@@ -114,7 +114,7 @@ SessionsSlide::SessionsSlide(Clocks clocks, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16 - 10, 0, 0);  // the badge's glow takes 10 of the top inset
   column->setSpacing(0);
-  column->addLayout(header(QStringLiteral("rectangle.stack.fill"), accentBlue(), 48,
+  column->addLayout(header(QStringLiteral("stack"), accentBlue(), 48,
                            QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Sessions"),
                            QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                        "Focused work blocks with all distractions removed."),
@@ -160,16 +160,16 @@ void HighlightCard::resizeEvent(QResizeEvent* event) {
 
 MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
   cards_ = {
-      new HighlightCard(QStringLiteral("cup.and.saucer.fill"), systemGreen(),
+      new HighlightCard(QStringLiteral("cup-filled"), systemGreen(),
                         QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Scheduled breaks"),
                         QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                     "Automatic reminders to rest your eyes and stretch.")),
-      new HighlightCard(QStringLiteral("moon.fill"), systemIndigo(),
+      new HighlightCard(QStringLiteral("moon"), systemIndigo(),
                         QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Curfew"),
                         QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                     "Set a shutdown time to disconnect and recharge.")),
       new HighlightCard(
-          QStringLiteral("figure.stand"), accentBlue(),
+          QStringLiteral("standing-figure"), accentBlue(),
           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Posture monitoring"),
           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                       "Camera alerts when you slouch or push your head forward.")),
@@ -178,7 +178,7 @@ MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
                         QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                                     "Give yourself limited time on distracting websites.")),
       new HighlightCard(
-          QStringLiteral("slider.horizontal.3"), systemOrange(),
+          QStringLiteral("sliders"), systemOrange(),
           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Highly configurable"),
           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
                                       "Tailor every detail to match the way you work."))};

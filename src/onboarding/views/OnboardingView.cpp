@@ -115,7 +115,7 @@ void PagerButton::paintEvent(QPaintEvent*) {
   p.drawText(QStyle::visualRect(direction, rect(), QRect(24, 0, textWidth + 1, height())),
              int(QStyle::visualAlignment(direction, Qt::AlignVCenter | Qt::AlignLeft)), label_);
   if (showsIcon_)
-    if (auto icon = ui::symbolImage(QStringLiteral("arrow.right"), QSize(kIconSide, kIconSide), ink, direction)) {
+    if (auto icon = ui::symbolImage(QStringLiteral("go-next"), QSize(kIconSide, kIconSide), ink, direction)) {
       const QRect at(24 + textWidth + 8, 0, kIconSide, height());
       p.drawPixmap(QPointF(QStyle::visualRect(direction, rect(), at).x(), (height() - kIconSide) / 2.0 + 0.6), *icon);
     }

@@ -2,12 +2,12 @@
 
 #include "onboarding/OnboardingGeometry.h"
 #include "ui/DesignTokens.h"
+#include "ui/controls/ElidingLabel.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 #include <QSvgRenderer>
 
 namespace norv::screens::onboarding {
@@ -16,31 +16,10 @@ QColor primaryText() { return ui::namedColor(ui::ColorName::Primary, ui::Appeara
 QColor secondaryText() { return QColor(235, 235, 245, 153); }
 QColor cardBorder() { return ui::namedColor(ui::ColorName::Border, ui::Appearance::Dark); }
 
-namespace {
-
-// One line, cut with an ellipsis at its end when it does not fit.
-class ElidingLabel final : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    p.setFont(font());
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    // Aligned by the text's own direction, as QLabel aligns its text.
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    p.drawText(contentsRect(), int(QStyle::visualAlignment(direction, alignment())), shown);
-  }
-};
-
-}  // namespace
-
 QLabel* makeLabel(const QString& text, int pixelSize, QFont::Weight weight, const QColor& color,
                   Qt::Alignment alignment, int maxLines, QWidget* parent) {
   QFont font = ui::systemFont(pixelSize, weight);
-  QLabel* label = maxLines == 0 ? new ElidingLabel : ui::plainTextLabel(text, font);
+  QLabel* label = maxLines == 0 ? new ui::ElidingLabel : ui::plainTextLabel(text, font);
   if (maxLines == 0) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A black island-shaped pill with white text, whatever the appearance.
+// A black pill with white text, whatever the appearance.
 class CountdownPill final : public QWidget {
  public:
   using QWidget::QWidget;
@@ -204,7 +204,7 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
                                                        "See the remaining time at a glance at the edge of the screen."),
                            12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
-  arrow_ = new PictureView(QStringLiteral("hand-arrow-1"), PictureView::Mode::fit, 0, this);
+  arrow_ = new PictureView(QStringLiteral("hand-arrow"), PictureView::Mode::fit, 0, this);
   arrow_->setMirroredRightToLeft(true);
   arrow_->resize(arrow_->sizeHint());
 }
@@ -263,11 +263,11 @@ bool SessionFeatureRow::isDescriptionShown() const { return !description_->isHid
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
   rows_ = {
       new SessionFeatureRow(
-          QStringLiteral("moon.fill"), accentBlue(),
+          QStringLiteral("moon"), accentBlue(),
           QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Focus mode"),
           QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Locked in until it ends."), this),
       new SessionFeatureRow(
-          QStringLiteral("clock.arrow.2.circlepath"), systemGreen(),
+          QStringLiteral("clock-repeat"), systemGreen(),
           QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Auto-start"),
           QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Starts on a schedule."), this),
       new SessionFeatureRow(

@@ -29,7 +29,7 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("togglepower"), tr("Watch posture"), QString());
+  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Watch posture"), QString());
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
   unavailable_ = descriptionLabel(QString());

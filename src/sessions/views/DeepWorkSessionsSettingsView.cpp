@@ -31,7 +31,7 @@ QWidget* emptySessions() {
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(0, int(ui::Padding::xl), 0, int(ui::Padding::s));
   stack->setSpacing(int(ui::Padding::m));
-  stack->addWidget(new SymbolView(QStringLiteral("plus.circle"), 34, [] { return secondaryTextColor(); }), 0,
+  stack->addWidget(new SymbolView(QStringLiteral("list-add-circle"), 34, [] { return secondaryTextColor(); }), 0,
                    Qt::AlignHCenter);
   auto* title =
       textLabel(QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsView", "No deep work sessions"), 15,

@@ -85,7 +85,7 @@ class StartButton : public QAbstractButton {
     // The symbol leads and the text follows, mirrored right to left.
     const int x = 12, iconSide = 12;
     const QRect iconArea(x, (height() - iconSide) / 2, iconSide, iconSide);
-    if (const auto icon = ui::tintedImage(QStringLiteral("play.fill"), QSize(iconSide, iconSide), ink))
+    if (const auto icon = ui::tintedImage(QStringLiteral("play"), QSize(iconSide, iconSide), ink))
       p.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), iconArea), *icon);
     p.setPen(ink);
     const QRect textArea(x + iconSide + 6, 0, width() - x - iconSide - 6, height());
@@ -207,8 +207,8 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   auto* buttonRow = new QHBoxLayout;
   buttonRow->setSpacing(int(ui::Padding::m));
   buttonColumn->addLayout(buttonRow);
-  edit_ = new CircleSymbolButton(QStringLiteral("gearshape"), tr("Edit session"));
-  delete_ = new CircleSymbolButton(QStringLiteral("trash"), tr("Delete session"));
+  edit_ = new CircleSymbolButton(QStringLiteral("settings"), tr("Edit session"));
+  delete_ = new CircleSymbolButton(QStringLiteral("user-trash"), tr("Delete session"));
   start_ = new StartButton;
   buttonRow->addWidget(edit_);
   buttonRow->addWidget(delete_);

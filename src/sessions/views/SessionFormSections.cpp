@@ -226,7 +226,7 @@ QWidget* basicSection(SessionFormModel& model) {
       {QCoreApplication::translate("norv::screens::SessionFormSections", "Show the countdown panel"),
        QCoreApplication::translate("norv::screens::SessionFormSections",
                                    "Show the remaining session time in the countdown panel during your work session."),
-       "island", &SessionFormState::showCountdownPanel},
+       "pill", &SessionFormState::showCountdownPanel},
       {QCoreApplication::translate("norv::screens::SessionFormSections", "Block System Monitor"),
        QCoreApplication::translate("norv::screens::SessionFormSections",
                                    "System Monitor is blocked during the session, so it can’t be used to end Norv."),

@@ -51,7 +51,7 @@ void AddRow::paintEvent(QPaintEvent*) {
   const QColor ink = ui::primaryColor();
   const QRect plusArea =
       QStyle::visualRect(layoutDirection(), rect(), QRect(x, (height() - kSymbol) / 2, kSymbol, kSymbol));
-  if (const auto plus = ui::tintedImage(QStringLiteral("plus"), QSize(kSymbol, kSymbol), ink))
+  if (const auto plus = ui::tintedImage(QStringLiteral("list-add"), QSize(kSymbol, kSymbol), ink))
     p.drawPixmap(plusArea.topLeft(), *plus);
   p.setPen(ink);
   p.setFont(font());

@@ -61,7 +61,7 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   successRow->setContentsMargins(0, 0, 0, 0);
   successRow->setSpacing(int(ui::Padding::s));
   successRow->addStretch(1);
-  successRow->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 16, green, success_));
+  successRow->addWidget(new SymbolView(QStringLiteral("check-circle"), 16, green, success_));
   auto* sent = textLabel(QCoreApplication::translate("norv::screens::FeedbackView", "Feedback sent. Thank you!"), 13);
   setTextColor(sent, green);
   successRow->addWidget(sent);

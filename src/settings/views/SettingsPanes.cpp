@@ -72,8 +72,8 @@ QWidget* SettingsPanes::make(TabType tab) {
                                                  s_.timers),
           s_.notificationAccess);
     case TabType::trafficMonitoring:
-      return own<WebsitesBlockerSettingsView>(
-          new WebsitesBlockerSettingsViewModel(state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts, s_.browsers));
+      return own<WebsitesBlockerSettingsView>(new WebsitesBlockerSettingsViewModel(
+          state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts, s_.browsers, s_.extensionCheck));
     case TabType::websiteAllowances:
       return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:

@@ -20,6 +20,7 @@ class IFeedbackDataSource;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
 namespace norv::platform {
+class IBrowserExtensionCheck;
 class IBrowserControl;
 class IHardwareId;
 class ILoginItem;
@@ -29,7 +30,7 @@ class IBreakScheduler;
 }
 namespace norv::focus {
 class IGlobalWebsiteBlocking;
-}
+}  // namespace norv::focus
 namespace norv::shell {
 class IAlertManager;
 class IDaemonManager;
@@ -55,6 +56,8 @@ struct SettingsPaneServices {
   focus::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
   // The browsers: the websites pane says what they could not block.
   platform::IBrowserControl* browsers = nullptr;
+  // The browsers running without Norv's extension: the websites pane names them.
+  platform::IBrowserExtensionCheck* extensionCheck = nullptr;
   breaks::IBreakScheduler* breakScheduler = nullptr;
   IHtmlFilePicker* htmlPicker = nullptr;
   IApplicationPicker* applicationPicker = nullptr;

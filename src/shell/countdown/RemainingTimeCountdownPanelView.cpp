@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "ui/DesignTokens.h"
+#include "ui/controls/ElidingLabel.h"
 
 namespace norv::shell {
 
@@ -28,7 +29,9 @@ void RemainingTimeCountdownPanelView::build(const QString& caption) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(int(ui::Padding::s));
-  caption_ = ui::plainTextLabel(tr(caption.toUtf8().constData()), font);
+  // Cut short only where the panel cannot grow any wider; the countdown itself never is.
+  caption_ = new ui::ElidingLabel(tr(caption.toUtf8().constData()));
+  caption_->setFont(font);
   layout->addWidget(caption_, 0, Qt::AlignVCenter);
   layout->addStretch(1);
   countdownLabel_ = ui::plainTextLabel(countdown_.text(), font);
@@ -42,6 +45,7 @@ void RemainingTimeCountdownPanelView::build(const QString& caption) {
 }
 
 QString RemainingTimeCountdownPanelView::caption() const { return caption_->text(); }
+QString RemainingTimeCountdownPanelView::shownCaption() const { return caption_->shownText(); }
 QString RemainingTimeCountdownPanelView::countdownText() const { return countdownLabel_->text(); }
 
 }  // namespace norv::shell

@@ -3,13 +3,17 @@
 // What ends on the left ("Session ends in", "Break ends in"), the countdown on the right: the
 // content of the countdown panel during a session or a normal break.
 //
-//   island.setCompactContent([&] { return new RemainingTimeCountdownPanelView(kBreakEndsIn, left, left, timers); });
+//   pill.setCompactContent([&] { return new RemainingTimeCountdownPanelView(kBreakEndsIn, left, left, timers); });
 
 #include <QWidget>
 
 #include "shell/countdown/RemainingTimeCountdown.h"
 
 class QLabel;
+
+namespace norv::ui {
+class ElidingLabel;
+}
 
 namespace norv::shell {
 
@@ -29,13 +33,15 @@ class RemainingTimeCountdownPanelView final : public QWidget {
 
   const RemainingTimeCountdown& countdown() const { return countdown_; }
   QString caption() const;
+  // The caption as drawn at the current width.
+  QString shownCaption() const;
   QString countdownText() const;
 
  private:
   void build(const QString& caption);
 
   RemainingTimeCountdown countdown_;
-  QLabel* caption_ = nullptr;
+  ui::ElidingLabel* caption_ = nullptr;
   QLabel* countdownLabel_ = nullptr;
 };
 

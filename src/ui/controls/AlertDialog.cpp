@@ -30,7 +30,7 @@ QIcon kitIcon(AlertIcon icon) {
   const QColor tint = icon == AlertIcon::error     ? destructiveColor()
                       : icon == AlertIcon::warning ? QColor(0xE0, 0x8A, 0x00)
                                                    : primaryColor();
-  const auto pixmap = tintedImage(info ? QStringLiteral("info.circle") : QStringLiteral("exclamationmark.triangle"),
+  const auto pixmap = tintedImage(info ? QStringLiteral("dialog-information") : QStringLiteral("dialog-warning"),
                                   QSize(AlertDialog::kIconSize, AlertDialog::kIconSize), tint);
   return pixmap ? QIcon(*pixmap) : QIcon();
 }

@@ -97,7 +97,7 @@ void MoreButton::paintEvent(QPaintEvent*) {
   // White dots vanish on the light accent fill: the dots take the colour that
   // reads on it (white where the window is dark).
   const QColor dotColour = readableOn(backgroundAccentColor());
-  if (auto dots = tintedImage(QStringLiteral("ellipsis"), QSize(kSymbolWidth, kSymbolWidth), dotColour)) {
+  if (auto dots = tintedImage(QStringLiteral("more"), QSize(kSymbolWidth, kSymbolWidth), dotColour)) {
     const QPointF centre = QRectF(rect()).center();
     p.translate(centre);
     p.rotate(90);

@@ -77,7 +77,7 @@ class CloseButton : public QAbstractButton {
     p.fillPath(circle, backgroundColor());
     strokeRounded(p, r, 12, borderColor());
     // The 8 px cross sits 1 px above the centre.
-    if (auto cross = tintedImage(QStringLiteral("xmark"), QSize(8, 8), foregroundColor()))
+    if (auto cross = tintedImage(QStringLiteral("cross"), QSize(8, 8), foregroundColor()))
       p.drawPixmap(QPointF(r.center().x() - 4, r.center().y() - 4 - 0.5), *cross);
   }
 };
@@ -104,7 +104,7 @@ void TintedBox::paintEvent(QPaintEvent*) {
 InfoView::InfoView(const QString& title, QWidget* content, QWidget* parent) : TintedBox(&systemBlue, 0.025, parent) {
   auto* header = new QHBoxLayout;
   header->setSpacing(px(Padding::s));
-  header->addWidget(symbolLabel(QStringLiteral("info.circle"), 14, &systemBlue), 0, Qt::AlignVCenter);
+  header->addWidget(symbolLabel(QStringLiteral("dialog-information"), 14, &systemBlue), 0, Qt::AlignVCenter);
   QFont medium = font();
   medium.setWeight(QFont::Medium);
   title_ = plainTextLabel(title, medium);
@@ -131,7 +131,7 @@ WarningView::WarningView(QWidget* content, QWidget* parent) : TintedBox(&systemY
   auto* row = new QHBoxLayout;
   row->setSpacing(px(Padding::s));
   row->setContentsMargins(px(Padding::xs), 0, px(Padding::xs), 0);
-  row->addWidget(symbolLabel(QStringLiteral("exclamationmark.triangle"), 14, &systemYellow), 0, Qt::AlignTop);
+  row->addWidget(symbolLabel(QStringLiteral("dialog-warning"), 14, &systemYellow), 0, Qt::AlignTop);
   auto* column = new QVBoxLayout;
   column->setSpacing(px(Padding::s));
   if (content) column->addWidget(content);

@@ -49,10 +49,10 @@ using EasingFn = qreal (*)(qreal);
 
 EasingFn easingFor(Spring s) {
   auto is = [s](Spring o) { return s.response == o.response && s.damping == o.damping; };
-  if (is(Springs::kIslandExpand)) return &springEasing<400, 700>;
-  if (is(Springs::kIslandCompact)) return &springEasing<250, 1000>;
-  if (is(Springs::kIslandHover)) return &springEasing<400, 850>;
-  if (is(Springs::kIslandResize)) return &springEasing<500, 1000>;
+  if (is(Springs::kPillExpand)) return &springEasing<400, 700>;
+  if (is(Springs::kPillCompact)) return &springEasing<250, 1000>;
+  if (is(Springs::kPillHover)) return &springEasing<400, 850>;
+  if (is(Springs::kPillResize)) return &springEasing<500, 1000>;
   return nullptr;
 }
 

@@ -31,10 +31,10 @@ struct Spring {
 // The design's springs. Each has its own easing function because Qt's custom
 // easing takes a plain function pointer.
 namespace Springs {
-inline constexpr Spring kIslandExpand{0.4, 0.7};
-inline constexpr Spring kIslandCompact{0.25, 1.0};
-inline constexpr Spring kIslandHover{0.4, 0.85};
-inline constexpr Spring kIslandResize{0.5, 1.0};
+inline constexpr Spring kPillExpand{0.4, 0.7};
+inline constexpr Spring kPillCompact{0.25, 1.0};
+inline constexpr Spring kPillHover{0.4, 0.85};
+inline constexpr Spring kPillResize{0.5, 1.0};
 }  // namespace Springs
 
 // Easing curve and duration for one of the springs above (any other spring

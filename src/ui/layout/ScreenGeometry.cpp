@@ -9,7 +9,7 @@ namespace norv::ui {
 
 qreal menuBarHeight(const ScreenGeometry& screen) { return screen.visibleFrame.top() - screen.frame.top(); }
 
-std::optional<QSizeF> islandSize(const ScreenGeometry& screen) {
+std::optional<QSizeF> pillSize(const ScreenGeometry& screen) {
   if (!screen.auxiliaryTopLeftArea || !screen.auxiliaryTopRightArea) return std::nullopt;
   return QSizeF(screen.frame.width() - screen.auxiliaryTopLeftArea->width() - screen.auxiliaryTopRightArea->width(),
                 screen.safeAreaTopInset);
@@ -22,20 +22,31 @@ QRectF topCentred(const ScreenGeometry& screen, QSizeF size) {
 }  // namespace
 
 std::optional<QRectF> housingFrame(const ScreenGeometry& screen) {
-  const std::optional<QSizeF> size = islandSize(screen);
+  const std::optional<QSizeF> size = pillSize(screen);
   if (!size) return std::nullopt;
   return topCentred(screen, *size);
 }
 
-QRectF islandFrame(const ScreenGeometry& screen) {
+QRectF pillFrame(const ScreenGeometry& screen) {
   if (std::optional<QRectF> housing = housingFrame(screen)) return *housing;
-  const qreal height = std::max(menuBarHeight(screen) - kFallbackIslandHeightReduction, kMinimumFallbackIslandHeight);
-  return topCentred(screen, QSizeF(kFallbackIslandWidth, height));
+  const qreal height = std::max(menuBarHeight(screen) - kFallbackPillHeightReduction, kMinimumFallbackPillHeight);
+  return topCentred(screen, QSizeF(kFallbackPillWidth, height));
 }
 
-QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize) {
-  const qreal w = islandSize.width() + 2 * kIslandPanelMargin;
-  const qreal h = islandSize.height() + kIslandPanelMargin;
+qreal maximumPillWidth(const ScreenGeometry& screen) {
+  return std::max(0.0, screen.visibleFrame.width() - 2 * kPillPanelMargin);
+}
+
+QSizeF compactPillSize(const ScreenGeometry& screen, QSizeF contentSize) {
+  const QSizeF least = pillFrame(screen).size();
+  const qreal width = std::min(contentSize.width() + 2 * kPillEndPadding, maximumPillWidth(screen));
+  return QSizeF(std::max(least.width(), width),
+                std::max(least.height(), contentSize.height() + 2 * kPillContentPadding));
+}
+
+QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF pillSize) {
+  const qreal w = pillSize.width() + 2 * kPillPanelMargin;
+  const qreal h = pillSize.height() + kPillPanelMargin;
   const bool standsOnBottom = !housingFrame(screen) && screen.panelEdge == PanelEdge::bottom;
   const qreal top = housingFrame(screen) ? screen.frame.top()
                     : standsOnBottom     ? screen.visibleFrame.bottom() - h

@@ -32,31 +32,44 @@ struct ScreenGeometry {
 // top edge elsewhere.
 PanelEdge panelEdgeFor(const QString& currentDesktop);
 
-// Width of the island on a screen without a camera housing.
-inline constexpr qreal kFallbackIslandWidth = 200;
-// The fallback island is the menu bar minus this much high...
-inline constexpr qreal kFallbackIslandHeightReduction = 4;
+// Width of the pill on a screen without a camera housing.
+inline constexpr qreal kFallbackPillWidth = 200;
+// The fallback pill is the menu bar minus this much high...
+inline constexpr qreal kFallbackPillHeightReduction = 4;
 // ...but never lower than this: a screen whose top panel takes no room (or
 // reports none, as under Xvfb) would otherwise get a zero or negative height.
-inline constexpr qreal kMinimumFallbackIslandHeight = 20;
+inline constexpr qreal kMinimumFallbackPillHeight = 20;
 
 qreal menuBarHeight(const ScreenGeometry& screen);
-std::optional<QSizeF> islandSize(const ScreenGeometry& screen);
+std::optional<QSizeF> pillSize(const ScreenGeometry& screen);
 // The camera housing's rectangle: top edge on the screen's top, centred horizontally.
 std::optional<QRectF> housingFrame(const ScreenGeometry& screen);
 // The camera housing, or a 200-wide stand-in placed the same way on screens without one.
-QRectF islandFrame(const ScreenGeometry& screen);
+QRectF pillFrame(const ScreenGeometry& screen);
 
-// Room the panel keeps beside and below the island for its flared top
+// Room the panel keeps beside and below the pill for its flared top
 // corners and its shadow; nothing of the panel reaches further.
-inline constexpr qreal kIslandPanelMargin = 48;
+inline constexpr qreal kPillPanelMargin = 48;
 
-// The panel's window: the island at its largest (`islandSize`, compact or
+// The compact pill keeps this much between its content and each of its ends, so that the
+// rounded bottom corners never reach the text...
+inline constexpr qreal kPillEndPadding = 14;
+// ...and this much above and below it.
+inline constexpr qreal kPillContentPadding = 2;
+
+// The widest the pill gets on `screen`: the work area less the panel's margins.
+qreal maximumPillWidth(const ScreenGeometry& screen);
+// The compact pill around content of `contentSize` (as measured in the font in use): the
+// camera housing or its stand-in at least, as wide and high as the content needs with its
+// padding, and no wider than the screen allows (the content is cut short beyond that).
+QSizeF compactPillSize(const ScreenGeometry& screen, QSizeF contentSize);
+
+// The panel's window: the pill at its largest (`pillSize`, compact or
 // expanded) and its margins, centred. It hangs from the camera housing where
 // there is one, else from the top of the work area, below the desktop's top
 // panel; on a screen whose panel edge is the bottom it stands on the bottom of
 // the work area, its margins above.
-QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF islandSize);
+QRectF countdownPanelFrame(const ScreenGeometry& screen, QSizeF pillSize);
 
 class IScreenGeometryProvider {
  public:

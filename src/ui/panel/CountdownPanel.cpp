@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <limits>
+
 namespace norv::ui {
 
 CountdownPanel::CountdownPanel(const IScreenGeometryProvider& screens, ContentBuilder compactContent,
@@ -26,6 +29,32 @@ void CountdownPanel::setExpandedContent(ContentBuilder builder) {
 QWidget* CountdownPanel::buildCompactContent() const { return compactBuilder_ ? compactBuilder_() : new QWidget; }
 QWidget* CountdownPanel::buildExpandedContent() const { return expandedBuilder_ ? expandedBuilder_() : new QWidget; }
 
+std::optional<ScreenGeometry> CountdownPanel::currentScreen() const {
+  if (shownOn_) return shownOn_;
+  const std::vector<ScreenGeometry> all = screens_.screens();
+  if (all.empty()) return std::nullopt;
+  return all.front();
+}
+
+QSizeF CountdownPanel::compactPillSize() const {
+  const std::optional<ScreenGeometry> screen = currentScreen();
+  return screen ? ui::compactPillSize(*screen, compactContentSize_) : pillSize_;
+}
+
+qreal CountdownPanel::compactContentRoom() const {
+  const std::optional<ScreenGeometry> screen = currentScreen();
+  if (!screen) return std::numeric_limits<qreal>::max();
+  const qreal widest = std::max(pillFrame(*screen).width(), maximumPillWidth(*screen));
+  return std::max(0.0, widest - 2 * kPillEndPadding);
+}
+
+void CountdownPanel::setCompactContentSize(QSizeF size) {
+  if (size == compactContentSize_) return;
+  compactContentSize_ = size;
+  if (state_ != CountdownPanelState::expanded) setPillSize(compactPillSize());
+  placePanel();
+}
+
 void CountdownPanel::setExpandedContentViewSize(QSizeF size) {
   if (size == expandedContentViewSize_) return;
   expandedContentViewSize_ = size;
@@ -34,7 +63,7 @@ void CountdownPanel::setExpandedContentViewSize(QSizeF size) {
 }
 
 QRect CountdownPanel::panelFrame(const ScreenGeometry& screen) const {
-  const QSizeF compact = islandFrame(screen).size();
+  const QSizeF compact = ui::compactPillSize(screen, compactContentSize_);
   const QSizeF largest = compact.expandedTo(expandedContentViewSize_);
   return countdownPanelFrame(screen, largest).toAlignedRect();
 }
@@ -51,10 +80,10 @@ void CountdownPanel::setCanExpand(bool canExpand) {
   emit canExpandChanged(canExpand);
 }
 
-void CountdownPanel::setIslandSize(QSizeF size) {
-  if (size == islandSize_) return;
-  islandSize_ = size;
-  emit islandSizeChanged(size);
+void CountdownPanel::setPillSize(QSizeF size) {
+  if (size == pillSize_) return;
+  pillSize_ = size;
+  emit pillSizeChanged(size);
 }
 
 void CountdownPanel::setMenuBarHeight(qreal height) {
@@ -71,12 +100,16 @@ void CountdownPanel::show() {
 
 void CountdownPanel::show(const ScreenGeometry& screen) {
   closeWindow();
-  setIslandSize(islandFrame(screen).size());
+  // The screen is known while the panel is built: it measures its content against it.
+  shownOn_ = screen;
+  setPillSize(ui::compactPillSize(screen, compactContentSize_));
   setMenuBarHeight(norv::ui::menuBarHeight(screen));
   edge_ = housingFrame(screen) ? PanelEdge::top : screen.panelEdge;
   panel_ = panelFactory_(*this);
-  if (!panel_) return;
-  shownOn_ = screen;
+  if (!panel_) {
+    shownOn_.reset();
+    return;
+  }
   // The panel measured its contents while it was built: the size is known now.
   panel_->setGeometry(panelFrame(screen));
   if (!makingWay_) panel_->show();
@@ -96,16 +129,15 @@ void CountdownPanel::closeWindow() {
 void CountdownPanel::expand() {
   if (state_ == CountdownPanelState::expanded) return;
   state_ = CountdownPanelState::expanded;
-  setIslandSize(expandedContentViewSize_);
+  setPillSize(expandedContentViewSize_);
   emit stateChanged(state_, CountdownPanelAnimation::expand);
 }
 
 void CountdownPanel::compact() {
-  const std::vector<ScreenGeometry> all = screens_.screens();
-  if (all.empty()) return;
+  if (screens_.screens().empty()) return;
   if (state_ == CountdownPanelState::compact) return;
   state_ = CountdownPanelState::compact;
-  setIslandSize(islandFrame(all.front()).size());
+  setPillSize(compactPillSize());
   emit stateChanged(state_, CountdownPanelAnimation::compact);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The countdown panel's model: the small black island at the top centre of the
+// The countdown panel's model: the small black pill at the top centre of the
 // main screen that shows the session and break countdowns. It owns the
 // content builders, the compact/expanded state and the panel while shown;
 // the views (CountdownPanelView) read it and report hover and measured sizes back.
@@ -22,8 +22,8 @@ namespace norv::ui {
 enum class CountdownPanelState { hidden, expanded, compact };
 
 namespace CountdownPanelAnimation {
-inline constexpr Spring expand = Springs::kIslandExpand;
-inline constexpr Spring compact = Springs::kIslandCompact;
+inline constexpr Spring expand = Springs::kPillExpand;
+inline constexpr Spring compact = Springs::kPillCompact;
 }  // namespace CountdownPanelAnimation
 
 class CountdownPanel : public QObject {
@@ -31,7 +31,7 @@ class CountdownPanel : public QObject {
  public:
   // Builds a content widget; each panel builds its own from these.
   using ContentBuilder = std::function<QWidget*()>;
-  // Builds the (hidden) top-level panel that shows this island.
+  // Builds the (hidden) top-level panel that shows this pill.
   using PanelFactory = std::function<std::unique_ptr<QWidget>(CountdownPanel&)>;
 
   CountdownPanel(const IScreenGeometryProvider& screens, ContentBuilder compactContent = {},
@@ -39,7 +39,7 @@ class CountdownPanel : public QObject {
   ~CountdownPanel() override;
 
   // The panel the app shows: frameless, on top, never focused, clickable only
-  // over the island.
+  // over the pill.
   static PanelFactory defaultPanelFactory();
 
   void setCompactContent(ContentBuilder builder);
@@ -48,20 +48,27 @@ class CountdownPanel : public QObject {
   QWidget* buildCompactContent() const;
   QWidget* buildExpandedContent() const;
 
+  // The compact content's size as the view measured it; the compact pill grows around it.
+  QSizeF compactContentSize() const { return compactContentSize_; }
+  void setCompactContentSize(QSizeF size);
+  // The compact pill on the screen the panel is on (else the main one).
+  QSizeF compactPillSize() const;
+  // The widest the compact content may be there, inside the pill's ends at its widest.
+  qreal compactContentRoom() const;
   QSizeF expandedContentViewSize() const { return expandedContentViewSize_; }
   void setExpandedContentViewSize(QSizeF size);
   bool canExpand() const { return canExpand_; }
   void setCanExpand(bool canExpand);
   CountdownPanelState state() const { return state_; }
-  QSizeF islandSize() const { return islandSize_; }
+  QSizeF pillSize() const { return pillSize_; }
   qreal menuBarHeight() const { return menuBarHeight_; }
-  // The edge the island keeps to on the screen it was last shown on: it hangs from
+  // The edge the pill keeps to on the screen it was last shown on: it hangs from
   // the top or stands on the bottom.
   PanelEdge edge() const { return edge_; }
   bool isHovering() const { return hovering_; }
   // The panel while shown, else null.
   QWidget* panel() const { return panel_.get(); }
-  // Where the panel's window goes on `screen`: room for the island both
+  // Where the panel's window goes on `screen`: room for the pill both
   // compact and expanded, and for its shadow; never more.
   QRect panelFrame(const ScreenGeometry& screen) const;
 
@@ -84,25 +91,27 @@ class CountdownPanel : public QObject {
   void canExpandChanged(bool canExpand);
   // A change of look; `animation` is the spring the views follow.
   void stateChanged(norv::ui::CountdownPanelState state, norv::ui::Spring animation);
-  void islandSizeChanged(QSizeF size);
+  void pillSizeChanged(QSizeF size);
   void menuBarHeightChanged(qreal height);
   void hoveringChanged(bool hovering);
   void panelChanged(QWidget* panel);
   void makingWayForBannerChanged(bool makingWay);
 
  private:
-  void setIslandSize(QSizeF size);
+  void setPillSize(QSizeF size);
   void setMenuBarHeight(qreal height);
   void placePanel();
+  std::optional<ScreenGeometry> currentScreen() const;
 
   const IScreenGeometryProvider& screens_;
   ContentBuilder compactBuilder_;
   ContentBuilder expandedBuilder_;
   PanelFactory panelFactory_;
+  QSizeF compactContentSize_{0, 0};
   QSizeF expandedContentViewSize_{0, 0};
   bool canExpand_ = true;
   CountdownPanelState state_ = CountdownPanelState::compact;
-  QSizeF islandSize_{0, 0};
+  QSizeF pillSize_{0, 0};
   qreal menuBarHeight_ = 0;
   bool hovering_ = false;
   bool makingWay_ = false;

@@ -2,7 +2,7 @@
 
 #include "ui/KitStyle.h"
 #include "ui/effects/ImageEffects.h"
-#include "ui/effects/IslandTransition.h"
+#include "ui/effects/PillTransition.h"
 #include "ui/layout/NorvWindow.h"
 
 #include <QCursor>
@@ -38,10 +38,10 @@ QPainterPath CountdownPanelShape::path(const QRectF& rect) const {
   return p;
 }
 
-PanelGeometry PanelGeometry::forState(CountdownPanelState state, QSizeF islandSize) {
+PanelGeometry PanelGeometry::forState(CountdownPanelState state, QSizeF pillSize) {
   const bool expanded = state == CountdownPanelState::expanded;
   PanelGeometry g;
-  g.islandSize = islandSize;
+  g.pillSize = pillSize;
   g.topRadius = expanded ? CountdownPanelView::kExpandedTopRadius : CountdownPanelView::kCompactTopRadius;
   g.bottomRadius = expanded ? CountdownPanelView::kExpandedBottomRadius : CountdownPanelView::kCompactBottomRadius;
   g.compactOpacity = state == CountdownPanelState::compact ? 1 : 0;
@@ -52,8 +52,8 @@ PanelGeometry PanelGeometry::forState(CountdownPanelState state, QSizeF islandSi
 PanelGeometry PanelGeometry::interpolate(const PanelGeometry& a, const PanelGeometry& b, qreal p) {
   auto mix = [p](qreal x, qreal y) { return x + (y - x) * p; };
   PanelGeometry g;
-  g.islandSize = QSizeF(std::max(0.0, mix(a.islandSize.width(), b.islandSize.width())),
-                        std::max(0.0, mix(a.islandSize.height(), b.islandSize.height())));
+  g.pillSize = QSizeF(std::max(0.0, mix(a.pillSize.width(), b.pillSize.width())),
+                      std::max(0.0, mix(a.pillSize.height(), b.pillSize.height())));
   g.topRadius = std::max(0.0, mix(a.topRadius, b.topRadius));
   g.bottomRadius = std::max(0.0, mix(a.bottomRadius, b.bottomRadius));
   g.compactOpacity = std::clamp(mix(a.compactOpacity, b.compactOpacity), 0.0, 1.0);
@@ -72,21 +72,21 @@ QRegion regionOf(const QPainterPath& path) { return QRegion(path.toFillPolygon()
 
 }  // namespace
 
-CountdownPanelView::CountdownPanelView(CountdownPanel& island, QWidget* parent)
+CountdownPanelView::CountdownPanelView(CountdownPanel& pill, QWidget* parent)
     : QWidget(parent),
-      island_(island),
+      pill_(pill),
       layoutAnimation_(new QVariantAnimation(this)),
       hoverAnimation_(new QVariantAnimation(this)) {
   setMouseTracking(true);
   setAttribute(Qt::WA_NoSystemBackground);
-  // Text and symbols inside the island are white by default.
+  // Text and symbols inside the pill are white by default.
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, Qt::white);
   pal.setColor(QPalette::Text, Qt::white);
   pal.setColor(QPalette::ButtonText, Qt::white);
   setPalette(pal);
 
-  displayed_ = PanelGeometry::forState(island_.state(), island_.islandSize());
+  displayed_ = PanelGeometry::forState(pill_.state(), pill_.pillSize());
   to_ = displayed_;
 
   layoutAnimation_->setStartValue(0.0);
@@ -96,8 +96,8 @@ CountdownPanelView::CountdownPanelView(CountdownPanel& island, QWidget* parent)
     applyGeometry();
   });
 
-  configureSpring(*hoverAnimation_, Springs::kIslandHover);
-  hoverProgress_ = island_.isHovering() ? 1 : 0;
+  configureSpring(*hoverAnimation_, Springs::kPillHover);
+  hoverProgress_ = pill_.isHovering() ? 1 : 0;
   connect(hoverAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     hoverProgress_ = v.toReal();
     update();
@@ -106,17 +106,16 @@ CountdownPanelView::CountdownPanelView(CountdownPanel& island, QWidget* parent)
   rebuildCompact();
   rebuildExpanded();
 
-  connect(&island_, &CountdownPanel::stateChanged, this,
+  connect(&pill_, &CountdownPanel::stateChanged, this,
           [this](CountdownPanelState, Spring spring) { retarget(spring); });
-  connect(&island_, &CountdownPanel::compactContentChanged, this, &CountdownPanelView::rebuildCompact);
-  connect(&island_, &CountdownPanel::expandedContentChanged, this, &CountdownPanelView::rebuildExpanded);
-  connect(&island_, &CountdownPanel::menuBarHeightChanged, this, [this] {
+  connect(&pill_, &CountdownPanel::compactContentChanged, this, &CountdownPanelView::rebuildCompact);
+  connect(&pill_, &CountdownPanel::expandedContentChanged, this, &CountdownPanelView::rebuildExpanded);
+  connect(&pill_, &CountdownPanel::menuBarHeightChanged, this, [this] {
     measure();
     applyGeometry();
   });
-  connect(&island_, &CountdownPanel::expandedContentViewSizeChanged, this,
-          [this] { retarget(Springs::kIslandResize); });
-  connect(&island_, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
+  connect(&pill_, &CountdownPanel::expandedContentViewSizeChanged, this, [this] { retarget(Springs::kPillResize); });
+  connect(&pill_, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     hoverAnimation_->stop();
     hoverAnimation_->setStartValue(hoverProgress_);
     hoverAnimation_->setEndValue(hovering ? 1.0 : 0.0);
@@ -127,9 +126,9 @@ CountdownPanelView::CountdownPanelView(CountdownPanel& island, QWidget* parent)
 
 void CountdownPanelView::rebuildCompact() {
   delete compact_;
-  compact_ = island_.buildCompactContent();
+  compact_ = pill_.buildCompactContent();
   compact_->setParent(this);
-  compactEffect_ = new IslandTransition(IslandTransition::Kind::compact, compact_);
+  compactEffect_ = new PillTransition(PillTransition::Kind::compact, compact_);
   compact_->setGraphicsEffect(compactEffect_);
   compact_->installEventFilter(this);
   compact_->show();
@@ -139,9 +138,9 @@ void CountdownPanelView::rebuildCompact() {
 
 void CountdownPanelView::rebuildExpanded() {
   delete expanded_;
-  expanded_ = island_.buildExpandedContent();
+  expanded_ = pill_.buildExpandedContent();
   expanded_->setParent(this);
-  expandedEffect_ = new IslandTransition(IslandTransition::Kind::expanded, expanded_);
+  expandedEffect_ = new PillTransition(PillTransition::Kind::expanded, expanded_);
   expanded_->setGraphicsEffect(expandedEffect_);
   expanded_->installEventFilter(this);
   expanded_->show();
@@ -168,26 +167,31 @@ bool CountdownPanelView::event(QEvent* event) {
 }
 
 void CountdownPanelView::measure() {
-  const qreal compactWidth = hintOf(compact_).width();
-  if (compactWidth != compactContentWidth_) {
-    compactContentWidth_ = compactWidth;
-    // The first measurement, while the view is being built, is not a change.
-    if (built_) retarget(Springs::kIslandResize);
-  }
+  // Measured with the font the content has now, so the pill grows with larger text.
+  const QSizeF compact = hintOf(compact_);
+  const bool compactWidthChanged = compact.width() != compactContentWidth_;
+  compactContentWidth_ = compact.width();
+  pill_.setCompactContentSize(compact);
   // The expanded content is measured even while compact, so the size the
-  // island grows to is always current.
+  // pill grows to is always current.
   const QSizeF e = hintOf(expanded_);
   const qreal i = kSafeAreaInset;
-  island_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + contentTop()));
+  pill_.setExpandedContentViewSize(QSizeF(e.width() + 2 * i, e.height() + 2 * i + contentTop()));
+  if (!built_) {
+    // The first measurement, while the view is being built, is not a change: the pill starts at its size.
+    displayed_ = to_ = PanelGeometry::forState(pill_.state(), pill_.pillSize());
+  } else if (compactWidthChanged || to_.pillSize != pill_.pillSize()) {
+    retarget(Springs::kPillResize);
+  }
 }
 
 qreal CountdownPanelView::contentTop() const {
-  // Hanging from the top, the island's first part lies behind the top panel's height.
-  return island_.edge() == PanelEdge::top ? island_.menuBarHeight() : 0;
+  // Hanging from the top, the pill's first part lies behind the top panel's height.
+  return pill_.edge() == PanelEdge::top ? pill_.menuBarHeight() : 0;
 }
 
 void CountdownPanelView::retarget(Spring spring) {
-  const PanelGeometry target = PanelGeometry::forState(island_.state(), island_.islandSize());
+  const PanelGeometry target = PanelGeometry::forState(pill_.state(), pill_.pillSize());
   layoutAnimation_->stop();
   from_ = displayed_;
   to_ = target;
@@ -195,18 +199,18 @@ void CountdownPanelView::retarget(Spring spring) {
   layoutAnimation_->start();
 }
 
-QRectF CountdownPanelView::islandRect() const {
+QRectF CountdownPanelView::pillRect() const {
   const QSizeF size = displayed_.outlineSize();
-  const qreal top = island_.edge() == PanelEdge::bottom ? height() - size.height() : 0;
+  const qreal top = pill_.edge() == PanelEdge::bottom ? height() - size.height() : 0;
   return QRectF(width() / 2.0 - size.width() / 2, top, size.width(), size.height());
 }
 
-QPainterPath CountdownPanelView::islandPath() const {
+QPainterPath CountdownPanelView::pillPath() const {
   // Half a point in from each side, as the outline is drawn.
-  const QRectF rect = islandRect();
+  const QRectF rect = pillRect();
   const QPainterPath path =
       CountdownPanelShape{displayed_.topRadius, displayed_.bottomRadius}.path(rect.adjusted(0.5, 0, -0.5, 0));
-  if (island_.edge() == PanelEdge::top) return path;
+  if (pill_.edge() == PanelEdge::top) return path;
   // Standing on the bottom edge: the same outline upside down, flaring along that edge.
   return QTransform(1, 0, 0, -1, 0, rect.top() + rect.bottom()).map(path);
 }
@@ -215,14 +219,16 @@ qreal CountdownPanelView::shadowOpacity() const { return 0.5 + 0.3 * hoverProgre
 qreal CountdownPanelView::shadowRadius() const { return 10 + 10 * hoverProgress_; }
 
 void CountdownPanelView::applyGeometry() {
-  const QRectF outline = islandRect();
+  const QRectF outline = pillRect();
   const qreal cx = outline.center().x();
-  const QPainterPath path = islandPath();
+  const QPainterPath path = pillPath();
 
   if (compact_) {
-    // Centred in the W × H body, at its own size.
-    const QSizeF s = hintOf(compact_);
-    const QRectF r(cx - s.width() / 2, outline.top() + displayed_.islandSize.height() / 2 - s.height() / 2, s.width(),
+    // Centred in the W × H body, at its own size; no wider than the pill at its widest
+    // leaves inside its ends (the content cuts its text short then).
+    const QSizeF hint = hintOf(compact_);
+    const QSizeF s(std::min(hint.width(), pill_.compactContentRoom()), hint.height());
+    const QRectF r(cx - s.width() / 2, outline.top() + displayed_.pillSize.height() / 2 - s.height() / 2, s.width(),
                    s.height());
     compact_->setGeometry(r.toRect());
     compactEffect_->setProgress(displayed_.compactOpacity);
@@ -242,7 +248,7 @@ void CountdownPanelView::applyGeometry() {
     expanded_->setMask(regionOf(path.translated(-expanded_->pos())));
   }
   update();
-  emit islandChanged();
+  emit pillChanged();
 }
 
 void CountdownPanelView::hideEvent(QHideEvent* event) {
@@ -257,14 +263,14 @@ void CountdownPanelView::resizeEvent(QResizeEvent* event) {
 }
 
 void CountdownPanelView::paintEvent(QPaintEvent*) {
-  const QPainterPath path = islandPath();
+  const QPainterPath path = pillPath();
   if (path.isEmpty()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
 
-  // The shadow follows the island's outline only.
+  // The shadow follows the pill's outline only.
   const int radius = static_cast<int>(std::lround(shadowRadius()));
-  const QRect area = islandRect().toAlignedRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
+  const QRect area = pillRect().toAlignedRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
   if (area.isValid()) {
     QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
@@ -288,27 +294,27 @@ void CountdownPanelView::paintEvent(QPaintEvent*) {
 
 void CountdownPanelView::enterEvent(QEnterEvent* event) {
   QWidget::enterEvent(event);
-  island_.handleHover(islandRect().contains(event->position()));
+  pill_.handleHover(pillRect().contains(event->position()));
 }
 
 void CountdownPanelView::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  island_.handleHover(false);
+  pill_.handleHover(false);
 }
 
 void CountdownPanelView::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
-  island_.handleHover(islandRect().contains(event->position()));
+  pill_.handleHover(pillRect().contains(event->position()));
 }
 
-CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island)
-    : CountdownPanelWindow(island, platformCompositesWindows()) {}
+CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& pill)
+    : CountdownPanelWindow(pill, platformCompositesWindows()) {}
 
-CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composited)
+CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& pill, bool composited)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                            Qt::NoDropShadowWindowHint | Qt::X11BypassWindowManagerHint),
-      island_(island),
-      view_(new CountdownPanelView(island, this)),
+      pill_(pill),
+      view_(new CountdownPanelView(pill, this)),
       composited_(composited),
       pointerWatch_(new QTimer(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -316,11 +322,11 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composit
   setFocusPolicy(Qt::NoFocus);
   // A window of its own: the kit's font, not the desktop's.
   setFont(kitFont());
-  connect(view_, &CountdownPanelView::islandChanged, this, &CountdownPanelWindow::applyShape);
-  connect(&island, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
+  connect(view_, &CountdownPanelView::pillChanged, this, &CountdownPanelWindow::applyShape);
+  connect(&pill, &CountdownPanel::hoveringChanged, this, [this](bool hovering) {
     if (hovering) stepAside();
   });
-  connect(&island, &CountdownPanel::makingWayForBannerChanged, this, &CountdownPanelWindow::followBanner);
+  connect(&pill, &CountdownPanel::makingWayForBannerChanged, this, &CountdownPanelWindow::followBanner);
   // No window manager stacks this window: it raises itself over each window that comes above it.
   keepAbove_ = std::make_unique<KeepAbove>(this);
   pointerWatch_->setInterval(kPointerWatchMs);
@@ -330,8 +336,8 @@ CountdownPanelWindow::CountdownPanelWindow(CountdownPanel& island, bool composit
 
 void CountdownPanelWindow::stepAside() {
   if (isSteppedAside() || !isVisible()) return;
-  const QRect island = view_->islandRect().toAlignedRect().translated(view_->mapToGlobal(QPoint(0, 0)));
-  asideArea_ = island.adjusted(-kComeBackDistance, -kComeBackDistance, kComeBackDistance, kComeBackDistance);
+  const QRect pill = view_->pillRect().toAlignedRect().translated(view_->mapToGlobal(QPoint(0, 0)));
+  asideArea_ = pill.adjusted(-kComeBackDistance, -kComeBackDistance, kComeBackDistance, kComeBackDistance);
   hide();
   pointerWatch_->start();
 }
@@ -342,7 +348,7 @@ void CountdownPanelWindow::comeBackOncePointerLeft() {
   if (!isSteppedAside() || asideArea_.contains(QCursor::pos())) return;
   pointerWatch_->stop();
   asideArea_ = QRect();
-  if (!island_.isMakingWayForBanner()) show();
+  if (!pill_.isMakingWayForBanner()) show();
 }
 
 void CountdownPanelWindow::followBanner(bool makingWay) {
@@ -357,22 +363,22 @@ void CountdownPanelWindow::followBanner(bool makingWay) {
 CountdownPanelWindow::~CountdownPanelWindow() { delete view_; }
 
 void CountdownPanelWindow::applyShape() {
-  const QPainterPath outline = view_->islandPath();
-  QRegion island = regionOf(outline);
-  if (island.isEmpty()) island = QRegion(0, 0, 1, 1);
+  const QPainterPath outline = view_->pillPath();
+  QRegion pill = regionOf(outline);
+  if (pill.isEmpty()) pill = QRegion(0, 0, 1, 1);
   if (composited_) {
-    // The island and the shadow around it show, nothing further: should the
+    // The pill and the shadow around it show, nothing further: should the
     // translucency fail after all, no more than that turns black. The pointer
-    // goes through everywhere except over the island.
+    // goes through everywhere except over the pill.
     QPainterPathStroker reach;
     reach.setWidth(2 * kShadowReach);
     reach.setJoinStyle(Qt::RoundJoin);
-    setMask(regionOf(reach.createStroke(outline).united(outline).simplified()).united(island));
-    setInputRegion(this, island);
+    setMask(regionOf(reach.createStroke(outline).united(outline).simplified()).united(pill));
+    setInputRegion(this, pill);
   } else {
-    // Only the island is part of the window: the rest of the panel's area
+    // Only the pill is part of the window: the rest of the panel's area
     // neither shows pixels (black without a compositor) nor swallows clicks.
-    setMask(island);
+    setMask(pill);
   }
 }
 
@@ -387,8 +393,7 @@ void CountdownPanelWindow::resizeEvent(QResizeEvent* event) {
 }
 
 CountdownPanel::PanelFactory CountdownPanel::defaultPanelFactory() {
-  return
-      [](CountdownPanel& island) -> std::unique_ptr<QWidget> { return std::make_unique<CountdownPanelWindow>(island); };
+  return [](CountdownPanel& pill) -> std::unique_ptr<QWidget> { return std::make_unique<CountdownPanelWindow>(pill); };
 }
 
 }  // namespace norv::ui

@@ -1,10 +1,10 @@
 #pragma once
 
-// The views of the countdown panel: the island outline (CountdownPanelShape), the island
+// The views of the countdown panel: the pill outline (CountdownPanelShape), the pill
 // itself with its compact and expanded content and its shadow (CountdownPanelView),
 // and the top-level panel that carries it (CountdownPanelWindow).
 
-#include "ui/effects/IslandTransition.h"
+#include "ui/effects/PillTransition.h"
 #include "ui/layout/NorvWindow.h"
 #include "ui/panel/CountdownPanel.h"
 
@@ -26,18 +26,18 @@ struct CountdownPanelShape {
   QPainterPath path(const QRectF& rect) const;
 };
 
-// The island's look for one state, as the views draw it.
+// The pill's look for one state, as the views draw it.
 struct PanelGeometry {
-  QSizeF islandSize;  // W × H, the island body inside the flares
+  QSizeF pillSize;  // W × H, the pill body inside the flares
   qreal topRadius = 0;
   qreal bottomRadius = 0;
   qreal compactOpacity = 0;
   qreal expandedOpacity = 0;
 
   // (W + 2t) × H: the frame the outline is drawn in.
-  QSizeF outlineSize() const { return {islandSize.width() + 2 * topRadius, islandSize.height()}; }
+  QSizeF outlineSize() const { return {pillSize.width() + 2 * topRadius, pillSize.height()}; }
 
-  static PanelGeometry forState(CountdownPanelState state, QSizeF islandSize);
+  static PanelGeometry forState(CountdownPanelState state, QSizeF pillSize);
   static PanelGeometry interpolate(const PanelGeometry& from, const PanelGeometry& to, qreal progress);
 };
 
@@ -50,18 +50,18 @@ class CountdownPanelView : public QWidget {
   static constexpr qreal kCompactBottomRadius = 10;
   static constexpr qreal kExpandedBottomRadius = 20;
 
-  explicit CountdownPanelView(CountdownPanel& island, QWidget* parent = nullptr);
+  explicit CountdownPanelView(CountdownPanel& pill, QWidget* parent = nullptr);
 
   const PanelGeometry& displayedGeometry() const { return displayed_; }
-  // The outline's frame: top centre of this view, or bottom centre when the island stands on the bottom edge.
-  QRectF islandRect() const;
-  QPainterPath islandPath() const;
+  // The outline's frame: top centre of this view, or bottom centre when the pill stands on the bottom edge.
+  QRectF pillRect() const;
+  QPainterPath pillPath() const;
   qreal compactContentWidth() const { return compactContentWidth_; }
   QWidget* compactContent() const { return compact_; }
   QWidget* expandedContent() const { return expanded_; }
   // How the contents enter and leave (fade, grow from an edge, blur).
-  IslandTransition* compactTransition() const { return compactEffect_; }
-  IslandTransition* expandedTransition() const { return expandedEffect_; }
+  PillTransition* compactTransition() const { return compactEffect_; }
+  PillTransition* expandedTransition() const { return expandedEffect_; }
   qreal shadowOpacity() const;
   qreal shadowRadius() const;
 
@@ -69,8 +69,8 @@ class CountdownPanelView : public QWidget {
   QVariantAnimation& hoverAnimation() { return *hoverAnimation_; }
 
  signals:
-  // The island's outline moved or changed size.
-  void islandChanged();
+  // The pill's outline moved or changed size.
+  void pillChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -90,11 +90,11 @@ class CountdownPanelView : public QWidget {
   void retarget(Spring spring);
   void applyGeometry();
 
-  CountdownPanel& island_;
+  CountdownPanel& pill_;
   QWidget* compact_ = nullptr;
   QWidget* expanded_ = nullptr;
-  IslandTransition* compactEffect_ = nullptr;
-  IslandTransition* expandedEffect_ = nullptr;
+  PillTransition* compactEffect_ = nullptr;
+  PillTransition* expandedEffect_ = nullptr;
   qreal compactContentWidth_ = 0;
   PanelGeometry displayed_;
   PanelGeometry from_;
@@ -105,23 +105,23 @@ class CountdownPanelView : public QWidget {
   bool built_ = false;
 };
 
-// The borderless top-level that carries the island: stays above everything,
-// never takes focus, and takes input only over the island. When the pointer
-// comes over the island the panel steps aside (hides) so that what lies under
+// The borderless top-level that carries the pill: stays above everything,
+// never takes focus, and takes input only over the pill. When the pointer
+// comes over the pill the panel steps aside (hides) so that what lies under
 // it, a title bar's text or a notification, can be read and reached; it comes
 // back once the pointer has left the place where it stood. It also stands
-// aside while the island makes way for a banner of the app's own. Its window is
-// always cut to a shape: where a compositor runs, the island and its shadow
+// aside while the pill makes way for a banner of the app's own. Its window is
+// always cut to a shape: where a compositor runs, the pill and its shadow
 // (translucent, smooth edges); where none runs translucent pixels would come
-// out black, so the island's outline alone.
+// out black, so the pill's outline alone.
 class CountdownPanelWindow : public QWidget {
   Q_OBJECT
  public:
-  // How far the shadow reaches past the island at its strongest.
+  // How far the shadow reaches past the pill at its strongest.
   static constexpr qreal kShadowReach = 40;
 
-  explicit CountdownPanelWindow(CountdownPanel& island);
-  CountdownPanelWindow(CountdownPanel& island, bool composited);
+  explicit CountdownPanelWindow(CountdownPanel& pill);
+  CountdownPanelWindow(CountdownPanel& pill, bool composited);
   ~CountdownPanelWindow() override;
   CountdownPanelView& panelView() const { return *view_; }
   bool isComposited() const { return composited_; }
@@ -131,7 +131,7 @@ class CountdownPanelWindow : public QWidget {
   const KeepAbove& keepAbove() const { return *keepAbove_; }
   // Looked at every kPointerWatchMs while stepped aside: back once the pointer is away.
   void comeBackOncePointerLeft();
-  // How far from the island, in pixels, the pointer must go before the panel comes back.
+  // How far from the pill, in pixels, the pointer must go before the panel comes back.
   static constexpr int kComeBackDistance = 24;
   // How often the pointer is looked at while the panel stands aside.
   static constexpr int kPointerWatchMs = 150;
@@ -144,7 +144,7 @@ class CountdownPanelWindow : public QWidget {
   void applyShape();
   void stepAside();
   void followBanner(bool makingWay);
-  CountdownPanel& island_;
+  CountdownPanel& pill_;
   CountdownPanelView* view_;
   bool composited_;
   QTimer* pointerWatch_;

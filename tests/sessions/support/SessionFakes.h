@@ -123,7 +123,7 @@ class OneScreen final : public ui::IScreenGeometryProvider {
 
 inline ui::CountdownPanel::PanelFactory hiddenPanels(Journal& journal) {
   return [&journal](ui::CountdownPanel&) {
-    journal.push_back("island show");
+    journal.push_back("pill show");
     return std::make_unique<QWidget>();
   };
 }

@@ -4,18 +4,18 @@
 
 namespace norv::ui {
 
-// How content enters and leaves the countdown island: it fades in, grows out of
+// How content enters and leaves the countdown pill: it fades in, grows out of
 // an edge and comes into focus. The compact content grows sideways from the
 // leading edge (x scale 0 to 1); the expanded content grows down from the
 // top (y scale 0.6 to 1). Both start blurred by kBlur.
-class IslandTransition : public QGraphicsEffect {
+class PillTransition : public QGraphicsEffect {
   Q_OBJECT
  public:
   enum class Kind { compact, expanded };
   static constexpr qreal kBlur = 10;
   static constexpr qreal kExpandedStartScale = 0.6;
 
-  explicit IslandTransition(Kind kind, QObject* parent = nullptr);
+  explicit PillTransition(Kind kind, QObject* parent = nullptr);
 
   Kind kind() const { return kind_; }
   // 0: gone, 1: in place (then the content paints directly).

@@ -1,4 +1,4 @@
-#include "ui/effects/IslandTransition.h"
+#include "ui/effects/PillTransition.h"
 
 #include "ui/effects/ImageEffects.h"
 
@@ -9,9 +9,9 @@
 
 namespace norv::ui {
 
-IslandTransition::IslandTransition(Kind kind, QObject* parent) : QGraphicsEffect(parent), kind_(kind) {}
+PillTransition::PillTransition(Kind kind, QObject* parent) : QGraphicsEffect(parent), kind_(kind) {}
 
-void IslandTransition::setProgress(qreal progress) {
+void PillTransition::setProgress(qreal progress) {
   progress = std::clamp(progress, 0.0, 1.0);
   if (progress == progress_) return;
   progress_ = progress;
@@ -19,21 +19,21 @@ void IslandTransition::setProgress(qreal progress) {
   update();
 }
 
-qreal IslandTransition::xScale() const { return kind_ == Kind::compact ? progress_ : 1.0; }
+qreal PillTransition::xScale() const { return kind_ == Kind::compact ? progress_ : 1.0; }
 
-qreal IslandTransition::yScale() const {
+qreal PillTransition::yScale() const {
   return kind_ == Kind::expanded ? kExpandedStartScale + (1 - kExpandedStartScale) * progress_ : 1.0;
 }
 
-QPointF IslandTransition::anchor() const { return kind_ == Kind::compact ? QPointF(0, 0.5) : QPointF(0.5, 0); }
+QPointF PillTransition::anchor() const { return kind_ == Kind::compact ? QPointF(0, 0.5) : QPointF(0.5, 0); }
 
-QRectF IslandTransition::boundingRectFor(const QRectF& rect) const {
+QRectF PillTransition::boundingRectFor(const QRectF& rect) const {
   // Room for the blur to spread (three box passes reach three radii).
   const qreal spread = 3 * std::ceil(blurRadius() / 2);
   return rect.adjusted(-spread, -spread, spread, spread);
 }
 
-void IslandTransition::draw(QPainter* painter) {
+void PillTransition::draw(QPainter* painter) {
   if (progress_ >= 1) {
     drawSource(painter);
     return;

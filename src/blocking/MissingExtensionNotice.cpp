@@ -1,0 +1,58 @@
+#include "blocking/MissingExtensionNotice.h"
+
+#include "core/logging/Logging.h"
+#include "ports/BrowserExtensionCheck.h"
+#include "shell/UserNotifications.h"
+
+#include <QCoreApplication>
+
+namespace norv::focus {
+namespace {
+
+// A banner that cannot be shown (no notification service) is only logged: the pane still says it.
+QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid_t pid) {
+  try {
+    co_await notifications.sendUserNotification(
+        //: %1 is a browser's name, such as "Firefox ESR".
+        QCoreApplication::translate("norv::focus::MissingExtensionNotice", "Norv cannot block websites in %1")
+            .arg(browser),
+        MissingExtensionNotice::advice(browser.toStdString()));
+    qCInfo(lcNorvApp).noquote() << QStringLiteral(
+                                       "%1 runs without Norv's extension (process %2): told the user to restart it")
+                                       .arg(browser)
+                                       .arg(pid);
+  } catch (const std::exception& error) {
+    qCWarning(lcNorvApp).noquote() << browser
+                                   << "runs without Norv's extension; the user could not be told:" << error.what();
+  }
+}
+
+}  // namespace
+
+MissingExtensionNotice::MissingExtensionNotice(platform::IBrowserExtensionCheck& check,
+                                               shell::UserNotifications& notifications, core::ITimerFactory& timers)
+    : check_(check), notifications_(notifications), timers_(timers) {}
+
+QString MissingExtensionNotice::advice(const std::string& browser) {
+  //: %1 is a browser's name, such as "Firefox ESR".
+  return QCoreApplication::translate("norv::focus::MissingExtensionNotice",
+                                     "%1 is running without Norv's extension: quit and reopen %1 so Norv can block "
+                                     "websites in it.")
+      .arg(QString::fromStdString(browser));
+}
+
+void MissingExtensionNotice::blockingStarted() {
+  look();
+  secondLook_ = timers_.singleShot(kSecondLook, [this] { look(); });
+}
+
+void MissingExtensionNotice::blockingStopped() { secondLook_.cancel(); }
+
+void MissingExtensionNotice::look() {
+  for (const auto& browser : check_.browsersWithoutExtension()) {
+    if (!told_.emplace(browser.pid, browser.startTicks).second) continue;
+    tell(notifications_, QString::fromStdString(browser.name), browser.pid);
+  }
+}
+
+}  // namespace norv::focus

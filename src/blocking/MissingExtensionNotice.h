@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/time/Clock.h"
+
+#include <QString>
+
+#include <sys/types.h>
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace norv::shell {
+class UserNotifications;
+}
+
+namespace norv::platform {
+class IBrowserExtensionCheck;
+}  // namespace norv::platform
+
+namespace norv::focus {
+
+// A browser that runs without Norv's extension blocks nothing before a request: a Firefox profile
+// made before Norv was installed, say, runs the extension only from its next start. When website
+// blocking comes into force, and once more a little later (a browser started with it may still be
+// connecting), the user is told to restart each such browser, once per browser process.
+class MissingExtensionNotice {
+ public:
+  static constexpr std::chrono::seconds kSecondLook{30};
+
+  MissingExtensionNotice(platform::IBrowserExtensionCheck& check, shell::UserNotifications& notifications,
+                         core::ITimerFactory& timers);
+
+  // Website blocking came into force (or changed while in force).
+  void blockingStarted();
+  // Website blocking ended: no later look.
+  void blockingStopped();
+
+  // What the user does about `browser` ("Firefox ESR"), in one sentence.
+  static QString advice(const std::string& browser);
+
+ private:
+  void look();
+
+  platform::IBrowserExtensionCheck& check_;
+  shell::UserNotifications& notifications_;
+  core::ITimerFactory& timers_;
+  core::Timer secondLook_;
+  // The processes the user was told about: pid and start time.
+  std::set<std::pair<pid_t, std::uint64_t>> told_;
+};
+
+}  // namespace norv::focus

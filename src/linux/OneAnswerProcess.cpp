@@ -1,0 +1,43 @@
+#include "linux/OneAnswerProcess.h"
+
+#include <QProcess>
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+namespace norv::platform {
+
+void askProgram(QObject* context, const QString& program, const QStringList& arguments,
+                std::chrono::milliseconds timeout, ProgramAnswer done) {
+  auto* process = new QProcess(context);
+  process->setProgram(program);
+  process->setArguments(arguments);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  // One answer, whichever comes first: the end, the failure to start, or the time running out.
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [process, answered, done = std::move(done)](std::optional<QByteArray> output) {
+    if (std::exchange(*answered, true)) return;
+    process->disconnect();
+    if (process->state() == QProcess::NotRunning) {
+      process->deleteLater();
+    } else {
+      // A hung tool is killed, and goes once reaped.
+      QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+      process->kill();
+    }
+    done(std::move(output));
+  };
+  QObject::connect(process, &QProcess::finished, context, [process, answer](int code, QProcess::ExitStatus status) {
+    if (status != QProcess::NormalExit || code != 0) return answer(std::nullopt);
+    answer(process->readAllStandardOutput());
+  });
+  QObject::connect(process, &QProcess::errorOccurred, context, [answer](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) answer(std::nullopt);
+  });
+  QTimer::singleShot(timeout, process, [answer] { answer(std::nullopt); });
+  process->start();
+}
+
+}  // namespace norv::platform

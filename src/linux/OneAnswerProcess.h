@@ -1,0 +1,25 @@
+#pragma once
+
+// A short-lived tool asked one question (gsettings, pactl): its standard output when it ends
+// with status 0; nothing when it cannot start, fails, or outlasts the time given, in which case
+// it is killed and goes once reaped. Standard input and error are the null device.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace norv::platform {
+
+using ProgramAnswer = std::function<void(std::optional<QByteArray> output)>;
+
+// Starts `program` and calls `done` exactly once, and only while `context` lives (the process
+// is its child and goes with it).
+void askProgram(QObject* context, const QString& program, const QStringList& arguments,
+                std::chrono::milliseconds timeout, ProgramAnswer done);
+
+}  // namespace norv::platform
