@@ -3,7 +3,8 @@
 # kept outside the checkout (NORV_CI_CACHE, /var/cache/norv-ci by default; made again when older
 # than NORV_CI_TREE_DAYS days), the checkout bind-mounted into it at /src with a build folder and a
 # ccache of trixie's own over build/ and ~/.ccache. In it: the README's test command, then the
-# release package is built, installed with apt, its model checked, and purged again.
+# source package and the packages dpkg-buildpackage builds from it (scripts/source-package.sh,
+# lintian included), installed with apt, their model checked, and purged again.
 # Everything mounted lives in a private mount namespace, gone when the script ends. Needs root.
 #   usage: scripts/ci-trixie.sh [ctest arguments...]
 set -euo pipefail
@@ -67,13 +68,20 @@ python3 scripts/clang_format.py --path >/dev/null
 # browser here could take or meet an X display of a test running on the machine.
 unshare --net sh -ec 'ip link set lo up; exec bash scripts/test.sh "$@"' sh "$@"
 s1=$(printf '%(%s)T' -1)
-cmake --preset release >/dev/null
-# The build folder outlives a run: a package of an earlier version must not be the one installed.
-rm -f build/release/norv*.deb build/release/norv*.ddeb
-cmake --build --preset release -j "${NORV_JOBS:-$(nproc)}" --target package
+# The packages as Debian builds them: the source package, then dpkg-buildpackage with the network
+# cut and lintian. The build folder outlives a run: nothing of an earlier one may be installed.
+packages=build/source-package
+rm -rf "$packages"
+# The checkout is mounted from the machine: its owner may not be this tree's root.
+GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*' \
+  bash scripts/source-package.sh "$packages" > build/source-package.log 2>&1 || {
+  tail -n 60 build/source-package.log
+  exit 1
+}
+grep -E '^(source-package:|[EWIPX]: )' build/source-package.log || true
 # The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
 apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./build/release/norv_*_amd64.deb ./build/release/norv-models_*_all.deb >/dev/null
+DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./$packages/norv_*_amd64.deb ./$packages/norv-models_*_all.deb >/dev/null
 model=/usr/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
 [ -s "$model" ] || { echo "ci-trixie: the installed package has no $model"; exit 1; }
 dpkg -s norv | grep -E '^(Version|Depends):'
