@@ -10,8 +10,10 @@
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "core/state/AppState.h"
+#include "ports/BrowserExtensionCheck.h"
 #include "settings/views/SettingsView.h"
 #include "tests/support/FakeAlertManager.h"
+#include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeFocus.h"
 #include "tests/support/ScreenFakes.h"
 #include "tests/ui/KitTesting.h"
@@ -85,6 +87,33 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
   const int contentHeight = pane.scrollArea()->widget()->sizeHint().height();
   shoot(pane, "websites_blocker", QSize(560, contentHeight + WebsitesBlockerSettingsView::kApplyStripHeight));
   shoot(pane, "websites_blocker_window", QSize(560, 640));
+}
+
+// What the pane says of the browsers: one that runs without Norv's extension, one that cannot take
+// every entry.
+TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
+  struct FirefoxWithout : platform::IBrowserExtensionCheck {
+    std::vector<platform::BrowserWithoutExtension> browsersWithoutExtension() override {
+      return {{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}};
+    }
+  } check;
+  test::FakeBrowserControl browsers;
+  browsers.introduce({"Chromium"});
+  browsers.sayUnapplied({{"Chromium", 312}});
+  test::Journal applied;
+  test::FakeGlobalWebsiteBlocking globalBlocker{applied};
+  test::QueuedPicker picker;
+  test::FakeAlertManager alerts;
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts, &browsers, &check);
+  model.setIsEnabled(true);
+  model.addDomainToBlock();
+  model.setDomainValue(WebsitesBlockerSettingsViewModel::DomainList::toBlock, model.domains({}).back().id(),
+                       "youtube.com");
+  WebsitesBlockerSettingsView pane(model);
+  pane.resize(560, 400);
+  pane.show();
+  const int contentHeight = pane.scrollArea()->widget()->sizeHint().height();
+  shoot(pane, "websites_blocker_browsers", QSize(560, contentHeight + WebsitesBlockerSettingsView::kApplyStripHeight));
 }
 
 TEST_P(Screenshots, ApplicationsBlockerPane) {
