@@ -2,10 +2,10 @@
 
 #include "core/desktop/DesktopEntry.h"
 #include "core/fs/SmallFile.h"
+#include "linux/LinuxProcessTable.h"
 
 #include <unistd.h>
 #include <algorithm>
-#include <array>
 #include <set>
 #include <sstream>
 
@@ -151,15 +151,10 @@ std::optional<std::string> LinuxAppIdentityResolver::fromFlatpakInfo(pid_t pid) 
 }
 
 std::optional<std::string> LinuxAppIdentityResolver::fromExecutable(pid_t pid) {
-  std::array<char, 4096> buffer{};
-  const std::filesystem::path link = config_.procRoot / std::to_string(pid) / "exe";
-  const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
-  if (n <= 0) return std::nullopt;
-  std::string exe(buffer.data(), static_cast<std::size_t>(n));
-  constexpr std::string_view kDeleted = " (deleted)";
-  if (exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
+  const auto exe = runningExecutable(config_.procRoot, pid);
+  if (!exe) return std::nullopt;
   if (!executableMapBuilt_) buildExecutableMap();
-  const auto found = idByExecutable_.find(std::filesystem::path(exe).lexically_normal().string());
+  const auto found = idByExecutable_.find(exe->lexically_normal().string());
   if (found == idByExecutable_.end()) return std::nullopt;
   return found->second;
 }

@@ -1,12 +1,12 @@
 #include "linux/LinuxBrowserExtensionCheck.h"
 
 #include "core/fs/SmallFile.h"
+#include "linux/LinuxProcessTable.h"
 #include "ports/BrowserControl.h"
 #include "ports/Processes.h"
 
 #include <unistd.h>
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <map>
@@ -31,18 +31,9 @@ bool containsIgnoringCase(std::string_view text, std::string_view word) {
 }
 
 // The program a process runs, by file name: its executable, else the name the kernel keeps.
-std::string programName(const std::filesystem::path& dir) {
-  std::array<char, 4096> buffer{};
-  const auto link = dir / "exe";
-  const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
-  if (n > 0) {
-    std::string exe(buffer.data(), static_cast<std::size_t>(n));
-    // An executable replaced by an upgrade while the browser runs.
-    constexpr std::string_view kDeleted = " (deleted)";
-    if (exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
-    return std::filesystem::path(exe).filename().string();
-  }
-  auto comm = core::readSmallFile(dir / "comm", kMaxProcFile).value_or(std::string());
+std::string programName(const std::filesystem::path& procRoot, pid_t pid) {
+  if (const auto exe = runningExecutable(procRoot, pid)) return exe->filename().string();
+  auto comm = core::readSmallFile(procRoot / std::to_string(pid) / "comm", kMaxProcFile).value_or(std::string());
   while (!comm.empty() && (comm.back() == '\n' || comm.back() == '\r')) comm.pop_back();
   return comm;
 }
@@ -92,7 +83,7 @@ std::vector<BrowserWithoutExtension> LinuxBrowserExtensionCheck::browsersWithout
   for (const pid_t pid : processes_.processIds()) {
     if (!processes_.isOwnedBy(pid, config_.user)) continue;
     const auto dir = config_.procRoot / std::to_string(pid);
-    const auto kind = supportedBrowser(programName(dir));
+    const auto kind = supportedBrowser(programName(config_.procRoot, pid));
     if (!kind) continue;
     BrowserProcess process{*kind};
     if (readStat(dir, process.parent, process.startTicks)) found.emplace(pid, process);

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -72,6 +73,17 @@ std::optional<pid_t> parsePid(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> runningExecutable(const std::filesystem::path& procRoot, pid_t pid) {
+  std::array<char, 4096> buffer{};
+  const auto link = procRoot / std::to_string(pid) / "exe";
+  const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size() - 1);
+  if (n <= 0) return std::nullopt;
+  std::string exe(buffer.data(), static_cast<std::size_t>(n));
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
+  return std::filesystem::path(std::move(exe));
+}
 
 LinuxProcessTable::LinuxProcessTable(std::filesystem::path procRoot) : procRoot_(std::move(procRoot)) {}
 

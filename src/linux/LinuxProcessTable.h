@@ -2,9 +2,16 @@
 
 #include "ports/Processes.h"
 
+#include <sys/types.h>
 #include <filesystem>
+#include <optional>
 
 namespace norv::platform {
+
+// The executable process `pid` runs, read from its "exe" link under `procRoot`; one replaced on
+// disk while it runs (an upgrade) reads "<path> (deleted)", named here by its path. None when the
+// link cannot be read (another user's process, or gone).
+std::optional<std::filesystem::path> runningExecutable(const std::filesystem::path& procRoot, pid_t pid);
 
 // /proc (or a folder laid out like it) with pidfd signalling.
 class LinuxProcessTable final : public IProcessTable {
