@@ -36,15 +36,14 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
   auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
   auto& blockedSites = store.make<focus::BlockedSites>(*browsers);
   auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(*browsers, blockingPage, &blockedSites);
-  // The browsers that run without the extension, among the user's processes.
-  auto& browserProcesses = store.make<platform::LinuxProcessTable>(environment.procRoot);
+  // The user's processes: the browsers that run without the extension, the blocked applications.
+  auto& processes = store.make<platform::LinuxProcessTable>(environment.procRoot);
   auto& extensionCheck = store.make<platform::LinuxBrowserExtensionCheck>(
-      browserProcesses, *browsers, platform::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
+      processes, *browsers, platform::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
   auto& extensionNotice = store.make<focus::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
   auto& websites = store.make<focus::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
-  auto& processes = store.make<platform::LinuxProcessTable>();
   auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
-      core::RootPaths("/"), "/proc", platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
+      core::RootPaths("/"), environment.procRoot, platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
       platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   auto& applications = store.make<focus::ProcessApplicationBlocker>(
       processes, identities, f.timers, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
