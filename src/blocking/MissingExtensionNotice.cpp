@@ -6,11 +6,15 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace norv::focus {
 namespace {
 
-// A banner that cannot be shown (no notification service) is only logged: the pane still says it.
-QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid_t pid) {
+// A banner that cannot be shown (no notification service, banners refused) is logged and the
+// process forgotten, so the next look tries again; the pane says it meanwhile.
+QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid_t pid,
+                   std::shared_ptr<MissingExtensionNotice::Told> told, MissingExtensionNotice::Told::key_type key) {
   try {
     co_await notifications.sendUserNotification(
         //: %1 is a browser's name, such as "Firefox ESR".
@@ -24,6 +28,7 @@ QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid
   } catch (const std::exception& error) {
     qCWarning(lcNorvApp).noquote() << browser
                                    << "runs without Norv's extension; the user could not be told:" << error.what();
+    told->erase(key);
   }
 }
 
@@ -50,8 +55,10 @@ void MissingExtensionNotice::blockingStopped() { secondLook_.cancel(); }
 
 void MissingExtensionNotice::look() {
   for (const auto& browser : check_.browsersWithoutExtension()) {
-    if (!told_.emplace(browser.pid, browser.startTicks).second) continue;
-    tell(notifications_, QString::fromStdString(browser.name), browser.pid);
+    const Told::key_type key{browser.pid, browser.startTicks};
+    // Marked before the banner goes, so that a second look meanwhile does not send it twice.
+    if (!told_->insert(key).second) continue;
+    tell(notifications_, QString::fromStdString(browser.name), browser.pid, told_, key);
   }
 }
 

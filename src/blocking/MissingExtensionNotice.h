@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ namespace norv::focus {
 class MissingExtensionNotice {
  public:
   static constexpr std::chrono::seconds kSecondLook{30};
+  // The processes the user was told about (or is being told): pid and start time.
+  using Told = std::set<std::pair<pid_t, std::uint64_t>>;
 
   MissingExtensionNotice(platform::IBrowserExtensionCheck& check, shell::UserNotifications& notifications,
                          core::ITimerFactory& timers);
@@ -47,8 +50,8 @@ class MissingExtensionNotice {
   shell::UserNotifications& notifications_;
   core::ITimerFactory& timers_;
   core::Timer secondLook_;
-  // The processes the user was told about: pid and start time.
-  std::set<std::pair<pid_t, std::uint64_t>> told_;
+  // Shared with a banner under way, which forgets its process when it cannot be shown.
+  std::shared_ptr<Told> told_ = std::make_shared<Told>();
 };
 
 }  // namespace norv::focus

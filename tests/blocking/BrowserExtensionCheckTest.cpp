@@ -186,6 +186,11 @@ TEST_F(Notice, EndedBlockingLooksNoMoreAndAnUnshownBannerIsLogged) {
   notice.blockingStarted();
   EXPECT_TRUE(notifier.banners.empty());
   EXPECT_TRUE(log.contains("Chromium runs without Norv's extension; the user could not be told"));
+
+  // Not told, so the next look tries again.
+  notifier.status = platform::NotificationAuthorizationStatus::authorized;
+  pass(MissingExtensionNotice::kSecondLook);
+  EXPECT_EQ(notifier.banners.size(), 1u) << "told once banners can be shown";
 }
 
 }  // namespace
