@@ -4,7 +4,9 @@
 # than NORV_CI_TREE_DAYS days), the checkout bind-mounted into it at /src with a build folder and a
 # ccache of trixie's own over build/ and ~/.ccache. In it: the README's test command, then the
 # source package and the packages dpkg-buildpackage builds from it (scripts/source-package.sh,
-# lintian included), installed with apt, their model checked, and purged again.
+# lintian included), checked (tests/packaging/check_deb.sh: files, stripping and norv-dbgsym, control
+# fields, lintian, the daemon's unit and clear mode; check_maintainer_scripts.sh: the maintainer
+# scripts against fake systemd tools), installed with apt, their model checked, and purged again.
 # Everything mounted lives in a private mount namespace, gone when the script ends. Needs root.
 #   usage: scripts/ci-trixie.sh [ctest arguments...]
 set -euo pipefail
@@ -79,6 +81,9 @@ GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*' \
   exit 1
 }
 grep -E '^(source-package:|[EWIPX]: )' build/source-package.log || true
+# The packages' own checks, over what was just built, before anything is installed.
+sh tests/packaging/check_deb.sh "$packages"
+sh tests/packaging/check_maintainer_scripts.sh "$packages"
 # The tree keeps no package lists; the package's own dependencies (polkitd, ...) come from the archive.
 apt-get -o DPkg::Lock::Timeout=600 update -qq
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq ./$packages/norv_*_amd64.deb ./$packages/norv-models_*_all.deb >/dev/null

@@ -1,23 +1,32 @@
 #!/bin/sh
-# Checks the package build_deb.sh wrote into OUT_DIR as a Debian maintainer would: its files are
-# exactly what the install rules install, its programs stripped (symbols in the -dbgsym), its
-# control fields and policy files, lintian, the daemon's unit (verified, sandboxed), and that
-# the packaged daemon's clear mode (what removal runs) lifts a block in a temporary root.
-# usage: check_deb.sh OUT_DIR PREFIX [KEYPOINT_MODEL]
-# KEYPOINT_MODEL: the model the build made; when it exists the package must hold it, byte for byte.
+# Checks the packages `scripts/source-package.sh OUT_DIR` built as a Debian maintainer would: their
+# files are exactly what the install rules and debhelper install, the programs stripped (symbols in
+# norv-dbgsym, by build id), the control fields and policy files, lintian, the daemon's unit
+# (verified, sandboxed), and that the packaged daemon's clear mode (what removal runs) lifts a block
+# in a temporary root. Runs where the packages were built (the Debian 13 tree in CI).
+# usage: check_deb.sh OUT_DIR
 set -eu
 out=$1
-prefix=$2
-model=${3:-}
-deb=$(ls "$out"/norv_*.deb)
-ddeb=$(ls "$out"/norv-dbgsym_*.ddeb)
-models_deb=$(ls "$out"/norv-models_*_all.deb)
+prefix=/usr
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
 }
+# one PATTERN: the one file of OUT_DIR that matches (a leftover of another build would be checked
+# in its place).
+one() {
+  set -- "$out"/$1
+  [ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: not one $(basename "$1") in $out: $*" >&2; exit 1; }
+  echo "$1"
+}
+deb=$(one 'norv_*.deb')
+dbgsym=$(one 'norv-dbgsym_*.deb')
+models_deb=$(one 'norv-models_*_all.deb')
+# The model the build made, where dpkg-buildpackage left its build folder: the package must hold it,
+# byte for byte.
+model=$(ls "$out"/norv-*/obj-*/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx 2>/dev/null | head -n 1 || true)
 
 # Files: what the install rules install, the programs where the units name them.
 dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/listed"
@@ -87,7 +96,7 @@ dpkg-deb -x "$deb" "$root"
 dpkg -c "$models_deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./|/|' | sort >"$work/models-listed"
 sed "/^$/d" <<LIST | sort >"$work/models-expected"
 $prefix/share/com.brindlelabs.norv/models/README
-$([ -f "$model" ] && echo "$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx")
+$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx
 $prefix/share/doc/norv-models/changelog.Debian.gz
 $prefix/share/doc/norv-models/copyright
 $prefix/share/lintian/overrides/norv-models
@@ -97,12 +106,19 @@ diff -u "$work/models-expected" "$work/models-listed" || fail "norv-models' file
 [ "$(dpkg-deb -f "$models_deb" Version)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "norv-models' version is not norv's"
 [ -z "$(dpkg-deb -f "$models_deb" Depends)" ] || fail "norv-models depends on something"
 dpkg-deb -x "$models_deb" "$root"
-if [ -f "$model" ]; then
+[ -s "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ] || fail "the packaged keypoint model is empty"
+if [ -n "$model" ]; then
   cmp -s "$model" "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ||
     fail "the packaged keypoint model is not the one the build made"
 fi
 grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
   fail "the daemon's unit does not name the installed daemon"
+# The unit's documentation is a file of the package, by that name (dh_compress would gzip it).
+documentation=$(sed -n 's|^Documentation=file:||p' "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service")
+[ -n "$documentation" ] || fail "the daemon's unit names no documentation"
+for file in $documentation; do
+  [ -f "$root$file" ] || fail "the daemon's unit names $file, which the package does not hold"
+done
 grep -q "^Exec=\"$prefix/bin/norv\"$" "$root$prefix/share/applications/com.brindlelabs.norv.desktop" ||
   fail "the desktop entry does not name the installed app"
 # Windows group with their launcher: the class Qt gives them is the application's name.
@@ -137,18 +153,23 @@ for size in 16 22 24 32 48 64 128 256; do
   dimensions=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$dimensions" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dimensions"
 done
-# Copyright: a paragraph, with its licence, for every library compiled in.
+# Copyright: the libraries compiled in, each named with its licence, whose text is there; the model's
+# package carries the same file.
 copyright=$root$prefix/share/doc/norv/copyright
-for library in nlohmann-json qcoro onnx; do
-  grep -q "^Files: embedded/$library/\*$" "$copyright" || fail "the copyright file has no paragraph for $library"
+for library in nlohmann-json3-dev qcoro-qt6-dev libonnx-dev; do
+  grep -q "($library;" "$copyright" || fail "the copyright file does not name $library"
 done
 for license in Expat Apache-2.0; do
   grep -q "^License: $license$" "$copyright" || fail "the copyright file lacks the $license text"
 done
+grep -q '^Files: models/\*$' "$copyright" || fail "the copyright file has no paragraph for the model"
+cmp -s "$copyright" "$root$prefix/share/doc/norv-models/copyright" || fail "norv-models' copyright is not norv's"
 # The changelog: kept with dch, its newest entry is this version.
-zcat "$root$prefix/share/doc/norv/changelog.Debian.gz" >"$work/changelog"
-[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
-  fail "the changelog's newest entry is not the package's version"
+for package in norv norv-models; do
+  zcat "$root$prefix/share/doc/$package/changelog.Debian.gz" >"$work/changelog"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$deb" Version)" ] ||
+    fail "$package's changelog's newest entry is not the package's version"
+done
 if command -v desktop-file-validate >/dev/null; then
   for entry in applications/com.brindlelabs.norv.desktop com.brindlelabs.norv/autostart/com.brindlelabs.norv.agent.desktop; do
     desktop-file-validate "$root$prefix/share/$entry" || fail "$entry is not a valid desktop entry"
@@ -201,8 +222,18 @@ for program in bin/norv libexec/com.brindlelabs.norv.agent libexec/com.brindlela
   case $sections in *" .comment "*) fail "$program keeps its .comment section" ;; esac
   ! strings "$root$prefix/$program" | grep -qi occured || fail "$program says \"occured\""
 done
-debug_files=$(dpkg -c "$ddeb")
-echo "$debug_files" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the -dbgsym package holds no debug files"
+# Each ELF file's symbols are in norv-dbgsym under its build id, at norv's version.
+dpkg -c "$dbgsym" | awk '{print $6}' >"$work/debug-files"
+for program in bin/norv libexec/com.brindlelabs.norv.agent libexec/com.brindlelabs.norv.daemon libexec/com.brindlelabs.norv.browser \
+  "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so"; do
+  id=$(readelf -n "$root$prefix/$program" | sed -n 's/^ *Build ID: *\([0-9a-f]*\)$/\1/p')
+  [ -n "$id" ] || fail "$program has no build id"
+  rest=${id#??}
+  grep -qx "\./usr/lib/debug/\.build-id/${id%"$rest"}/$rest\.debug" "$work/debug-files" ||
+    fail "norv-dbgsym holds no symbols for $program (build id $id)"
+done
+[ "$(dpkg-deb -f "$dbgsym" Version)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "norv-dbgsym's version is not norv's"
+dpkg-deb -f "$dbgsym" Depends | grep -qx "norv (= $(dpkg-deb -f "$deb" Version))" || fail "norv-dbgsym does not depend on norv at its version"
 
 # Control: runtime data and services the app needs beyond its libraries, and no enabling.
 dpkg-deb -e "$deb" "$work/control"
@@ -222,11 +253,17 @@ dpkg-deb -f "$deb" Suggests | grep -q gnome-shell-extension-appindicator || fail
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no extended description"
 for script in postinst prerm postrm; do
   [ -x "$work/control/$script" ] || fail "no executable $script"
-  sh -n "$work/control/$script" || fail "$script does not parse"
+done
+for script in preinst postinst prerm postrm; do
+  [ ! -e "$work/control/$script" ] || sh -n "$work/control/$script" || fail "$script does not parse"
 done
 if grep -Eq 'deb-systemd-invoke (start|restart)|systemctl( --[a-z]+)* (enable|start)' "$work/control/postinst"; then
   fail "postinst enables or starts a unit"
 fi
+# An upgrade never stops the daemon for good: debhelper's stop before the unpack comes without a
+# start after it when the package starts nothing.
+[ ! -e "$work/control/preinst" ] || ! grep -q 'deb-systemd-invoke stop' "$work/control/preinst" ||
+  fail "preinst stops the daemon on upgrade, and nothing starts it again"
 grep -q "^daemon=\$root'$prefix/libexec/com.brindlelabs.norv.daemon'$" "$work/control/prerm" ||
   fail "prerm does not lift the blocks with the installed daemon"
 [ ! -s "$work/control/conffiles" ] || { cat "$work/control/conffiles"; fail "the package has conffiles, which apt remove keeps"; }
@@ -273,7 +310,7 @@ grep -qx 'delete table inet norv' "$t/nft.calls" || fail "--clear did not remove
 
 # lintian, where it is installed: no error and no warning (each override says why).
 if command -v lintian >/dev/null; then
-  lintian --pedantic "$deb" "$models_deb" >"$work/lintian.log" 2>&1 || true
+  lintian --pedantic "$deb" "$models_deb" "$dbgsym" >"$work/lintian.log" 2>&1 || true
   cat "$work/lintian.log"
   if grep -q '^[EW]: ' "$work/lintian.log"; then fail "lintian reports errors or warnings"; fi
   ! grep -q 'arch-dep-package-has-big-usr-share' "$work/lintian.log" || fail "norv's /usr/share is big for an architecture-dependent package"
@@ -281,5 +318,5 @@ fi
 
 echo "package files: $(wc -l <"$work/listed")"
 echo "package size: $(($(stat -c %s "$deb") / 1024)) KiB ($(basename "$deb")); installed size: $(dpkg-deb -f "$deb" Installed-Size) KiB"
-echo "debug symbols: $(($(stat -c %s "$ddeb") / 1024)) KiB ($(basename "$ddeb"))"
+echo "debug symbols: $(($(stat -c %s "$dbgsym") / 1024)) KiB ($(basename "$dbgsym"))"
 echo "models: $(($(stat -c %s "$models_deb") / 1024)) KiB ($(basename "$models_deb")); installed size: $(dpkg-deb -f "$models_deb" Installed-Size) KiB"

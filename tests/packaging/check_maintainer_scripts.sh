@@ -1,17 +1,21 @@
 #!/bin/sh
-# Runs the package's maintainer scripts as dpkg would and checks what they do.
+# Runs the maintainer scripts of the norv package that `scripts/source-package.sh OUT_DIR` built (its
+# own parts and what debhelper added) as dpkg would, and checks what they do.
 # Removal whose --clear fails: in a temporary root given as $DPKG_ROOT, the prerm lifts the blocks
 # itself, byte for byte as the packaged daemon's --clear does, or stops the removal and says what
 # to do (also when no nft could delete the table). Then, for each action, against fake deb-systemd-helper, deb-systemd-invoke, systemctl and
-# daemon that record their calls: nothing is enabled or started; an upgrade restarts the daemon
-# only if it runs; removal stops it, then lifts its blocks (and stops while the daemon still runs);
-# purge forgets the enable links; configure dates the Firefox form's folder by its manifest.
+# daemon that record their calls: nothing is enabled or started; an upgrade neither stops the daemon
+# before the unpack nor starts it, and restarts it only if it runs; removal stops it, then lifts its
+# blocks (and stops while the daemon still runs); purge forgets the enable links; configure dates the
+# Firefox form's folder by its manifest.
 # Those scripts name /run/systemd/system and the installed daemon
 # by absolute path, so each runs in a private mount namespace with its own /run and /usr/libexec
-# and a read-only copy of /etc/hosts (root only; skipped otherwise).
+# and a read-only stand-in for /etc/hosts (root only; skipped otherwise).
 # usage: check_maintainer_scripts.sh OUT_DIR
 set -eu
-deb=$(ls "$1"/norv_*.deb)
+set -- "$1"/norv_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || { echo "FAIL: not one norv_*.deb: $*"; exit 1; }
+deb=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -e "$deb" "$work/control"
@@ -105,6 +109,10 @@ TOOL
   chmod 755 "$work/bin/$tool"
 done
 
+# The stand-in holds a block, which a script that went on to lift it by hand would try to rewrite.
+printf '127.0.0.1\tlocalhost\n\n# Norv Block Start\n0.0.0.0\tblocked.example\n# Norv Block End\n' >"$work/hosts"
+cp "$work/hosts" "$work/hosts-before"
+
 # run SCRIPT ARGS...: the calls the script makes, one per line.
 run() {
   : >"$work/calls"
@@ -113,8 +121,7 @@ run() {
     mount -t tmpfs norv-run /run
     mkdir -p /run/systemd/system
     mount -t tmpfs norv-libexec /usr/libexec
-    # The machine'"'"'s hosts file is never the script'"'"'s: a read-only copy stands in its place.
-    cp /etc/hosts "$3"
+    # The machine'"'"'s hosts file is never the script'"'"'s: a read-only stand-in takes its place.
     mount --bind "$3" /etc/hosts
     mount -o remount,bind,ro /etc/hosts
     printf "#!/bin/sh\necho \"daemon \$*\" >>\"%s\"\nexit ${NORV_TEST_CLEAR_STATUS:-0}\n" "$1" >/usr/libexec/com.brindlelabs.norv.daemon
@@ -122,16 +129,20 @@ run() {
     bin=$2
     shift 3
     PATH="$bin:$PATH" DPKG_MAINTSCRIPT_PACKAGE=norv DPKG_MAINTSCRIPT_NAME="$(basename "$1")" "$@" >/dev/null
-  ' sh "$work/calls" "$work/bin" "$work/hosts-copy" "$@" || status=$?
+  ' sh "$work/calls" "$work/bin" "$work/hosts" "$@" || status=$?
   cat "$work/calls"
   return "$status"
 }
 
+# expect NAME [--any-order] SCRIPT ARGS... <<CALLS: the script makes these calls. --any-order: debhelper's
+# blocks for the two units, whose order is debhelper's affair (it differs between releases).
 expect() {
   name=$1
   shift
-  actual=$(run "$@")
-  expected=$(cat)
+  order=cat
+  [ "$1" != --any-order ] || { order=sort; shift; }
+  actual=$(run "$@" | $order)
+  expected=$($order)
   if [ "$actual" != "$expected" ]; then
     echo "FAIL: $name"
     echo "--- expected"
@@ -143,14 +154,22 @@ expect() {
 }
 
 c=$work/control
-expect "first install: the units recorded, nothing enabled or started" "$c/postinst" configure <<'CALLS'
+expect "first install: the units recorded, nothing enabled or started" --any-order "$c/postinst" configure <<'CALLS'
 deb-systemd-helper debian-installed com.brindlelabs.norv.daemon.service
 deb-systemd-helper update-state com.brindlelabs.norv.daemon.service
 deb-systemd-helper --user debian-installed com.brindlelabs.norv.agent.service
 deb-systemd-helper --user update-state com.brindlelabs.norv.agent.service
 systemctl --system daemon-reload
 CALLS
-expect "upgrade: the daemon restarted only if it runs" "$c/postinst" configure 0.0.9 <<'CALLS'
+# Before the unpack: a running daemon goes on blocking (debhelper's stop here has no start after it
+# when the package starts nothing).
+if [ -e "$c/preinst" ]; then
+  for action in install upgrade; do
+    expect "$action: preinst leaves the daemon as it is" "$c/preinst" $action 0.0.9 <<'CALLS'
+CALLS
+  done
+fi
+expect "upgrade: the daemon restarted only if it runs" --any-order "$c/postinst" configure 0.0.9 <<'CALLS'
 deb-systemd-helper debian-installed com.brindlelabs.norv.daemon.service
 deb-systemd-helper update-state com.brindlelabs.norv.daemon.service
 deb-systemd-helper --user debian-installed com.brindlelabs.norv.agent.service
@@ -167,7 +186,7 @@ CALLS
 expect "removal: systemd forgets the unit" "$c/postrm" remove <<'CALLS'
 systemctl --system daemon-reload
 CALLS
-expect "purge: the enable links of both units removed" "$c/postrm" purge <<'CALLS'
+expect "purge: the enable links of both units removed" --any-order "$c/postrm" purge <<'CALLS'
 deb-systemd-helper purge com.brindlelabs.norv.daemon.service
 deb-systemd-helper --user purge com.brindlelabs.norv.agent.service
 CALLS
@@ -188,6 +207,6 @@ if run "$c/prerm" remove >"$work/stuck-calls" 2>"$work/stuck-out"; then
   echo "FAIL: removal went on while the daemon still runs"; failed=1
 fi
 grep -q "still running" "$work/stuck-out" || { echo "FAIL: the stopped removal does not say why:"; cat "$work/stuck-out"; failed=1; }
-cmp -s /etc/hosts "$work/hosts-copy" || { echo "FAIL: the hosts file changed"; failed=1; }
+cmp -s "$work/hosts-before" "$work/hosts" || { echo "FAIL: the hosts file changed"; failed=1; }
 [ "$failed" -eq 0 ] && echo "maintainer scripts: every action as expected"
 exit "$failed"
