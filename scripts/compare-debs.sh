@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Two builds of the packages side by side: the checksum of each .deb and .ddeb of A beside its
+# Two builds of the packages side by side: the checksum of each .deb of A (dbgsym included) beside its
 # namesake in B, and for those that differ, what differs: the members' listing (mode, owner, size,
 # time), the control files and each file's SHA-256; diffoscope's report too where it is installed
 # (A/diffoscope-NAME.txt). Exit status 1 when any package differs.
@@ -17,7 +17,7 @@ unpack() {
   (cd "$2" && find data control -type f -print0 | sort -z | xargs -0 -r sha256sum) >"$2/sums"
 }
 differing=0
-for deb in "$a"/*.deb "$a"/*.ddeb; do
+for deb in "$a"/*.deb; do
   [ -e "$deb" ] || continue
   name=$(basename "$deb")
   if [ ! -e "$b/$name" ]; then

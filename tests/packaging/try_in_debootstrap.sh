@@ -8,7 +8,7 @@
 # link is gone. The removal runs in a private network namespace (the table is loaded there with this
 # system's nft), so the daemon's nftables table is a private one.
 # Nothing outside the temporary folder is touched. Needs root and debootstrap.
-# usage: sudo sh tests/packaging/try_in_debootstrap.sh build/release/norv_0.1.0_amd64.deb [MODELS_DEB]
+# usage: sudo sh tests/packaging/try_in_debootstrap.sh build/debian/norv_0.1.0-1_amd64.deb [MODELS_DEB]
 # MODELS_DEB: norv-models, which norv depends on; by default the one beside the first package.
 set -eu
 deb=$(realpath "$1")
