@@ -112,9 +112,9 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
   env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
   env.insert("DBUS_SYSTEM_BUS_ADDRESS", systemBus);
   env.insert("NORV_DAEMON_SOCKET", home.filePath("daemon.sock"));
-  const norv::ipc::PeerPolicy peers{{::getuid()}};
+  const norv::daemonlink::PeerPolicy peers{{::getuid()}};
   // The daemon's side of the link: takes the app's messages and drops them.
-  norv::ipc::DaemonLinkServer daemonSocket(home.filePath("daemon.sock"), peers);
+  norv::daemonlink::DaemonLinkServer daemonSocket(home.filePath("daemon.sock"), peers);
   if (!daemonSocket.start()) std::fprintf(stderr, "the daemon's socket did not start\n");
   env.remove("XDG_CURRENT_DESKTOP");
 

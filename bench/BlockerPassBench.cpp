@@ -31,11 +31,11 @@ double millisecondsSince(norv::core::SteadyTime start) {
 }
 
 // Only the bench's own children are examined; everything else on the machine is left alone.
-struct ChildTable final : norv::platform::IProcessTable {
-  norv::platform::LinuxProcessTable real{"/proc"};
+struct ChildTable final : norv::ports::IProcessTable {
+  norv::linux::LinuxProcessTable real{"/proc"};
   std::vector<pid_t> children;
   std::vector<pid_t> processIds() override { return children; }
-  std::unique_ptr<norv::platform::IProcessHandle> open(pid_t pid) override { return real.open(pid); }
+  std::unique_ptr<norv::ports::IProcessHandle> open(pid_t pid) override { return real.open(pid); }
   bool isOwnedBy(pid_t pid, uid_t uid) override { return real.isOwnedBy(pid, uid); }
 };
 
@@ -59,10 +59,10 @@ void benchProcScan(int processCount) {
   for (int i = 0; i < processCount; ++i) table.children.push_back(spawnSleeper());
   ::usleep(300 * 1000);  // let the children reach exec
 
-  norv::platform::LinuxAppIdentityResolver identities(
+  norv::linux::LinuxAppIdentityResolver identities(
       {norv::core::RootPaths("/"), "/proc", {apps.path().toStdString()}, {"/usr/bin", "/bin"}});
   norv::core::QtTimerFactory timers;
-  norv::focus::ProcessApplicationBlocker blocker(table, identities, timers, {::getuid(), ::getpid()});
+  norv::blocking::ProcessApplicationBlocker blocker(table, identities, timers, {::getuid(), ::getpid()});
 
   auto start = kClock.steadyNow();
   blocker.start({"org.example.NotRunning"});  // the sweep: every process is new
@@ -76,7 +76,7 @@ void benchProcScan(int processCount) {
   std::sort(checks.begin(), checks.end());
   blocker.stop();
 
-  norv::platform::LinuxProcessTable real("/proc");
+  norv::linux::LinuxProcessTable real("/proc");
   start = kClock.steadyNow();
   const auto all = real.processIds();
   const double listing = millisecondsSince(start);

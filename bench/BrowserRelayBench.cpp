@@ -25,7 +25,7 @@
 #include "tests/support/HeadlessChromium.h"
 
 using namespace std::chrono;
-using norv::platform::ExtensionBrowserControl;
+using norv::linux::ExtensionBrowserControl;
 
 namespace {
 
@@ -100,8 +100,8 @@ void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, 
   std::vector<double> enterToBlockingPage;
   int blockedRequests = 0;
   {
-    norv::focus::BlockingPage page(norv::test::makeTempDir("bench-data"));
-    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    norv::blocking::BlockingPage page(norv::test::makeTempDir("bench-data"));
+    norv::blocking::BrowserWebsiteBlocker blocker(app, page);
     blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
     for (int round = 1; round <= rounds; ++round) {
       const auto tabs = norv::test::frontTabsOf(app);

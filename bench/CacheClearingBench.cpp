@@ -73,7 +73,7 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   resetPeak();
   const double cpuBefore = cpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  const auto result = norv::platform::removeTreeNoFollow(home, relative);
+  const auto result = norv::linux::removeTreeNoFollow(home, relative);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-26s %8d entries: %8.2f s (%.2f s CPU), %zu removed, %s; peak resident %.1f MB (%.1f MB before)\n",
               what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, result.removed,

@@ -77,8 +77,8 @@ class BenchRoot {
     web.domainsToBlock.emplace_back(norv::core::Uuid::random(), marker);
     for (std::size_t i = 1; i < domains_; ++i)
       web.domainsToBlock.emplace_back(norv::core::Uuid::random(), "site" + std::to_string(i) + ".example");
-    norv::fs::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json",
-                                  norv::core::encodeSettings(settings), {0644, uid_, gid_});
+    norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json",
+                                    norv::core::encodeSettings(settings), {0644, uid_, gid_});
   }
 
   void start() {

@@ -20,26 +20,26 @@ using namespace norv;
 
 namespace {
 
-struct Counter : breaks::VideoProcessingChainDelegate {
+struct Counter : vision::VideoProcessingChainDelegate {
   int predictions = 0;
-  void didPredict(breaks::IExerciseChain&, const breaks::ActionPrediction&) override { ++predictions; }
-  void didDetectPoses(breaks::IExerciseChain&, const std::vector<breaks::Pose>&, const breaks::VideoFrame&) override {}
-  void didDetectFace(breaks::IExerciseChain&, bool, const breaks::VideoFrame&) override {}
+  void didPredict(vision::IExerciseChain&, const vision::ActionPrediction&) override { ++predictions; }
+  void didDetectPoses(vision::IExerciseChain&, const std::vector<vision::Pose>&, const vision::VideoFrame&) override {}
+  void didDetectFace(vision::IExerciseChain&, bool, const vision::VideoFrame&) override {}
 };
 
-void measure(const char* name, const breaks::ModelFolders& models, const cv::Mat& frame, int frames) {
+void measure(const char* name, const vision::ModelFolders& models, const cv::Mat& frame, int frames) {
   // The trained classifier where the folder holds one, else the rules (as the app chooses).
-  breaks::ExerciseClassifierStore store(models, {});
+  vision::ExerciseClassifierStore store(models, {});
   auto classifier = store.classifier();
   int frameNumber = 0;
-  breaks::VideoProcessingChain chain(classifier, breaks::modelFile(models, breaks::kKeypointModelName),
-                                     breaks::FaceDetector::defaultCascade(),
+  vision::VideoProcessingChain chain(classifier, vision::modelFile(models, vision::kKeypointModelName),
+                                     vision::FaceDetector::defaultCascade(),
                                      [&frameNumber] { return frameNumber++ / 30.0; });
   auto counter = std::make_shared<Counter>();
   const core::Subscription counting = chain.addListener(*counter);
-  for (int i = 0; i < 5; ++i) chain.processFrame(breaks::frameOf(frame));  // warm-up
+  for (int i = 0; i < 5; ++i) chain.processFrame(vision::frameOf(frame));  // warm-up
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
-  for (int i = 0; i < frames; ++i) chain.processFrame(breaks::frameOf(frame));
+  for (int i = 0; i < frames; ++i) chain.processFrame(vision::frameOf(frame));
   const double wall = bench::wallMs() - wall0, cpu = bench::processCpuMs() - cpu0;
   std::printf("%-40s %7.1f frames/s   %6.2f ms CPU/frame   %d windows classified   RSS %.0f MiB\n", name,
               1000.0 * frames / wall, cpu / frames, counter->predictions, bench::residentMiB());

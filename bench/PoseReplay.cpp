@@ -17,7 +17,7 @@
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
 
-using namespace norv::breaks;
+using namespace norv::vision;
 
 namespace {
 

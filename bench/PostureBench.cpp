@@ -52,7 +52,7 @@ struct Options {
 };
 
 const double kIntervalMs =
-    std::chrono::duration<double, std::milli>(breaks::PostureMonitoringVideoProcessingChain::kFrameInterval).count();
+    std::chrono::duration<double, std::milli>(vision::PostureMonitoringVideoProcessingChain::kFrameInterval).count();
 
 double peakResidentMiB() {
   std::ifstream status("/proc/self/status");
@@ -85,7 +85,7 @@ void printCpu(const char* name, double cpuMs, double wallMs, int frames) {
               cpuMs / frames, wallMs / frames, kIntervalMs / 1000, 100.0 * cpuMs / frames / kIntervalMs);
 }
 
-class Results final : public breaks::PostureMonitoringVideoProcessingChainDelegate {
+class Results final : public vision::PostureMonitoringVideoProcessingChainDelegate {
  public:
   void didPredictPosture(float, float, float) override {
     ++scored;
@@ -102,11 +102,11 @@ class Results final : public breaks::PostureMonitoringVideoProcessingChainDelega
 };
 
 // Scores one frame through the chain: the newest frame, taken at the next tick by the worker.
-bool scoreOne(core::ManualClock& clock, breaks::FramePublisher& publisher, Results& results, const cv::Mat& picture) {
+bool scoreOne(core::ManualClock& clock, vision::FramePublisher& publisher, Results& results, const cv::Mat& picture) {
   const int before = results.scored;
-  publisher.publish(breaks::frameOf(picture));
+  publisher.publish(vision::frameOf(picture));
   clock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(
-      breaks::PostureMonitoringVideoProcessingChain::kFrameInterval));
+      vision::PostureMonitoringVideoProcessingChain::kFrameInterval));
   results.giveUp.start(60'000);
   results.waiting.exec();
   results.giveUp.stop();
@@ -115,31 +115,31 @@ bool scoreOne(core::ManualClock& clock, breaks::FramePublisher& publisher, Resul
 
 // The photo's own pose as the calibration, so that every frame is scored (the calibrating frames
 // of a new user are not).
-breaks::PostureCalibration photoCalibration(const breaks::ModelFolders& models, const cv::Mat& picture) {
-  breaks::KeypointModel keypoints(breaks::modelFile(models, breaks::kKeypointModelName));
+vision::PostureCalibration photoCalibration(const vision::ModelFolders& models, const cv::Mat& picture) {
+  vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
   const auto m =
-      breaks::PostureRules::measure(keypoints.predict(picture), static_cast<double>(picture.cols) / picture.rows);
-  breaks::PostureCalibration calibration;
-  if (m.view == breaks::PostureRules::View::frontal)
-    calibration.frontal = breaks::PostureCalibration::Frontal{m.a, m.b, m.eyeSpan, m.eyeY, m.neck};
-  if (m.view == breaks::PostureRules::View::side) calibration.side = breaks::PostureCalibration::Side{m.a, m.neck};
-  const char* view = m.view == breaks::PostureRules::View::frontal ? "facing the camera"
-                     : m.view == breaks::PostureRules::View::side  ? "side-on"
+      vision::PostureRules::measure(keypoints.predict(picture), static_cast<double>(picture.cols) / picture.rows);
+  vision::PostureCalibration calibration;
+  if (m.view == vision::PostureRules::View::frontal)
+    calibration.frontal = vision::PostureCalibration::Frontal{m.a, m.b, m.eyeSpan, m.eyeY, m.neck};
+  if (m.view == vision::PostureRules::View::side) calibration.side = vision::PostureCalibration::Side{m.a, m.neck};
+  const char* view = m.view == vision::PostureRules::View::frontal ? "facing the camera"
+                     : m.view == vision::PostureRules::View::side  ? "side-on"
                                                                    : "in no view the rules score";
   std::printf("  the photo is seen %s\n", view);
   return calibration;
 }
 
-void measureChain(const breaks::ModelFolders& models, const cv::Mat& picture, const Options& options) {
+void measureChain(const vision::ModelFolders& models, const cv::Mat& picture, const Options& options) {
   const auto calibration = photoCalibration(models, picture);
   malloc_trim(0);
   printMemory("before loading");
   core::ManualClock clock;
-  breaks::FramePublisher publisher;
+  vision::FramePublisher publisher;
   Results results;
   results.giveUp.setSingleShot(true);
   QObject::connect(&results.giveUp, &QTimer::timeout, &results.waiting, &QEventLoop::quit);
-  breaks::PostureMonitoringVideoProcessingChain chain(models, clock);
+  vision::PostureMonitoringVideoProcessingChain chain(models, clock);
   printMemory("model loaded");
   chain.setDelegate(&results);
   chain.setUpstreamFramePublisher(&publisher);
@@ -166,14 +166,14 @@ void measureChain(const breaks::ModelFolders& models, const cv::Mat& picture, co
 }
 
 // The model alone on the calling thread, OpenCV spreading its loops over its pool.
-void measureModel(const char* name, const breaks::ModelFolders& models, const cv::Mat& picture, int frames) {
-  breaks::KeypointModel keypoints(breaks::modelFile(models, breaks::kKeypointModelName));
-  auto classifier = breaks::loadPostureClassifier(models);
+void measureModel(const char* name, const vision::ModelFolders& models, const cv::Mat& picture, int frames) {
+  vision::KeypointModel keypoints(vision::modelFile(models, vision::kKeypointModelName));
+  auto classifier = vision::loadPostureClassifier(models);
   for (int i = 0; i < 2; ++i) keypoints.predict(picture);
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   for (int i = 0; i < frames; ++i) {
     auto points = keypoints.predict(picture);
-    points[breaks::kLeftEye].score = points[breaks::kRightEye].score = 0.9f;  // past the gate
+    points[vision::kLeftEye].score = points[vision::kRightEye].score = 0.9f;  // past the gate
     classifier->predict(points, 16.0 / 9.0);
   }
   printCpu(name, bench::processCpuMs() - cpu0, bench::wallMs() - wall0, frames);

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   norv::test::Journal journal;
   norv::test::FakeDeepWorkSessionsManager sessions(journal);
   norv::test::FakeAlertManager alerts;
-  norv::focus::DeepWorkSessionScheduler scheduler(store, sessions, alerts, clock, clock);
+  norv::sessions::DeepWorkSessionScheduler scheduler(store, sessions, alerts, clock, clock);
 
   std::vector<double> evaluations;
   for (int minute = 0; minute < minutes; ++minute) {

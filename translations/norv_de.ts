@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonInstallationApprovalPermissionView</name>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
         <translation>Erlauben …</translation>
@@ -55,7 +55,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonManager</name>
+    <name>norv::daemonlink::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
         <translation>Der Hintergrunddienst von Norv ist aus. Schalte ihn in den Einstellungen von Norv unter „Allgemein“, „Im Hintergrund ausführen“ ein.</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::CameraClientError</name>
+    <name>norv::vision::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
         <translation>Kamerazugriff erforderlich</translation>
@@ -464,7 +464,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureAlertManager</name>
+    <name>norv::posture::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Schlechte Haltung erkannt</translation>
@@ -475,7 +475,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringBlockingView</name>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Schlechte Haltung erkannt</translation>
@@ -486,7 +486,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringVideoProcessing</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Neige den Bildschirm zu dir oder setz dich weiter zurück: Deine Schultern sind außerhalb des Kamerabilds.</translation>
@@ -513,7 +513,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureReminderManager</name>
+    <name>norv::posture::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
         <translation>Achte auf deine Haltung</translation>
@@ -524,7 +524,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::VisionProblemReporter</name>
+    <name>norv::posture::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
         <translation>Norv konnte seine Haltungsmodelle nicht laden.</translation>
@@ -598,7 +598,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::CurfewManager</name>
+    <name>norv::curfew::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
         <translation>Um 10 Minuten verschieben</translation>
@@ -617,7 +617,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionScheduler</name>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
@@ -628,7 +628,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionsManager</name>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
         <translation>Möchtest du die nächste Sitzung starten?</translation>
@@ -647,7 +647,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::MissingExtensionNotice</name>
+    <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
         <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
@@ -660,7 +660,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::PrivateWindowNotice</name>
+    <name>norv::blocking::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
         <translation>In privaten Fenstern von %1 bleiben Websites offen. Um sie auch dort zu sperren, öffne about:addons, wähle Norv und setze „In privaten Fenstern ausführen“ auf „Erlauben“.</translation>
@@ -687,7 +687,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
         <translation>Zeit zum Abschalten</translation>
@@ -705,14 +705,14 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::WebsiteBlocker</name>
+    <name>norv::blocking::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
         <translation>Einige Websites können nicht systemweit gesperrt werden.</translation>
     </message>
 </context>
 <context>
-    <name>norv::platform::PackageManagerUpdater</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
         <translation>Aktualisierungen kommen über deine Paketverwaltung</translation>
@@ -723,14 +723,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AccountView</name>
+    <name>norv::account::AccountView</name>
     <message>
         <source>Sign out</source>
         <translation>Abmelden</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListView</name>
+    <name>norv::allowances::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
@@ -765,7 +765,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListViewModel</name>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
         <translation>Website-Liste bearbeiten</translation>
@@ -796,7 +796,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceView</name>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
         <translation>Website-Kontingent hinzufügen</translation>
@@ -815,14 +815,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceViewModel</name>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
         <translation>Bitte gib eine gültige URL oder Domain ein.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceInput</name>
+    <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
@@ -853,7 +853,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceListRow</name>
+    <name>norv::allowances::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
         <translation>Websites anzeigen</translation>
@@ -872,14 +872,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRow</name>
+    <name>norv::allowances::AllowanceRow</name>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRows</name>
+    <name>norv::allowances::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
         <translation>Kontingent: %1 Min.</translation>
@@ -893,7 +893,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceSheets</name>
+    <name>norv::allowances::AllowanceSheets</name>
     <message>
         <source>Amount</source>
         <translation>Menge</translation>
@@ -912,14 +912,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedAppRow</name>
+    <name>norv::blocking::BlockedAppRow</name>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsView</name>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
         <translation>Anwendungen sperren</translation>
@@ -950,7 +950,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
@@ -969,7 +969,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreakImageSelector</name>
+    <name>norv::breaks::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
         <translation>Bild entfernen</translation>
@@ -984,7 +984,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreaksSettingsView</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
         <translation>Pausen machen</translation>
@@ -1031,14 +1031,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ClockFace</name>
+    <name>norv::sessions::ClockFace</name>
     <message>
         <source>Time</source>
         <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::CurfewSettingsView</name>
+    <name>norv::curfew::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
         <translation>Jeden Abend herunterfahren</translation>
@@ -1111,7 +1111,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsView</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
         <translation>Keine Deep-Work-Sitzungen</translation>
@@ -1154,7 +1154,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
@@ -1201,14 +1201,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DomainListView</name>
+    <name>norv::blocking::DomainListView</name>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackView</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
         <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
         <translation>Teile uns deine Gedanken und Vorschläge mit oder berichte uns von einem Problem. Wenn du eine Antwort möchtest, schreib unserem Support eine E-Mail.</translation>
@@ -1232,7 +1232,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackViewModel</name>
+    <name>norv::settings::FeedbackViewModel</name>
     <message>
         <source>Failed to send feedback: %1</source>
         <translation>Feedback konnte nicht gesendet werden: %1</translation>
@@ -1251,7 +1251,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsView</name>
+    <name>norv::settings::GeneralSettingsView</name>
     <message>
         <source>Allow</source>
         <translation>Erlauben</translation>
@@ -1322,7 +1322,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsViewModel</name>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
@@ -1333,7 +1333,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginView</name>
+    <name>norv::account::LoginView</name>
     <message>
         <source>Sign in</source>
         <translation>Anmelden</translation>
@@ -1356,7 +1356,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginViewModel</name>
+    <name>norv::account::LoginViewModel</name>
     <message>
         <source>An error has occurred.</source>
         <translation>Ein Fehler ist aufgetreten.</translation>
@@ -1367,14 +1367,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::OnboardingWindowController</name>
+    <name>norv::onboarding::OnboardingWindowController</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Willkommen bei Norv</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsView</name>
+    <name>norv::posture::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
         <translation>Alle 5 Minuten</translation>
@@ -1473,7 +1473,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsViewModel</name>
+    <name>norv::posture::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
         <translation>Die Haltungsüberwachung ist aus: %1 Wähle den Erinnerungsmodus, um ohne Kamera erinnert zu werden.</translation>
@@ -1572,7 +1572,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ScreenDialogs</name>
+    <name>norv::panes::ScreenDialogs</name>
     <message>
         <source>Select HTML file for custom redirect page</source>
         <translation>HTML-Datei für eigene Umleitungsseite auswählen</translation>
@@ -1607,7 +1607,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionBlockingSections</name>
+    <name>norv::sessions::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
         <translation>Websites systemweit sperren</translation>
@@ -1686,7 +1686,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormModel</name>
+    <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
         <translation>Bitte gib deiner Sitzung einen Namen.</translation>
@@ -1737,7 +1737,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSections</name>
+    <name>norv::sessions::SessionFormSections</name>
     <message>
         <source>Start time</source>
         <translation>Startzeit</translation>
@@ -1888,14 +1888,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSheet</name>
+    <name>norv::sessions::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
         <translation>Deep-Work-Sitzung</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormView</name>
+    <name>norv::sessions::SessionFormView</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -1906,7 +1906,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormats</name>
+    <name>norv::sessions::SessionFormats</name>
     <message>
         <source>Breaks</source>
         <translation>Pausen</translation>
@@ -1941,7 +1941,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRemainingTimeView</name>
+    <name>norv::sessions::SessionRemainingTimeView</name>
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
@@ -1949,7 +1949,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRowView</name>
+    <name>norv::sessions::SessionRowView</name>
     <message>
         <source>Start session</source>
         <translation>Sitzung starten</translation>
@@ -1964,7 +1964,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsChange</name>
+    <name>norv::panes::SettingsChange</name>
     <message>
         <source>The change could not be saved.</source>
         <translation>Die Änderung konnte nicht gespeichert werden.</translation>
@@ -1983,7 +1983,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsPanes</name>
+    <name>norv::settings::SettingsPanes</name>
     <message>
         <source>%1 is not available in this build.</source>
         <extracomment>%1 is the name of a settings section, such as &quot;Curfew&quot;.</extracomment>
@@ -1991,21 +1991,21 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsView</name>
+    <name>norv::settings::SettingsView</name>
     <message>
         <source>Settings sections</source>
         <translation>Einstellungsbereiche</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsWindowController</name>
+    <name>norv::settings::SettingsWindowController</name>
     <message>
         <source>Norv Settings</source>
         <translation>Norv-Einstellungen</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::TabType</name>
+    <name>norv::settings::TabType</name>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
@@ -2052,7 +2052,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingView</name>
+    <name>norv::settings::TroubleshootingView</name>
     <message>
         <source>If a session did not end as it should and websites or applications stay blocked, a code from our support team stops everything.</source>
         <translation>Wenn eine Sitzung nicht wie vorgesehen geendet hat und Websites oder Anwendungen gesperrt bleiben, beendet ein Code von unserem Support-Team alles.</translation>
@@ -2071,7 +2071,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingViewModel</name>
+    <name>norv::settings::TroubleshootingViewModel</name>
     <message>
         <source>All blocking stopped</source>
         <translation>Alle Sperren aufgehoben</translation>
@@ -2094,7 +2094,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteAllowanceSettingsView</name>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
         <translation>Zeit auf Websites begrenzen</translation>
@@ -2133,7 +2133,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteCategoriesView</name>
+    <name>norv::blocking::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
         <translation>Alle Websites sperren</translation>
@@ -2191,7 +2191,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsView</name>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
         <translation>Änderungen werden wirksam, sobald sie angewendet sind.</translation>
@@ -2294,7 +2294,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>
@@ -2319,7 +2319,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingSlides</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Willkommen bei Norv</translation>
@@ -2388,7 +2388,7 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
@@ -2403,7 +2403,7 @@ Dein neuer Begleiter für mehr Produktivität.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::SessionCells</name>
+    <name>norv::onboarding::SessionCells</name>
     <message>
         <source>Website and app blocking</source>
         <translation>Websites und Apps sperren</translation>

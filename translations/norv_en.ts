@@ -53,7 +53,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message numerus="yes">
         <source>Your computer will shut down in %n second(s).</source>
         <translation>
@@ -63,7 +63,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRows</name>
+    <name>norv::allowances::AllowanceRows</name>
     <message numerus="yes">
         <source>%n website(s)</source>
         <translation>
@@ -73,7 +73,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSections</name>
+    <name>norv::sessions::SessionFormSections</name>
     <message numerus="yes">
         <source>hour(s)</source>
         <comment>unit beside a number picker</comment>
@@ -92,7 +92,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteCategoriesView</name>
+    <name>norv::blocking::WebsiteCategoriesView</name>
     <message numerus="yes">
         <source>%n website(s)</source>
         <translation>
@@ -102,7 +102,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>
@@ -119,7 +119,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::SessionCells</name>
+    <name>norv::onboarding::SessionCells</name>
     <message numerus="yes">
         <source>Your break will start in %n second(s).</source>
         <translation>

@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonInstallationApprovalPermissionView</name>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
         <translation>Permitir…</translation>
@@ -55,7 +55,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonManager</name>
+    <name>norv::daemonlink::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
         <translation>El servicio en segundo plano de Norv está desactivado. Actívalo en la configuración de Norv, General, «Ejecutar en segundo plano».</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::CameraClientError</name>
+    <name>norv::vision::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
         <translation>Se necesita acceso a la cámara</translation>
@@ -464,7 +464,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureAlertManager</name>
+    <name>norv::posture::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Se detectó una mala postura</translation>
@@ -475,7 +475,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringBlockingView</name>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Se detectó una mala postura</translation>
@@ -486,7 +486,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringVideoProcessing</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Inclina la pantalla hacia ti o siéntate más atrás: tus hombros quedan fuera del campo de la cámara.</translation>
@@ -513,7 +513,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureReminderManager</name>
+    <name>norv::posture::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
         <translation>Cuida tu postura</translation>
@@ -524,7 +524,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::VisionProblemReporter</name>
+    <name>norv::posture::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
         <translation>Norv no pudo cargar sus modelos de postura.</translation>
@@ -598,7 +598,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::CurfewManager</name>
+    <name>norv::curfew::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
         <translation>Aplazar 10 minutos</translation>
@@ -617,7 +617,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionScheduler</name>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
         <translation>Se produjo un error.</translation>
@@ -628,7 +628,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionsManager</name>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
         <translation>¿Quieres comenzar la siguiente sesión?</translation>
@@ -647,7 +647,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::MissingExtensionNotice</name>
+    <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
         <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
@@ -660,7 +660,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::PrivateWindowNotice</name>
+    <name>norv::blocking::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
         <translation>Los sitios siguen abiertos en las ventanas privadas de %1. Para bloquearlos también allí, abre about:addons, elige Norv y pon «Ejecutar en ventanas privadas» en Permitir.</translation>
@@ -687,7 +687,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
         <translation>Es hora de desconectar</translation>
@@ -705,14 +705,14 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::WebsiteBlocker</name>
+    <name>norv::blocking::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
         <translation>Algunos sitios no se pueden bloquear para todo el sistema.</translation>
     </message>
 </context>
 <context>
-    <name>norv::platform::PackageManagerUpdater</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
         <translation>Las actualizaciones llegan por tu gestor de paquetes</translation>
@@ -723,14 +723,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AccountView</name>
+    <name>norv::account::AccountView</name>
     <message>
         <source>Sign out</source>
         <translation>Cerrar sesión</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListView</name>
+    <name>norv::allowances::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
@@ -765,7 +765,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListViewModel</name>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
         <translation>Editar lista de sitios web</translation>
@@ -796,7 +796,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceView</name>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
         <translation>Añadir cuota de sitio web</translation>
@@ -815,14 +815,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceViewModel</name>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
         <translation>Introduce un URL o dominio válido.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceInput</name>
+    <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
         <translation>Minutos</translation>
@@ -853,7 +853,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceListRow</name>
+    <name>norv::allowances::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
         <translation>Mostrar sitios web</translation>
@@ -872,14 +872,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRow</name>
+    <name>norv::allowances::AllowanceRow</name>
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRows</name>
+    <name>norv::allowances::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
         <translation>Cuota: %1 min</translation>
@@ -893,7 +893,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceSheets</name>
+    <name>norv::allowances::AllowanceSheets</name>
     <message>
         <source>Amount</source>
         <translation>Cantidad</translation>
@@ -912,14 +912,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedAppRow</name>
+    <name>norv::blocking::BlockedAppRow</name>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsView</name>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
         <translation>Bloquear aplicaciones</translation>
@@ -950,7 +950,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Se produjo un error.</translation>
@@ -969,7 +969,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreakImageSelector</name>
+    <name>norv::breaks::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
         <translation>Quitar imagen</translation>
@@ -984,7 +984,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreaksSettingsView</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
         <translation>Tomar descansos</translation>
@@ -1031,14 +1031,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ClockFace</name>
+    <name>norv::sessions::ClockFace</name>
     <message>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::CurfewSettingsView</name>
+    <name>norv::curfew::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
         <translation>Apagar cada noche</translation>
@@ -1111,7 +1111,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsView</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
         <translation>No hay sesiones de trabajo profundo</translation>
@@ -1154,7 +1154,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Se produjo un error.</translation>
@@ -1201,14 +1201,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DomainListView</name>
+    <name>norv::blocking::DomainListView</name>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackView</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
         <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
         <translation>Comparte tus ideas y sugerencias o cuéntanos un problema. Si quieres recibir respuesta, escribe a soporte por correo electrónico.</translation>
@@ -1232,7 +1232,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackViewModel</name>
+    <name>norv::settings::FeedbackViewModel</name>
     <message>
         <source>Failed to send feedback: %1</source>
         <translation>No se pudieron enviar los comentarios: %1</translation>
@@ -1251,7 +1251,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsView</name>
+    <name>norv::settings::GeneralSettingsView</name>
     <message>
         <source>Allow</source>
         <translation>Permitir</translation>
@@ -1322,7 +1322,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsViewModel</name>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Se produjo un error.</translation>
@@ -1333,7 +1333,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginView</name>
+    <name>norv::account::LoginView</name>
     <message>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
@@ -1356,7 +1356,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginViewModel</name>
+    <name>norv::account::LoginViewModel</name>
     <message>
         <source>An error has occurred.</source>
         <translation>Se ha producido un error.</translation>
@@ -1367,14 +1367,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::OnboardingWindowController</name>
+    <name>norv::onboarding::OnboardingWindowController</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenido a Norv</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsView</name>
+    <name>norv::posture::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
         <translation>Cada 5 minutos</translation>
@@ -1473,7 +1473,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsViewModel</name>
+    <name>norv::posture::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
         <translation>La vigilancia de la postura está desactivada: %1 Elige el modo Recordatorio para recibir avisos sin la cámara.</translation>
@@ -1572,7 +1572,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ScreenDialogs</name>
+    <name>norv::panes::ScreenDialogs</name>
     <message>
         <source>Select HTML file for custom redirect page</source>
         <translation>Seleccionar archivo HTML para la página de redirección personalizada</translation>
@@ -1607,7 +1607,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionBlockingSections</name>
+    <name>norv::sessions::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
         <translation>Bloquear sitios web a nivel del sistema</translation>
@@ -1686,7 +1686,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormModel</name>
+    <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
         <translation>Ponle un nombre a tu sesión.</translation>
@@ -1737,7 +1737,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSections</name>
+    <name>norv::sessions::SessionFormSections</name>
     <message>
         <source>Start time</source>
         <translation>Hora de inicio</translation>
@@ -1888,14 +1888,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSheet</name>
+    <name>norv::sessions::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
         <translation>Sesión de trabajo profundo</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormView</name>
+    <name>norv::sessions::SessionFormView</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -1906,7 +1906,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormats</name>
+    <name>norv::sessions::SessionFormats</name>
     <message>
         <source>Breaks</source>
         <translation>Descansos</translation>
@@ -1941,7 +1941,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRemainingTimeView</name>
+    <name>norv::sessions::SessionRemainingTimeView</name>
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
@@ -1949,7 +1949,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRowView</name>
+    <name>norv::sessions::SessionRowView</name>
     <message>
         <source>Start session</source>
         <translation>Comenzar sesión</translation>
@@ -1964,7 +1964,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsChange</name>
+    <name>norv::panes::SettingsChange</name>
     <message>
         <source>The change could not be saved.</source>
         <translation>No se pudo guardar el cambio.</translation>
@@ -1983,7 +1983,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsPanes</name>
+    <name>norv::settings::SettingsPanes</name>
     <message>
         <source>%1 is not available in this build.</source>
         <extracomment>%1 is the name of a settings section, such as &quot;Curfew&quot;.</extracomment>
@@ -1991,21 +1991,21 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsView</name>
+    <name>norv::settings::SettingsView</name>
     <message>
         <source>Settings sections</source>
         <translation>Secciones de la configuración</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsWindowController</name>
+    <name>norv::settings::SettingsWindowController</name>
     <message>
         <source>Norv Settings</source>
         <translation>Configuración de Norv</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::TabType</name>
+    <name>norv::settings::TabType</name>
     <message>
         <source>General</source>
         <translation>General</translation>
@@ -2052,7 +2052,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingView</name>
+    <name>norv::settings::TroubleshootingView</name>
     <message>
         <source>If a session did not end as it should and websites or applications stay blocked, a code from our support team stops everything.</source>
         <translation>Si una sesión no terminó como debía y los sitios web o las aplicaciones siguen bloqueados, un código de nuestro equipo de soporte lo detiene todo.</translation>
@@ -2071,7 +2071,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingViewModel</name>
+    <name>norv::settings::TroubleshootingViewModel</name>
     <message>
         <source>All blocking stopped</source>
         <translation>Se detuvieron todos los bloqueos</translation>
@@ -2094,7 +2094,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteAllowanceSettingsView</name>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
         <translation>Limitar el tiempo en sitios web</translation>
@@ -2133,7 +2133,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteCategoriesView</name>
+    <name>norv::blocking::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
         <translation>Bloquear todos los sitios web</translation>
@@ -2191,7 +2191,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsView</name>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
         <translation>Los cambios surten efecto una vez aplicados.</translation>
@@ -2294,7 +2294,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>
@@ -2319,7 +2319,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingSlides</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenido a Norv</translation>
@@ -2388,7 +2388,7 @@ Tu nuevo compañero de productividad.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
         <source>Back</source>
         <translation>Atrás</translation>
@@ -2403,7 +2403,7 @@ Tu nuevo compañero de productividad.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::SessionCells</name>
+    <name>norv::onboarding::SessionCells</name>
     <message>
         <source>Website and app blocking</source>
         <translation>Bloqueo de sitios web y aplicaciones</translation>

@@ -24,7 +24,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonInstallationApprovalPermissionView</name>
+    <name>norv::daemonlink::DaemonInstallationApprovalPermissionView</name>
     <message>
         <source>Allow…</source>
         <translation>Autoriser…</translation>
@@ -55,7 +55,7 @@
     </message>
 </context>
 <context>
-    <name>norv::app::DaemonManager</name>
+    <name>norv::daemonlink::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
         <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, «&#xa0;Fonctionner en arrière-plan&#xa0;».</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::CameraClientError</name>
+    <name>norv::vision::CameraClientError</name>
     <message>
         <source>Camera Access Required</source>
         <translation>Accès à la caméra requis</translation>
@@ -464,7 +464,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureAlertManager</name>
+    <name>norv::posture::PostureAlertManager</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Mauvaise posture détectée</translation>
@@ -475,7 +475,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringBlockingView</name>
+    <name>norv::posture::PostureMonitoringBlockingView</name>
     <message>
         <source>Poor posture detected</source>
         <translation>Mauvaise posture détectée</translation>
@@ -486,7 +486,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureMonitoringVideoProcessing</name>
+    <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>
@@ -513,7 +513,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::PostureReminderManager</name>
+    <name>norv::posture::PostureReminderManager</name>
     <message>
         <source>Mind your posture</source>
         <translation>Attention à votre posture</translation>
@@ -524,7 +524,7 @@
     </message>
 </context>
 <context>
-    <name>norv::breaks::VisionProblemReporter</name>
+    <name>norv::posture::VisionProblemReporter</name>
     <message>
         <source>Norv couldn&apos;t load its posture models.</source>
         <translation>Norv n’a pas pu charger ses modèles de posture.</translation>
@@ -598,7 +598,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::CurfewManager</name>
+    <name>norv::curfew::CurfewManager</name>
     <message>
         <source>Delay by 10 minutes</source>
         <translation>Reporter de 10 minutes</translation>
@@ -617,7 +617,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionScheduler</name>
+    <name>norv::sessions::DeepWorkSessionScheduler</name>
     <message>
         <source>An error occurred.</source>
         <translation>Une erreur s’est produite.</translation>
@@ -628,7 +628,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::DeepWorkSessionsManager</name>
+    <name>norv::sessions::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
         <translation>Voulez-vous démarrer la session suivante&#xa0;?</translation>
@@ -647,7 +647,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::MissingExtensionNotice</name>
+    <name>norv::blocking::MissingExtensionNotice</name>
     <message>
         <source>Norv cannot block websites in %1</source>
         <extracomment>%1 is a browser&apos;s name, such as &quot;Firefox ESR&quot;.</extracomment>
@@ -660,7 +660,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::PrivateWindowNotice</name>
+    <name>norv::blocking::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
         <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez «&#xa0;Exécution dans les fenêtres privées&#xa0;» sur Autoriser.</translation>
@@ -687,7 +687,7 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::ShutdownReminderNotificationView</name>
+    <name>norv::curfew::ShutdownReminderNotificationView</name>
     <message>
         <source>It&apos;s time to disconnect</source>
         <translation>C’est l’heure de décrocher</translation>
@@ -705,14 +705,14 @@
     </message>
 </context>
 <context>
-    <name>norv::focus::WebsiteBlocker</name>
+    <name>norv::blocking::WebsiteBlocker</name>
     <message>
         <source>Some sites cannot be blocked for the whole system.</source>
         <translation>Certains sites ne peuvent pas être bloqués pour tout le système.</translation>
     </message>
 </context>
 <context>
-    <name>norv::platform::PackageManagerUpdater</name>
+    <name>norv::linux::PackageManagerUpdater</name>
     <message>
         <source>Updates come from your package manager</source>
         <translation>Les mises à jour viennent de votre gestionnaire de paquets</translation>
@@ -723,14 +723,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AccountView</name>
+    <name>norv::account::AccountView</name>
     <message>
         <source>Sign out</source>
         <translation>Se déconnecter</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListView</name>
+    <name>norv::allowances::AddAllowanceListView</name>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
@@ -765,7 +765,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddAllowanceListViewModel</name>
+    <name>norv::allowances::AddAllowanceListViewModel</name>
     <message>
         <source>Edit website list</source>
         <translation>Modifier la liste de sites web</translation>
@@ -796,7 +796,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceView</name>
+    <name>norv::allowances::AddWebsiteAllowanceView</name>
     <message>
         <source>Add website allowance</source>
         <translation>Ajouter un quota de site web</translation>
@@ -815,14 +815,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AddWebsiteAllowanceViewModel</name>
+    <name>norv::allowances::AddWebsiteAllowanceViewModel</name>
     <message>
         <source>Please enter a valid URL or domain.</source>
         <translation>Veuillez saisir une URL ou un domaine valide.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceInput</name>
+    <name>norv::allowances::AllowanceInput</name>
     <message>
         <source>Minutes</source>
         <translation>Minutes</translation>
@@ -853,7 +853,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceListRow</name>
+    <name>norv::allowances::AllowanceListRow</name>
     <message>
         <source>Show websites</source>
         <translation>Afficher les sites web</translation>
@@ -872,14 +872,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRow</name>
+    <name>norv::allowances::AllowanceRow</name>
     <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceRows</name>
+    <name>norv::allowances::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
         <translation>Quota&#xa0;: %1 min</translation>
@@ -893,7 +893,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::AllowanceSheets</name>
+    <name>norv::allowances::AllowanceSheets</name>
     <message>
         <source>Amount</source>
         <translation>Quantité</translation>
@@ -912,14 +912,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedAppRow</name>
+    <name>norv::blocking::BlockedAppRow</name>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsView</name>
+    <name>norv::blocking::BlockedApplicationsSettingsView</name>
     <message>
         <source>Block applications</source>
         <translation>Bloquer des applications</translation>
@@ -950,7 +950,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BlockedApplicationsSettingsViewModel</name>
+    <name>norv::blocking::BlockedApplicationsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Une erreur s’est produite.</translation>
@@ -969,7 +969,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreakImageSelector</name>
+    <name>norv::breaks::BreakImageSelector</name>
     <message>
         <source>Remove image</source>
         <translation>Retirer l’image</translation>
@@ -984,7 +984,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::BreaksSettingsView</name>
+    <name>norv::breaks::BreaksSettingsView</name>
     <message>
         <source>Take breaks</source>
         <translation>Faire des pauses</translation>
@@ -1031,14 +1031,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ClockFace</name>
+    <name>norv::sessions::ClockFace</name>
     <message>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::CurfewSettingsView</name>
+    <name>norv::curfew::CurfewSettingsView</name>
     <message>
         <source>Shut down every evening</source>
         <translation>Éteindre chaque soir</translation>
@@ -1111,7 +1111,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsView</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsView</name>
     <message>
         <source>No deep work sessions</source>
         <translation>Aucune session de travail en profondeur</translation>
@@ -1154,7 +1154,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DeepWorkSessionsSettingsViewModel</name>
+    <name>norv::sessions::DeepWorkSessionsSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Une erreur s’est produite.</translation>
@@ -1201,14 +1201,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::DomainListView</name>
+    <name>norv::blocking::DomainListView</name>
     <message>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackView</name>
+    <name>norv::settings::FeedbackView</name>
     <message>
         <source>Share your thoughts and suggestions, or tell us about a problem. To hear back from us, write to support by email.</source>
         <translation>Partagez vos idées et suggestions, ou signalez-nous un problème. Pour recevoir une réponse, écrivez à l’assistance par courriel.</translation>
@@ -1232,7 +1232,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::FeedbackViewModel</name>
+    <name>norv::settings::FeedbackViewModel</name>
     <message>
         <source>Failed to send feedback: %1</source>
         <translation>Échec de l’envoi des commentaires&#xa0;: %1</translation>
@@ -1251,7 +1251,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsView</name>
+    <name>norv::settings::GeneralSettingsView</name>
     <message>
         <source>Allow</source>
         <translation>Autoriser</translation>
@@ -1322,7 +1322,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::GeneralSettingsViewModel</name>
+    <name>norv::settings::GeneralSettingsViewModel</name>
     <message>
         <source>An error occurred.</source>
         <translation>Une erreur s’est produite.</translation>
@@ -1333,7 +1333,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginView</name>
+    <name>norv::account::LoginView</name>
     <message>
         <source>Sign in</source>
         <translation>Se connecter</translation>
@@ -1356,7 +1356,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::LoginViewModel</name>
+    <name>norv::account::LoginViewModel</name>
     <message>
         <source>An error has occurred.</source>
         <translation>Une erreur s’est produite.</translation>
@@ -1367,14 +1367,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::OnboardingWindowController</name>
+    <name>norv::onboarding::OnboardingWindowController</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenue dans Norv</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsView</name>
+    <name>norv::posture::PostureMonitoringSettingsView</name>
     <message>
         <source>Every 5 minutes</source>
         <translation>Toutes les 5 minutes</translation>
@@ -1473,7 +1473,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::PostureMonitoringSettingsViewModel</name>
+    <name>norv::posture::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
         <translation>La surveillance de la posture est désactivée&#xa0;: %1 Choisissez le mode Rappel pour recevoir des rappels sans la caméra.</translation>
@@ -1572,7 +1572,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::ScreenDialogs</name>
+    <name>norv::panes::ScreenDialogs</name>
     <message>
         <source>Select HTML file for custom redirect page</source>
         <translation>Sélectionner un fichier HTML pour la page de redirection personnalisée</translation>
@@ -1607,7 +1607,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionBlockingSections</name>
+    <name>norv::sessions::SessionBlockingSections</name>
     <message>
         <source>Block websites at system level</source>
         <translation>Bloquer les sites web au niveau du système</translation>
@@ -1686,7 +1686,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormModel</name>
+    <name>norv::sessions::SessionFormModel</name>
     <message>
         <source>Please assign a name to your session.</source>
         <translation>Veuillez donner un nom à votre session.</translation>
@@ -1737,7 +1737,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSections</name>
+    <name>norv::sessions::SessionFormSections</name>
     <message>
         <source>Start time</source>
         <translation>Heure de début</translation>
@@ -1888,14 +1888,14 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormSheet</name>
+    <name>norv::sessions::SessionFormSheet</name>
     <message>
         <source>Deep work session</source>
         <translation>Session de travail en profondeur</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormView</name>
+    <name>norv::sessions::SessionFormView</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -1906,7 +1906,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionFormats</name>
+    <name>norv::sessions::SessionFormats</name>
     <message>
         <source>Breaks</source>
         <translation>Pauses</translation>
@@ -1941,7 +1941,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRemainingTimeView</name>
+    <name>norv::sessions::SessionRemainingTimeView</name>
     <message>
         <source>remaining</source>
         <comment>the time left of a session</comment>
@@ -1949,7 +1949,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SessionRowView</name>
+    <name>norv::sessions::SessionRowView</name>
     <message>
         <source>Start session</source>
         <translation>Démarrer la session</translation>
@@ -1964,7 +1964,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsChange</name>
+    <name>norv::panes::SettingsChange</name>
     <message>
         <source>The change could not be saved.</source>
         <translation>La modification n’a pas pu être enregistrée.</translation>
@@ -1983,7 +1983,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsPanes</name>
+    <name>norv::settings::SettingsPanes</name>
     <message>
         <source>%1 is not available in this build.</source>
         <extracomment>%1 is the name of a settings section, such as &quot;Curfew&quot;.</extracomment>
@@ -1991,21 +1991,21 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsView</name>
+    <name>norv::settings::SettingsView</name>
     <message>
         <source>Settings sections</source>
         <translation>Sections des paramètres</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::SettingsWindowController</name>
+    <name>norv::settings::SettingsWindowController</name>
     <message>
         <source>Norv Settings</source>
         <translation>Paramètres de Norv</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::TabType</name>
+    <name>norv::settings::TabType</name>
     <message>
         <source>General</source>
         <translation>Général</translation>
@@ -2052,7 +2052,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingView</name>
+    <name>norv::settings::TroubleshootingView</name>
     <message>
         <source>If a session did not end as it should and websites or applications stay blocked, a code from our support team stops everything.</source>
         <translation>Si une session ne s’est pas terminée comme prévu et que des sites web ou des applications restent bloqués, un code de notre équipe d’assistance arrête tout.</translation>
@@ -2071,7 +2071,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::TroubleshootingViewModel</name>
+    <name>norv::settings::TroubleshootingViewModel</name>
     <message>
         <source>All blocking stopped</source>
         <translation>Tous les blocages sont levés</translation>
@@ -2094,7 +2094,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteAllowanceSettingsView</name>
+    <name>norv::allowances::WebsiteAllowanceSettingsView</name>
     <message>
         <source>Limit time on websites</source>
         <translation>Limiter le temps passé sur les sites web</translation>
@@ -2133,7 +2133,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsiteCategoriesView</name>
+    <name>norv::blocking::WebsiteCategoriesView</name>
     <message>
         <source>Block all websites</source>
         <translation>Bloquer tous les sites web</translation>
@@ -2191,7 +2191,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsView</name>
+    <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
         <source>Changes take effect once applied.</source>
         <translation>Les modifications prennent effet une fois appliquées.</translation>
@@ -2294,7 +2294,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::WebsitesBlockerSettingsViewModel</name>
+    <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>
@@ -2319,7 +2319,7 @@
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingSlides</name>
+    <name>norv::onboarding::OnboardingSlides</name>
     <message>
         <source>Welcome to Norv</source>
         <translation>Bienvenue dans Norv</translation>
@@ -2388,7 +2388,7 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::OnboardingView</name>
+    <name>norv::onboarding::OnboardingView</name>
     <message>
         <source>Back</source>
         <translation>Précédent</translation>
@@ -2403,7 +2403,7 @@ Votre nouveau compagnon de productivité.</translation>
     </message>
 </context>
 <context>
-    <name>norv::screens::onboarding::SessionCells</name>
+    <name>norv::onboarding::SessionCells</name>
     <message>
         <source>Website and app blocking</source>
         <translation>Blocage des sites web et des applications</translation>

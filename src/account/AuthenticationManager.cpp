@@ -4,12 +4,11 @@
 #include "core/usecases/UseCases.h"
 #include "ports/HardwareId.h"
 
-namespace norv::shell {
+namespace norv::account {
 
 AuthenticationManager::AuthenticationManager(core::ISignInUseCase& signInUseCase,
                                              core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
-                                             core::ITokensRepository& tokensRepository,
-                                             platform::IHardwareId& hardwareId)
+                                             core::ITokensRepository& tokensRepository, ports::IHardwareId& hardwareId)
     : signInUseCase_(signInUseCase),
       signInWithAuthTokenUseCase_(signInWithAuthToken),
       tokensRepository_(tokensRepository),
@@ -38,4 +37,4 @@ void AuthenticationManager::signOut() {
 
 bool AuthenticationManager::isSignedIn() { return tokensRepository_.getToken().has_value(); }
 
-}  // namespace norv::shell
+}  // namespace norv::account

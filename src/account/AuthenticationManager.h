@@ -14,11 +14,11 @@ class ISignInUseCase;
 class ISignInWithAuthTokenUseCase;
 class ITokensRepository;
 }  // namespace norv::core
-namespace norv::platform {
+namespace norv::ports {
 class IHardwareId;
-}
+}  // namespace norv::ports
 
-namespace norv::shell {
+namespace norv::account {
 
 class IAuthenticationManager : public QObject {
   Q_OBJECT
@@ -43,7 +43,7 @@ class AuthenticationManager final : public IAuthenticationManager {
   Q_OBJECT
  public:
   AuthenticationManager(core::ISignInUseCase& signInUseCase, core::ISignInWithAuthTokenUseCase& signInWithAuthToken,
-                        core::ITokensRepository& tokensRepository, platform::IHardwareId& hardwareId);
+                        core::ITokensRepository& tokensRepository, ports::IHardwareId& hardwareId);
 
   QCoro::Task<> signIn(std::string email, std::string password) override;
   QCoro::Task<bool> signInWithAuthToken() override;
@@ -54,7 +54,7 @@ class AuthenticationManager final : public IAuthenticationManager {
   core::ISignInUseCase& signInUseCase_;
   core::ISignInWithAuthTokenUseCase& signInWithAuthTokenUseCase_;
   core::ITokensRepository& tokensRepository_;
-  platform::IHardwareId& hardwareId_;
+  ports::IHardwareId& hardwareId_;
 };
 
-}  // namespace norv::shell
+}  // namespace norv::account

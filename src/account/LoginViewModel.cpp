@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-namespace norv::screens {
+namespace norv::account {
 namespace {
 
 void wipe(QString& text) {
@@ -28,7 +28,7 @@ QString plainServerText(const std::string& message) {
 }  // namespace
 
 QString signInErrorText(const std::exception_ptr& failure) {
-  QString generic = QCoreApplication::translate("norv::screens::LoginViewModel", "An error has occurred.");
+  QString generic = QCoreApplication::translate("norv::account::LoginViewModel", "An error has occurred.");
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const core::AuthenticationError& error) {
@@ -38,7 +38,7 @@ QString signInErrorText(const std::exception_ptr& failure) {
         return text.isEmpty() ? generic : text;
       }
       case core::AuthenticationError::Case::userNotFound:
-        return QCoreApplication::translate("norv::screens::LoginViewModel", "This account does not exist.");
+        return QCoreApplication::translate("norv::account::LoginViewModel", "This account does not exist.");
       default:
         return generic;
     }
@@ -47,7 +47,7 @@ QString signInErrorText(const std::exception_ptr& failure) {
   return generic;
 }
 
-LoginViewModel::LoginViewModel(shell::IAuthenticationManager& authenticationManager, QObject* parent)
+LoginViewModel::LoginViewModel(account::IAuthenticationManager& authenticationManager, QObject* parent)
     : QObject(parent), authenticationManager_(authenticationManager) {}
 
 LoginViewModel::~LoginViewModel() { wipe(password_); }
@@ -95,4 +95,4 @@ QCoro::Task<> LoginViewModel::signIn() {
   if (failure) setErrorMessage(signInErrorText(failure));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::account

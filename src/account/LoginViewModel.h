@@ -12,11 +12,11 @@
 #include <exception>
 #include <optional>
 
-namespace norv::shell {
+namespace norv::account {
 class IAuthenticationManager;
-}
+}  // namespace norv::account
 
-namespace norv::screens {
+namespace norv::account {
 
 // The text of the error line for a failed sign-in. A message of the back end
 // is shown as plain, single-line text, at most kMaxServerMessage characters.
@@ -26,7 +26,7 @@ inline constexpr int kMaxServerMessage = 160;
 class LoginViewModel final : public QObject {
   Q_OBJECT
  public:
-  explicit LoginViewModel(shell::IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
+  explicit LoginViewModel(account::IAuthenticationManager& authenticationManager, QObject* parent = nullptr);
   ~LoginViewModel() override;
 
   const QString& email() const { return email_; }
@@ -51,11 +51,11 @@ class LoginViewModel final : public QObject {
   void setLoading(bool loading);
   void setErrorMessage(std::optional<QString> message);
 
-  shell::IAuthenticationManager& authenticationManager_;
+  account::IAuthenticationManager& authenticationManager_;
   QString email_;
   QString password_;
   bool isLoading_ = false;
   std::optional<QString> errorMessage_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::account

@@ -118,12 +118,12 @@ std::optional<pid_t> ProcAppProbe::pidFromLockFile() const {
   struct stat st {};
   std::string content;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == uid_) {
-    content.resize(instance::kAppLockFileMaxSize);
+    content.resize(core::kAppLockFileMaxSize);
     ssize_t n = ::read(fd, content.data(), content.size());
     content.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   }
   ::close(fd);
-  return instance::parseAppLockFile(content);
+  return core::parseAppLockFile(content);
 }
 
 bool ProcAppProbe::isAppProcess(pid_t pid, bool namedByLock) const { return isAppProcess(pid, namedByLock, appFile()); }

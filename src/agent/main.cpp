@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   // Launched by absolute path only, so the app never depends on the agent's working folder.
   app = std::filesystem::absolute(app).lexically_normal();
 
-  norv::agent::ProcAppProbe probe(app, norv::instance::appLockFilePathFromEnvironment(), ::getuid());
+  norv::agent::ProcAppProbe probe(app, norv::core::appLockFilePathFromEnvironment(), ::getuid());
   norv::agent::DetachedAppLauncher launcher;
   norv::agent::QtAgentLog log;
   QCoreApplication application(argc, argv);

@@ -1,9 +1,9 @@
 #include "allowances/AddAllowanceListViewModel.h"
 
 #include "core/state/AppState.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
-namespace norv::screens {
+namespace norv::allowances {
 
 AddAllowanceListViewModel::AddAllowanceListViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                      std::optional<AllowanceList> editingList, UpdateAction onUpdate,
@@ -73,9 +73,9 @@ bool AddAllowanceListViewModel::saveAllowanceList() {
   const core::Uuid id = editingList_ ? editingList_->id() : core::Uuid::random();
   AllowanceList list(id, name.toStdString(), std::move(websites), std::get<std::int64_t>(seconds));
   if (editingList_) return !onUpdate_ || onUpdate_(list);  // without a callback the edit is dropped
-  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+  return panes::changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     settings.websiteAllowanceSettings.allowanceLists.push_back(std::move(list));
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -18,7 +18,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::allowances {
 
 // The form behind the list sheet, in add mode (no list given) or edit mode.
 // A new list is appended to the settings; an edited one is handed to
@@ -62,4 +62,4 @@ class AddAllowanceListViewModel : public AllowanceSheetForm {
   QStringList websites_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

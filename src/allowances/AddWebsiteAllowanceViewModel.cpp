@@ -1,9 +1,9 @@
 #include "allowances/AddWebsiteAllowanceViewModel.h"
 
 #include "core/state/AppState.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
-namespace norv::screens {
+namespace norv::allowances {
 
 AddWebsiteAllowanceViewModel::AddWebsiteAllowanceViewModel(core::AppState& appState, shell::IAlertManager& alerts,
                                                            QObject* parent)
@@ -26,10 +26,10 @@ bool AddWebsiteAllowanceViewModel::addAllowance() {
     fail(*message, Field::amount);
     return false;
   }
-  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+  return panes::changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     settings.websiteAllowanceSettings.allowances.emplace_back(core::Uuid::random(), domain.toStdString(),
                                                               std::get<std::int64_t>(seconds));
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

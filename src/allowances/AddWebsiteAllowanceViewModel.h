@@ -9,7 +9,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::allowances {
 
 // The form behind the add-website sheet: what the user typed, the one error
 // line, and the checks run when "Add" is pressed.
@@ -30,4 +30,4 @@ class AddWebsiteAllowanceViewModel : public AllowanceSheetForm {
   shell::IAlertManager& alerts_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

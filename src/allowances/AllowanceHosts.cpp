@@ -6,7 +6,7 @@
 
 #include <libpsl.h>
 
-namespace norv::focus {
+namespace norv::allowances {
 namespace {
 
 bool isIpAddress(const std::string& host) {
@@ -54,4 +54,4 @@ bool AllowanceHosts::isDomainOnly(std::string_view allowanceUrl) {
   return parsed && parsed->rest.find_first_not_of('/') == std::string::npos;
 }
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

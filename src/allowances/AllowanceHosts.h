@@ -6,7 +6,7 @@
 
 struct psl_ctx_st;
 
-namespace norv::focus {
+namespace norv::allowances {
 
 // How allowances read a website's address: the host a day's budget is kept
 // under, and whether an allowance names a whole site or one page.
@@ -34,4 +34,4 @@ class AllowanceHosts {
   bool ownsPsl_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

@@ -8,21 +8,21 @@
 #include <charconv>
 #include <limits>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 QString timeUnitTitle(TimeUnit unit) {
-  return unit == TimeUnit::minutes ? QCoreApplication::translate("norv::screens::AllowanceInput", "Minutes")
-                                   : QCoreApplication::translate("norv::screens::AllowanceInput", "Hours");
+  return unit == TimeUnit::minutes ? QCoreApplication::translate("norv::allowances::AllowanceInput", "Minutes")
+                                   : QCoreApplication::translate("norv::allowances::AllowanceInput", "Hours");
 }
 
 std::int64_t secondsPerUnit(TimeUnit unit) { return unit == TimeUnit::minutes ? 60 : 3600; }
 
 QString domainPlaceholder() {
-  return QCoreApplication::translate("norv::screens::AllowanceInput", "e.g., %1").arg(QLatin1String(kExampleDomain));
+  return QCoreApplication::translate("norv::allowances::AllowanceInput", "e.g., %1").arg(QLatin1String(kExampleDomain));
 }
 
 QString invalidDomainMessage() {
-  return QCoreApplication::translate("norv::screens::AllowanceInput", "Please enter a valid domain (e.g., %1).")
+  return QCoreApplication::translate("norv::allowances::AllowanceInput", "Please enter a valid domain (e.g., %1).")
       .arg(QLatin1String(kExampleDomain));
 }
 
@@ -71,12 +71,12 @@ std::optional<std::int64_t> parseWholeNumber(const QString& text) {
 
 std::variant<std::int64_t, QString> allowanceSeconds(const QString& amountText, TimeUnit unit) {
   const auto amount = parseWholeNumber(amountText.trimmed());
-  if (!amount) return QCoreApplication::translate("norv::screens::AllowanceInput", "Please enter a valid number.");
+  if (!amount) return QCoreApplication::translate("norv::allowances::AllowanceInput", "Please enter a valid number.");
   if (*amount < 1)
-    return QCoreApplication::translate("norv::screens::AllowanceInput", "Allowance must be greater than 0.");
+    return QCoreApplication::translate("norv::allowances::AllowanceInput", "Allowance must be greater than 0.");
   const std::int64_t limit = unit == TimeUnit::hours ? 24 : 1440;
   if (*amount > limit)
-    return QCoreApplication::translate("norv::screens::AllowanceInput", "Allowance can't exceed 24 hours.");
+    return QCoreApplication::translate("norv::allowances::AllowanceInput", "Allowance can't exceed 24 hours.");
   return *amount * secondsPerUnit(unit);
 }
 
@@ -85,4 +85,4 @@ std::pair<QString, TimeUnit> amountForSeconds(std::int64_t seconds) {
   return {QString::number(seconds / 60), TimeUnit::minutes};
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

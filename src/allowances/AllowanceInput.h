@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 // The unit of an allowance amount, as the sheets' pickers list it.
 enum class TimeUnit { minutes, hours };
@@ -37,4 +37,4 @@ std::variant<std::int64_t, QString> allowanceSeconds(const QString& amountText, 
 // is a multiple of an hour (zero included), else whole minutes.
 std::pair<QString, TimeUnit> amountForSeconds(std::int64_t seconds);
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

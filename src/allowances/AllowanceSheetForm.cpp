@@ -1,6 +1,6 @@
 #include "allowances/AllowanceSheetForm.h"
 
-namespace norv::screens {
+namespace norv::allowances {
 
 void AllowanceSheetForm::setNewWebsiteURL(const QString& text) {
   if (text == newWebsiteURL_) return;
@@ -28,4 +28,4 @@ void AllowanceSheetForm::fail(const QString& message, Field field) {
   emit changed();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

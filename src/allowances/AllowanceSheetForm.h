@@ -7,7 +7,7 @@
 
 #include <tuple>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 // What both allowance sheets share: the website field, the amount and unit,
 // and the one error, shown under the field it is about. The amount hides the
@@ -47,4 +47,4 @@ class AllowanceSheetForm : public QObject {
   Field errorField_ = Field::amount;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

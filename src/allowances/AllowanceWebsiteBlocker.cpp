@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace norv::focus {
+namespace norv::allowances {
 
 void AllowanceWebsiteBlocker::setWebsites(const std::vector<std::string>& websites) {
   websitesToBlock_.clear();
@@ -26,4 +26,4 @@ void AllowanceWebsiteBlocker::restart() {
   browserBlocker_.start(core::BlockList(websitesToBlock_), false, std::nullopt);
 }
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
-namespace norv::focus {
-
+namespace norv::blocking {
 class IBrowserWebsiteBlocker;
+}  // namespace norv::blocking
+
+namespace norv::allowances {
 
 // The sites whose daily allowance is spent, redirected to the blocking page by
 // a browser blocker of their own.
 class AllowanceWebsiteBlocker {
  public:
-  explicit AllowanceWebsiteBlocker(IBrowserWebsiteBlocker& browserBlocker) : browserBlocker_(browserBlocker) {}
+  explicit AllowanceWebsiteBlocker(blocking::IBrowserWebsiteBlocker& browserBlocker)
+      : browserBlocker_(browserBlocker) {}
 
   // Blocks exactly these entries; an empty list lifts every block.
   void setWebsites(const std::vector<std::string>& websites);
@@ -25,8 +28,8 @@ class AllowanceWebsiteBlocker {
  private:
   void restart();
 
-  IBrowserWebsiteBlocker& browserBlocker_;
+  blocking::IBrowserWebsiteBlocker& browserBlocker_;
   std::vector<std::string> websitesToBlock_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

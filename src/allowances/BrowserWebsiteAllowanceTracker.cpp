@@ -2,21 +2,21 @@
 
 #include "ports/BrowserControl.h"
 
-namespace norv::focus {
+namespace norv::allowances {
 
-BrowserWebsiteAllowanceTracker::BrowserWebsiteAllowanceTracker(platform::IBrowserControl& browsers,
+BrowserWebsiteAllowanceTracker::BrowserWebsiteAllowanceTracker(ports::IBrowserControl& browsers,
                                                                core::ITimerFactory& timers)
     : passes_(browsers, timers) {}
 
 BrowserWebsiteAllowanceTracker::~BrowserWebsiteAllowanceTracker() { stop(); }
 
 void BrowserWebsiteAllowanceTracker::start() {
-  passes_.start([this](const std::vector<platform::BrowserTab>& tabs) { handleTabs(tabs); });
+  passes_.start([this](const std::vector<ports::BrowserTab>& tabs) { handleTabs(tabs); });
 }
 
 void BrowserWebsiteAllowanceTracker::stop() { passes_.stop(); }
 
-void BrowserWebsiteAllowanceTracker::handleTabs(const std::vector<platform::BrowserTab>& tabs) {
+void BrowserWebsiteAllowanceTracker::handleTabs(const std::vector<ports::BrowserTab>& tabs) {
   for (const auto& tab : tabs) {
     if (tab.url.empty()) continue;
     emit urlShown(tab.url);
@@ -24,4 +24,4 @@ void BrowserWebsiteAllowanceTracker::handleTabs(const std::vector<platform::Brow
   }
 }
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

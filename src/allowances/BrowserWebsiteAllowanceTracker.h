@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserControl;
 struct BrowserTab;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::allowances {
 
 // Asks the browsers for their front tabs, one pass, then the next pass one second
 // after that one has finished, and reports every non-empty address it reads.
@@ -24,9 +24,9 @@ class BrowserWebsiteAllowanceTracker : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr std::chrono::milliseconds kPassInterval = FrontTabPasses::kPassInterval;
+  static constexpr std::chrono::milliseconds kPassInterval = blocking::FrontTabPasses::kPassInterval;
 
-  BrowserWebsiteAllowanceTracker(platform::IBrowserControl& browsers, core::ITimerFactory& timers);
+  BrowserWebsiteAllowanceTracker(ports::IBrowserControl& browsers, core::ITimerFactory& timers);
   ~BrowserWebsiteAllowanceTracker() override;
   BrowserWebsiteAllowanceTracker(const BrowserWebsiteAllowanceTracker&) = delete;
   BrowserWebsiteAllowanceTracker& operator=(const BrowserWebsiteAllowanceTracker&) = delete;
@@ -43,9 +43,9 @@ class BrowserWebsiteAllowanceTracker : public QObject {
   void urlShown(const std::string& url);
 
  private:
-  void handleTabs(const std::vector<platform::BrowserTab>& tabs);
+  void handleTabs(const std::vector<ports::BrowserTab>& tabs);
 
-  FrontTabPasses passes_;
+  blocking::FrontTabPasses passes_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

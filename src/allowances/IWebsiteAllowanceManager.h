@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::focus {
+namespace norv::allowances {
 
 // The daily website allowances, counted and enforced while started.
 class IWebsiteAllowanceManager {
@@ -10,4 +10,4 @@ class IWebsiteAllowanceManager {
   virtual void stop() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace norv::focus {
+namespace norv::allowances {
 
 using core::WebsiteAllowanceSettings;
 
@@ -196,4 +196,4 @@ void WebsiteAllowanceManager::countAllowanceLists(
   }
 }
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

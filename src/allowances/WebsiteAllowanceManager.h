@@ -20,7 +20,7 @@ class AppState;
 class ISharedDefaults;
 }  // namespace norv::core
 
-namespace norv::focus {
+namespace norv::allowances {
 
 class AllowanceWebsiteBlocker;
 
@@ -86,4 +86,4 @@ class WebsiteAllowanceManager final : public QObject, public IWebsiteAllowanceMa
   bool unsaved_ = false;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::allowances

@@ -1,11 +1,11 @@
 #include "allowances/WebsiteAllowanceSettingsViewModel.h"
 
 #include "core/state/AppState.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 WebsiteAllowanceSettingsViewModel::WebsiteAllowanceSettingsViewModel(core::AppState& appState,
                                                                      shell::IAlertManager& alerts, QObject* parent)
@@ -18,8 +18,8 @@ bool WebsiteAllowanceSettingsViewModel::isEnabled() const {
 }
 
 void WebsiteAllowanceSettingsViewModel::setIsEnabled(bool enabled) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& settings) { settings.websiteAllowanceSettings.isEnabled = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& settings) { settings.websiteAllowanceSettings.isEnabled = enabled; });
 }
 
 const std::vector<WebsiteAllowanceSettingsViewModel::WebsiteAllowance>& WebsiteAllowanceSettingsViewModel::allowances()
@@ -38,13 +38,13 @@ void WebsiteAllowanceSettingsViewModel::setEditingList(std::optional<AllowanceLi
 }
 
 void WebsiteAllowanceSettingsViewModel::removeAllowance(const core::Uuid& id) {
-  changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     std::erase_if(settings.websiteAllowanceSettings.allowances, [&](const auto& a) { return a.id() == id; });
   });
 }
 
 void WebsiteAllowanceSettingsViewModel::removeList(const core::Uuid& id) {
-  changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     std::erase_if(settings.websiteAllowanceSettings.allowanceLists, [&](const auto& l) { return l.id() == id; });
   });
 }
@@ -54,9 +54,9 @@ bool WebsiteAllowanceSettingsViewModel::updateList(const AllowanceList& list) {
   const auto it = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.id() == list.id(); });
   if (it == lists.end()) return true;  // nothing to replace
   const auto index = static_cast<size_t>(it - lists.begin());
-  return changeSettings(appState_, alerts_, [&](core::Settings& settings) {
+  return panes::changeSettings(appState_, alerts_, [&](core::Settings& settings) {
     settings.websiteAllowanceSettings.allowanceLists.at(index) = list;
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -17,7 +17,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::allowances {
 
 // The website-allowances pane's view of the settings: reads and writes go
 // straight to the shared state; only the list being edited is its own.
@@ -57,4 +57,4 @@ class WebsiteAllowanceSettingsViewModel : public QObject {
   std::optional<AllowanceList> editingList_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

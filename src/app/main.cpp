@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   // Before anything else, so a second launch ends at once.
-  const InstanceLock lock = InstanceLock::acquire(norv::instance::appLockFilePathFromEnvironment(), ::getpid());
+  const InstanceLock lock = InstanceLock::acquire(norv::core::appLockFilePathFromEnvironment(), ::getpid());
   if (lock.outcome() == InstanceLock::Outcome::heldByAnother) {
     // Launched again from the desktop: the running app shows its settings window, so a desktop
     // without a status area still reaches it.

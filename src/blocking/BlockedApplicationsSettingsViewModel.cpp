@@ -3,17 +3,17 @@
 #include "blocking/InstalledApplications.h"
 #include "core/state/AppState.h"
 #include "core/storage/Constants.h"
-#include "settings/panes/ScreenPorts.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/ScreenPorts.h"
+#include "panes/SettingsChange.h"
 #include "shell/AlertManager.h"
 
 #include <algorithm>
 
 #include <QCoreApplication>
 
-namespace norv::screens {
+namespace norv::blocking {
 BlockedApplicationsSettingsViewModel::BlockedApplicationsSettingsViewModel(core::AppState& appState,
-                                                                           IApplicationPicker& picker,
+                                                                           panes::IApplicationPicker& picker,
                                                                            shell::IAlertManager& alerts,
                                                                            ui::appicon::SearchPaths searchPaths,
                                                                            QObject* parent)
@@ -26,7 +26,8 @@ bool BlockedApplicationsSettingsViewModel::isEnabled() const {
 }
 
 void BlockedApplicationsSettingsViewModel::setIsEnabled(bool enabled) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.blockedApplicationsSettings.isEnabled = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.blockedApplicationsSettings.isEnabled = enabled; });
 }
 
 bool BlockedApplicationsSettingsViewModel::blockAtSystemLevel() const {
@@ -34,8 +35,8 @@ bool BlockedApplicationsSettingsViewModel::blockAtSystemLevel() const {
 }
 
 void BlockedApplicationsSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.blockedApplicationsSettings.blockAtSystemLevel = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.blockedApplicationsSettings.blockAtSystemLevel = enabled; });
 }
 
 const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedApplicationsSettingsViewModel::blockedApps()
@@ -44,23 +45,23 @@ const std::vector<BlockedApplicationsSettingsViewModel::BlockedApp>& BlockedAppl
 }
 
 std::optional<InstalledApplication> chooseApplicationToBlock(
-    IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    panes::IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed) {
   const auto chosen = picker.chooseApplication();
   if (!chosen) return std::nullopt;
   auto app = readInstalledApplication(*chosen, searchPaths);  // read as data; nothing in it runs
   if (!app) {
     alerts.showAlert(
-        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel", "An error occurred."),
-        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+        QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel", "An error occurred."),
+        QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel",
                                     "Norv couldn't retrieve the bundle identifier of this application."));
     return std::nullopt;
   }
   if (isNorvsOwnApplication(app->id)) {
     alerts.showAlert(
-        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+        QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel",
                                     "Unable to block this application."),
-        QCoreApplication::translate("norv::screens::BlockedApplicationsSettingsViewModel",
+        QCoreApplication::translate("norv::blocking::BlockedApplicationsSettingsViewModel",
                                     "Norv can't block itself or its own helper, or it could no longer unblock "
                                     "anything."));
     return std::nullopt;
@@ -73,15 +74,15 @@ std::optional<InstalledApplication> chooseApplicationToBlock(
 void BlockedApplicationsSettingsViewModel::selectApplication() {
   const auto app = chooseApplicationToBlock(picker_, alerts_, searchPaths_, blockedApps());
   if (!app) return;
-  changeSettings(appState_, alerts_, [&](core::Settings& s) {
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) {
     s.blockedApplicationsSettings.blockedApps.emplace_back(core::Uuid::random(), app->name, app->id);
   });
 }
 
 void BlockedApplicationsSettingsViewModel::removeApplication(const core::Uuid& id) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) {
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) {
     std::erase_if(s.blockedApplicationsSettings.blockedApps, [&](const auto& a) { return a.id() == id; });
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

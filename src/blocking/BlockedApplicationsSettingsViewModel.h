@@ -18,15 +18,17 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
-
+namespace norv::panes {
 class IApplicationPicker;
+}  // namespace norv::panes
+
+namespace norv::blocking {
 
 // Lets the user pick an installed application to block: the one to add, or
 // none when cancelled, unreadable (an alert says so), Norv's own (an alert
 // says so) or already in `listed`.
 std::optional<InstalledApplication> chooseApplicationToBlock(
-    IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
+    panes::IApplicationPicker& picker, shell::IAlertManager& alerts, const ui::appicon::SearchPaths& searchPaths,
     const std::vector<core::BlockedApplicationsSettings::BlockedApp>& listed);
 
 // The applications-blocker pane's view of the settings; every read and
@@ -36,7 +38,7 @@ class BlockedApplicationsSettingsViewModel : public QObject {
  public:
   using BlockedApp = core::BlockedApplicationsSettings::BlockedApp;
 
-  BlockedApplicationsSettingsViewModel(core::AppState& appState, IApplicationPicker& picker,
+  BlockedApplicationsSettingsViewModel(core::AppState& appState, panes::IApplicationPicker& picker,
                                        shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths,
                                        QObject* parent = nullptr);
 
@@ -57,9 +59,9 @@ class BlockedApplicationsSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  IApplicationPicker& picker_;
+  panes::IApplicationPicker& picker_;
   shell::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-namespace norv::focus {
+namespace norv::blocking {
 namespace {
 
 using browser::BlockRule;
@@ -103,4 +103,4 @@ void BlockedSites::publish() {
   browsers_.setBlockedSet(whole);
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

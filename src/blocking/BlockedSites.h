@@ -11,11 +11,11 @@ namespace norv::core {
 class BlockList;
 }
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserControl;
-}
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // The rules that block what `list` matches (every web address with `blockAll`) in a browser,
 // before a request is sent, as the tab rule reads them: the product's web domain and 0.0.0.0
@@ -27,7 +27,7 @@ std::vector<browser::BlockRule> blockRulesOf(const core::BlockList& list, bool b
 class BlockedSites {
  public:
   using Part = std::uint64_t;
-  explicit BlockedSites(platform::IBrowserControl& browsers) : browsers_(browsers) {}
+  explicit BlockedSites(ports::IBrowserControl& browsers) : browsers_(browsers) {}
   BlockedSites(const BlockedSites&) = delete;
   BlockedSites& operator=(const BlockedSites&) = delete;
 
@@ -39,9 +39,9 @@ class BlockedSites {
  private:
   void publish();
 
-  platform::IBrowserControl& browsers_;
+  ports::IBrowserControl& browsers_;
   Part nextPart_ = 1;
   std::map<Part, browser::BlockedSet> parts_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -9,7 +9,7 @@
 
 #include <system_error>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 namespace {
 constexpr const char* kPageResource = ":/norv/focus/blocking-page.html";
@@ -60,12 +60,12 @@ std::string BlockingPage::fallbackURL() {
   try {
     std::string current;
     try {
-      current = fs::readFileNoFollow(path);
+      current = core::readFileNoFollow(path);
     } catch (const std::system_error&) {
     }
     if (current != page) {
       std::filesystem::create_directories(folder_);
-      fs::writeFileAtomically(path, page);
+      core::writeFileAtomically(path, page);
     }
     return QUrl::fromLocalFile(QString::fromStdString(path.string())).toString(QUrl::FullyEncoded).toStdString();
   } catch (const std::exception& error) {
@@ -75,4 +75,4 @@ std::string BlockingPage::fallbackURL() {
   }
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Where blocked tabs are sent: the page shipped with the app, or the user's own
 // page when that is a local HTML file.
@@ -27,4 +27,4 @@ class BlockingPage {
   std::filesystem::path folder_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

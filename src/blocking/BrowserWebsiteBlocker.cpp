@@ -5,10 +5,9 @@
 
 #include <QPointer>
 
-namespace norv::focus {
+namespace norv::blocking {
 
-BrowserWebsiteBlocker::BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page,
-                                             BlockedSites* sites)
+BrowserWebsiteBlocker::BrowserWebsiteBlocker(ports::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites)
     : browsers_(browsers),
       page_(page),
       ownSites_(sites ? nullptr : std::make_unique<BlockedSites>(browsers)),
@@ -34,7 +33,7 @@ void BrowserWebsiteBlocker::start(const core::BlockList& list, bool blockAll,
   sites_.set(part_, blockRulesOf(list, blockAll), custom ? target : std::string(),
              custom ? BlockingPage::customPageHtml(target) : std::string());
   rule_ = std::move(rule);
-  reports_ = browsers_.observeFrontTabs([this](const platform::BrowserTab& tab) { handleTab(tab); });
+  reports_ = browsers_.observeFrontTabs([this](const ports::BrowserTab& tab) { handleTab(tab); });
   // What the browsers show now, then whatever they report again.
   browsers_.frontTabs([self = QPointer(this), current = rule_](auto tabs) {
     if (!self || self->rule_ != current) return;  // gone, stopped or restarted meanwhile
@@ -50,7 +49,7 @@ void BrowserWebsiteBlocker::stop() {
   sites_.clear(part_);
 }
 
-void BrowserWebsiteBlocker::handleTab(const platform::BrowserTab& tab) {
+void BrowserWebsiteBlocker::handleTab(const ports::BrowserTab& tab) {
   if (!rule_) return;
   if (!rule_->matches(tab.url)) {
     redirected_.erase(tab.target);  // it left: the next visit is sent away again
@@ -62,4 +61,4 @@ void BrowserWebsiteBlocker::handleTab(const platform::BrowserTab& tab) {
   browsers_.navigate(tab, rule_->redirectTarget());
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserControl;
 struct BrowserTab;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::blocking {
 
 class BlockingPage;
 
@@ -29,7 +29,7 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
   Q_OBJECT
  public:
   // `sites`: what every blocker of the app blocks; without it, this blocker's alone.
-  BrowserWebsiteBlocker(platform::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites = nullptr);
+  BrowserWebsiteBlocker(ports::IBrowserControl& browsers, BlockingPage& page, BlockedSites* sites = nullptr);
   ~BrowserWebsiteBlocker() override;
 
   void start(const core::BlockList& list, bool blockAll, const std::optional<std::string>& customRedirectURL) override;
@@ -38,9 +38,9 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
   bool isBlocking() const { return rule_ != nullptr; }
 
  private:
-  void handleTab(const platform::BrowserTab& tab);
+  void handleTab(const ports::BrowserTab& tab);
 
-  platform::IBrowserControl& browsers_;
+  ports::IBrowserControl& browsers_;
   BlockingPage& page_;
   std::unique_ptr<BlockedSites> ownSites_;
   BlockedSites& sites_;
@@ -51,4 +51,4 @@ class BrowserWebsiteBlocker final : public QObject, public IBrowserWebsiteBlocke
   core::Subscription reports_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::blocking {
 
 std::vector<std::string> toggledCategory(std::vector<std::string> selected, const std::string& name) {
   if (const auto it = std::find(selected.begin(), selected.end(), name); it != selected.end())
@@ -21,4 +21,4 @@ std::string categoryTitle(const std::string& name) {
   return name;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::screens {
+namespace norv::blocking {
 
 // The selected list after a tap on the category `name`: its first copy
 // removed when present, else the name appended. Other entries keep their
@@ -17,4 +17,4 @@ bool isCategorySelected(const std::vector<std::string>& selected, const std::str
 // names that read badly are shown otherwise ("Games websites").
 std::string categoryTitle(const std::string& name);
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

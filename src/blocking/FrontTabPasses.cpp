@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
-namespace norv::focus {
+namespace norv::blocking {
 
-FrontTabPasses::FrontTabPasses(platform::IBrowserControl& browsers, core::ITimerFactory& timers)
+FrontTabPasses::FrontTabPasses(ports::IBrowserControl& browsers, core::ITimerFactory& timers)
     : browsers_(browsers), timers_(timers) {}
 
 FrontTabPasses::~FrontTabPasses() { stop(); }
@@ -26,12 +26,12 @@ void FrontTabPasses::stop() {
 }
 
 void FrontTabPasses::runPass(std::uint64_t generation) {
-  browsers_.frontTabs([self = QPointer(this), generation](const std::vector<platform::BrowserTab>& tabs) {
+  browsers_.frontTabs([self = QPointer(this), generation](const std::vector<ports::BrowserTab>& tabs) {
     if (self) self->handleTabs(generation, tabs);
   });
 }
 
-void FrontTabPasses::handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs) {
+void FrontTabPasses::handleTabs(std::uint64_t generation, const std::vector<ports::BrowserTab>& tabs) {
   if (generation != generation_) return;
   const Handler handler = handler_;  // the handler may restart the loop with another one
   handler(tabs);
@@ -40,4 +40,4 @@ void FrontTabPasses::handleTabs(std::uint64_t generation, const std::vector<plat
   next_ = timers_.singleShot(kPassInterval, [this, generation] { runPass(generation); });
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -9,12 +9,12 @@
 #include <functional>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserControl;
 struct BrowserTab;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // The loop the browser blocker and the allowance tracker share: one pass over the
 // browsers' front tabs, then the next pass one second after that one has finished.
@@ -22,9 +22,9 @@ class FrontTabPasses final : public QObject {
   Q_OBJECT
  public:
   static constexpr std::chrono::milliseconds kPassInterval{1000};
-  using Handler = std::function<void(const std::vector<platform::BrowserTab>&)>;
+  using Handler = std::function<void(const std::vector<ports::BrowserTab>&)>;
 
-  FrontTabPasses(platform::IBrowserControl& browsers, core::ITimerFactory& timers);
+  FrontTabPasses(ports::IBrowserControl& browsers, core::ITimerFactory& timers);
   ~FrontTabPasses() override;
 
   // Replaces a running loop: looks for the browsers again, and the first pass starts now.
@@ -37,9 +37,9 @@ class FrontTabPasses final : public QObject {
 
  private:
   void runPass(std::uint64_t generation);
-  void handleTabs(std::uint64_t generation, const std::vector<platform::BrowserTab>& tabs);
+  void handleTabs(std::uint64_t generation, const std::vector<ports::BrowserTab>& tabs);
 
-  platform::IBrowserControl& browsers_;
+  ports::IBrowserControl& browsers_;
   core::ITimerFactory& timers_;
   Handler handler_;
   bool running_ = false;
@@ -48,4 +48,4 @@ class FrontTabPasses final : public QObject {
   core::Timer next_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Keeps a set of applications from running among the user's own processes.
 class IApplicationBlocker {
@@ -15,4 +15,4 @@ class IApplicationBlocker {
   virtual void stop() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

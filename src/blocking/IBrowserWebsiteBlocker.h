@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Browser-level blocking: while started, sends matching front tabs to the blocking page.
 class IBrowserWebsiteBlocker {
@@ -17,4 +17,4 @@ class IBrowserWebsiteBlocker {
   virtual void stop() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Where the websites pane's "Apply" goes. The global website blocking takes the settings as they
 // are now; it is in force whenever no session runs, so a running session keeps its own block
@@ -11,4 +11,4 @@ class IGlobalWebsiteBlocking {
   virtual void applyWebsiteSettings() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -4,7 +4,7 @@
 
 #include "core/domain/BlockingSettings.h"
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Website blocking as a session or the global blocking applies it.
 class IWebsiteBlocker {
@@ -16,4 +16,4 @@ class IWebsiteBlocker {
   virtual QCoro::Task<> unblock() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::blocking {
 
 bool isNorvsOwnApplication(const std::string& id) {
   const std::string app(core::kAppId);
@@ -60,4 +60,4 @@ std::vector<InstalledApplication> installedApplications(const ui::appicon::Searc
   return apps;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::screens {
+namespace norv::blocking {
 
 // An application the desktop offers: its desktop-file ID (what blocking
 // matches), the name it shows and the entry it was read from.
@@ -32,4 +32,4 @@ bool isNorvsOwnApplication(const std::string& id);
 // of each ID in folder precedence, hidden ones left out, sorted by name.
 std::vector<InstalledApplication> installedApplications(const ui::appicon::SearchPaths& paths);
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

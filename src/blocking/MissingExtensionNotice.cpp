@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace norv::focus {
+namespace norv::blocking {
 namespace {
 
 // A banner that cannot be shown (no notification service, banners refused) is logged and the
@@ -18,7 +18,7 @@ QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid
   try {
     co_await notifications.sendUserNotification(
         //: %1 is a browser's name, such as "Firefox ESR".
-        QCoreApplication::translate("norv::focus::MissingExtensionNotice", "Norv cannot block websites in %1")
+        QCoreApplication::translate("norv::blocking::MissingExtensionNotice", "Norv cannot block websites in %1")
             .arg(browser),
         MissingExtensionNotice::advice(browser.toStdString()));
     qCInfo(lcNorvApp).noquote() << QStringLiteral(
@@ -34,13 +34,13 @@ QCoro::Task<> tell(shell::UserNotifications& notifications, QString browser, pid
 
 }  // namespace
 
-MissingExtensionNotice::MissingExtensionNotice(platform::IBrowserExtensionCheck& check,
+MissingExtensionNotice::MissingExtensionNotice(ports::IBrowserExtensionCheck& check,
                                                shell::UserNotifications& notifications, core::ITimerFactory& timers)
     : check_(check), notifications_(notifications), timers_(timers) {}
 
 QString MissingExtensionNotice::advice(const std::string& browser) {
   //: %1 is a browser's name, such as "Firefox ESR".
-  return QCoreApplication::translate("norv::focus::MissingExtensionNotice",
+  return QCoreApplication::translate("norv::blocking::MissingExtensionNotice",
                                      "%1 is running without Norv's extension: quit and reopen %1 so Norv can block "
                                      "websites in it.")
       .arg(QString::fromStdString(browser));
@@ -62,4 +62,4 @@ void MissingExtensionNotice::look() {
   }
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

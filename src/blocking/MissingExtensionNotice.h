@@ -16,11 +16,11 @@ namespace norv::shell {
 class UserNotifications;
 }
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserExtensionCheck;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // A browser that runs without Norv's extension blocks nothing before a request: a Firefox profile
 // made before Norv was installed, say, runs the extension only from its next start. When website
@@ -32,7 +32,7 @@ class MissingExtensionNotice {
   // The processes the user was told about (or is being told): pid and start time.
   using Told = std::set<std::pair<pid_t, std::uint64_t>>;
 
-  MissingExtensionNotice(platform::IBrowserExtensionCheck& check, shell::UserNotifications& notifications,
+  MissingExtensionNotice(ports::IBrowserExtensionCheck& check, shell::UserNotifications& notifications,
                          core::ITimerFactory& timers);
 
   // Website blocking came into force (or changed while in force).
@@ -46,7 +46,7 @@ class MissingExtensionNotice {
  private:
   void look();
 
-  platform::IBrowserExtensionCheck& check_;
+  ports::IBrowserExtensionCheck& check_;
   shell::UserNotifications& notifications_;
   core::ITimerFactory& timers_;
   core::Timer secondLook_;
@@ -54,4 +54,4 @@ class MissingExtensionNotice {
   std::shared_ptr<Told> told_ = std::make_shared<Told>();
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -12,16 +12,16 @@ namespace norv::core {
 class ISharedDefaults;
 }
 
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserControl;
 struct ConnectedBrowser;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
 namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // Tabs in private windows are read and redirected only where the browser lets the extension
 // in. A browser that does not is named once per run, with its own words for letting it in,
@@ -31,14 +31,13 @@ class PrivateWindowNotice {
   // The browsers whose notice the user turned off, by name.
   static constexpr std::string_view kQuietBrowsersKey = "private_window_notice_off";
 
-  PrivateWindowNotice(platform::IBrowserControl& browsers, shell::IAlertManager& alerts,
-                      core::ISharedDefaults& defaults);
+  PrivateWindowNotice(ports::IBrowserControl& browsers, shell::IAlertManager& alerts, core::ISharedDefaults& defaults);
 
   // The steps in the browser's own words: Firefox's, or those of the Chromium family.
   static QString howToAllow(const std::string& browser);
 
  private:
-  void heard(const platform::ConnectedBrowser& browser);
+  void heard(const ports::ConnectedBrowser& browser);
   void quiet(const std::string& browser);
 
   shell::IAlertManager& alerts_;
@@ -47,4 +46,4 @@ class PrivateWindowNotice {
   core::Subscription browsers_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

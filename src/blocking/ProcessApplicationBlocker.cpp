@@ -5,15 +5,15 @@
 
 #include <csignal>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 struct ProcessApplicationBlocker::Ending {
-  std::unique_ptr<platform::IProcessHandle> handle;
+  std::unique_ptr<ports::IProcessHandle> handle;
   core::Timer killTimer;
 };
 
-ProcessApplicationBlocker::ProcessApplicationBlocker(platform::IProcessTable& processes,
-                                                     platform::IAppIdentityResolver& identities,
+ProcessApplicationBlocker::ProcessApplicationBlocker(ports::IProcessTable& processes,
+                                                     ports::IAppIdentityResolver& identities,
                                                      core::ITimerFactory& timers, Config config)
     : sweep_(processes, identities, core::SweepPolicy{config.uid, config.ownPid}), timers_(timers), config_(config) {}
 
@@ -45,7 +45,7 @@ void ProcessApplicationBlocker::scan() {
   }
 }
 
-void ProcessApplicationBlocker::end(std::unique_ptr<platform::IProcessHandle> handle) {
+void ProcessApplicationBlocker::end(std::unique_ptr<ports::IProcessHandle> handle) {
   if (!handle->sendSignal(SIGTERM)) return;
   endings_.push_back(Ending{std::move(handle), {}});
   auto ending = std::prev(endings_.end());
@@ -56,4 +56,4 @@ void ProcessApplicationBlocker::end(std::unique_ptr<platform::IProcessHandle> ha
   });
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

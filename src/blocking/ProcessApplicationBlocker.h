@@ -11,13 +11,13 @@
 #include <set>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 class IAppIdentityResolver;
 class IProcessHandle;
 class IProcessTable;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // The user's processes as /proc shows them: a sweep at start, then a scan once a
 // second in which every process not seen before counts as launched. What may end
@@ -32,7 +32,7 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
     std::chrono::milliseconds grace{2000};
   };
 
-  ProcessApplicationBlocker(platform::IProcessTable& processes, platform::IAppIdentityResolver& identities,
+  ProcessApplicationBlocker(ports::IProcessTable& processes, ports::IAppIdentityResolver& identities,
                             core::ITimerFactory& timers, Config config);
   ~ProcessApplicationBlocker() override;
 
@@ -45,7 +45,7 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
 
  private:
   struct Ending;
-  void end(std::unique_ptr<platform::IProcessHandle> handle);
+  void end(std::unique_ptr<ports::IProcessHandle> handle);
 
   core::ProcessSweep sweep_;
   core::ITimerFactory& timers_;
@@ -58,4 +58,4 @@ class ProcessApplicationBlocker final : public IApplicationBlocker {
   std::list<Ending> endings_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -1,6 +1,6 @@
 #include "blocking/TabBlockRule.h"
 
-namespace norv::focus {
+namespace norv::blocking {
 namespace {
 
 std::string_view withoutTrailingSlash(std::string_view text) {
@@ -23,4 +23,4 @@ bool TabBlockRule::matches(std::string_view url) const {
   return list_.matches(*address);
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::focus {
+namespace norv::blocking {
 
 // The product's web domain: addresses on it are never redirected.
 inline constexpr std::string_view kProductWebDomain = "norv.brindlelabs.com";
@@ -27,4 +27,4 @@ class TabBlockRule {
   std::string redirectTarget_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -10,9 +10,9 @@
 
 #include <QCoreApplication>
 
-namespace norv::focus {
+namespace norv::blocking {
 
-WebsiteBlocker::WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
+WebsiteBlocker::WebsiteBlocker(daemonlink::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
                                shell::IAlertManager& alerts, MissingExtensionNotice* notice)
     : daemon_(daemon), browserBlocker_(browserBlocker), alerts_(alerts), notice_(notice) {}
 
@@ -25,18 +25,19 @@ QCoro::Task<> WebsiteBlocker::block(core::WebsiteBlockerSettings settings) {
     // The daemon refuses such a list (or its overlong names) and can only log it.
     if (const auto problem = core::blockListProblem(settings)) {
       qCWarning(lcNorvApp, "The block list cannot be blocked in full at system level: %s", problem->c_str());
-      alerts_.showAlert(QCoreApplication::translate("norv::focus::WebsiteBlocker",
+      alerts_.showAlert(QCoreApplication::translate("norv::blocking::WebsiteBlocker",
                                                     "Some sites cannot be blocked for the whole system."),
                         QString::fromStdString(*problem), shell::AlertStyle::warning);
     }
   }
-  if (settings.blockAtSystemLevel) co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+  if (settings.blockAtSystemLevel)
+    co_await daemon_.send(daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
 }
 
 QCoro::Task<> WebsiteBlocker::unblock() {
   browserBlocker_.stop();
   if (notice_) notice_->blockingStopped();
-  co_await daemon_.send(ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+  co_await daemon_.send(daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
 }
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

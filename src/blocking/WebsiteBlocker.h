@@ -5,12 +5,14 @@
 
 #include <QCoro/QCoroTask>
 
+namespace norv::daemonlink {
+class IDaemonMessenger;
+}  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
-class IDaemonMessenger;
 }  // namespace norv::shell
 
-namespace norv::focus {
+namespace norv::blocking {
 
 class IBrowserWebsiteBlocker;
 class MissingExtensionNotice;
@@ -19,17 +21,17 @@ class MissingExtensionNotice;
 class WebsiteBlocker final : public IWebsiteBlocker {
  public:
   // `notice`: told when blocking comes into force and ends, to name browsers without the extension.
-  WebsiteBlocker(shell::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker, shell::IAlertManager& alerts,
-                 MissingExtensionNotice* notice = nullptr);
+  WebsiteBlocker(daemonlink::IDaemonMessenger& daemon, IBrowserWebsiteBlocker& browserBlocker,
+                 shell::IAlertManager& alerts, MissingExtensionNotice* notice = nullptr);
 
   QCoro::Task<> block(core::WebsiteBlockerSettings settings) override;
   QCoro::Task<> unblock() override;
 
  private:
-  shell::IDaemonMessenger& daemon_;
+  daemonlink::IDaemonMessenger& daemon_;
   IBrowserWebsiteBlocker& browserBlocker_;
   shell::IAlertManager& alerts_;
   MissingExtensionNotice* notice_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -6,10 +6,10 @@
 #include "blocking/MissingExtensionNotice.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/state/AppState.h"
+#include "panes/ScreenPorts.h"
+#include "panes/SettingsChange.h"
 #include "ports/BrowserControl.h"
 #include "ports/BrowserExtensionCheck.h"
-#include "settings/panes/ScreenPorts.h"
-#include "settings/panes/SettingsChange.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -20,7 +20,7 @@
 #include <climits>
 #include <map>
 
-namespace norv::screens {
+namespace norv::blocking {
 
 QString blockingPagePath(const std::string& url) {
   const QUrl parsed(QString::fromStdString(url));
@@ -45,8 +45,8 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
-    core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking, IHtmlFilePicker& filePicker,
-    shell::IAlertManager& alerts, platform::IBrowserControl* browsers, platform::IBrowserExtensionCheck* extensionCheck,
+    core::AppState& appState, blocking::IGlobalWebsiteBlocking& globalBlocking, panes::IHtmlFilePicker& filePicker,
+    shell::IAlertManager& alerts, ports::IBrowserControl* browsers, ports::IBrowserExtensionCheck* extensionCheck,
     QObject* parent)
     : QObject(parent),
       appState_(appState),
@@ -57,7 +57,7 @@ WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
       extensionCheck_(extensionCheck) {
   if (browsers_) {
     unapplied_ = browsers_->observeUnapplied([this] { emit browserStatusChanged(); });
-    introduced_ = browsers_->observeBrowsers([this](const platform::ConnectedBrowser&) { checkBrowsers(); });
+    introduced_ = browsers_->observeBrowsers([this](const ports::ConnectedBrowser&) { checkBrowsers(); });
   }
   checkBrowsers();
   // Any change after the pane opened, here or elsewhere, offers to apply it.
@@ -80,7 +80,7 @@ void WebsitesBlockerSettingsViewModel::checkBrowsers() {
 
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {
   QStringList lines;
-  for (const auto& browser : withoutExtension_) lines << focus::MissingExtensionNotice::advice(browser);
+  for (const auto& browser : withoutExtension_) lines << blocking::MissingExtensionNotice::advice(browser);
   if (!browsers_) return lines.join(QLatin1Char('\n'));
   // Two profiles of one browser are one line: the larger count.
   std::map<std::string, std::size_t> byBrowser;
@@ -112,28 +112,30 @@ void WebsitesBlockerSettingsViewModel::setShowSaveSettingsButton(bool shown) {
 bool WebsitesBlockerSettingsViewModel::isEnabled() const { return settings().isEnabled; }
 
 void WebsitesBlockerSettingsViewModel::setIsEnabled(bool enabled) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
 }
 
 bool WebsitesBlockerSettingsViewModel::blockAtSystemLevel() const { return settings().blockAtSystemLevel; }
 
 void WebsitesBlockerSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setUseCustomWebsiteShieldPage(bool enabled) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setBlockAllWebsites(bool enabled) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::toggleCategory(const std::string& name) {
   auto selected = toggledCategory(settings().selectedCategories, name);
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
 }
 
 namespace {
@@ -169,8 +171,8 @@ std::vector<WebsitesBlockerSettingsViewModel::Domain> WebsitesBlockerSettingsVie
 }
 
 void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
 }
 
 void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core::Uuid& id) {
@@ -179,8 +181,8 @@ void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core:
   if (it == rows.end()) return;  // nothing to remove, nothing written
   const auto index = it - rows.begin();
   if (const auto edit = findEdit(edits_, id); edit != edits_.end()) edits_.erase(edit);
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
 }
 
 bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
@@ -216,7 +218,7 @@ bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
     return false;  // its row is gone
   };
   if (std::none_of(edits.begin(), edits.end(), differs)) return true;
-  return changeSettings(appState_, alerts_, [&](core::Settings& s) {
+  return panes::changeSettings(appState_, alerts_, [&](core::Settings& s) {
     for (const auto& [id, value] : edits)
       for (const DomainList list : {DomainList::toBlock, DomainList::whitelist})
         if (auto row = findId(listOf(s, list), id); row != listOf(s, list).end()) row->value = value;
@@ -229,8 +231,8 @@ QString WebsitesBlockerSettingsViewModel::entryError(const std::string& value) {
     return tr("Please enter a domain or URL of at most %1 characters.")
         .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
   const QString typed = QString::fromStdString(value).trimmed();
-  if (typed.isEmpty() || isValidWebDomain(typed)) return {};
-  return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(kExampleDomain));
+  if (typed.isEmpty() || allowances::isValidWebDomain(typed)) return {};
+  return tr("Please enter a valid domain (e.g., %1) or URL.").arg(QLatin1String(allowances::kExampleDomain));
 }
 
 std::optional<std::pair<WebsitesBlockerSettingsViewModel::DomainList, core::Uuid>>
@@ -257,8 +259,8 @@ void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
   const QFileInfo file(QString::fromStdString(chosen->string()));
   if (!file.isFile() || file.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0) return;
   const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

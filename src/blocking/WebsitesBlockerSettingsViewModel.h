@@ -20,17 +20,19 @@ class AppState;
 namespace norv::shell {
 class IAlertManager;
 }
-namespace norv::focus {
+namespace norv::blocking {
 class IGlobalWebsiteBlocking;
-}  // namespace norv::focus
-namespace norv::platform {
+}  // namespace norv::blocking
+namespace norv::ports {
 class IBrowserExtensionCheck;
 class IBrowserControl;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::screens {
-
+namespace norv::panes {
 class IHtmlFilePicker;
+}  // namespace norv::panes
+
+namespace norv::blocking {
 
 // The websites-blocker pane's view of the settings. Switches and rows go straight to the
 // shared state (saved by the coordinator); a row's text is kept here as typed and stored
@@ -46,11 +48,10 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   // `globalBlocking` is the blocking in force while no session runs; "Apply" hands it the settings.
   // `browsers`: where the browsers say what of the blocked set they could not block.
   // `extensionCheck`: which browsers run without Norv's extension, looked at as the pane opens.
-  WebsitesBlockerSettingsViewModel(core::AppState& appState, focus::IGlobalWebsiteBlocking& globalBlocking,
-                                   IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
-                                   platform::IBrowserControl* browsers = nullptr,
-                                   platform::IBrowserExtensionCheck* extensionCheck = nullptr,
-                                   QObject* parent = nullptr);
+  WebsitesBlockerSettingsViewModel(core::AppState& appState, blocking::IGlobalWebsiteBlocking& globalBlocking,
+                                   panes::IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
+                                   ports::IBrowserControl* browsers = nullptr,
+                                   ports::IBrowserExtensionCheck* extensionCheck = nullptr, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
   const core::WebsiteBlockerSettings& settings() const;
@@ -109,15 +110,15 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   // change was refused (the user was told).
   bool storeEdits(const std::vector<std::pair<core::Uuid, std::string>>& edits);
   core::AppState& appState_;
-  focus::IGlobalWebsiteBlocking& globalBlocking_;
+  blocking::IGlobalWebsiteBlocking& globalBlocking_;
   // Text typed into rows and not stored yet, by row id.
   std::vector<std::pair<core::Uuid, std::string>> edits_;
-  IHtmlFilePicker& filePicker_;
+  panes::IHtmlFilePicker& filePicker_;
   shell::IAlertManager& alerts_;
   bool showSaveSettingsButton_ = false;
-  platform::IBrowserControl* browsers_ = nullptr;
+  ports::IBrowserControl* browsers_ = nullptr;
   core::Subscription unapplied_;
-  platform::IBrowserExtensionCheck* extensionCheck_ = nullptr;
+  ports::IBrowserExtensionCheck* extensionCheck_ = nullptr;
   // The browsers without the extension as the user knows them, each once, in order.
   std::vector<std::string> withoutExtension_;
   core::Subscription introduced_;
@@ -132,4 +133,4 @@ bool hasControlCharacter(std::string_view text);
 QString blockingPageFileName(const std::string& url);
 QString blockingPagePath(const std::string& url);
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -9,7 +9,7 @@
 
 namespace norv::breaks {
 
-BreakKeyboard::BreakKeyboard(platform::IKeyboardGrab& grab, core::ITimerFactory& timers, QObject* parent)
+BreakKeyboard::BreakKeyboard(ports::IKeyboardGrab& grab, core::ITimerFactory& timers, QObject* parent)
     : QObject(parent), grab_(grab), timers_(timers) {
   // The desktop handed the activation elsewhere, or to none of the app's windows.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {

@@ -24,7 +24,7 @@ class BreakKeyboard final : public QObject {
  public:
   static constexpr std::chrono::milliseconds kRetry{200};
 
-  BreakKeyboard(platform::IKeyboardGrab& grab, core::ITimerFactory& timers, QObject* parent = nullptr);
+  BreakKeyboard(ports::IKeyboardGrab& grab, core::ITimerFactory& timers, QObject* parent = nullptr);
   ~BreakKeyboard() override;
 
   // An overlay of the running break: from now on the keyboard stays on the overlays.
@@ -44,7 +44,7 @@ class BreakKeyboard final : public QObject {
   QWidget* target() const;
   bool isOverlay(const QWindow* window) const;
 
-  platform::IKeyboardGrab& grab_;
+  ports::IKeyboardGrab& grab_;
   core::ITimerFactory& timers_;
   QList<QPointer<QWidget>> overlays_;
   QPointer<QWidget> heldFor_;

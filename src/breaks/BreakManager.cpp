@@ -37,13 +37,13 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   if (isInBreak_) co_return;
   isInBreak_ = true;
   QPointer<BreakManager> self(this);
-  std::unique_ptr<IExerciseChain> chain;
+  std::unique_ptr<vision::IExerciseChain> chain;
   if (usesCamera(settings.mode) && services_.makeChain) {
     // Models load on a worker; the interface goes on meanwhile.
     // Under a lock of its own: the future ends through Qt's locks, which a race checker cannot see.
     struct Made {
       std::mutex mutex;
-      std::unique_ptr<IExerciseChain> chain;
+      std::unique_ptr<vision::IExerciseChain> chain;
     };
     auto made = std::make_shared<Made>();
     // Kept in a variable: GCC 12 mishandles a temporary awaited in place.
@@ -103,7 +103,7 @@ std::optional<qint64> BreakManager::secondsLeft() const {
   return normalBreakManager_.secondsLeft();
 }
 
-void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain) {
+void BreakManager::showOverlays(const core::BreakSettings& settings, std::unique_ptr<vision::IExerciseChain> chain) {
   overlayModel_ = std::make_unique<BreakOverlayViewModel>(
       settings, BreakOverlayViewModel::Services{services_.camera, lockState_, services_.clock, services_.timers},
       std::move(chain));

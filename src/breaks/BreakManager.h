@@ -39,16 +39,16 @@ class BreakManager final : public IBreakManager {
 
   // A new exercise chain for one break; null when the models cannot be used. Called
   // on a worker thread.
-  using ChainFactory = std::function<std::unique_ptr<IExerciseChain>()>;
+  using ChainFactory = std::function<std::unique_ptr<vision::IExerciseChain>()>;
 
   struct Services {
     shell::WindowManager& windowManager;
     ui::CountdownPanel& countdownPanel;
-    CameraClient& camera;
+    vision::CameraClient& camera;
     shell::ISystemStateManager& systemState;
     shell::UserNotifications& notifications;
     // Held for the overlays during a break, where the display server allows it.
-    platform::IKeyboardGrab& keyboard;
+    ports::IKeyboardGrab& keyboard;
     const core::IClock& clock;
     core::ITimerFactory& timers;
     ChainFactory makeChain;
@@ -74,7 +74,7 @@ class BreakManager final : public IBreakManager {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void showOverlays(const core::BreakSettings& settings, std::unique_ptr<IExerciseChain> chain);
+  void showOverlays(const core::BreakSettings& settings, std::unique_ptr<vision::IExerciseChain> chain);
   void openOverlay(QScreen* screen);
   void closeOverlay(QScreen* screen);
   void followLockState();

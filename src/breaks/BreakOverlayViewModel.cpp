@@ -14,24 +14,25 @@ using core::BreakMode;
 
 // Called on the camera's worker; hands each result to the model on the GUI thread.
 // The model stops its chain before it goes, so no call outlives it.
-class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDelegate {
+class BreakOverlayViewModel::ChainListener final : public vision::VideoProcessingChainDelegate {
  public:
   explicit ChainListener(BreakOverlayViewModel* model) : model_(model) {}
 
   // The activity alone counts nothing: repetitions do.
-  void didPredict(IExerciseChain&, const ActionPrediction&) override {}
-  void didCountRepetition(IExerciseChain&, WorkoutExercise exercise) override {
+  void didPredict(vision::IExerciseChain&, const vision::ActionPrediction&) override {}
+  void didCountRepetition(vision::IExerciseChain&, vision::WorkoutExercise exercise) override {
     QMetaObject::invokeMethod(
         model_, [model = model_, exercise] { model->handleRepetition(exercise); }, Qt::QueuedConnection);
   }
-  void didDetectPoses(IExerciseChain&, const std::vector<Pose>& poses, const VideoFrame&) override {
+  void didDetectPoses(vision::IExerciseChain&, const std::vector<vision::Pose>& poses,
+                      const vision::VideoFrame&) override {
     const bool any = !poses.empty();
     const bool full = isFullBodyVisible(poses);
     const bool feet = areFeetOutOfView(poses);
     QMetaObject::invokeMethod(
         model_, [model = model_, any, full, feet] { model->handlePoses(any, full, feet); }, Qt::QueuedConnection);
   }
-  void didDetectFace(IExerciseChain&, bool hasFace, const VideoFrame&) override {
+  void didDetectFace(vision::IExerciseChain&, bool hasFace, const vision::VideoFrame&) override {
     QMetaObject::invokeMethod(
         model_, [model = model_, hasFace] { model->handleFace(hasFace); }, Qt::QueuedConnection);
   }
@@ -41,7 +42,7 @@ class BreakOverlayViewModel::ChainListener final : public VideoProcessingChainDe
 };
 
 BreakOverlayViewModel::BreakOverlayViewModel(core::BreakSettings settings, Services services,
-                                             std::unique_ptr<IExerciseChain> chain, QObject* parent)
+                                             std::unique_ptr<vision::IExerciseChain> chain, QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
       camera_(services.camera),
@@ -102,7 +103,7 @@ void BreakOverlayViewModel::completeBreak() {
   emit breakCompleted();
 }
 
-void BreakOverlayViewModel::handleRepetition(WorkoutExercise) {
+void BreakOverlayViewModel::handleRepetition(vision::WorkoutExercise) {
   if (complete_) return;
   ++numberOfRepetitionDone_;
   emit changed();
@@ -131,24 +132,24 @@ void BreakOverlayViewModel::handlePoses(bool anyPose, bool fullBodyVisible, bool
 
 namespace {
 // Feet the model cannot see: unsure, or put on the frame's bottom edge.
-bool footSeen(const Pose& pose, BodyJoint joint) {
+bool footSeen(const vision::Pose& pose, vision::BodyJoint joint) {
   const auto* foot = pose.find(joint);
   return foot && foot->location.y < 0.98f;
 }
 }  // namespace
 
-bool BreakOverlayViewModel::isFullBodyVisible(const std::vector<Pose>& poses) {
+bool BreakOverlayViewModel::isFullBodyVisible(const std::vector<vision::Pose>& poses) {
   if (poses.empty()) return false;
-  const Pose& first = poses.front();
-  return first.find(BodyJoint::leftShoulder) && first.find(BodyJoint::rightShoulder) &&
-         footSeen(first, BodyJoint::leftAnkle) && footSeen(first, BodyJoint::rightAnkle);
+  const vision::Pose& first = poses.front();
+  return first.find(vision::BodyJoint::leftShoulder) && first.find(vision::BodyJoint::rightShoulder) &&
+         footSeen(first, vision::BodyJoint::leftAnkle) && footSeen(first, vision::BodyJoint::rightAnkle);
 }
 
-bool BreakOverlayViewModel::areFeetOutOfView(const std::vector<Pose>& poses) {
+bool BreakOverlayViewModel::areFeetOutOfView(const std::vector<vision::Pose>& poses) {
   if (poses.empty()) return false;
-  const Pose& first = poses.front();
-  return (first.find(BodyJoint::leftShoulder) || first.find(BodyJoint::rightShoulder)) &&
-         !(footSeen(first, BodyJoint::leftAnkle) && footSeen(first, BodyJoint::rightAnkle));
+  const vision::Pose& first = poses.front();
+  return (first.find(vision::BodyJoint::leftShoulder) || first.find(vision::BodyJoint::rightShoulder)) &&
+         !(footSeen(first, vision::BodyJoint::leftAnkle) && footSeen(first, vision::BodyJoint::rightAnkle));
 }
 
 void BreakOverlayViewModel::setPausedByFace(bool paused) {

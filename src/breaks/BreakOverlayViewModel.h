@@ -33,7 +33,7 @@ class BreakOverlayViewModel final : public QObject {
   static constexpr std::chrono::seconds kResumeAfterSystemEvent{1};
 
   struct Services {
-    CameraClient& camera;
+    vision::CameraClient& camera;
     ScreenLockState& lockState;
     const core::IClock& clock;
     core::ITimerFactory& timers;
@@ -41,7 +41,7 @@ class BreakOverlayViewModel final : public QObject {
 
   // `chain` may be null (no usable model): the camera modes then end by time only
   // and never touch the camera.
-  BreakOverlayViewModel(core::BreakSettings settings, Services services, std::unique_ptr<IExerciseChain> chain,
+  BreakOverlayViewModel(core::BreakSettings settings, Services services, std::unique_ptr<vision::IExerciseChain> chain,
                         QObject* parent = nullptr);
   ~BreakOverlayViewModel() override;
 
@@ -60,18 +60,18 @@ class BreakOverlayViewModel final : public QObject {
   // A body is seen whose feet are not: the user should step back.
   bool areFeetOutOfView() const { return areFeetOutOfView_; }
   bool isComplete() const { return complete_; }
-  FramePublisher& cameraFrames() { return camera_.framePublisher(); }
+  vision::FramePublisher& cameraFrames() { return camera_.framePublisher(); }
 
   // What the chain found in one frame, on the GUI thread (the listener moves it here).
-  void handleRepetition(WorkoutExercise exercise);
+  void handleRepetition(vision::WorkoutExercise exercise);
   void handleFace(bool hasFace);
   void handlePoses(bool anyPose, bool fullBodyVisible, bool feetOutOfView = false);
 
   // Both ankles and both shoulders among the first pose's landmarks, the ankles off the
   // frame's bottom edge (where the model puts feet it cannot see).
-  static bool isFullBodyVisible(const std::vector<Pose>& poses);
+  static bool isFullBodyVisible(const std::vector<vision::Pose>& poses);
   // The first pose shows its shoulders but not both feet.
-  static bool areFeetOutOfView(const std::vector<Pose>& poses);
+  static bool areFeetOutOfView(const std::vector<vision::Pose>& poses);
 
  signals:
   // Any of the values the views read changed (at least once a second while counting).
@@ -88,11 +88,11 @@ class BreakOverlayViewModel final : public QObject {
   void setPausedByFace(bool paused);
 
   core::BreakSettings settings_;
-  CameraClient& camera_;
+  vision::CameraClient& camera_;
   ScreenLockState& lockState_;
   const core::IClock& clock_;
   core::ITimerFactory& timers_;
-  std::unique_ptr<IExerciseChain> chain_;
+  std::unique_ptr<vision::IExerciseChain> chain_;
   std::unique_ptr<ChainListener> listener_;
   core::Subscription listening_;  // dropped first: the listener is told nothing once it goes
   shell::BreakTimer breakTimer_;

@@ -55,7 +55,7 @@ class BreakScheduler final : public IBreakScheduler {
     const core::IClock& clock;
     core::ITimerFactory& timers;
     // How long since the last input; none: time away is not counted.
-    platform::IIdleTime* idleTime = nullptr;
+    ports::IIdleTime* idleTime = nullptr;
     // What the user is busy with; a missing source is never asked.
     BusyCauses::Sources busy{};
   };

@@ -3,9 +3,9 @@
 
 #include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
-namespace norv::screens {
+namespace norv::breaks {
 
 BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
                                                  shell::IAlertManager& alerts, QObject* parent)
@@ -31,8 +31,8 @@ core::BreakDuration BreaksSettingsViewModel::breakDuration() const {
 }
 
 void BreaksSettingsViewModel::setBreakDuration(core::BreakDuration duration) {
-  changeSettings(appState_, alerts_,
-                 [&](core::Settings& s) { s.breakSettings.breakDurationInSeconds = core::inSeconds(duration); });
+  panes::changeSettings(appState_, alerts_,
+                        [&](core::Settings& s) { s.breakSettings.breakDurationInSeconds = core::inSeconds(duration); });
 }
 
 core::IntervalBetweenBreaks BreaksSettingsViewModel::intervalBetweenBreaks() const {
@@ -40,7 +40,7 @@ core::IntervalBetweenBreaks BreaksSettingsViewModel::intervalBetweenBreaks() con
 }
 
 void BreaksSettingsViewModel::setIntervalBetweenBreaks(core::IntervalBetweenBreaks interval) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) {
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) {
     s.breakSettings.intervalBetweenBreaksInSeconds = core::inSeconds(interval);
   });
 }
@@ -48,7 +48,7 @@ void BreaksSettingsViewModel::setIntervalBetweenBreaks(core::IntervalBetweenBrea
 core::BreakMode BreaksSettingsViewModel::mode() const { return appState_.settings().breakSettings.mode; }
 
 void BreaksSettingsViewModel::setMode(core::BreakMode mode) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.mode = mode; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.mode = mode; });
 }
 
 bool BreaksSettingsViewModel::showsImageRow() const { return breaks::showsBackgroundImage(mode()); }
@@ -58,7 +58,7 @@ std::optional<std::string> BreaksSettingsViewModel::customImagePath() const {
 }
 
 void BreaksSettingsViewModel::setCustomImagePath(std::optional<std::string> path) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.customImagePath = path; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.customImagePath = path; });
 }
 
 namespace {
@@ -80,12 +80,12 @@ bool BreaksSettingsViewModel::waitsDuring(WaitCause cause) const {
 }
 
 void BreaksSettingsViewModel::setWaitsDuring(WaitCause cause, bool waits) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.*member(cause) = waits; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.breakSettings.*member(cause) = waits; });
 }
 
 void BreaksSettingsViewModel::toggleBreaks() {
-  if (!changeSettings(appState_, alerts_,
-                      [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
+  if (!panes::changeSettings(appState_, alerts_,
+                             [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
     return;
   // A session stops the break schedule when it starts and starts it again when it ends.
   if (appState_.isDeepWorkSessionActive()) return;
@@ -95,4 +95,4 @@ void BreaksSettingsViewModel::toggleBreaks() {
     breakScheduler_.stop();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

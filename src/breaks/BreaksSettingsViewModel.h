@@ -17,7 +17,7 @@ namespace norv::breaks {
 class IBreakScheduler;
 }
 
-namespace norv::screens {
+namespace norv::breaks {
 
 // The global break settings, read from and written to the shared settings.
 // Reads never write back: a stored value outside the lists keeps its value
@@ -61,4 +61,4 @@ class BreaksSettingsViewModel : public QObject {
   shell::IAlertManager& alerts_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

@@ -24,9 +24,9 @@ class BusyCauses final : public QObject {
   enum class Cause { doNotDisturb, fullScreen, call };
   // Each may be missing: that cause is never asked.
   struct Sources {
-    platform::IDoNotDisturb* doNotDisturb = nullptr;
-    platform::IFullScreenFocus* fullScreen = nullptr;
-    platform::ICaptureInUse* capture = nullptr;
+    ports::IDoNotDisturb* doNotDisturb = nullptr;
+    ports::IFullScreenFocus* fullScreen = nullptr;
+    ports::ICaptureInUse* capture = nullptr;
   };
   // The first cause found, none when the user is free.
   using Reply = std::function<void(std::optional<Cause>)>;

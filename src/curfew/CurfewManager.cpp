@@ -19,7 +19,7 @@
 #include "ui/DesignTokens.h"
 #include "ui/layout/NorvWindow.h"
 
-namespace norv::focus {
+namespace norv::curfew {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
@@ -40,7 +40,7 @@ QCoro::Task<> enforceOnce(core::EnforceCurfewUseCase& useCase, core::TimeOfDay n
   std::optional<QString> failure;
   try {
     co_await useCase.execute(now, start, end);
-  } catch (const core::DaemonUnreachableError& error) {
+  } catch (const ports::DaemonUnreachableError& error) {
     failure = QString::fromStdString(error.what());  // the use case has logged it
   } catch (const std::exception&) {
     failure = QString();
@@ -208,4 +208,4 @@ void CurfewManager::showReminder(int remainingSeconds) {
   group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-}  // namespace norv::focus
+}  // namespace norv::curfew

@@ -24,7 +24,7 @@ class IAlertManager;
 class WindowManager;
 }  // namespace norv::shell
 
-namespace norv::focus {
+namespace norv::curfew {
 
 // Shuts the computer down through the daemon while the evening curfew holds.
 //
@@ -99,4 +99,4 @@ class CurfewManager final : public QObject, public ICurfewManager {
 // The local wall-clock time of `now`, in the time zone in force now.
 core::TimeOfDay localTimeOfDay(core::WallTime now);
 
-}  // namespace norv::focus
+}  // namespace norv::curfew

@@ -1,9 +1,9 @@
 #include "curfew/CurfewSettingsViewModel.h"
 
 #include "core/state/AppState.h"
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
-namespace norv::screens {
+namespace norv::curfew {
 namespace {
 
 template <typename Settings>
@@ -49,7 +49,7 @@ CurfewSettingsViewModel::CurfewSettingsViewModel(core::AppState& appState, shell
 bool CurfewSettingsViewModel::flag(Field field) const { return flagOf(appState_.settings().curfewSettings, field); }
 
 void CurfewSettingsViewModel::setFlag(Field field, bool value) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { flagOf(s.curfewSettings, field) = value; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { flagOf(s.curfewSettings, field) = value; });
 }
 
 std::int64_t CurfewSettingsViewModel::time(Time part) const {
@@ -57,7 +57,7 @@ std::int64_t CurfewSettingsViewModel::time(Time part) const {
 }
 
 void CurfewSettingsViewModel::setTime(Time part, std::int64_t value) {
-  changeSettings(appState_, alerts_, [&](core::Settings& s) { timeOf(s.curfewSettings, part) = value; });
+  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { timeOf(s.curfewSettings, part) = value; });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::curfew

@@ -11,7 +11,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::curfew {
 
 // The curfew's settings, each written as it is: no range check and no order
 // between start and end. Whether now falls inside the window, and the reminder
@@ -37,4 +37,4 @@ class CurfewSettingsViewModel : public QObject {
   shell::IAlertManager& alerts_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::curfew

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::focus {
+namespace norv::curfew {
 
 // The evening curfew, as the coordinator and the troubleshooting stop drive it.
 class ICurfewManager {
@@ -11,4 +11,4 @@ class ICurfewManager {
   virtual void stop() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::curfew

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 class IAppIdentityResolver;
 class IProcessTable;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
 namespace norv::daemon {
 
-using platform::IAppIdentityResolver;
-using platform::IProcessTable;
+using ports::IAppIdentityResolver;
+using ports::IProcessTable;
 
 // Ends the console user's processes that belong to a blocked application
 // (what may end is the sweep's policy), checking every few seconds while started. Every call, and every check,

@@ -46,8 +46,8 @@ bool removeIfPresent(const fs::path& path) {
 
 }  // namespace
 
-int clearEverything(const RootPaths& root, platform::ICommandRunner& runner) {
-  const fs::path socket = root.resolve(ipc::kDaemonSocketPath);
+int clearEverything(const RootPaths& root, ports::ICommandRunner& runner) {
+  const fs::path socket = root.resolve(daemonlink::kDaemonSocketPath);
   if (someoneListensOn(socket)) {
     qCCritical(daemonLog, "The daemon is running: stop it first (systemctl stop com.brindlelabs.norv.daemon.service).");
     return 1;

@@ -11,6 +11,6 @@ namespace norv::daemon {
 // table and the socket; then the name caches are flushed. Refuses while a
 // daemon answers on the socket, since it would put the block back. Returns the
 // exit status: 0 once nothing of ours is left, 1 otherwise (each failure logged).
-int clearEverything(const RootPaths& root, platform::ICommandRunner& runner);
+int clearEverything(const RootPaths& root, ports::ICommandRunner& runner);
 
 }  // namespace norv::daemon

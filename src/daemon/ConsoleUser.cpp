@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace norv::daemon {
+namespace norv::ports {
 namespace {
 
 UserAccount toAccount(const passwd& entry) {
@@ -41,4 +41,4 @@ std::optional<UserAccount> lookUpUser(const std::string& name, const std::option
   return std::nullopt;
 }
 
-}  // namespace norv::daemon
+}  // namespace norv::ports

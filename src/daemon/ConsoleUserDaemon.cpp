@@ -40,7 +40,7 @@ core::SharedDefaultsOptions defaultsOptions(const ConsoleUserFiles& files, const
   return options;
 }
 
-std::unique_ptr<platform::IHostResolver> resolverFor(const RootPaths& root) {
+std::unique_ptr<ports::IHostResolver> resolverFor(const RootPaths& root) {
   // Inside a folder, names resolve from the folder's hosts file only.
   if (root.isSystemRoot()) return nullptr;
   return std::make_unique<RootHostsResolver>(root.resolve("/etc/hosts"));
@@ -50,7 +50,7 @@ std::unique_ptr<platform::IHostResolver> resolverFor(const RootPaths& root) {
 
 // In the order they are built; taken down on the worker once their lane is closed.
 struct ConsoleUserDaemon::Parts {
-  Parts(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
+  Parts(const RootPaths& root, const ConsoleUserFiles& files, ports::ICommandRunner& commands,
         const core::IClock& clock, SerialWorker& processWorker)
       // The user's own files: never through a symlink, only when they own them.
       : sharedDefaults(defaultsOptions(files, clock, leaving)),
@@ -63,8 +63,8 @@ struct ConsoleUserDaemon::Parts {
         websites(root, commands, worker, core::logSinkFor(&daemonLog), files.home, rootResolver.get()),
         processes(root.resolve("/proc")),
         identities({root, root.resolve("/proc"),
-                    platform::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
-                    platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()}),
+                    linux::LinuxAppIdentityResolver::defaultApplicationFolders(files.user.home),
+                    linux::LinuxAppIdentityResolver::defaultExecutableSearchPath()}),
         applicationBlocker(worker, processes, identities, files.user.uid, ::getpid(), {}),
         sharedDefaultsMonitor(sharedDefaults),
         daemon(DaemonServices{sharedDefaults, loadSettingsUseCase, sharedDefaultsMonitor, websites.manager(),
@@ -77,18 +77,17 @@ struct ConsoleUserDaemon::Parts {
   core::SettingsRepository settingsRepository;
   core::LoadSettingsUseCase loadSettingsUseCase;
   WorkerLane worker;
-  std::unique_ptr<platform::IHostResolver> rootResolver;
+  std::unique_ptr<ports::IHostResolver> rootResolver;
   WebsiteBlockingSystem websites;
-  platform::LinuxProcessTable processes;
-  platform::LinuxAppIdentityResolver identities;
+  linux::LinuxProcessTable processes;
+  linux::LinuxAppIdentityResolver identities;
   ApplicationBlocker applicationBlocker;
   SharedDefaultsMonitor sharedDefaultsMonitor;
   Daemon daemon;
 };
 
 ConsoleUserDaemon::ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files,
-                                     platform::ICommandRunner& commands, const core::IClock& clock,
-                                     SerialWorker& worker)
+                                     ports::ICommandRunner& commands, const core::IClock& clock, SerialWorker& worker)
     : files_(files), worker_(worker), parts_(std::make_shared<Parts>(root, files, commands, clock, worker)) {
   // Writes cut short by a kill leave their temporary files; nothing else removes them.
   // On the worker, before the start-up's writes: it takes the user's lock, which

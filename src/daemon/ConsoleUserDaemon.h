@@ -8,9 +8,9 @@
 namespace norv::core {
 class IClock;
 }
-namespace norv::platform {
+namespace norv::ports {
 class ICommandRunner;
-}
+}  // namespace norv::ports
 
 namespace norv::daemon {
 
@@ -23,7 +23,7 @@ class SerialWorker;
 // restart would build it; nothing of the blocking is undone in between.
 class ConsoleUserDaemon {
  public:
-  ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files, platform::ICommandRunner& commands,
+  ConsoleUserDaemon(const RootPaths& root, const ConsoleUserFiles& files, ports::ICommandRunner& commands,
                     const core::IClock& clock, SerialWorker& worker);
   // Never waits: the user's clearing of caches is cut short, their tasks still
   // waiting are dropped, and what they are built from is taken down on the
@@ -33,7 +33,7 @@ class ConsoleUserDaemon {
   ConsoleUserDaemon(const ConsoleUserDaemon&) = delete;
   ConsoleUserDaemon& operator=(const ConsoleUserDaemon&) = delete;
 
-  const UserAccount& user() const { return files_.user; }
+  const ports::UserAccount& user() const { return files_.user; }
   Daemon& daemon();
   // Cuts the clearing of the user's caches short (the process is ending).
   void stopClearingCaches();

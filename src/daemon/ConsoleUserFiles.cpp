@@ -12,7 +12,7 @@ ConsoleUserFilesException::ConsoleUserFilesException(ConsoleUserFilesError error
 ConsoleUserFiles ConsoleUserFileLocator::filesOf(const std::string& userName) const {
   const std::optional<fs::path> passwd =
       root_.isSystemRoot() ? std::nullopt : std::optional<fs::path>(root_.resolve("/etc/passwd"));
-  const auto account = lookUpUser(userName, passwd);
+  const auto account = ports::lookUpUser(userName, passwd);
   if (!account || !account->home.is_absolute()) throw ConsoleUserFilesException(ConsoleUserFilesError::noConsoleUser);
 
   ConsoleUserFiles files;

@@ -22,7 +22,7 @@ class ConsoleUserFilesException : public std::runtime_error {
 
 // A console user and where their files are.
 struct ConsoleUserFiles {
-  UserAccount user;
+  ports::UserAccount user;
   std::filesystem::path home;          // resolved under the root
   std::filesystem::path settingsFile;  // resolved under the root; it may not exist yet
   std::filesystem::path defaultsFile;  // resolved under the root

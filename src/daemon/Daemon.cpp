@@ -26,7 +26,7 @@
 namespace norv::daemon {
 
 namespace keys = core::defaults_keys;
-using ipc::DaemonLinkMessageKind;
+using daemonlink::DaemonLinkMessageKind;
 
 namespace {
 
@@ -158,9 +158,9 @@ void Daemon::startUp() {
 }
 
 void Daemon::didReceiveMessage(const std::string& data) {
-  ipc::DaemonLinkMessage message;
+  daemonlink::DaemonLinkMessage message;
   try {
-    message = ipc::decodeDaemonLinkMessage(data);
+    message = daemonlink::decodeDaemonLinkMessage(data);
   } catch (const std::exception&) {
     qCCritical(daemonLog, "Failed to decode the daemon link message.");
     return;
@@ -400,7 +400,7 @@ std::optional<core::Settings> Daemon::loadSettingsQuietly() {
     return services_.loadSettingsUseCase.execute();
   } catch (const std::system_error& error) {
     // Only an oversized file is worth a line: it is refused on purpose, and would otherwise look like a bug.
-    if (fs::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
+    if (core::isTooLarge(error)) qCCritical(daemonLog, "Refused the settings file: %s.", error.what());
     return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;

@@ -28,9 +28,9 @@ struct SystemLevelBlocking;
 struct WebsiteBlockerSettings;
 }  // namespace norv::core
 
-namespace norv::platform {
+namespace norv::ports {
 class ICommandRunner;
-}
+}  // namespace norv::ports
 
 namespace norv::daemon {
 
@@ -48,7 +48,7 @@ struct DaemonServices {
   IWebsiteBlocking& websites;
   ApplicationBlocker& applicationBlocker;
   ISerialWorker& worker;
-  platform::ICommandRunner& commands;
+  ports::ICommandRunner& commands;
   const core::IClock& clock;
   std::filesystem::path shutdownProgram;  // "/sbin/shutdown" under the root
 };

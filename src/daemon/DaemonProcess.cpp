@@ -40,8 +40,8 @@ const char* usage() {
 // blocking work in arrival order across a switch.
 class ConsoleUserHost {
  public:
-  ConsoleUserHost(const RootPaths& root, bool userIsFixed, ipc::DaemonLinkServer& server, ipc::PeerPolicy& policy,
-                  platform::ICommandRunner& commands, const core::IClock& clock)
+  ConsoleUserHost(const RootPaths& root, bool userIsFixed, daemonlink::DaemonLinkServer& server,
+                  daemonlink::PeerPolicy& policy, ports::ICommandRunner& commands, const core::IClock& clock)
       : root_(root),
         locator_(root),
         userIsFixed_(userIsFixed),
@@ -102,7 +102,7 @@ class ConsoleUserHost {
       qCInfo(daemonLog, "The settings file of the console user was not found; it is read again at each notice.");
     policy_.setAllowedUids({0, files.user.uid});
     served_ = std::make_unique<ConsoleUserDaemon>(root_, files, commands_, clock_, worker_);
-    heard_ = QObject::connect(&server_, &ipc::DaemonLinkServer::messageReceived, &served_->daemon(),
+    heard_ = QObject::connect(&server_, &daemonlink::DaemonLinkServer::messageReceived, &served_->daemon(),
                               &Daemon::didReceiveMessage);
     // A daemon that cannot hear the app must not run on as if it could.
     if (!listening_ && !(listening_ = server_.start())) return exitWithError();
@@ -118,9 +118,9 @@ class ConsoleUserHost {
   RootPaths root_;
   ConsoleUserFileLocator locator_;
   bool userIsFixed_;
-  ipc::DaemonLinkServer& server_;
-  ipc::PeerPolicy& policy_;
-  platform::ICommandRunner& commands_;
+  daemonlink::DaemonLinkServer& server_;
+  daemonlink::PeerPolicy& policy_;
+  ports::ICommandRunner& commands_;
   const core::IClock& clock_;
   // Outlives every user's parts: the last of them are taken down on it.
   SerialWorker worker_;
@@ -174,19 +174,19 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
   }
   const auto& options = std::get<DaemonOptions>(parsed);
   if (options.clear) {
-    platform::ProcessCommandRunner commands;
+    linux::ProcessCommandRunner commands;
     return clearEverything(RootPaths(options.root), commands);
   }
   // One descriptor per connection, tool pipe and watched file: the default 1,024 is easily used up.
   raiseOpenFileLimit();
   const RootPaths root(options.root);
   const core::SystemClock clock;
-  platform::ProcessCommandRunner commands;
+  linux::ProcessCommandRunner commands;
 
   // Root only until a console user is served.
-  ipc::PeerPolicy policy({0});
-  ipc::DaemonLinkServer server(QString::fromStdString(root.resolve(ipc::kDaemonSocketPath).string()), policy,
-                               &daemonLog);
+  daemonlink::PeerPolicy policy({0});
+  daemonlink::DaemonLinkServer server(QString::fromStdString(root.resolve(daemonlink::kDaemonSocketPath).string()),
+                                      policy, &daemonLog);
   ConsoleUserHost host(root, options.consoleUser.has_value(), server, policy, commands, clock);
 
   // Nothing is undone on the way out: every block stays in place.
@@ -198,8 +198,8 @@ int runDaemon(const QStringList& arguments, const ConsoleUserWatchFactory& makeW
     QCoreApplication::exit(0);
   });
 
-  std::unique_ptr<IConsoleUserWatch> watch =
-      options.consoleUser ? std::make_unique<FixedConsoleUser>(*options.consoleUser) : makeWatch();
+  std::unique_ptr<ports::IConsoleUserWatch> watch =
+      options.consoleUser ? std::make_unique<ports::FixedConsoleUser>(*options.consoleUser) : makeWatch();
   if (!watch || !watch->start([&host](const std::optional<std::string>& name) { host.consoleUserIs(name); })) {
     qCCritical(daemonLog, "An error occurred: the system bus cannot be reached to find the console user.");
     qCCritical(daemonLog, "Exiting with code 1.");

@@ -9,9 +9,11 @@
 #include <string>
 #include <variant>
 
-namespace norv::daemon {
-
+namespace norv::ports {
 class IConsoleUserWatch;
+}  // namespace norv::ports
+
+namespace norv::daemon {
 
 struct DaemonOptions {
   std::filesystem::path root = "/";
@@ -26,7 +28,7 @@ std::variant<DaemonOptions, std::string> parseDaemonOptions(const QStringList& a
 
 // Builds the watch that tells who sits at the console; asked only when no
 // console user is named on the command line.
-using ConsoleUserWatchFactory = std::function<std::unique_ptr<IConsoleUserWatch>()>;
+using ConsoleUserWatchFactory = std::function<std::unique_ptr<ports::IConsoleUserWatch>()>;
 
 // The whole daemon process after QCoreApplication exists: waits for a console
 // user, serves them (and whoever takes the console after them), until SIGTERM

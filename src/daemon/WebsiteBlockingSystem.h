@@ -9,9 +9,9 @@
 #include "ports/FileChangeMonitor.h"
 #include "ports/HostResolver.h"
 
-namespace norv::platform {
+namespace norv::linux {
 class BrowserCacheClearing;
-}
+}  // namespace norv::linux
 
 namespace norv::daemon {
 
@@ -21,25 +21,25 @@ namespace norv::daemon {
 // browser caches to clear. Keep it alive longer than the worker's tasks.
 class WebsiteBlockingSystem {
  public:
-  WebsiteBlockingSystem(const RootPaths& paths, platform::ICommandRunner& runner, ISerialWorker& worker,
-                        const platform::LogSink& log, std::optional<std::filesystem::path> consoleUserHome,
-                        platform::IHostResolver* resolver = nullptr);
+  WebsiteBlockingSystem(const RootPaths& paths, ports::ICommandRunner& runner, ISerialWorker& worker,
+                        const ports::LogSink& log, std::optional<std::filesystem::path> consoleUserHome,
+                        ports::IHostResolver* resolver = nullptr);
   ~WebsiteBlockingSystem();
 
   WebsitesBlockerManager& manager() { return *manager_; }
-  platform::HostsFileBlocker& hostsBlocker() { return *hostsBlocker_; }
-  platform::IPacketFilter& packetFilter() { return *packetFilter_; }
-  platform::IDnsCacheFlusher& dnsCacheFlusher() { return *dnsCacheFlusher_; }
+  linux::HostsFileBlocker& hostsBlocker() { return *hostsBlocker_; }
+  ports::IPacketFilter& packetFilter() { return *packetFilter_; }
+  ports::IDnsCacheFlusher& dnsCacheFlusher() { return *dnsCacheFlusher_; }
   // Present with a home: clears its browser caches off the worker.
-  platform::BrowserCacheClearing* cacheClearing() { return cacheClearing_.get(); }
+  linux::BrowserCacheClearing* cacheClearing() { return cacheClearing_.get(); }
 
  private:
-  std::unique_ptr<platform::BrowserCacheClearing> cacheClearing_;
-  std::unique_ptr<platform::IHostResolver> ownResolver_;
-  std::unique_ptr<platform::IFileChangeMonitor> monitor_;
-  std::unique_ptr<platform::HostsFileBlocker> hostsBlocker_;
-  std::unique_ptr<platform::IPacketFilter> packetFilter_;
-  std::unique_ptr<platform::IDnsCacheFlusher> dnsCacheFlusher_;
+  std::unique_ptr<linux::BrowserCacheClearing> cacheClearing_;
+  std::unique_ptr<ports::IHostResolver> ownResolver_;
+  std::unique_ptr<ports::IFileChangeMonitor> monitor_;
+  std::unique_ptr<linux::HostsFileBlocker> hostsBlocker_;
+  std::unique_ptr<ports::IPacketFilter> packetFilter_;
+  std::unique_ptr<ports::IDnsCacheFlusher> dnsCacheFlusher_;
   std::unique_ptr<WebsitesBlockerManager> manager_;
 };
 

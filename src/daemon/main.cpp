@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
   useUtf8Locale();
   QCoreApplication app(argc, argv);
   return norv::daemon::runDaemon(QCoreApplication::arguments(), [] {
-    return std::make_unique<norv::daemon::LogindConsoleUserWatch>(QDBusConnection::systemBus());
+    return std::make_unique<norv::linux::LogindConsoleUserWatch>(QDBusConnection::systemBus());
   });
 }

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
@@ -154,4 +154,4 @@ void DaemonLinkClient::onReadyRead() {
   }
 }
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

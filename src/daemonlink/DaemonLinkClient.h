@@ -16,7 +16,7 @@
 
 class QLocalSocket;
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 // Where the daemon listens; stands in for the daemon's service name.
 inline constexpr const char* kDaemonSocketPath = "/run/com.brindlelabs.norv.daemon.sock";
@@ -84,4 +84,4 @@ class DaemonLinkClient final : public QObject, public IDaemonLinkClient {
   std::deque<std::shared_ptr<PendingPing>> unfinished_;
 };
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

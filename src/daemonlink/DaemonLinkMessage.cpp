@@ -7,7 +7,7 @@
 
 #include "core/utils/Uuid.h"
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 namespace {
 
 constexpr std::array<std::pair<DaemonLinkMessageKind, std::string_view>, 6> kCases{{
@@ -90,4 +90,4 @@ DaemonLinkMessage decodeDaemonLinkMessage(std::string_view text) {
   return message;
 }
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 // The one-way notices the app sends to the daemon, in their wire order.
 enum class DaemonLinkMessageKind {
@@ -54,4 +54,4 @@ std::string encodeDaemonLinkMessage(const DaemonLinkMessage& message);
 // Throws DaemonLinkMessageDecodingError.
 DaemonLinkMessage decodeDaemonLinkMessage(std::string_view text);
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

@@ -14,7 +14,7 @@
 #include "core/time/QtTimerFactory.h"
 #include "daemonlink/RefusalLog.h"
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 struct DaemonLinkServer::Connection {
   std::uint64_t id = 0;
@@ -263,4 +263,4 @@ void DaemonLinkServer::scheduleIdleCheck() {
                           [this] { closeIdle(); });
 }
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

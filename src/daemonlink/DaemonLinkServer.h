@@ -18,7 +18,7 @@
 class QLocalSocket;
 class QSocketNotifier;
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 class RefusalLog;
 
@@ -121,4 +121,4 @@ class DaemonLinkServer final : public QObject {
   std::uint64_t nextId_ = 1;
 };
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

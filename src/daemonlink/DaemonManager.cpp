@@ -22,7 +22,7 @@
 #include <coroutine>
 #include <utility>
 
-namespace norv::app {
+namespace norv::daemonlink {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::optional<QRect> primaryScreenFrame() {
 
 QString DaemonManager::socketPath() {
   const QByteArray path = qgetenv(kSocketVariable);
-  return path.isEmpty() ? QString::fromLatin1(ipc::kDaemonSocketPath) : QString::fromLocal8Bit(path);
+  return path.isEmpty() ? QString::fromLatin1(daemonlink::kDaemonSocketPath) : QString::fromLocal8Bit(path);
 }
 
 DaemonManager::DaemonManager(Services services, QObject* parent)
@@ -61,7 +61,7 @@ void DaemonManager::setDaemonEnabled(bool enabled) {
 }
 
 void DaemonManager::refreshStatus() {
-  setDaemonEnabled(services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled);
+  setDaemonEnabled(services_.serviceStatus.status() == ports::DaemonServiceStatus::enabled);
 }
 
 void DaemonManager::serviceStateDidChange() {
@@ -73,8 +73,8 @@ void DaemonManager::serviceStateDidChange() {
   }
 }
 
-DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& failure) {
-  using Kind = platform::ServiceRegistrationFailure::Kind;
+DaemonError DaemonManager::errorFor(const ports::ServiceRegistrationFailure& failure) {
+  using Kind = ports::ServiceRegistrationFailure::Kind;
   switch (failure.kind) {
     case Kind::requiresApproval:
       return DaemonError::requiresApproval;
@@ -89,7 +89,7 @@ DaemonError DaemonManager::errorFor(const platform::ServiceRegistrationFailure& 
 void DaemonManager::registerService(std::function<void(std::optional<DaemonError>, QString)> done) {
   QPointer<DaemonManager> self(this);
   services_.registration.registerService(
-      [self, done = std::move(done)](std::optional<platform::ServiceRegistrationFailure> failure) {
+      [self, done = std::move(done)](std::optional<ports::ServiceRegistrationFailure> failure) {
         if (!self) return;
         if (!failure) return done(std::nullopt, QString());
         done(errorFor(*failure), QString::fromStdString(failure->description));
@@ -106,7 +106,7 @@ void DaemonManager::ask(Ask who) {
     if (pendingAsk_ != Ask::request) pendingAsk_ = who;
     return;
   }
-  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) {
+  if (services_.serviceStatus.status() == ports::DaemonServiceStatus::enabled) {
     // systemd restarts a service that ended; asking the user would change nothing.
     if (!services_.serviceStatus.isActive() && !std::exchange(toldNotRunning_, true))
       qCInfo(lcNorvApp, "Norv's background service is enabled but not running; systemd starts it again.");
@@ -121,10 +121,10 @@ void DaemonManager::ask(Ask who) {
 
 void DaemonManager::runApproval() {
   switch (services_.serviceStatus.status()) {
-    case platform::DaemonServiceStatus::requiresApproval:
+    case ports::DaemonServiceStatus::requiresApproval:
       showInstallationApprovalWindow();
       return;
-    case platform::DaemonServiceStatus::notRegistered: {
+    case ports::DaemonServiceStatus::notRegistered: {
       QPointer<DaemonManager> self(this);
       services_.alerts.showConfirmationAlert(
           tr("Turn on the background service?"),
@@ -137,15 +137,14 @@ void DaemonManager::runApproval() {
           tr("Cancel"), [] {});
       return;
     }
-    case platform::DaemonServiceStatus::notFound:
+    case ports::DaemonServiceStatus::notFound:
       // Enabling a unit that is not there would ask for the password only to fail.
-      qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.",
-                 platform::kDaemonUnitName);
+      qCCritical(lcNorvApp, "An error occurred when installing the daemon: %s was not found.", ports::kDaemonUnitName);
       // Not found, or no systemd to ask: the user is told which.
       showInstallationFailed(services_.serviceStatus.isReachable() ? DaemonError::unitNotFound
                                                                    : DaemonError::serviceManagerUnreachable);
       return;
-    case platform::DaemonServiceStatus::enabled:
+    case ports::DaemonServiceStatus::enabled:
       return;
   }
 }
@@ -208,7 +207,7 @@ void DaemonManager::confirmInstallationApproval() {
     closeInstallationApprovalWindow();
   };
   // Approved meanwhile (elsewhere, or by hand): no prompt for an answer already given.
-  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled) return succeeded();
+  if (services_.serviceStatus.status() == ports::DaemonServiceStatus::enabled) return succeeded();
   // No settings pane to send the user to: switching the service on brings up the
   // system's own authorisation prompt, which is the approval itself. The window
   // stays open after a failure, so the user can try again or choose Not Now.
@@ -248,25 +247,25 @@ QCoro::Task<bool> DaemonManager::stateKnown() {
   co_return !self.isNull();
 }
 
-QCoro::Task<> DaemonManager::send(ipc::DaemonLinkMessage message) {
+QCoro::Task<> DaemonManager::send(daemonlink::DaemonLinkMessage message) {
   if (!co_await stateKnown()) co_return;
   const std::optional<QString> failure = sendNow(message);
   if (failure) qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
 }
 
-QCoro::Task<> DaemonManager::deliver(ipc::DaemonLinkMessage message) {
+QCoro::Task<> DaemonManager::deliver(daemonlink::DaemonLinkMessage message) {
   QPointer<DaemonManager> self(this);
-  if (!co_await stateKnown() || !self) throw core::DaemonUnreachableError("Norv is quitting.");
+  if (!co_await stateKnown() || !self) throw ports::DaemonUnreachableError("Norv is quitting.");
   const std::optional<QString> failure = sendNow(message);
   if (!failure) co_return;
   qCCritical(lcNorvApp, "%s Message will not be sent.", qUtf8Printable(*failure));
-  if (services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled)
-    throw core::DaemonUnreachableError(tr(kNotAnswering).toStdString());
+  if (services_.serviceStatus.status() == ports::DaemonServiceStatus::enabled)
+    throw ports::DaemonUnreachableError(tr(kNotAnswering).toStdString());
 }
 
-std::optional<QString> DaemonManager::sendNow(const ipc::DaemonLinkMessage& message) {
+std::optional<QString> DaemonManager::sendNow(const daemonlink::DaemonLinkMessage& message) {
   const auto status = services_.serviceStatus.status();
-  if (status != platform::DaemonServiceStatus::enabled) {
+  if (status != ports::DaemonServiceStatus::enabled) {
     ++droppedMessages_;
     return QStringLiteral("Daemon is not enabled. Status: %1.").arg(static_cast<long>(status));
   }
@@ -288,11 +287,11 @@ namespace {
 
 // Waits for the answer to one ping; the client calls back from the event loop, never from within pingServer.
 struct PingAnswer {
-  ipc::IDaemonLinkClient& client;
+  daemonlink::IDaemonLinkClient& client;
   bool answered = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> waiting) {
-    client.pingServer([this, waiting](std::optional<ipc::InterProcessCommunicationError> failure) {
+    client.pingServer([this, waiting](std::optional<daemonlink::InterProcessCommunicationError> failure) {
       answered = !failure;
       waiting.resume();
     });
@@ -303,28 +302,28 @@ struct PingAnswer {
 }  // namespace
 
 QCoro::Task<bool> DaemonManager::confirmDelivery() {
-  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  if (services_.serviceStatus.status() != ports::DaemonServiceStatus::enabled) co_return false;
   // The daemon reads a connection's lines in order: its answer comes after every message before it.
   co_return co_await PingAnswer{services_.daemonLink};
 }
 
 QCoro::Task<> DaemonManager::shutdownSystem() {
   QPointer<DaemonManager> self(this);
-  if (!co_await stateKnown() || !self) throw core::DaemonUnreachableError("Norv is quitting.");
-  const bool enabled = services_.serviceStatus.status() == platform::DaemonServiceStatus::enabled;
-  if (const std::optional<QString> failure = sendNow(ipc::DaemonLinkMessage::shutdownSystem())) {
+  if (!co_await stateKnown() || !self) throw ports::DaemonUnreachableError("Norv is quitting.");
+  const bool enabled = services_.serviceStatus.status() == ports::DaemonServiceStatus::enabled;
+  if (const std::optional<QString> failure = sendNow(daemonlink::DaemonLinkMessage::shutdownSystem())) {
     // The caller says it to the user: what is off and how to turn it on.
-    throw core::DaemonUnreachableError(tr(enabled ? kNotAnswering : kServiceOff).toStdString());
+    throw ports::DaemonUnreachableError(tr(enabled ? kNotAnswering : kServiceOff).toStdString());
   }
 }
 
 QCoro::Task<bool> DaemonManager::isEnabledButNotAnswering() {
   if (!co_await stateKnown()) co_return false;
-  if (services_.serviceStatus.status() != platform::DaemonServiceStatus::enabled) co_return false;
+  if (services_.serviceStatus.status() != ports::DaemonServiceStatus::enabled) co_return false;
   services_.daemonLink.connect();
   if (!services_.daemonLink.isConnected()) co_return true;
   const bool answered = co_await PingAnswer{services_.daemonLink};
   co_return !answered;
 }
 
-}  // namespace norv::app
+}  // namespace norv::daemonlink

@@ -15,21 +15,21 @@
 namespace norv::core {
 class ISharedDefaults;
 }
-namespace norv::ipc {
+namespace norv::daemonlink {
 class IDaemonLinkClient;
-}
-namespace norv::platform {
+}  // namespace norv::daemonlink
+namespace norv::ports {
 class ICrashReporter;
 class IDaemonServiceStatus;
 class IDaemonServiceRegistration;
 struct ServiceRegistrationFailure;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
 namespace norv::shell {
 class IAlertManager;
 class WindowManager;
 }  // namespace norv::shell
-namespace norv::app {
+namespace norv::daemonlink {
 
 enum class DaemonError { requiresApproval, unitNotFound, serviceManagerUnreachable, unknown };
 
@@ -38,7 +38,7 @@ enum class DaemonError { requiresApproval, unitNotFound, serviceManagerUnreachab
 // remembering that the user postponed it), and the messages, sent only while the
 // service is enabled. Nothing here starts a process, and only a step the user
 // takes (a button of the approval) can bring up the system's password prompt.
-class DaemonManager final : public shell::IDaemonManager, public core::IDaemonClient {
+class DaemonManager final : public daemonlink::IDaemonManager, public ports::IDaemonClient {
   Q_OBJECT
  public:
   static constexpr const char* kDaemonIdentifier = "com.brindlelabs.norv.daemon";
@@ -49,13 +49,13 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   static constexpr const char* kSocketVariable = "NORV_DAEMON_SOCKET";
 
   struct Services {
-    ipc::IDaemonLinkClient& daemonLink;
-    platform::IDaemonServiceStatus& serviceStatus;
-    platform::IDaemonServiceRegistration& registration;
+    daemonlink::IDaemonLinkClient& daemonLink;
+    ports::IDaemonServiceStatus& serviceStatus;
+    ports::IDaemonServiceRegistration& registration;
     core::ISharedDefaults& sharedDefaults;
     shell::WindowManager& windowManager;
     shell::IAlertManager& alerts;
-    platform::ICrashReporter& crashReporter;
+    ports::ICrashReporter& crashReporter;
     // The main screen's frame; nothing when there is no screen. Defaults to the primary screen.
     std::function<std::optional<QRect>()> mainScreenFrame = {};
     // Opens an address in the user's browser (the approval window's privacy link).
@@ -89,8 +89,8 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   void showDeclineConfirmation();
   void postponeInstallation();
 
-  QCoro::Task<> send(ipc::DaemonLinkMessage message) override;
-  QCoro::Task<> deliver(ipc::DaemonLinkMessage message) override;
+  QCoro::Task<> send(daemonlink::DaemonLinkMessage message) override;
+  QCoro::Task<> deliver(daemonlink::DaemonLinkMessage message) override;
   std::uint64_t droppedMessages() const override { return droppedMessages_; }
   QCoro::Task<bool> confirmDelivery() override;
   QCoro::Task<bool> isEnabledButNotAnswering() override;
@@ -102,7 +102,7 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   static inline const char* kNotAnswering =
       QT_TR_NOOP("Norv's background service does not answer. Restart the computer, or reinstall Norv if this goes on.");
 
-  static DaemonError errorFor(const platform::ServiceRegistrationFailure& failure);
+  static DaemonError errorFor(const ports::ServiceRegistrationFailure& failure);
 
   // What the user is told when the service could not be turned on: the cause in
   // their words and what to do next (the system's own words go to the log).
@@ -133,7 +133,7 @@ class DaemonManager final : public shell::IDaemonManager, public core::IDaemonCl
   bool toldNotRunning_ = false;
   std::uint64_t droppedMessages_ = 0;
   // Sends at once (the service's state known); the failure, counted and to be logged, when not sent.
-  std::optional<QString> sendNow(const ipc::DaemonLinkMessage& message);
+  std::optional<QString> sendNow(const daemonlink::DaemonLinkMessage& message);
 };
 
-}  // namespace norv::app
+}  // namespace norv::daemonlink

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace norv::shell {
+namespace norv::daemonlink {
 
 // The one way the app's managers message the root daemon.
 class IDaemonMessenger {
@@ -15,11 +15,11 @@ class IDaemonMessenger {
   virtual ~IDaemonMessenger() = default;
   // Hands the message to the daemon when its service is enabled; otherwise, or when the
   // daemon cannot be reached, logs and drops it. Never fails towards the caller.
-  virtual QCoro::Task<> send(ipc::DaemonLinkMessage message) = 0;
+  virtual QCoro::Task<> send(daemonlink::DaemonLinkMessage message) = 0;
   // As send(), for a message whose loss its caller must report: throws DaemonUnreachableError,
   // naming the cause for the user, when the service is enabled but the daemon cannot be reached.
   // With the service off the message is dropped as by send() (the app runs without the daemon).
-  virtual QCoro::Task<> deliver(ipc::DaemonLinkMessage message) = 0;
+  virtual QCoro::Task<> deliver(daemonlink::DaemonLinkMessage message) = 0;
   // Whether the daemon's service is enabled but the daemon does not answer (no
   // connection, or no reply to a ping in time): what it should enforce, nobody does.
   // False when the service is not enabled (the approval flow covers that).
@@ -54,4 +54,4 @@ class IDaemonManager : public QObject, public IDaemonMessenger {
   void installationWindowClosed();
 };
 
-}  // namespace norv::shell
+}  // namespace norv::daemonlink

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 RefusalLog::RefusalLog(const core::IClock& clock, core::ITimerFactory& timers, Sink sink,
                        std::chrono::milliseconds window)
@@ -46,4 +46,4 @@ void RefusalLog::scheduleFlush() {
   });
 }
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

@@ -9,7 +9,7 @@
 
 #include "core/time/Clock.h"
 
-namespace norv::ipc {
+namespace norv::daemonlink {
 
 // Refused connections, logged at most once per peer uid and window: the first
 // refusal at once, the rest as one count when the window ends. A stranger's
@@ -38,4 +38,4 @@ class RefusalLog {
   core::Timer flush_;
 };
 
-}  // namespace norv::ipc
+}  // namespace norv::daemonlink

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // An IPv4 or IPv6 socket address as text; empty for any other family.
 inline std::string addressText(const sockaddr* address) {
@@ -17,4 +17,4 @@ inline std::string addressText(const sockaddr* address) {
   return text;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -2,10 +2,10 @@
 
 #include "linux/DnsFlushSteps.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 BrowserCacheClearing::BrowserCacheClearing(std::filesystem::path home, std::vector<std::string> relativeFolders,
-                                           LogSink log)
+                                           ports::LogSink log)
     : home_(std::move(home)), folders_(std::move(relativeFolders)), log_(std::move(log)) {}
 
 BrowserCacheClearing::~BrowserCacheClearing() {
@@ -60,4 +60,4 @@ void BrowserCacheClearing::run() {
   }
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

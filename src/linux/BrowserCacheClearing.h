@@ -11,7 +11,7 @@
 
 #include "ports/Log.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 // Clears the browsers' cache folders below one home on a thread of its own, so
 // whoever asks never waits for it: a cache may hold more than a block change can
@@ -19,7 +19,7 @@ namespace norv::platform {
 // starts again; a cancel cuts it short and ends the thread's work for good.
 class BrowserCacheClearing {
  public:
-  BrowserCacheClearing(std::filesystem::path home, std::vector<std::string> relativeFolders, LogSink log);
+  BrowserCacheClearing(std::filesystem::path home, std::vector<std::string> relativeFolders, ports::LogSink log);
   // Cancels, then joins: the thread stops at its next entry.
   ~BrowserCacheClearing();
   BrowserCacheClearing(const BrowserCacheClearing&) = delete;
@@ -40,7 +40,7 @@ class BrowserCacheClearing {
 
   const std::filesystem::path home_;
   const std::vector<std::string> folders_;
-  const LogSink log_;
+  const ports::LogSink log_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool pending_ = false;
@@ -51,4 +51,4 @@ class BrowserCacheClearing {
   std::thread thread_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

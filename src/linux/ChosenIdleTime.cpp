@@ -5,7 +5,7 @@
 #include "linux/DBusIdleTime.h"
 #include "linux/X11IdleTime.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 std::vector<ChosenIdleTime::Form> ChosenIdleTime::desktopForms(const QDBusConnection& sessionBus,
                                                                const QString& x11Display) {
@@ -19,7 +19,7 @@ std::vector<ChosenIdleTime::Form> ChosenIdleTime::desktopForms(const QDBusConnec
   return forms;
 }
 
-ChosenIdleTime::ChosenIdleTime(std::vector<Form> forms, LogSink log, QObject* parent)
+ChosenIdleTime::ChosenIdleTime(std::vector<Form> forms, ports::LogSink log, QObject* parent)
     : QObject(parent), forms_(std::move(forms)), log_(std::move(log)) {}
 
 ChosenIdleTime::~ChosenIdleTime() = default;
@@ -34,7 +34,8 @@ void ChosenIdleTime::read(Reply done) {
 void ChosenIdleTime::tryFrom(std::size_t index, Reply done) {
   if (index >= forms_.size()) {
     if (!std::exchange(toldNone_, true))
-      logTo(log_, LogLevel::info, "No idle time on this desktop: time away from the computer is not counted");
+      ports::logTo(log_, ports::LogLevel::info,
+                   "No idle time on this desktop: time away from the computer is not counted");
     QMetaObject::invokeMethod(
         this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     return;
@@ -44,10 +45,10 @@ void ChosenIdleTime::tryFrom(std::size_t index, Reply done) {
     if (!idle) return tryFrom(index + 1, done);
     if (!chosen_) {
       chosen_ = index;
-      logTo(log_, LogLevel::info, "Idle time from " + forms_[index].title);
+      ports::logTo(log_, ports::LogLevel::info, "Idle time from " + forms_[index].title);
     }
     done(idle);
   });
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -17,21 +17,21 @@
 
 class QDBusConnection;
 
-namespace norv::platform {
+namespace norv::linux {
 
-class ChosenIdleTime final : public QObject, public IIdleTime {
+class ChosenIdleTime final : public QObject, public ports::IIdleTime {
   Q_OBJECT
  public:
   struct Form {
     std::string title;
-    std::unique_ptr<IIdleTime> idleTime;
+    std::unique_ptr<ports::IIdleTime> idleTime;
   };
 
   // The desktop's forms, in the order above; `x11Display` empty: no X server is asked (the app
   // gives none under Wayland, where Xwayland sees only its own clients' input).
   static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& x11Display);
 
-  explicit ChosenIdleTime(std::vector<Form> forms, LogSink log = {}, QObject* parent = nullptr);
+  explicit ChosenIdleTime(std::vector<Form> forms, ports::LogSink log = {}, QObject* parent = nullptr);
   ~ChosenIdleTime() override;
 
   void read(Reply done) override;
@@ -42,9 +42,9 @@ class ChosenIdleTime final : public QObject, public IIdleTime {
   void tryFrom(std::size_t index, Reply done);
 
   std::vector<Form> forms_;
-  LogSink log_;
+  ports::LogSink log_;
   std::optional<std::size_t> chosen_;
   bool toldNone_ = false;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

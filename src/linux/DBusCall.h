@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace norv::platform {
+namespace norv::linux {
 
 inline void callAsync(const QDBusConnection& bus, const QDBusMessage& message, QObject* context,
                       std::function<void(const QDBusMessage&)> done, int timeoutMs = -1) {
@@ -21,4 +21,4 @@ inline void callAsync(const QDBusConnection& bus, const QDBusMessage& message, Q
   });
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -9,7 +9,7 @@
 #include "linux/DBusCall.h"
 #include "linux/OneAnswerProcess.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 // The portal's Read wraps the value once more than its newer ReadOne: unwrap every layer.
@@ -36,7 +36,7 @@ std::string title(DBusDoNotDisturb::Way way) {
 
 }  // namespace
 
-DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log, QString gsettings, QObject* parent)
+DBusDoNotDisturb::DBusDoNotDisturb(QDBusConnection sessionBus, ports::LogSink log, QString gsettings, QObject* parent)
     : QObject(parent), bus_(std::move(sessionBus)), log_(std::move(log)), gsettings_(std::move(gsettings)) {}
 
 void DBusDoNotDisturb::read(Reply done) {
@@ -60,7 +60,7 @@ void DBusDoNotDisturb::read(Reply done) {
 
 void DBusDoNotDisturb::tellAnswered(Way way) {
   if (!std::exchange(answered_[std::size_t(way)], true))
-    logTo(log_, LogLevel::info, "Do Not Disturb from " + title(way));
+    ports::logTo(log_, ports::LogLevel::info, "Do Not Disturb from " + title(way));
 }
 
 void DBusDoNotDisturb::askGsettings(Reply done) {
@@ -103,4 +103,4 @@ void DBusDoNotDisturb::ask(Way way, Reply done) {
       kCallTimeoutMs);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

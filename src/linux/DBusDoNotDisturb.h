@@ -21,16 +21,16 @@
 
 class QDBusMessage;
 
-namespace norv::platform {
+namespace norv::linux {
 
-class DBusDoNotDisturb final : public QObject, public IDoNotDisturb {
+class DBusDoNotDisturb final : public QObject, public ports::IDoNotDisturb {
   Q_OBJECT
  public:
   enum class Way { portalSetting, gsettingsTool, inhibitedNotifications };
 
   // The app passes QDBusConnection::sessionBus() and the gsettings found on PATH (empty: not
   // asked); tests a private bus and a tool of their own.
-  explicit DBusDoNotDisturb(QDBusConnection sessionBus, LogSink log = {}, QString gsettings = {},
+  explicit DBusDoNotDisturb(QDBusConnection sessionBus, ports::LogSink log = {}, QString gsettings = {},
                             QObject* parent = nullptr);
 
   void read(Reply done) override;
@@ -44,9 +44,9 @@ class DBusDoNotDisturb final : public QObject, public IDoNotDisturb {
   void tellAnswered(Way way);
 
   QDBusConnection bus_;
-  LogSink log_;
+  ports::LogSink log_;
   QString gsettings_;
   bool answered_[3] = {false, false, false};
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -7,7 +7,7 @@
 
 #include "linux/DBusCall.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 DBusIdleTime::Service DBusIdleTime::mutter() {
   return {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
@@ -45,4 +45,4 @@ void DBusIdleTime::read(Reply done) {
       kCallTimeoutMs);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -9,9 +9,9 @@
 
 #include "ports/IdleTime.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class DBusIdleTime final : public QObject, public IIdleTime {
+class DBusIdleTime final : public QObject, public ports::IIdleTime {
   Q_OBJECT
  public:
   struct Service {
@@ -39,4 +39,4 @@ class DBusIdleTime final : public QObject, public IIdleTime {
   Service service_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -5,7 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -27,11 +27,11 @@ constexpr ScreenSaver kScreenSavers[] = {
 
 }  // namespace
 
-DBusSystemEventSource::DBusSystemEventSource(QDBusConnection systemBus, QDBusConnection sessionBus, LogSink log,
+DBusSystemEventSource::DBusSystemEventSource(QDBusConnection systemBus, QDBusConnection sessionBus, ports::LogSink log,
                                              QObject* parent)
     : QObject(parent), systemBus_(std::move(systemBus)), sessionBus_(std::move(sessionBus)), log_(std::move(log)) {}
 
-void DBusSystemEventSource::start(std::function<void(SystemEvent)> listener) {
+void DBusSystemEventSource::start(std::function<void(ports::SystemEvent)> listener) {
   listener_ = std::move(listener);
 
   if (systemBus_.isConnected()) {
@@ -46,15 +46,15 @@ void DBusSystemEventSource::start(std::function<void(SystemEvent)> listener) {
       finished->deleteLater();
       QDBusPendingReply<QDBusObjectPath> reply = *finished;
       if (reply.isError()) {
-        logTo(log_, LogLevel::info,
-              "No login session found; screen locks are followed through the screen saver only: " +
-                  reply.error().message().toStdString());
+        ports::logTo(log_, ports::LogLevel::info,
+                     "No login session found; screen locks are followed through the screen saver only: " +
+                         reply.error().message().toStdString());
         return;
       }
       watchSession(reply.value().path());
     });
   } else {
-    logTo(log_, LogLevel::info, "The system bus is not available: sleep and wake are not followed");
+    ports::logTo(log_, ports::LogLevel::info, "The system bus is not available: sleep and wake are not followed");
   }
 
   if (sessionBus_.isConnected()) {
@@ -64,7 +64,7 @@ void DBusSystemEventSource::start(std::function<void(SystemEvent)> listener) {
                           SLOT(onScreenSaverActiveChanged(bool)));
     }
   } else {
-    logTo(log_, LogLevel::info, "The session bus is not available: the screen saver is not followed");
+    ports::logTo(log_, ports::LogLevel::info, "The session bus is not available: the screen saver is not followed");
   }
 }
 
@@ -75,7 +75,7 @@ void DBusSystemEventSource::watchSession(const QString& sessionPath) {
 }
 
 void DBusSystemEventSource::onPrepareForSleep(bool sleeping) {
-  if (listener_) listener_(sleeping ? SystemEvent::willSleep : SystemEvent::didWake);
+  if (listener_) listener_(sleeping ? ports::SystemEvent::willSleep : ports::SystemEvent::didWake);
 }
 
 void DBusSystemEventSource::onSessionLock() { setLocked(true); }
@@ -88,7 +88,7 @@ void DBusSystemEventSource::setLocked(bool locked) {
   // logind and the screen saver both report one lock: pass on changes only.
   if (locked == locked_) return;
   locked_ = locked;
-  if (listener_) listener_(locked ? SystemEvent::didLock : SystemEvent::didUnlock);
+  if (listener_) listener_(locked ? ports::SystemEvent::didLock : ports::SystemEvent::didUnlock);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

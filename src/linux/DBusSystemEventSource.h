@@ -11,16 +11,16 @@
 #include "ports/Log.h"
 #include "ports/SystemEvents.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class DBusSystemEventSource final : public QObject, public ISystemEventSource {
+class DBusSystemEventSource final : public QObject, public ports::ISystemEventSource {
   Q_OBJECT
  public:
   // The app passes QDBusConnection::systemBus() and ::sessionBus(); tests private buses.
-  DBusSystemEventSource(QDBusConnection systemBus, QDBusConnection sessionBus, LogSink log = {},
+  DBusSystemEventSource(QDBusConnection systemBus, QDBusConnection sessionBus, ports::LogSink log = {},
                         QObject* parent = nullptr);
 
-  void start(std::function<void(SystemEvent)> listener) override;
+  void start(std::function<void(ports::SystemEvent)> listener) override;
 
  signals:
   // The login session was found and its lock signals are followed from now on.
@@ -38,9 +38,9 @@ class DBusSystemEventSource final : public QObject, public ISystemEventSource {
 
   QDBusConnection systemBus_;
   QDBusConnection sessionBus_;
-  LogSink log_;
-  std::function<void(SystemEvent)> listener_;
+  ports::LogSink log_;
+  std::function<void(ports::SystemEvent)> listener_;
   bool locked_ = false;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

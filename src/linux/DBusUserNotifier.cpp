@@ -5,7 +5,7 @@
 #include <QDBusPendingCall>
 #include <QVariantMap>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -45,20 +45,20 @@ QCoro::Task<> DBusUserNotifier::send(QString title, QString body) {
           << hints << int(-1);
   const QDBusMessage reply = co_await connection_.asyncCall(message, int(kCallTimeout.count()));
   if (reply.type() != QDBusMessage::ReplyMessage)
-    throw UserNotificationError("The notification could not be shown: " + reply.errorMessage().toStdString());
+    throw ports::UserNotificationError("The notification could not be shown: " + reply.errorMessage().toStdString());
 }
 
 QCoro::Task<bool> DBusUserNotifier::requestAuthorization() {
-  co_return (co_await authorizationStatus()) == NotificationAuthorizationStatus::authorized;
+  co_return (co_await authorizationStatus()) == ports::NotificationAuthorizationStatus::authorized;
 }
 
-QCoro::Task<NotificationAuthorizationStatus> DBusUserNotifier::authorizationStatus() {
-  if (!connection_.isConnected()) co_return NotificationAuthorizationStatus::denied;
+QCoro::Task<ports::NotificationAuthorizationStatus> DBusUserNotifier::authorizationStatus() {
+  if (!connection_.isConnected()) co_return ports::NotificationAuthorizationStatus::denied;
   // Asking the server itself also starts one that is bus-activated.
   const QDBusMessage reply =
       co_await connection_.asyncCall(call(QStringLiteral("GetServerInformation")), int(kCallTimeout.count()));
-  co_return reply.type() == QDBusMessage::ReplyMessage ? NotificationAuthorizationStatus::authorized
-                                                       : NotificationAuthorizationStatus::denied;
+  co_return reply.type() == QDBusMessage::ReplyMessage ? ports::NotificationAuthorizationStatus::authorized
+                                                       : ports::NotificationAuthorizationStatus::denied;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

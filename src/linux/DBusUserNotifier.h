@@ -11,9 +11,9 @@
 
 #include "ports/UserNotifier.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class DBusUserNotifier final : public IUserNotifier {
+class DBusUserNotifier final : public ports::IUserNotifier {
  public:
   static constexpr const char* kService = "org.freedesktop.Notifications";
   static constexpr const char* kPath = "/org/freedesktop/Notifications";
@@ -28,7 +28,7 @@ class DBusUserNotifier final : public IUserNotifier {
 
   QCoro::Task<> send(QString title, QString body) override;
   QCoro::Task<bool> requestAuthorization() override;
-  QCoro::Task<NotificationAuthorizationStatus> authorizationStatus() override;
+  QCoro::Task<ports::NotificationAuthorizationStatus> authorizationStatus() override;
 
  private:
   QCoro::Task<bool> serverSupportsMarkup();
@@ -40,4 +40,4 @@ class DBusUserNotifier final : public IUserNotifier {
   std::optional<bool> bodyMarkup_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -13,11 +13,11 @@
 #include "linux/DnsFlushSteps.h"
 #include "ports/DnsCacheFlusher.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
-using norv::fs::FileDescriptor;
+using norv::core::FileDescriptor;
 
 [[noreturn]] void fail(int error, const std::string& what) {
   throw std::system_error(error, std::generic_category(), what);
@@ -205,37 +205,37 @@ TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relati
   return result;
 }
 
-void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments, const CommandOptions& options) {
+void runFlushCommand(ports::ICommandRunner& runner, const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments, const ports::CommandOptions& options) {
   auto result = runner.run(program, arguments, options);
   if (result.exitStatus != 0)
-    throw DNSCacheFlushError(commandLine(program, arguments), result.exitStatus, result.stderrText);
+    throw ports::DNSCacheFlushError(ports::commandLine(program, arguments), result.exitStatus, result.stderrText);
 }
 
 void finishFlush(const std::optional<std::filesystem::path>& home, const std::vector<std::string>& browserFolders,
-                 const LogSink& log) {
+                 const ports::LogSink& log) {
   if (home)
     clearBrowserCaches(*home, browserFolders, log);
   else
-    logTo(log, LogLevel::debug, "No console user home; browser caches left alone.");
-  logTo(log, LogLevel::info, "DNS cache flush completed successfully");
+    ports::logTo(log, ports::LogLevel::debug, "No console user home; browser caches left alone.");
+  ports::logTo(log, ports::LogLevel::info, "DNS cache flush completed successfully");
 }
 
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
-                        const LogSink& log, const std::atomic<bool>* cancel) {
-  logTo(log, LogLevel::debug, "Clearing browser-specific DNS caches...");
+                        const ports::LogSink& log, const std::atomic<bool>* cancel) {
+  ports::logTo(log, ports::LogLevel::debug, "Clearing browser-specific DNS caches...");
   // Reached with the daemon's own rights; everything inside it with its owner's.
   const FileDescriptor homeFd(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   struct stat owner {};
   if (!homeFd || ::fstat(homeFd.get(), &owner) != 0) {
-    logTo(log, LogLevel::debug, "No home folder at " + home.string() + "; browser caches left alone.");
+    ports::logTo(log, ports::LogLevel::debug, "No home folder at " + home.string() + "; browser caches left alone.");
     return;
   }
   // On this thread only: the file-system ids are per thread, and given back at the end.
   const FileSystemIdentity asOwner(owner.st_uid, owner.st_gid);
   if (!asOwner.ok()) {
-    logTo(log, LogLevel::error,
-          "Could not take the rights of the owner of " + home.string() + "; browser caches left alone.");
+    ports::logTo(log, ports::LogLevel::error,
+                 "Could not take the rights of the owner of " + home.string() + "; browser caches left alone.");
     return;
   }
   constexpr std::size_t kMaxSteps = 200000;
@@ -243,21 +243,21 @@ void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std
     try {
       const auto result = removeTreeNoFollowAt(homeFd.get(), folder, kMaxSteps, cancel);
       if (result.cancelled) {
-        logTo(
-            log, LogLevel::info,
+        ports::logTo(
+            log, ports::LogLevel::info,
             "Stopped clearing the cache at " + folder + " after " + std::to_string(result.removed) +
                 " entries (the blocks changed, the console user left or the daemon stops); the rest is left to the next"
                 " clearing.");
         return;
       }
       if (result.finished && result.failed == 0)
-        logTo(log, LogLevel::debug, "Cleared cache at: " + folder);
+        ports::logTo(log, ports::LogLevel::debug, "Cleared cache at: " + folder);
       else
-        logTo(log, LogLevel::error, describe(folder, result, kMaxSteps));
+        ports::logTo(log, ports::LogLevel::error, describe(folder, result, kMaxSteps));
     } catch (const std::system_error& e) {
-      logTo(log, LogLevel::debug, "Could not clear cache at " + folder + ": " + e.code().message());
+      ports::logTo(log, ports::LogLevel::debug, "Could not clear cache at " + folder + ": " + e.code().message());
     }
   }
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -12,7 +12,7 @@
 
 // The steps of a DNS flush around the resolver's own command: clearing the browsers' caches, running the
 // command, the completion line.
-namespace norv::platform {
+namespace norv::linux {
 
 // Removes home/relative for every relative folder, in order, with the rights of
 // the home's owner (their home is theirs: root acting in it invites link races),
@@ -20,7 +20,7 @@ namespace norv::platform {
 // and why, or "Could not clear cache at <folder>: <why>". Once `cancel` is set it
 // stops at the next entry and leaves the rest.
 void clearBrowserCaches(const std::filesystem::path& home, const std::vector<std::string>& relativeFolders,
-                        const LogSink& log, const std::atomic<bool>* cancel = nullptr);
+                        const ports::LogSink& log, const std::atomic<bool>* cancel = nullptr);
 
 struct TreeRemoval {
   std::size_t removed = 0;  // files, links and folders
@@ -45,12 +45,12 @@ TreeRemoval removeTreeNoFollowAt(int baseFd, const std::filesystem::path& relati
                                  const std::atomic<bool>* cancel = nullptr);
 
 // Runs one flush command; a non-zero exit throws DNSCacheFlushError.
-void runFlushCommand(ICommandRunner& runner, const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments, const CommandOptions& options = {});
+void runFlushCommand(ports::ICommandRunner& runner, const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments, const ports::CommandOptions& options = {});
 
 // The last steps of every flush: the browser folders below the console user's
 // home (without one they are left alone), then the completion line.
 void finishFlush(const std::optional<std::filesystem::path>& home, const std::vector<std::string>& browserFolders,
-                 const LogSink& log);
+                 const ports::LogSink& log);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 struct Lookup {
@@ -116,4 +116,4 @@ std::map<std::string, std::vector<std::string>> DnsHostResolver::resolve(const s
   return answers;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

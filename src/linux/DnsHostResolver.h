@@ -6,12 +6,12 @@
 
 #include "ports/HostResolver.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 // Looks names up in DNS alone (c-ares), never in the hosts file: the daemon's
 // own hosts block answers every blocked name with 0.0.0.0, and must stay in
 // place while the names of a new list are looked up.
-class DnsHostResolver final : public IHostResolver {
+class DnsHostResolver final : public ports::IHostResolver {
  public:
   // `servers`: "address:port,..." instead of the system's resolv.conf (tests).
   // `resolvedUpstream`: where systemd-resolved lists its own upstream servers;
@@ -27,4 +27,4 @@ class DnsHostResolver final : public IHostResolver {
   std::filesystem::path resolvedUpstream_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -15,7 +15,7 @@
 #include "core/logging/LogText.h"
 #include "core/logging/Logging.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 struct ExtensionBrowserControl::Browser {
   std::uint64_t id = 0;
@@ -175,7 +175,7 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
         if (find(socket) == browsers_->end()) return;
       }
       const bool privateWindows = message->privateWindows.value_or(true);
-      browserObservers_.notify(ConnectedBrowser{it->name, privateWindows});
+      browserObservers_.notify(ports::ConnectedBrowser{it->name, privateWindows});
     } else if (message->kind == browser::BrowserMessage::Kind::applied) {
       // A report on a set since replaced tells nothing of the one in force.
       if (message->set != blockedSetId_ || it->missed == message->missed) continue;
@@ -188,7 +188,7 @@ void ExtensionBrowserControl::readFrom(QLocalSocket* socket) {
       it->hasTab = message->hasTab;
       it->tab = message->tab;
       it->url = message->url;
-      if (it->hasTab) tabObservers_.notify(BrowserTab{it->name, it->url, targetOf(it->id, it->tab)});
+      if (it->hasTab) tabObservers_.notify(ports::BrowserTab{it->name, it->url, targetOf(it->id, it->tab)});
     }
     // An observer may have dropped this browser (a redirect it could not take).
     if (find(socket) == browsers_->end()) return;
@@ -231,13 +231,13 @@ void ExtensionBrowserControl::refreshBrowsers() {
 void ExtensionBrowserControl::frontTabs(TabsCallback done) {
   if (browsers_->empty() && !std::exchange(saidNoneConnected_, true))
     qCInfo(lcNorvApp) << "No browser is connected through the Norv extension: no tab is read or redirected.";
-  std::vector<BrowserTab> tabs;
+  std::vector<ports::BrowserTab> tabs;
   for (const auto& browser : *browsers_)
     if (browser.hasTab) tabs.push_back({browser.name, browser.url, targetOf(browser.id, browser.tab)});
   done(std::move(tabs));
 }
 
-void ExtensionBrowserControl::navigate(const BrowserTab& tab, const std::string& url) {
+void ExtensionBrowserControl::navigate(const ports::BrowserTab& tab, const std::string& url) {
   std::uint64_t id = 0;
   std::int64_t tabId = 0;
   if (!parseTarget(tab.target, id, tabId)) return;
@@ -286,8 +286,8 @@ void ExtensionBrowserControl::sendBlockedSet(QLocalSocket* socket) {
   }
 }
 
-std::vector<UnappliedEntries> ExtensionBrowserControl::unappliedEntries() const {
-  std::vector<UnappliedEntries> unapplied;
+std::vector<ports::UnappliedEntries> ExtensionBrowserControl::unappliedEntries() const {
+  std::vector<ports::UnappliedEntries> unapplied;
   for (const auto& browser : *browsers_)
     if (browser.missed && *browser.missed + leftOut_ > 0)
       unapplied.push_back({browser.name, static_cast<std::size_t>(*browser.missed) + leftOut_});
@@ -309,4 +309,4 @@ std::vector<std::string> ExtensionBrowserControl::connectedBrowserNames() const 
   return names;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

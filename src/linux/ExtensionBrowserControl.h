@@ -15,7 +15,7 @@
 class QLocalServer;
 class QLocalSocket;
 
-namespace norv::platform {
+namespace norv::linux {
 
 // Linux form: the browsers where the Norv extension runs, each through the native
 // messaging host it starts, which connects to this user-only socket in the runtime
@@ -25,7 +25,7 @@ namespace norv::platform {
 // new browser always finds room (the idlest one goes), and one that stops reading
 // is dropped once its queue is full. Each browser gets the blocked set when it
 // introduces itself and at each change. Lives on the thread that creates it.
-class ExtensionBrowserControl final : public QObject, public IBrowserControl {
+class ExtensionBrowserControl final : public QObject, public ports::IBrowserControl {
   Q_OBJECT
  public:
   static constexpr std::size_t kMaxBrowsers = 16;
@@ -46,12 +46,12 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   // Asks every connected browser for its front tab again.
   void refreshBrowsers() override;
   void frontTabs(TabsCallback done) override;
-  void navigate(const BrowserTab& tab, const std::string& url) override;
+  void navigate(const ports::BrowserTab& tab, const std::string& url) override;
   core::Subscription observeFrontTabs(TabObserver observer) override;
   core::Subscription observeBrowsers(BrowserObserver observer) override;
   std::vector<std::string> connectedBrowserNames() const override;
   void setBlockedSet(const browser::BlockedSet& set) override;
-  std::vector<UnappliedEntries> unappliedEntries() const override;
+  std::vector<ports::UnappliedEntries> unappliedEntries() const override;
   core::Subscription observeUnapplied(std::function<void()> observer) override;
 
   std::size_t connectedBrowsers() const { return browsers_->size(); }
@@ -73,8 +73,8 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   std::unique_ptr<Browsers> browsers_;
   std::uint64_t nextId_ = 1;
   std::uint64_t activity_ = 0;  // counts messages heard: a browser's last one tells how idle it is
-  core::ObserverList<BrowserTab> tabObservers_;
-  core::ObserverList<ConnectedBrowser> browserObservers_;
+  core::ObserverList<ports::BrowserTab> tabObservers_;
+  core::ObserverList<ports::ConnectedBrowser> browserObservers_;
   bool saidNoneConnected_ = false;
   browser::BlockedSet blocked_;
   std::uint64_t blockedSetId_ = 0;
@@ -84,4 +84,4 @@ class ExtensionBrowserControl final : public QObject, public IBrowserControl {
   core::ObserverList<> unappliedObservers_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

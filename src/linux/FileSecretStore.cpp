@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -45,7 +45,7 @@ std::filesystem::path FileSecretStore::fileFor(std::string_view key) const {
 
 std::optional<std::string> FileSecretStore::read(std::string_view key) const {
   try {
-    return fs::readFileNoFollow(fileFor(key), ::getuid());
+    return core::readFileNoFollow(fileFor(key), ::getuid());
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
     throw;
@@ -62,8 +62,8 @@ void FileSecretStore::write(std::string_view key, std::string_view secret) {
     if (::unlink(file.c_str()) != 0) throwErrno("unlink " + file.string());
   }
   // 0600 always, whatever mode the old file had been given.
-  fs::writeFileAtomically(file, secret,
-                          fs::AtomicWriteOptions{kSecretMode, std::nullopt, std::nullopt, /*forceMode=*/true});
+  core::writeFileAtomically(file, secret,
+                            core::AtomicWriteOptions{kSecretMode, std::nullopt, std::nullopt, /*forceMode=*/true});
 }
 
 void FileSecretStore::remove(std::string_view key) {
@@ -75,4 +75,4 @@ std::filesystem::path secretStoreFolder(const std::filesystem::path& home) {
   return home / ".config" / "com.brindlelabs.norv";
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

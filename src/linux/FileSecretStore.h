@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // One file per secret, named after its key, in a folder only the user can enter
 // (0700); each file is 0600, owned by the user, written atomically and read
 // without following symlinks.
-class FileSecretStore final : public ISecretStore {
+class FileSecretStore final : public ports::ISecretStore {
  public:
   // The folder is normally secretStoreFolder(home).
   explicit FileSecretStore(std::filesystem::path folder);
@@ -29,4 +29,4 @@ class FileSecretStore final : public ISecretStore {
 // <home>/.config/com.brindlelabs.norv
 std::filesystem::path secretStoreFolder(const std::filesystem::path& home);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -14,7 +14,7 @@
 #include "core/fs/AtomicFile.h"
 #include "core/fs/FileDescriptor.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 struct Line {
@@ -125,7 +125,7 @@ std::string HostsFileBlocker::withBlock(const std::string& text, std::vector<std
   return out;
 }
 
-HostsFileBlocker::HostsFileBlocker(IFileChangeMonitor& monitor, LogSink log, HostsFilePaths paths)
+HostsFileBlocker::HostsFileBlocker(ports::IFileChangeMonitor& monitor, ports::LogSink log, HostsFilePaths paths)
     : monitor_(monitor), log_(std::move(log)), paths_(std::move(paths)) {}
 
 HostsFileBlocker::~HostsFileBlocker() { monitor_.stopMonitoring(); }
@@ -143,8 +143,9 @@ std::optional<std::string> HostsFileBlocker::readHosts() const {
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     content.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (content.size() > kMaxHostsFileBytes) {
-      logTo(log_, LogLevel::error,
-            "The hosts file is larger than " + std::to_string(kMaxHostsFileBytes) + " bytes; it is left as it is.");
+      ports::logTo(
+          log_, ports::LogLevel::error,
+          "The hosts file is larger than " + std::to_string(kMaxHostsFileBytes) + " bytes; it is left as it is.");
       return std::nullopt;
     }
   }
@@ -156,7 +157,7 @@ void HostsFileBlocker::write(const std::string& text) {
   // Held across the write, so a change check sees the file and lastWritten_ agree.
   std::lock_guard lock(mutex_);
   // An existing file keeps its mode and owner: the hosts file must stay readable by everyone.
-  norv::fs::writeFileAtomically(paths_.hosts, text);
+  norv::core::writeFileAtomically(paths_.hosts, text);
   lastWritten_ = text;
 }
 
@@ -165,14 +166,15 @@ void HostsFileBlocker::backupIfNeeded() {
   if (std::filesystem::exists(std::filesystem::symlink_status(paths_.backup, ec))) return;
   auto text = readHosts();
   if (!text) throw HostsFileError("Could not read hosts file");
-  norv::fs::AtomicWriteOptions options;
+  norv::core::AtomicWriteOptions options;
   struct stat st {};
   if (::stat(paths_.hosts.c_str(), &st) == 0) options.mode = st.st_mode & 07777;
-  norv::fs::writeFileAtomically(paths_.backup, *text, options);
+  norv::core::writeFileAtomically(paths_.backup, *text, options);
 }
 
 void HostsFileBlocker::logUnmatchedStart() const {
-  logTo(log_, LogLevel::error, "The hosts file holds a block start marker without its end; left as it is.");
+  ports::logTo(log_, ports::LogLevel::error,
+               "The hosts file holds a block start marker without its end; left as it is.");
 }
 
 void HostsFileBlocker::install(const std::vector<std::string>& domains) {
@@ -208,7 +210,7 @@ void HostsFileBlocker::install(const std::vector<std::string>& domains) {
 
 bool HostsFileBlocker::withMappedHosts(const std::function<void(std::string_view)>& use) const {
   // Mapped, not read: a file of any size, even one we would never write, loses our block.
-  norv::fs::FileDescriptor fd(::open(paths_.hosts.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  norv::core::FileDescriptor fd(::open(paths_.hosts.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   struct stat st {};
   if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   const auto size = static_cast<std::size_t>(st.st_size);
@@ -237,7 +239,7 @@ void HostsFileBlocker::removeBlock() {
       size += length;
     }
     std::lock_guard lock(mutex_);
-    norv::fs::writeFileAtomically(paths_.hosts, pieces);
+    norv::core::writeFileAtomically(paths_.hosts, pieces);
     // Remembered only when it is a size the change check reads.
     lastWritten_.reset();
     if (size <= kMaxHostsFileBytes) {
@@ -265,11 +267,12 @@ std::size_t HostsFileBlocker::removeStaleTemporaryFiles() {
     byFolder[file.parent_path()].push_back(file.filename().string());
   std::size_t removed = 0;
   for (const auto& [folder, names] : byFolder) {
-    norv::fs::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) removed += norv::fs::removeTemporaryFilesOf(dir.get(), names);
+    norv::core::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) removed += norv::core::removeTemporaryFilesOf(dir.get(), names);
   }
   if (removed)
-    logTo(log_, LogLevel::info, "Removed " + std::to_string(removed) + " temporary files left by interrupted writes.");
+    ports::logTo(log_, ports::LogLevel::info,
+                 "Removed " + std::to_string(removed) + " temporary files left by interrupted writes.");
   return removed;
 }
 
@@ -281,8 +284,8 @@ void HostsFileBlocker::hostsFileDidChange() {
     if (current && lastWritten_ && *current == *lastWritten_) return;  // our own write
     delegate = delegate_;
   }
-  logTo(log_, LogLevel::info, "Hosts file change have been detected.");
+  logTo(log_, ports::LogLevel::info, "Hosts file change have been detected.");
   if (delegate) delegate->hostsFileNeedsReinstall();
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -13,7 +13,7 @@
 #include "ports/FileChangeMonitor.h"
 #include "ports/Log.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 class HostsFileBlockerDelegate {
  public:
@@ -44,12 +44,12 @@ class HostsFileBlocker {
   // A larger hosts file is neither read nor rewritten (logged as such).
   static constexpr std::size_t kMaxHostsFileBytes = 64 * 1024 * 1024;
 
-  HostsFileBlocker(IFileChangeMonitor& monitor, LogSink log, HostsFilePaths paths = {});
+  HostsFileBlocker(ports::IFileChangeMonitor& monitor, ports::LogSink log, HostsFilePaths paths = {});
   ~HostsFileBlocker();
 
   // Non-owning; the manager sets itself.
   void setDelegate(HostsFileBlockerDelegate* delegate);
-  IFileChangeMonitor& integrityMonitor() { return monitor_; }
+  ports::IFileChangeMonitor& integrityMonitor() { return monitor_; }
   const HostsFilePaths& paths() const { return paths_; }
 
   // Backs the file up once, replaces our block with one for `domains` and
@@ -86,8 +86,8 @@ class HostsFileBlocker {
   // Gives `use` the hosts file's text, mapped; false when there is no such file.
   bool withMappedHosts(const std::function<void(std::string_view)>& use) const;
 
-  IFileChangeMonitor& monitor_;
-  LogSink log_;
+  ports::IFileChangeMonitor& monitor_;
+  ports::LogSink log_;
   HostsFilePaths paths_;
   std::mutex mutex_;
   HostsFileBlockerDelegate* delegate_ = nullptr;
@@ -95,4 +95,4 @@ class HostsFileBlocker {
   std::optional<std::string> lastWritten_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -9,7 +9,7 @@
 
 #include "linux/HostsFileIntegrityMonitor.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 struct HostsFileIntegrityMonitor::Watch {
   int inotifyFd = -1;
@@ -49,7 +49,7 @@ struct HostsFileIntegrityMonitor::Watch {
   }
 };
 
-HostsFileIntegrityMonitor::HostsFileIntegrityMonitor(LogSink log) : log_(std::move(log)) {}
+HostsFileIntegrityMonitor::HostsFileIntegrityMonitor(ports::LogSink log) : log_(std::move(log)) {}
 
 HostsFileIntegrityMonitor::~HostsFileIntegrityMonitor() { stopMonitoring(); }
 
@@ -71,7 +71,7 @@ void HostsFileIntegrityMonitor::startMonitoring(const std::filesystem::path& pat
   if (!fileExists || watch->inotifyFd < 0 || watch->stopFd < 0 ||
       ::inotify_add_watch(watch->inotifyFd, folder.c_str(),
                           IN_CLOSE_WRITE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_CREATE) < 0) {
-    logTo(log_, LogLevel::error, "Failed to open file for monitoring: " + path.string());
+    ports::logTo(log_, ports::LogLevel::error, "Failed to open file for monitoring: " + path.string());
     return;
   }
   watch->thread = std::thread(&Watch::run, watch);
@@ -96,4 +96,4 @@ void HostsFileIntegrityMonitor::stopMonitoring() {
     watch->thread.join();
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

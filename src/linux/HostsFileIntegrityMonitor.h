@@ -6,13 +6,13 @@
 #include "ports/FileChangeMonitor.h"
 #include "ports/Log.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 // The inotify form. The folder is watched rather than the file, because every
 // atomic write replaces the file.
-class HostsFileIntegrityMonitor final : public IFileChangeMonitor {
+class HostsFileIntegrityMonitor final : public ports::IFileChangeMonitor {
  public:
-  explicit HostsFileIntegrityMonitor(LogSink log);
+  explicit HostsFileIntegrityMonitor(ports::LogSink log);
   ~HostsFileIntegrityMonitor() override;
   HostsFileIntegrityMonitor(const HostsFileIntegrityMonitor&) = delete;
   HostsFileIntegrityMonitor& operator=(const HostsFileIntegrityMonitor&) = delete;
@@ -23,9 +23,9 @@ class HostsFileIntegrityMonitor final : public IFileChangeMonitor {
 
  private:
   struct Watch;
-  LogSink log_;
+  ports::LogSink log_;
   mutable std::mutex mutex_;
   std::shared_ptr<Watch> watch_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

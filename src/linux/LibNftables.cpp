@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace norv::platform {
+namespace norv::linux {
 
 std::optional<std::string> runNftScriptInProcess(const std::string& script) {
   // A fresh context each time: it is cheap next to the netlink work, and holds no state between loads.
@@ -17,4 +17,4 @@ std::optional<std::string> runNftScriptInProcess(const std::string& script) {
   return std::string(errors && *errors ? errors : "nftables refused the rule set");
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

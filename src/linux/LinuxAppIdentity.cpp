@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-namespace norv::platform {
+namespace norv::linux {
 
 using core::readSmallFile;
 using core::desktop::desktopFileId;
@@ -206,4 +206,4 @@ void LinuxAppIdentityResolver::buildExecutableMap() {
   }
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

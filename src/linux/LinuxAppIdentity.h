@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // Linux: the identifier is the desktop-file ID without ".desktop"
 // ("org.mozilla.firefox"). Tried in order: the process's systemd scope or
 // service, GIO_LAUNCHED_DESKTOP_FILE, Flatpak's .flatpak-info, and the one
 // desktop entry whose Exec program is the process's executable.
-class LinuxAppIdentityResolver final : public IAppIdentityResolver {
+class LinuxAppIdentityResolver final : public ports::IAppIdentityResolver {
  public:
   struct Config {
     core::RootPaths root;            // where the folders below are read
@@ -55,4 +55,4 @@ class LinuxAppIdentityResolver final : public IAppIdentityResolver {
 // "app[-<launcher>]-<id>[@<random>].service", with "-" in <id> escaped.
 std::optional<std::string> applicationIdFromUnitName(std::string_view unit);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

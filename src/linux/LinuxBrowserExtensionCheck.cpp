@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 constexpr std::size_t kMaxProcFile = 4096;
@@ -65,8 +65,8 @@ std::optional<SupportedBrowser> supportedBrowser(std::string_view executable) {
   return std::nullopt;
 }
 
-LinuxBrowserExtensionCheck::LinuxBrowserExtensionCheck(IProcessTable& processes, const IBrowserControl& browsers,
-                                                       Config config)
+LinuxBrowserExtensionCheck::LinuxBrowserExtensionCheck(ports::IProcessTable& processes,
+                                                       const ports::IBrowserControl& browsers, Config config)
     : processes_(processes), browsers_(browsers), config_(std::move(config)) {}
 
 std::optional<double> LinuxBrowserExtensionCheck::uptimeSeconds() const {
@@ -78,7 +78,7 @@ std::optional<double> LinuxBrowserExtensionCheck::uptimeSeconds() const {
   return seconds;
 }
 
-std::vector<BrowserWithoutExtension> LinuxBrowserExtensionCheck::browsersWithoutExtension() {
+std::vector<ports::BrowserWithoutExtension> LinuxBrowserExtensionCheck::browsersWithoutExtension() {
   std::map<pid_t, BrowserProcess> found;
   for (const pid_t pid : processes_.processIds()) {
     if (!processes_.isOwnedBy(pid, config_.user)) continue;
@@ -93,7 +93,7 @@ std::vector<BrowserWithoutExtension> LinuxBrowserExtensionCheck::browsersWithout
   if (!uptime) return {};
   const auto connected = browsers_.connectedBrowserNames();
   const auto ticksPerSecond = static_cast<double>(std::max(1L, ::sysconf(_SC_CLK_TCK)));
-  std::vector<BrowserWithoutExtension> result;
+  std::vector<ports::BrowserWithoutExtension> result;
   for (const auto& entry : found) {
     // Not a structured binding: Debian 12's clang cannot capture one in the lambda below.
     const pid_t pid = entry.first;
@@ -113,4 +113,4 @@ std::vector<BrowserWithoutExtension> LinuxBrowserExtensionCheck::browsersWithout
   return result;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

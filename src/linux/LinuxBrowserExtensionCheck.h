@@ -8,15 +8,17 @@
 #include <optional>
 #include <string_view>
 
-namespace norv::platform {
-
+namespace norv::ports {
 class IBrowserControl;
 class IProcessTable;
+}  // namespace norv::ports
+
+namespace norv::linux {
 
 // Finds the user's Firefox (ESR) and Chromium main processes in /proc (or a folder laid out like
 // it) by their executable, and names those whose kind has no extension connected. A browser just
 // started is left alone: its extension needs a moment to connect.
-class LinuxBrowserExtensionCheck final : public IBrowserExtensionCheck {
+class LinuxBrowserExtensionCheck final : public ports::IBrowserExtensionCheck {
  public:
   static constexpr std::chrono::seconds kGracePeriod{20};
 
@@ -25,15 +27,15 @@ class LinuxBrowserExtensionCheck final : public IBrowserExtensionCheck {
     uid_t user = 0;
   };
 
-  LinuxBrowserExtensionCheck(IProcessTable& processes, const IBrowserControl& browsers, Config config);
+  LinuxBrowserExtensionCheck(ports::IProcessTable& processes, const ports::IBrowserControl& browsers, Config config);
 
-  std::vector<BrowserWithoutExtension> browsersWithoutExtension() override;
+  std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override;
 
  private:
   std::optional<double> uptimeSeconds() const;
 
-  IProcessTable& processes_;
-  const IBrowserControl& browsers_;
+  ports::IProcessTable& processes_;
+  const ports::IBrowserControl& browsers_;
   Config config_;
 };
 
@@ -45,4 +47,4 @@ struct SupportedBrowser {
 };
 std::optional<SupportedBrowser> supportedBrowser(std::string_view executable);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

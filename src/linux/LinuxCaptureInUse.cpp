@@ -9,7 +9,7 @@
 
 #include "linux/OneAnswerProcess.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 std::optional<pid_t> pidNamed(const std::string& name) {
@@ -65,4 +65,4 @@ void LinuxCaptureInUse::read(Reply done) {
              });
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

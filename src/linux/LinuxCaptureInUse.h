@@ -18,9 +18,9 @@
 
 #include "ports/CaptureInUse.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class LinuxCaptureInUse final : public QObject, public ICaptureInUse {
+class LinuxCaptureInUse final : public QObject, public ports::ICaptureInUse {
   Q_OBJECT
  public:
   struct Paths {
@@ -46,4 +46,4 @@ class LinuxCaptureInUse final : public QObject, public ICaptureInUse {
   Paths paths_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

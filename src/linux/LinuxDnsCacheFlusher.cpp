@@ -5,10 +5,10 @@
 
 #include <unistd.h>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
-const CommandOptions kFlushCommandOptions{std::nullopt, std::chrono::seconds(30)};
+const ports::CommandOptions kFlushCommandOptions{std::nullopt, std::chrono::seconds(30)};
 
 bool pathExists(const std::filesystem::path& path) {
   std::error_code ec;
@@ -28,28 +28,28 @@ const std::vector<std::string>& LinuxDnsCacheFlusher::browserCacheFolders() {
   return kFolders;
 }
 
-LinuxDnsCacheFlusher::LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log,
+LinuxDnsCacheFlusher::LinuxDnsCacheFlusher(ports::ICommandRunner& runner, ports::LogSink log,
                                            std::optional<std::filesystem::path> home, LinuxDnsCachePaths paths,
                                            BrowserCacheClearing* clearing)
     : runner_(runner), log_(std::move(log)), home_(std::move(home)), paths_(std::move(paths)), clearing_(clearing) {}
 
 void LinuxDnsCacheFlusher::flush() {
-  logTo(log_, LogLevel::info, "Flushing DNS caches for immediate blocking...");
+  ports::logTo(log_, ports::LogLevel::info, "Flushing DNS caches for immediate blocking...");
   if (pathExists(paths_.resolvedSocket) && isExecutable(paths_.resolvectl)) {
-    logTo(log_, LogLevel::debug, "Flushing systemd-resolved cache with resolvectl...");
+    ports::logTo(log_, ports::LogLevel::debug, "Flushing systemd-resolved cache with resolvectl...");
     runFlushCommand(runner_, paths_.resolvectl, {"flush-caches"}, kFlushCommandOptions);
   } else if (pathExists(paths_.nscdSocket) && isExecutable(paths_.nscd)) {
-    logTo(log_, LogLevel::debug, "Flushing nscd hosts cache...");
+    ports::logTo(log_, ports::LogLevel::debug, "Flushing nscd hosts cache...");
     runFlushCommand(runner_, paths_.nscd, {"-i", "hosts"}, kFlushCommandOptions);
   } else {
-    logTo(log_, LogLevel::debug, "No caching resolver runs; nothing to flush.");
+    ports::logTo(log_, ports::LogLevel::debug, "No caching resolver runs; nothing to flush.");
   }
   if (clearing_) {
     clearing_->request();
-    logTo(log_, LogLevel::info, "DNS cache flush completed successfully");
+    ports::logTo(log_, ports::LogLevel::info, "DNS cache flush completed successfully");
     return;
   }
   finishFlush(home_, browserCacheFolders(), log_);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

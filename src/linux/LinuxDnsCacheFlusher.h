@@ -9,7 +9,7 @@
 #include "ports/DnsCacheFlusher.h"
 #include "ports/Log.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 struct LinuxDnsCachePaths {
   std::filesystem::path resolvectl = "/usr/bin/resolvectl";
@@ -26,20 +26,20 @@ class BrowserCacheClearing;
 // nothing (no caching resolver is not a failure); then the console user's
 // Chromium, Chrome and Firefox cache folders: by `clearing`, on its own thread,
 // when given (the flush then only asks for it), else before flush() returns.
-class LinuxDnsCacheFlusher final : public IDnsCacheFlusher {
+class LinuxDnsCacheFlusher final : public ports::IDnsCacheFlusher {
  public:
   static const std::vector<std::string>& browserCacheFolders();
 
-  LinuxDnsCacheFlusher(ICommandRunner& runner, LogSink log, std::optional<std::filesystem::path> home,
+  LinuxDnsCacheFlusher(ports::ICommandRunner& runner, ports::LogSink log, std::optional<std::filesystem::path> home,
                        LinuxDnsCachePaths paths = {}, BrowserCacheClearing* clearing = nullptr);
   void flush() override;
 
  private:
-  ICommandRunner& runner_;
-  LogSink log_;
+  ports::ICommandRunner& runner_;
+  ports::LogSink log_;
   std::optional<std::filesystem::path> home_;
   LinuxDnsCachePaths paths_;
   BrowserCacheClearing* clearing_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 int pidfdOpen(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
@@ -22,7 +22,7 @@ int pidfdSendSignal(int fd, int signal) {
   return static_cast<int>(::syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0));
 }
 
-class PidfdHandle final : public IProcessHandle {
+class PidfdHandle final : public ports::IProcessHandle {
  public:
   PidfdHandle(pid_t pid, int fd) : pid_(pid), fd_(fd) {}
   ~PidfdHandle() override { ::close(fd_); }
@@ -97,7 +97,7 @@ std::vector<pid_t> LinuxProcessTable::processIds() {
   return pids;
 }
 
-std::unique_ptr<IProcessHandle> LinuxProcessTable::open(pid_t pid) {
+std::unique_ptr<ports::IProcessHandle> LinuxProcessTable::open(pid_t pid) {
   if (pid <= 0) return nullptr;
   const int fd = pidfdOpen(pid);
   if (fd < 0) return nullptr;
@@ -119,4 +119,4 @@ bool LinuxProcessTable::isOwnedBy(pid_t pid, uid_t uid) {
   return false;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // The executable process `pid` runs, read from its "exe" link under `procRoot`; one replaced on
 // disk while it runs (an upgrade) reads "<path> (deleted)", named here by its path. None when the
@@ -14,15 +14,15 @@ namespace norv::platform {
 std::optional<std::filesystem::path> runningExecutable(const std::filesystem::path& procRoot, pid_t pid);
 
 // /proc (or a folder laid out like it) with pidfd signalling.
-class LinuxProcessTable final : public IProcessTable {
+class LinuxProcessTable final : public ports::IProcessTable {
  public:
   explicit LinuxProcessTable(std::filesystem::path procRoot = "/proc");
   std::vector<pid_t> processIds() override;
-  std::unique_ptr<IProcessHandle> open(pid_t pid) override;
+  std::unique_ptr<ports::IProcessHandle> open(pid_t pid) override;
   bool isOwnedBy(pid_t pid, uid_t uid) override;
 
  private:
   std::filesystem::path procRoot_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -16,7 +16,7 @@
 #include <system_error>
 #include <utility>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,7 +64,7 @@ std::optional<dev_t> deviceNumber(std::string_view text) {
 
 struct Found {
   unsigned number;
-  VideoCaptureDevice device;
+  ports::VideoCaptureDevice device;
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ LinuxVideoCaptureDevices::LinuxVideoCaptureDevices() : LinuxVideoCaptureDevices(
 LinuxVideoCaptureDevices::LinuxVideoCaptureDevices(Paths paths, NodeProbe probe)
     : paths_(std::move(paths)), probe_(std::move(probe)) {}
 
-std::vector<VideoCaptureDevice> LinuxVideoCaptureDevices::list() {
+std::vector<ports::VideoCaptureDevice> LinuxVideoCaptureDevices::list() {
   std::vector<Found> found;
   std::error_code error;
   for (fs::directory_iterator it(paths_.sysClass, error), end; !error && it != end; it.increment(error)) {
@@ -95,7 +95,7 @@ std::vector<VideoCaptureDevice> LinuxVideoCaptureDevices::list() {
     found.push_back({*number, {node.string(), std::move(description)}});
   }
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.number < b.number; });
-  std::vector<VideoCaptureDevice> devices;
+  std::vector<ports::VideoCaptureDevice> devices;
   devices.reserve(found.size());
   for (auto& f : found) devices.push_back(std::move(f.device));
   return devices;
@@ -103,7 +103,7 @@ std::vector<VideoCaptureDevice> LinuxVideoCaptureDevices::list() {
 
 LinuxVideoCaptureDevices::NodeCheck LinuxVideoCaptureDevices::queryNode(const fs::path& node, dev_t number) {
   // Opening a video node starts no stream; non-blocking so a busy driver cannot hold the pane.
-  norv::fs::FileDescriptor fd(::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  norv::core::FileDescriptor fd(::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (!fd) return errno == ENOENT || errno == ENOTDIR ? NodeCheck::absent : NodeCheck::unconfirmed;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return NodeCheck::unconfirmed;
@@ -134,4 +134,4 @@ bool sameCameraDevice(std::string_view storedId, std::string_view otherId) {
   return fs::equivalent(stored, other, error) && !error;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

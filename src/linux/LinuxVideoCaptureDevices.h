@@ -8,12 +8,12 @@
 #include <functional>
 #include <string_view>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // The cameras as the kernel lists them, without a multimedia library: the
 // video4linux class in sysfs names each node, and the node itself, where it
 // can be opened, tells whether it captures video.
-class LinuxVideoCaptureDevices final : public IVideoCaptureDevices {
+class LinuxVideoCaptureDevices final : public ports::IVideoCaptureDevices {
  public:
   struct Paths {
     std::filesystem::path sysClass = "/sys/class/video4linux";
@@ -34,7 +34,7 @@ class LinuxVideoCaptureDevices final : public IVideoCaptureDevices {
   LinuxVideoCaptureDevices();
   explicit LinuxVideoCaptureDevices(Paths paths, NodeProbe probe = queryNode);
 
-  std::vector<VideoCaptureDevice> list() override;
+  std::vector<ports::VideoCaptureDevice> list() override;
 
   // Opens the node without streaming and asks its capabilities.
   static NodeCheck queryNode(const std::filesystem::path& node, dev_t number);
@@ -53,4 +53,4 @@ bool capturesVideo(std::uint32_t capabilities, std::uint32_t deviceCaps);
 // such as /dev/v4l/by-id/... are followed.
 bool sameCameraDevice(std::string_view storedId, std::string_view otherId);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
-LocalCrashReporter::LocalCrashReporter(std::filesystem::path folder, LogSink log,
+LocalCrashReporter::LocalCrashReporter(std::filesystem::path folder, ports::LogSink log,
                                        std::function<std::string()> timestamp)
     : folder_(std::move(folder)), log_(std::move(log)), timestamp_(timestamp ? std::move(timestamp) : utcNow) {}
 
@@ -43,7 +43,9 @@ std::filesystem::path LocalCrashReporter::defaultFolder(const std::filesystem::p
   return base / "com.brindlelabs.norv" / "crash-reports";
 }
 
-void LocalCrashReporter::start() { logTo(log_, LogLevel::info, "Failure reports are kept in " + folder_.string()); }
+void LocalCrashReporter::start() {
+  ports::logTo(log_, ports::LogLevel::info, "Failure reports are kept in " + folder_.string());
+}
 
 void LocalCrashReporter::report(const std::string& description) {
   std::error_code ec;
@@ -54,13 +56,13 @@ void LocalCrashReporter::report(const std::string& description) {
   const int truncate = (::lstat(file.c_str(), &st) == 0 && st.st_size > off_t(kMaxFileSize)) ? O_TRUNC : 0;
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | truncate, 0600);
   if (fd < 0) {
-    logTo(log_, LogLevel::error, "Cannot record a failure report: " + std::string(std::strerror(errno)));
+    ports::logTo(log_, ports::LogLevel::error, "Cannot record a failure report: " + std::string(std::strerror(errno)));
     return;
   }
   const std::string line = timestamp_() + " " + oneLine(description) + "\n";
   if (::write(fd, line.data(), line.size()) != ssize_t(line.size()))
-    logTo(log_, LogLevel::error, "Cannot record a failure report: " + std::string(std::strerror(errno)));
+    ports::logTo(log_, ports::LogLevel::error, "Cannot record a failure report: " + std::string(std::strerror(errno)));
   ::close(fd);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

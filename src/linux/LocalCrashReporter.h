@@ -9,13 +9,13 @@
 #include "ports/CrashReporter.h"
 #include "ports/Log.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class LocalCrashReporter final : public ICrashReporter {
+class LocalCrashReporter final : public ports::ICrashReporter {
  public:
   static constexpr std::size_t kMaxFileSize = 1024 * 1024;  // older lines are dropped beyond this
 
-  explicit LocalCrashReporter(std::filesystem::path folder, LogSink log = {},
+  explicit LocalCrashReporter(std::filesystem::path folder, ports::LogSink log = {},
                               std::function<std::string()> timestamp = {});
 
   void start() override;
@@ -28,8 +28,8 @@ class LocalCrashReporter final : public ICrashReporter {
 
  private:
   std::filesystem::path folder_;
-  LogSink log_;
+  ports::LogSink log_;
   std::function<std::string()> timestamp_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

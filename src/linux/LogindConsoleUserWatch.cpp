@@ -9,7 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
-namespace norv::daemon {
+namespace norv::linux {
 
 namespace {
 
@@ -68,7 +68,7 @@ void LogindConsoleUserWatch::refresh() {
   reading_ = true;
   QDBusMessage get = QDBusMessage::createMethodCall(kLogin1, kSeatPath, kProperties, QStringLiteral("Get"));
   get << kSeat << QStringLiteral("ActiveSession");
-  platform::callAsync(
+  linux::callAsync(
       bus_, get, this,
       [this](const QDBusMessage& reply) {
         const QString session = sessionPathOf(reply);
@@ -81,7 +81,7 @@ void LogindConsoleUserWatch::refresh() {
 void LogindConsoleUserWatch::readSession(const QString& path) {
   QDBusMessage getAll = QDBusMessage::createMethodCall(kLogin1, path, kProperties, QStringLiteral("GetAll"));
   getAll << kSession;
-  platform::callAsync(
+  linux::callAsync(
       bus_, getAll, this,
       [this](const QDBusMessage& reply) {
         if (!isReply(reply)) return finishRead(std::nullopt);
@@ -106,4 +106,4 @@ void LogindConsoleUserWatch::finishRead(const std::optional<std::string>& userNa
   if (changed_) changed_(userName);
 }
 
-}  // namespace norv::daemon
+}  // namespace norv::linux

@@ -7,13 +7,13 @@
 
 class QDBusMessage;
 
-namespace norv::daemon {
+namespace norv::linux {
 
 // Follows logind over D-Bus: seat0's ActiveSession (PropertiesChanged on the
 // seat), sessions and seats coming and going, and logind itself restarting. A
 // session counts when its class is a user's ("user", "user-early"); its Name is
 // the console user.
-class LogindConsoleUserWatch final : public QObject, public IConsoleUserWatch {
+class LogindConsoleUserWatch final : public QObject, public ports::IConsoleUserWatch {
   Q_OBJECT
  public:
   static constexpr int kCallTimeoutMs = 10000;
@@ -38,4 +38,4 @@ class LogindConsoleUserWatch final : public QObject, public IConsoleUserWatch {
   bool readAgain_ = false;
 };
 
-}  // namespace norv::daemon
+}  // namespace norv::linux

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <fstream>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<std::string> MachineIdHardwareId::uuid() {
   return uuidForMachineId(line);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

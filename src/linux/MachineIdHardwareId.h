@@ -9,9 +9,9 @@
 
 #include "ports/HardwareId.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class MachineIdHardwareId final : public IHardwareId {
+class MachineIdHardwareId final : public ports::IHardwareId {
  public:
   explicit MachineIdHardwareId(std::filesystem::path machineIdFile = "/etc/machine-id");
   // Nothing when the file is missing, unreadable or not 32 hex digits.
@@ -24,4 +24,4 @@ class MachineIdHardwareId final : public IHardwareId {
   std::filesystem::path file_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -7,7 +7,7 @@
 
 #include "core/utils/Strings.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 // Only well-formed addresses reach the script; 0.0.0.0, :: and loopback are what
@@ -47,8 +47,8 @@ std::string setDefinition(const std::string& name, const char* type, const std::
 
 }  // namespace
 
-NftablesPacketFilter::NftablesPacketFilter(ICommandRunner& runner, IHostResolver& resolver, LogSink log,
-                                           NftablesOptions options)
+NftablesPacketFilter::NftablesPacketFilter(ports::ICommandRunner& runner, ports::IHostResolver& resolver,
+                                           ports::LogSink log, NftablesOptions options)
     : runner_(runner), resolver_(resolver), log_(std::move(log)), options_(std::move(options)) {}
 
 void NftablesPacketFilter::resolveNames(const std::vector<std::string>& names) {
@@ -82,7 +82,8 @@ std::vector<std::string> NftablesPacketFilter::addressesOf(const std::vector<std
     addresses.insert(addresses.end(), found.begin(), found.end());
   }
   if (skipped)
-    logTo(log_, LogLevel::debug, std::to_string(skipped) + " names without addresses left out of the filter.");
+    ports::logTo(log_, ports::LogLevel::debug,
+                 std::to_string(skipped) + " names without addresses left out of the filter.");
   return addresses;
 }
 
@@ -150,9 +151,10 @@ std::string NftablesPacketFilter::makeClearedRuleset() const {
 }
 
 void NftablesPacketFilter::runNft(const std::vector<std::string>& arguments, const std::string& script) {
-  auto result = runner_.run(options_.nft, arguments, CommandOptions{script, std::chrono::seconds(60)});
+  auto result = runner_.run(options_.nft, arguments, ports::CommandOptions{script, std::chrono::seconds(60)});
   if (result.exitStatus != 0)
-    throw PacketFilterError::commandFailed(commandLine(options_.nft, arguments), result.exitStatus, result.stderrText);
+    throw ports::PacketFilterError::commandFailed(ports::commandLine(options_.nft, arguments), result.exitStatus,
+                                                  result.stderrText);
 }
 
 void NftablesPacketFilter::load(const std::string& ruleset) {
@@ -162,7 +164,7 @@ void NftablesPacketFilter::load(const std::string& ruleset) {
     return;
   }
   if (auto errors = runNftScriptInProcess(ruleset))
-    throw PacketFilterError::commandFailed("libnftables -f -", 1, *errors);
+    throw ports::PacketFilterError::commandFailed("libnftables -f -", 1, *errors);
 }
 
 void NftablesPacketFilter::forgetResolvedNames() {
@@ -172,21 +174,21 @@ void NftablesPacketFilter::forgetResolvedNames() {
 
 void NftablesPacketFilter::blockDomains(const std::vector<std::string>& domains,
                                         const std::vector<std::string>& dnsOverHttpsServers) {
-  logTo(log_, LogLevel::info, "Starting to block blacklisted websites...");
+  ports::logTo(log_, ports::LogLevel::info, "Starting to block blacklisted websites...");
   const auto addresses = addressesOf(domains);
   forgetResolvedNames();  // the next call looks names up afresh
   load(makeBlockListRuleset(addresses, dnsOverHttpsServers));
-  logTo(log_, LogLevel::info, "Successfully blocking blacklisted websites.");
+  ports::logTo(log_, ports::LogLevel::info, "Successfully blocking blacklisted websites.");
 }
 
 void NftablesPacketFilter::blockAllExcept(const std::vector<std::string>& whitelist) {
-  logTo(log_, LogLevel::info, "Starting to block all websites except the whitelisted ones...");
+  ports::logTo(log_, ports::LogLevel::info, "Starting to block all websites except the whitelisted ones...");
   const auto addresses = addressesOf(whitelist);
   forgetResolvedNames();
   load(makeBlockAllRuleset(addresses));
-  logTo(log_, LogLevel::info, "Successfully blocking all websites, except the whitelisted ones.");
+  ports::logTo(log_, ports::LogLevel::info, "Successfully blocking all websites, except the whitelisted ones.");
 }
 
 void NftablesPacketFilter::clear() { load(makeClearedRuleset()); }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

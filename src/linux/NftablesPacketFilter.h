@@ -8,7 +8,7 @@
 #include "ports/Log.h"
 #include "ports/PacketFilter.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 struct NftablesOptions {
   std::filesystem::path nft = "/usr/sbin/nft";
@@ -24,9 +24,10 @@ struct NftablesOptions {
 // anchor, as one table of our own, replaced in one "nft -f" transaction (which
 // applies whole or not at all). nftables does not resolve names, so the
 // addresses come from the resolver.
-class NftablesPacketFilter final : public IPacketFilter {
+class NftablesPacketFilter final : public ports::IPacketFilter {
  public:
-  NftablesPacketFilter(ICommandRunner& runner, IHostResolver& resolver, LogSink log, NftablesOptions options = {});
+  NftablesPacketFilter(ports::ICommandRunner& runner, ports::IHostResolver& resolver, ports::LogSink log,
+                       NftablesOptions options = {});
 
   void blockDomains(const std::vector<std::string>& domains,
                     const std::vector<std::string>& dnsOverHttpsServers) override;
@@ -46,12 +47,12 @@ class NftablesPacketFilter final : public IPacketFilter {
   void forgetResolvedNames();
   void runNft(const std::vector<std::string>& arguments, const std::string& script);
 
-  ICommandRunner& runner_;
-  IHostResolver& resolver_;
-  LogSink log_;
+  ports::ICommandRunner& runner_;
+  ports::IHostResolver& resolver_;
+  ports::LogSink log_;
   NftablesOptions options_;
   std::mutex mutex_;
   std::map<std::string, std::vector<std::string>> resolved_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

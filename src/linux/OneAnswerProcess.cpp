@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-namespace norv::platform {
+namespace norv::linux {
 
 void askProgram(QObject* context, const QString& program, const QStringList& arguments,
                 std::chrono::milliseconds timeout, ProgramAnswer done) {
@@ -40,4 +40,4 @@ void askProgram(QObject* context, const QString& program, const QStringList& arg
   process->start();
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::linux {
 
 using ProgramAnswer = std::function<void(std::optional<QByteArray> output)>;
 
@@ -22,4 +22,4 @@ using ProgramAnswer = std::function<void(std::optional<QByteArray> output)>;
 void askProgram(QObject* context, const QString& program, const QStringList& arguments,
                 std::chrono::milliseconds timeout, ProgramAnswer done);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

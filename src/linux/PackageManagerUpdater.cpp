@@ -2,17 +2,19 @@
 
 #include <QCoreApplication>
 
-namespace norv::platform {
+namespace norv::linux {
 
-PackageManagerUpdater::PackageManagerUpdater(Inform inform, LogSink log)
+PackageManagerUpdater::PackageManagerUpdater(Inform inform, ports::LogSink log)
     : inform_(std::move(inform)), log_(std::move(log)) {}
 
-void PackageManagerUpdater::start() { logTo(log_, LogLevel::info, "Updates are installed by the package manager"); }
+void PackageManagerUpdater::start() {
+  ports::logTo(log_, ports::LogLevel::info, "Updates are installed by the package manager");
+}
 
 void PackageManagerUpdater::checkForUpdates() {
   if (inform_)
-    inform_(QCoreApplication::translate("norv::platform::PackageManagerUpdater", kTitle).toStdString(),
-            QCoreApplication::translate("norv::platform::PackageManagerUpdater", kMessage).toStdString());
+    inform_(QCoreApplication::translate("norv::linux::PackageManagerUpdater", kTitle).toStdString(),
+            QCoreApplication::translate("norv::linux::PackageManagerUpdater", kMessage).toStdString());
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -5,7 +5,7 @@
 
 #include "linux/DBusCall.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 PortalColorScheme::PortalColorScheme(QDBusConnection sessionBus, QObject* parent)
     : QObject(parent), bus_(std::move(sessionBus)) {}
@@ -38,18 +38,18 @@ void PortalColorScheme::follow(Listener changed) {
       kCallTimeoutMs);
 }
 
-ColorSchemePreference PortalColorScheme::preferenceOf(const QVariant& value) {
+ports::ColorSchemePreference PortalColorScheme::preferenceOf(const QVariant& value) {
   QVariant inner = value;
   for (int depth = 0; depth < 2 && inner.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
     inner = inner.value<QDBusVariant>().variant();
-  if (inner.metaType() != QMetaType::fromType<uint>()) return ColorSchemePreference::noPreference;
+  if (inner.metaType() != QMetaType::fromType<uint>()) return ports::ColorSchemePreference::noPreference;
   switch (inner.toUInt()) {
     case 1:
-      return ColorSchemePreference::dark;
+      return ports::ColorSchemePreference::dark;
     case 2:
-      return ColorSchemePreference::light;
+      return ports::ColorSchemePreference::light;
     default:
-      return ColorSchemePreference::noPreference;
+      return ports::ColorSchemePreference::noPreference;
   }
 }
 
@@ -61,4 +61,4 @@ void PortalColorScheme::settingChanged(const QDBusMessage& message) {
   listener_(preferenceOf(arguments[2]));
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

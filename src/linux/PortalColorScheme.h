@@ -11,9 +11,9 @@
 
 #include "ports/ColorScheme.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
-class PortalColorScheme final : public QObject, public IColorScheme {
+class PortalColorScheme final : public QObject, public ports::IColorScheme {
   Q_OBJECT
  public:
   static inline const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -29,7 +29,7 @@ class PortalColorScheme final : public QObject, public IColorScheme {
 
   // The portal's value: 1 dark, 2 light, anything else no preference. Read's answer wraps it
   // in a variant once more; both are read.
-  static ColorSchemePreference preferenceOf(const QVariant& value);
+  static ports::ColorSchemePreference preferenceOf(const QVariant& value);
 
  private slots:
   // Takes the message whole: a slot typed with QDBusVariant is matched only once that type is known to Qt.
@@ -46,4 +46,4 @@ class PortalColorScheme final : public QObject, public IColorScheme {
   bool changedBeforeRead_ = false;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -169,8 +169,9 @@ int waitForExit(pid_t pid) {
 
 }  // namespace
 
-CommandResult ProcessCommandRunner::run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                        const CommandOptions& options) {
+ports::CommandResult ProcessCommandRunner::run(const std::filesystem::path& program,
+                                               const std::vector<std::string>& arguments,
+                                               const ports::CommandOptions& options) {
   Fd input = makeStdin(options.stdinText);
   Pipe out;
   Pipe err;
@@ -186,7 +187,7 @@ CommandResult ProcessCommandRunner::run(const std::filesystem::path& program, co
   out.write.reset();
   err.write.reset();
 
-  CommandResult result;
+  ports::CommandResult result;
   const auto deadline = options.timeout ? std::optional(Clock::now() + *options.timeout) : std::nullopt;
   bool outOpen = true;
   bool errOpen = true;
@@ -248,4 +249,4 @@ void ProcessCommandRunner::startDetached(const std::filesystem::path& program,
   std::thread([pid] { waitForExit(pid); }).detach();
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -2,14 +2,14 @@
 
 #include "ports/CommandRunner.h"
 
-namespace norv::platform {
+namespace norv::linux {
 
 // The real runner (fork/exec with pipes). Safe to use from several threads.
-class ProcessCommandRunner final : public ICommandRunner {
+class ProcessCommandRunner final : public ports::ICommandRunner {
  public:
-  CommandResult run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                    const CommandOptions& options = {}) override;
+  ports::CommandResult run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                           const ports::CommandOptions& options = {}) override;
   void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments) override;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -4,7 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.systemd1");
@@ -16,8 +16,8 @@ SystemdDaemonServiceRegistration::SystemdDaemonServiceRegistration(QDBusConnecti
                                                                    QObject* parent)
     : QObject(parent), bus_(std::move(bus)), unitName_(std::move(unitName)) {}
 
-ServiceRegistrationFailure::Kind SystemdDaemonServiceRegistration::kindOf(const QString& errorName) {
-  using Kind = ServiceRegistrationFailure::Kind;
+ports::ServiceRegistrationFailure::Kind SystemdDaemonServiceRegistration::kindOf(const QString& errorName) {
+  using Kind = ports::ServiceRegistrationFailure::Kind;
   if (errorName == QLatin1String("org.freedesktop.DBus.Error.AccessDenied") ||
       errorName == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired") ||
       errorName == QLatin1String("org.freedesktop.systemd1.UnitMasked"))
@@ -56,12 +56,12 @@ void SystemdDaemonServiceRegistration::call(const QString& method, const QVarian
     watcher->deleteLater();
     if (watcher->isError()) {
       const QDBusError error = watcher->error();
-      done(ServiceRegistrationFailure{kindOf(error.name()),
-                                      (error.name() + QStringLiteral(": ") + error.message()).toStdString()});
+      done(ports::ServiceRegistrationFailure{kindOf(error.name()),
+                                             (error.name() + QStringLiteral(": ") + error.message()).toStdString()});
       return;
     }
     next();
   });
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

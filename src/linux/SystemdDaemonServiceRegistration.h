@@ -5,12 +5,12 @@
 #include <QDBusConnection>
 #include <QObject>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // systemd's manager over D-Bus: enables the unit file, reloads, starts the unit.
 // Every call allows interactive authorisation, so the desktop's polkit agent asks
 // the user; a refusal is requiresApproval, a missing unit notFound.
-class SystemdDaemonServiceRegistration final : public QObject, public IDaemonServiceRegistration {
+class SystemdDaemonServiceRegistration final : public QObject, public ports::IDaemonServiceRegistration {
   Q_OBJECT
  public:
   // The user may take a while to answer the password prompt.
@@ -21,7 +21,7 @@ class SystemdDaemonServiceRegistration final : public QObject, public IDaemonSer
   void registerService(Completion done) override;
 
   // The failure an error name of the manager stands for.
-  static ServiceRegistrationFailure::Kind kindOf(const QString& errorName);
+  static ports::ServiceRegistrationFailure::Kind kindOf(const QString& errorName);
 
  private:
   void call(const QString& method, const QVariantList& arguments, std::function<void()> next, Completion done);
@@ -30,4 +30,4 @@ class SystemdDaemonServiceRegistration final : public QObject, public IDaemonSer
   QString unitName_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

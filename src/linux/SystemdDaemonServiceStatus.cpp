@@ -7,7 +7,7 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -25,18 +25,18 @@ bool isActiveState(const QString& state) {
 
 }  // namespace
 
-SystemdDaemonServiceStatus::SystemdDaemonServiceStatus(QDBusConnection bus, QString unitName, LogSink log,
+SystemdDaemonServiceStatus::SystemdDaemonServiceStatus(QDBusConnection bus, QString unitName, ports::LogSink log,
                                                        QObject* parent)
     : QObject(parent), bus_(std::move(bus)), unitName_(std::move(unitName)), log_(std::move(log)) {}
 
-DaemonServiceStatus SystemdDaemonServiceStatus::statusOf(const QString& unitFileState) {
+ports::DaemonServiceStatus SystemdDaemonServiceStatus::statusOf(const QString& unitFileState) {
   for (const char* enabled : {"enabled", "enabled-runtime", "static", "alias", "generated", "transient"})
-    if (unitFileState == QLatin1String(enabled)) return DaemonServiceStatus::enabled;
+    if (unitFileState == QLatin1String(enabled)) return ports::DaemonServiceStatus::enabled;
   for (const char* off : {"disabled", "linked", "linked-runtime", "indirect"})
-    if (unitFileState == QLatin1String(off)) return DaemonServiceStatus::notRegistered;
+    if (unitFileState == QLatin1String(off)) return ports::DaemonServiceStatus::notRegistered;
   if (unitFileState == QLatin1String("masked") || unitFileState == QLatin1String("masked-runtime"))
-    return DaemonServiceStatus::requiresApproval;
-  return DaemonServiceStatus::notFound;
+    return ports::DaemonServiceStatus::requiresApproval;
+  return ports::DaemonServiceStatus::notFound;
 }
 
 QDBusMessage SystemdDaemonServiceStatus::managerCall(const QString& method) const {
@@ -46,11 +46,12 @@ QDBusMessage SystemdDaemonServiceStatus::managerCall(const QString& method) cons
 void SystemdDaemonServiceStatus::start(std::function<void()> changed) {
   changed_ = std::move(changed);
   if (!bus_.isConnected()) {
-    logTo(log_, LogLevel::info, "The system bus is not available: the daemon's service counts as not found");
+    ports::logTo(log_, ports::LogLevel::info,
+                 "The system bus is not available: the daemon's service counts as not found");
     reachable_ = false;
     // Told from the event loop, as every later answer is.
     QMetaObject::invokeMethod(
-        this, [this] { apply(DaemonServiceStatus::notFound, false); }, Qt::QueuedConnection);
+        this, [this] { apply(ports::DaemonServiceStatus::notFound, false); }, Qt::QueuedConnection);
     return;
   }
   bus_.connect(kService, kPath, kManager, QStringLiteral("UnitFilesChanged"), this, SLOT(refresh()));
@@ -80,9 +81,10 @@ void SystemdDaemonServiceStatus::refresh() {
         reachable_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
         if (!reachable_) {
           if (!known_)
-            logTo(log_, LogLevel::info,
-                  "systemd could not be asked about the daemon's service: " + reply.errorMessage().toStdString());
-          return finishRead(DaemonServiceStatus::notFound, false);
+            ports::logTo(
+                log_, ports::LogLevel::info,
+                "systemd could not be asked about the daemon's service: " + reply.errorMessage().toStdString());
+          return finishRead(ports::DaemonServiceStatus::notFound, false);
         }
         unitPath_ = reply.arguments().first().value<QDBusObjectPath>().path();
         bus_.connect(kService, unitPath_, kProperties, QStringLiteral("PropertiesChanged"), this,
@@ -101,7 +103,7 @@ void SystemdDaemonServiceStatus::readUnitFileState() {
         // No such unit file (or no answer): not found.
         readStatus_ = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                           ? statusOf(reply.arguments().first().toString())
-                          : DaemonServiceStatus::notFound;
+                          : ports::DaemonServiceStatus::notFound;
         readActiveState();
       },
       kCallTimeoutMs);
@@ -120,7 +122,7 @@ void SystemdDaemonServiceStatus::readActiveState() {
       kCallTimeoutMs);
 }
 
-void SystemdDaemonServiceStatus::finishRead(DaemonServiceStatus status, bool active) {
+void SystemdDaemonServiceStatus::finishRead(ports::DaemonServiceStatus status, bool active) {
   reading_ = false;
   apply(status, active);
   if (readAgain_) {
@@ -129,7 +131,7 @@ void SystemdDaemonServiceStatus::finishRead(DaemonServiceStatus status, bool act
   }
 }
 
-void SystemdDaemonServiceStatus::apply(DaemonServiceStatus status, bool active) {
+void SystemdDaemonServiceStatus::apply(ports::DaemonServiceStatus status, bool active) {
   if (known_ && status == status_ && active == active_) return;
   known_ = true;
   status_ = status;
@@ -152,4 +154,4 @@ void SystemdDaemonServiceStatus::onUnitPropertiesChanged(const QString& interfac
   }
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -9,7 +9,7 @@
 
 class QDBusMessage;
 
-namespace norv::platform {
+namespace norv::linux {
 
 // The daemon's unit as systemd's manager tells it over D-Bus, kept and followed:
 // the unit file's state (GetUnitFileState, read again on UnitFilesChanged and
@@ -20,22 +20,22 @@ namespace norv::platform {
 // disabled/linked/indirect as not registered; masked as requiring the
 // administrator's approval; a missing unit, or a manager that cannot be
 // reached, as not found.
-class SystemdDaemonServiceStatus final : public QObject, public IDaemonServiceStatus {
+class SystemdDaemonServiceStatus final : public QObject, public ports::IDaemonServiceStatus {
   Q_OBJECT
  public:
   static constexpr int kCallTimeoutMs = 10000;
 
-  SystemdDaemonServiceStatus(QDBusConnection bus, QString unitName = QString::fromLatin1(kDaemonUnitName),
-                             LogSink log = {}, QObject* parent = nullptr);
+  SystemdDaemonServiceStatus(QDBusConnection bus, QString unitName = QString::fromLatin1(ports::kDaemonUnitName),
+                             ports::LogSink log = {}, QObject* parent = nullptr);
 
-  DaemonServiceStatus status() override { return status_; }
+  ports::DaemonServiceStatus status() override { return status_; }
   bool isActive() override { return active_; }
   bool isKnown() override { return known_; }
   bool isReachable() override { return reachable_; }
   void start(std::function<void()> changed) override;
 
   // What a unit file state says.
-  static DaemonServiceStatus statusOf(const QString& unitFileState);
+  static ports::DaemonServiceStatus statusOf(const QString& unitFileState);
 
  private slots:
   void refresh();
@@ -45,23 +45,23 @@ class SystemdDaemonServiceStatus final : public QObject, public IDaemonServiceSt
  private:
   void readUnitFileState();
   void readActiveState();
-  void finishRead(DaemonServiceStatus status, bool active);
-  void apply(DaemonServiceStatus status, bool active);
+  void finishRead(ports::DaemonServiceStatus status, bool active);
+  void apply(ports::DaemonServiceStatus status, bool active);
   QDBusMessage managerCall(const QString& method) const;
 
   QDBusConnection bus_;
   QString unitName_;
-  LogSink log_;
+  ports::LogSink log_;
   std::function<void()> changed_;
   QString unitPath_;
-  DaemonServiceStatus status_ = DaemonServiceStatus::notFound;
+  ports::DaemonServiceStatus status_ = ports::DaemonServiceStatus::notFound;
   bool active_ = false;
   bool known_ = false;
   bool reachable_ = true;
   // One read at a time; a change seen during one asks for another after it.
   bool reading_ = false;
   bool readAgain_ = false;
-  DaemonServiceStatus readStatus_ = DaemonServiceStatus::notFound;
+  ports::DaemonServiceStatus readStatus_ = ports::DaemonServiceStatus::notFound;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 template <typename T>
@@ -76,4 +76,4 @@ std::optional<bool> X11FullScreenFocus::query() {
   return false;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

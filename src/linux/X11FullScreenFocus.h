@@ -18,9 +18,9 @@
 
 struct xcb_connection_t;
 
-namespace norv::platform {
+namespace norv::linux {
 
-class X11FullScreenFocus final : public QObject, public IFullScreenFocus {
+class X11FullScreenFocus final : public QObject, public ports::IFullScreenFocus {
   Q_OBJECT
  public:
   // `display` as in DISPLAY (":0"); empty: none.
@@ -41,4 +41,4 @@ class X11FullScreenFocus final : public QObject, public IFullScreenFocus {
   std::uint32_t fullScreen_ = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace norv::platform {
+namespace norv::linux {
 
 X11IdleTime::X11IdleTime(QString display, QObject* parent) : QObject(parent), display_(std::move(display)) {}
 
@@ -50,4 +50,4 @@ std::optional<std::chrono::milliseconds> X11IdleTime::query() {
   return std::chrono::milliseconds(reply->ms_since_user_input);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

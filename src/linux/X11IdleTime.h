@@ -15,9 +15,9 @@
 
 struct xcb_connection_t;
 
-namespace norv::platform {
+namespace norv::linux {
 
-class X11IdleTime final : public QObject, public IIdleTime {
+class X11IdleTime final : public QObject, public ports::IIdleTime {
   Q_OBJECT
  public:
   // `display` as in DISPLAY (":0"); empty: none.
@@ -34,4 +34,4 @@ class X11IdleTime final : public QObject, public IIdleTime {
   std::uint32_t root_ = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

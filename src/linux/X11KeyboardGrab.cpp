@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace norv::platform {
+namespace norv::linux {
 
 bool X11KeyboardGrab::grab(std::uintptr_t window) {
   if (!connection_ || window == 0 || xcb_connection_has_error(connection_)) return false;
@@ -31,4 +31,4 @@ void X11KeyboardGrab::release() {
   xcb_flush(connection_);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -8,9 +8,9 @@
 
 struct xcb_connection_t;
 
-namespace norv::platform {
+namespace norv::linux {
 
-class X11KeyboardGrab final : public IKeyboardGrab {
+class X11KeyboardGrab final : public ports::IKeyboardGrab {
  public:
   explicit X11KeyboardGrab(xcb_connection_t* connection) : connection_(connection) {}
   ~X11KeyboardGrab() override { release(); }
@@ -26,4 +26,4 @@ class X11KeyboardGrab final : public IKeyboardGrab {
   bool held_ = false;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::linux

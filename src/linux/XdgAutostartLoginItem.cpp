@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace norv::platform {
+namespace norv::linux {
 
 namespace {
 
@@ -92,7 +92,8 @@ void XdgAutostartLoginItem::registerItem() {
   if (!entry_.executable.is_absolute())
     throw std::system_error(EINVAL, std::generic_category(), "the login item needs an absolute program path");
   std::filesystem::create_directories(folder_);
-  fs::writeFileAtomically(entryFile(), desktopEntryText(), fs::AtomicWriteOptions{0644, std::nullopt, std::nullopt});
+  core::writeFileAtomically(entryFile(), desktopEntryText(),
+                            core::AtomicWriteOptions{0644, std::nullopt, std::nullopt});
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
@@ -108,4 +109,4 @@ std::filesystem::path autostartFolder(const std::filesystem::path& home) {
   return home / ".config" / "autostart";
 }
 
-}  // namespace norv::platform
+}  // namespace norv::linux

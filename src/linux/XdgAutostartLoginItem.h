@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::linux {
 
 // An XDG autostart entry `<autostart folder>/<fileName>`, written or removed
 // atomically, whose Exec line is quoted as desktop entries require.
-class XdgAutostartLoginItem final : public ILoginItem {
+class XdgAutostartLoginItem final : public ports::ILoginItem {
  public:
   struct Entry {
     std::string fileName = "com.brindlelabs.norv.desktop";
@@ -41,4 +41,4 @@ std::filesystem::path autostartFolder(const std::filesystem::path& home);
 // characters quoted, "%" doubled, then the string escapes (\\ \n \t \r) applied.
 std::string desktopExecValue(const std::vector<std::string>& commandLine);
 
-}  // namespace norv::platform
+}  // namespace norv::linux

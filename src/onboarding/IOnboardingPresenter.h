@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace norv::screens {
+namespace norv::onboarding {
 
 // What the coordinator calls on the first launch.
 class IOnboardingPresenter {
@@ -14,4 +14,4 @@ class IOnboardingPresenter {
   virtual void appIsQuitting() = 0;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::onboarding

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 QRect centredOnScreen(const QRect& screen, QSize size) {
   const QPoint topLeft(screen.x() + (screen.width() - size.width()) / 2,
@@ -52,4 +52,4 @@ std::optional<double> stripOffset(int index, double clipWidth) {
   return -(index * clipWidth);
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

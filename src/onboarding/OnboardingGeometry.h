@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 inline constexpr int kWindowWidth = 1024;
 inline constexpr int kWindowHeight = 768;
@@ -53,4 +53,4 @@ HighlightGrid highlightGrid(double slideWidth);
 // the clip has no width yet.
 std::optional<double> stripOffset(int index, double clipWidth);
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -3,7 +3,7 @@
 #include "core/storage/SharedDefaults.h"
 #include "core/usecases/Event.h"
 
-namespace norv::screens {
+namespace norv::onboarding {
 
 OnboardingViewModel::OnboardingViewModel(core::ISharedDefaults& sharedDefaults, core::IEventTracker& eventTracker,
                                          QObject* parent)
@@ -47,4 +47,4 @@ void OnboardingViewModel::setCurrentSlideIndex(int index) {
   emit currentSlideIndexChanged(index);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::onboarding

@@ -10,7 +10,7 @@ class ISharedDefaults;
 class IEventTracker;
 }  // namespace norv::core
 
-namespace norv::screens {
+namespace norv::onboarding {
 
 class OnboardingViewModel final : public QObject {
   Q_OBJECT
@@ -45,4 +45,4 @@ class OnboardingViewModel final : public QObject {
   core::IEventTracker& eventTracker_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::onboarding

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Maps a running process to the identifier a blocked application is listed
 // under (`BlockedApp.desktopId`).
@@ -16,4 +16,4 @@ class IAppIdentityResolver {
   virtual std::optional<std::string> applicationId(pid_t pid) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

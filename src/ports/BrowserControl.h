@@ -8,7 +8,7 @@
 #include "browser/relay/BlockedSet.h"
 #include "core/utils/Observers.h"
 
-namespace norv::platform {
+namespace norv::ports {
 
 // The tab a browser shows in front, as far as a control form can see it.
 struct BrowserTab {
@@ -67,4 +67,4 @@ class IBrowserControl {
   [[nodiscard]] virtual core::Subscription observeUnapplied(std::function<void()>) { return {}; }
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

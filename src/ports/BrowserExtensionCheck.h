@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // A browser of the user's that has run long enough for Norv's extension to connect and has none.
 struct BrowserWithoutExtension {
@@ -25,4 +25,4 @@ class IBrowserExtensionCheck {
   virtual std::vector<BrowserWithoutExtension> browsersWithoutExtension() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

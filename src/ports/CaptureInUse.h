@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class ICaptureInUse {
  public:
@@ -18,4 +18,4 @@ class ICaptureInUse {
   virtual void read(Reply done) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

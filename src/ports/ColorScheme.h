@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 enum class ColorSchemePreference { noPreference, dark, light };
 
@@ -21,4 +21,4 @@ class IColorScheme {
   virtual void follow(Listener changed) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

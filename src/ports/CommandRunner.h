@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 struct CommandOptions {
   // Written to the child's standard input, which is then closed. Without it the
@@ -50,4 +50,4 @@ inline std::string commandLine(const std::filesystem::path& program, const std::
   return line;
 }
 
-}  // namespace norv::platform
+}  // namespace norv::ports

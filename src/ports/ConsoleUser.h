@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::daemon {
+namespace norv::ports {
 
 // Who sits at the console: on Linux the user of systemd-logind's active session
 // on seat0. A greeter or lock screen session counts as nobody.
@@ -41,4 +41,4 @@ struct UserAccount {
 // is read (a test root); without one the system's database is asked.
 std::optional<UserAccount> lookUpUser(const std::string& name, const std::optional<std::filesystem::path>& passwdFile);
 
-}  // namespace norv::daemon
+}  // namespace norv::ports

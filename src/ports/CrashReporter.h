@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class ICrashReporter {
  public:
@@ -15,4 +15,4 @@ class ICrashReporter {
   virtual void report(const std::string& description) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -6,7 +6,7 @@
 
 #include <QCoro/QCoroTask>
 
-namespace norv::core {
+namespace norv::ports {
 
 // Asks the root daemon for what the app may not do itself; the app's one daemon
 // link answers it.
@@ -22,4 +22,4 @@ class DaemonUnreachableError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace norv::core
+}  // namespace norv::ports

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Why the daemon's service could not be switched on.
 struct ServiceRegistrationFailure {
@@ -22,4 +22,4 @@ class IDaemonServiceRegistration {
   virtual void registerService(Completion done) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Registration state of the root daemon's service; the raw values are the ones
 // the app logs.
@@ -34,4 +34,4 @@ class IDaemonServiceStatus {
 
 inline constexpr const char* kDaemonUnitName = "com.brindlelabs.norv.daemon.service";
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Empties the system's name caches and the browsers' cache folders, so a new
 // hosts block or filter table takes effect at once. Throws on a failed command
@@ -32,4 +32,4 @@ class DNSCacheFlushError : public std::runtime_error {
   std::string stderr_;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

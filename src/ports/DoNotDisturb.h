@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IDoNotDisturb {
  public:
@@ -17,4 +17,4 @@ class IDoNotDisturb {
   virtual void read(Reply done) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Tells when one file is written, replaced, renamed or removed. The handler
 // runs on the monitor's own thread.
@@ -17,4 +17,4 @@ class IFileChangeMonitor {
   virtual bool isMonitoring() const = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IFullScreenFocus {
  public:
@@ -17,4 +17,4 @@ class IFullScreenFocus {
   virtual void read(Reply done) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IHardwareId {
  public:
@@ -14,4 +14,4 @@ class IHardwareId {
   virtual std::optional<std::string> uuid() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Looks host names up through the system's resolver.
 class IHostResolver {
@@ -17,4 +17,4 @@ class IHostResolver {
                                                                   std::chrono::milliseconds timeout) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

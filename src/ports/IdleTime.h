@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IIdleTime {
  public:
@@ -19,4 +19,4 @@ class IIdleTime {
   virtual void read(Reply done) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IKeyboardGrab {
  public:
@@ -21,4 +21,4 @@ class IKeyboardGrab {
   virtual void release() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

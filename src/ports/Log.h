@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 enum class LogLevel { debug, info, error };
 
@@ -15,4 +15,4 @@ inline void logTo(const LogSink& sink, LogLevel level, const std::string& messag
   if (sink) sink(level, message);
 }
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::platform {
+namespace norv::ports {
 
 // The app's own entry for starting at login.
 class ILoginItem {
@@ -11,4 +11,4 @@ class ILoginItem {
   virtual void unregisterItem() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // PFError: a tool that exited non-zero, or a file that could not be read or written.
 class PacketFilterError : public std::runtime_error {
@@ -48,4 +48,4 @@ class IPacketFilter {
   virtual void resolveNames(const std::vector<std::string>& /*names*/) {}
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

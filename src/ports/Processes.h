@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // A process held by a handle that cannot be confused with a later process
 // that happens to get the same pid (a pidfd on Linux).
@@ -32,4 +32,4 @@ class IProcessTable {
   virtual bool isOwnedBy(pid_t pid, uid_t uid) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

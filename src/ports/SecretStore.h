@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Secrets of the signed-in user (the account token), kept apart from the shared
 // defaults that the root daemon reads.
@@ -20,4 +20,4 @@ class ISecretStore {
   virtual void remove(std::string_view key) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

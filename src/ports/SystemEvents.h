@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace norv::platform {
+namespace norv::ports {
 
 enum class SystemEvent { willSleep, didWake, didLock, didUnlock };
 
@@ -18,4 +18,4 @@ class ISystemEventSource {
   virtual void start(std::function<void(SystemEvent)> listener) = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -3,7 +3,7 @@
 // Software updates of the app: started once at launch; the status menu's
 // "Check for updates" asks for a check the user sees.
 
-namespace norv::platform {
+namespace norv::ports {
 
 class IUpdater {
  public:
@@ -13,4 +13,4 @@ class IUpdater {
   virtual void checkForUpdates() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace norv::platform {
+namespace norv::ports {
 
 // Numbered as the permission states of the original notification service.
 enum class NotificationAuthorizationStatus {
@@ -38,4 +38,4 @@ class IUserNotifier {
   virtual QCoro::Task<NotificationAuthorizationStatus> authorizationStatus() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

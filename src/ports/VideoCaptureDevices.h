@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 
 struct VideoCaptureDevice {
   // The device node a camera source opens ("/dev/video0").
@@ -19,4 +19,4 @@ class IVideoCaptureDevices {
   virtual std::vector<VideoCaptureDevice> list() = 0;
 };
 
-}  // namespace norv::platform
+}  // namespace norv::ports

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // Whether camera posture monitoring can run, for the screens that show its switch: once a
 // start has failed (no usable models, no camera), why; cleared when monitoring starts.
@@ -24,4 +24,4 @@ class IPostureAvailability : public QObject {
   void postureAvailabilityChanged();
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -4,9 +4,11 @@
 
 #include "vision/PostureCalibration.h"
 
-namespace norv::breaks {
-
+namespace norv::vision {
 class FramePublisher;
+}  // namespace norv::vision
+
+namespace norv::posture {
 
 // A calibration the user runs from the posture pane: the camera watches them sit up straight for
 // a few steady seconds; a pose that does not look upright is theirs to keep or try again. GUI
@@ -22,12 +24,12 @@ class IPostureCalibration : public QObject {
 
   virtual Step calibrationStep() const = 0;
   // While measuring: how far, and what holds it back.
-  virtual PostureCalibrationProgress calibrationProgress() const = 0;
+  virtual vision::PostureCalibrationProgress calibrationProgress() const = 0;
   // Questioned: why the pose may not be upright. Failed: why no calibration was made.
-  virtual PostureCalibrationDoubt calibrationDoubt() const = 0;
-  virtual PostureCalibrationHold calibrationFailure() const = 0;
+  virtual vision::PostureCalibrationDoubt calibrationDoubt() const = 0;
+  virtual vision::PostureCalibrationHold calibrationFailure() const = 0;
   // The camera's frames, for a preview while measuring; none without a camera.
-  virtual FramePublisher* cameraFrames() = 0;
+  virtual vision::FramePublisher* cameraFrames() = 0;
 
   // Starts (or starts over) a calibration; the one in use stays until the new one is taken.
   virtual void startCalibration() = 0;
@@ -40,4 +42,4 @@ class IPostureCalibration : public QObject {
   void calibrationChanged();
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

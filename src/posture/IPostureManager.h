@@ -10,7 +10,7 @@
 
 #include "core/domain/FeatureSettings.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 class IPostureManager : public QObject {
   Q_OBJECT
@@ -34,4 +34,4 @@ class IPostureManager : public QObject {
   void postureScored(float postureScore);
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -6,7 +6,7 @@
 
 #include "posture/views/PostureMonitoringBlockingView.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 PostureAlertManager::PostureAlertManager(shell::WindowManager& windowManager, shell::UserNotifications& notifications,
                                          const core::IClock& clock, core::ITimerFactory& timers,
@@ -63,4 +63,4 @@ bool PostureAlertManager::isBlockingWindowOpen() const {
   return windowManager_.isOpen(kPostureMonitoringBlockingWindowId);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -13,7 +13,7 @@
 
 class QScreen;
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // Answers poor posture: a notification, or a window over the main screen until the
 // posture improves. Notifications and windows share one 10-second cooldown. The
@@ -53,4 +53,4 @@ class PostureAlertManager : public QObject {
   core::Timer noScoreTimeout_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

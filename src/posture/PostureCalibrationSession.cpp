@@ -2,13 +2,13 @@
 
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
-PostureCalibrationSession::PostureCalibrationSession(PostureCalibrationStore* store, FramePublisher& frames,
+PostureCalibrationSession::PostureCalibrationSession(PostureCalibrationStore* store, vision::FramePublisher& frames,
                                                      QObject* parent)
     : IPostureCalibration(parent), store_(store), frames_(frames) {}
 
-void PostureCalibrationSession::attach(IPostureChain* chain) {
+void PostureCalibrationSession::attach(vision::IPostureChain* chain) {
   chain_ = chain;
   if (!chain_ && step_ == Step::measuring) moveTo(Step::unavailable);
 }
@@ -33,22 +33,22 @@ void PostureCalibrationSession::keepCalibration() {
   take(outcome_.calibration);
 }
 
-void PostureCalibrationSession::progressed(const PostureCalibrationProgress& progress) {
+void PostureCalibrationSession::progressed(const vision::PostureCalibrationProgress& progress) {
   if (step_ != Step::measuring || progress == progress_) return;
   progress_ = progress;
   emit calibrationChanged();
 }
 
-void PostureCalibrationSession::finished(const PostureCalibrationOutcome& outcome) {
+void PostureCalibrationSession::finished(const vision::PostureCalibrationOutcome& outcome) {
   if (step_ != Step::measuring) return;  // cancelled meanwhile
   outcome_ = outcome;
-  progress_ = {1, PostureCalibrationHold::none};
-  if (outcome.failure != PostureCalibrationHold::none) return moveTo(Step::failed);
-  if (outcome.doubt != PostureCalibrationDoubt::none) return moveTo(Step::questioned);
+  progress_ = {1, vision::PostureCalibrationHold::none};
+  if (outcome.failure != vision::PostureCalibrationHold::none) return moveTo(Step::failed);
+  if (outcome.doubt != vision::PostureCalibrationDoubt::none) return moveTo(Step::questioned);
   take(outcome.calibration);
 }
 
-void PostureCalibrationSession::take(const PostureCalibration& calibration) {
+void PostureCalibrationSession::take(const vision::PostureCalibration& calibration) {
   if (store_) store_->save(calibration);
   if (chain_) chain_->setCalibration(calibration);
   moveTo(Step::done);
@@ -59,4 +59,4 @@ void PostureCalibrationSession::moveTo(Step step) {
   emit calibrationChanged();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -4,7 +4,7 @@
 #include "posture/PostureCalibrationStore.h"
 #include "vision/IPostureChain.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // The calibration the user runs, over the running posture pipeline: it asks the pipeline for
 // the steady stretch, takes a calibration that looks upright at once, and holds one that does
@@ -14,33 +14,33 @@ class PostureCalibrationSession final : public IPostureCalibration {
   Q_OBJECT
  public:
   // `store` may be null (nothing kept between runs); `frames` the camera's.
-  PostureCalibrationSession(PostureCalibrationStore* store, FramePublisher& frames, QObject* parent = nullptr);
+  PostureCalibrationSession(PostureCalibrationStore* store, vision::FramePublisher& frames, QObject* parent = nullptr);
 
   // The pipeline that runs now, or none: a calibration under way ends as unavailable.
-  void attach(IPostureChain* chain);
+  void attach(vision::IPostureChain* chain);
   // What the pipeline tells of a calibration asked for.
-  void progressed(const PostureCalibrationProgress& progress);
-  void finished(const PostureCalibrationOutcome& outcome);
+  void progressed(const vision::PostureCalibrationProgress& progress);
+  void finished(const vision::PostureCalibrationOutcome& outcome);
 
   Step calibrationStep() const override { return step_; }
-  PostureCalibrationProgress calibrationProgress() const override { return progress_; }
-  PostureCalibrationDoubt calibrationDoubt() const override { return outcome_.doubt; }
-  PostureCalibrationHold calibrationFailure() const override { return outcome_.failure; }
-  FramePublisher* cameraFrames() override { return &frames_; }
+  vision::PostureCalibrationProgress calibrationProgress() const override { return progress_; }
+  vision::PostureCalibrationDoubt calibrationDoubt() const override { return outcome_.doubt; }
+  vision::PostureCalibrationHold calibrationFailure() const override { return outcome_.failure; }
+  vision::FramePublisher* cameraFrames() override { return &frames_; }
   void startCalibration() override;
   void cancelCalibration() override;
   void keepCalibration() override;
 
  private:
-  void take(const PostureCalibration& calibration);
+  void take(const vision::PostureCalibration& calibration);
   void moveTo(Step step);
 
   PostureCalibrationStore* store_;
-  FramePublisher& frames_;
-  IPostureChain* chain_ = nullptr;
+  vision::FramePublisher& frames_;
+  vision::IPostureChain* chain_ = nullptr;
   Step step_ = Step::idle;
-  PostureCalibrationProgress progress_;
-  PostureCalibrationOutcome outcome_;
+  vision::PostureCalibrationProgress progress_;
+  vision::PostureCalibrationOutcome outcome_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -14,7 +14,7 @@
 #include "core/fs/AtomicFile.h"
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 namespace {
 constexpr std::size_t kMaxBytes = 64 * 1024;
@@ -64,10 +64,10 @@ PostureCalibrationStore::PostureCalibrationStore(std::filesystem::path file, std
                                                  QObject* parent)
     : QObject(parent), file_(std::move(file)), owner_(owner.value_or(::geteuid())) {}
 
-std::optional<PostureCalibration> PostureCalibrationStore::load() const {
+std::optional<vision::PostureCalibration> PostureCalibrationStore::load() const {
   std::string text;
   try {
-    text = fs::readFileNoFollow(file_, owner_, kMaxBytes);
+    text = core::readFileNoFollow(file_, owner_, kMaxBytes);
   } catch (const std::system_error& error) {
     if (error.code() == std::errc::operation_not_permitted)
       qCWarning(lcNorvPosture, "The posture calibration file is not the user's own and is ignored: %s", file_.c_str());
@@ -79,12 +79,12 @@ std::optional<PostureCalibration> PostureCalibrationStore::load() const {
     qCWarning(lcNorvPosture, "The stored posture calibration is not valid (%s) and is ignored", why.c_str());
     return std::nullopt;
   }
-  const auto calibration = PostureCalibration::fromJson(text);
+  const auto calibration = vision::PostureCalibration::fromJson(text);
   if (!calibration.frontal && !calibration.side) return std::nullopt;
   return calibration;
 }
 
-void PostureCalibrationStore::save(const PostureCalibration& calibration) {
+void PostureCalibrationStore::save(const vision::PostureCalibration& calibration) {
   try {
     std::filesystem::create_directories(file_.parent_path());
     // Another owner's file would keep its owner, which the user cannot give it: it goes, and the
@@ -94,10 +94,10 @@ void PostureCalibrationStore::save(const PostureCalibration& calibration) {
       qCWarning(lcNorvPosture, "Replacing a posture calibration file that is not the user's own: %s", file_.c_str());
       std::filesystem::remove(file_);
     }
-    fs::writeFileAtomically(file_, calibration.toJson(), {.mode = 0600, .forceMode = true});
+    core::writeFileAtomically(file_, calibration.toJson(), {.mode = 0600, .forceMode = true});
   } catch (const std::exception& error) {
     qCWarning(lcNorvPosture, "The posture calibration could not be written: %s", error.what());
   }
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -9,7 +9,7 @@
 
 #include "vision/PostureCalibration.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // The user's upright pose as posture monitoring last calibrated it, kept in a file of the app's
 // own (never in the settings the daemon reads), so a restart keeps it. Both posture monitorings
@@ -24,14 +24,14 @@ class PostureCalibrationStore : public QObject {
 
   // None without a file, with one that cannot be read, that is not the user's own, or that holds
   // no calibration a person's pose can give (each of these but the first is logged).
-  std::optional<PostureCalibration> load() const;
+  std::optional<vision::PostureCalibration> load() const;
   // Written atomically, readable by the user only; a file of another owner in its place is
   // replaced. A failure is logged and the calibration lives on in the pipeline.
-  void save(const PostureCalibration& calibration);
+  void save(const vision::PostureCalibration& calibration);
 
  private:
   std::filesystem::path file_;
   uid_t owner_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

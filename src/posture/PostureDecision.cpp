@@ -4,7 +4,7 @@
 #include "posture/PostureAlertManager.h"
 #include "shell/AppLog.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 PostureAction postureDecision(core::PostureMonitoringMode mode, float postureScore) {
   switch (mode) {
@@ -59,4 +59,4 @@ void actOnPosture(IPostureManager& posture, core::PostureMonitoringMode mode, fl
   }
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

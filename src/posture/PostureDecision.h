@@ -4,7 +4,7 @@
 
 #include "core/domain/Enumerations.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 class IPostureManager;
 class PostureAlertManager;
@@ -24,4 +24,4 @@ QCoro::Task<> applyPostureDecisionRule(core::PostureMonitoringMode mode, float p
 // failed alert is logged and dropped, the next bad posture tries again.
 void actOnPosture(IPostureManager& posture, core::PostureMonitoringMode mode, float postureScore);
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -4,7 +4,7 @@
 #include "posture/PostureMonitoringVideoProcessing.h"
 #include "posture/PostureReminderManager.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 PostureManager::PostureManager(PostureMonitoringVideoProcessing& monitoring, PostureReminderManager& reminders,
                                PostureAlertManager& alerts, QObject* parent)
@@ -22,4 +22,4 @@ QCoro::Task<> PostureManager::alert() { return alerts_.alert(); }
 void PostureManager::showBlockingWindow() { alerts_.showBlockingWindow(); }
 void PostureManager::closeBlockingWindow() { alerts_.closeBlockingWindow(); }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

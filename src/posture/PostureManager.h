@@ -2,7 +2,7 @@
 
 #include "posture/IPostureManager.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 class PostureAlertManager;
 class PostureMonitoringVideoProcessing;
@@ -30,4 +30,4 @@ class PostureManager final : public IPostureManager {
   PostureAlertManager& alerts_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

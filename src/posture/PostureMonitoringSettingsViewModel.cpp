@@ -1,20 +1,18 @@
 #include "posture/PostureMonitoringSettingsViewModel.h"
 
 #include "core/state/AppState.h"
+#include "panes/SettingsChange.h"
 #include "posture/IPostureAvailability.h"
 #include "posture/IPostureCalibration.h"
-#include "settings/panes/SettingsChange.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace norv::screens {
+namespace norv::posture {
 
-PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::AppState& state,
-                                                                       shell::IAlertManager& alerts,
-                                                                       const breaks::IPostureAvailability* availability,
-                                                                       breaks::IPostureCalibration* calibration,
-                                                                       core::ITimerFactory* timers, QObject* parent)
+PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(
+    core::AppState& state, shell::IAlertManager& alerts, const posture::IPostureAvailability* availability,
+    posture::IPostureCalibration* calibration, core::ITimerFactory* timers, QObject* parent)
     : QObject(parent),
       state_(state),
       alerts_(alerts),
@@ -23,10 +21,10 @@ PostureMonitoringSettingsViewModel::PostureMonitoringSettingsViewModel(core::App
       timers_(timers) {
   connect(&state_, &core::AppState::settingsChanged, this, &PostureMonitoringSettingsViewModel::settingsChanged);
   if (availability_)
-    connect(availability_, &breaks::IPostureAvailability::postureAvailabilityChanged, this,
+    connect(availability_, &posture::IPostureAvailability::postureAvailabilityChanged, this,
             &PostureMonitoringSettingsViewModel::settingsChanged);
   if (calibration_)
-    connect(calibration_, &breaks::IPostureCalibration::calibrationChanged, this,
+    connect(calibration_, &posture::IPostureCalibration::calibrationChanged, this,
             &PostureMonitoringSettingsViewModel::followCalibration);
 }
 
@@ -55,7 +53,7 @@ QString PostureMonitoringSettingsViewModel::framingNote() const {
 }
 
 void PostureMonitoringSettingsViewModel::setIsEnabled(bool enabled) {
-  changeSettings(state_, alerts_, [&](core::Settings& s) { s.postureMonitoringSettings.isEnabled = enabled; });
+  panes::changeSettings(state_, alerts_, [&](core::Settings& s) { s.postureMonitoringSettings.isEnabled = enabled; });
 }
 
 core::PostureMonitoringMode PostureMonitoringSettingsViewModel::mode() const {
@@ -63,7 +61,7 @@ core::PostureMonitoringMode PostureMonitoringSettingsViewModel::mode() const {
 }
 
 void PostureMonitoringSettingsViewModel::setMode(core::PostureMonitoringMode mode) {
-  changeSettings(state_, alerts_, [&](core::Settings& s) { s.postureMonitoringSettings.mode = mode; });
+  panes::changeSettings(state_, alerts_, [&](core::Settings& s) { s.postureMonitoringSettings.mode = mode; });
 }
 
 std::int64_t PostureMonitoringSettingsViewModel::reminderIntervalInSeconds() const {
@@ -71,8 +69,8 @@ std::int64_t PostureMonitoringSettingsViewModel::reminderIntervalInSeconds() con
 }
 
 void PostureMonitoringSettingsViewModel::setReminderIntervalInSeconds(std::int64_t seconds) {
-  changeSettings(state_, alerts_,
-                 [&](core::Settings& s) { s.postureMonitoringSettings.reminderIntervalInSeconds = seconds; });
+  panes::changeSettings(state_, alerts_,
+                        [&](core::Settings& s) { s.postureMonitoringSettings.reminderIntervalInSeconds = seconds; });
 }
 
 bool PostureMonitoringSettingsViewModel::showsFrequency() const {
@@ -109,7 +107,7 @@ bool PostureMonitoringSettingsViewModel::showsRecalibrate() const {
 }
 
 void PostureMonitoringSettingsViewModel::followCalibration() {
-  using Step = breaks::IPostureCalibration::Step;
+  using Step = posture::IPostureCalibration::Step;
   // Each frame the pipeline measures says so: a camera that sends none is told apart.
   if (calibration_->calibrationStep() == Step::measuring)
     watchdog_ = timers_->singleShot(kNoPictureTimeout, [this] {
@@ -129,7 +127,7 @@ void PostureMonitoringSettingsViewModel::followCalibration() {
 }
 
 PostureMonitoringSettingsViewModel::CalibrationStep PostureMonitoringSettingsViewModel::calibrationStep() const {
-  using Step = breaks::IPostureCalibration::Step;
+  using Step = posture::IPostureCalibration::Step;
   if (!calibration_) return CalibrationStep::idle;
   if (noPicture_) return CalibrationStep::failed;
   switch (calibration_->calibrationStep()) {
@@ -170,7 +168,7 @@ QString PostureMonitoringSettingsViewModel::calibrationInstruction() const {
 }
 
 QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
-  using Hold = breaks::PostureCalibrationHold;
+  using Hold = vision::PostureCalibrationHold;
   switch (calibrationStep()) {
     case CalibrationStep::measuring:
       switch (calibration_->calibrationProgress().hold) {
@@ -187,7 +185,7 @@ QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
       }
       return {};
     case CalibrationStep::questioned:
-      return calibration_->calibrationDoubt() == breaks::PostureCalibrationDoubt::headLow
+      return calibration_->calibrationDoubt() == vision::PostureCalibrationDoubt::headLow
                  ? tr("Your head seems low between your shoulders. Norv measures your posture against the pose you "
                       "calibrate, so sit up straight and try again, or keep this pose if it is how you sit upright.")
                  : tr("Your head seems to be forward. Norv measures your posture against the pose you calibrate, so "
@@ -195,7 +193,7 @@ QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
     case CalibrationStep::failed:
       if (noPicture_)
         return tr("No picture came from the camera. Check that no other app is using it, then try again.");
-      if (calibration_->calibrationStep() == breaks::IPostureCalibration::Step::unavailable)
+      if (calibration_->calibrationStep() == posture::IPostureCalibration::Step::unavailable)
         return tr("Posture monitoring isn't running, so the camera can't see you. Turn it on, then try again.");
       switch (calibration_->calibrationFailure()) {
         case Hold::notSeen:
@@ -219,7 +217,7 @@ QString PostureMonitoringSettingsViewModel::calibrationStatus() const {
   return {};
 }
 
-breaks::FramePublisher* PostureMonitoringSettingsViewModel::cameraFrames() const {
+vision::FramePublisher* PostureMonitoringSettingsViewModel::cameraFrames() const {
   return calibration_ ? calibration_->cameraFrames() : nullptr;
 }
 
@@ -240,4 +238,4 @@ void PostureMonitoringSettingsViewModel::keepCalibration() {
   if (calibration_) calibration_->keepCalibration();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::posture

@@ -18,13 +18,15 @@ class AppState;
 namespace norv::shell {
 class IAlertManager;
 }
-namespace norv::breaks {
-class FramePublisher;
+namespace norv::posture {
 class IPostureAvailability;
 class IPostureCalibration;
-}  // namespace norv::breaks
+}  // namespace norv::posture
+namespace norv::vision {
+class FramePublisher;
+}  // namespace norv::vision
 
-namespace norv::screens {
+namespace norv::posture {
 
 struct ReminderChoice {
   const char* label;
@@ -32,14 +34,14 @@ struct ReminderChoice {
 };
 
 inline constexpr std::array<ReminderChoice, 8> kReminderChoices{
-    {{QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 5 minutes"), 300},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 10 minutes"), 600},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 15 minutes"), 900},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 30 minutes"), 1800},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 45 minutes"), 2700},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every hour"), 3600},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 90 minutes"), 5400},
-     {QT_TRANSLATE_NOOP("norv::screens::PostureMonitoringSettingsView", "Every 2 hours"), 7200}}};
+    {{QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 5 minutes"), 300},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 10 minutes"), 600},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 15 minutes"), 900},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 30 minutes"), 1800},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 45 minutes"), 2700},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every hour"), 3600},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 90 minutes"), 5400},
+     {QT_TRANSLATE_NOOP("norv::posture::PostureMonitoringSettingsView", "Every 2 hours"), 7200}}};
 
 // The global posture monitoring settings. What the section below the mode
 // picker shows follows the mode.
@@ -49,8 +51,8 @@ class PostureMonitoringSettingsViewModel : public QObject {
   // `availability`, when given, tells why camera monitoring cannot run; `calibration`, when
   // given (with `timers`), lets the user take their upright pose again.
   PostureMonitoringSettingsViewModel(core::AppState& state, shell::IAlertManager& alerts,
-                                     const breaks::IPostureAvailability* availability = nullptr,
-                                     breaks::IPostureCalibration* calibration = nullptr,
+                                     const posture::IPostureAvailability* availability = nullptr,
+                                     posture::IPostureCalibration* calibration = nullptr,
                                      core::ITimerFactory* timers = nullptr, QObject* parent = nullptr);
 
   // The switch: on only while posture monitoring is switched on and can run (the reminders
@@ -90,7 +92,7 @@ class PostureMonitoringSettingsViewModel : public QObject {
   // done: what came of it.
   QString calibrationInstruction() const;
   QString calibrationStatus() const;
-  breaks::FramePublisher* cameraFrames() const;
+  vision::FramePublisher* cameraFrames() const;
   void recalibrate();
   void cancelCalibration();
   void keepCalibration();
@@ -108,12 +110,12 @@ class PostureMonitoringSettingsViewModel : public QObject {
 
   core::AppState& state_;
   shell::IAlertManager& alerts_;
-  const breaks::IPostureAvailability* availability_;
-  breaks::IPostureCalibration* calibration_;
+  const posture::IPostureAvailability* availability_;
+  posture::IPostureCalibration* calibration_;
   core::ITimerFactory* timers_;
   bool noPicture_ = false;
   bool doneShown_ = false;
   core::Timer watchdog_, doneTimer_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::posture

@@ -11,13 +11,13 @@
 #include "vision/ModelFolders.h"
 #include "vision/camera/CameraErrors.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 namespace {
 
 // What a load on the worker hands back: a pipeline, or why there is none.
 struct LoadedChain {
-  std::shared_ptr<IPostureChain> chain;
+  std::shared_ptr<vision::IPostureChain> chain;
   std::string error;
 };
 
@@ -34,8 +34,8 @@ QString PostureMonitoringVideoProcessing::cameraMovedAdvice() {
 PostureMonitoringVideoProcessing::PostureMonitoringVideoProcessing(Dependencies dependencies)
     : deps_(std::move(dependencies)), calibrationSession_(deps_.calibration, deps_.camera.framePublisher()) {
   if (!deps_.loadChain)
-    deps_.loadChain = [](const ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<IPostureChain> {
-      throw ModelLoadError("No posture pipeline was given.");
+    deps_.loadChain = [](const vision::ModelFolders&, core::ITimerFactory&) -> std::unique_ptr<vision::IPostureChain> {
+      throw vision::ModelLoadError("No posture pipeline was given.");
     };
 }
 
@@ -72,7 +72,7 @@ QCoro::Task<> PostureMonitoringVideoProcessing::load(std::uint64_t start) {
   begin(loaded.chain);
 }
 
-void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chain) {
+void PostureMonitoringVideoProcessing::begin(std::shared_ptr<vision::IPostureChain> chain) {
   if (videoProcessingChain_) videoProcessingChain_->stopProcessing();
   videoProcessingChain_ = std::move(chain);
   videoProcessingChain_->setDelegate(this);
@@ -81,11 +81,11 @@ void PostureMonitoringVideoProcessing::begin(std::shared_ptr<IPostureChain> chai
     if (const auto kept = deps_.calibration->load()) videoProcessingChain_->setCalibration(*kept);
   try {
     deps_.camera.start();
-  } catch (const CameraClientError& error) {
+  } catch (const vision::CameraClientError& error) {
     deps_.problems.postureUnavailable(tr("Norv can't use the camera."));
     deps_.alerts.showConfirmationAlert(
-        QCoreApplication::translate("norv::breaks::CameraClientError", error.title().c_str()),
-        QCoreApplication::translate("norv::breaks::CameraClientError", error.message().c_str()),
+        QCoreApplication::translate("norv::vision::CameraClientError", error.title().c_str()),
+        QCoreApplication::translate("norv::vision::CameraClientError", error.message().c_str()),
         shell::AlertStyle::warning, tr("Go to Settings"),
         [settingsWindow = &deps_.settingsWindow] { settingsWindow->showPostureMonitoringSettings(); }, tr("Cancel"),
         [] {});
@@ -124,29 +124,29 @@ void PostureMonitoringVideoProcessing::didPredictPosture(float slouchingScore, f
   emit postureScored(slouchingScore, headForwardScore, postureScore);
 }
 
-void PostureMonitoringVideoProcessing::didCalibrate(const PostureCalibration& calibration) {
+void PostureMonitoringVideoProcessing::didCalibrate(const vision::PostureCalibration& calibration) {
   if (deps_.calibration) deps_.calibration->save(calibration);
 }
 
-void PostureMonitoringVideoProcessing::didChangeFraming(PostureFraming framing) {
+void PostureMonitoringVideoProcessing::didChangeFraming(vision::PostureFraming framing) {
   switch (framing) {
-    case PostureFraming::shouldersOutOfView:
+    case vision::PostureFraming::shouldersOutOfView:
       // Shoulders below the picture: the camera looks too high or the user sits too close.
       return deps_.problems.postureFraming(shouldersOutOfViewAdvice());
-    case PostureFraming::cameraMoved:
+    case vision::PostureFraming::cameraMoved:
       // Scores against the old framing would be the camera's: a line in the pane, nothing louder.
       qCInfo(lcNorvPosture, "The user is framed unlike the calibration: posture is not scored until recalibrated");
       return deps_.problems.postureFraming(cameraMovedAdvice());
-    case PostureFraming::fine:
+    case vision::PostureFraming::fine:
       return deps_.problems.postureFraming(QString());
   }
 }
 
-void PostureMonitoringVideoProcessing::didProgressCalibration(const PostureCalibrationProgress& progress) {
+void PostureMonitoringVideoProcessing::didProgressCalibration(const vision::PostureCalibrationProgress& progress) {
   calibrationSession_.progressed(progress);
 }
 
-void PostureMonitoringVideoProcessing::didFinishCalibration(const PostureCalibrationOutcome& outcome) {
+void PostureMonitoringVideoProcessing::didFinishCalibration(const vision::PostureCalibrationOutcome& outcome) {
   calibrationSession_.finished(outcome);
 }
 
@@ -156,4 +156,4 @@ void PostureMonitoringVideoProcessing::didFail(const std::string& reason) {
   stopMonitoring();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -18,25 +18,25 @@
 #include "vision/ModelFolders.h"
 #include "vision/camera/CameraClient.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // The camera plus the posture pipeline: while monitoring, every scored frame is
 // published as a `Posture` on the GUI thread. A new pipeline is built at every start,
 // on a worker: loading its models never holds the interface up.
-class PostureMonitoringVideoProcessing : public QObject, public PostureMonitoringVideoProcessingChainDelegate {
+class PostureMonitoringVideoProcessing : public QObject, public vision::PostureMonitoringVideoProcessingChainDelegate {
   Q_OBJECT
  public:
   // Builds a pipeline over the models of the folders; throws ModelLoadError. Runs on a worker.
-  using ChainLoader =
-      std::function<std::unique_ptr<IPostureChain>(const ModelFolders& modelsFolder, core::ITimerFactory& timers)>;
+  using ChainLoader = std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders& modelsFolder,
+                                                                           core::ITimerFactory& timers)>;
 
   struct Dependencies {
-    CameraClient& camera;
+    vision::CameraClient& camera;
     core::ITimerFactory& timers;
     shell::IAlertManager& alerts;
     VisionProblemReporter& problems;
     PostureAlertManager& postureAlerts;
-    ModelFolders modelsFolder;
+    vision::ModelFolders modelsFolder;
     // Opens the app's posture settings (the "Go to Settings" of the camera alert).
     shell::ISettingsWindowPresenter& settingsWindow;
     // The vision module's pipeline in the app; without one, monitoring never starts.
@@ -72,20 +72,20 @@ class PostureMonitoringVideoProcessing : public QObject, public PostureMonitorin
  private:
   void didPredictPosture(float slouchingScore, float headForwardScore, float postureScore) override;
   void didFail(const std::string& reason) override;
-  void didCalibrate(const PostureCalibration& calibration) override;
-  void didChangeFraming(PostureFraming framing) override;
-  void didProgressCalibration(const PostureCalibrationProgress& progress) override;
-  void didFinishCalibration(const PostureCalibrationOutcome& outcome) override;
+  void didCalibrate(const vision::PostureCalibration& calibration) override;
+  void didChangeFraming(vision::PostureFraming framing) override;
+  void didProgressCalibration(const vision::PostureCalibrationProgress& progress) override;
+  void didFinishCalibration(const vision::PostureCalibrationOutcome& outcome) override;
   QCoro::Task<> load(std::uint64_t start);
-  void begin(std::shared_ptr<IPostureChain> chain);
+  void begin(std::shared_ptr<vision::IPostureChain> chain);
 
   Dependencies deps_;
   PostureCalibrationSession calibrationSession_;
-  std::shared_ptr<IPostureChain> videoProcessingChain_;
+  std::shared_ptr<vision::IPostureChain> videoProcessingChain_;
   bool isMonitoring_ = false;
   bool starting_ = false;
   // Counts starts and stops: a load finishing for an older one is dropped.
   std::uint64_t start_ = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace norv::breaks {
+namespace norv::posture {
 
 namespace {
 
@@ -10,8 +10,8 @@ namespace {
 QCoro::Task<> remind(shell::UserNotifications& notifications) {
   try {
     co_await notifications.sendUserNotification(
-        QCoreApplication::translate("norv::breaks::PostureReminderManager", PostureReminderManager::kTitle),
-        QCoreApplication::translate("norv::breaks::PostureReminderManager", PostureReminderManager::kBody));
+        QCoreApplication::translate("norv::posture::PostureReminderManager", PostureReminderManager::kTitle),
+        QCoreApplication::translate("norv::posture::PostureReminderManager", PostureReminderManager::kBody));
   } catch (const std::exception&) {
   }
 }
@@ -31,4 +31,4 @@ void PostureReminderManager::tick() {
   remind(notifications_);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -7,15 +7,15 @@
 #include "core/time/Clock.h"
 #include "shell/UserNotifications.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // The camera-free posture mode: a notification every `reminderIntervalInSeconds`
 // (counted in one-second ticks from the start). GUI thread.
 class PostureReminderManager {
  public:
-  static constexpr const char* kTitle = QT_TRANSLATE_NOOP("norv::breaks::PostureReminderManager", "Mind your posture");
+  static constexpr const char* kTitle = QT_TRANSLATE_NOOP("norv::posture::PostureReminderManager", "Mind your posture");
   static constexpr const char* kBody =
-      QT_TRANSLATE_NOOP("norv::breaks::PostureReminderManager", "Sit up straight and adjust your posture.");
+      QT_TRANSLATE_NOOP("norv::posture::PostureReminderManager", "Sit up straight and adjust your posture.");
 
   PostureReminderManager(core::ITimerFactory& timers, shell::UserNotifications& notifications)
       : timers_(timers), notifications_(notifications) {}
@@ -36,4 +36,4 @@ class PostureReminderManager {
   core::Timer ticker_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

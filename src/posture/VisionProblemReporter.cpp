@@ -4,7 +4,7 @@
 
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 void VisionProblemReporter::report(const std::string& key, const QString& title, const QString& message,
                                    const std::string& details) {
@@ -49,4 +49,4 @@ void VisionProblemReporter::reportExerciseModel(const std::string& details) {
          tr("Norv couldn't load its exercise model, so exercise breaks run as normal breaks."), details);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -8,7 +8,7 @@
 #include "posture/IPostureAvailability.h"
 #include "shell/AlertManager.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // Tells the user once that a camera feature is off because its model files cannot
 // be used: one alert and one log line per problem for the life of the app, however
@@ -43,4 +43,4 @@ class VisionProblemReporter final : public IPostureAvailability {
   QString framingAdvice_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

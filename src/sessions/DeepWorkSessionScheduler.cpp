@@ -9,7 +9,7 @@
 #include "sessions/IDeepWorkSessionsManager.h"
 #include "shell/AlertManager.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 namespace {
 
@@ -94,4 +94,4 @@ QCoro::Task<> DeepWorkSessionScheduler::checkSchedules() {
   }
 }
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

@@ -25,7 +25,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::focus {
+namespace norv::sessions {
 
 class IDeepWorkSessionsManager;
 
@@ -76,4 +76,4 @@ class DeepWorkSessionScheduler final : public QObject, public IDeepWorkSessionSc
   bool evaluating_ = false;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

@@ -15,7 +15,7 @@
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "ui/panel/CountdownPanel.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 namespace keys = core::defaults_keys;
 using core::DeepWorkSessionError;
@@ -75,7 +75,7 @@ QCoro::Task<> DeepWorkSessionsManager::start(core::DeepWorkSession session) {
   std::exception_ptr failure;
   try {
     // A daemon that is on but never got the start would enforce none of it: the start fails.
-    co_await services_.daemon.deliver(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(id));
+    co_await services_.daemon.deliver(daemonlink::DaemonLinkMessage::deepWorkSessionHasStarted(id));
     if (!self || run != run_) co_return;
     qCDebug(lcNorvApp) << "Session settings applied";
     co_await services_.measures.sessionChanged(session);
@@ -114,7 +114,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
   session_ = session;
   end_ = expiresAt;
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
+  co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   if (!self || run != run_) co_return;
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(expiresAt - services_.clock.wallNow());
   const std::int64_t seconds = std::max<std::int64_t>(left.count(), 0);
@@ -174,7 +174,7 @@ QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
   if (session_->breakSettings.isEnabled) {
     const core::BreakSettings breakSettings = session_->breakSettings;
     QPointer<DeepWorkSessionsManager> self(this);
-    co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
+    co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionBreakHasStarted());
     if (!self) co_return;
     qCInfo(lcNorvApp) << "Starting session break...";
     try {
@@ -208,7 +208,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
     qCInfo(lcNorvApp) << "Shutting down the computer as requested by session settings...";
     QPointer<DeepWorkSessionsManager> self(this);
     [](QPointer<DeepWorkSessionsManager> manager) -> QCoro::Task<> {
-      co_await manager->services_.daemon.send(ipc::DaemonLinkMessage::shutdownSystem());
+      co_await manager->services_.daemon.send(daemonlink::DaemonLinkMessage::shutdownSystem());
       qCInfo(lcNorvApp) << "Shutdown message sent to daemon.";
     }(self);
     return;
@@ -234,7 +234,7 @@ void DeepWorkSessionsManager::close(const core::DeepWorkSession& session) {
 QCoro::Task<> DeepWorkSessionsManager::stop() {
   const std::uint64_t run = ++run_;
   QPointer<DeepWorkSessionsManager> self(this);
-  co_await services_.daemon.send(ipc::DaemonLinkMessage::deepWorkSessionHasStopped());
+  co_await services_.daemon.send(daemonlink::DaemonLinkMessage::deepWorkSessionHasStopped());
   if (!self) co_return;
   try {
     services_.sharedDefaults.setAll(
@@ -258,4 +258,4 @@ QCoro::Task<> DeepWorkSessionsManager::stop() {
   qCInfo(lcNorvApp) << "Deep work session has stopped.";
 }
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

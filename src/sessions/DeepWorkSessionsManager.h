@@ -30,12 +30,14 @@ class ISharedDefaults;
 namespace norv::ui {
 class CountdownPanel;
 }
+namespace norv::daemonlink {
+class IDaemonMessenger;
+}  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
-class IDaemonMessenger;
 }  // namespace norv::shell
 
-namespace norv::focus {
+namespace norv::sessions {
 
 class ISessionMeasures;
 
@@ -47,7 +49,7 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
     breaks::IBreakManager& breakManager;
     // Applies the running session's measures and lifts them.
     ISessionMeasures& measures;
-    shell::IDaemonMessenger& daemon;
+    daemonlink::IDaemonMessenger& daemon;
     core::ISharedDefaults& sharedDefaults;
     shell::IAlertManager& alerts;
     const core::IClock& clock;
@@ -96,4 +98,4 @@ class DeepWorkSessionsManager final : public IDeepWorkSessionsManager {
   std::uint64_t run_ = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

@@ -13,10 +13,10 @@
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 QString errorTitle() {
-  return QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsViewModel", "An error occurred.");
+  return QCoreApplication::translate("norv::sessions::DeepWorkSessionsSettingsViewModel", "An error occurred.");
 }
 
 const core::DeepWorkSession* findSession(const std::vector<core::DeepWorkSession>& sessions, const core::Uuid& id) {
@@ -31,7 +31,7 @@ std::shared_ptr<const core::RunningSession> placeholderRunningSession() {
 
 DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
     core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-    focus::IDeepWorkSessionsManager& sessionsManager, breaks::IBreakManager& breakManager,
+    sessions::IDeepWorkSessionsManager& sessionsManager, breaks::IBreakManager& breakManager,
     shell::WindowManager& windowManager, shell::IAlertManager& alerts, QObject* parent)
     : QObject(parent),
       appState_(appState),
@@ -42,9 +42,9 @@ DeepWorkSessionsSettingsViewModel::DeepWorkSessionsSettingsViewModel(
       alerts_(alerts),
       sessionRunning_(placeholderRunningSession()) {
   // A session started or ended anywhere (the status menu, the weekly schedule, a relaunch, its own end).
-  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStarted, this, [this] { followManager(); });
-  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionStopped, this, [this] { followManager(); });
-  connect(&sessionsManager_, &focus::IDeepWorkSessionsManager::sessionEndedByItself, this,
+  connect(&sessionsManager_, &sessions::IDeepWorkSessionsManager::sessionStarted, this, [this] { followManager(); });
+  connect(&sessionsManager_, &sessions::IDeepWorkSessionsManager::sessionStopped, this, [this] { followManager(); });
+  connect(&sessionsManager_, &sessions::IDeepWorkSessionsManager::sessionEndedByItself, this,
           [this] { setSessionRunning(placeholderRunningSession()); });
   connect(&breakManager_, &breaks::IBreakManager::breakDidStart, this, [this] { emit breakRunningChanged(); });
   connect(&breakManager_, &breaks::IBreakManager::breakDidEnd, this, [this] { emit breakRunningChanged(); });
@@ -123,7 +123,7 @@ QCoro::Task<> DeepWorkSessionsSettingsViewModel::runStart(core::Uuid sessionId) 
   // app's "session active" flag outlive it; only the snapshot needs the pane.
   const QPointer<DeepWorkSessionsSettingsViewModel> self(this);
   shell::IAlertManager& alerts = alerts_;
-  focus::IDeepWorkSessionsManager& manager = sessionsManager_;
+  sessions::IDeepWorkSessionsManager& manager = sessionsManager_;
   std::optional<core::DeepWorkSessionError::Code> refusal;
   bool failed = false;
   try {
@@ -185,4 +185,4 @@ void DeepWorkSessionsSettingsViewModel::deleteSession(const core::DeepWorkSessio
   }
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -23,7 +23,7 @@ class IAlertManager;
 class WindowManager;
 }  // namespace norv::shell
 
-namespace norv::screens {
+namespace norv::sessions {
 
 // The sessions pane's list and running-session snapshot, and its four actions.
 // Every failure ends in an alert; nothing is returned as an error. Main thread.
@@ -32,7 +32,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
 
  public:
   DeepWorkSessionsSettingsViewModel(core::AppState& appState, core::IManageDeepWorkSessionsUseCase& sessionsUseCase,
-                                    focus::IDeepWorkSessionsManager& sessionsManager,
+                                    sessions::IDeepWorkSessionsManager& sessionsManager,
                                     breaks::IBreakManager& breakManager, shell::WindowManager& windowManager,
                                     shell::IAlertManager& alerts, QObject* parent = nullptr);
 
@@ -71,7 +71,7 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
 
   core::AppState& appState_;
   core::IManageDeepWorkSessionsUseCase& sessionsUseCase_;
-  focus::IDeepWorkSessionsManager& sessionsManager_;
+  sessions::IDeepWorkSessionsManager& sessionsManager_;
   breaks::IBreakManager& breakManager_;
   shell::WindowManager& windowManager_;
   shell::IAlertManager& alerts_;
@@ -81,4 +81,4 @@ class DeepWorkSessionsSettingsViewModel : public QObject {
 
 std::shared_ptr<const core::RunningSession> placeholderRunningSession();
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

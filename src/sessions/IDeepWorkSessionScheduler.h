@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::focus {
+namespace norv::sessions {
 
 // The weekly session scheduler as the coordinator runs it.
 //
@@ -15,4 +15,4 @@ class IDeepWorkSessionScheduler {
   virtual void stop() = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

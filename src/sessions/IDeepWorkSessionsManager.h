@@ -24,7 +24,7 @@
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 class IDeepWorkSessionsManager : public QObject {
   Q_OBJECT
@@ -70,4 +70,4 @@ class IDeepWorkSessionsManager : public QObject {
   void sessionEndedByItself();
 };
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

@@ -6,7 +6,7 @@
 
 #include "core/domain/DeepWorkSession.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 // Where the sessions manager tells which session runs: the one place that decides what is in
 // force applies the session's measures (or lifts them) before the call returns, and throws
@@ -17,4 +17,4 @@ class ISessionMeasures {
   virtual QCoro::Task<> sessionChanged(std::optional<core::DeepWorkSession> running) = 0;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

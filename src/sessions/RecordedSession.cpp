@@ -4,7 +4,7 @@
 
 #include "sessions/IDeepWorkSessionsManager.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 namespace {
 
@@ -52,4 +52,4 @@ RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
   return recorded;
 }
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

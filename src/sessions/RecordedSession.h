@@ -12,7 +12,7 @@
 #include "core/domain/DeepWorkSession.h"
 #include "core/time/Clock.h"
 
-namespace norv::focus {
+namespace norv::sessions {
 
 class IDeepWorkSessionsManager;
 
@@ -39,4 +39,4 @@ struct RecordedSession {
 RecordedSession readRecordedSession(const IDeepWorkSessionsManager& manager,
                                     const std::vector<core::DeepWorkSession>& sessions, core::WallTime now);
 
-}  // namespace norv::focus
+}  // namespace norv::sessions

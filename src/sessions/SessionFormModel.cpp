@@ -4,7 +4,7 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "core/domain/BlockingSettings.h"
-#include "settings/panes/ScreenPorts.h"
+#include "panes/ScreenPorts.h"
 #include "shell/AlertManager.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 bool hasControlCharacter(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
@@ -45,11 +45,11 @@ std::optional<SessionFormError> validateForm(const SessionFormState& state) {
   if (state.name.empty())
     return SessionFormError{
         SessionFormField::name,
-        QCoreApplication::translate("norv::screens::SessionFormModel", "Please assign a name to your session."),
+        QCoreApplication::translate("norv::sessions::SessionFormModel", "Please assign a name to your session."),
         {}};
   if (state.scheduleSettings.isEnabled && state.scheduleSettings.scheduledDays.empty())
     return SessionFormError{SessionFormField::days,
-                            QCoreApplication::translate("norv::screens::SessionFormModel",
+                            QCoreApplication::translate("norv::sessions::SessionFormModel",
                                                         "Please select at least one day to schedule a session."),
                             {}};
   if (!state.trafficSettings.isEnabled) return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<SessionFormError> validateForm(const SessionFormState& state) {
        {std::pair{SessionFormField::blockedDomain, &state.trafficSettings.domainsToBlock},
         std::pair{SessionFormField::allowedDomain, &state.trafficSettings.domainsWhitelist}})
     for (const auto& entry : *entries)
-      if (const QString error = WebsitesBlockerSettingsViewModel::entryError(entry.value); !error.isEmpty())
+      if (const QString error = blocking::WebsitesBlockerSettingsViewModel::entryError(entry.value); !error.isEmpty())
         return SessionFormError{field, error, entry.id()};
   return std::nullopt;
 }
@@ -77,7 +77,7 @@ bool stillFails(const SessionFormState& state, const SessionFormError& error) {
                                                                            : state.trafficSettings.domainsWhitelist;
       const auto found =
           std::find_if(entries.begin(), entries.end(), [&](const auto& d) { return d.id() == error.entry; });
-      return found != entries.end() && !WebsitesBlockerSettingsViewModel::entryError(found->value).isEmpty();
+      return found != entries.end() && !blocking::WebsitesBlockerSettingsViewModel::entryError(found->value).isEmpty();
     }
   }
   return false;
@@ -111,22 +111,22 @@ std::vector<ReminderFrequency> reminderFrequencies() {
     const char* title;
     std::int64_t seconds;
   } table[] = {
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 5 minutes"), 300},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 10 minutes"), 600},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 15 minutes"), 900},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 30 minutes"), 1800},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 45 minutes"), 2700},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every hour"), 3600},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 90 minutes"), 5400},
-      {QT_TRANSLATE_NOOP("norv::screens::SessionFormModel", "Every 2 hours"), 7200},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 5 minutes"), 300},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 10 minutes"), 600},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 15 minutes"), 900},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 30 minutes"), 1800},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 45 minutes"), 2700},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every hour"), 3600},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 90 minutes"), 5400},
+      {QT_TRANSLATE_NOOP("norv::sessions::SessionFormModel", "Every 2 hours"), 7200},
   };
   std::vector<ReminderFrequency> frequencies;
   for (const auto& [title, seconds] : table)
-    frequencies.push_back({QCoreApplication::translate("norv::screens::SessionFormModel", title), seconds});
+    frequencies.push_back({QCoreApplication::translate("norv::sessions::SessionFormModel", title), seconds});
   return frequencies;
 }
 
-SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session, IApplicationPicker& picker,
+SessionFormModel::SessionFormModel(std::optional<core::DeepWorkSession> session, panes::IApplicationPicker& picker,
                                    shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent)
     : QObject(parent),
       session_(std::move(session)),
@@ -238,7 +238,8 @@ QString SessionFormModel::websitesSummary() const {
 }
 
 void SessionFormModel::selectApplication() {
-  const auto app = chooseApplicationToBlock(picker_, alerts_, searchPaths_, state_.appBlockingSettings.blockedApps);
+  const auto app =
+      blocking::chooseApplicationToBlock(picker_, alerts_, searchPaths_, state_.appBlockingSettings.blockedApps);
   if (!app) return;
   edit([&](SessionFormState& s) {
     s.appBlockingSettings.blockedApps.emplace_back(core::Uuid::random(), app->name, app->id);
@@ -256,4 +257,4 @@ QString SessionFormModel::applicationsSummary() const {
       .arg(QLocale().toString(qlonglong(state_.appBlockingSettings.blockedApps.size())));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

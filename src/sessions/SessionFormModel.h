@@ -22,9 +22,11 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
-
+namespace norv::panes {
 class IApplicationPicker;
+}  // namespace norv::panes
+
+namespace norv::sessions {
 
 // The field a refused save points at, and why.
 enum class SessionFormField { name, days, blockedDomain, allowedDomain };
@@ -85,7 +87,7 @@ class SessionFormModel : public QObject {
   Q_OBJECT
 
  public:
-  SessionFormModel(std::optional<core::DeepWorkSession> session, IApplicationPicker& picker,
+  SessionFormModel(std::optional<core::DeepWorkSession> session, panes::IApplicationPicker& picker,
                    shell::IAlertManager& alerts, ui::appicon::SearchPaths searchPaths, QObject* parent = nullptr);
 
   const SessionFormState& state() const { return state_; }
@@ -129,10 +131,10 @@ class SessionFormModel : public QObject {
   std::vector<core::WebsiteBlockerSettings::Domain>& domainsOf(SessionFormState& state, DomainList list);
 
   std::optional<core::DeepWorkSession> session_;
-  IApplicationPicker& picker_;
+  panes::IApplicationPicker& picker_;
   shell::IAlertManager& alerts_;
   ui::appicon::SearchPaths searchPaths_;
   SessionFormState state_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-namespace norv::screens {
+namespace norv::sessions {
 
 std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) {
   // Blocking turned on with nothing chosen blocks nothing: no pill says it does.
@@ -22,21 +22,21 @@ std::vector<FeaturePillSpec> featurePills(const core::DeepWorkSession& session) 
   const bool blocksApps = session.hasAppBlocking() && !session.blockedApplicationsSettings.blockedApps.empty();
   const std::pair<bool, FeaturePillSpec> candidates[] = {
       {session.hasBreaks(),
-       {QStringLiteral("cup"), QCoreApplication::translate("norv::screens::SessionFormats", "Breaks")}},
+       {QStringLiteral("cup"), QCoreApplication::translate("norv::sessions::SessionFormats", "Breaks")}},
       {session.hasPostureMonitoring(),
-       {QStringLiteral("standing-figure"), QCoreApplication::translate("norv::screens::SessionFormats", "Posture")}},
+       {QStringLiteral("standing-figure"), QCoreApplication::translate("norv::sessions::SessionFormats", "Posture")}},
       {blocksWebsites,
-       {QStringLiteral("globe"), QCoreApplication::translate("norv::screens::SessionFormats", "Website blocking")}},
+       {QStringLiteral("globe"), QCoreApplication::translate("norv::sessions::SessionFormats", "Website blocking")}},
       {blocksApps,
        {QStringLiteral("application-badge"),
-        QCoreApplication::translate("norv::screens::SessionFormats", "App blocking")}},
+        QCoreApplication::translate("norv::sessions::SessionFormats", "App blocking")}},
       {session.isRepeating,
-       {QStringLiteral("repeat"), QCoreApplication::translate("norv::screens::SessionFormats", "Repeating")}},
+       {QStringLiteral("repeat"), QCoreApplication::translate("norv::sessions::SessionFormats", "Repeating")}},
       {session.showCountdownPanel,
        {QStringLiteral("circle-filled"),
-        QCoreApplication::translate("norv::screens::SessionFormats", "Countdown panel")}},
+        QCoreApplication::translate("norv::sessions::SessionFormats", "Countdown panel")}},
       {session.shutdownComputerWhenFinished,
-       {QStringLiteral("power"), QCoreApplication::translate("norv::screens::SessionFormats", "Shutdown")}},
+       {QStringLiteral("power"), QCoreApplication::translate("norv::sessions::SessionFormats", "Shutdown")}},
   };
   std::vector<FeaturePillSpec> pills;
   for (const auto& [shown, pill] : candidates)
@@ -61,7 +61,7 @@ double progressFraction(double remaining, std::int64_t totalDurationInSeconds) {
 }
 
 QString deleteConfirmationMessage(const std::string& name) {
-  return QCoreApplication::translate("norv::screens::SessionFormats",
+  return QCoreApplication::translate("norv::sessions::SessionFormats",
                                      "Are you sure you want to delete \"%1\"? This action cannot be undone.")
       .arg(QString::fromStdString(name));
 }
@@ -72,4 +72,4 @@ QString shortTimeFormat() {
   return format.remove(seconds);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace norv::screens {
+namespace norv::sessions {
 
 struct FeaturePillSpec {
   QString icon;
@@ -35,4 +35,4 @@ QString deleteConfirmationMessage(const std::string& name);
 // The locale's short time, to the minute ("HH:mm", "h:mm AP"): schedule times have no seconds.
 QString shortTimeFormat();
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

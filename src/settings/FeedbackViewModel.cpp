@@ -13,7 +13,7 @@
 
 #include <exception>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 const char* const kSupportEmail = "support@brindlelabs.com";
 
@@ -23,14 +23,14 @@ QCoro::Task<> send(QPointer<FeedbackViewModel> model, core::IFeedbackDataSource&
   try {
     co_await feedback.sendFeedback(std::move(hardwareId), std::move(message));
   } catch (const std::exception& error) {
-    failure = QCoreApplication::translate("norv::screens::FeedbackViewModel", "Failed to send feedback: %1")
+    failure = QCoreApplication::translate("norv::settings::FeedbackViewModel", "Failed to send feedback: %1")
                   .arg(QString::fromUtf8(error.what()));
   }
   if (model) done(failure);
 }
 }  // namespace
 
-FeedbackViewModel::FeedbackViewModel(core::IFeedbackDataSource& feedback, platform::IHardwareId& hardwareId,
+FeedbackViewModel::FeedbackViewModel(core::IFeedbackDataSource& feedback, ports::IHardwareId& hardwareId,
                                      QObject* parent)
     : QObject(parent), feedback_(feedback), hardwareId_(hardwareId) {}
 
@@ -54,13 +54,13 @@ void FeedbackViewModel::sendFeedback() {
   const QString trimmed = feedbackText_.trimmed();
   if (trimmed.isEmpty()) {
     errorMessage_ =
-        QCoreApplication::translate("norv::screens::FeedbackViewModel", "Please enter your feedback before sending.");
+        QCoreApplication::translate("norv::settings::FeedbackViewModel", "Please enter your feedback before sending.");
     emit changed();
     return;
   }
   if (characterCount(trimmed) > kFeedbackLimit) {
     errorMessage_ =
-        QCoreApplication::translate("norv::screens::FeedbackViewModel", "Feedback must be %1 characters or less.")
+        QCoreApplication::translate("norv::settings::FeedbackViewModel", "Feedback must be %1 characters or less.")
             .arg(QLocale().toString(kFeedbackLimit));
     emit changed();
     return;
@@ -71,7 +71,7 @@ void FeedbackViewModel::sendFeedback() {
   const auto uuid = hardwareId_.uuid();
   if (!uuid) {
     errorMessage_ =
-        QCoreApplication::translate("norv::screens::FeedbackViewModel", "An error occurred. Please contact us at %1.")
+        QCoreApplication::translate("norv::settings::FeedbackViewModel", "An error occurred. Please contact us at %1.")
             .arg(QLatin1String(kSupportEmail));
     isLoading_ = false;
     emit changed();
@@ -90,4 +90,4 @@ void FeedbackViewModel::sendFeedback() {
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -8,11 +8,11 @@
 namespace norv::core {
 class IFeedbackDataSource;
 }
-namespace norv::platform {
+namespace norv::ports {
 class IHardwareId;
-}
+}  // namespace norv::ports
 
-namespace norv::screens {
+namespace norv::settings {
 
 inline constexpr int kFeedbackLimit = 10000;
 
@@ -21,7 +21,7 @@ inline constexpr int kFeedbackLimit = 10000;
 class FeedbackViewModel : public QObject {
   Q_OBJECT
  public:
-  FeedbackViewModel(core::IFeedbackDataSource& feedback, platform::IHardwareId& hardwareId, QObject* parent = nullptr);
+  FeedbackViewModel(core::IFeedbackDataSource& feedback, ports::IHardwareId& hardwareId, QObject* parent = nullptr);
 
   const QString& feedbackText() const { return feedbackText_; }
   void setFeedbackText(const QString& text);
@@ -41,11 +41,11 @@ class FeedbackViewModel : public QObject {
 
  private:
   core::IFeedbackDataSource& feedback_;
-  platform::IHardwareId& hardwareId_;
+  ports::IHardwareId& hardwareId_;
   QString feedbackText_;
   bool isLoading_ = false;
   std::optional<QString> errorMessage_;
   bool isSuccessfullySent_ = false;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

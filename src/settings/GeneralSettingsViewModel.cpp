@@ -7,19 +7,19 @@
 #include "core/state/AppState.h"
 #include "core/usecases/UseCases.h"
 #include "daemonlink/IDaemonManager.h"
+#include "panes/SettingsChange.h"
 #include "ports/LoginItem.h"
-#include "settings/panes/SettingsChange.h"
 #include "shell/AlertManager.h"
 
 #include <algorithm>
 #include <exception>
 
-namespace norv::screens {
+namespace norv::settings {
 GeneralSettingsViewModel::GeneralSettingsViewModel(Services services, QObject* parent) : QObject(parent), s_(services) {
   connect(&s_.appState, &core::AppState::settingsChanged, this, &GeneralSettingsViewModel::changed);
   connect(&s_.appState, &core::AppState::isDeepWorkSessionActiveChanged, this, &GeneralSettingsViewModel::changed);
   // The background row follows the service as systemd reports it, approved here or elsewhere.
-  connect(&s_.daemon, &shell::IDaemonManager::isDaemonEnabledChanged, this, [this] { emit changed(); });
+  connect(&s_.daemon, &daemonlink::IDaemonManager::isDaemonEnabledChanged, this, [this] { emit changed(); });
 }
 
 bool GeneralSettingsViewModel::launchAtLogin() const { return s_.appState.settings().launchAtLogin; }
@@ -49,7 +49,7 @@ void GeneralSettingsViewModel::toggleAutoRestart(bool enabled) {
     emit changed();
     return;
   }
-  if (!changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = enabled; })) {
+  if (!panes::changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = enabled; })) {
     emit changed();
     return;
   }
@@ -70,11 +70,11 @@ void GeneralSettingsViewModel::registerAgent(bool enabled) {
     }
   } catch (const std::exception& error) {
     qCWarning(lcNorvScreens, "Error: %s at %s %d.", error.what(), "Norv/GeneralSettingsView", __LINE__);
-    s_.alerts.showAlert(QCoreApplication::translate("norv::screens::GeneralSettingsViewModel", "An error occurred."),
-                        QCoreApplication::translate("norv::screens::GeneralSettingsViewModel",
+    s_.alerts.showAlert(QCoreApplication::translate("norv::settings::GeneralSettingsViewModel", "An error occurred."),
+                        QCoreApplication::translate("norv::settings::GeneralSettingsViewModel",
                                                     "An unknown error occurred. Please try again."));
     // Show what is really registered: put the switch back once, without registering again.
-    changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = !enabled; });
+    panes::changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.autoRestartOnQuit = !enabled; });
   }
   emit changed();
 }
@@ -85,7 +85,7 @@ void GeneralSettingsViewModel::resetSettings() {
   if (!canReset()) return;
   const bool hadLogin = launchAtLogin();
   const bool hadRestart = autoRestartOnQuit();
-  if (!changeSettings(s_.appState, s_.alerts, [](core::Settings& s) { s = core::Settings::defaults(); })) {
+  if (!panes::changeSettings(s_.appState, s_.alerts, [](core::Settings& s) { s = core::Settings::defaults(); })) {
     qCWarning(lcNorvScreens, "Failed to reset settings.");
     emit changed();
     return;
@@ -101,7 +101,7 @@ void GeneralSettingsViewModel::resetSettings() {
 
 void GeneralSettingsViewModel::selectCamera(const std::string& id) {
   if (id == selectedCameraId()) return;
-  changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.cameraSettings.selectedCameraId = id; });
+  panes::changeSettings(s_.appState, s_.alerts, [&](core::Settings& s) { s.cameraSettings.selectedCameraId = id; });
 }
 
 void GeneralSettingsViewModel::selectDefaultCameraIfNeeded() {
@@ -113,4 +113,4 @@ void GeneralSettingsViewModel::selectDefaultCameraIfNeeded() {
   if (auto device = s_.cameras.defaultDevice()) selectCamera(device->id);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

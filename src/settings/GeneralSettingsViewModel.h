@@ -14,18 +14,20 @@ namespace norv::core {
 class AppState;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
-namespace norv::focus {
+namespace norv::blocking {
 class IGlobalWebsiteBlocking;
-}
-namespace norv::platform {
+}  // namespace norv::blocking
+namespace norv::ports {
 class ILoginItem;
-}
+}  // namespace norv::ports
+namespace norv::daemonlink {
+class IDaemonManager;
+}  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
-class IDaemonManager;
 }  // namespace norv::shell
 
-namespace norv::screens {
+namespace norv::settings {
 
 // The General pane's actions. The two switch handlers run on the user's
 // change (and on a reset), never when the pane is shown; a failed
@@ -37,13 +39,13 @@ class GeneralSettingsViewModel : public QObject {
     core::AppState& appState;
     core::ToggleLaunchAtLoginUseCase& toggleLaunchAtLogin;
     // The login agent's one registration (its autostart entry or its user unit).
-    platform::ILoginItem& agentRegistration;
+    ports::ILoginItem& agentRegistration;
     // The background daemon's service: whether it is on, and the user's ask to switch it on.
-    shell::IDaemonManager& daemon;
+    daemonlink::IDaemonManager& daemon;
     ICameraDevices& cameras;
     shell::IAlertManager& alerts;
     // The global website blocking: a reset's website settings are in force at once.
-    focus::IGlobalWebsiteBlocking& websites;
+    blocking::IGlobalWebsiteBlocking& websites;
   };
 
   explicit GeneralSettingsViewModel(Services services, QObject* parent = nullptr);
@@ -74,4 +76,4 @@ class GeneralSettingsViewModel : public QObject {
   Services s_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

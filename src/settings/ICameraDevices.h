@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::screens {
+namespace norv::settings {
 
 struct CameraDevice {
   std::string id;
@@ -21,4 +21,4 @@ class ICameraDevices {
   virtual std::optional<CameraDevice> defaultDevice() = 0;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -2,7 +2,7 @@
 
 #include <QCoro/QCoroTask>
 
-namespace norv::screens {
+namespace norv::settings {
 
 // Stops the session, website and application blocking, the curfew, the
 // allowances and the shared timer, in that order, each after the previous.
@@ -13,4 +13,4 @@ class IStopEverything {
   virtual QCoro::Task<bool> stopEverything() = 0;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

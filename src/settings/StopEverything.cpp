@@ -3,7 +3,7 @@
 #include "daemonlink/IDaemonManager.h"
 #include "sessions/IDeepWorkSessionsManager.h"
 
-namespace norv::screens {
+namespace norv::settings {
 
 QCoro::Task<bool> FocusStopEverything::stopEverything() {
   const std::uint64_t droppedBefore = m_.daemon.droppedMessages();
@@ -13,4 +13,4 @@ QCoro::Task<bool> FocusStopEverything::stopEverything() {
   co_return co_await m_.daemon.confirmDelivery();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-namespace norv::focus {
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
-}  // namespace norv::focus
-namespace norv::shell {
+}  // namespace norv::sessions
+namespace norv::daemonlink {
 class IDaemonManager;
-}  // namespace norv::shell
+}  // namespace norv::daemonlink
 
-namespace norv::screens {
+namespace norv::settings {
 
 // The troubleshooting stop over the app's managers, each step after the
 // previous one. The daemon hears of it through the session stop and the website
@@ -20,12 +20,12 @@ namespace norv::screens {
 class FocusStopEverything final : public IStopEverything {
  public:
   struct Managers {
-    focus::IDeepWorkSessionsManager& sessions;
+    sessions::IDeepWorkSessionsManager& sessions;
     // Lifts every global measure, the break schedule and the curfew, through the one place that
     // applies what is in force (so nothing it applied is left believed in force).
     std::function<QCoro::Task<>()> liftEverything;
     // Tells what became of the messages.
-    shell::IDaemonManager& daemon;
+    daemonlink::IDaemonManager& daemon;
   };
   explicit FocusStopEverything(Managers managers) : m_(std::move(managers)) {}
   QCoro::Task<bool> stopEverything() override;
@@ -34,4 +34,4 @@ class FocusStopEverything final : public IStopEverything {
   Managers m_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -2,9 +2,9 @@
 
 #include "ports/VideoCaptureDevices.h"
 
-namespace norv::screens {
+namespace norv::settings {
 
-SystemCameraDevices::SystemCameraDevices(platform::IVideoCaptureDevices& system) : system_(system) {}
+SystemCameraDevices::SystemCameraDevices(ports::IVideoCaptureDevices& system) : system_(system) {}
 
 std::vector<CameraDevice> SystemCameraDevices::devices() {
   std::vector<CameraDevice> list;
@@ -18,4 +18,4 @@ std::optional<CameraDevice> SystemCameraDevices::defaultDevice() {
   return std::move(list.front());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

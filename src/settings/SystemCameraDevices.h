@@ -2,23 +2,23 @@
 
 #include "settings/ICameraDevices.h"
 
-namespace norv::platform {
+namespace norv::ports {
 class IVideoCaptureDevices;
-}
+}  // namespace norv::ports
 
-namespace norv::screens {
+namespace norv::settings {
 
 // The system's cameras as the pane lists them; the first is the default one.
 // Read from the system's own list, so the settings window loads no multimedia library.
 class SystemCameraDevices final : public ICameraDevices {
  public:
-  explicit SystemCameraDevices(platform::IVideoCaptureDevices& system);
+  explicit SystemCameraDevices(ports::IVideoCaptureDevices& system);
 
   std::vector<CameraDevice> devices() override;
   std::optional<CameraDevice> defaultDevice() override;
 
  private:
-  platform::IVideoCaptureDevices& system_;
+  ports::IVideoCaptureDevices& system_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

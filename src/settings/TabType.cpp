@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 struct Info {
   const char* raw;
@@ -12,18 +12,18 @@ struct Info {
 
 const Info& info(TabType tab) {
   static const std::array<Info, kAllTabs.size()> table{{
-      {"generalSettings", QT_TRANSLATE_NOOP("norv::screens::TabType", "General"), "gear"},
-      {"deepWorkSessions", QT_TRANSLATE_NOOP("norv::screens::TabType", "Sessions"), "brain"},
-      {"breaks", QT_TRANSLATE_NOOP("norv::screens::TabType", "Breaks"), "cup-filled"},
-      {"postureMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Posture monitoring"), "spine"},
-      {"trafficMonitoring", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website blocking"), "globe-filled"},
-      {"websiteAllowances", QT_TRANSLATE_NOOP("norv::screens::TabType", "Website allowances"), "hourglass"},
-      {"blockedApplications", QT_TRANSLATE_NOOP("norv::screens::TabType", "Application blocking"),
+      {"generalSettings", QT_TRANSLATE_NOOP("norv::settings::TabType", "General"), "gear"},
+      {"deepWorkSessions", QT_TRANSLATE_NOOP("norv::settings::TabType", "Sessions"), "brain"},
+      {"breaks", QT_TRANSLATE_NOOP("norv::settings::TabType", "Breaks"), "cup-filled"},
+      {"postureMonitoring", QT_TRANSLATE_NOOP("norv::settings::TabType", "Posture monitoring"), "spine"},
+      {"trafficMonitoring", QT_TRANSLATE_NOOP("norv::settings::TabType", "Website blocking"), "globe-filled"},
+      {"websiteAllowances", QT_TRANSLATE_NOOP("norv::settings::TabType", "Website allowances"), "hourglass"},
+      {"blockedApplications", QT_TRANSLATE_NOOP("norv::settings::TabType", "Application blocking"),
        "application-blocked"},
-      {"curfew", QT_TRANSLATE_NOOP("norv::screens::TabType", "Curfew"), "moon-stars"},
-      {"troubleshooting", QT_TRANSLATE_NOOP("norv::screens::TabType", "Troubleshooting"), "tools"},
-      {"feedback", QT_TRANSLATE_NOOP("norv::screens::TabType", "Feedback"), "feedback"},
-      {"account", QT_TRANSLATE_NOOP("norv::screens::TabType", "Account"), "avatar-default"},
+      {"curfew", QT_TRANSLATE_NOOP("norv::settings::TabType", "Curfew"), "moon-stars"},
+      {"troubleshooting", QT_TRANSLATE_NOOP("norv::settings::TabType", "Troubleshooting"), "tools"},
+      {"feedback", QT_TRANSLATE_NOOP("norv::settings::TabType", "Feedback"), "feedback"},
+      {"account", QT_TRANSLATE_NOOP("norv::settings::TabType", "Account"), "avatar-default"},
   }};
   return table[std::size_t(tab)];
 }
@@ -37,11 +37,11 @@ std::optional<TabType> tabFromRawValue(const QString& raw) {
   return std::nullopt;
 }
 
-QString title(TabType tab) { return QCoreApplication::translate("norv::screens::TabType", info(tab).title); }
+QString title(TabType tab) { return QCoreApplication::translate("norv::settings::TabType", info(tab).title); }
 QString icon(TabType tab) { return QString::fromLatin1(info(tab).icon); }
 
 bool isBottomTab(TabType tab) {
   return tab == TabType::troubleshooting || tab == TabType::feedback || tab == TabType::account;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace norv::screens {
+namespace norv::settings {
 
 // The panes of the settings window, in sidebar order.
 enum class TabType {
@@ -43,4 +43,4 @@ QString icon(TabType tab);
 // The three rows kept at the bottom of the sidebar.
 bool isBottomTab(TabType tab);
 
-}  // namespace norv::screens
+}  // namespace norv::settings

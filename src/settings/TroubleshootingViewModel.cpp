@@ -8,20 +8,20 @@
 
 #include <functional>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 void confirmStop(shell::IAlertManager& alerts, bool daemonReceived) {
   if (daemonReceived)
     alerts.showAlert(
-        QCoreApplication::translate("norv::screens::TroubleshootingViewModel", "All blocking stopped"),
-        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+        QCoreApplication::translate("norv::settings::TroubleshootingViewModel", "All blocking stopped"),
+        QCoreApplication::translate("norv::settings::TroubleshootingViewModel",
                                     "Norv ended its sessions and blocking, and the background service received the "
                                     "request to lift its blocks."));
   else
     alerts.showAlert(
-        QCoreApplication::translate("norv::screens::TroubleshootingViewModel", "Blocking stopped in Norv only"),
-        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+        QCoreApplication::translate("norv::settings::TroubleshootingViewModel", "Blocking stopped in Norv only"),
+        QCoreApplication::translate("norv::settings::TroubleshootingViewModel",
                                     "Sessions and blocking were stopped in the application, but the background "
                                     "service could not be reached, so blocking at system level may still be on. "
                                     "Allow Norv to run in the background in the General settings, then try again."));
@@ -59,7 +59,7 @@ void TroubleshootingViewModel::executeTroubleshootingCode() {
   // An empty configured code would accept nothing typed; never let "" through.
   if (accessCode_.isEmpty() || code_.trimmed() != accessCode_) {
     errorMessage_ =
-        QCoreApplication::translate("norv::screens::TroubleshootingViewModel",
+        QCoreApplication::translate("norv::settings::TroubleshootingViewModel",
                                     "The code is invalid. You can obtain a valid code by contacting support.");
     emit changed();
     return;
@@ -76,4 +76,4 @@ void TroubleshootingViewModel::finish() {
   emit changed();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

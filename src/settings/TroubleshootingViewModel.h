@@ -14,7 +14,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::settings {
 
 // The support team's way out: the access code (from the app's configuration,
 // never logged) stops everything. Success is confirmed only when the daemon
@@ -47,4 +47,4 @@ class TroubleshootingViewModel : public QObject {
   std::optional<QString> errorMessage_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

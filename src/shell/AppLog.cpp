@@ -2,6 +2,6 @@
 
 namespace norv::shell {
 
-platform::LogSink appLogSink() { return core::logSinkFor(&lcNorvApp); }
+ports::LogSink appLogSink() { return core::logSinkFor(&lcNorvApp); }
 
 }  // namespace norv::shell

@@ -5,5 +5,5 @@
 
 namespace norv::shell {
 // Sends the platform code's lines to the app's category.
-platform::LogSink appLogSink();
+ports::LogSink appLogSink();
 }  // namespace norv::shell

@@ -6,7 +6,7 @@
 
 namespace norv::shell {
 
-SystemStateManager::SystemStateManager(platform::ISystemEventSource& source, QObject* parent)
+SystemStateManager::SystemStateManager(ports::ISystemEventSource& source, QObject* parent)
     : ISystemStateManager(parent), source_(source) {}
 
 void SystemStateManager::startMonitoring() {
@@ -16,27 +16,27 @@ void SystemStateManager::startMonitoring() {
   }
   isMonitoring_ = true;
   QPointer<SystemStateManager> self(this);
-  source_.start([self](platform::SystemEvent event) {
+  source_.start([self](ports::SystemEvent event) {
     if (self) self->handle(event);
   });
   qCInfo(lcNorvApp) << "SystemStateManager: Started monitoring system state changes";
 }
 
-void SystemStateManager::handle(platform::SystemEvent event) {
+void SystemStateManager::handle(ports::SystemEvent event) {
   switch (event) {
-    case platform::SystemEvent::willSleep:
+    case ports::SystemEvent::willSleep:
       qCInfo(lcNorvApp) << "SystemStateManager: System will sleep - pausing all services";
       emit this->event(SystemStateEvent::systemWillSleep);
       break;
-    case platform::SystemEvent::didWake:
+    case ports::SystemEvent::didWake:
       qCInfo(lcNorvApp) << "SystemStateManager: System did wake - resuming all services";
       emit this->event(SystemStateEvent::systemDidWake);
       break;
-    case platform::SystemEvent::didLock:
+    case ports::SystemEvent::didLock:
       qCInfo(lcNorvApp) << "SystemStateManager: Screen locked - pausing all services";
       emit this->event(SystemStateEvent::systemDidLock);
       break;
-    case platform::SystemEvent::didUnlock:
+    case ports::SystemEvent::didUnlock:
       qCInfo(lcNorvApp) << "SystemStateManager: Screen unlocked - resuming all services";
       emit this->event(SystemStateEvent::systemDidUnlock);
       break;

@@ -4,7 +4,7 @@
 // `event(SystemStateEvent)` is emitted on the GUI thread once startMonitoring()
 // has run (nothing before; no replay for late listeners). The manager itself
 // pauses nothing. One instance, built by the composition root; the coordinator
-// starts it. Tests drive it with a fake platform::ISystemEventSource.
+// starts it. Tests drive it with a fake ports::ISystemEventSource.
 
 #include <QObject>
 
@@ -34,15 +34,15 @@ class ISystemStateManager : public QObject {
 class SystemStateManager final : public ISystemStateManager {
   Q_OBJECT
  public:
-  explicit SystemStateManager(platform::ISystemEventSource& source, QObject* parent = nullptr);
+  explicit SystemStateManager(ports::ISystemEventSource& source, QObject* parent = nullptr);
 
   void startMonitoring() override;
   bool isMonitoring() const { return isMonitoring_; }
 
  private:
-  void handle(platform::SystemEvent event);
+  void handle(ports::SystemEvent event);
 
-  platform::ISystemEventSource& source_;
+  ports::ISystemEventSource& source_;
   bool isMonitoring_ = false;
 };
 

@@ -17,11 +17,11 @@ QCoro::Task<bool> UserNotifications::requestNotificationAuthorization() {
 }
 
 QCoro::Task<> UserNotifications::requestNotificationAuthorizationIfNeeded() {
-  if (co_await notifier_.authorizationStatus() != platform::NotificationAuthorizationStatus::notDetermined) co_return;
+  if (co_await notifier_.authorizationStatus() != ports::NotificationAuthorizationStatus::notDetermined) co_return;
   co_await requestNotificationAuthorization();
 }
 
-QCoro::Task<platform::NotificationAuthorizationStatus> UserNotifications::getNotificationAuthorizationStatus() {
+QCoro::Task<ports::NotificationAuthorizationStatus> UserNotifications::getNotificationAuthorizationStatus() {
   co_return co_await notifier_.authorizationStatus();
 }
 

@@ -17,24 +17,24 @@ namespace norv::shell {
 class UserNotifications : public QObject {
   Q_OBJECT
  public:
-  UserNotifications(platform::IUserNotifier& notifier, platform::ICrashReporter& crashReporter)
+  UserNotifications(ports::IUserNotifier& notifier, ports::ICrashReporter& crashReporter)
       : notifier_(notifier), crashReporter_(crashReporter) {}
 
-  // Throws platform::UserNotificationError unchanged; logs and reports nothing.
+  // Throws ports::UserNotificationError unchanged; logs and reports nothing.
   // `bannerShown` follows each banner the desktop took.
   QCoro::Task<> sendUserNotification(QString title, QString body);
   // Whether permission was granted; an error is reported, then thrown.
   QCoro::Task<bool> requestNotificationAuthorization();
   // Asks only while the permission is not determined.
   QCoro::Task<> requestNotificationAuthorizationIfNeeded();
-  QCoro::Task<platform::NotificationAuthorizationStatus> getNotificationAuthorizationStatus();
+  QCoro::Task<ports::NotificationAuthorizationStatus> getNotificationAuthorizationStatus();
 
  signals:
   void bannerShown();
 
  private:
-  platform::IUserNotifier& notifier_;
-  platform::ICrashReporter& crashReporter_;
+  ports::IUserNotifier& notifier_;
+  ports::ICrashReporter& crashReporter_;
 };
 
 }  // namespace norv::shell

@@ -6,9 +6,9 @@
 
 namespace norv::ui {
 
-using platform::ColorSchemePreference;
+using ports::ColorSchemePreference;
 
-ColorSchemeFollower::ColorSchemeFollower(platform::IColorScheme& scheme, Theme& theme, QObject* parent)
+ColorSchemeFollower::ColorSchemeFollower(ports::IColorScheme& scheme, Theme& theme, QObject* parent)
     : QObject(parent), scheme_(scheme) {
   scheme_.follow([self = QPointer(this), &theme](std::optional<ColorSchemePreference> preference) {
     if (!self) return;

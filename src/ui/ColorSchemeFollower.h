@@ -18,16 +18,16 @@ namespace norv::ui {
 class ColorSchemeFollower final : public QObject {
   Q_OBJECT
  public:
-  ColorSchemeFollower(platform::IColorScheme& scheme, Theme& theme, QObject* parent = nullptr);
+  ColorSchemeFollower(ports::IColorScheme& scheme, Theme& theme, QObject* parent = nullptr);
   ~ColorSchemeFollower() override;
   ColorSchemeFollower(const ColorSchemeFollower&) = delete;
   ColorSchemeFollower& operator=(const ColorSchemeFollower&) = delete;
 
   // The appearance a preference asks for; none when the desktop does not tell.
-  static std::optional<Appearance> appearanceFor(std::optional<platform::ColorSchemePreference> preference);
+  static std::optional<Appearance> appearanceFor(std::optional<ports::ColorSchemePreference> preference);
 
  private:
-  platform::IColorScheme& scheme_;
+  ports::IColorScheme& scheme_;
 };
 
 }  // namespace norv::ui

@@ -6,7 +6,7 @@
 
 #include "core/utils/Observers.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A chain's listeners: added and dropped on the GUI thread, told on the camera's worker. Once a
 // listener's subscription is reset no call reaches it, and one under way has finished.
@@ -41,4 +41,4 @@ class ChainListeners {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -6,7 +6,7 @@
 #include "core/logging/Logging.h"
 #include "vision/MatFrames.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 VideoProcessingChain::VideoProcessingChain(std::shared_ptr<IExerciseClassifier> classifier,
                                            const std::filesystem::path& keypointModel,
@@ -84,4 +84,4 @@ std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifi
   };
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -15,7 +15,7 @@
 #include "vision/KeypointModel.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Every frame: bodies from the keypoint model and a face from the Haar cascade, told
 // to the listeners; the largest body's keypoints go to the exercise tracker, which has the
@@ -68,4 +68,4 @@ class VideoProcessingChain final : public IExerciseChain {
 std::function<std::unique_ptr<IExerciseChain>()> exerciseChains(ExerciseClassifierStore& classifiers,
                                                                 ModelFolders modelsFolder);
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -6,7 +6,7 @@
 #include "vision/ExerciseRules.h"
 #include "vision/KeypointModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::shared_ptr<IExerciseClassifier> ExerciseClassifierStore::classifier() {
   return classifier_;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

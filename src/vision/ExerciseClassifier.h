@@ -14,7 +14,7 @@
 #include "vision/ExercisePrediction.h"
 #include "vision/OnnxModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // An exercise model the chain cannot use. `unavailable()` tells a missing or
 // unreadable file (exercise breaks fall back to a normal break) from a model that is
@@ -90,4 +90,4 @@ class ExerciseClassifierStore {
   std::shared_ptr<IExerciseClassifier> classifier_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

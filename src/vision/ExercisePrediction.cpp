@@ -1,6 +1,6 @@
 #include "vision/ExercisePrediction.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 std::string_view rawValue(WorkoutExercise exercise) {
   switch (exercise) {
@@ -20,4 +20,4 @@ std::optional<WorkoutExercise> workoutExerciseFromRawValue(std::string_view text
   return std::nullopt;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

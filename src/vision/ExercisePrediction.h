@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The exercises that count as repetitions.
 enum class WorkoutExercise { jumpingJacks, burpees, lunges };
@@ -24,4 +24,4 @@ struct ActionPrediction {
   friend bool operator==(const ActionPrediction&, const ActionPrediction&) = default;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -8,7 +8,7 @@
 #include "vision/KeypointModel.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -238,4 +238,4 @@ ActionPrediction ExerciseRules::classifyWindow(const cv::Mat& window) {
   return decide(measure(window));
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

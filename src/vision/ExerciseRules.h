@@ -6,7 +6,7 @@
 
 #include "vision/ExerciseClassifier.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The exercise classifier where no trained one is present: names a window of poses from cycle
 // features measured in upright torso lengths (neck to the middle of the hips). The x of each
@@ -54,4 +54,4 @@ class ExerciseRules final : public IExerciseClassifier {
   static ActionPrediction decide(const Features& features);
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

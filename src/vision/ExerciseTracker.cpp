@@ -5,7 +5,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -161,4 +161,4 @@ ActionPrediction ExerciseTracker::classify(double now) {
   return prediction;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

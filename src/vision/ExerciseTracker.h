@@ -9,7 +9,7 @@
 #include "vision/ExerciseClassifier.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Counts the repetitions of an exercise in a stream of poses, whatever the frame rate: the
 // classifier names the activity over the last few seconds (resampled to its window), and a
@@ -67,4 +67,4 @@ class ExerciseTracker {
   std::vector<std::pair<WorkoutExercise, double>> completed_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

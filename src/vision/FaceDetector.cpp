@@ -5,7 +5,7 @@
 
 #include "vision/OnnxModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 bool isFacePresent(const std::vector<FaceObservation>& faces) {
   return !faces.empty() && faces.front().confidence > 0.5f;
@@ -42,4 +42,4 @@ std::vector<FaceObservation> FaceDetector::detect(const cv::Mat& bgrFrame) {
   return faces;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

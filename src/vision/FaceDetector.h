@@ -6,7 +6,7 @@
 #include <opencv2/core/mat.hpp>
 #include <opencv2/objdetect.hpp>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 struct FaceObservation {
   cv::Rect box;
@@ -31,4 +31,4 @@ class FaceDetector {
   cv::Mat gray_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

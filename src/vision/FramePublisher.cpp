@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 struct FrameSubscription::Slot {
   std::mutex callMutex;  // held for the whole of one call to the handler
@@ -82,4 +82,4 @@ std::size_t FramePublisher::subscriberCount() const {
   return state_->slots.size();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

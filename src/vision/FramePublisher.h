@@ -5,7 +5,7 @@
 
 #include "vision/VideoFrame.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // What `FramePublisher::subscribe` hands back. Cancelling (or destroying) it waits
 // for a call to this subscriber that is under way on another thread, so once it
@@ -48,4 +48,4 @@ class FramePublisher {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

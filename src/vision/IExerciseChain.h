@@ -7,7 +7,7 @@
 #include "vision/FramePublisher.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 class IExerciseChain;
 
@@ -38,4 +38,4 @@ class IExerciseChain {
   virtual bool isRunning() const = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

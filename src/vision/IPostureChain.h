@@ -5,7 +5,7 @@
 #include "vision/FramePublisher.h"
 #include "vision/PostureCalibration.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Whether the camera's picture lets posture be scored at all: `cameraMoved`, the user has been
 // seen at another size or place than calibrated for a sustained stretch.
@@ -48,4 +48,4 @@ class IPostureChain {
   virtual void cancelCalibration() = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -4,7 +4,7 @@
 
 #include "vision/KeypointModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The three scores of one frame. Slouching and head-forward: 1 when present, 0 when not;
 // posture: 1 good, 0 poor.
@@ -25,4 +25,4 @@ class IPostureClassifier {
   virtual std::optional<Posture> predict(const Keypoints& keypoints, double frameAspect) = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -4,7 +4,7 @@
 
 #include "vision/OnnxModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 KeypointModel::KeypointModel(const std::filesystem::path& file) {
   requireInterface(readOnnxModelInfo(file), file, "input", "Identity");
@@ -40,4 +40,4 @@ Keypoints KeypointModel::predict(const cv::Mat& bgrFrame) {
   return keypoints;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -8,7 +8,7 @@
 
 #include "vision/Keypoints.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A frame the model could not score (a failed prediction or an output of another form).
 class PredictionError : public std::runtime_error {
@@ -41,4 +41,4 @@ class KeypointModel {
   cv::Mat tensor_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // One body keypoint: fractions of the model's square input (y grows downward from
 // the top row) and the model's confidence.
@@ -36,4 +36,4 @@ enum KeypointIndex : int {
   kRightAnkle = 16,
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 LatestFrameQueue::LatestFrameQueue(std::string label, std::function<void(const VideoFrame&)> deliver)
     : label_(std::move(label)), deliver_(std::move(deliver)) {
@@ -57,4 +57,4 @@ void LatestFrameQueue::run() {
   idle_.notify_all();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -10,7 +10,7 @@
 
 #include "vision/VideoFrame.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A one-slot mailbox served by one worker thread: `put` replaces a frame the worker
 // has not taken yet (the newest frame wins, so a slow consumer sees fewer frames
@@ -43,4 +43,4 @@ class LatestFrameQueue {
   std::thread worker_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -6,7 +6,7 @@
 
 #include "vision/VideoFrame.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A picture as the frame carries it; `image` is 8-bit BGR (CV_8UC3) or empty. Shares the pixels.
 inline BgrImage bgrImageOf(const cv::Mat& image) {
@@ -25,4 +25,4 @@ inline cv::Mat matOf(const VideoFrame& frame) {
   return cv::Mat(image.height, image.width, CV_8UC3, const_cast<std::uint8_t*>(image.data), image.stride);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

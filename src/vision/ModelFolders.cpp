@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 std::filesystem::path ModelFolders::file(const std::string& name) const {
   for (const auto& folder : folders_) {
@@ -45,4 +45,4 @@ ModelFolders modelsDirectory(const std::filesystem::path& userDataFolder,
 
 std::filesystem::path modelFile(const ModelFolders& folders, const std::string& name) { return folders.file(name); }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The file names of the three models in the models folder.
 inline constexpr char kKeypointModelName[] = "MoveNetSinglePoseThunder";
@@ -44,4 +44,4 @@ class ModelLoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -15,7 +15,7 @@
 
 #include "core/fs/FileDescriptor.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -35,8 +35,8 @@ OnnxValueInfo valueInfo(const onnx::ValueInfoProto& proto) {
 // Opened only as a regular file: the open never waits (a FIFO named like the
 // model would block it, and every read after it, for good), and what is not a
 // regular file is refused before anything is read.
-fs::FileDescriptor openModel(const std::filesystem::path& file) {
-  fs::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+core::FileDescriptor openModel(const std::filesystem::path& file) {
+  core::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd) throw ModelLoadError("The model file " + file.string() + " is missing or cannot be read.");
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -144,4 +144,4 @@ void requireInterface(const OnnxModelInfo& info, const std::filesystem::path& fi
                          "\" and the output \"" + output + "\".");
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

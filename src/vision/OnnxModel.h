@@ -12,7 +12,7 @@
 
 #include "vision/ModelFolders.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A model input or output as the file declares it.
 struct OnnxValueInfo {
@@ -38,4 +38,4 @@ cv::dnn::Net loadOnnxNet(const std::filesystem::path& file);
 void requireInterface(const OnnxModelInfo& info, const std::filesystem::path& file, const std::string& input,
                       const std::string& output);
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -4,7 +4,7 @@
 
 #include <opencv2/core/utility.hpp>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -35,4 +35,4 @@ void runOpenCvOnThisThread(const std::function<void()>& work) {
   if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

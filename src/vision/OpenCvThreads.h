@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Runs `work` with every loop OpenCV starts in it on the calling thread, leaving the thread
 // count of other OpenCV users alone (cv::setNumThreads is process-wide). A frame scored every
@@ -11,4 +11,4 @@ namespace norv::breaks {
 // throws.
 void runOpenCvOnThisThread(const std::function<void()>& work);
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 std::string_view jointName(BodyJoint joint) {
   static constexpr std::array<std::string_view, kBodyJointCount> names{
@@ -98,4 +98,4 @@ const Pose::Landmark* Pose::find(BodyJoint joint) const {
   return it == landmarks.end() ? nullptr : &*it;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

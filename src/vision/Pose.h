@@ -7,7 +7,7 @@
 
 #include "vision/Keypoints.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The 19 body joints a pose is described with; `root` (between the hips) is never a
 // landmark, and the keypoint array holds the other 18 in this order.
@@ -86,4 +86,4 @@ struct Pose {
   const Landmark* find(BodyJoint joint) const;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -74,4 +74,4 @@ PostureCalibration PostureCalibration::fromJson(const std::string& text) {
   return calibration;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

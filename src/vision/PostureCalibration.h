@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The user's own upright pose, as the posture rules measure it: each view on its own, taken
 // from a steady stretch of frames of that view. Plain values, so the app can keep it without
@@ -77,4 +77,4 @@ struct PostureCalibrationOutcome {
   friend bool operator==(const PostureCalibrationOutcome&, const PostureCalibrationOutcome&) = default;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -107,4 +107,4 @@ PostureCalibrationDoubt PostureCalibrator::doubt(const PostureCalibration& calib
   return PostureCalibrationDoubt::none;
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -7,7 +7,7 @@
 #include "vision/PostureCalibration.h"
 #include "vision/PostureMeasures.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Takes the user's upright pose from a steady stretch of frames: frames are kept while the face
 // and the shoulders move little from one to the next, and the calibration is the median of each
@@ -49,4 +49,4 @@ class PostureCalibrator {
   std::optional<PostureCalibrationOutcome> outcome_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -10,7 +10,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/OpenCvThreads.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder,
                                                                              core::ITimerFactory& timers)
@@ -245,4 +245,4 @@ void PostureMonitoringVideoProcessingChain::deliver(std::optional<Posture> postu
   });
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -19,7 +19,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureScoring.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Turns camera frames into posture scores: at most one frame every 5 seconds (four a second
 // while calibrating; the newest of each interval) is stretched to 256 x 256, given to the keypoint model, and
@@ -108,4 +108,4 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   std::thread worker_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

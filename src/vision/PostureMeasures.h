@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Which way the user faces the camera in one frame; none when no person can be measured.
 enum class PostureView { none, frontal, side };
@@ -25,4 +25,4 @@ struct PostureMeasures {
   double headX = 0, headY = 0, bodyX = 0, bodyY = 0, size = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

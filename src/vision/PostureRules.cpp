@@ -6,7 +6,7 @@
 
 #include "vision/PostureScoring.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
@@ -381,4 +381,4 @@ std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double 
   return Posture{mean.slouchingScore / n, mean.headForwardScore / n, mean.postureScore / n};
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -9,7 +9,7 @@
 #include "vision/PostureCalibrator.h"
 #include "vision/PostureMeasures.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The posture rules, measured against the user's own upright pose so that where the camera
 // sits, how it leans and where the user sits in its picture change nothing.
@@ -103,4 +103,4 @@ class PostureRules final : public IPostureClassifier {
   Frame lastFrame_ = Frame::nobody;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -5,7 +5,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureRules.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 bool eyesVisible(const Keypoints& keypoints) {
   return keypoints[kLeftEye].score > 0.3f || keypoints[kRightEye].score > 0.3f;
@@ -52,4 +52,4 @@ std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifi
   return classifier.predict(keypoints, frameAspect);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -12,7 +12,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureRules.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // A frame is scored only when an eye was seen with a score above 0.3 (facing the camera the
 // rules want both).
@@ -41,4 +41,4 @@ std::unique_ptr<PostureRules> loadPostureClassifier(const ModelFolders& folders)
 std::optional<Posture> scorePosture(const Keypoints& keypoints, IPostureClassifier& classifier,
                                     double frameAspect = 1.0);
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

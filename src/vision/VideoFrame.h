@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The pixels of one picture: rows of 8-bit blue, green, red, `stride` bytes apart.
 // `owner` keeps `data` alive; an image without data stands for no picture.
@@ -61,4 +61,4 @@ class VideoFrame {
   std::shared_ptr<Picture> image_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

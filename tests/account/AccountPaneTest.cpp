@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::account {
 namespace {
 
 using FakeAuthentication = test::FakeAuthenticationManager;
@@ -84,4 +84,4 @@ TEST_F(AccountPaneTest, TheButtonIsTheOnlyWayToSubmitAndSuccessSwitchesThePane) 
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::account

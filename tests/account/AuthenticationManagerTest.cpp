@@ -59,10 +59,11 @@ struct AuthFixture : ::testing::Test {
   FakeSignIn signInUseCase{tokens};
   FakeTokenCheck tokenCheck{tokens};
   QStringList posted;
-  norv::shell::AuthenticationManager manager{signInUseCase, tokenCheck, tokens, hardware};
+  norv::account::AuthenticationManager manager{signInUseCase, tokenCheck, tokens, hardware};
   AuthFixture() {
-    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedIn, &manager, [this] { posted << signIn; });
-    QObject::connect(&manager, &norv::shell::IAuthenticationManager::signedOut, &manager,
+    QObject::connect(&manager, &norv::account::IAuthenticationManager::signedIn, &manager,
+                     [this] { posted << signIn; });
+    QObject::connect(&manager, &norv::account::IAuthenticationManager::signedOut, &manager,
                      [this] { posted << signOut; });
   }
 };

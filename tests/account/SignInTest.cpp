@@ -27,7 +27,7 @@
 
 #include <stdexcept>
 
-namespace norv::screens {
+namespace norv::account {
 namespace {
 
 using test::LoopbackHttpServer;
@@ -42,11 +42,11 @@ struct SignInTest : ::testing::Test {
 
   test::QtLogCapture logs;
   LoopbackHttpServer server;
-  net::HttpClient http;
+  core::HttpClient http;
   std::filesystem::path home = test::makeTempDir("home");
   core::SharedDefaults defaults{
       core::SharedDefaultsOptions{core::Constants::sharedDefaultsFile(home), std::nullopt, {}}};
-  platform::FileSecretStore secrets{platform::secretStoreFolder(home)};
+  linux::FileSecretStore secrets{linux::secretStoreFolder(home)};
   core::TokensDataSource tokens{defaults, secrets};
 
   // The form signs in with e-mail and password only; the token check is never reached.
@@ -55,11 +55,11 @@ struct SignInTest : ::testing::Test {
   };
 
   struct Service {
-    net::AuthRepository auth;
+    core::AuthRepository auth;
     core::SignInUseCase useCase;
     NoTokenCheck tokenCheck;
     test::FakeHardwareId hardwareId{std::nullopt};
-    shell::AuthenticationManager manager;
+    account::AuthenticationManager manager;
     Service(SignInTest& t, std::string base)
         : auth(t.http, t.tokens, base), useCase(auth, t.tokens), manager(useCase, tokenCheck, t.tokens, hardwareId) {}
   };
@@ -92,7 +92,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
     if (c.reply) server.enqueue(*c.reply);
     int signIns = 0;
     QObject context;
-    QObject::connect(&service.manager, &shell::IAuthenticationManager::signedIn, &context, [&] { ++signIns; });
+    QObject::connect(&service.manager, &account::IAuthenticationManager::signedIn, &context, [&] { ++signIns; });
     LoginViewModel model(service.manager);
     model.setEmail(QStringLiteral("  me@example.com \n"));
     model.setPassword(QString::fromLatin1(kPassword));
@@ -115,7 +115,7 @@ TEST_F(SignInTest, EachBackEndAnswerShowsItsText) {
 }
 
 // Answers when told to.
-class GatedAuthentication final : public shell::IAuthenticationManager {
+class GatedAuthentication final : public account::IAuthenticationManager {
   Q_OBJECT
  public:
   int calls = 0;
@@ -205,6 +205,6 @@ TEST(SignInErrorTextTest, ServerTextIsPlainShortAndOnOneLine) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::account
 
 #include "SignInTest.moc"

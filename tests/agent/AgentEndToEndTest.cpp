@@ -78,7 +78,7 @@ class AgentEndToEndTest : public ::testing::Test {
     fs::create_directories(app.parent_path());
     fifo = dir / "hold";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    lock = norv::instance::appLockFilePathFromEnvironment();
+    lock = norv::core::appLockFilePathFromEnvironment();
     ASSERT_FALSE(lock.empty());
     fs::remove(lock);
     // Opening a FIFO that nobody writes blocks: the fake app stays up without a child of its own.
@@ -101,7 +101,7 @@ class AgentEndToEndTest : public ::testing::Test {
 
   // The pid in the lock file, if it is a live (not zombie) copy of our fake app.
   std::optional<pid_t> instanceInLock() {
-    auto pid = norv::instance::parseAppLockFile(readFile(lock));
+    auto pid = norv::core::parseAppLockFile(readFile(lock));
     if (!pid || !isFakeApp(*pid)) return std::nullopt;
     return pid;
   }

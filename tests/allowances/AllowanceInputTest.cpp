@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 TEST(AllowanceInput, WebDomainsKeepTheSharedRuleButOnlyWebSchemesAndNoUserOrBlanks) {
@@ -107,4 +107,4 @@ TEST(AllowanceInput, StoredSecondsShowAsWholeHoursElseWholeMinutes) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::allowances

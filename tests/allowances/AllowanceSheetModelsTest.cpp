@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 const auto& allowancesOf(const core::AppState& s) { return s.settings().websiteAllowanceSettings.allowances; }
@@ -219,4 +219,4 @@ TEST(AddAllowanceList, EditModeStartsFromTheListAndHandsItBackUnderItsId) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -3,8 +3,8 @@
 #include "allowances/views/AllowanceSheets.h"
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "core/state/SettingsStore.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneWidgets.h"
 #include "tests/support/EnglishPlurals.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/PaneModelFakes.h"
@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 using List = core::WebsiteAllowanceSettings::AllowanceList;
@@ -110,7 +110,7 @@ TEST_F(AllowancesPaneFlow, EmptyPaneSwitchAndAnAddRowEndingEachBox) {
   // Each add row is the last row of its own box, below that box's empty note.
   for (auto [add, empty] : {std::pair{pane.addWebsiteButton(), pane.allowancesEmptyState()},
                             std::pair{pane.addListButton(), pane.listsEmptyState()}}) {
-    auto* box = qobject_cast<BoxedList*>(add->parentWidget());
+    auto* box = qobject_cast<panes::BoxedList*>(add->parentWidget());
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isAncestorOf(empty));
     EXPECT_TRUE(add->isVisible());
@@ -253,9 +253,9 @@ TEST_F(AllowancesPaneFlow, ListsAreAddedEditedInPlaceAndACancelledEditChangesNot
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::allowances
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 // A settings file that can refuse to be written, as a full disk would.
@@ -298,4 +298,4 @@ TEST_F(UnsavedChanges, ASheetStaysOpenAndTheSwitchShowsWhatIsStored) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 using Allowance = core::WebsiteAllowanceSettings::WebsiteAllowance;
@@ -68,4 +68,4 @@ TEST_F(AllowancesPane, TheSwitchChangesOnlyItsFlagAndEveryChangeIsReported) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -16,9 +16,9 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
+using norv::allowances::AllowanceHosts;
+using norv::allowances::WebsiteAllowanceManager;
 using norv::core::WebsiteAllowance;
-using norv::focus::AllowanceHosts;
-using norv::focus::WebsiteAllowanceManager;
 using norv::test::localTime;
 
 namespace {
@@ -95,10 +95,10 @@ class WebsiteAllowanceTest : public ::testing::Test {
   norv::core::ManualClock clock;
   norv::core::AppState state;
   norv::test::FakeBrowserControl browsers;
-  norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
-  norv::focus::BrowserWebsiteBlocker browserBlocker{browsers, page};
-  norv::focus::AllowanceWebsiteBlocker blocker{browserBlocker};
-  norv::focus::BrowserWebsiteAllowanceTracker tracker{browsers, clock};
+  norv::blocking::BlockingPage page{norv::test::makeTempDir("data")};
+  norv::blocking::BrowserWebsiteBlocker browserBlocker{browsers, page};
+  norv::allowances::AllowanceWebsiteBlocker blocker{browserBlocker};
+  norv::allowances::BrowserWebsiteAllowanceTracker tracker{browsers, clock};
   norv::core::SharedDefaults defaults{defaultsOptions()};
   std::unique_ptr<WebsiteAllowanceManager> manager = makeManager();
 };
@@ -178,9 +178,9 @@ TEST_F(WebsiteAllowanceTest, ChargesAndBlocksTheAddressTable) {
     });
     norv::test::FakeBrowserControl shown;
     shown.tabs = {{"chromium", c.address, "tab"}};
-    norv::focus::BrowserWebsiteBlocker spent(shown, page);
-    norv::focus::AllowanceWebsiteBlocker spentSites(spent);
-    norv::focus::BrowserWebsiteAllowanceTracker reader(shown, clock);
+    norv::blocking::BrowserWebsiteBlocker spent(shown, page);
+    norv::allowances::AllowanceWebsiteBlocker spentSites(spent);
+    norv::allowances::BrowserWebsiteAllowanceTracker reader(shown, clock);
     WebsiteAllowanceManager allowances(cases, spentSites, reader, defaults, clock, clock);
     allowances.start();  // the day's records
     clock.advance(1s);   // the one second of the budget

@@ -48,8 +48,8 @@ TEST_F(AppEndToEnd, ShowsItsStatusItemRefusesAPlainQuitAndQuitsFromItsMenu) {
   EXPECT_FALSE(logs[&app].contains("No status area"));
 
   // The lock file the login agent reads names this process.
-  const auto lockFile = home / "run" / std::string(norv::instance::kAppLockFileName);
-  EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(lockFile)), pid_t(app.processId()));
+  const auto lockFile = home / "run" / std::string(norv::core::kAppLockFileName);
+  EXPECT_EQ(norv::core::parseAppLockFile(norv::test::readFile(lockFile)), pid_t(app.processId()));
 
   // The daemon's service, enabled and running, was asked of systemd once and needs nothing:
   // no enabling, no start, nothing that could bring up a password prompt.

@@ -39,8 +39,9 @@ namespace norv::test {
 struct RecordingDaemon final {
   std::vector<std::string> received;
   void didReceiveMessage(const std::string& data) { received.push_back(data); }
-  bool got(const norv::ipc::DaemonLinkMessage& message) const {
-    return std::find(received.begin(), received.end(), norv::ipc::encodeDaemonLinkMessage(message)) != received.end();
+  bool got(const norv::daemonlink::DaemonLinkMessage& message) const {
+    return std::find(received.begin(), received.end(), norv::daemonlink::encodeDaemonLinkMessage(message)) !=
+           received.end();
   }
 };
 
@@ -55,7 +56,7 @@ class AppGraph : public ::testing::Test {
     defaults.set(norv::core::defaults_keys::kPostponeDaemonInstallation, true);
     // The daemon's service is enabled and running, as this stand-in tells the app, and its socket answers.
     EXPECT_TRUE(systemd.serveOn(systemBus.connect("systemd")));
-    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived, daemonSocket.get(),
+    QObject::connect(daemonSocket.get(), &norv::daemonlink::DaemonLinkServer::messageReceived, daemonSocket.get(),
                      [r = &daemon](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(daemonSocket->start());
   }
@@ -94,7 +95,7 @@ class AppGraph : public ::testing::Test {
   // The desktop's bus, where a test gives one; else one that reaches nobody.
   std::optional<QDBusConnection> sessionBus;
   // The idle time, where a test gives one; else the desktop's forms on the bus above.
-  norv::platform::IIdleTime* idleTime = nullptr;
+  norv::ports::IIdleTime* idleTime = nullptr;
   // What the user is busy with: nothing until a test says; or, set, the desktop's own forms (on the
   // session bus above, no X server, no processes).
   norv::test::FakeBusyDesktop busy;
@@ -108,10 +109,10 @@ class AppGraph : public ::testing::Test {
   norv::core::ManualClock clock;
   norv::test::FakeVideoFrameSource camera;
   norv::test::FakeBrowserControl browsers;
-  norv::ipc::PeerPolicy peers{{::getuid()}};
+  norv::daemonlink::PeerPolicy peers{{::getuid()}};
   RecordingDaemon daemon;
-  std::unique_ptr<norv::ipc::DaemonLinkServer> daemonSocket =
-      std::make_unique<norv::ipc::DaemonLinkServer>(socketPath, peers);
+  std::unique_ptr<norv::daemonlink::DaemonLinkServer> daemonSocket =
+      std::make_unique<norv::daemonlink::DaemonLinkServer>(socketPath, peers);
   std::unique_ptr<norv::app::AppDelegate> app;
 };
 

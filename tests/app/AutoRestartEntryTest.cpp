@@ -25,9 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-norv::screens::SettingsView* shownSettingsView() {
+norv::settings::SettingsView* shownSettingsView() {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* view = top->isVisible() ? top->findChild<norv::screens::SettingsView*>() : nullptr) return view;
+    if (auto* view = top->isVisible() ? top->findChild<norv::settings::SettingsView*>() : nullptr) return view;
   return nullptr;
 }
 
@@ -85,15 +85,15 @@ TEST(AutoRestartEntry, NamesTheAgentThatGoesWithTheAppInTheBuildTreeAndInstalled
         norv::test::eventuallyProcessingEvents([&] { return app.dependencies().daemonManager.isDaemonEnabled(); }));
 
     app.statusBar()->settingsMenuItem()->trigger();
-    norv::screens::SettingsView* view = nullptr;
+    norv::settings::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
-    QTest::mouseClick(view->row(norv::screens::TabType::generalSettings), Qt::LeftButton);
-    auto* general = qobject_cast<norv::screens::GeneralSettingsView*>(view->pane());
+    QTest::mouseClick(view->row(norv::settings::TabType::generalSettings), Qt::LeftButton);
+    auto* general = qobject_cast<norv::settings::GeneralSettingsView*>(view->pane());
     ASSERT_NE(general, nullptr);
     ASSERT_FALSE(general->autoRestartSwitch()->isChecked());
     general->autoRestartSwitch()->click();
 
-    const fs::path entry = norv::platform::autostartFolder(home) / "com.brindlelabs.norv.agent.desktop";
+    const fs::path entry = norv::linux::autostartFolder(home) / "com.brindlelabs.norv.agent.desktop";
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return fs::exists(entry); }));
     const fs::path agent = programOf(norv::test::readFile(entry));
     EXPECT_EQ(agent, c.agent) << norv::test::readFile(entry);

@@ -12,9 +12,9 @@
 
 namespace {
 
-std::optional<std::vector<norv::platform::BrowserTab>> tabsOf(norv::platform::IBrowserControl& control) {
-  std::optional<std::vector<norv::platform::BrowserTab>> answer;
-  control.frontTabs([&](std::vector<norv::platform::BrowserTab> tabs) { answer = std::move(tabs); });
+std::optional<std::vector<norv::ports::BrowserTab>> tabsOf(norv::ports::IBrowserControl& control) {
+  std::optional<std::vector<norv::ports::BrowserTab>> answer;
+  control.frontTabs([&](std::vector<norv::ports::BrowserTab> tabs) { answer = std::move(tabs); });
   norv::test::eventuallyProcessingEvents([&] { return answer.has_value(); });
   return answer;
 }
@@ -34,7 +34,7 @@ TEST(BrowserWiring, TheAppReadsTheBrowsersOfTheExtension) {
 
   norv::test::UnixSocketPeer host;
   ASSERT_TRUE(showFrom(host, environment.browserSocket, "https://read.test/"));
-  std::optional<std::vector<norv::platform::BrowserTab>> tabs;
+  std::optional<std::vector<norv::ports::BrowserTab>> tabs;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
     tabs = tabsOf(d.browserControl);
     return tabs && tabs->size() == 1;

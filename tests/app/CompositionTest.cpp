@@ -94,8 +94,8 @@ class Composition : public norv::test::AppGraph {
   bool serveNotifications(norv::test::PrivateDBus& desktopBus, norv::test::FakeNotificationServer& server) {
     sessionBus = desktopBus.connect("app");
     QDBusConnection desktop = desktopBus.connect("notifications");
-    return desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots) &&
-           desktop.registerService(norv::platform::DBusUserNotifier::kService);
+    return desktop.registerObject(norv::linux::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots) &&
+           desktop.registerService(norv::linux::DBusUserNotifier::kService);
   }
 
   // Frames from the camera until one is scored: the pipeline takes the newest frame every five seconds.
@@ -104,8 +104,8 @@ class Composition : public norv::test::AppGraph {
     const auto frame = norv::test::paintKeypointFrame(norv::test::uniformKeypoints(0.5f, 0.4f, 0.9f));
     return norv::test::eventuallyProcessingEvents(
         [&] {
-          camera.capture(norv::breaks::frameOf(frame));
-          clock.advance(norv::breaks::PostureMonitoringVideoProcessingChain::kFrameInterval);
+          camera.capture(norv::vision::frameOf(frame));
+          clock.advance(norv::vision::PostureMonitoringVideoProcessingChain::kFrameInterval);
           return scored.size() > before;
         },
         10s);
@@ -122,8 +122,8 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
   EXPECT_EQ(&deps.clock, &clock);
   EXPECT_EQ(&deps.browserControl, &browsers);
   const auto& objects = app->objects();
-  EXPECT_EQ(objects.count<norv::platform::ExtensionBrowserControl>(), 0u);
-  EXPECT_EQ(objects.count<norv::breaks::ModuleCameraSource>(), 0u);
+  EXPECT_EQ(objects.count<norv::linux::ExtensionBrowserControl>(), 0u);
+  EXPECT_EQ(objects.count<norv::vision::ModuleCameraSource>(), 0u);
   EXPECT_EQ(objects.count<norv::core::SystemClock>(), 0u);
 
   // One of each: the settings document's owner, the camera, the managers every feature shares.
@@ -136,32 +136,32 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
       {"break schedule", objects.count<norv::breaks::BreakScheduler>()},
       // What is in force and the status menu read one pause of the breaks.
       {"pause of the breaks", objects.count<norv::breaks::BreakPause>()},
-      {"camera", objects.count<norv::breaks::SharedCamera>()},
+      {"camera", objects.count<norv::vision::SharedCamera>()},
       {"break manager", objects.count<norv::breaks::BreakManager>()},
-      {"posture alerts", objects.count<norv::breaks::PostureAlertManager>()},
-      {"sessions manager", objects.count<norv::focus::DeepWorkSessionsManager>()},
-      {"scheduler", objects.count<norv::focus::DeepWorkSessionScheduler>()},
-      {"curfew", objects.count<norv::focus::CurfewManager>()},
-      {"allowances", objects.count<norv::focus::WebsiteAllowanceManager>()},
-      {"private window notice", objects.count<norv::focus::PrivateWindowNotice>()},
-      {"blocked sites the browsers are handed", objects.count<norv::focus::BlockedSites>()},
-      {"daemon link", objects.count<norv::app::DaemonManager>()},
-      {"daemon connection", objects.count<norv::ipc::DaemonLinkClient>()},
+      {"posture alerts", objects.count<norv::posture::PostureAlertManager>()},
+      {"sessions manager", objects.count<norv::sessions::DeepWorkSessionsManager>()},
+      {"scheduler", objects.count<norv::sessions::DeepWorkSessionScheduler>()},
+      {"curfew", objects.count<norv::curfew::CurfewManager>()},
+      {"allowances", objects.count<norv::allowances::WebsiteAllowanceManager>()},
+      {"private window notice", objects.count<norv::blocking::PrivateWindowNotice>()},
+      {"blocked sites the browsers are handed", objects.count<norv::blocking::BlockedSites>()},
+      {"daemon link", objects.count<norv::daemonlink::DaemonManager>()},
+      {"daemon connection", objects.count<norv::daemonlink::DaemonLinkClient>()},
       // One place decides what is in force, for the global measures and a session's alike.
       {"in-force controller", objects.count<norv::app::InForceController>()},
-      {"website blocker", objects.count<norv::focus::WebsiteBlocker>()},
-      {"application blocker", objects.count<norv::focus::ProcessApplicationBlocker>()},
-      {"posture monitoring", objects.count<norv::breaks::PostureMonitoringVideoProcessing>()},
-      {"posture reminders", objects.count<norv::breaks::PostureReminderManager>()},
-      {"posture manager", objects.count<norv::breaks::PostureManager>()},
+      {"website blocker", objects.count<norv::blocking::WebsiteBlocker>()},
+      {"application blocker", objects.count<norv::blocking::ProcessApplicationBlocker>()},
+      {"posture monitoring", objects.count<norv::posture::PostureMonitoringVideoProcessing>()},
+      {"posture reminders", objects.count<norv::posture::PostureReminderManager>()},
+      {"posture manager", objects.count<norv::posture::PostureManager>()},
   };
   // One daemon link over one connection: the curfew's shutdowns go over it too.
   for (const auto& [name, count] : ones) EXPECT_EQ(count, 1u) << name;
 
   // Two of these: the allowances block their spent sites beside whatever else is in force (a browser
   // blocker holds one list), and the breaks' claim on the camera ends with a break, never posture's.
-  EXPECT_EQ(objects.count<norv::focus::BrowserWebsiteBlocker>(), 2u) << "the blocking's, the allowances'";
-  EXPECT_EQ(objects.count<norv::breaks::CameraClient>(), 2u);
+  EXPECT_EQ(objects.count<norv::blocking::BrowserWebsiteBlocker>(), 2u) << "the blocking's, the allowances'";
+  EXPECT_EQ(objects.count<norv::vision::CameraClient>(), 2u);
   EXPECT_NE(static_cast<const void*>(&deps.cameraClient), static_cast<const void*>(&deps.postureCameraClient));
 }
 
@@ -177,7 +177,7 @@ struct CameraUser {
 TEST_F(Composition, EachUserOfTheCameraHoldsItsOwnClaim) {
   build();
   const auto& deps = d();
-  QSignalSpy scores(&deps.posture, &norv::breaks::IPostureManager::postureScored);
+  QSignalSpy scores(&deps.posture, &norv::posture::IPostureManager::postureScored);
   auto cameraBreak = norv::core::BreakSettings::defaults();
   cameraBreak.mode = norv::core::BreakMode::afk;
   cameraBreak.breakDurationInSeconds = 60;
@@ -233,7 +233,7 @@ TEST_F(Composition, AnExerciseBreakShowsTheModulesDemonstrationBesideTheCamera) 
     content = shown<norv::breaks::ExerciseBreakModeOverlayView>();
     return content && content->demonstration();
   }));
-  EXPECT_STREQ(content->demonstration()->metaObject()->className(), "norv::breaks::WorkoutDemoView");
+  EXPECT_STREQ(content->demonstration()->metaObject()->className(), "norv::vision::WorkoutDemoView");
   EXPECT_NE(content->cameraBox(), nullptr);
   clock.advance(std::chrono::seconds(exercise.breakDurationInSeconds + 1));
   EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !d().breakManager.isInBreak(); }));
@@ -243,32 +243,32 @@ TEST_F(Composition, TheCameraAlertOfPostureOpensTheOneSettingsWindowOnItsPosture
   build();
   const auto& deps = d();
   // Twice: the second alert opens the window the first one made.
-  const std::pair<const char*, norv::breaks::IPostureManager*> postures[] = {{"first", &deps.posture},
-                                                                             {"second", &deps.posture}};
-  norv::screens::SettingsView* window = nullptr;
+  const std::pair<const char*, norv::posture::IPostureManager*> postures[] = {{"first", &deps.posture},
+                                                                              {"second", &deps.posture}};
+  norv::settings::SettingsView* window = nullptr;
   for (const auto& [name, posture] : postures) {
     SCOPED_TRACE(name);
     camera.failNextStart = [] {
-      throw norv::breaks::CameraClientError(norv::breaks::CameraClientError::Code::cameraNotAuthorized);
+      throw norv::vision::CameraClientError(norv::vision::CameraClientError::Code::cameraNotAuthorized);
     };
     posture->startMonitoring();
     norv::ui::AlertDialog* alert = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (alert = shown<norv::ui::AlertDialog>()); }));
     ASSERT_NE(alert->button(QStringLiteral("Go to Settings")), nullptr);
     QTest::mouseClick(alert->button(QStringLiteral("Go to Settings")), Qt::LeftButton);
-    norv::screens::SettingsView* view = nullptr;
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
-    EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring);
+    norv::settings::SettingsView* view = nullptr;
+    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::settings::SettingsView>()); }));
+    EXPECT_EQ(view->selectedTab(), norv::settings::TabType::postureMonitoring);
     // One window for both: the second alert shows the view the first one did.
     if (window) {
       EXPECT_EQ(view, window);
     }
     window = view;
-    view->select(norv::screens::TabType::generalSettings);
+    view->select(norv::settings::TabType::generalSettings);
     view->window()->close();
     posture->stopMonitoring();
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-        [&] { return !shown<norv::screens::SettingsView>() && !shown<norv::ui::AlertDialog>(); }));
+        [&] { return !shown<norv::settings::SettingsView>() && !shown<norv::ui::AlertDialog>(); }));
   }
 }
 
@@ -293,7 +293,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return navigated("tab-1"); }));
   EXPECT_FALSE(navigated("tab-2"));
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
-      [&] { return daemon.got(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()); }));
+      [&] { return daemon.got(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()); }));
 
   // The menu's "Start session": status menu, sessions manager, daemon link, daemon.
   QMenu& sessions = delegate.statusBar()->sessionsMenu();
@@ -301,7 +301,7 @@ TEST_F(Composition, StartSessionInTheMenuReachesTheDaemonAndTheBrowsersThroughTh
   ASSERT_EQ(sessions.actions().at(0)->text(), "Writing");
   sessions.actions().at(0)->trigger();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-    return daemon.got(norv::ipc::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
+    return daemon.got(norv::daemonlink::DaemonLinkMessage::deepWorkSessionHasStarted(session.id().toString()));
   })) << ::testing::PrintToString(daemon.received);
   EXPECT_TRUE(d().deepWorkSessionsManager.isSessionActive());
   // The session's own blocking reads and redirects through the same browsers, at once, and
@@ -487,14 +487,14 @@ TEST_F(Composition, UntilTheDocumentIsReadTheMenuIsShortAndTheSettingsWindowWait
   EXPECT_TRUE(d().appState.isReadingSettings());
   d().settingsWindow.showSettingsWindow();
   d().settingsWindow.showPostureMonitoringSettings();
-  EXPECT_EQ(shown<norv::screens::SettingsView>(), nullptr);
+  EXPECT_EQ(shown<norv::settings::SettingsView>(), nullptr);
 
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents(
       [&] { return bar->menu().actions().contains(bar->startSessionMenuItem()); }));
   EXPECT_EQ(d().appState.settings().websiteBlockerSettings.domainsToBlock.size(), 2000u);
-  norv::screens::SettingsView* view = nullptr;
-  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::screens::SettingsView>()); }));
-  EXPECT_EQ(view->selectedTab(), norv::screens::TabType::postureMonitoring) << "the last pane asked for";
+  norv::settings::SettingsView* view = nullptr;
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shown<norv::settings::SettingsView>()); }));
+  EXPECT_EQ(view->selectedTab(), norv::settings::TabType::postureMonitoring) << "the last pane asked for";
   EXPECT_EQ(norv::test::readFile(norv::core::Constants::settingsFile(home)), onDisk) << "nothing was written back";
   view->window()->close();
 }

@@ -122,7 +122,7 @@ TEST_F(Running, TheDaemonApprovalWindowClosingOpensTheSettings) {
 TEST(CoordinatorReactions, LockAndSleepSetTheStateFlag) {
   World w;
   w.make();
-  using E = norv::platform::SystemEvent;
+  using E = norv::ports::SystemEvent;
   w.systemState.startMonitoring();
   for (auto [event, locked] :
        {std::pair{E::didLock, true}, {E::didUnlock, false}, {E::willSleep, true}, {E::didWake, false}}) {

@@ -85,9 +85,9 @@ struct World {
     options.clock = &clock;
     defaults = std::make_unique<norv::core::SharedDefaults>(options, "group");
     auth.journal = &log;
-    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStarted, &sessions,
+    QObject::connect(&sessions, &norv::sessions::IDeepWorkSessionsManager::sessionStarted, &sessions,
                      [this] { log.push_back("told sessionStarted"); });
-    QObject::connect(&sessions, &norv::focus::IDeepWorkSessionsManager::sessionStopped, &sessions,
+    QObject::connect(&sessions, &norv::sessions::IDeepWorkSessionsManager::sessionStopped, &sessions,
                      [this] { log.push_back("told sessionStopped"); });
     QObject::connect(&breakSchedule, &norv::breaks::IBreakScheduler::reminderDue, &breakReminder,
                      &norv::breaks::IBreakReminderPresenter::showBreakReminder);

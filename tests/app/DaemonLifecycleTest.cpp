@@ -53,7 +53,8 @@ void closeAlerts() {
 
 bool approvalWindowShown() {
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->objectName() == norv::app::DaemonManager::kInstallationApprovalWindowId) return true;
+    if (top->isVisible() && top->objectName() == norv::daemonlink::DaemonManager::kInstallationApprovalWindowId)
+      return true;
   return false;
 }
 
@@ -97,17 +98,17 @@ class DaemonLifecycle : public ::testing::Test {
   int launches = 0;
 };
 
-norv::screens::GeneralSettingsView* openGeneralPane(AppDelegate& app) {
+norv::settings::GeneralSettingsView* openGeneralPane(AppDelegate& app) {
   app.statusBar()->settingsMenuItem()->trigger();
-  norv::screens::SettingsView* view = nullptr;
+  norv::settings::SettingsView* view = nullptr;
   const bool shown = eventually([&] {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && (view = top->findChild<norv::screens::SettingsView*>())) return true;
+      if (top->isVisible() && (view = top->findChild<norv::settings::SettingsView*>())) return true;
     return false;
   });
   if (!shown) return nullptr;
-  QTest::mouseClick(view->row(norv::screens::TabType::generalSettings), Qt::LeftButton);
-  return qobject_cast<norv::screens::GeneralSettingsView*>(view->pane());
+  QTest::mouseClick(view->row(norv::settings::TabType::generalSettings), Qt::LeftButton);
+  return qobject_cast<norv::settings::GeneralSettingsView*>(view->pane());
 }
 
 }  // namespace

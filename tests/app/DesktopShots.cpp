@@ -132,15 +132,15 @@ void trayMenu(Shots& shots) {
   bar.menu().hide();
 }
 
-void onboarding(Shots& shots) {
+void onboardingWindow(Shots& shots) {
   test::OnboardingStores stores;
   core::ManualClock clock;
   QWidget window;
   window.setWindowTitle(QStringLiteral("Welcome to Norv"));
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  screens::OnboardingViewModel model(stores.defaults, stores.tracker);
-  auto* pager = new screens::onboarding::OnboardingView(model, {clock, clock});
+  onboarding::OnboardingViewModel model(stores.defaults, stores.tracker);
+  auto* pager = new onboarding::OnboardingView(model, {clock, clock});
   layout->addWidget(pager);
   showCentred(window, QSize(1024, 768));
   clock.advance(4s);
@@ -159,27 +159,28 @@ void settingsWindow(Shots& shots) {
                                                {core::Uuid::random(), "not a domain"}};
     s.postureMonitoringSettings.isEnabled = false;
   });
-  screens::SettingsPanes panes(fakes.services());
-  screens::SettingsView view([&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  settings::SettingsPanes panes(fakes.services());
+  settings::SettingsView view([&](settings::TabType tab) { return panes.make(tab); },
+                              test::PaneFakes::accountPicture());
   view.setWindowTitle(QStringLiteral("Norv"));
   showCentred(view, QSize(900, 700));
 
-  view.select(screens::TabType::trafficMonitoring);
-  if (auto* pane = qobject_cast<screens::WebsitesBlockerSettingsView*>(view.pane())) {
+  view.select(settings::TabType::trafficMonitoring);
+  if (auto* pane = qobject_cast<blocking::WebsitesBlockerSettingsView*>(view.pane())) {
     if (pane->applyButton()) pane->applyButton()->click();
   }
   shots.take(QStringLiteral("blocking-list-error"));
 
-  view.select(screens::TabType::postureMonitoring);
+  view.select(settings::TabType::postureMonitoring);
   shots.take(QStringLiteral("posture-pane-off"));
-  view.select(screens::TabType::troubleshooting);
+  view.select(settings::TabType::troubleshooting);
   shots.take(QStringLiteral("troubleshooting"));
-  view.select(screens::TabType::feedback);
+  view.select(settings::TabType::feedback);
   shots.take(QStringLiteral("feedback"));
 
-  view.select(screens::TabType::deepWorkSessions);
+  view.select(settings::TabType::deepWorkSessions);
   settle(200);
-  if (auto* sessions = view.findChild<screens::DeepWorkSessionsSettingsView*>()) {
+  if (auto* sessions = view.findChild<sessions::DeepWorkSessionsSettingsView*>()) {
     sessions->addButton()->click();
     if (auto* sheet = sessions->sheet()) {
       sheet->form()->saveButton()->click();
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(shots.dir);
   countdownPanel(shots);
   trayMenu(shots);
-  onboarding(shots);
+  onboardingWindow(shots);
   settingsWindow(shots);
   return shots.taken == 0 ? 1 : 0;
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-using norv::screens::onboarding::OnboardingView;
-using norv::screens::onboarding::PagerButton;
+using norv::onboarding::OnboardingView;
+using norv::onboarding::PagerButton;
 
 OnboardingView* shownOnboarding() {
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -150,11 +150,11 @@ void settle() {
   }
 }
 
-QWidget* showSettingsWindow(screens::SettingsWindowController& controller) {
+QWidget* showSettingsWindow(settings::SettingsWindowController& controller) {
   controller.showSettingsWindow();
   QWidget* window = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->findChild<screens::SettingsView*>()) window = top;
+    if (top->isVisible() && top->findChild<settings::SettingsView*>()) window = top;
   return window;
 }
 
@@ -178,7 +178,7 @@ struct LargeText : ::testing::TestWithParam<Appearance> {
 TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
   test::OnboardingStores stores;
   core::ManualClock clock;
-  screens::OnboardingWindowController controller(stores.defaults, stores.tracker, {clock, clock});
+  onboarding::OnboardingWindowController controller(stores.defaults, stores.tracker, {clock, clock});
   controller.show([] {});
   QWidget& window = *controller.window();
   clock.advance(4s);
@@ -196,31 +196,31 @@ TEST_P(LargeText, OnboardingSlidesFitTheScreen) {
     }
   }
   // The sessions slide keeps every feature's description: it scrolls rather than hide one.
-  for (auto* features : window.findChildren<screens::onboarding::SessionFeaturesCell*>())
+  for (auto* features : window.findChildren<onboarding::SessionFeaturesCell*>())
     for (auto* row : features->rows())
       EXPECT_TRUE(row->isDescriptionShown()) << row->descriptionLabel()->text().toStdString();
 }
 
 TEST_P(LargeText, EverySettingsPaneFitsTheScreen) {
   test::PaneFakes fakes;
-  screens::SettingsPanes panes(fakes.services());
-  screens::SettingsWindowController controller(
-      fakes.windows, [&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  settings::SettingsPanes panes(fakes.services());
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   QWidget* window = showSettingsWindow(controller);
   ASSERT_NE(window, nullptr);
-  auto* view = window->findChild<screens::SettingsView*>();
+  auto* view = window->findChild<settings::SettingsView*>();
   // The sections' list leads: at the right, right to left.
   const QWidget* sidebar = window->findChild<QWidget*>(QStringLiteral("settingsSidebar"));
   ASSERT_NE(sidebar, nullptr);
   const bool sidebarOnTheRight = sidebar->mapTo(window, QPoint(0, 0)).x() > window->width() / 2;
   EXPECT_EQ(sidebarOnTheRight, QGuiApplication::isRightToLeft());
-  for (const screens::TabType tab : screens::kAllTabs) {
+  for (const settings::TabType tab : settings::kAllTabs) {
     view->select(tab);
     look(*window, "settings_" + std::to_string(static_cast<int>(tab)));
   }
 
-  view->select(screens::TabType::deepWorkSessions);
-  auto* sessions = window->findChild<screens::DeepWorkSessionsSettingsView*>();
+  view->select(settings::TabType::deepWorkSessions);
+  auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
   ASSERT_NE(sessions->sheet(), nullptr);
@@ -254,14 +254,14 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
   EXPECT_EQ(ui::minutesText(5), QStringLiteral("5 Minuten"));
 
   test::PaneFakes fakes;
-  screens::SettingsPanes panes(fakes.services());
-  screens::SettingsWindowController controller(
-      fakes.windows, [&](screens::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  settings::SettingsPanes panes(fakes.services());
+  settings::SettingsWindowController controller(
+      fakes.windows, [&](settings::TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   QWidget* window = showSettingsWindow(controller);
   ASSERT_NE(window, nullptr);
-  auto* view = window->findChild<screens::SettingsView*>();
+  auto* view = window->findChild<settings::SettingsView*>();
 
-  view->select(screens::TabType::curfew);
+  view->select(settings::TabType::curfew);
   settle();
   QStringList hours;
   for (const QComboBox* box : window->findChildren<QComboBox*>())
@@ -271,14 +271,14 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
   EXPECT_TRUE(hours.contains(QStringLiteral("18")));
   EXPECT_FALSE(hours.join(u' ').contains(QStringLiteral("PM")));
 
-  view->select(screens::TabType::deepWorkSessions);
-  auto* sessions = window->findChild<screens::DeepWorkSessionsSettingsView*>();
+  view->select(settings::TabType::deepWorkSessions);
+  auto* sessions = window->findChild<sessions::DeepWorkSessionsSettingsView*>();
   ASSERT_NE(sessions, nullptr);
   sessions->addButton()->click();
   ASSERT_NE(sessions->sheet(), nullptr);
-  screens::SessionFormView* form = sessions->sheet()->form();
+  sessions::SessionFormView* form = sessions->sheet()->form();
   auto& model = form->model();
-  model.edit([](screens::SessionFormState& s) {
+  model.edit([](sessions::SessionFormState& s) {
     s.scheduleSettings.isEnabled = true;
     s.durationMinutes = 1;
   });
@@ -286,7 +286,7 @@ TEST(German, TimesWeekdaysAndCountsReadAsGermanWritesThem) {
   model.setEndTime(21, 5);
   settle();
   EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minute")));
-  model.edit([](screens::SessionFormState& s) { s.durationMinutes = 5; });
+  model.edit([](sessions::SessionFormState& s) { s.durationMinutes = 5; });
   settle();
   EXPECT_TRUE(labelTexts(*form).contains(QStringLiteral("Minuten")));
 

@@ -26,7 +26,7 @@ namespace norv::app {
 namespace {
 
 using namespace std::chrono_literals;
-using screens::TabType;
+using settings::TabType;
 
 // Texts that are the person's data or names, never translated (the fakes' cameras among them).
 bool isData(const QString& text) {
@@ -71,18 +71,18 @@ struct PseudoLocaleScreens : ::testing::TestWithParam<ui::Appearance> {
 TEST_P(PseudoLocaleScreens, SettingsPanes) {
   ASSERT_EQ(translations->language(), QStringLiteral("pseudo"));
   test::PaneFakes fakes;
-  screens::SettingsPanes panes{fakes.services()};
-  screens::SettingsView view([&panes](TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
+  settings::SettingsPanes panes{fakes.services()};
+  settings::SettingsView view([&panes](TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   view.setAttribute(Qt::WA_DontShowOnScreen);
   view.resize(1024, 720);
   view.show();
-  for (TabType tab : screens::kAllTabs) {
-    SCOPED_TRACE(screens::rawValue(tab).toStdString());
+  for (TabType tab : settings::kAllTabs) {
+    SCOPED_TRACE(settings::rawValue(tab).toStdString());
     view.select(tab);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(test::renderToPng(view, "pseudo_settings_" + screens::rawValue(tab).toStdString() + look(),
+    EXPECT_FALSE(test::renderToPng(view, "pseudo_settings_" + settings::rawValue(tab).toStdString() + look(),
                                    view.size(), ui::backgroundColor())
                      .isNull());
     const QStringList left = untranslatedTexts(view);
@@ -98,8 +98,8 @@ TEST_P(PseudoLocaleScreens, Onboarding) {
   window.setFixedSize(1024, 768);
   auto* layout = new QVBoxLayout(&window);
   layout->setContentsMargins(0, 0, 0, 0);
-  screens::OnboardingViewModel model(stores.defaults, stores.tracker);
-  auto* pager = new screens::onboarding::OnboardingView(model, {clock, clock});
+  onboarding::OnboardingViewModel model(stores.defaults, stores.tracker);
+  auto* pager = new onboarding::OnboardingView(model, {clock, clock});
   layout->addWidget(pager);
   window.show();
   QCoreApplication::processEvents();

@@ -15,9 +15,9 @@
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"
 #include "linux/DBusUserNotifier.h"
+#include "panes/PaneWidgets.h"
 #include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
-#include "settings/panes/PaneWidgets.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
 #include "shell/ISettingsWindowPresenter.h"
@@ -33,12 +33,12 @@
 
 namespace {
 
-using norv::screens::TabType;
+using norv::settings::TabType;
 
-norv::screens::SettingsView* shownSettingsView() {
+norv::settings::SettingsView* shownSettingsView() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
-    if (auto* view = top->findChild<norv::screens::SettingsView*>()) return view;
+    if (auto* view = top->findChild<norv::settings::SettingsView*>()) return view;
   }
   return nullptr;
 }
@@ -51,11 +51,11 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
   ASSERT_NE(app.statusBar(), nullptr);
 
   app.statusBar()->settingsMenuItem()->trigger();
-  norv::screens::SettingsView* view = nullptr;
+  norv::settings::SettingsView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
 
-  for (TabType tab : norv::screens::kAllTabs) {
-    SCOPED_TRACE(norv::screens::title(tab).toStdString());
+  for (TabType tab : norv::settings::kAllTabs) {
+    SCOPED_TRACE(norv::settings::title(tab).toStdString());
     QTest::mouseClick(view->row(tab), Qt::LeftButton);
     ASSERT_EQ(view->selectedTab(), tab);
     ASSERT_NE(view->pane(), nullptr);
@@ -63,10 +63,10 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
       EXPECT_FALSE(label->text().contains(QStringLiteral("is not available in this build")))
           << label->text().toStdString();
     if (tab == TabType::deepWorkSessions) {
-      EXPECT_NE(qobject_cast<norv::screens::DeepWorkSessionsSettingsView*>(view->pane()), nullptr);
+      EXPECT_NE(qobject_cast<norv::sessions::DeepWorkSessionsSettingsView*>(view->pane()), nullptr);
     }
     if (tab == TabType::account) {
-      EXPECT_NE(qobject_cast<norv::screens::AccountView*>(view->pane()), nullptr);
+      EXPECT_NE(qobject_cast<norv::account::AccountView*>(view->pane()), nullptr);
     }
   }
 
@@ -81,15 +81,15 @@ TEST(SettingsWindowWiring, TheMenusSettingsOpensTheWindowWithEveryRealPane) {
 // The notification service answers over the session bus, later than the pane
 // is built: the permission block follows its answer, also after its button.
 TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhenItComes) {
-  using norv::screens::NotificationPermission;
-  using norv::screens::PostureMonitoringSettingsView;
+  using norv::posture::NotificationPermission;
+  using norv::posture::PostureMonitoringSettingsView;
   norv::test::PrivateDBus bus;
   auto environment = norv::test::inProcessAppEnvironment(norv::test::makeTempDir("posture-permission-home"));
   environment.sessionBus = bus.connect("app");
   norv::app::AppDelegate app(environment);
   app.finishLaunching();
   app.statusBar()->settingsMenuItem()->trigger();
-  norv::screens::SettingsView* view = nullptr;
+  norv::settings::SettingsView* view = nullptr;
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
   const auto posture = [&] {
     view->select(TabType::postureMonitoring);
@@ -107,9 +107,8 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
   // The desktop's notification service comes up; asking again finds it and the block goes.
   norv::test::FakeNotificationServer server;
   QDBusConnection desktop = bus.connect("notifications");
-  ASSERT_TRUE(
-      desktop.registerObject(norv::platform::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots));
-  ASSERT_TRUE(desktop.registerService(norv::platform::DBusUserNotifier::kService));
+  ASSERT_TRUE(desktop.registerObject(norv::linux::DBusUserNotifier::kPath, &server, QDBusConnection::ExportAllSlots));
+  ASSERT_TRUE(desktop.registerService(norv::linux::DBusUserNotifier::kService));
   pane->permissionButton()->click();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !pane->permissionBlock()->isVisibleTo(pane); }));
   EXPECT_EQ(pane->permission(), NotificationPermission::authorized);
@@ -129,7 +128,7 @@ TEST(SettingsWindowWiring, ThePosturePaneFollowsTheNotificationServicesAnswerWhe
 // Posture monitoring switched on where no keypoint model can be loaded: the switch goes back
 // off, the pane says why, and the reminder mode (no camera) is on when chosen.
 TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
-  using norv::screens::PostureMonitoringSettingsView;
+  using norv::posture::PostureMonitoringSettingsView;
   norv::ui::installKit(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   for (auto appearance : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     const std::string look = appearance == norv::ui::Appearance::Dark ? "dark" : "light";
@@ -148,7 +147,7 @@ TEST(SettingsWindowWiring, ThePostureSwitchShowsOffWhileMonitoringCannotRun) {
     norv::app::AppDelegate app(environment);
     app.finishLaunching();
     app.dependencies().settingsWindow.showPostureMonitoringSettings();
-    norv::screens::SettingsView* view = nullptr;
+    norv::settings::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
     auto* pane = qobject_cast<PostureMonitoringSettingsView*>(view->pane());
     ASSERT_NE(pane, nullptr);
@@ -218,10 +217,10 @@ TEST(SettingsWindowWiring, TheGeneralPaneListsTheKernelsCamerasAndKeepsAStoredOn
       app.dependencies().settingsStore.update(
           [&](norv::core::Settings& s) { s.cameraSettings.selectedCameraId = id(c.stored); });
     app.statusBar()->settingsMenuItem()->trigger();
-    norv::screens::SettingsView* view = nullptr;
+    norv::settings::SettingsView* view = nullptr;
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return (view = shownSettingsView()) != nullptr; }));
     view->select(TabType::generalSettings);
-    auto* general = qobject_cast<norv::screens::GeneralSettingsView*>(view->pane());
+    auto* general = qobject_cast<norv::settings::GeneralSettingsView*>(view->pane());
     ASSERT_NE(general, nullptr);
 
     const QComboBox* picker = general->cameraPicker();

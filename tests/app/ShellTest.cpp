@@ -24,7 +24,7 @@ TEST(InstanceLock, OneHolderAtATimeAndTheFileNamesItsPid) {
   const auto path = norv::test::makeTempDir("lock") / ".local" / "state" / "com.brindlelabs.norv.lock";
   InstanceLock first = InstanceLock::acquire(path, 4242);
   ASSERT_EQ(first.outcome(), InstanceLock::Outcome::acquired) << first.detail();
-  EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(path)), 4242);
+  EXPECT_EQ(norv::core::parseAppLockFile(norv::test::readFile(path)), 4242);
   struct stat folder {};
   ASSERT_EQ(::stat(path.parent_path().c_str(), &folder), 0);
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
@@ -32,7 +32,7 @@ TEST(InstanceLock, OneHolderAtATimeAndTheFileNamesItsPid) {
   InstanceLock second = InstanceLock::acquire(path, 5151);
   EXPECT_EQ(second.outcome(), InstanceLock::Outcome::heldByAnother);
   EXPECT_EQ(second.detail(), "4242");
-  EXPECT_EQ(norv::instance::parseAppLockFile(norv::test::readFile(path)), 4242);
+  EXPECT_EQ(norv::core::parseAppLockFile(norv::test::readFile(path)), 4242);
 
   // Released with its holder: the next launch takes it.
   first = InstanceLock();
@@ -54,7 +54,7 @@ TEST(InstanceLock, NeverLocksThroughSomethingPlantedInItsPlace) {
 
 TEST(Updater, TheLinuxCheckSaysUpdatesComeFromThePackageManager) {
   norv::test::FakeAlertManager alerts;
-  norv::platform::PackageManagerUpdater updater([&](const std::string& title, const std::string& message) {
+  norv::linux::PackageManagerUpdater updater([&](const std::string& title, const std::string& message) {
     alerts.showAlert(QString::fromStdString(title), QString::fromStdString(message));
   });
   norv::app::AppUpdater appUpdater(updater);
@@ -66,7 +66,7 @@ TEST(Updater, TheLinuxCheckSaysUpdatesComeFromThePackageManager) {
 
 TEST(UpdaterDeathTest, ACheckBeforeStartStopsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  norv::platform::PackageManagerUpdater updater({});
+  norv::linux::PackageManagerUpdater updater({});
   norv::app::AppUpdater appUpdater(updater);
   EXPECT_DEATH(appUpdater.checkForUpdates(), "before it started");
 }

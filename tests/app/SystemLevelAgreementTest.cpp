@@ -68,14 +68,14 @@ class SystemLevelAgreement : public WhatRuns, public ::testing::WithParamInterfa
     // Running before the app, as systemd starts it: the standalone settings first.
     system->daemon.start();
     system->worker.runReady();
-    QObject::connect(daemonSocket.get(), &norv::ipc::DaemonLinkServer::messageReceived, daemonSocket.get(),
+    QObject::connect(daemonSocket.get(), &norv::daemonlink::DaemonLinkServer::messageReceived, daemonSocket.get(),
                      [d = &system->daemon](const std::string& data) { d->didReceiveMessage(data); });
   }
 
   // Every message the app sent has reached the daemon, which has acted on it and looked at the keys.
   void letTheDaemonCatchUp() {
     auto delivered = std::make_shared<std::optional<bool>>();
-    [](norv::shell::IDaemonManager& link, std::shared_ptr<std::optional<bool>> done) -> QCoro::Task<> {
+    [](norv::daemonlink::IDaemonManager& link, std::shared_ptr<std::optional<bool>> done) -> QCoro::Task<> {
       *done = co_await link.confirmDelivery();
     }(d().daemonManager, delivered);
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return delivered->has_value(); }));

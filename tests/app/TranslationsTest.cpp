@@ -50,7 +50,7 @@ TEST(Translations, TheCompiledInCataloguesServeTheirLanguages) {
   {
     // English's catalogue gives the plural forms of texts with a count.
     const auto english = Translations::install(QLocale(QStringLiteral("en_US")), {});
-    const char* context = "norv::screens::onboarding::SessionCells";
+    const char* context = "norv::onboarding::SessionCells";
     const char* text = "Your break will start in %n second(s).";
     EXPECT_EQ(QCoreApplication::translate(context, text, nullptr, 1), "Your break will start in 1 second.");
     EXPECT_EQ(QCoreApplication::translate(context, text, nullptr, 5), "Your break will start in 5 seconds.");
@@ -72,7 +72,7 @@ TEST(Translations, QtsOwnCatalogueComesFromItsFolderInTheSameLanguageAndLeavesWi
   const auto qtFolder = test::makeTempDir("qt-catalogues");
   copyPseudoCatalogue(appFolder, QStringLiteral("norv_de.qm"));
   TranslationSources sources{QFile::decodeName(appFolder.c_str()), QFile::decodeName(qtFolder.c_str()), false};
-  const char* context = "norv::screens::TabType";
+  const char* context = "norv::settings::TabType";
   const char* text = "General";
   {
     const auto translations = Translations::install(QLocale(QStringLiteral("de_DE")), sources);

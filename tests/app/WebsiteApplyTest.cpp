@@ -68,20 +68,20 @@ class WebsiteApply : public norv::test::AppGraph {
              d().inForce.session().has_value() == d().deepWorkSessionsManager.session().has_value();
     }));
   }
-  norv::screens::WebsitesBlockerSettingsView* openPane() {
+  norv::blocking::WebsitesBlockerSettingsView* openPane() {
     d().settingsWindow.showSettingsWindow();
-    norv::screens::SettingsView* view = nullptr;
+    norv::settings::SettingsView* view = nullptr;
     EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] {
       for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* found = top->findChild<norv::screens::SettingsView*>(); found && top->isVisible()) view = found;
+        if (auto* found = top->findChild<norv::settings::SettingsView*>(); found && top->isVisible()) view = found;
       return view != nullptr;
     }));
     if (!view) return nullptr;
-    view->select(norv::screens::TabType::trafficMonitoring);
-    return qobject_cast<norv::screens::WebsitesBlockerSettingsView*>(view->pane());
+    view->select(norv::settings::TabType::trafficMonitoring);
+    return qobject_cast<norv::blocking::WebsitesBlockerSettingsView*>(view->pane());
   }
   // A new row of the blocked list, and its field.
-  QLineEdit* newBlockedRow(norv::screens::WebsitesBlockerSettingsView& pane) {
+  QLineEdit* newBlockedRow(norv::blocking::WebsitesBlockerSettingsView& pane) {
     pane.addBlockedButton()->click();
     settle();
     const auto& rows = d().appState.settings().websiteBlockerSettings.domainsToBlock;
@@ -97,14 +97,14 @@ class WebsiteApply : public norv::test::AppGraph {
     return values;
   }
   int websiteMessages() const {
-    const auto text =
-        norv::ipc::encodeDaemonLinkMessage(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
+    const auto text = norv::daemonlink::encodeDaemonLinkMessage(
+        norv::daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
     return int(std::count(daemon.received.begin(), daemon.received.end(), text));
   }
   // The daemon has every message sent so far: the settings change the last save announced is in.
   void waitForSettingsNotice(std::size_t before) {
-    const auto text =
-        norv::ipc::encodeDaemonLinkMessage(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    const auto text = norv::daemonlink::encodeDaemonLinkMessage(
+        norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
       clock.runDue();
       return std::count(daemon.received.begin() + std::ptrdiff_t(before), daemon.received.end(), text) > 0;

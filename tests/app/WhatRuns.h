@@ -170,16 +170,16 @@ class WhatRuns : public norv::test::AppGraph {
   void openSessionsPane() {
     d().settingsWindow.showSettingsWindow();
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return view() != nullptr; }));
-    view()->select(norv::screens::TabType::deepWorkSessions);
+    view()->select(norv::settings::TabType::deepWorkSessions);
     pane()->loadSessions();
   }
-  norv::screens::SettingsView* view() const {
+  norv::settings::SettingsView* view() const {
     for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* found = top->findChild<norv::screens::SettingsView*>(); found && top->isVisible()) return found;
+      if (auto* found = top->findChild<norv::settings::SettingsView*>(); found && top->isVisible()) return found;
     return nullptr;
   }
-  norv::screens::DeepWorkSessionsSettingsViewModel* pane() const {
-    return view() ? view()->findChild<norv::screens::DeepWorkSessionsSettingsViewModel*>() : nullptr;
+  norv::sessions::DeepWorkSessionsSettingsViewModel* pane() const {
+    return view() ? view()->findChild<norv::sessions::DeepWorkSessionsSettingsViewModel*>() : nullptr;
   }
 
   // Every coroutine the step began has run to its end: a start or stop the sessions manager began
@@ -250,8 +250,8 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::reset: {
         auto* settingsView = view();
         ASSERT_NE(settingsView, nullptr);
-        settingsView->select(norv::screens::TabType::generalSettings);
-        auto* general = settingsView->findChild<norv::screens::GeneralSettingsViewModel*>();
+        settingsView->select(norv::settings::TabType::generalSettings);
+        auto* general = settingsView->findChild<norv::settings::GeneralSettingsViewModel*>();
         ASSERT_NE(general, nullptr);
         EXPECT_EQ(general->canReset(), !running()) << "Reset waits for the session's end";
         const auto before = d().appState.settings().deepWorkSessions.size();
@@ -260,7 +260,7 @@ class WhatRuns : public norv::test::AppGraph {
         if (running()) {
           EXPECT_EQ(d().appState.settings().deepWorkSessions.size(), before) << "the session's record stays";
         }
-        settingsView->select(norv::screens::TabType::deepWorkSessions);
+        settingsView->select(norv::settings::TabType::deepWorkSessions);
         pane()->loadSessions();
         break;
       }
@@ -407,15 +407,16 @@ class WhatRuns : public norv::test::AppGraph {
     // The user turned the service off: systemd tells both its file state and its state, each in its time.
     systemd.setUnitFileState(QStringLiteral("disabled"));
     systemd.setActiveState(QStringLiteral("inactive"));
-    auto* link = static_cast<norv::app::DaemonManager*>(&d().daemonManager);
+    auto* link = static_cast<norv::daemonlink::DaemonManager*>(&d().daemonManager);
     // Until the link itself sees it off: a message it is handed is dropped.
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
       const auto dropped = link->droppedMessages();
-      [[maybe_unused]] auto probe = link->send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+      [[maybe_unused]] auto probe =
+          link->send(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
       QCoreApplication::processEvents();
       return !link->isDaemonEnabled() && link->droppedMessages() > dropped;
     }));
-    const auto now = norv::focus::localTimeOfDay(clock.wallNow());
+    const auto now = norv::curfew::localTimeOfDay(clock.wallNow());
     d().appState.editSettings([&](Settings& settings) {
       settings.curfewSettings.isEnabled = true;
       settings.curfewSettings.showReminder = true;
@@ -424,14 +425,14 @@ class WhatRuns : public norv::test::AppGraph {
     });
     settle();
     ASSERT_TRUE(d().windowManager.isOpen(norv::shell::Windows::shutdownReminder));
-    clock.advance(norv::focus::CurfewManager::kReminderLead + 1s);
+    clock.advance(norv::curfew::CurfewManager::kReminderLead + 1s);
     settle();
     // The card stops counting and says why; the alert names the cause and the way to turn it on.
     auto* card = d().windowManager.getWindow(norv::shell::Windows::shutdownReminder)
-                     ->findChild<norv::focus::ShutdownReminderNotificationView*>();
+                     ->findChild<norv::curfew::ShutdownReminderNotificationView*>();
     ASSERT_NE(card, nullptr);
-    const QString failure = norv::focus::ShutdownReminderNotificationView::failureDescription(
-        QString::fromLatin1(norv::app::DaemonManager::kServiceOff));
+    const QString failure = norv::curfew::ShutdownReminderNotificationView::failureDescription(
+        QString::fromLatin1(norv::daemonlink::DaemonManager::kServiceOff));
     QString alert;
     // The request waits for the service's state, read anew from systemd.
     EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] {
@@ -441,10 +442,10 @@ class WhatRuns : public norv::test::AppGraph {
           for (auto* label : top->findChildren<QLabel*>()) alert += label->text() + '\n';
       return card->card()->descriptionLabel()->text() == failure && !alert.isEmpty();
     })) << card->card()->descriptionLabel()->text().toStdString();
-    EXPECT_TRUE(alert.contains(norv::focus::CurfewManager::kFailureTitle)) << alert.toStdString();
+    EXPECT_TRUE(alert.contains(norv::curfew::CurfewManager::kFailureTitle)) << alert.toStdString();
     EXPECT_TRUE(alert.contains("Run in the background")) << alert.toStdString();
     EXPECT_FALSE(log.contains("Shutdown command sent")) << log.lines().join('\n').toStdString();
-    EXPECT_FALSE(daemon.got(norv::ipc::DaemonLinkMessage::shutdownSystem()));
+    EXPECT_FALSE(daemon.got(norv::daemonlink::DaemonLinkMessage::shutdownSystem()));
     // The user closes the alert and the curfew goes off; the service is turned on again.
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && top->objectName() == QLatin1String(norv::shell::AlertManager::kObjectName)) top->close();
@@ -513,7 +514,7 @@ class WhatRuns : public norv::test::AppGraph {
       const bool shown = session ? model->isRunning(session->id()) : !model->isAnySessionRunning();
       EXPECT_TRUE(shown) << "the sessions pane shows what runs";
       // No card starts a second session, nor one over a break.
-      for (auto* card : view()->findChildren<norv::screens::SessionRowView*>())
+      for (auto* card : view()->findChildren<norv::sessions::SessionRowView*>())
         if (!card->isRunningCard()) {
           EXPECT_EQ(card->startButton()->isEnabled(), !session && !breakRuns)
               << card->nameLabel()->text().toStdString();

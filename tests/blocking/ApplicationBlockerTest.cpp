@@ -14,7 +14,7 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
-using norv::focus::ProcessApplicationBlocker;
+using norv::blocking::ProcessApplicationBlocker;
 
 namespace {
 
@@ -68,12 +68,12 @@ class ApplicationBlockerTest : public ::testing::Test {
 
   std::filesystem::path apps;
   norv::core::ManualClock clock;
-  norv::platform::LinuxProcessTable processes;
+  norv::linux::LinuxProcessTable processes;
   Children children;
 };
 
 // Answers from a table for the test's own children, nothing for anyone else.
-struct TableIdentities final : norv::platform::IAppIdentityResolver {
+struct TableIdentities final : norv::ports::IAppIdentityResolver {
   std::map<pid_t, std::string> ids;
   std::optional<std::string> applicationId(pid_t pid) override {
     const auto found = ids.find(pid);
@@ -85,7 +85,7 @@ struct TableIdentities final : norv::platform::IAppIdentityResolver {
 }  // namespace
 
 TEST_F(ApplicationBlockerTest, EndsBlockedApplicationsAtStartThenEachLaunchWithinASecond) {
-  norv::platform::LinuxAppIdentityResolver identities({norv::core::RootPaths("/"), "/proc", {apps}, {}});
+  norv::linux::LinuxAppIdentityResolver identities({norv::core::RootPaths("/"), "/proc", {apps}, {}});
   ProcessApplicationBlocker blocker(processes, identities, clock, {::getuid(), ::getpid(), 1000ms, 2000ms});
 
   const pid_t blocked = children.spawn(false, launchedFrom("Blocked"));

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 
 void put(const fs::path& file, const std::string& text) {
@@ -137,4 +137,4 @@ TEST_F(AppsPane, RemovingKeepsTheOthersAndTheSwitchesAreIndependent) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -5,7 +5,7 @@
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "tests/support/FakeAlertManager.h"
 #include "tests/support/FakeBrowserControl.h"
 #include "tests/support/FakeFocus.h"
@@ -29,7 +29,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
@@ -150,7 +150,8 @@ TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText
   EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
 
   QLineEdit* lastField = pane.blockedList()->field(last);
-  auto* removeMiddle = pane.blockedList()->field(middle)->parentWidget()->parentWidget()->findChild<SymbolButton*>();
+  auto* removeMiddle =
+      pane.blockedList()->field(middle)->parentWidget()->parentWidget()->findChild<panes::SymbolButton*>();
   ASSERT_NE(removeMiddle, nullptr);
   click(removeMiddle);
   EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "c.com"}));
@@ -373,4 +374,4 @@ TEST_F(AppsPaneFlow, BlockingAndRemovingAnAppGoesThroughTheFile) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::blocking

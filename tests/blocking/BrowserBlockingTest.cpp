@@ -16,21 +16,21 @@
 
 #include <regex>
 
+using norv::blocking::BrowserWebsiteBlocker;
 using norv::core::BlockList;
-using norv::focus::BrowserWebsiteBlocker;
-using norv::ipc::DaemonLinkMessageKind;
-using norv::platform::BrowserTab;
+using norv::daemonlink::DaemonLinkMessageKind;
+using norv::ports::BrowserTab;
 
 namespace {
 
 class BrowserBlockingTest : public ::testing::Test {
  protected:
   norv::test::FakeBrowserControl browsers;
-  norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
+  norv::blocking::BlockingPage page{norv::test::makeTempDir("data")};
   BrowserWebsiteBlocker blocker{browsers, page};
 };
 
-class RecordingBrowserBlocker final : public norv::focus::IBrowserWebsiteBlocker {
+class RecordingBrowserBlocker final : public norv::blocking::IBrowserWebsiteBlocker {
  public:
   struct Start {
     BlockList list;
@@ -84,31 +84,31 @@ bool blockedBefore(const std::vector<norv::browser::BlockRule>& rules, const std
 
 TEST(BlockRulesTest, TheBrowsersRulesBlockWhatTheTabRuleRedirects) {
   for (const auto& c : norv::test::addressTable()) {
-    const auto rules = norv::focus::blockRulesOf(BlockList({c.entry}), false);
+    const auto rules = norv::blocking::blockRulesOf(BlockList({c.entry}), false);
     EXPECT_EQ(blockedBefore(rules, c.address), c.matches) << c.entry << " against " << c.address;
   }
   // Allowed hosts lift the wider entries, never a narrower one; an allowed address lifts itself.
   const BlockList list({"x.com", "deep.news.x.com", "https://y.com/page", "lifted.test"},
                        {"news.x.com", "https://x.com/ok", "lifted.test"});
-  const auto rules = norv::focus::blockRulesOf(list, false);
+  const auto rules = norv::blocking::blockRulesOf(list, false);
   for (const char* address : {"https://x.com/", "https://news.x.com/today", "https://live.news.x.com/",
                               "https://deep.news.x.com/", "https://x.com/ok", "https://www.x.com/ok/",
                               "https://x.com/ok/more", "https://y.com/page", "https://lifted.test/"})
     EXPECT_EQ(blockedBefore(rules, address), list.matches(address)) << address;
   // Every web address but the product's own and 0.0.0.0; the product's domain never, in any list.
-  const auto all = norv::focus::blockRulesOf(BlockList(), true);
+  const auto all = norv::blocking::blockRulesOf(BlockList(), true);
   EXPECT_TRUE(blockedBefore(all, "https://anything.test/"));
   EXPECT_FALSE(blockedBefore(all, "https://norv.brindlelabs.com/help"));
   EXPECT_FALSE(blockedBefore(all, "http://0.0.0.0/"));
   EXPECT_FALSE(blockedBefore(all, "file:///home/u/page.html"));
-  EXPECT_FALSE(
-      blockedBefore(norv::focus::blockRulesOf(BlockList({"brindlelabs.com"}), false), "https://norv.brindlelabs.com/"));
+  EXPECT_FALSE(blockedBefore(norv::blocking::blockRulesOf(BlockList({"brindlelabs.com"}), false),
+                             "https://norv.brindlelabs.com/"));
 }
 
 TEST(BlockRulesTest, EveryBlockerOnHandsTheBrowsersOneWholeSet) {
   norv::test::FakeBrowserControl browsers;
-  norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
-  norv::focus::BlockedSites sites(browsers);
+  norv::blocking::BlockingPage page{norv::test::makeTempDir("data")};
+  norv::blocking::BlockedSites sites(browsers);
   BrowserWebsiteBlocker session(browsers, page, &sites);
   BrowserWebsiteBlocker allowances(browsers, page, &sites);
   const auto custom = norv::test::makeTempDir("custom") / "mine.html";
@@ -210,9 +210,9 @@ TEST(SessionBlockingTest, ASessionRedirectsTheAddressTable) {
     norv::test::FakeBrowserControl browsers;
     norv::test::FakeDaemonMessenger daemon;
     norv::test::FakeAlertManager alerts;
-    norv::focus::BlockingPage page{norv::test::makeTempDir("data")};
+    norv::blocking::BlockingPage page{norv::test::makeTempDir("data")};
     BrowserWebsiteBlocker browserBlocker(browsers, page);
-    norv::focus::WebsiteBlocker blocker(daemon, browserBlocker, alerts);
+    norv::blocking::WebsiteBlocker blocker(daemon, browserBlocker, alerts);
     norv::core::WebsiteBlockerSettings settings;
     settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), c.entry);
     norv::test::runTask(blocker.block(settings));
@@ -225,7 +225,7 @@ TEST(WebsiteBlockerTest, TellsTheDaemonOnlyWhenAskedToBlockAtSystemLevel) {
   norv::test::FakeDaemonMessenger daemon;
   RecordingBrowserBlocker browser;
   norv::test::FakeAlertManager alerts;
-  norv::focus::WebsiteBlocker blocker(daemon, browser, alerts);
+  norv::blocking::WebsiteBlocker blocker(daemon, browser, alerts);
 
   norv::core::WebsiteBlockerSettings settings;
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "example.com");
@@ -262,7 +262,7 @@ TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateW
   options.file = norv::test::makeTempDir("group") / "defaults.json";
   norv::core::SharedDefaults defaults(options);
   {
-    norv::focus::PrivateWindowNotice notice(browsers, alerts, defaults);
+    norv::blocking::PrivateWindowNotice notice(browsers, alerts, defaults);
     browsers.introduce({"Chromium", true});
     EXPECT_TRUE(alerts.shown().empty());
     for (int i = 0; i < 2; ++i) {
@@ -282,7 +282,7 @@ TEST(PrivateWindowNoticeTest, SaysOncePerBrowserHowToLetTheExtensionIntoPrivateW
   // The next run: only the browser the user kept the notice for is named.
   alerts.clear();
   norv::core::SharedDefaults reread(options);
-  norv::focus::PrivateWindowNotice notice(browsers, alerts, reread);
+  norv::blocking::PrivateWindowNotice notice(browsers, alerts, reread);
   browsers.introduce({"Firefox", false});
   browsers.introduce({"Chromium", false});
   ASSERT_EQ(alerts.shown().size(), 1u);

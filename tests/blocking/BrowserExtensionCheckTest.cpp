@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-namespace norv::focus {
+namespace norv::blocking {
 namespace {
 
 using namespace std::chrono_literals;
@@ -35,9 +35,9 @@ void PrintTo(const Named& n, std::ostream* out) { *out << n.pid << " " << n.name
 
 struct Check {
   test::FakeProcRoot proc;
-  platform::LinuxProcessTable processes{proc.path()};
+  linux::LinuxProcessTable processes{proc.path()};
   test::FakeBrowserControl browsers;
-  platform::LinuxBrowserExtensionCheck check{processes, browsers, {proc.path(), ::getuid()}};
+  linux::LinuxBrowserExtensionCheck check{processes, browsers, {proc.path(), ::getuid()}};
 
   std::vector<Named> named() {
     std::vector<Named> out;
@@ -125,9 +125,9 @@ TEST(BrowserExtensionCheck, KeysEachProcessByItsStartAndGivesNothingWithoutAnUpt
 
 struct Notice : ::testing::Test {
   test::FakeProcRoot proc;
-  platform::LinuxProcessTable processes{proc.path()};
+  linux::LinuxProcessTable processes{proc.path()};
   test::FakeBrowserControl browsers;
-  platform::LinuxBrowserExtensionCheck check{processes, browsers, {proc.path(), ::getuid()}};
+  linux::LinuxBrowserExtensionCheck check{processes, browsers, {proc.path(), ::getuid()}};
   test::FakeUserNotifier notifier;
   test::RecordingCrashReporter reports;
   shell::UserNotifications notifications{notifier, reports};
@@ -182,16 +182,16 @@ TEST_F(Notice, EndedBlockingLooksNoMoreAndAnUnshownBannerIsLogged) {
   pass(MissingExtensionNotice::kSecondLook);
   EXPECT_TRUE(notifier.banners.empty());
 
-  notifier.status = platform::NotificationAuthorizationStatus::denied;
+  notifier.status = ports::NotificationAuthorizationStatus::denied;
   notice.blockingStarted();
   EXPECT_TRUE(notifier.banners.empty());
   EXPECT_TRUE(log.contains("Chromium runs without Norv's extension; the user could not be told"));
 
   // Not told, so the next look tries again.
-  notifier.status = platform::NotificationAuthorizationStatus::authorized;
+  notifier.status = ports::NotificationAuthorizationStatus::authorized;
   pass(MissingExtensionNotice::kSecondLook);
   EXPECT_EQ(notifier.banners.size(), 1u) << "told once banners can be shown";
 }
 
 }  // namespace
-}  // namespace norv::focus
+}  // namespace norv::blocking

@@ -26,7 +26,7 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
-using norv::platform::ExtensionBrowserControl;
+using norv::linux::ExtensionBrowserControl;
 using norv::test::frontTabsOf;
 
 namespace {
@@ -101,8 +101,8 @@ TEST_P(RealBrowserTest, RedirectsABlockedTabAsSoonAsItIsReportedAndLeavesAWhitel
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "blocked.test");
   settings.domainsToBlock.emplace_back(norv::core::Uuid::random(), "allowed.test");
   settings.domainsWhitelist.emplace_back(norv::core::Uuid::random(), "allowed.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker blocker(app, page);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page);
   const std::string target = page.fallbackURL();
 
   blocker.start(norv::core::blockListOf(settings), false, std::nullopt);
@@ -169,9 +169,9 @@ TEST_P(RealBrowserTest, DuringASessionTheBlockedSitesServerIsNeverAsked) {
   };
   // Open before the session starts.
   START_BROWSER(blocked + QStringLiteral("?from=before"), "blocked.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BlockedSites sites(app);
-  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BlockedSites sites(app);
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page, &sites);
   const std::string target = page.fallbackURL();
   const auto blockingPageInFront = [&] {
     return norv::test::eventuallyProcessingEvents([&] { return norv::test::isBlockingPage(frontUrl(), target); },
@@ -212,8 +212,8 @@ TEST_P(RealBrowserTest, TheUsersOwnPageShowsInPlaceOfABlockedSite) {
   std::ofstream(file) << "<html><head><title>Away</title></head><body><p>Back later</p><img src='http://127.0.0.1:"
                       << probe.port() << "/own-page-shown'></body></html>";
   const std::string own = QUrl::fromLocalFile(QString::fromStdString(file.string())).toString().toStdString();
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BrowserWebsiteBlocker blocker(app, page);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page);
   blocker.start(norv::core::BlockList({"blocked.test"}), false, own);
   ASSERT_TRUE(visit(pageUrl("allowed.test", "/next")));
 
@@ -246,9 +246,9 @@ TEST_P(RealBrowserTest, ASetWithRulesPastAMessagesLimitStillBlocksBeforeARequest
     return Reply{200, "<html><body>page</body></html>", "text/html"};
   };
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BlockedSites sites(app);
-  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BlockedSites sites(app);
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page, &sites);
   std::vector<std::string> allowed;
   for (int i = 0; i < 4000; ++i) allowed.push_back("sub-" + std::to_string(i) + ".big.test");
   blocker.start(
@@ -294,9 +294,9 @@ TEST_P(RealBrowserTest, ThousandsOfSitesEachWithAnAllowedSubdomainAreAllBlocked)
     return Reply{200, body, "text/html"};
   };
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BlockedSites sites(app);
-  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BlockedSites sites(app);
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page, &sites);
   std::vector<std::string> blocked;
   std::vector<std::string> allowed;
   for (int i = 0; i < 2600; ++i) {
@@ -331,9 +331,9 @@ TEST_P(RealBrowserTest, ThousandsOfSitesEachWithAnAllowedSubdomainAreAllBlocked)
 // many it could not.
 TEST_P(RealBrowserTest, AddressesPastTheBrowsersPatternsAreCountedAndTheRestBlock) {
   START_BROWSER(pageUrl("allowed.test", "/"), "allowed.test");
-  norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-  norv::focus::BlockedSites sites(app);
-  norv::focus::BrowserWebsiteBlocker blocker(app, page, &sites);
+  norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+  norv::blocking::BlockedSites sites(app);
+  norv::blocking::BrowserWebsiteBlocker blocker(app, page, &sites);
   std::vector<std::string> entries;
   for (int i = 0; i < 1200; ++i) entries.push_back(pageUrl("blocked.test", "/page-").toStdString() + std::to_string(i));
   blocker.start(norv::core::BlockList(entries), false, std::nullopt);
@@ -366,9 +366,9 @@ TEST(PrivateWindowTest, AnIncognitoTabIsBlockedWhereTheExtensionMayRunThereAndTh
     norv::core::SharedDefaultsOptions options;
     options.file = norv::test::makeTempDir("group") / "defaults.json";
     norv::core::SharedDefaults defaults(options);
-    norv::focus::PrivateWindowNotice notice(app, alerts, defaults);
-    norv::focus::BlockingPage page(norv::test::makeTempDir("data"));
-    norv::focus::BrowserWebsiteBlocker blocker(app, page);
+    norv::blocking::PrivateWindowNotice notice(app, alerts, defaults);
+    norv::blocking::BlockingPage page(norv::test::makeTempDir("data"));
+    norv::blocking::BrowserWebsiteBlocker blocker(app, page);
     // The user's page asks for a picture: the blocking page showed, not the browser's error page.
     norv::test::LoopbackHttpServer probe;
     probe.route = [](const QByteArray&) { return norv::test::LoopbackHttpServer::Reply{200, "GIF89a", "image/gif"}; };

@@ -31,7 +31,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 
 using ui::Appearance;
@@ -45,7 +45,7 @@ struct Screenshots : ::testing::TestWithParam<Appearance> {
   QImage shoot(QWidget& widget, const std::string& what, QSize size = {}) {
     // A pane with the settings window's inset around it; a sheet has its own margins.
     if (!qobject_cast<QDialog*>(&widget)) {
-      const int inset = SettingsView::kPaneInset;
+      const int inset = settings::SettingsView::kPaneInset;
       widget.setContentsMargins(inset, inset, inset, int(ui::Padding::l));
     }
     widget.setAttribute(Qt::WA_DontShowOnScreen);
@@ -92,8 +92,8 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 // What the pane says of the browsers: one that runs without Norv's extension, one that cannot take
 // every entry.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
-  struct FirefoxWithout : platform::IBrowserExtensionCheck {
-    std::vector<platform::BrowserWithoutExtension> browsersWithoutExtension() override {
+  struct FirefoxWithout : ports::IBrowserExtensionCheck {
+    std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override {
       return {{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}};
     }
   } check;
@@ -145,9 +145,9 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
   using Allowance = core::WebsiteAllowanceSettings::WebsiteAllowance;
   using List = core::WebsiteAllowanceSettings::AllowanceList;
   test::FakeAlertManager alerts;
-  WebsiteAllowanceSettingsViewModel model(state, alerts);
+  allowances::WebsiteAllowanceSettingsViewModel model(state, alerts);
   {
-    WebsiteAllowanceSettingsView empty(model);
+    allowances::WebsiteAllowanceSettingsView empty(model);
     shoot(empty, "website_allowances_empty", QSize(560, 640));
   }
   state.editSettings([](core::Settings& s) {
@@ -158,7 +158,7 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
         List(core::Uuid::random(), "Social Media", {"reddit.com", "x.com", "instagram.com"}, 3600),
         List(core::Uuid::random(), "Games", {"chess.com"}, 7200)};
   });
-  WebsiteAllowanceSettingsView pane(model);
+  allowances::WebsiteAllowanceSettingsView pane(model);
   pane.resize(560, 900);
   pane.show();
   pane.listRows()[0]->setExpanded(true);
@@ -167,22 +167,22 @@ TEST_P(Screenshots, WebsiteAllowancesPane) {
 
 TEST_P(Screenshots, AllowanceSheets) {
   test::FakeAlertManager alerts;
-  AddWebsiteAllowanceViewModel website(state, alerts);
-  AddWebsiteAllowanceView websiteSheet(website);
+  allowances::AddWebsiteAllowanceViewModel website(state, alerts);
+  allowances::AddWebsiteAllowanceView websiteSheet(website);
   shoot(websiteSheet, "add_website_allowance");
   website.setNewWebsiteURL("youtube");
   website.addAllowance();
   shoot(websiteSheet, "add_website_allowance_error");
 
-  AddAllowanceListViewModel add(state, alerts);
-  AddAllowanceListView addSheet(add);
+  allowances::AddAllowanceListViewModel add(state, alerts);
+  allowances::AddAllowanceListView addSheet(add);
   shoot(addSheet, "add_list_allowance");
 
   using List = core::WebsiteAllowanceSettings::AllowanceList;
-  AddAllowanceListViewModel edit(
+  allowances::AddAllowanceListViewModel edit(
       state, alerts, List(core::Uuid::random(), "Social Media", {"reddit.com", "x.com", "instagram.com"}, 5400),
       [](const List&) { return true; });
-  AddAllowanceListView editSheet(edit);
+  allowances::AddAllowanceListView editSheet(edit);
   edit.setNewWebsiteURL("REDDIT.com");
   edit.addWebsiteToList();
   shoot(editSheet, "edit_list_allowance_error");
@@ -192,4 +192,4 @@ INSTANTIATE_TEST_SUITE_P(Appearances, Screenshots, ::testing::Values(Appearance:
                          [](const auto& shot) { return shot.param == Appearance::Dark ? "Dark" : "Light"; });
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::blocking

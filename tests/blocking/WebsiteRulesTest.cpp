@@ -8,8 +8,8 @@
 #include "tests/support/AddressTable.h"
 #include "tests/support/TestEnvironment.h"
 
-using norv::focus::BlockingPage;
-using norv::focus::TabBlockRule;
+using norv::blocking::BlockingPage;
+using norv::blocking::TabBlockRule;
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -48,7 +48,7 @@ TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlo
 
   struct Case {
     const char* name;
-    std::vector<platform::UnappliedEntries> unapplied;
+    std::vector<ports::UnappliedEntries> unapplied;
     bool systemLevel;
     QString status;
   };
@@ -79,9 +79,9 @@ TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlo
 TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) {
   constexpr const char* kEsr = "/usr/lib/firefox-esr/firefox-esr";
   test::FakeProcRoot proc;
-  platform::LinuxProcessTable processes(proc.path());
+  linux::LinuxProcessTable processes(proc.path());
   test::FakeBrowserControl browsers;
-  platform::LinuxBrowserExtensionCheck check(processes, browsers, {proc.path(), ::getuid()});
+  linux::LinuxBrowserExtensionCheck check(processes, browsers, {proc.path(), ::getuid()});
   // Two profiles of Firefox ESR, and a Chromium that blocks all but 3 entries.
   proc.add({.pid = 100, .exe = kEsr, .comm = "firefox-esr"});
   proc.add({.pid = 300, .exe = kEsr, .comm = "firefox-esr"});
@@ -314,4 +314,4 @@ TEST_F(WebsitesPane, BlockAllAndCategoriesAreIndependent) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::blocking

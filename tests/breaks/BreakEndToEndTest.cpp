@@ -45,7 +45,7 @@ struct BreakWorld {
   test::EnglishPlurals english;
   test::PrivateDBus bus;
   core::ManualClock clock;
-  platform::DBusUserNotifier notifier{bus.connect(QStringLiteral("app"))};
+  linux::DBusUserNotifier notifier{bus.connect(QStringLiteral("app"))};
   test::RecordingCrashReporter crashes;
   shell::UserNotifications notifications{notifier, crashes};
   test::FakeCameraRig rig;
@@ -61,12 +61,12 @@ TEST(BreakEndToEnd, AScheduledNormalBreakFromTheReminderToItsEnd) {
   test::PrivateDBus bus;
   test::FakeNotificationServer server;
   QDBusConnection serverConnection = bus.connect(QStringLiteral("server"));
-  ASSERT_TRUE(serverConnection.registerObject(QString::fromLatin1(platform::DBusUserNotifier::kPath), &server,
+  ASSERT_TRUE(serverConnection.registerObject(QString::fromLatin1(linux::DBusUserNotifier::kPath), &server,
                                               QDBusConnection::ExportAllSlots));
-  ASSERT_TRUE(serverConnection.registerService(QString::fromLatin1(platform::DBusUserNotifier::kService)));
+  ASSERT_TRUE(serverConnection.registerService(QString::fromLatin1(linux::DBusUserNotifier::kService)));
 
   core::ManualClock clock;
-  platform::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
+  linux::DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
   test::RecordingCrashReporter crashes;
   shell::UserNotifications notifications(notifier, crashes);
   test::FakeCameraRig rig;

@@ -55,9 +55,9 @@ class KeyRecorder : public QObject {
 };
 
 // The app's keyboard hold, telling on stderr what it is asked (shown when a test fails).
-class TellingKeyboardGrab final : public platform::IKeyboardGrab {
+class TellingKeyboardGrab final : public ports::IKeyboardGrab {
  public:
-  explicit TellingKeyboardGrab(platform::IKeyboardGrab& grab) : grab_(grab) {}
+  explicit TellingKeyboardGrab(ports::IKeyboardGrab& grab) : grab_(grab) {}
   bool available() const override { return grab_.available(); }
   bool grab(std::uintptr_t window) override {
     const bool held = grab_.grab(window);
@@ -70,7 +70,7 @@ class TellingKeyboardGrab final : public platform::IKeyboardGrab {
   }
 
  private:
-  platform::IKeyboardGrab& grab_;
+  ports::IKeyboardGrab& grab_;
 };
 
 }  // namespace
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   shell::WindowManager windows;
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel pill(screens);
-  platform::X11KeyboardGrab x11Keyboard(x11->connection());
+  linux::X11KeyboardGrab x11Keyboard(x11->connection());
   TellingKeyboardGrab keyboard(x11Keyboard);
   breaks::BreakManager manager(
       {windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});

@@ -32,7 +32,7 @@ namespace norv::breaks {
 namespace {
 
 using core::BreakMode;
-using platform::SystemEvent;
+using ports::SystemEvent;
 using test::runTask;
 using namespace std::chrono_literals;
 
@@ -87,7 +87,7 @@ class BreakKeyboardTest : public ::testing::Test {
   test::FakeKeyboardGrab keyboard;
   BreakManager manager{BreakManager::Services{
       windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock,
-      []() -> std::unique_ptr<IExerciseChain> { return std::make_unique<test::FakeExerciseChain>(); }}};
+      []() -> std::unique_ptr<vision::IExerciseChain> { return std::make_unique<test::FakeExerciseChain>(); }}};
 };
 
 TEST_F(BreakKeyboardTest, AnOverlayBreakHoldsTheKeyboardUntilItsEndAndANormalBreakNever) {

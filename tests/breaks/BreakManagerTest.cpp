@@ -36,7 +36,7 @@ namespace norv::breaks {
 namespace {
 
 using core::BreakMode;
-using platform::SystemEvent;
+using ports::SystemEvent;
 using test::runTask;
 using namespace std::chrono_literals;
 
@@ -86,7 +86,7 @@ class BreakManagerTest : public ::testing::Test {
   bool chainsAvailable = true;
   int chainsMade = 0;
   BreakManager manager{BreakManager::Services{windows, pill, rig.client, rig.systemState, notifications, keyboard,
-                                              clock, clock, [this]() -> std::unique_ptr<IExerciseChain> {
+                                              clock, clock, [this]() -> std::unique_ptr<vision::IExerciseChain> {
                                                 if (!chainsAvailable) return nullptr;
                                                 ++chainsMade;
                                                 return std::make_unique<test::FakeExerciseChain>();
@@ -204,7 +204,7 @@ TEST_F(BreakManagerTest, ScreensAddedOrRemovedDuringABreakAreFollowed) {
 
 // The break the user was promised still happens: timed, the overlay saying that no camera is available.
 TEST_F(BreakManagerTest, ACameraBreakWithoutACameraRunsByTimeAlone) {
-  rig.source.failNextStart = [] { throw CameraError(CameraError::Code::deviceNotAvailable); };
+  rig.source.failNextStart = [] { throw vision::CameraError(vision::CameraError::Code::deviceNotAvailable); };
   EXPECT_NO_THROW(runTask(manager.startBreak(settings(BreakMode::afk, 60))));
   EXPECT_TRUE(manager.isInBreak());
   EXPECT_EQ(overlayCount(), int(QGuiApplication::screens().size()));
@@ -237,7 +237,7 @@ TEST_F(BreakManagerTest, AnOverlayClosedByTheWindowManagerStaysUntilTheBreaksEnd
 // Once the start threw after the countdown began: the coordinator never heard of
 // the start and ran its timer again while the break counted down.
 TEST_F(BreakManagerTest, ABannerThatCannotBeShownIsLoggedAndTheBreakGoesOnAsStarted) {
-  notifier.status = platform::NotificationAuthorizationStatus::denied;
+  notifier.status = ports::NotificationAuthorizationStatus::denied;
   EXPECT_NO_THROW(runTask(manager.startBreak(settings(BreakMode::normal, 10))));
   EXPECT_TRUE(manager.isInBreak());
   EXPECT_NE(pill.panel(), nullptr);
@@ -318,7 +318,7 @@ TEST_F(BreakManagerTest, WithoutModelsAnAwayBreakNeverOpensTheCamera) {
 TEST_F(BreakManagerTest, ASlowChainDoesNotHoldTheInterface) {
   std::atomic<bool> built{false};
   BreakManager slow{BreakManager::Services{windows, pill, rig.client, rig.systemState, notifications, keyboard, clock,
-                                           clock, [&built]() -> std::unique_ptr<IExerciseChain> {
+                                           clock, [&built]() -> std::unique_ptr<vision::IExerciseChain> {
                                              std::this_thread::sleep_for(1s);  // models as slow as large ones
                                              built = true;
                                              return std::make_unique<test::FakeExerciseChain>();

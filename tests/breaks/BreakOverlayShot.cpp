@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   ui::QtScreenGeometryProvider screens;
   ui::CountdownPanel pill(screens);
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  platform::X11KeyboardGrab keyboard(x11 ? x11->connection() : nullptr);
+  linux::X11KeyboardGrab keyboard(x11 ? x11->connection() : nullptr);
   breaks::BreakManager manager(
       {windows, pill, rig.client, rig.systemState, notifications, keyboard, clock, clock, nullptr});
 

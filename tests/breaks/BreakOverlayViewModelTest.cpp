@@ -18,7 +18,7 @@ namespace norv::breaks {
 namespace {
 
 using core::BreakMode;
-using platform::SystemEvent;
+using ports::SystemEvent;
 using namespace std::chrono_literals;
 
 class OverlayModel : public ::testing::Test {
@@ -89,7 +89,7 @@ TEST_F(OverlayModel, AZeroDurationCompletesAtTheStart) {
 
 // Repetitions count; the activity the chain names counts nothing by itself.
 TEST_F(OverlayModel, RepetitionsCountAndCompleteOnTheNth) {
-  using W = WorkoutExercise;
+  using W = vision::WorkoutExercise;
   struct Step {
     std::optional<W> repetition;
     std::string label;  // else: an activity named
@@ -149,7 +149,7 @@ TEST_F(OverlayModel, RepetitionsCountAndCompleteOnTheNth) {
 TEST_F(OverlayModel, AResultReachesTheModelOnlyThroughTheGuiThread) {
   make(BreakMode::exercise, 600, 5);
   start();
-  fromWorker([&] { chain->repetition(WorkoutExercise::burpees); });
+  fromWorker([&] { chain->repetition(vision::WorkoutExercise::burpees); });
   EXPECT_EQ(model->numberOfRepetitionDone(), 0) << "not yet: it waits for the GUI thread";
   settle();
   EXPECT_EQ(model->numberOfRepetitionDone(), 1);
@@ -159,7 +159,7 @@ TEST_F(OverlayModel, ARepetitionQueuedBehindTheLastTickCompletesNothingMore) {
   make(BreakMode::exercise, 2, 1);
   start();
   seconds(1);
-  fromWorker([&] { chain->repetition(WorkoutExercise::jumpingJacks); });  // queued, not yet handled
+  fromWorker([&] { chain->repetition(vision::WorkoutExercise::jumpingJacks); });  // queued, not yet handled
   clock.advance(1s);  // the tick of the duration completes the break
   EXPECT_EQ(completions, 1);
   settle();
@@ -264,22 +264,25 @@ TEST_F(OverlayModel, WithoutAChainTheCameraModesEndByTime) {
 }
 
 TEST_F(OverlayModel, TheFirstPoseDecidesWhetherTheWholeBodyIsVisible) {
-  const auto pose = [](std::vector<BodyJoint> joints, float ankleY = 0.9f) {
-    Pose p;
-    for (BodyJoint j : joints)
-      p.landmarks.push_back({j, {0.5f, j == BodyJoint::leftAnkle || j == BodyJoint::rightAnkle ? ankleY : 0.5f}});
+  const auto pose = [](std::vector<vision::BodyJoint> joints, float ankleY = 0.9f) {
+    vision::Pose p;
+    for (vision::BodyJoint j : joints)
+      p.landmarks.push_back(
+          {j, {0.5f, j == vision::BodyJoint::leftAnkle || j == vision::BodyJoint::rightAnkle ? ankleY : 0.5f}});
     return p;
   };
-  const std::vector<BodyJoint> all{BodyJoint::leftShoulder, BodyJoint::rightShoulder, BodyJoint::leftAnkle,
-                                   BodyJoint::rightAnkle, BodyJoint::nose};
-  const Pose full = pose(all);
-  const Pose noAnkle = pose({BodyJoint::leftShoulder, BodyJoint::rightShoulder, BodyJoint::leftAnkle});
+  const std::vector<vision::BodyJoint> all{vision::BodyJoint::leftShoulder, vision::BodyJoint::rightShoulder,
+                                           vision::BodyJoint::leftAnkle, vision::BodyJoint::rightAnkle,
+                                           vision::BodyJoint::nose};
+  const vision::Pose full = pose(all);
+  const vision::Pose noAnkle =
+      pose({vision::BodyJoint::leftShoulder, vision::BodyJoint::rightShoulder, vision::BodyJoint::leftAnkle});
   // Where the model puts feet below the picture.
-  const Pose feetOnTheEdge = pose(all, 0.995f);
-  const Pose noShoulders = pose({BodyJoint::nose});
+  const vision::Pose feetOnTheEdge = pose(all, 0.995f);
+  const vision::Pose noShoulders = pose({vision::BodyJoint::nose});
   struct Case {
     const char* name;
-    std::vector<Pose> poses;
+    std::vector<vision::Pose> poses;
     bool visible, stepBack;
   };
   const std::vector<Case> cases{

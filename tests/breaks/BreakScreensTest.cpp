@@ -64,7 +64,7 @@ TEST(BreakTimeFormats, AsTheCountdownsShowThem) {
 }
 
 TEST(WorkoutDemo, PlaysOurClipMutedAndLooping) {
-  WorkoutDemoView demo;
+  vision::WorkoutDemoView demo;
   demo.setAttribute(Qt::WA_DontShowOnScreen);
   demo.show();
   QMediaPlayer* player = demo.player();
@@ -97,7 +97,7 @@ TEST(WorkoutDemo, AClipThatCannotPlayLeavesNoEmptySlot) {
   test::writeFile(broken, "not a video");
   QWidget column;
   auto* stack = new QVBoxLayout(&column);
-  auto* demo = new WorkoutDemoView(&column, QUrl::fromLocalFile(QString::fromStdString(broken.string())));
+  auto* demo = new vision::WorkoutDemoView(&column, QUrl::fromLocalFile(QString::fromStdString(broken.string())));
   stack->addWidget(demo);
   auto* text = new QLabel(QStringLiteral("Do 12 jumping jacks"), &column);
   stack->addWidget(text);
@@ -137,7 +137,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
   }
   QImage shoot(BreakOverlayViewModel& m, const std::string& base, std::function<void(BreakOverlayView&)> prepare = {},
                QSize size = QSize(1280, 800)) {
-    BreakOverlayView view(m, clock, [](QWidget* parent) { return new WorkoutDemoView(parent); });
+    BreakOverlayView view(m, clock, [](QWidget* parent) { return new vision::WorkoutDemoView(parent); });
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
     view.show();
@@ -150,7 +150,7 @@ class BreakScreens : public ::testing::TestWithParam<Appearance> {
   void showCameraPicture() {
     cv::Mat frame(360, 480, CV_8UC3);
     for (int y = 0; y < frame.rows; ++y) frame.row(y).setTo(cv::Scalar(140 + y / 6, 110, 80));
-    rig.source.capture(frameOf(frame));
+    rig.source.capture(vision::frameOf(frame));
     rig.camera.drain();
   }
 
@@ -227,7 +227,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->values().isCameraOn);
     EXPECT_EQ(content->instructionText(), "05:00");
-    EXPECT_TRUE(v.findChildren<WorkoutDemoView*>().isEmpty());
+    EXPECT_TRUE(v.findChildren<vision::WorkoutDemoView*>().isEmpty());
     ASSERT_NE(content->noCameraNotice(), nullptr);
     notice = areaIn(*content->noCameraNotice(), v);
   });
@@ -243,8 +243,8 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->values().isCameraOn);
     EXPECT_EQ(content->instructionText(), "Do 12 jumping jacks to dismiss the window or wait 00:45.");
-    ASSERT_EQ(v.findChildren<WorkoutDemoView*>().size(), 1);
-    auto* demo = v.findChildren<WorkoutDemoView*>().front();
+    ASSERT_EQ(v.findChildren<vision::WorkoutDemoView*>().size(), 1);
+    auto* demo = v.findChildren<vision::WorkoutDemoView*>().front();
     EXPECT_EQ(demo->size(), QSize(640, 360));
     EXPECT_TRUE(test::eventually(
         [&] {
@@ -271,7 +271,7 @@ TEST_P(BreakScreens, ExerciseContentWithAndWithoutCamera) {
 // and the card reads whole with either text.
 TEST(ExerciseOverlay, TheCountFallsAndFeetOutOfViewAskToStepBack) {
   test::EnglishPlurals english;
-  FramePublisher frames;
+  vision::FramePublisher frames;
   ExerciseBreakModeOverlayView view({true, 12, 45, false, false}, frames, {});
   view.resize(1440, 900);
   EXPECT_EQ(view.warningText(), ExerciseBreakModeOverlayView::kFullBody);
@@ -312,10 +312,10 @@ TEST_P(BreakScreens, ExerciseCameraBoxBesideTheDemonstration) {
           EXPECT_TRUE(test::eventually(
               [&] {
                 QCoreApplication::processEvents();
-                return !qobject_cast<WorkoutDemoView*>(content->demonstration())->currentFrame().isNull();
+                return !qobject_cast<vision::WorkoutDemoView*>(content->demonstration())->currentFrame().isNull();
               },
               std::chrono::seconds(10)));
-          EXPECT_EQ(qobject_cast<WorkoutDemoView*>(content->demonstration())->currentFrame().size(),
+          EXPECT_EQ(qobject_cast<vision::WorkoutDemoView*>(content->demonstration())->currentFrame().size(),
                     content->demonstration()->size());
         },
         size);

@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
   nlohmann::json out = nlohmann::json::array();
   for (int i = 1; i < argc; ++i) {
-    const norv::browser::BlockedSet set{norv::focus::blockRulesOf(norv::core::BlockList({argv[i]}), false), ""};
+    const norv::browser::BlockedSet set{norv::blocking::blockRulesOf(norv::core::BlockList({argv[i]}), false), ""};
     nlohmann::json messages = nlohmann::json::array();
     for (const std::string& message : norv::browser::encodeBlockedSet(static_cast<std::uint64_t>(i), set))
       messages.push_back(nlohmann::json::parse(message));

@@ -14,8 +14,8 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnixSocketPeer.h"
 
-using norv::platform::BrowserTab;
-using norv::platform::ExtensionBrowserControl;
+using norv::linux::ExtensionBrowserControl;
+using norv::ports::BrowserTab;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST_F(BrowserHostTest, RelaysTheFrontTabToTheAppAndTheAppsRedirectsToTheBrowser
   // What of the set in force the browser could not block reaches the app.
   host.send(R"({"applied":{"set":0,"missed":312}})");
   EXPECT_TRUE(settle([&] {
-    return app.unappliedEntries() == std::vector<norv::platform::UnappliedEntries>{{"Chromium", 312}};
+    return app.unappliedEntries() == std::vector<norv::ports::UnappliedEntries>{{"Chromium", 312}};
   }));
 }
 

@@ -17,7 +17,7 @@
 #include "tests/support/HeadlessChromium.h"
 #include "tests/support/XvfbDisplay.h"
 
-using norv::platform::ExtensionBrowserControl;
+using norv::linux::ExtensionBrowserControl;
 
 namespace {
 
@@ -57,7 +57,7 @@ class InstalledBrowserTest : public ::testing::TestWithParam<Browser> {
 
 TEST_P(InstalledBrowserTest, ANewProfileRunsTheExtensionFromWhatThePackageInstalled) {
   const norv::test::TestBrowser::Installed installed{stagedInstall(), NORV_INSTALL_PREFIX};
-  std::vector<norv::platform::ConnectedBrowser> introduced;
+  std::vector<norv::ports::ConnectedBrowser> introduced;
   auto browsers = app.observeBrowsers([&](const auto& browser) { introduced.push_back(browser); });
   std::unique_ptr<norv::test::TestBrowser> browser;
   if (GetParam() == Browser::firefox)

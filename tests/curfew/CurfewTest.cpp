@@ -31,8 +31,8 @@
 
 using namespace std::chrono_literals;
 using norv::core::TimeOfDay;
-using norv::focus::CurfewManager;
-using norv::focus::ShutdownReminderNotificationView;
+using norv::curfew::CurfewManager;
+using norv::curfew::ShutdownReminderNotificationView;
 using norv::test::localTime;
 using Events = std::vector<std::string>;
 
@@ -337,22 +337,22 @@ TEST_F(CurfewTest, StartWatchesOnceAndNotAtAllWhenTheCurfewIsOff) {
 // The app's one daemon link carries the curfew's request, to a test server in a temporary socket.
 TEST_F(CurfewTest, TheShutdownReachesTheDaemonThroughTheLink) {
   const QString socket = QString::fromStdString((norv::test::makeTempDir("link") / "daemon.sock").string());
-  norv::ipc::PeerPolicy policy{{::getuid()}};
+  norv::daemonlink::PeerPolicy policy{{::getuid()}};
   struct Received {
     std::vector<std::string> messages;
     void didReceiveMessage(const std::string& data) { messages.push_back(data); }
   } received;
-  norv::ipc::DaemonLinkServer server(socket, policy);
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
+  norv::daemonlink::DaemonLinkServer server(socket, policy);
+  QObject::connect(&server, &norv::daemonlink::DaemonLinkServer::messageReceived, &server,
                    [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
-  norv::ipc::DaemonLinkClient connection(clock, socket);
+  norv::daemonlink::DaemonLinkClient connection(clock, socket);
   norv::test::FixedDaemonServiceStatus status;
   norv::test::ApprovedRegistration registration;
   norv::core::SharedDefaults defaults(
       norv::core::SharedDefaultsOptions{norv::test::makeTempDir("link") / "defaults.json"});
   norv::test::RecordingCrashReporter reports;
-  norv::app::DaemonManager link({connection, status, registration, defaults, windows, alerts, reports});
+  norv::daemonlink::DaemonManager link({connection, status, registration, defaults, windows, alerts, reports});
   norv::core::EnforceCurfewUseCase enforce(link);
   manager = makeManager(enforce);
 
@@ -415,8 +415,8 @@ TEST(CurfewCard, ScreenshotsInBothLooks) {
   for (auto look : {norv::ui::Appearance::Light, norv::ui::Appearance::Dark}) {
     norv::test::KitAppearance kit{look};
     norv::core::ManualClock clock;
-    norv::focus::ShutdownReminderNotificationView card(
-        45, {{norv::focus::CurfewManager::kDelayTitle, [] {}}, {norv::focus::CurfewManager::kCancelTitle, [] {}}},
+    norv::curfew::ShutdownReminderNotificationView card(
+        45, {{norv::curfew::CurfewManager::kDelayTitle, [] {}}, {norv::curfew::CurfewManager::kCancelTitle, [] {}}},
         [] {}, clock);
     card.setAttribute(Qt::WA_TranslucentBackground);
     card.resize(card.sizeHint());

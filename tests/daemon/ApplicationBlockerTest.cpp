@@ -24,7 +24,8 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using namespace norv::daemon;
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 
 namespace {
 

@@ -81,13 +81,13 @@ TEST(DaemonHostileInput, ClearLiftsItsBlockFromAHostsFileOfAnySize) {
 TEST(DaemonHostileInput, ClearDoesNotWaitOnAStoppedDaemonsFullSocketQueue) {
   DaemonRoot d;
   // A daemon that listens but never accepts (stopped): its queue fills.
-  const norv::fs::FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  const norv::core::FileDescriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::snprintf(address.sun_path, sizeof address.sun_path, "%s", d.socket().c_str());
   ASSERT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ASSERT_EQ(::listen(listener.get(), 0), 0);
-  std::vector<norv::fs::FileDescriptor> queued;
+  std::vector<norv::core::FileDescriptor> queued;
   for (int i = 0; i < 8; ++i) {
     queued.emplace_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (::connect(queued.back().get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) break;
@@ -114,10 +114,10 @@ TEST(DaemonHostileInput, ACacheNestedDeeperThanAnyStackIsClearedAndTheDaemonAnsw
   fs::create_directories(cache);
   for (fs::path p = cache; p != d.root() / "home/alice"; p = p.parent_path()) d.chownToAlice(p);
   {
-    norv::fs::FileDescriptor dir(::open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    norv::core::FileDescriptor dir(::open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (int i = 0; i < 4000; ++i) {
       ASSERT_EQ(::mkdirat(dir.get(), "d", 0700), 0) << i;
-      norv::fs::FileDescriptor next(::openat(dir.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      norv::core::FileDescriptor next(::openat(dir.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       if (::getuid() == 0) {
         ASSERT_EQ(::fchown(next.get(), d.uid(), d.uid()), 0);
       }

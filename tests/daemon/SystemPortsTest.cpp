@@ -20,6 +20,8 @@
 
 namespace fs = std::filesystem;
 using namespace norv::daemon;
+using namespace norv::linux;
+using namespace norv::ports;
 
 TEST(ConsoleUser, UsersAreLookedUpInTheRootsPasswdFile) {
   const fs::path passwd = norv::test::makeTempDir("etc") / "passwd";

@@ -31,7 +31,7 @@ TEST(ConsoleUserDaemon, IsBuiltAndTakenDownWhileTheUserHoldsTheirLock) {
                                              home,
                                              home / ".local/share/com.brindlelabs.norv/.settings.json",
                                              folder / "defaults.json"};
-  const norv::fs::FileDescriptor lock(::open((folder / ".defaults.json.lock").c_str(), O_RDONLY | O_CLOEXEC));
+  const norv::core::FileDescriptor lock(::open((folder / ".defaults.json.lock").c_str(), O_RDONLY | O_CLOEXEC));
   ASSERT_EQ(::flock(lock.get(), LOCK_EX), 0);
 
   // Its time never moves on: a wait for the lock on this thread would never end.

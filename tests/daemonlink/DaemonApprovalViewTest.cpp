@@ -14,8 +14,8 @@
 #include "ui/effects/FadeIn.h"
 #include "ui/layout/NorvWindow.h"
 
-using norv::app::DaemonInstallationApprovalPermissionView;
-using norv::app::HoverScale;
+using norv::daemonlink::DaemonInstallationApprovalPermissionView;
+using norv::daemonlink::HoverScale;
 
 namespace {
 
@@ -119,8 +119,8 @@ TEST(DaemonApprovalView, ScreenshotsInLightAndDark) {
     ManualDelays delays;
     auto* view = makeView(presses, delays).release();
     auto window = norv::ui::WindowFactory::makeWindow(
-        QString::fromLatin1(norv::app::DaemonManager::kInstallationApprovalWindowId), QRect(0, 0, 900, 700), false,
-        view);
+        QString::fromLatin1(norv::daemonlink::DaemonManager::kInstallationApprovalWindowId), QRect(0, 0, 900, 700),
+        false, view);
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
     delays.runAll();

@@ -2,7 +2,7 @@
 
 #include "daemonlink/DaemonLinkMessage.h"
 
-using namespace norv::ipc;
+using namespace norv::daemonlink;
 
 namespace {
 constexpr const char* kLowerId = "0f8fad5b-d9cb-469f-a165-70867728950e";

@@ -18,7 +18,7 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace norv::ipc;
+using namespace norv::daemonlink;
 using namespace std::chrono_literals;
 
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace norv::ipc;
+using namespace norv::daemonlink;
 using namespace std::chrono_literals;
 using norv::test::eventuallyProcessingEvents;
 
@@ -31,7 +31,7 @@ class DaemonLinkTest : public ::testing::Test {
 
   std::unique_ptr<DaemonLinkServer> startServer() {
     auto server = std::make_unique<DaemonLinkServer>(socketPath, policy);
-    QObject::connect(server.get(), &norv::ipc::DaemonLinkServer::messageReceived, server.get(),
+    QObject::connect(server.get(), &norv::daemonlink::DaemonLinkServer::messageReceived, server.get(),
                      [r = &delegate](const std::string& data) { r->didReceiveMessage(data); });
     EXPECT_TRUE(server->start());
     return server;

@@ -23,17 +23,17 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
-using norv::app::DaemonInstallationApprovalPermissionView;
-using norv::app::DaemonManager;
-using norv::platform::DaemonServiceStatus;
-using Failure = norv::platform::ServiceRegistrationFailure;
+using norv::daemonlink::DaemonInstallationApprovalPermissionView;
+using norv::daemonlink::DaemonManager;
+using norv::ports::DaemonServiceStatus;
+using Failure = norv::ports::ServiceRegistrationFailure;
 
 namespace {
 
 const QString kWindowId = QString::fromLatin1(DaemonManager::kInstallationApprovalWindowId);
 
 // Keeps each registration's completion until the test answers it, as the system's prompt would.
-struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
+struct ScriptedRegistration final : norv::ports::IDaemonServiceRegistration {
   std::vector<Completion> pending;
   int attempts = 0;
   void registerService(Completion done) override {
@@ -51,11 +51,11 @@ struct ScriptedRegistration final : norv::platform::IDaemonServiceRegistration {
 // The daemon's side of the link at `socket`, recording the message texts it is handed.
 struct RecordingDaemon final {
   explicit RecordingDaemon(const QString& socket) : server(socket, policy) {
-    QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
+    QObject::connect(&server, &norv::daemonlink::DaemonLinkServer::messageReceived, &server,
                      [this](const std::string& data) { messages.push_back(data); });
   }
-  norv::ipc::PeerPolicy policy{{::getuid()}};
-  norv::ipc::DaemonLinkServer server;
+  norv::daemonlink::PeerPolicy policy{{::getuid()}};
+  norv::daemonlink::DaemonLinkServer server;
   std::vector<std::string> messages;
 };
 
@@ -94,7 +94,7 @@ class DaemonManagerTest : public ::testing::Test {
   std::filesystem::path folder;
   QString socket;
   norv::core::ManualClock clock;
-  norv::ipc::DaemonLinkClient daemonLink;
+  norv::daemonlink::DaemonLinkClient daemonLink;
   norv::test::FixedDaemonServiceStatus status{DaemonServiceStatus::notRegistered};
   ScriptedRegistration registration;
   norv::core::SharedDefaults defaults;
@@ -215,7 +215,7 @@ TEST_F(DaemonManagerTest, TheUsersAskRunsTheApprovalEveryTimeAndRecordsNothing) 
   alerts.press(0);
   registration.answer(Failure{Failure::Kind::unknown, "org.freedesktop.DBus.Error.NoReply"});
   EXPECT_EQ(alerts.last().title, "Couldn't turn on the background service");
-  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::app::DaemonError::unknown).message);
+  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::daemonlink::DaemonError::unknown).message);
   EXPECT_EQ(alerts.last().style, norv::shell::AlertStyle::critical);
 
   // Approved: nothing more to do; an enabled service asks nothing.
@@ -249,7 +249,7 @@ TEST_F(DaemonManagerTest, AllowAsksTheSystemAndClosesTheWindowOnceApproved) {
   ASSERT_EQ(registration.attempts, 1) << "the system's prompt is the approval step";
   registration.answer(Failure{Failure::Kind::requiresApproval, "org.freedesktop.DBus.Error.AccessDenied: no"});
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::app::DaemonError::requiresApproval).message);
+  EXPECT_EQ(alerts.last().message, DaemonManager::failureText(norv::daemonlink::DaemonError::requiresApproval).message);
   EXPECT_TRUE(
       log.contains("An error occurred when installing the daemon: org.freedesktop.DBus.Error.AccessDenied: no"));
   EXPECT_TRUE(windows.isOpen(kWindowId));
@@ -360,7 +360,7 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   for (auto value :
        {DaemonServiceStatus::notRegistered, DaemonServiceStatus::requiresApproval, DaemonServiceStatus::notFound}) {
     status.set(value, false);
-    norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::shutdownSystem()));
+    norv::test::runTask(manager().send(norv::daemonlink::DaemonLinkMessage::shutdownSystem()));
     EXPECT_TRUE(log.contains(
         QStringLiteral("Daemon is not enabled. Status: %1. Message will not be sent.").arg(static_cast<int>(value))));
   }
@@ -370,7 +370,7 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
 
   // Enabled, but nobody listens: logged, reported, dropped; the app goes on.
   status.set(DaemonServiceStatus::enabled, true);
-  norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::shutdownSystem()));
+  norv::test::runTask(manager().send(norv::daemonlink::DaemonLinkMessage::shutdownSystem()));
   EXPECT_TRUE(log.contains("An error occurred when sending message to daemon:"));
   EXPECT_EQ(crashes.reports.size(), 1u);
   EXPECT_EQ(manager().droppedMessages(), 4u);
@@ -380,7 +380,7 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
   // read before the daemon answers the confirmation.
   RecordingDaemon received(socket);
   ASSERT_TRUE(received.server.start());
-  norv::test::runTask(manager().send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
+  norv::test::runTask(manager().send(norv::daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
   EXPECT_TRUE(log.contains("Message has successfully been sent to daemon."));
   EXPECT_EQ(manager().droppedMessages(), 4u);
   EXPECT_EQ(confirmDelivery(), true);
@@ -390,7 +390,8 @@ TEST_F(DaemonManagerTest, SendsOnlyWhileEnabledAndNeverFailsWithoutADaemon) {
 // A message whose loss must be reported: dropped quietly only while the service is off; an enabled
 // service whose daemon cannot be reached fails the delivery with the words for the user.
 TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
-  const auto start = norv::ipc::DaemonLinkMessage::deepWorkSessionHasStarted("A3B1C2D4-0000-4E5F-8A9B-0123456789AB");
+  const auto start =
+      norv::daemonlink::DaemonLinkMessage::deepWorkSessionHasStarted("A3B1C2D4-0000-4E5F-8A9B-0123456789AB");
   status.set(DaemonServiceStatus::notRegistered, false);
   EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
   EXPECT_EQ(manager().droppedMessages(), 1u);
@@ -399,7 +400,7 @@ TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
   try {
     norv::test::runTask(manager().deliver(start));
     ADD_FAILURE() << "delivered to nobody";
-  } catch (const norv::core::DaemonUnreachableError& error) {
+  } catch (const norv::ports::DaemonUnreachableError& error) {
     EXPECT_STREQ(error.what(), DaemonManager::kNotAnswering);
   }
   EXPECT_EQ(manager().droppedMessages(), 2u);
@@ -408,7 +409,7 @@ TEST_F(DaemonManagerTest, DeliveryFailsOnlyWhenAnEnabledDaemonCannotBeReached) {
   ASSERT_TRUE(received.server.start());
   EXPECT_NO_THROW(norv::test::runTask(manager().deliver(start)));
   EXPECT_EQ(confirmDelivery(), true);
-  EXPECT_EQ(received.messages, std::vector<std::string>{norv::ipc::encodeDaemonLinkMessage(start)});
+  EXPECT_EQ(received.messages, std::vector<std::string>{norv::daemonlink::encodeDaemonLinkMessage(start)});
 }
 
 TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
@@ -417,7 +418,7 @@ TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   ASSERT_TRUE(received.server.start());
   bool sent = false;
   [](DaemonManager& m, bool& done) -> QCoro::Task<> {
-    co_await m.send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    co_await m.send(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
     done = true;
   }(manager(), sent);
   QCoreApplication::processEvents();
@@ -458,13 +459,13 @@ TEST_F(DaemonManagerTest, TellsAnEnabledDaemonThatDoesNotAnswerFromOneThatIsNotE
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return hung.hasPendingConnections(); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(silent);
-    clock.advance(norv::ipc::kPingTimeout);
+    clock.advance(norv::daemonlink::kPingTimeout);
     ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return silent.has_value(); }));
     EXPECT_TRUE(*silent);
   }
 
-  norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::DaemonLinkServer server(socket, policy);
+  norv::daemonlink::PeerPolicy policy({::getuid()});
+  norv::daemonlink::DaemonLinkServer server(socket, policy);
   ASSERT_TRUE(server.start());
   std::optional<bool> silent;
   auto asking = askWhetherSilent(manager(), silent);

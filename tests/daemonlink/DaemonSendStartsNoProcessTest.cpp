@@ -63,7 +63,7 @@ int execve(const char* path, char* const argv[], char* const envp[]) {
 
 namespace {
 
-struct NoRegistration final : norv::platform::IDaemonServiceRegistration {
+struct NoRegistration final : norv::ports::IDaemonServiceRegistration {
   void registerService(Completion) override { ADD_FAILURE() << "nothing may ask to enable the service"; }
 };
 
@@ -76,7 +76,7 @@ struct Received final {
 
 TEST(DaemonSend, StartsNoProcess) {
   // Counted: the way the app runs a tool (as it once asked systemctl) reaches the wrappers.
-  norv::platform::ProcessCommandRunner runner;
+  norv::linux::ProcessCommandRunner runner;
   runner.run("/bin/true", {});
   ASSERT_EQ(processesStarted, 1);
 
@@ -86,28 +86,28 @@ TEST(DaemonSend, StartsNoProcess) {
   ASSERT_TRUE(systemd.serveOn(bus.connect("systemd")));
   const auto folder = norv::test::makeTempDir("send");
   const QString socket = QString::fromStdString((folder / "daemon.sock").string());
-  norv::ipc::PeerPolicy policy({::getuid()});
-  norv::ipc::DaemonLinkServer server(socket, policy);
+  norv::daemonlink::PeerPolicy policy({::getuid()});
+  norv::daemonlink::DaemonLinkServer server(socket, policy);
   Received received;
-  QObject::connect(&server, &norv::ipc::DaemonLinkServer::messageReceived, &server,
+  QObject::connect(&server, &norv::daemonlink::DaemonLinkServer::messageReceived, &server,
                    [r = &received](const std::string& data) { r->didReceiveMessage(data); });
   ASSERT_TRUE(server.start());
 
   norv::core::QtTimerFactory timers;
-  norv::platform::SystemdDaemonServiceStatus status(bus.connect("app"));
-  norv::ipc::DaemonLinkClient link(timers, socket);
+  norv::linux::SystemdDaemonServiceStatus status(bus.connect("app"));
+  norv::daemonlink::DaemonLinkClient link(timers, socket);
   norv::core::SharedDefaults defaults(norv::core::SharedDefaultsOptions{folder / "defaults.json"});
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   NoRegistration registration;
   norv::test::RecordingCrashReporter reports;
-  norv::app::DaemonManager manager({link, status, registration, defaults, windows, alerts, reports});
+  norv::daemonlink::DaemonManager manager({link, status, registration, defaults, windows, alerts, reports});
 
   const int started = processesStarted;
   constexpr int kSends = 20;
   for (int i = 0; i < kSends; ++i) {
-    norv::test::runTask(manager.send(norv::ipc::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
-    norv::test::runTask(manager.send(norv::ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()));
+    norv::test::runTask(manager.send(norv::daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate()));
+    norv::test::runTask(manager.send(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate()));
     norv::test::runTask(manager.shutdownSystem());
   }
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return received.messages == 3 * kSends; },

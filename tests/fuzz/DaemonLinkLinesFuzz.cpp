@@ -27,7 +27,7 @@
 #include "daemonlink/DaemonLinkServer.h"
 #include "tests/fuzz/FuzzCheck.h"
 
-using namespace norv::ipc;
+using namespace norv::daemonlink;
 
 namespace {
 
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   linkUnderTest->socketPath = (linkUnderTest->folder / "link.sock").string();
   linkUnderTest->server =
       std::make_unique<DaemonLinkServer>(QString::fromStdString(linkUnderTest->socketPath), linkUnderTest->policy);
-  QObject::connect(linkUnderTest->server.get(), &norv::ipc::DaemonLinkServer::messageReceived,
+  QObject::connect(linkUnderTest->server.get(), &norv::daemonlink::DaemonLinkServer::messageReceived,
                    linkUnderTest->server.get(),
                    [r = &linkUnderTest->delegate](const std::string& data) { r->didReceiveMessage(data); });
   NORV_FUZZ_EXPECT(linkUnderTest->server->start(), "the link server does not listen");

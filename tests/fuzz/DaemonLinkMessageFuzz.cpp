@@ -9,7 +9,7 @@
 #include "daemonlink/DaemonLinkMessage.h"
 #include "tests/fuzz/FuzzCheck.h"
 
-using namespace norv::ipc;
+using namespace norv::daemonlink;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -28,7 +28,7 @@ UNITS = {
     "shell": ("shell/",),
     "daemonlink": ("daemonlink/",),
     # What every settings pane stands on: the boxed lists, the pane layout, the settings change.
-    "panes": ("settings/panes/",),
+    "panes": ("panes/",),
     **{feature: (f"{feature}/",) for feature in FEATURES},
     "app": ("app/",),
     "daemon": ("daemon/",),
@@ -235,6 +235,48 @@ def stray_log_categories(src):
     return found
 
 
+# What a folder of src/ defines lies in the namespace of its name; a source file may define what its own header, in another
+# folder, declares. Blocks of forward declarations name other namespaces freely.
+NAMESPACE_OPEN = re.compile(r"^[ \t]*namespace[ \t]+norv::([\w:]+)[ \t]*\{", re.MULTILINE)
+FORWARD_ONLY = re.compile(r"^(?:\s*(?:template\s*<[^>]*>\s*)?(?:class|struct|enum(?:\s+class)?)\s+\w+(?:\s*:\s*[\w:]+)?\s*;)*\s*$")
+
+
+def folder_namespace(name):
+    parts = name.split("/")
+    return parts[0] if len(parts) > 1 else None
+
+
+def without_comments(text):
+    text = re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def namespaces_off_their_folder(src):
+    found = []
+    for name, text in sources(src):
+        home = folder_namespace(name)
+        if home is None:
+            continue
+        homes = {home}
+        if name.endswith(".cpp"):
+            own = pathlib.PurePosixPath(name).with_suffix(".h").name
+            homes |= {folder_namespace(h) for h in INCLUDE.findall(text) if h.endswith("/" + own)}
+        code = without_comments(text)
+        for m in NAMESPACE_OPEN.finditer(code):
+            space = m.group(1)
+            if any(space == h or space.startswith(h + "::") for h in homes if h):
+                continue
+            depth, end = 0, m.end() - 1
+            for end in range(m.end() - 1, len(code)):
+                depth += {"{": 1, "}": -1}.get(code[end], 0)
+                if depth == 0:
+                    break
+            if FORWARD_ONLY.match(code[m.end():end]):
+                continue
+            found.append(f"{name} defines code in norv::{space}: what {name.split('/')[0]}/ defines is norv::{home}")
+    return found
+
+
 # Reading the host out of an address is the block list's alone (core/domain/BlockList.cpp).
 HOST_PARSER = re.compile(r"""find\(\s*"://"\s*\)|rfind\(\s*'@'\s*\)""")
 HOST_PARSER_HOME = "core/domain/BlockList.cpp"
@@ -273,13 +315,14 @@ def functions_defined_in(binary):
 
 def other_system_symbols(program):
     defined = functions_defined_in(program)
-    return sorted(name for name in defined if any(f"norv::platform::{system}::" in name for system in OTHER_SYSTEMS))
+    return sorted(name for name in defined
+                  if any(re.search(rf"norv::(?:\w+::)*{system}::", name) for system in OTHER_SYSTEMS))
 
 
 def main():
     src = pathlib.Path(sys.argv[1])
     programs = sys.argv[2:]
-    problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src)
+    problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src) + namespaces_off_their_folder(src)
     for program in programs:
         problems += [f"{program} holds {symbol}" for symbol in other_system_symbols(program)[:5]]
     for problem in problems:

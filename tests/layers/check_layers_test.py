@@ -14,6 +14,9 @@ def run_on(files):
     for name, includes in files.items():
         path = root / name
         path.parent.mkdir(parents=True, exist_ok=True)
+        if isinstance(includes, str):  # the file's own text
+            path.write_text(includes)
+            continue
         path.write_text("".join(f"#include {header}\n" if header.startswith("<") else f'#include "{header}"\n'
                                 for header in includes))
     return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
@@ -74,6 +77,36 @@ class Holes(unittest.TestCase):
                 result = run_on(files)
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(named, result.stdout)
+
+
+class Namespaces(unittest.TestCase):
+    def test_code_in_another_folders_namespace_fails_and_is_named(self):
+        cases = [
+            ("the camera's code in the breaks' namespace", "vision/Pose.h", "namespace norv::breaks {\nstruct Pose {};\n}\n",
+             "vision/Pose.h defines code in norv::breaks"),
+            ("a view in a namespace of views", "blocking/views/ListView.cpp",
+             "namespace norv::screens {\nint rows() { return 1; }\n}  // namespace norv::screens\n",
+             "blocking/views/ListView.cpp defines code in norv::screens"),
+            ("a folder inside core in a namespace of its own", "core/net/Http.h",
+             "namespace norv::net {\nclass Http {};\n}\n", "core/net/Http.h defines code in norv::net"),
+        ]
+        for why, name, text, named in cases:
+            with self.subTest(why):
+                result = run_on({name: text})
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(named, result.stdout)
+
+    def test_own_namespace_forward_declarations_and_a_headers_definitions_pass(self):
+        result = run_on({
+            "sessions/views/Form.h": "namespace norv::panes {\nclass SwitchRow;\ntemplate <typename Row> class KeyedRows;\n}"
+                                     "  // namespace norv::panes\n\nnamespace norv::sessions {\nnamespace {\nint a() { return 1; }\n}"
+                                     "\nclass Form {};\n}  // namespace norv::sessions\n",
+            "core/desktop/Entry.h": "namespace norv::core::desktop {\nstruct Entry {};\n}\n",
+            # A source file defining what its header declares, in the header's folder.
+            "ports/ConsoleUser.h": "namespace norv::ports {\nint lookUpUser();\n}\n",
+            "daemon/ConsoleUser.cpp": '#include "ports/ConsoleUser.h"\nnamespace norv::ports {\nint lookUpUser() { return 0; }\n}\n',
+        })
+        self.assertEqual(result.returncode, 0, result.stdout)
 
 
 class RightArrows(unittest.TestCase):

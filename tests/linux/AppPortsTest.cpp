@@ -7,7 +7,8 @@
 
 #include <fstream>
 
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 using norv::test::readFile;
 namespace fsys = std::filesystem;
 

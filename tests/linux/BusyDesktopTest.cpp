@@ -27,7 +27,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XvfbDisplay.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 using namespace std::chrono_literals;
@@ -359,4 +359,4 @@ TEST_F(CaptureTest, APactlThatIsMissingOrHangsLeavesTheCamerasAnswer) {
 }
 
 }  // namespace
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -16,7 +16,7 @@
 #include "tests/linux/TestLog.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace norv::platform;
+using namespace norv::linux;
 namespace fs = std::filesystem;
 using norv::test::writeFile;
 
@@ -27,18 +27,18 @@ const fs::path kCache = ".cache/chromium/Default";
 // A chain of `depth` folders named "d" below `top`, with a file at the bottom;
 // built by descriptor, as no path could name the bottom.
 void nest(const fs::path& top, int depth, uid_t owner = ::geteuid(), gid_t group = ::getegid()) {
-  norv::fs::FileDescriptor dir(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  norv::core::FileDescriptor dir(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_TRUE(dir);
   for (int i = 0; i < depth; ++i) {
     ASSERT_EQ(::mkdirat(dir.get(), "d", 0700), 0) << i;
-    norv::fs::FileDescriptor next(::openat(dir.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    norv::core::FileDescriptor next(::openat(dir.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(next);
     if (owner != ::geteuid()) {
       ASSERT_EQ(::fchown(next.get(), owner, group), 0);
     }
     dir = std::move(next);
   }
-  norv::fs::FileDescriptor file(::openat(dir.get(), "entry", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+  norv::core::FileDescriptor file(::openat(dir.get(), "entry", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
   ASSERT_TRUE(file);
   if (owner != ::geteuid()) {
     ASSERT_EQ(::fchown(file.get(), owner, group), 0);

@@ -17,8 +17,8 @@
 
 namespace {
 
-using norv::platform::ColorSchemePreference;
-using norv::platform::PortalColorScheme;
+using norv::linux::PortalColorScheme;
+using norv::ports::ColorSchemePreference;
 using norv::ui::Appearance;
 using norv::ui::Theme;
 using Heard = std::optional<ColorSchemePreference>;

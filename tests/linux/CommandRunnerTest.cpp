@@ -12,8 +12,8 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
-using norv::platform::CommandOptions;
-using norv::platform::ProcessCommandRunner;
+using norv::linux::ProcessCommandRunner;
+using norv::ports::CommandOptions;
 
 TEST(ProcessCommandRunner, CapturesBothOutputsAndTheExitStatus) {
   ProcessCommandRunner runner;

@@ -8,7 +8,7 @@
 #include "linux/MachineIdHardwareId.h"
 #include "tests/support/TestEnvironment.h"
 
-using norv::platform::MachineIdHardwareId;
+using norv::linux::MachineIdHardwareId;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(MachineIdHardwareId, GivesNothingForAMissingOrMalformedFile) {
 
 TEST(LocalCrashReporter, AppendsOneDatedLinePerReportReadableByTheUserOnly) {
   const auto dir = norv::test::makeTempDir("reports") / "crash-reports";
-  norv::platform::LocalCrashReporter reporter(dir, {}, [] { return std::string("2026-01-02T03:04:05Z"); });
+  norv::linux::LocalCrashReporter reporter(dir, {}, [] { return std::string("2026-01-02T03:04:05Z"); });
   reporter.start();
   reporter.report("Notification authorization failed: no server");
   reporter.report("two\nlines");

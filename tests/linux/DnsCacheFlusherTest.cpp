@@ -5,7 +5,8 @@
 #include "tests/support/FakeCommandRunner.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 namespace fs = std::filesystem;
 
 using norv::test::writeFile;

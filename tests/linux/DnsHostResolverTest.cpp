@@ -16,7 +16,7 @@
 
 #include "linux/DnsHostResolver.h"
 
-using namespace norv::platform;
+using namespace norv::linux;
 using namespace std::chrono_literals;
 
 namespace {

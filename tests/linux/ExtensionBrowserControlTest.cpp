@@ -15,13 +15,13 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnixSocketPeer.h"
 
-using norv::platform::BrowserTab;
-using norv::platform::ExtensionBrowserControl;
+using norv::linux::ExtensionBrowserControl;
+using norv::ports::BrowserTab;
 using norv::test::UnixSocketPeer;
 
 namespace {
 
-std::vector<BrowserTab> tabsOf(norv::platform::IBrowserControl& control) {
+std::vector<BrowserTab> tabsOf(norv::ports::IBrowserControl& control) {
   std::vector<BrowserTab> answer;
   control.frontTabs([&](std::vector<BrowserTab> tabs) { answer = std::move(tabs); });
   return answer;
@@ -204,7 +204,7 @@ TEST(ExtensionBrowserControlListenTest, ReplacesAStaleSocketButNoOtherFileAndLis
 
 TEST_F(ExtensionBrowserControlTest, PushesEachReportAsItArrivesAndTellsWhoKeepsItOutOfPrivateWindows) {
   std::vector<BrowserTab> reported;
-  std::vector<norv::platform::ConnectedBrowser> introduced;
+  std::vector<norv::ports::ConnectedBrowser> introduced;
   auto tabs = control.observeFrontTabs([&](const BrowserTab& tab) { reported.push_back(tab); });
   auto browsers = control.observeBrowsers([&](const auto& browser) { introduced.push_back(browser); });
 
@@ -322,7 +322,7 @@ TEST_F(ExtensionBrowserControlTest, WhatFollowsALargeBlockedSetNeverCountsTheBro
 
 TEST_F(ExtensionBrowserControlTest, SaysHowManyEntriesOfTheSetInForceEachBrowserCouldNotBlock) {
   using norv::browser::BlockRule;
-  using norv::platform::UnappliedEntries;
+  using norv::ports::UnappliedEntries;
   int told = 0;
   const auto subscription = control.observeUnapplied([&] { ++told; });
   control.setBlockedSet({{BlockRule{BlockRule::Kind::hosts, {"x.com"}, {}, {}}}, {}});

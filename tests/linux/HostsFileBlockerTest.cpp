@@ -14,7 +14,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
-using namespace norv::platform;
+using namespace norv::linux;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/XvfbDisplay.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 using namespace std::chrono_literals;
@@ -25,7 +25,7 @@ using test::FakeIdleService;
 using Answer = std::optional<std::optional<std::chrono::milliseconds>>;
 
 // One read, waited for; none outside means no answer came at all.
-Answer readOnce(IIdleTime& idle) {
+Answer readOnce(ports::IIdleTime& idle) {
   Answer answer;
   idle.read([&answer](std::optional<std::chrono::milliseconds> value) {
     EXPECT_FALSE(answer) << "answered twice";
@@ -210,4 +210,4 @@ TEST(ChosenIdleTime, AServiceThatComesUpLaterIsFoundAtALaterRead) {
 }
 
 }  // namespace
-}  // namespace norv::platform
+}  // namespace norv::linux

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
-using namespace norv::platform;
+using namespace norv::linux;
 
 namespace {
 

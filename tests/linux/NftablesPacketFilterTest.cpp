@@ -21,7 +21,8 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/FakeCommandRunner.h"
 
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 namespace fs = std::filesystem;
 
 namespace {

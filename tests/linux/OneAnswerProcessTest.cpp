@@ -19,7 +19,7 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/TestEnvironment.h"
 
-namespace norv::platform {
+namespace norv::linux {
 namespace {
 
 using namespace std::chrono_literals;
@@ -87,4 +87,4 @@ TEST(OneAnswerProcess, GivesNoAnswerOnceItsOwnerIsGone) {
 }
 
 }  // namespace
-}  // namespace norv::platform
+}  // namespace norv::linux

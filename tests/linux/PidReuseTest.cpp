@@ -16,7 +16,7 @@
 #include <string>
 
 using namespace std::chrono_literals;
-using norv::platform::LinuxProcessTable;
+using norv::linux::LinuxProcessTable;
 
 namespace {
 

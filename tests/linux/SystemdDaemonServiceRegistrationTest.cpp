@@ -5,8 +5,8 @@
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
 
-using norv::platform::ServiceRegistrationFailure;
-using norv::platform::SystemdDaemonServiceRegistration;
+using norv::linux::SystemdDaemonServiceRegistration;
+using norv::ports::ServiceRegistrationFailure;
 using Kind = ServiceRegistrationFailure::Kind;
 
 namespace {

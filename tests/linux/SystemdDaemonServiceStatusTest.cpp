@@ -5,8 +5,8 @@
 #include "tests/support/FakeSystemd.h"
 #include "tests/support/PrivateDBus.h"
 
-using norv::platform::DaemonServiceStatus;
-using norv::platform::SystemdDaemonServiceStatus;
+using norv::linux::SystemdDaemonServiceStatus;
+using norv::ports::DaemonServiceStatus;
 
 namespace {
 

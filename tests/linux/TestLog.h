@@ -11,8 +11,8 @@ namespace norv::test {
 // Collects log lines from platform code for assertions.
 class TestLog {
  public:
-  norv::platform::LogSink sink() {
-    return [this](norv::platform::LogLevel level, const std::string& line) {
+  norv::ports::LogSink sink() {
+    return [this](norv::ports::LogLevel level, const std::string& line) {
       std::lock_guard lock(mutex_);
       lines_.push_back({level, line});
     };
@@ -32,7 +32,7 @@ class TestLog {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<std::pair<norv::platform::LogLevel, std::string>> lines_;
+  std::vector<std::pair<norv::ports::LogLevel, std::string>> lines_;
 };
 
 }  // namespace norv::test

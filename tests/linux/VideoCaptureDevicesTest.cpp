@@ -11,7 +11,8 @@
 #include <map>
 
 namespace fs = std::filesystem;
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 using NodeCheck = LinuxVideoCaptureDevices::NodeCheck;
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::onboarding {
 namespace {
 
-using namespace onboarding;
+using namespace norv::onboarding;
 
 struct Step {
   const char* action;  // "enter", "next", "back", "complete"
@@ -138,4 +138,4 @@ TEST(OnboardingGeometryTest, FeatureRowsShareTheCardAndHighlightGridIs700Wide) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::onboarding

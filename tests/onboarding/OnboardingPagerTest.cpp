@@ -27,10 +27,10 @@
 
 #include <memory>
 
-namespace norv::screens {
+namespace norv::onboarding {
 namespace {
 
-using namespace onboarding;
+using namespace norv::onboarding;
 using namespace std::chrono_literals;
 
 struct PagerTest : ::testing::Test {
@@ -366,4 +366,4 @@ TEST(OnboardingWindowTest, ShowsCentredReplacesItsPagerAndFinishesAfterClosing) 
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::onboarding

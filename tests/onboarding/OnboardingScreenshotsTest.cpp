@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::onboarding {
 namespace {
 
 using namespace std::chrono_literals;
@@ -80,7 +80,7 @@ TEST_P(OnboardingScreenshots, EverySlide) {
   }
 }
 
-class StalledAuthentication final : public shell::IAuthenticationManager {
+class StalledAuthentication final : public account::IAuthenticationManager {
   Q_OBJECT
  public:
   bool isSignedIn() override { return false; }
@@ -96,7 +96,7 @@ class StalledAuthentication final : public shell::IAuthenticationManager {
 
 TEST_P(OnboardingScreenshots, SignInForm) {
   StalledAuthentication auth;
-  LoginView form(new LoginViewModel(auth));
+  account::LoginView form(new account::LoginViewModel(auth));
   const QSize size(460, 620);
   test::renderToPng(form, name("signin_idle"), size, ui::backgroundColor());
   QTest::keyClicks(form.emailField(), QStringLiteral("me@example.com"));
@@ -115,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(Appearances, OnboardingScreenshots, ::testing::Values(A
                          [](const auto& shot) { return std::string(test::appearanceName(shot.param)); });
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::onboarding
 
 #include "OnboardingScreenshotsTest.moc"

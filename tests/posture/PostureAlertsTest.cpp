@@ -12,7 +12,7 @@
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/ui/KitTesting.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 namespace {
 
 using namespace std::chrono_literals;
@@ -63,9 +63,9 @@ TEST_F(PostureAlertsTest, NotificationsKeepTenSecondsApart) {
 }
 
 TEST_F(PostureAlertsTest, AFailedNotificationIsThrownAndStillStartsTheCooldown) {
-  notifier.status = platform::NotificationAuthorizationStatus::denied;
-  EXPECT_THROW(score(PostureMonitoringMode::simple, 0.1f), platform::UserNotificationError);
-  notifier.status = platform::NotificationAuthorizationStatus::authorized;
+  notifier.status = ports::NotificationAuthorizationStatus::denied;
+  EXPECT_THROW(score(PostureMonitoringMode::simple, 0.1f), ports::UserNotificationError);
+  notifier.status = ports::NotificationAuthorizationStatus::authorized;
   clock.advance(9s);
   score(PostureMonitoringMode::simple, 0.1f);
   EXPECT_TRUE(notifier.banners.empty());
@@ -188,12 +188,12 @@ TEST_F(PostureReminderTest, StopKeepsTheCountAndStartClearsIt) {
   EXPECT_EQ(reminder.elapsedSeconds(), 0);
   clock.advance(9s);
   EXPECT_TRUE(notifier.banners.empty());
-  notifier.status = platform::NotificationAuthorizationStatus::denied;  // a failed reminder is dropped
+  notifier.status = ports::NotificationAuthorizationStatus::denied;  // a failed reminder is dropped
   clock.advance(1s);
-  notifier.status = platform::NotificationAuthorizationStatus::authorized;
+  notifier.status = ports::NotificationAuthorizationStatus::authorized;
   clock.advance(10s);
   EXPECT_EQ(notifier.banners.size(), 1u);
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -11,12 +11,13 @@
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 namespace {
 
 namespace fs = std::filesystem;
 
-const PostureCalibration kUpright{PostureCalibration::Frontal{0.6, 0.25}, PostureCalibration::Side{0.2}};
+const vision::PostureCalibration kUpright{vision::PostureCalibration::Frontal{0.6, 0.25},
+                                          vision::PostureCalibration::Side{0.2}};
 
 struct CalibrationFile : ::testing::Test {
   fs::path file = test::makeTempDir("calibration") / PostureCalibrationStore::kFileName;
@@ -88,11 +89,11 @@ TEST_F(CalibrationFile, AFileOfAnotherOwnerIsIgnoredAndReplacedAtTheNextSave) {
   ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
   PostureCalibrationStore store(file);
   EXPECT_FALSE(store.load());
-  const PostureCalibration other{PostureCalibration::Frontal{0.5, 0.2}, std::nullopt};
+  const vision::PostureCalibration other{vision::PostureCalibration::Frontal{0.5, 0.2}, std::nullopt};
   store.save(other);
   EXPECT_EQ(store.load(), other);
   EXPECT_EQ(mode(), 0600u);
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -29,23 +29,23 @@ TEST(PostureManagerTest, ACameraThatCannotStartDoesNotFailTheSession) {
   norv::shell::UserNotifications notifications{notifier, reports};
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
-  norv::breaks::VisionProblemReporter problems{alerts};
-  norv::breaks::PostureAlertManager postureAlerts{windows, notifications, clock, clock};
+  norv::posture::VisionProblemReporter problems{alerts};
+  norv::posture::PostureAlertManager postureAlerts{windows, notifications, clock, clock};
   norv::test::FakeVideoFrameSource source;
   norv::test::FakeLoadSettings settings;
-  norv::breaks::SharedCamera camera{source, settings};
-  norv::breaks::CameraClient client{camera};
+  norv::vision::SharedCamera camera{source, settings};
+  norv::vision::CameraClient client{camera};
   std::vector<std::string> shown;
   norv::test::FakeSettingsWindowPresenter settingsWindow{shown};
-  norv::breaks::PostureMonitoringVideoProcessing monitoring{
-      norv::breaks::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
-                                                                   norv::test::generatedModels(), settingsWindow,
-                                                                   norv::test::postureChains()}};
-  norv::breaks::PostureReminderManager reminders{clock, notifications};
-  norv::breaks::PostureManager posture{monitoring, reminders, postureAlerts};
+  norv::posture::PostureMonitoringVideoProcessing monitoring{
+      norv::posture::PostureMonitoringVideoProcessing::Dependencies{client, clock, alerts, problems, postureAlerts,
+                                                                    norv::test::generatedModels(), settingsWindow,
+                                                                    norv::test::postureChains()}};
+  norv::posture::PostureReminderManager reminders{clock, notifications};
+  norv::posture::PostureManager posture{monitoring, reminders, postureAlerts};
 
   norv::test::QtLogCapture log;
-  source.failNextStart = [] { throw norv::breaks::CameraError(norv::breaks::CameraError::Code::deviceNotAvailable); };
+  source.failNextStart = [] { throw norv::vision::CameraError(norv::vision::CameraError::Code::deviceNotAvailable); };
   EXPECT_NO_THROW(posture.startMonitoring());
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !monitoring.isStarting(); }));
   EXPECT_FALSE(monitoring.isMonitoring());

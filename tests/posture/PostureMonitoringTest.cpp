@@ -28,26 +28,28 @@
 #include "vision/camera/CameraErrors.h"
 #include "vision/camera/QtCameraFrameSource.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 namespace {
 
 using namespace std::chrono_literals;
 
 // No face looking at the camera, the nose low: the generated classifier says poor posture
 // (posture = 1 - nose y = 0.2).
-VideoFrame slouching() {
+vision::VideoFrame slouching() {
   auto keypoints = test::uniformKeypoints(0.5f, 0.4f, 0.9f);
-  keypoints[kNose].y = 0.8f;
-  return frameOf(test::paintKeypointFrame(keypoints));
+  keypoints[vision::kNose].y = 0.8f;
+  return vision::frameOf(test::paintKeypointFrame(keypoints));
 }
 
 // The classifier decides: posture = 1 - nose y = 0.6.
-VideoFrame sideways() { return frameOf(test::paintKeypointFrame(test::uniformKeypoints(0.5f, 0.4f, 0.9f))); }
+vision::VideoFrame sideways() {
+  return vision::frameOf(test::paintKeypointFrame(test::uniformKeypoints(0.5f, 0.4f, 0.9f)));
+}
 
 // A user facing a laptop's camera: the rules decide against the calibration.
-VideoFrame facing(const test::tracks::Sitting& pose) {
+vision::VideoFrame facing(const test::tracks::Sitting& pose) {
   const auto track = test::tracks::sittingTrack({{pose, 1, test::tracks::Camera{}}}, test::tracks::View::front, 1, 1);
-  return frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
+  return vision::frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
 }
 
 struct PostureMonitoringTest : ::testing::Test {
@@ -61,13 +63,13 @@ struct PostureMonitoringTest : ::testing::Test {
   PostureAlertManager postureAlerts{windows, notifications, clock, clock};
   test::FakeVideoFrameSource source;
   test::FakeLoadSettings settings;
-  SharedCamera camera{source, settings};
-  CameraClient client{camera};
+  vision::SharedCamera camera{source, settings};
+  vision::CameraClient client{camera};
   std::vector<std::string> shown;
   test::FakeSettingsWindowPresenter settingsWindow{shown};
 
   std::unique_ptr<PostureMonitoringVideoProcessing> monitoring(std::filesystem::path models,
-                                                               CameraClient* otherCamera = nullptr,
+                                                               vision::CameraClient* otherCamera = nullptr,
                                                                PostureCalibrationStore* calibration = nullptr) {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         otherCamera ? *otherCamera : client, clock, alerts, problems, postureAlerts, std::move(models), settingsWindow,
@@ -79,7 +81,7 @@ struct PostureMonitoringTest : ::testing::Test {
     ASSERT_TRUE(test::eventuallyProcessingEvents([&] { return !posture.isStarting(); }));
   }
   // One frame from the camera, then the five seconds the pipeline waits.
-  void capture(const VideoFrame& frame) {
+  void capture(const vision::VideoFrame& frame) {
     source.capture(frame);
     camera.drain();
     clock.advance(5s);
@@ -127,8 +129,8 @@ TEST_F(PostureMonitoringTest, ShouldersOutOfThePictureGiveFramingAdviceUntilMoni
   const test::tracks::Camera tooHigh{0.6, 0.45, 0, 10, 0, 16.0 / 9.0};
   const auto track =
       test::tracks::sittingTrack({{test::tracks::kUpright, 1, tooHigh}}, test::tracks::View::front, 1, 1);
-  const VideoFrame unframed =
-      frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
+  const vision::VideoFrame unframed =
+      vision::frameOf(test::paintKeypointFrame(track.front().keypoints, track.front().width, track.front().height));
   for (int i = 0; i < 20 && problems.postureFramingAdvice().isEmpty(); ++i) {
     capture(unframed);
     test::eventuallyProcessingEvents([&] { return !problems.postureFramingAdvice().isEmpty(); },
@@ -149,13 +151,15 @@ TEST_F(PostureMonitoringTest, TheCalibrationIsKeptAcrossRestartsUntilTheUserReca
   PostureCalibrationStore store(folder / PostureCalibrationStore::kFileName);
   EXPECT_FALSE(store.load());
   // Frames until a steady stretch was scored (the worker takes the newest at each tick).
-  const auto offerUntil = [&](const VideoFrame& frame, const std::function<bool()>& done) {
+  const auto offerUntil = [&](const vision::VideoFrame& frame, const std::function<bool()>& done) {
     for (int i = 0; i < 200 && !done(); ++i) {
       capture(frame);
       test::eventuallyProcessingEvents(done, std::chrono::milliseconds(100));
     }
   };
-  const auto calibrate = [&](const VideoFrame& frame) { offerUntil(frame, [&] { return store.load().has_value(); }); };
+  const auto calibrate = [&](const vision::VideoFrame& frame) {
+    offerUntil(frame, [&] { return store.load().has_value(); });
+  };
   {
     auto posture = monitoring(test::generatedModels(), nullptr, &store);
     QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
@@ -222,7 +226,7 @@ TEST_F(PostureMonitoringTest, UnusableModelsTurnMonitoringOffWithOneAlert) {
 
 TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
   auto posture = monitoring(test::generatedModels());
-  source.failNextStart = [] { throw CameraClientError(CameraClientError::Code::cameraNotAuthorized); };
+  source.failNextStart = [] { throw vision::CameraClientError(vision::CameraClientError::Code::cameraNotAuthorized); };
   start(*posture);
   EXPECT_FALSE(posture->isMonitoring());
   ASSERT_EQ(alerts.shown().size(), 1u);
@@ -237,9 +241,9 @@ TEST_F(PostureMonitoringTest, ARefusedCameraOffersThePostureSettings) {
 
 TEST_F(PostureMonitoringTest, WithoutACameraMonitoringStaysOffAndSaysWhy) {
   if (!QMediaDevices::videoInputs().isEmpty()) GTEST_SKIP() << "this machine has a camera";
-  QtCameraFrameSource real;
-  SharedCamera realCamera(real, settings);
-  CameraClient realClient(realCamera);
+  vision::QtCameraFrameSource real;
+  vision::SharedCamera realCamera(real, settings);
+  vision::CameraClient realClient(realCamera);
   auto posture = monitoring(test::generatedModels(), &realClient);
   test::QtLogCapture log;
   start(*posture);
@@ -267,7 +271,7 @@ TEST_F(PostureMonitoringTest, TheSharedCameraOutlivesAnotherHoldersStop) {
   QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
   start(*posture);
   {
-    CameraClient overlay(camera);  // an exercise break uses the same camera, then ends
+    vision::CameraClient overlay(camera);  // an exercise break uses the same camera, then ends
     overlay.start();
     overlay.stop();
   }
@@ -282,9 +286,9 @@ struct SlowLoadTest : PostureMonitoringTest {
   std::unique_ptr<PostureMonitoringVideoProcessing> slowMonitoring() {
     return std::make_unique<PostureMonitoringVideoProcessing>(PostureMonitoringVideoProcessing::Dependencies{
         client, clock, alerts, problems, postureAlerts, test::generatedModels(), settingsWindow,
-        [this](const ModelFolders& folder, core::ITimerFactory& timers) {
+        [this](const vision::ModelFolders& folder, core::ITimerFactory& timers) {
           std::this_thread::sleep_for(1s);  // a model as slow as a large one
-          auto chain = std::make_unique<PostureMonitoringVideoProcessingChain>(folder, timers);
+          auto chain = std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folder, timers);
           loaded = true;
           return chain;
         }});
@@ -325,9 +329,9 @@ TEST_F(PostureMonitoringTest, OnlyTheFramesItScoresAreConverted) {
   QSignalSpy scored(posture.get(), &PostureMonitoringVideoProcessing::postureScored);
   start(*posture);
   std::atomic<int> conversions{0};
-  const BgrImage picture = slouching().image();
+  const vision::BgrImage picture = slouching().image();
   for (int i = 0; i < 30; ++i) {
-    source.capture(VideoFrame::deferred([&] {
+    source.capture(vision::VideoFrame::deferred([&] {
       ++conversions;
       return picture;
     }));
@@ -339,4 +343,4 @@ TEST_F(PostureMonitoringTest, OnlyTheFramesItScoresAreConverted) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using norv::core::DeepWorkSession;
 using norv::core::DeepWorkSessionError;
 using norv::core::WallTime;
-using norv::focus::DeepWorkSessionScheduler;
+using norv::sessions::DeepWorkSessionScheduler;
 using norv::test::Journal;
 
 namespace {

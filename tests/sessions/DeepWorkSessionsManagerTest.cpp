@@ -17,7 +17,7 @@ using norv::core::DeepWorkSession;
 using norv::core::DeepWorkSessionError;
 using norv::core::PostureMonitoringMode;
 using norv::core::Uuid;
-using norv::focus::DeepWorkSessionsManager;
+using norv::sessions::DeepWorkSessionsManager;
 using norv::test::runTask;
 
 namespace {

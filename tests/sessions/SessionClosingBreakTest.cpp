@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using norv::core::BreakMode;
-using norv::platform::SystemEvent;
+using norv::ports::SystemEvent;
 
 class SessionClosingBreakTest : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ class SessionClosingBreakTest : public ::testing::Test {
   norv::test::JournalDefaults defaults{journal};
   norv::test::FakeAlertManager alerts;
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
-  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+  norv::sessions::DeepWorkSessionsManager manager{norv::sessions::DeepWorkSessionsManager::Services{
       pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 

@@ -19,7 +19,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 using namespace std::chrono_literals;
@@ -85,7 +85,7 @@ TEST_F(Form, NewSessionShowsTheDefaultsAndNoRecordKeepsTheFormsOwn) {
 TEST_F(Form, ValidationNamesTheFirstFieldAtFaultInTheFormsOrder) {
   const QString noName = QStringLiteral("Please assign a name to your session.");
   const QString noDay = QStringLiteral("Please select at least one day to schedule a session.");
-  const QString notADomain = WebsitesBlockerSettingsViewModel::entryError("not a domain");
+  const QString notADomain = blocking::WebsitesBlockerSettingsViewModel::entryError("not a domain");
   ASSERT_FALSE(notADomain.isEmpty());
   const core::Uuid badBlocked = core::Uuid::random(), badAllowed = core::Uuid::random();
   struct Case {
@@ -372,4 +372,4 @@ TEST_F(Form, PickingApplicationsReadsEntriesAsDataAndRefusesNorvsOwn) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::sessions

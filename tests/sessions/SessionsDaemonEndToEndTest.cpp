@@ -28,7 +28,7 @@ using norv::test::runTask;
 
 namespace {
 
-struct NoBrowsers final : norv::focus::IBrowserWebsiteBlocker {
+struct NoBrowsers final : norv::blocking::IBrowserWebsiteBlocker {
   void start(const norv::core::BlockList&, bool, const std::optional<std::string>&) override {}
   void stop() override {}
 };
@@ -43,16 +43,16 @@ struct App {
   norv::core::ManualClock clock;
   norv::core::QtTimerFactory linkTimers;
   norv::core::SharedDefaults defaults;
-  norv::ipc::DaemonLinkClient daemonLink{linkTimers, norv::app::DaemonManager::socketPath()};
+  norv::daemonlink::DaemonLinkClient daemonLink{linkTimers, norv::daemonlink::DaemonManager::socketPath()};
   norv::test::FixedDaemonServiceStatus status;  // enabled and running
   norv::test::ApprovedRegistration registration;
   norv::shell::WindowManager windows;
   norv::test::FakeAlertManager alerts;
   norv::test::RecordingCrashReporter crashes;
-  norv::app::DaemonManager daemon{
-      norv::app::DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes}};
+  norv::daemonlink::DaemonManager daemon{
+      norv::daemonlink::DaemonManager::Services{daemonLink, status, registration, defaults, windows, alerts, crashes}};
   NoBrowsers browsers;
-  norv::focus::WebsiteBlocker websites{daemon, browsers, alerts};
+  norv::blocking::WebsiteBlocker websites{daemon, browsers, alerts};
   norv::test::OneScreen screens;
   norv::ui::CountdownPanel pill{screens, {}, {}, norv::test::hiddenPanels(journal)};
   norv::test::JournalBreakManager breaks{journal};
@@ -61,7 +61,7 @@ struct App {
   norv::test::FakeApplicationBlocker apps{journal};
   norv::test::FakeBreakScheduler breakSchedule{journal};
   norv::test::InForceRig inForce{journal, breaks, posture, websites, apps, breakSchedule};
-  norv::focus::DeepWorkSessionsManager manager{norv::focus::DeepWorkSessionsManager::Services{
+  norv::sessions::DeepWorkSessionsManager manager{norv::sessions::DeepWorkSessionsManager::Services{
       pill, breaks, inForce.controller, daemon, defaults, alerts, clock, clock}};
 };
 
@@ -74,9 +74,9 @@ class SessionsAgainstTheDaemon : public ::testing::Test {
   void SetUp() override {
     root.writeSettings(standaloneAndOneSession({"standalone.example"}, {"session.example"}));
     ASSERT_TRUE(root.startAndWait()) << root.log();
-    qputenv(norv::app::DaemonManager::kSocketVariable, QByteArray::fromStdString(root.socket().string()));
+    qputenv(norv::daemonlink::DaemonManager::kSocketVariable, QByteArray::fromStdString(root.socket().string()));
   }
-  void TearDown() override { qunsetenv(norv::app::DaemonManager::kSocketVariable); }
+  void TearDown() override { qunsetenv(norv::daemonlink::DaemonManager::kSocketVariable); }
 
   bool eventually(const std::function<bool()>& condition) {
     return norv::test::eventuallyProcessingEvents(condition, kDeadline);

@@ -2,11 +2,11 @@
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
 #include "core/domain/BlockingSettings.h"
+#include "panes/BoxedList.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/ClockFace.h"
 #include "sessions/views/SessionCard.h"
 #include "sessions/views/SessionFormView.h"
-#include "settings/panes/BoxedList.h"
 #include "tests/sessions/support/SessionsPage.h"
 #include "tests/support/Eventually.h"
 #include "tests/ui/Accessibility.h"
@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 using namespace std::chrono_literals;
@@ -118,8 +118,8 @@ TEST(SessionsKeysLooks, TheRunningCardThatHasTheKeysShowsIt) {
 
 TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
   ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
-  auto* add = form()->findChild<AddRow*>("add-domain");
-  auto* list = form()->findChild<DomainListView*>("domains-to-block");
+  auto* add = form()->findChild<panes::AddRow*>("add-domain");
+  auto* list = form()->findChild<blocking::DomainListView*>("domains-to-block");
   ASSERT_TRUE(add && list);
   for (const char* typed : {"example.com", "example.org"}) {
     SCOPED_TRACE(typed);
@@ -152,7 +152,7 @@ TEST_F(SessionsKeys, AddingADomainPutsTheKeysInItsRowWhereItStands) {
 
 TEST_F(SessionsKeys, TheFormsCategoriesAreCheckBoxesSpaceToggles) {
   ASSERT_NO_FATAL_FAILURE(openFormWith(&SessionFormState::trafficSettings));
-  auto* categories = form()->findChild<WebsiteCategoriesView*>();
+  auto* categories = form()->findChild<blocking::WebsiteCategoriesView*>();
   ASSERT_NE(categories, nullptr);
   const auto& names = core::PredefinedCategories::categories();
   QWidget* row = categories->categoryRow(0);
@@ -211,4 +211,4 @@ TEST_F(SessionsKeys, TheFormsListsAndDaysAreNamedWithoutMarkup) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::sessions

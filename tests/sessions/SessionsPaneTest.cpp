@@ -39,7 +39,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 using namespace std::chrono_literals;
@@ -151,11 +151,14 @@ TEST_F(SessionsFlow, ARefusedSaveShowsItsErrorAtTheFieldScrolledIntoView) {
        },
        false, "Please enter a valid domain (e.g., youtube.com) or URL.",
        [&](SessionFormView* f) {
-         auto* label = f->findChild<DomainListView*>("domains-to-block")->errorLabel(badEntry);
+         auto* label = f->findChild<blocking::DomainListView*>("domains-to-block")->errorLabel(badEntry);
          return label->isVisibleTo(f) ? label->text() : QString();
        },
        [&](SessionFormView* f) {
-         return !f->findChild<DomainListView*>("domains-to-block")->field(badEntry)->accessibleDescription().isEmpty();
+         return !f->findChild<blocking::DomainListView*>("domains-to-block")
+                     ->field(badEntry)
+                     ->accessibleDescription()
+                     .isEmpty();
        }},
   };
   for (const auto& c : cases) {
@@ -420,7 +423,7 @@ struct SessionsScreens : ::testing::TestWithParam<ui::Appearance>, SessionsPage 
   void shoot(QWidget& widget, const std::string& what, QSize size) {
     // The settings window's inset around a pane (the form has its own).
     if (&widget == &pane) {
-      const int inset = SettingsView::kPaneInset;
+      const int inset = settings::SettingsView::kPaneInset;
       widget.setContentsMargins(inset, inset, inset, int(ui::Padding::l));
     }
     widget.setAttribute(Qt::WA_DontShowOnScreen);
@@ -467,7 +470,7 @@ TEST_P(SessionsScreens, Form) {
   session.blockedApplicationsSettings.blockedApps = {{core::Uuid::random(), "Kate", "org.kde.kate"}};
   session.scheduleSettings = {true, {1, 2, 3, 4, 5}, 9, 0, 8, 30};
 
-  BreakImageThumbnails images;
+  breaks::BreakImageThumbnails images;
   SessionFormView form(session, {picker, picker, images, alerts, {{data}, {}}});
   form.model().submitSessionForm();  // no name: the name field says so
   // As wide as the sheet opens: no section is cut off at the right (the form scrolls only up and down).
@@ -518,4 +521,4 @@ INSTANTIATE_TEST_SUITE_P(Appearances, SessionsScreens, ::testing::Values(ui::App
                          [](const auto& shot) { return std::string(test::appearanceName(shot.param)); });
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::sessions

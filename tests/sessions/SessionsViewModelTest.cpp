@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 using test::namedSession;
@@ -241,4 +241,4 @@ TEST_F(SessionsModel, DeletesAnySessionWhileNoneRuns) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 using Repository = test::RefusingSettingsRepository;
@@ -330,9 +330,9 @@ TEST(Troubleshooting, AnEmptyConfiguredCodeAcceptsNothing) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
@@ -383,4 +383,4 @@ TEST(Troubleshooting, StopsEveryManagerInOrderAndReportsWhetherTheDaemonHeard) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 struct PaneNames : ::testing::Test {
@@ -62,9 +62,9 @@ TEST_F(PaneNames, ControlsAreNamedAfterTheirLabels) {
 }
 
 TEST_F(PaneNames, DropDownListsKeepTheirNameAndShowTheirItemAsTheValue) {
-  auto curfew = make<CurfewSettingsView>(TabType::curfew);
+  auto curfew = make<curfew::CurfewSettingsView>(TabType::curfew);
   ASSERT_TRUE(curfew);
-  using Time = CurfewSettingsViewModel::Time;
+  using Time = curfew::CurfewSettingsViewModel::Time;
   const std::pair<Time, const char*> cases[] = {{Time::startHour, "Curfew starts, hour"},
                                                 {Time::startMinute, "Curfew starts, minute"},
                                                 {Time::endHour, "Curfew ends, hour"},
@@ -90,4 +90,4 @@ TEST_F(PaneNames, NoPaneScrollAreaTakesTab) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

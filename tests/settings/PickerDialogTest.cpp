@@ -1,4 +1,4 @@
-#include "settings/panes/ScreenDialogs.h"
+#include "panes/ScreenDialogs.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 // Runs `answer` on the picker's dialog once it is up, as the user would.
@@ -28,7 +28,7 @@ void whenShown(std::function<void(QDialog&, QListWidget&)> answer) {
 
 struct Picker : ::testing::Test {
   fs::path data = test::makeTempDir("picker-data");
-  InstalledApplicationPicker picker{ui::appicon::SearchPaths{{data}, {}}};
+  panes::InstalledApplicationPicker picker{ui::appicon::SearchPaths{{data}, {}}};
 
   void SetUp() override {
     fs::create_directories(data / "applications");
@@ -62,4 +62,4 @@ TEST_F(Picker, CancellingAnswersNothing) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -1,5 +1,5 @@
 // Rows the panes paint by hand follow the layout direction, as laid-out rows do.
-#include "settings/panes/BoxedList.h"
+#include "panes/BoxedList.h"
 #include "tests/ui/KitTesting.h"
 #include "tests/ui/Render.h"
 #include "ui/DesignTokens.h"
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 // The columns of `image` that hold any painted pixel: [first, last], or {-1, -1} when none.
@@ -29,7 +29,7 @@ TEST(RightToLeft, TheAddRowsPlusLeadsAndItsTextFollowsInEitherDirection) {
   test::KitAppearance kit(ui::Appearance::Light);
   const int width = 400;
   for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-    AddRow row(QStringLiteral("Add a domain or URL"));
+    panes::AddRow row(QStringLiteral("Add a domain or URL"));
     row.setLayoutDirection(direction);
     row.resize(width, row.sizeHint().height());
     const QImage image = test::renderWidget(row);
@@ -63,4 +63,4 @@ TEST(RightToLeft, OnlySymbolsThatPointAlongTheLineAreMirrored) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

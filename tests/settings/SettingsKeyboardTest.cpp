@@ -1,7 +1,7 @@
 // The settings window from the keyboard and through a screen reader's eyes:
 // the sidebar as a list of page tabs, the keys that move and open them.
 #include "breaks/views/BreaksSettingsView.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
 #include "tests/settings/support/SettingsWindowFixture.h"
@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 struct SettingsKeys : ::testing::Test {
@@ -179,7 +179,7 @@ TEST_F(SettingsKeys, TheBreaksWaitSwitchesAreNamedReachedByTabAndTurnedBySpace) 
   showActive();
   view.select(TabType::breaks);
   QCoreApplication::processEvents();
-  auto* pane = qobject_cast<BreaksSettingsView*>(view.pane());
+  auto* pane = qobject_cast<breaks::BreaksSettingsView*>(view.pane());
   ASSERT_NE(pane, nullptr);
   using WaitsMember = bool core::BreakSettings::*;
   const struct {
@@ -213,8 +213,8 @@ TEST_F(SettingsKeys, TheBreaksWaitSwitchesAreNamedReachedByTabAndTurnedBySpace) 
   }
   // With breaks off, they are kept, dimmed.
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = false; });
-  for (SwitchRow* row : pane->waitRows()) EXPECT_FALSE(row->isEnabled());
+  for (panes::SwitchRow* row : pane->waitRows()) EXPECT_FALSE(row->isEnabled());
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -17,7 +17,7 @@
 
 #include <system_error>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 using core::BreakDuration;
@@ -44,7 +44,7 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
   for (const Case& c : {Case{90, BreakDuration::oneMinute}, Case{120, BreakDuration::fifteenMinutes},
                         Case{7200, BreakDuration::fifteenMinutes}, Case{1200, BreakDuration::twentyMinutes},
                         Case{3600, BreakDuration::oneHour}, Case{-60, BreakDuration::fifteenMinutes}})
-    EXPECT_EQ(BreaksSettingsViewModel::durationShown(c.seconds), c.shown) << c.seconds;
+    EXPECT_EQ(breaks::BreaksSettingsViewModel::durationShown(c.seconds), c.shown) << c.seconds;
 
   struct Interval {
     std::int64_t seconds;
@@ -54,10 +54,10 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
        {Interval{5400, IntervalBetweenBreaks::hour}, Interval{1800, IntervalBetweenBreaks::twoHours},
         Interval{18000, IntervalBetweenBreaks::twoHours}, Interval{0, IntervalBetweenBreaks::twoHours},
         Interval{-7200, IntervalBetweenBreaks::twoHours}, Interval{14400, IntervalBetweenBreaks::fourHours}})
-    EXPECT_EQ(BreaksSettingsViewModel::intervalShown(c.seconds), c.shown) << c.seconds;
+    EXPECT_EQ(breaks::BreaksSettingsViewModel::intervalShown(c.seconds), c.shown) << c.seconds;
 
   edit([](core::Settings& s) { s.breakSettings.breakDurationInSeconds = 90; });
-  BreaksSettingsViewModel model(state, timer, alerts);
+  breaks::BreaksSettingsViewModel model(state, timer, alerts);
   const int saves = repository.saves;
   EXPECT_EQ(model.breakDuration(), BreakDuration::oneMinute);
   EXPECT_EQ(repository.saves, saves);
@@ -68,7 +68,7 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
 }
 
 TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
-  BreaksSettingsViewModel model(state, timer, alerts);
+  breaks::BreaksSettingsViewModel model(state, timer, alerts);
   model.toggleBreaks();
   EXPECT_TRUE(repository.saved.breakSettings.isEnabled);
   EXPECT_EQ(timer.starts, 1);
@@ -98,7 +98,7 @@ TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
 }
 
 TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
-  BreaksSettingsViewModel model(state, timer, alerts);
+  breaks::BreaksSettingsViewModel model(state, timer, alerts);
   model.setCustomImagePath("/pictures/lake.png");
   for (auto [mode, shows] :
        {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},
@@ -112,9 +112,9 @@ TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
 }
 
 TEST_F(Panes, CurfewWritesEachFieldAsGiven) {
-  using F = CurfewSettingsViewModel::Field;
-  using T = CurfewSettingsViewModel::Time;
-  CurfewSettingsViewModel model(state, alerts);
+  using F = curfew::CurfewSettingsViewModel::Field;
+  using T = curfew::CurfewSettingsViewModel::Time;
+  curfew::CurfewSettingsViewModel model(state, alerts);
   EXPECT_EQ(model.time(T::startHour), 22);
   EXPECT_EQ(model.time(T::endHour), 6);
   EXPECT_TRUE(model.flag(F::showReminder));
@@ -137,7 +137,7 @@ TEST_F(Panes, CurfewWritesEachFieldAsGiven) {
 }
 
 TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
-  PostureMonitoringSettingsViewModel model(state, alerts);
+  posture::PostureMonitoringSettingsViewModel model(state, alerts);
   struct Case {
     core::PostureMonitoringMode mode;
     const char* label;
@@ -149,7 +149,7 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
                         Case{core::PostureMonitoringMode::strict, "Strict", false, false},
                         Case{core::PostureMonitoringMode::reminder, "Reminder", true, true}}) {
     model.setMode(c.mode);
-    EXPECT_EQ(PostureMonitoringSettingsViewModel::modeLabel(c.mode), c.label);
+    EXPECT_EQ(posture::PostureMonitoringSettingsViewModel::modeLabel(c.mode), c.label);
     EXPECT_EQ(QString::fromStdString(std::string(core::rawValue(c.mode))), QString::fromLatin1(c.label).toLower());
     EXPECT_EQ(model.showsFrequency(), c.frequency) << c.label;
     EXPECT_EQ(model.showsPermissionBlock(), c.permission) << c.label;
@@ -157,7 +157,7 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
   EXPECT_EQ(model.reminderChoiceIndex(), 3);  // the default 1800 seconds
   model.setReminderIntervalInSeconds(1234);
   EXPECT_FALSE(model.reminderChoiceIndex());
-  model.setReminderIntervalInSeconds(kReminderChoices[6].seconds);
+  model.setReminderIntervalInSeconds(posture::kReminderChoices[6].seconds);
   EXPECT_EQ(repository.saved.postureMonitoringSettings.reminderIntervalInSeconds, 5400);
   // Monitoring off changes nothing about what can be edited.
   EXPECT_FALSE(model.isEnabled());
@@ -168,16 +168,17 @@ TEST_F(Panes, PostureSectionsAndReminderChoicesFollowTheMode) {
 TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
   test::FakePostureCalibration calibration;
   core::ManualClock timers;
-  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &timers);
+  posture::PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &timers);
   for (auto [mode, shown] :
        {std::pair{core::PostureMonitoringMode::simple, true}, std::pair{core::PostureMonitoringMode::strict, true},
         std::pair{core::PostureMonitoringMode::reminder, false}}) {
     model.setMode(mode);
-    EXPECT_EQ(model.showsRecalibrate(), shown) << PostureMonitoringSettingsViewModel::modeLabel(mode).toStdString();
+    EXPECT_EQ(model.showsRecalibrate(), shown)
+        << posture::PostureMonitoringSettingsViewModel::modeLabel(mode).toStdString();
   }
   model.recalibrate();
   EXPECT_EQ(calibration.starts, 1);
-  PostureMonitoringSettingsViewModel without(state, alerts);
+  posture::PostureMonitoringSettingsViewModel without(state, alerts);
   without.setMode(core::PostureMonitoringMode::simple);
   EXPECT_FALSE(without.showsRecalibrate()) << "nothing to recalibrate without camera monitoring";
 }
@@ -186,12 +187,12 @@ TEST_F(Panes, RecalibrateIsOfferedInTheCameraModes) {
 // it back, a pose in question kept, a failure that says why, a camera that sends nothing, and
 // "Calibrated" shown for a while.
 TEST_F(Panes, TheCalibrationStepsSayWhatToDoAndWhatCameOfIt) {
-  using Step = PostureMonitoringSettingsViewModel::CalibrationStep;
-  using Hold = breaks::PostureCalibrationHold;
+  using Step = posture::PostureMonitoringSettingsViewModel::CalibrationStep;
+  using Hold = vision::PostureCalibrationHold;
   test::FakePostureCalibration calibration;
   core::ManualClock clock;
-  PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &clock);
-  QSignalSpy changed(&model, &PostureMonitoringSettingsViewModel::calibrationChanged);
+  posture::PostureMonitoringSettingsViewModel model(state, alerts, nullptr, &calibration, &clock);
+  QSignalSpy changed(&model, &posture::PostureMonitoringSettingsViewModel::calibrationChanged);
   EXPECT_EQ(model.calibrationStep(), Step::idle);
 
   model.recalibrate();
@@ -206,42 +207,42 @@ TEST_F(Panes, TheCalibrationStepsSayWhatToDoAndWhatCameOfIt) {
                {Hold::lookingAway, "Look at the screen."}};
   for (const auto& h : holds) {
     calibration.progress = {0.5, h.hold};
-    calibration.set(breaks::IPostureCalibration::Step::measuring);
+    calibration.set(posture::IPostureCalibration::Step::measuring);
     EXPECT_EQ(model.calibrationStatus(), h.status);
     EXPECT_EQ(model.calibrationPercent(), 50);
   }
   EXPECT_GE(changed.size(), 4);
 
   // Questioned: kept, then "Calibrated" for a while.
-  calibration.outcome.doubt = breaks::PostureCalibrationDoubt::headForward;
-  calibration.set(breaks::IPostureCalibration::Step::questioned);
+  calibration.outcome.doubt = vision::PostureCalibrationDoubt::headForward;
+  calibration.set(posture::IPostureCalibration::Step::questioned);
   EXPECT_EQ(model.calibrationStep(), Step::questioned);
   EXPECT_TRUE(model.calibrationStatus().startsWith("Your head seems to be forward."));
   model.keepCalibration();
   EXPECT_EQ(calibration.kept, 1);
   EXPECT_EQ(model.calibrationStep(), Step::done);
-  clock.advance(PostureMonitoringSettingsViewModel::kDoneShown - std::chrono::seconds(1));
+  clock.advance(posture::PostureMonitoringSettingsViewModel::kDoneShown - std::chrono::seconds(1));
   EXPECT_EQ(model.calibrationStep(), Step::done);
   clock.advance(std::chrono::seconds(1));
   EXPECT_EQ(model.calibrationStep(), Step::idle);
 
   // Failed: why, in plain words.
   model.recalibrate();
-  calibration.outcome = {{}, breaks::PostureCalibrationDoubt::none, Hold::notSeen};
-  calibration.set(breaks::IPostureCalibration::Step::failed);
+  calibration.outcome = {{}, vision::PostureCalibrationDoubt::none, Hold::notSeen};
+  calibration.set(posture::IPostureCalibration::Step::failed);
   EXPECT_EQ(model.calibrationStep(), Step::failed);
   EXPECT_EQ(model.calibrationStatus(), "Norv couldn't see you. Sit in front of the camera, then try again.");
-  calibration.set(breaks::IPostureCalibration::Step::unavailable);
+  calibration.set(posture::IPostureCalibration::Step::unavailable);
   EXPECT_TRUE(model.calibrationStatus().startsWith("Posture monitoring isn't running"));
 
   // No frame measured for a while: the camera sends nothing; the calibration is dropped.
   model.recalibrate();
-  clock.advance(PostureMonitoringSettingsViewModel::kNoPictureTimeout - std::chrono::seconds(1));
-  calibration.set(breaks::IPostureCalibration::Step::measuring);  // a frame: the wait starts over
+  clock.advance(posture::PostureMonitoringSettingsViewModel::kNoPictureTimeout - std::chrono::seconds(1));
+  calibration.set(posture::IPostureCalibration::Step::measuring);  // a frame: the wait starts over
   clock.advance(std::chrono::seconds(2));
   EXPECT_EQ(model.calibrationStep(), Step::measuring);
-  clock.advance(PostureMonitoringSettingsViewModel::kNoPictureTimeout);
-  EXPECT_EQ(calibration.step, breaks::IPostureCalibration::Step::idle);
+  clock.advance(posture::PostureMonitoringSettingsViewModel::kNoPictureTimeout);
+  EXPECT_EQ(calibration.step, posture::IPostureCalibration::Step::idle);
   EXPECT_EQ(model.calibrationStep(), Step::failed);
   EXPECT_TRUE(model.calibrationStatus().startsWith("No picture came from the camera."));
   model.cancelCalibration();
@@ -251,7 +252,7 @@ TEST_F(Panes, TheCalibrationStepsSayWhatToDoAndWhatCameOfIt) {
 // Monitoring runs but the picture cannot be scored: the pane says what to change, in the camera
 // modes only, and not over the note that monitoring cannot run at all.
 TEST_F(Panes, FramingAdviceShowsWhileACameraModeIsOn) {
-  struct Availability : breaks::IPostureAvailability {
+  struct Availability : posture::IPostureAvailability {
     QString reason, advice;
     QString postureUnavailableReason() const override { return reason; }
     QString postureFramingAdvice() const override { return advice; }
@@ -271,9 +272,9 @@ TEST_F(Panes, FramingAdviceShowsWhileACameraModeIsOn) {
       {"reminders: no camera", true, core::PostureMonitoringMode::reminder, {}, advice, false},
       {"monitoring cannot run", true, core::PostureMonitoringMode::simple, QStringLiteral("No camera."), advice, false},
   };
-  PostureMonitoringSettingsViewModel model(state, alerts, &availability);
+  posture::PostureMonitoringSettingsViewModel model(state, alerts, &availability);
   int changes = 0;
-  QObject::connect(&model, &PostureMonitoringSettingsViewModel::settingsChanged, &model, [&] { ++changes; });
+  QObject::connect(&model, &posture::PostureMonitoringSettingsViewModel::settingsChanged, &model, [&] { ++changes; });
   for (const auto& c : cases) {
     availability.reason = c.reason;
     availability.advice = c.advice;
@@ -289,4 +290,4 @@ TEST_F(Panes, FramingAdviceShowsWhileACameraModeIsOn) {
 }
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

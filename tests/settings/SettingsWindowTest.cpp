@@ -4,13 +4,13 @@
 #include "breaks/views/BreakImageThumbnail.h"
 #include "breaks/views/BreaksSettingsView.h"
 #include "curfew/views/CurfewSettingsView.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneWidgets.h"
 #include "posture/IPostureAvailability.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/SessionFormView.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneWidgets.h"
 #include "settings/views/FeedbackView.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/SettingsView.h"
@@ -52,7 +52,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 // Lets Qt show what a change showed and lay it out again, as it would before painting: a part
@@ -94,14 +94,14 @@ TEST_F(SettingsWindow, SidebarSelectsAndEveryTabShowsItsOwnPane) {
   EXPECT_GT(view.row(TabType::account)->y(), view.row(TabType::feedback)->y());
 
   const std::vector<std::pair<TabType, const char*>> expected = {
-      {TabType::breaks, "norv::screens::BreaksSettingsView"},
-      {TabType::postureMonitoring, "norv::screens::PostureMonitoringSettingsView"},
-      {TabType::trafficMonitoring, "norv::screens::WebsitesBlockerSettingsView"},
-      {TabType::websiteAllowances, "norv::screens::WebsiteAllowanceSettingsView"},
-      {TabType::blockedApplications, "norv::screens::BlockedApplicationsSettingsView"},
-      {TabType::curfew, "norv::screens::CurfewSettingsView"},
-      {TabType::troubleshooting, "norv::screens::TroubleshootingView"},
-      {TabType::feedback, "norv::screens::FeedbackView"},
+      {TabType::breaks, "norv::breaks::BreaksSettingsView"},
+      {TabType::postureMonitoring, "norv::posture::PostureMonitoringSettingsView"},
+      {TabType::trafficMonitoring, "norv::blocking::WebsitesBlockerSettingsView"},
+      {TabType::websiteAllowances, "norv::allowances::WebsiteAllowanceSettingsView"},
+      {TabType::blockedApplications, "norv::blocking::BlockedApplicationsSettingsView"},
+      {TabType::curfew, "norv::curfew::CurfewSettingsView"},
+      {TabType::troubleshooting, "norv::settings::TroubleshootingView"},
+      {TabType::feedback, "norv::settings::FeedbackView"},
   };
   for (const auto& [tab, className] : expected) {
     QTest::mouseClick(view.row(tab), Qt::LeftButton);
@@ -201,7 +201,8 @@ TEST_F(SettingsWindow, EveryPaneStartsAtTheSameInset) {
     // What the user sees first: a text, a button or a box (its text sits inside its padding).
     int left = INT_MAX, top = INT_MAX;
     for (QWidget* w : pane->findChildren<QWidget*>()) {
-      const bool box = qobject_cast<ui::FormCard*>(w) || qobject_cast<BoxedList*>(w) || qobject_cast<ui::TintedBox*>(w);
+      const bool box =
+          qobject_cast<ui::FormCard*>(w) || qobject_cast<panes::BoxedList*>(w) || qobject_cast<ui::TintedBox*>(w);
       if (!w->isVisibleTo(pane) || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || box)) continue;
       const QPoint at = w->mapTo(pane, QPoint(0, 0));
       left = std::min(left, at.x());
@@ -216,7 +217,7 @@ TEST_F(SettingsWindow, PostureModesShowTitledAndAChoiceIsStoredAsBefore) {
   fakes.state.editSettings(
       [](core::Settings& s) { s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple; });
   std::unique_ptr<QWidget> owner(panes.make(TabType::postureMonitoring));
-  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+  auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
   ASSERT_NE(pane, nullptr);
   QStringList shown;
   for (int i = 0; i < pane->modePicker()->count(); ++i) shown << pane->modePicker()->itemText(i);
@@ -272,10 +273,10 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   big.fill(QColor(0x3A7BD5));
   ASSERT_TRUE(big.save(file));
 
-  BreakImageThumbnails thumbnails;
+  breaks::BreakImageThumbnails thumbnails;
   auto first = thumbnails.thumbnail(file);
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->size(), BreakImageThumbnails::kSize);
+  EXPECT_EQ(first->size(), breaks::BreakImageThumbnails::kSize);
   thumbnails.thumbnail(file);
   EXPECT_EQ(thumbnails.decodes(), 1);
 
@@ -286,7 +287,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   });
   SettingsView view(factory(), noPicture);
   view.select(TabType::breaks);
-  auto* breaks = qobject_cast<BreaksSettingsView*>(view.pane());
+  auto* breaks = qobject_cast<breaks::BreaksSettingsView*>(view.pane());
   ASSERT_TRUE(breaks);
   EXPECT_TRUE(breaks->imageRow()->selectButton()->isHidden());
   test::writeFile(folder / "lake.png", "not a picture at all");
@@ -301,7 +302,7 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
 }
 
 // A camera that could not start, as the vision pipeline reports it.
-struct NoCamera : breaks::IPostureAvailability {
+struct NoCamera : posture::IPostureAvailability {
   QString postureUnavailableReason() const override { return QStringLiteral("No camera was found."); }
 };
 
@@ -310,7 +311,7 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
   struct Case {
     const char* what;
     bool switchedOn;
-    const breaks::IPostureAvailability* availability;
+    const posture::IPostureAvailability* availability;
     bool rowsUsable;
   };
   const Case cases[] = {
@@ -330,7 +331,7 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
     services.postureAvailability = c.availability;
     SettingsPanes own(services);
     std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
-    auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+    auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
     ASSERT_NE(pane, nullptr);
     ASSERT_EQ(pane->dependentRows().size(), 4);
     for (QWidget* row : pane->dependentRows()) EXPECT_EQ(row->isEnabled(), c.rowsUsable);
@@ -348,7 +349,7 @@ TEST_F(SettingsWindow, PostureRowsFollowTheSwitchAndStayUsableWhenOnlyTheCameraI
 // Monitoring runs but the camera never sees the shoulders: the pane says what to change while the
 // advice stands, and drops it when it is cleared.
 TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
-  struct Unframed : breaks::IPostureAvailability {
+  struct Unframed : posture::IPostureAvailability {
     QString advice =
         QStringLiteral("Tilt the screen towards you or sit further back: your shoulders are out of the camera's view.");
     QString postureUnavailableReason() const override { return {}; }
@@ -362,7 +363,7 @@ TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   services.postureAvailability = &unframed;
   SettingsPanes own(services);
   std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
-  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+  auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
   ASSERT_NE(pane, nullptr);
   EXPECT_FALSE(pane->framingNote()->isHidden());
   EXPECT_EQ(pane->framingNote()->text(), unframed.advice);
@@ -375,14 +376,14 @@ TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
 }
 
 // A camera picture for the preview: a soft gradient, as a dim room gives.
-breaks::VideoFrame gradientFrame() {
+vision::VideoFrame gradientFrame() {
   auto pixels = std::make_shared<std::vector<std::uint8_t>>(320 * 240 * 3);
   for (int y = 0; y < 240; ++y)
     for (int x = 0; x < 320; ++x) {
       auto* p = pixels->data() + (y * 320 + x) * 3;
       p[0] = static_cast<std::uint8_t>(90 + x / 4), p[1] = static_cast<std::uint8_t>(80 + y / 4), p[2] = 70;
     }
-  return breaks::VideoFrame(breaks::BgrImage{320, 240, 320 * 3, pixels->data(), pixels});
+  return vision::VideoFrame(vision::BgrImage{320, 240, 320 * 3, pixels->data(), pixels});
 }
 
 // The calibration runs in the posture pane: the camera's picture while measuring, what to do, how
@@ -396,7 +397,7 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
       s.postureMonitoringSettings.isEnabled = true;
       s.postureMonitoringSettings.mode = core::PostureMonitoringMode::simple;
     });
-    breaks::FramePublisher frames;
+    vision::FramePublisher frames;
     test::FakePostureCalibration calibration;
     calibration.frames = &frames;
     auto services = fakes.services();
@@ -404,7 +405,7 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     services.timers = &fakes.clock;
     SettingsPanes own(services);
     std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
-    auto* pane = qobject_cast<PostureMonitoringSettingsView*>(owner.get());
+    auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
     ASSERT_NE(pane, nullptr);
     pane->resize(560, 760);
     pane->show();
@@ -424,8 +425,8 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     EXPECT_TRUE(pane->cancelCalibrationButton()->hasFocus());
     EXPECT_FALSE(pane->recalibrateButton()->isEnabled());
     frames.publish(gradientFrame());
-    calibration.progress = {0.6, breaks::PostureCalibrationHold::notStill};
-    calibration.set(breaks::IPostureCalibration::Step::measuring);
+    calibration.progress = {0.6, vision::PostureCalibrationHold::notStill};
+    calibration.set(posture::IPostureCalibration::Step::measuring);
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->calibrationProgress()->value(), 60);
     EXPECT_EQ(pane->calibrationStatus()->text(), "Hold still.");
@@ -433,8 +434,8 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     test::renderToPng(*pane, "settings_posture_calibration_measuring_" + shade, QSize(560, 760), ui::backgroundColor());
 
     // In question: Try again and Keep this pose answer the keyboard.
-    calibration.outcome.doubt = breaks::PostureCalibrationDoubt::headLow;
-    calibration.set(breaks::IPostureCalibration::Step::questioned);
+    calibration.outcome.doubt = vision::PostureCalibrationDoubt::headLow;
+    calibration.set(posture::IPostureCalibration::Step::questioned);
     QCoreApplication::processEvents();
     EXPECT_EQ(pane->cameraPreview(), nullptr) << "no picture converted once measuring ends";
     EXPECT_TRUE(pane->keepCalibrationButton()->isVisible());
@@ -447,13 +448,13 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
     QTest::keyClick(pane->keepCalibrationButton(), Qt::Key_Space);
     EXPECT_EQ(calibration.kept, 1);
     EXPECT_EQ(pane->calibrationInstruction()->text(), "Calibrated");
-    fakes.clock.advance(PostureMonitoringSettingsViewModel::kDoneShown);
+    fakes.clock.advance(posture::PostureMonitoringSettingsViewModel::kDoneShown);
     EXPECT_FALSE(pane->calibrationPanel()->isVisible());
 
     // Failed: why, and Cancel closes it.
     QTest::keyClick(pane->recalibrateButton(), Qt::Key_Space);
-    calibration.outcome = {{}, breaks::PostureCalibrationDoubt::none, breaks::PostureCalibrationHold::notSeen};
-    calibration.set(breaks::IPostureCalibration::Step::failed);
+    calibration.outcome = {{}, vision::PostureCalibrationDoubt::none, vision::PostureCalibrationHold::notSeen};
+    calibration.set(posture::IPostureCalibration::Step::failed);
     EXPECT_EQ(pane->calibrationStatus()->text(), "Norv couldn't see you. Sit in front of the camera, then try again.");
     settleLayout();  // the preview's room goes once the pane is laid out again
     test::renderToPng(*pane, "settings_posture_calibration_failed_" + shade, QSize(560, 760), ui::backgroundColor());
@@ -467,10 +468,12 @@ TEST_F(SettingsWindow, PostureCalibrationRunsInThePaneByKeys) {
 
 TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftAlone) {
   test::PaneFakes fakes;
-  std::vector<NotificationAccess::Answer> asked;  // answers still to come
+  std::vector<posture::NotificationAccess::Answer> asked;  // answers still to come
   int requests = 0;
   auto services = fakes.services();
-  services.notificationAccess.status = [&](NotificationAccess::Answer answer) { asked.push_back(std::move(answer)); };
+  services.notificationAccess.status = [&](posture::NotificationAccess::Answer answer) {
+    asked.push_back(std::move(answer));
+  };
   services.notificationAccess.request = [&](std::function<void()> done) {
     ++requests;
     done();
@@ -478,25 +481,25 @@ TEST(PosturePermission, FollowsAnAnswerThatComesLateAndAPaneGoneMeanwhileIsLeftA
   services.notificationAccess.openSystemSettings = services.notificationAccess.request;
   SettingsPanes panes(services);
 
-  auto* pane = qobject_cast<PostureMonitoringSettingsView*>(panes.make(TabType::postureMonitoring));
+  auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(panes.make(TabType::postureMonitoring));
   ASSERT_NE(pane, nullptr);
   ASSERT_EQ(asked.size(), 1u);
   // Linux asks no permission: nothing is said before the answer, and nothing is requested.
   EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
-  asked.back()(NotificationPermission::denied);
+  asked.back()(posture::NotificationPermission::denied);
   EXPECT_TRUE(pane->permissionBlock()->isVisibleTo(pane));
   EXPECT_EQ(pane->permissionButton()->text(), "Check again");
   pane->permissionButton()->click();
   EXPECT_EQ(requests, 0);
   ASSERT_EQ(asked.size(), 2u);  // the answer after the button is asked for
-  asked.back()(NotificationPermission::authorized);
+  asked.back()(posture::NotificationPermission::authorized);
   EXPECT_FALSE(pane->permissionBlock()->isVisibleTo(pane));
 
   // The pane goes before its answer comes: the answer touches nothing.
   delete pane;
   auto* again = panes.make(TabType::postureMonitoring);
   delete again;
-  asked.back()(NotificationPermission::authorized);
+  asked.back()(posture::NotificationPermission::authorized);
 }
 
 TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNeverBlocks) {
@@ -511,11 +514,11 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
   // The session form as the sessions pane builds it: over the panes' one set of thumbnails.
   test::PaneFakes fakes;
   auto services = fakes.services();
-  SessionFormView* form = nullptr;
-  services.makeSessionsPane = [&](BreakImageThumbnails& thumbnails) -> QWidget* {
+  sessions::SessionFormView* form = nullptr;
+  services.makeSessionsPane = [&](breaks::BreakImageThumbnails& thumbnails) -> QWidget* {
     auto session = core::DeepWorkSession::makeDefault();
     session.breakSettings = {true, core::BreakMode::eyeReliever, 600, 7200, 50, picture};
-    form = new SessionFormView(session, {fakes.picker, fakes.picker, thumbnails, fakes.alerts, {}});
+    form = new sessions::SessionFormView(session, {fakes.picker, fakes.picker, thumbnails, fakes.alerts, {}});
     return form;
   };
   fakes.state.editSettings([&](core::Settings& s) {
@@ -526,19 +529,19 @@ TEST(BreakImage, TheSessionFormReadsItThroughTheBreaksPanesThumbnailsAndAFifoNev
   SettingsView view([&](TabType tab) { return panes.make(tab); }, test::PaneFakes::accountPicture());
   view.select(TabType::deepWorkSessions);
   ASSERT_NE(form, nullptr);
-  auto* selector = form->findChild<BreakImageSelector*>();
+  auto* selector = form->findChild<breaks::BreakImageSelector*>();
   ASSERT_NE(selector, nullptr);
   EXPECT_FALSE(selector->thumbnail()->isHidden());
   // Edits elsewhere in the form and the breaks pane showing the same file decode it no more.
-  for (const char* name : {"D", "De", "Dee"}) form->model().edit([&](SessionFormState& s) { s.name = name; });
+  for (const char* name : {"D", "De", "Dee"}) form->model().edit([&](sessions::SessionFormState& s) { s.name = name; });
   view.select(TabType::breaks);
-  EXPECT_FALSE(qobject_cast<BreaksSettingsView*>(view.pane())->imageRow()->thumbnail()->isHidden());
+  EXPECT_FALSE(qobject_cast<breaks::BreaksSettingsView*>(view.pane())->imageRow()->thumbnail()->isHidden());
   EXPECT_EQ(panes.thumbnails().decodes(), 1);
 
   // A FIFO as the path: refused at once, never read (reading would wait for a writer).
   view.select(TabType::deepWorkSessions);
-  selector = form->findChild<BreakImageSelector*>();
-  form->model().edit([&](SessionFormState& s) { s.breakSettings.customImagePath = fifo; });
+  selector = form->findChild<breaks::BreakImageSelector*>();
+  form->model().edit([&](sessions::SessionFormState& s) { s.breakSettings.customImagePath = fifo; });
   EXPECT_TRUE(selector->thumbnail()->isHidden());
   EXPECT_FALSE(selector->selectButton()->isHidden());
   EXPECT_EQ(form->model().state().breakSettings.customImagePath, fifo);
@@ -690,7 +693,7 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
       if (!label->text().isEmpty() && label->pixmap().isNull() &&
           (view.pane()->isAncestorOf(label) || label == view.paneTitle()))
         texts << label;
-    for (AddRow* add : view.pane()->findChildren<AddRow*>()) texts << add;
+    for (panes::AddRow* add : view.pane()->findChildren<panes::AddRow*>()) texts << add;
     for (QWidget* text : texts) {
       if (!text->isVisibleTo(&view) || text->width() < 4 || text->height() < 4) continue;
       const QRect area(text->mapTo(&view, QPoint(0, 0)), text->size());
@@ -701,7 +704,7 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
       const QColor behind = mostCommon(shot, area);
       const auto* label = qobject_cast<QLabel*>(text);
       EXPECT_GE(test::inkContrast(shot, area, behind), large ? 3.0 : 4.5)
-          << (label ? label->text() : static_cast<AddRow*>(text)->text()).toStdString();
+          << (label ? label->text() : static_cast<panes::AddRow*>(text)->text()).toStdString();
     }
   }
   // The window at its smallest (a 1366 x 768 screen with a panel has room for more).
@@ -720,4 +723,4 @@ INSTANTIATE_TEST_SUITE_P(AppearancesAndScreens, SettingsScreenshots,
                                             ::testing::Values(QSize(900, 700), QSize(1366, 768))));
 
 }  // namespace
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -46,7 +46,7 @@ struct PanelAndBanners : ::testing::Test {
     try {
       test::runTask(notifications.sendUserNotification(QStringLiteral("Time for a break"), QStringLiteral("Stand up")));
       return true;
-    } catch (const platform::UserNotificationError&) {
+    } catch (const ports::UserNotificationError&) {
       return false;
     }
   }
@@ -69,7 +69,7 @@ TEST_F(PanelAndBanners, EachBannerHidesThePanelForABannersTimeAndALaterOneStarts
 
 TEST_F(PanelAndBanners, ABannerTheDesktopRefusedLeavesThePanelWhereItIs) {
   panel.show();
-  notifier.status = platform::NotificationAuthorizationStatus::denied;
+  notifier.status = ports::NotificationAuthorizationStatus::denied;
   EXPECT_FALSE(banner());
   EXPECT_TRUE(panelShows());
   EXPECT_FALSE(panel.isMakingWayForBanner());

@@ -15,8 +15,8 @@
 #include "tests/support/PrivateDBus.h"
 #include "tests/support/QtLogCapture.h"
 
-using norv::platform::DBusSystemEventSource;
-using norv::platform::SystemEvent;
+using norv::linux::DBusSystemEventSource;
+using norv::ports::SystemEvent;
 using norv::shell::SystemStateEvent;
 using norv::shell::SystemStateManager;
 
@@ -131,7 +131,7 @@ TEST(SystemState, MissingBusesAreLoggedNotFatal) {
   std::vector<std::string> lines;
   DBusSystemEventSource source(QDBusConnection(QStringLiteral("no-system")),
                                QDBusConnection(QStringLiteral("no-session")),
-                               [&](norv::platform::LogLevel, const std::string& line) { lines.push_back(line); });
+                               [&](norv::ports::LogLevel, const std::string& line) { lines.push_back(line); });
   source.start([](SystemEvent) {});
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("system bus"), std::string::npos);

@@ -13,8 +13,8 @@
 #include "tests/support/FakeUserNotifier.h"
 #include "tests/support/PrivateDBus.h"
 
-using norv::platform::DBusUserNotifier;
-using norv::platform::NotificationAuthorizationStatus;
+using norv::linux::DBusUserNotifier;
+using norv::ports::NotificationAuthorizationStatus;
 using norv::test::FakeNotificationServer;
 using norv::test::runTask;
 
@@ -67,7 +67,7 @@ TEST_F(UserNotifierOnPrivateBus, WithoutAServerNotificationsAreDeniedAndSendingF
   DBusUserNotifier notifier(bus.connect(QStringLiteral("app")));
   EXPECT_EQ(runTask(notifier.authorizationStatus()), NotificationAuthorizationStatus::denied);
   EXPECT_FALSE(runTask(notifier.requestAuthorization()));
-  EXPECT_THROW(runTask(notifier.send(QStringLiteral("t"), QStringLiteral("b"))), norv::platform::UserNotificationError);
+  EXPECT_THROW(runTask(notifier.send(QStringLiteral("t"), QStringLiteral("b"))), norv::ports::UserNotificationError);
 }
 
 TEST(UserNotifier, WithoutAnyBusNotificationsAreDenied) {
@@ -88,10 +88,10 @@ TEST(UserNotifications, AsksForPermissionOnlyWhileItIsNotDetermined) {
 }
 
 TEST(UserNotifications, AFailedPermissionRequestIsReportedThenThrown) {
-  struct Throwing : norv::platform::IUserNotifier {
+  struct Throwing : norv::ports::IUserNotifier {
     QCoro::Task<> send(QString, QString) override { co_return; }
     QCoro::Task<bool> requestAuthorization() override {
-      throw norv::platform::UserNotificationError("no server");
+      throw norv::ports::UserNotificationError("no server");
       co_return false;
     }
     QCoro::Task<NotificationAuthorizationStatus> authorizationStatus() override {
@@ -100,7 +100,7 @@ TEST(UserNotifications, AFailedPermissionRequestIsReportedThenThrown) {
   } notifier;
   norv::test::RecordingCrashReporter reports;
   norv::shell::UserNotifications notifications(notifier, reports);
-  EXPECT_THROW(runTask(notifications.requestNotificationAuthorization()), norv::platform::UserNotificationError);
+  EXPECT_THROW(runTask(notifications.requestNotificationAuthorization()), norv::ports::UserNotificationError);
   ASSERT_EQ(reports.reports.size(), 1u);
   EXPECT_NE(reports.reports[0].find("no server"), std::string::npos);
 }

@@ -13,7 +13,7 @@
 
 namespace norv::test {
 
-class FakeAuthenticationManager final : public shell::IAuthenticationManager {
+class FakeAuthenticationManager final : public account::IAuthenticationManager {
  public:
   bool token = false;
   bool offline = false;

@@ -52,7 +52,7 @@ class FakeBreakManager final : public breaks::IBreakManager {
 };
 
 // Monitoring and reminders as flags; score() sends a posture score as the camera's would.
-class FakePostureManager final : public breaks::IPostureManager {
+class FakePostureManager final : public posture::IPostureManager {
  public:
   explicit FakePostureManager(Journal& journal) : journal_(journal) {}
   bool monitoring = false;

@@ -12,9 +12,9 @@
 
 namespace norv::test {
 
-class FakeBrowserControl final : public norv::platform::IBrowserControl {
+class FakeBrowserControl final : public norv::ports::IBrowserControl {
  public:
-  std::vector<norv::platform::BrowserTab> tabs;
+  std::vector<norv::ports::BrowserTab> tabs;
   std::vector<std::pair<std::string, std::string>> navigations;  // (tab target, address)
   int refreshes = 0;
   int listings = 0;
@@ -25,7 +25,7 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   std::vector<norv::browser::BlockedSet> blockedSets;
 
   // A browser reports `tab` as its front tab: it replaces the listed tab of that target.
-  void report(const norv::platform::BrowserTab& tab) {
+  void report(const norv::ports::BrowserTab& tab) {
     bool known = false;
     for (auto& shown : tabs)
       if (shown.target == tab.target) known = true, shown = tab;
@@ -35,12 +35,12 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
   // The names connectedBrowserNames() gives; introduce() adds one.
   std::vector<std::string> connected;
 
-  void introduce(const norv::platform::ConnectedBrowser& browser) {
+  void introduce(const norv::ports::ConnectedBrowser& browser) {
     connected.push_back(browser.name);
     browserObservers_.notify(browser);
   }
   // The browsers say what of the blocked set they could not block.
-  void sayUnapplied(std::vector<norv::platform::UnappliedEntries> entries) {
+  void sayUnapplied(std::vector<norv::ports::UnappliedEntries> entries) {
     unapplied_ = std::move(entries);
     unappliedObservers_.notify();
   }
@@ -55,7 +55,7 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     }
     done(tabs);
   }
-  void navigate(const norv::platform::BrowserTab& tab, const std::string& url) override {
+  void navigate(const norv::ports::BrowserTab& tab, const std::string& url) override {
     navigations.emplace_back(tab.target, url);
     for (auto& shown : tabs)
       if (shown.target == tab.target) shown.url = url;
@@ -66,16 +66,16 @@ class FakeBrowserControl final : public norv::platform::IBrowserControl {
     return browserObservers_.add(std::move(observer));
   }
   std::vector<std::string> connectedBrowserNames() const override { return connected; }
-  std::vector<norv::platform::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
+  std::vector<norv::ports::UnappliedEntries> unappliedEntries() const override { return unapplied_; }
   core::Subscription observeUnapplied(std::function<void()> observer) override {
     return unappliedObservers_.add(std::move(observer));
   }
 
  private:
-  core::ObserverList<norv::platform::BrowserTab> tabObservers_;
-  core::ObserverList<norv::platform::ConnectedBrowser> browserObservers_;
+  core::ObserverList<norv::ports::BrowserTab> tabObservers_;
+  core::ObserverList<norv::ports::ConnectedBrowser> browserObservers_;
   core::ObserverList<> unappliedObservers_;
-  std::vector<norv::platform::UnappliedEntries> unapplied_;
+  std::vector<norv::ports::UnappliedEntries> unapplied_;
 };
 
 }  // namespace norv::test

@@ -28,9 +28,9 @@ class FakeBusySignal final : public Port {
 };
 
 struct FakeBusyDesktop {
-  FakeBusySignal<platform::IDoNotDisturb> doNotDisturb;
-  FakeBusySignal<platform::IFullScreenFocus> fullScreen;
-  FakeBusySignal<platform::ICaptureInUse> call;
+  FakeBusySignal<ports::IDoNotDisturb> doNotDisturb;
+  FakeBusySignal<ports::IFullScreenFocus> fullScreen;
+  FakeBusySignal<ports::ICaptureInUse> call;
 
   int reads() const { return doNotDisturb.reads + fullScreen.reads + call.reads; }
 };

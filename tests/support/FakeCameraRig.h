@@ -5,7 +5,7 @@
 // monitoring).
 //
 //   norv::test::FakeCameraRig rig;
-//   rig.events.send(norv::platform::SystemEvent::didLock);
+//   rig.events.send(norv::ports::SystemEvent::didLock);
 
 #include "shell/SystemStateManager.h"
 #include "tests/support/FakeLoadSettings.h"
@@ -20,8 +20,8 @@ struct FakeCameraRig {
 
   FakeVideoFrameSource source;
   FakeLoadSettings loadSettings;
-  breaks::SharedCamera camera{source, loadSettings};
-  breaks::CameraClient client{camera};
+  vision::SharedCamera camera{source, loadSettings};
+  vision::CameraClient client{camera};
   FakeSystemEventSource events;
   shell::SystemStateManager systemState{events};
 };

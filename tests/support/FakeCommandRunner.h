@@ -12,7 +12,7 @@
 
 namespace norv::test {
 
-class FakeCommandRunner final : public norv::platform::ICommandRunner {
+class FakeCommandRunner final : public norv::ports::ICommandRunner {
  public:
   struct Call {
     std::string program;
@@ -20,13 +20,13 @@ class FakeCommandRunner final : public norv::platform::ICommandRunner {
     std::optional<std::string> stdinText;
     bool detached = false;
     // "program arg1 arg2"
-    std::string line() const { return norv::platform::commandLine(program, arguments); }
+    std::string line() const { return norv::ports::commandLine(program, arguments); }
   };
-  using Handler = std::function<norv::platform::CommandResult(const Call&)>;
+  using Handler = std::function<norv::ports::CommandResult(const Call&)>;
 
   // Answers every call whose command line starts with `prefix` (a program path,
   // optionally followed by arguments). The last matching rule wins.
-  void on(std::string prefix, norv::platform::CommandResult result) {
+  void on(std::string prefix, norv::ports::CommandResult result) {
     on(std::move(prefix), [result](const Call&) { return result; });
   }
   void on(std::string prefix, Handler handler) {
@@ -53,8 +53,8 @@ class FakeCommandRunner final : public norv::platform::ICommandRunner {
     calls_.clear();
   }
 
-  norv::platform::CommandResult run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                    const norv::platform::CommandOptions& options = {}) override {
+  norv::ports::CommandResult run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                 const norv::ports::CommandOptions& options = {}) override {
     Call call{program.string(), arguments, options.stdinText, false};
     Handler handler;
     {
@@ -65,7 +65,7 @@ class FakeCommandRunner final : public norv::platform::ICommandRunner {
         throw std::system_error(ENOENT, std::generic_category(), "cannot launch " + call.program);
       if (rule) handler = rule->handler;
     }
-    return handler ? handler(call) : norv::platform::CommandResult{};
+    return handler ? handler(call) : norv::ports::CommandResult{};
   }
 
   void startDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments) override {

@@ -9,7 +9,7 @@
 
 namespace norv::test {
 
-struct RecordingCrashReporter final : platform::ICrashReporter {
+struct RecordingCrashReporter final : ports::ICrashReporter {
   std::vector<std::string> reports;
   void start() override {}
   void report(const std::string& description) override { reports.push_back(description); }

@@ -21,12 +21,12 @@
 
 namespace norv::test {
 
-class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
+class FakeDaemonMessenger final : public norv::daemonlink::IDaemonManager {
  public:
   FakeDaemonMessenger() = default;
   explicit FakeDaemonMessenger(std::vector<std::string>& lines) : journal(&lines) {}
 
-  std::vector<norv::ipc::DaemonLinkMessage> sent;
+  std::vector<norv::daemonlink::DaemonLinkMessage> sent;
   // The app's asks (installIfNeeded) and the user's (installOnRequest).
   int installRequests = 0;
   int userInstallRequests = 0;
@@ -39,8 +39,8 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   std::vector<std::string>* journal = nullptr;
 
   // "send <case name>", with the session id of a started session after it.
-  static std::string line(const norv::ipc::DaemonLinkMessage& message) {
-    std::string text = "send " + std::string(norv::ipc::caseName(message.kind));
+  static std::string line(const norv::daemonlink::DaemonLinkMessage& message) {
+    std::string text = "send " + std::string(norv::daemonlink::caseName(message.kind));
     if (!message.sessionId.empty()) text += " " + message.sessionId;
     return text;
   }
@@ -50,7 +50,7 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
     return lines;
   }
 
-  QCoro::Task<> send(norv::ipc::DaemonLinkMessage message) override {
+  QCoro::Task<> send(norv::daemonlink::DaemonLinkMessage message) override {
     if (journal) journal->push_back(line(message));
     sent.push_back(std::move(message));
     if (std::exchange(holdNext, false)) co_await held.wait();
@@ -58,10 +58,10 @@ class FakeDaemonMessenger final : public norv::shell::IDaemonManager {
   // deliver(): recorded as send() is; throws while `unreachable`, as when the service is enabled but
   // its daemon cannot be reached.
   bool unreachable = false;
-  QCoro::Task<> deliver(norv::ipc::DaemonLinkMessage message) override {
+  QCoro::Task<> deliver(norv::daemonlink::DaemonLinkMessage message) override {
     if (unreachable) {
       if (journal) journal->push_back("undelivered " + line(message).substr(5));
-      throw norv::core::DaemonUnreachableError("The daemon cannot be reached.");
+      throw norv::ports::DaemonUnreachableError("The daemon cannot be reached.");
     }
     co_await send(std::move(message));
   }

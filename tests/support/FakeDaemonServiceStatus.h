@@ -10,12 +10,12 @@
 
 namespace norv::test {
 
-class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
+class FixedDaemonServiceStatus final : public ports::IDaemonServiceStatus {
  public:
-  explicit FixedDaemonServiceStatus(platform::DaemonServiceStatus status = platform::DaemonServiceStatus::enabled,
+  explicit FixedDaemonServiceStatus(ports::DaemonServiceStatus status = ports::DaemonServiceStatus::enabled,
                                     bool isActive = true)
       : value(status), active(isActive) {}
-  platform::DaemonServiceStatus status() override { return value; }
+  ports::DaemonServiceStatus status() override { return value; }
   bool isActive() override { return active; }
   bool isKnown() override { return known; }
   bool isReachable() override { return reachable; }
@@ -25,14 +25,14 @@ class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
   }
 
   // As the service manager's answer would arrive: sets the state and tells the listener.
-  void set(platform::DaemonServiceStatus newValue, bool newActive = true) {
+  void set(ports::DaemonServiceStatus newValue, bool newActive = true) {
     value = newValue;
     active = newActive;
     known = true;
     if (changed_) changed_();
   }
 
-  platform::DaemonServiceStatus value;
+  ports::DaemonServiceStatus value;
   bool active;
   bool known = true;
   bool reachable = true;
@@ -43,7 +43,7 @@ class FixedDaemonServiceStatus final : public platform::IDaemonServiceStatus {
 };
 
 // For a link whose service is already on: a registration succeeds at once.
-struct ApprovedRegistration final : platform::IDaemonServiceRegistration {
+struct ApprovedRegistration final : ports::IDaemonServiceRegistration {
   void registerService(Completion done) override { done(std::nullopt); }
 };
 

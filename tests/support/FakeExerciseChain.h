@@ -17,23 +17,23 @@
 
 namespace norv::test {
 
-class FakeExerciseChain final : public breaks::IExerciseChain {
+class FakeExerciseChain final : public vision::IExerciseChain {
  public:
   // Shared with the test, which keeps watching after the model took the chain.
   struct Record {
     std::atomic<int> starts{0};
     std::atomic<int> stops{0};
     std::atomic<bool> running{false};
-    breaks::FramePublisher* upstream = nullptr;
+    vision::FramePublisher* upstream = nullptr;
   };
 
   FakeExerciseChain() : record(std::make_shared<Record>()) {}
   ~FakeExerciseChain() override { record->running = false; }
 
-  core::Subscription addListener(breaks::VideoProcessingChainDelegate& listener) override {
+  core::Subscription addListener(vision::VideoProcessingChainDelegate& listener) override {
     return listeners_.add(listener);
   }
-  void setUpstreamFramePublisher(breaks::FramePublisher* publisher) override { record->upstream = publisher; }
+  void setUpstreamFramePublisher(vision::FramePublisher* publisher) override { record->upstream = publisher; }
   void start() override {
     ++record->starts;
     record->running = true;
@@ -45,18 +45,18 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
   bool isRunning() const override { return record->running; }
 
   void predict(const std::string& label) {
-    listeners_.tell([&](breaks::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
+    listeners_.tell([&](vision::VideoProcessingChainDelegate& d) { d.didPredict(*this, {label, 0.9}); });
   }
-  void repetition(breaks::WorkoutExercise exercise) {
-    listeners_.tell([&](breaks::VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
+  void repetition(vision::WorkoutExercise exercise) {
+    listeners_.tell([&](vision::VideoProcessingChainDelegate& d) { d.didCountRepetition(*this, exercise); });
   }
   void face(bool present) {
     listeners_.tell(
-        [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, breaks::VideoFrame()); });
+        [&](vision::VideoProcessingChainDelegate& d) { d.didDetectFace(*this, present, vision::VideoFrame()); });
   }
-  void poses(const std::vector<breaks::Pose>& poses) {
+  void poses(const std::vector<vision::Pose>& poses) {
     listeners_.tell(
-        [&](breaks::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, breaks::VideoFrame()); });
+        [&](vision::VideoProcessingChainDelegate& d) { d.didDetectPoses(*this, poses, vision::VideoFrame()); });
   }
   // A failing prediction ends the run, as the real chain's does.
   void fail() { record->running = false; }
@@ -64,7 +64,7 @@ class FakeExerciseChain final : public breaks::IExerciseChain {
   std::shared_ptr<Record> record;
 
  private:
-  breaks::ChainListeners<breaks::VideoProcessingChainDelegate> listeners_;
+  vision::ChainListeners<vision::VideoProcessingChainDelegate> listeners_;
 };
 
 }  // namespace norv::test

@@ -15,7 +15,7 @@
 namespace norv::test {
 
 // Keeps the completion until the test finishes the onboarding.
-class FakeOnboardingPresenter final : public screens::IOnboardingPresenter {
+class FakeOnboardingPresenter final : public onboarding::IOnboardingPresenter {
  public:
   explicit FakeOnboardingPresenter(Journal& journal) : journal_(journal) {}
   void show(std::function<void()> onFinish) override {

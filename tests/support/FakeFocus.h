@@ -36,7 +36,7 @@ using Journal = std::vector<std::string>;
 // The session keys as fields: `storedId` is the raw "sessionId" text (any text
 // counts as a running session), `storedExpiry` the raw "sessionExpiresAt". A start
 // stores the session's id, and `expiryToRecord` when set, as the real manager does.
-class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager {
+class FakeDeepWorkSessionsManager final : public sessions::IDeepWorkSessionsManager {
  public:
   explicit FakeDeepWorkSessionsManager(Journal& journal) : journal_(journal) {}
 
@@ -104,7 +104,7 @@ class FakeDeepWorkSessionsManager final : public focus::IDeepWorkSessionsManager
   HeldStep held_;
 };
 
-class FakeDeepWorkSessionScheduler final : public focus::IDeepWorkSessionScheduler {
+class FakeDeepWorkSessionScheduler final : public sessions::IDeepWorkSessionScheduler {
  public:
   explicit FakeDeepWorkSessionScheduler(Journal& journal) : journal_(journal) {}
   void start() override { journal_.push_back("scheduler start"); }
@@ -115,7 +115,7 @@ class FakeDeepWorkSessionScheduler final : public focus::IDeepWorkSessionSchedul
 };
 
 // Enabled as the test says (the real one reads the curfew settings).
-class FakeCurfewManager final : public focus::ICurfewManager {
+class FakeCurfewManager final : public curfew::ICurfewManager {
  public:
   explicit FakeCurfewManager(Journal& journal) : journal_(journal) {}
   bool enabled = false;
@@ -127,7 +127,7 @@ class FakeCurfewManager final : public focus::ICurfewManager {
   Journal& journal_;
 };
 
-class FakeWebsiteAllowanceManager final : public focus::IWebsiteAllowanceManager {
+class FakeWebsiteAllowanceManager final : public allowances::IWebsiteAllowanceManager {
  public:
   explicit FakeWebsiteAllowanceManager(Journal& journal) : journal_(journal) {}
   void start() override { journal_.push_back("allowances start"); }
@@ -137,7 +137,7 @@ class FakeWebsiteAllowanceManager final : public focus::IWebsiteAllowanceManager
   Journal& journal_;
 };
 
-class FakeWebsiteBlocker final : public focus::IWebsiteBlocker {
+class FakeWebsiteBlocker final : public blocking::IWebsiteBlocker {
  public:
   explicit FakeWebsiteBlocker(Journal& journal) : journal_(journal) {}
   // Every block throws while set.
@@ -158,7 +158,7 @@ class FakeWebsiteBlocker final : public focus::IWebsiteBlocker {
 };
 
 // "websites applied" for every "Apply" of the websites pane.
-class FakeGlobalWebsiteBlocking final : public focus::IGlobalWebsiteBlocking {
+class FakeGlobalWebsiteBlocking final : public blocking::IGlobalWebsiteBlocking {
  public:
   explicit FakeGlobalWebsiteBlocking(Journal& journal) : journal_(journal) {}
   void applyWebsiteSettings() override { journal_.push_back("websites applied"); }
@@ -168,7 +168,7 @@ class FakeGlobalWebsiteBlocking final : public focus::IGlobalWebsiteBlocking {
 };
 
 // "apps start <number of ids>"; the ids of every start in `started`.
-class FakeApplicationBlocker final : public focus::IApplicationBlocker {
+class FakeApplicationBlocker final : public blocking::IApplicationBlocker {
  public:
   explicit FakeApplicationBlocker(Journal& journal) : journal_(journal) {}
   std::vector<std::set<std::string>> started;

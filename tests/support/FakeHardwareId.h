@@ -10,7 +10,7 @@
 
 namespace norv::test {
 
-struct FakeHardwareId final : platform::IHardwareId {
+struct FakeHardwareId final : ports::IHardwareId {
   explicit FakeHardwareId(std::optional<std::string> value = "HW-1") : id(std::move(value)) {}
   std::optional<std::string> id;
   std::optional<std::string> uuid() override { return id; }

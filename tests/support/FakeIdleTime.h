@@ -8,7 +8,7 @@
 
 namespace norv::test {
 
-class FakeIdleTime final : public platform::IIdleTime {
+class FakeIdleTime final : public ports::IIdleTime {
  public:
   explicit FakeIdleTime(const core::IClock& clock) : clock_(clock), lastInput_(clock.steadyNow()) {}
 

@@ -10,7 +10,7 @@ namespace norv::test {
 
 // Records each grab and release in order ("grab <window>", "release"); refuses the next
 // `refusals` grabs, as a server whose keyboard another client holds.
-class FakeKeyboardGrab final : public platform::IKeyboardGrab {
+class FakeKeyboardGrab final : public ports::IKeyboardGrab {
  public:
   bool available() const override { return isAvailable; }
   bool grab(std::uintptr_t window) override {

@@ -10,7 +10,7 @@
 
 namespace norv::test {
 
-class FakeLoginItem final : public platform::ILoginItem {
+class FakeLoginItem final : public ports::ILoginItem {
  public:
   bool registered = false;
   int registerCalls = 0;

@@ -5,17 +5,17 @@
 namespace norv::test {
 
 // A calibration as the posture pipeline runs it, its steps set by the test.
-struct FakePostureCalibration : breaks::IPostureCalibration {
+struct FakePostureCalibration : posture::IPostureCalibration {
   Step step = Step::idle;
-  breaks::PostureCalibrationProgress progress;
-  breaks::PostureCalibrationOutcome outcome;
+  vision::PostureCalibrationProgress progress;
+  vision::PostureCalibrationOutcome outcome;
   int starts = 0, kept = 0;
   Step calibrationStep() const override { return step; }
-  breaks::PostureCalibrationProgress calibrationProgress() const override { return progress; }
-  breaks::PostureCalibrationDoubt calibrationDoubt() const override { return outcome.doubt; }
-  breaks::PostureCalibrationHold calibrationFailure() const override { return outcome.failure; }
-  breaks::FramePublisher* cameraFrames() override { return frames; }
-  breaks::FramePublisher* frames = nullptr;
+  vision::PostureCalibrationProgress calibrationProgress() const override { return progress; }
+  vision::PostureCalibrationDoubt calibrationDoubt() const override { return outcome.doubt; }
+  vision::PostureCalibrationHold calibrationFailure() const override { return outcome.failure; }
+  vision::FramePublisher* cameraFrames() override { return frames; }
+  vision::FramePublisher* frames = nullptr;
   void startCalibration() override {
     ++starts;
     set(Step::measuring);

@@ -16,7 +16,7 @@
 
 namespace norv::test {
 
-struct FakeProcessTable final : platform::IProcessTable, platform::IAppIdentityResolver {
+struct FakeProcessTable final : ports::IProcessTable, ports::IAppIdentityResolver {
   struct Proc {
     uid_t uid = 1000;
     std::string id;
@@ -28,7 +28,7 @@ struct FakeProcessTable final : platform::IProcessTable, platform::IAppIdentityR
   std::vector<pid_t> terminated;
   int passes = 0;
 
-  struct Handle final : platform::IProcessHandle {
+  struct Handle final : ports::IProcessHandle {
     FakeProcessTable& table;
     pid_t id;
     Handle(FakeProcessTable& t, pid_t p) : table(t), id(p) {}
@@ -47,7 +47,7 @@ struct FakeProcessTable final : platform::IProcessTable, platform::IAppIdentityR
     for (const auto& [pid, p] : procs) pids.push_back(pid);
     return pids;
   }
-  std::unique_ptr<platform::IProcessHandle> open(pid_t pid) override {
+  std::unique_ptr<ports::IProcessHandle> open(pid_t pid) override {
     opened.push_back(pid);
     auto& p = procs.at(pid);
     if (!p.alive) return nullptr;

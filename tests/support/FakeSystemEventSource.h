@@ -6,7 +6,7 @@
 //   norv::test::FakeSystemEventSource events;
 //   norv::shell::SystemStateManager manager(events);
 //   manager.startMonitoring();
-//   events.send(norv::platform::SystemEvent::didLock);
+//   events.send(norv::ports::SystemEvent::didLock);
 
 #include <functional>
 
@@ -14,20 +14,20 @@
 
 namespace norv::test {
 
-class FakeSystemEventSource final : public platform::ISystemEventSource {
+class FakeSystemEventSource final : public ports::ISystemEventSource {
  public:
-  void start(std::function<void(platform::SystemEvent)> listener) override {
+  void start(std::function<void(ports::SystemEvent)> listener) override {
     ++starts;
     listener_ = std::move(listener);
   }
   // Nothing happens before start(), as with the real source.
-  void send(platform::SystemEvent event) {
+  void send(ports::SystemEvent event) {
     if (listener_) listener_(event);
   }
   int starts = 0;
 
  private:
-  std::function<void(platform::SystemEvent)> listener_;
+  std::function<void(ports::SystemEvent)> listener_;
 };
 
 }  // namespace norv::test

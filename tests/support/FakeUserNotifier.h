@@ -12,7 +12,7 @@
 
 namespace norv::test {
 
-class FakeUserNotifier final : public platform::IUserNotifier {
+class FakeUserNotifier final : public ports::IUserNotifier {
  public:
   struct Banner {
     QString title;
@@ -20,21 +20,21 @@ class FakeUserNotifier final : public platform::IUserNotifier {
   };
 
   QCoro::Task<> send(QString title, QString body) override {
-    if (status != platform::NotificationAuthorizationStatus::authorized)
-      throw platform::UserNotificationError("notifications are not allowed");
+    if (status != ports::NotificationAuthorizationStatus::authorized)
+      throw ports::UserNotificationError("notifications are not allowed");
     banners.push_back({std::move(title), std::move(body)});
     co_return;
   }
   QCoro::Task<bool> requestAuthorization() override {
     ++authorizationRequests;
-    if (status == platform::NotificationAuthorizationStatus::notDetermined) status = answerToRequest;
-    co_return status == platform::NotificationAuthorizationStatus::authorized;
+    if (status == ports::NotificationAuthorizationStatus::notDetermined) status = answerToRequest;
+    co_return status == ports::NotificationAuthorizationStatus::authorized;
   }
-  QCoro::Task<platform::NotificationAuthorizationStatus> authorizationStatus() override { co_return status; }
+  QCoro::Task<ports::NotificationAuthorizationStatus> authorizationStatus() override { co_return status; }
 
-  platform::NotificationAuthorizationStatus status = platform::NotificationAuthorizationStatus::authorized;
+  ports::NotificationAuthorizationStatus status = ports::NotificationAuthorizationStatus::authorized;
   // What a request turns a not-determined status into.
-  platform::NotificationAuthorizationStatus answerToRequest = platform::NotificationAuthorizationStatus::authorized;
+  ports::NotificationAuthorizationStatus answerToRequest = ports::NotificationAuthorizationStatus::authorized;
   std::vector<Banner> banners;
   int authorizationRequests = 0;
 };

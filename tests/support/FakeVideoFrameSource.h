@@ -12,7 +12,7 @@
 namespace norv::test {
 
 // A camera that captures what the test hands it.
-class FakeVideoFrameSource final : public breaks::IVideoFrameSource {
+class FakeVideoFrameSource final : public vision::IVideoFrameSource {
  public:
   // Thrown by the next start instead of starting, when set.
   std::function<void()> failNextStart;
@@ -39,7 +39,7 @@ class FakeVideoFrameSource final : public breaks::IVideoFrameSource {
     return sink_ != nullptr;
   }
   // "Captures" a frame: dropped while stopped, like a real camera's.
-  void capture(breaks::VideoFrame frame) {
+  void capture(vision::VideoFrame frame) {
     std::lock_guard lock(mutex_);
     if (sink_) sink_(std::move(frame));
   }

@@ -27,13 +27,13 @@ class FirefoxEsr final : public TestBrowser {
   static constexpr const char* kTestHosts =
       "allowed.test,news.allowed.test,blocked.test,other.test,site-0.test,www.site-1299.test,site-2599.test,"
       "ok.site-7.test";
-  explicit FirefoxEsr(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
+  explicit FirefoxEsr(linux::ExtensionBrowserControl& app) : TestBrowser(app) {}
   // The extension and the host only where the package puts them (/usr/share/mozilla/extensions,
   // /usr/lib/mozilla/native-messaging-hosts), laid over the system's folders.
-  FirefoxEsr(platform::ExtensionBrowserControl& app, Installed installed)
+  FirefoxEsr(linux::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
   // The same, in `profile`, which the test keeps from one start to the next.
-  FirefoxEsr(platform::ExtensionBrowserControl& app, Installed installed, std::filesystem::path profile)
+  FirefoxEsr(linux::ExtensionBrowserControl& app, Installed installed, std::filesystem::path profile)
       : TestBrowser(app), installed_(std::move(installed)), profile_(std::move(profile)) {}
   std::string name() const override { return "firefox-esr"; }
 

@@ -2,7 +2,7 @@
 
 // Debian's Chromium, headless. See TestBrowser.h.
 //
-//   norv::platform::ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
+//   norv::linux::ExtensionBrowserControl app(ExtensionBrowserControl::socketPathFromEnvironment());
 //   app.listen();
 //   HeadlessChromium chromium(app);
 //   if (auto why = chromium.start(url, "allowed.test"); !why.empty()) GTEST_SKIP() << why;
@@ -20,10 +20,10 @@ class HeadlessChromium final : public TestBrowser {
   static constexpr const char* kProgram = "/usr/bin/chromium";
 
   // The extension loaded unpacked from the build, the host's manifest in the profile.
-  explicit HeadlessChromium(platform::ExtensionBrowserControl& app) : TestBrowser(app) {}
+  explicit HeadlessChromium(linux::ExtensionBrowserControl& app) : TestBrowser(app) {}
   // The extension and the host only where the package puts them: Debian's Chromium installs the
   // extension its managed policy names (/etc/chromium/policies/managed) by itself.
-  HeadlessChromium(platform::ExtensionBrowserControl& app, Installed installed)
+  HeadlessChromium(linux::ExtensionBrowserControl& app, Installed installed)
       : TestBrowser(app), installed_(std::move(installed)) {}
   std::string name() const override { return "chromium"; }
   // More command-line switches for the next start ("--incognito").

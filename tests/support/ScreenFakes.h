@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/panes/ScreenPorts.h"
+#include "panes/ScreenPorts.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@
 namespace norv::test {
 
 // Answers each question with the next queued choice; nothing (a cancel) once empty.
-struct QueuedPicker : screens::IHtmlFilePicker, screens::IApplicationPicker, screens::IImageFilePicker {
+struct QueuedPicker : panes::IHtmlFilePicker, panes::IApplicationPicker, panes::IImageFilePicker {
   std::deque<std::optional<std::filesystem::path>> choices;
   int asked = 0;
   std::optional<std::filesystem::path> next() {

@@ -26,9 +26,9 @@
 namespace norv::test {
 
 // The front tabs the app's side holds now (it answers at once).
-inline std::vector<platform::BrowserTab> frontTabsOf(platform::IBrowserControl& app) {
-  std::vector<platform::BrowserTab> answer;
-  app.frontTabs([&](std::vector<platform::BrowserTab> tabs) { answer = std::move(tabs); });
+inline std::vector<ports::BrowserTab> frontTabsOf(ports::IBrowserControl& app) {
+  std::vector<ports::BrowserTab> answer;
+  app.frontTabs([&](std::vector<ports::BrowserTab> tabs) { answer = std::move(tabs); });
   return answer;
 }
 
@@ -48,7 +48,7 @@ class TestBrowser {
     std::filesystem::path prefix;
   };
 
-  explicit TestBrowser(platform::ExtensionBrowserControl& app) : app_(app) {}
+  explicit TestBrowser(linux::ExtensionBrowserControl& app) : app_(app) {}
   virtual ~TestBrowser() { stop(); }
   TestBrowser(const TestBrowser&) = delete;
   TestBrowser& operator=(const TestBrowser&) = delete;
@@ -135,7 +135,7 @@ exec "$@")";
     return {};
   }
 
-  platform::ExtensionBrowserControl& app_;
+  linux::ExtensionBrowserControl& app_;
   QProcess process_;
   bool cannotRunHere_ = false;
 

@@ -45,7 +45,7 @@ std::filesystem::path opencvSample(const std::string& name) {
   return std::filesystem::path("/usr/share/doc/opencv-doc/examples/data") / name;
 }
 
-std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Point2f start, int firstFrame,
+std::vector<vision::Keypoints> trackPerson(vision::KeypointModel& model, cv::Point2f start, int firstFrame,
                                            int frames) {
   cv::VideoCapture video(opencvSample("vtest.avi").string());
   if (!video.isOpened()) throw std::runtime_error("vtest.avi cannot be read");
@@ -53,7 +53,7 @@ std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Poi
   for (int i = 0; i < firstFrame; ++i) video.read(frame);
   constexpr int kCrop = 180;  // about twice the people's height in this video
   cv::Point2f centre = start;
-  std::vector<breaks::Keypoints> track;
+  std::vector<vision::Keypoints> track;
   while (static_cast<int>(track.size()) < frames && video.read(frame)) {
     const cv::Rect box =
         cv::Rect(static_cast<int>(centre.x) - kCrop / 2, static_cast<int>(centre.y) - kCrop / 2, kCrop, kCrop) &
@@ -65,8 +65,8 @@ std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Poi
       k.x = (box.x + k.x * box.width) / frame.cols;
       k.y = (box.y + k.y * box.height) / frame.rows;
     }
-    for (int k = breaks::kLeftShoulder; k <= breaks::kRightHip; ++k) {
-      if (k > breaks::kRightShoulder && k < breaks::kLeftHip) continue;
+    for (int k = vision::kLeftShoulder; k <= vision::kRightHip; ++k) {
+      if (k > vision::kRightShoulder && k < vision::kLeftHip) continue;
       if (keypoints[k].score <= 0.3f) continue;
       sum += cv::Point2f(keypoints[k].x * frame.cols, keypoints[k].y * frame.rows);
       ++found;
@@ -77,12 +77,12 @@ std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Poi
   return track;
 }
 
-cv::Mat paintKeypointFrame(const breaks::Keypoints& keypoints, int width, int height) {
+cv::Mat paintKeypointFrame(const vision::Keypoints& keypoints, int width, int height) {
   cv::Mat frame(height, width, CV_8UC3, cv::Scalar(0, 0, 0));
   const double cellWidth = width / 16.0;
   const double cellHeight = height / 16.0;
   const auto byte = [](float value) { return std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f); };
-  for (int k = 0; k < breaks::kKeypointCount; ++k) {
+  for (int k = 0; k < vision::kKeypointCount; ++k) {
     const int row = k < 16 ? 0 : 1;
     const int column = k < 16 ? k : 0;
     const cv::Rect cell(cv::Point(std::lround(column * cellWidth), std::lround(row * cellHeight)),
@@ -94,9 +94,9 @@ cv::Mat paintKeypointFrame(const breaks::Keypoints& keypoints, int width, int he
   return frame;
 }
 
-breaks::Keypoints uniformKeypoints(float x, float y, float score) {
-  breaks::Keypoints keypoints;
-  keypoints.fill(breaks::Keypoint{x, y, score});
+vision::Keypoints uniformKeypoints(float x, float y, float score) {
+  vision::Keypoints keypoints;
+  keypoints.fill(vision::Keypoint{x, y, score});
   return keypoints;
 }
 

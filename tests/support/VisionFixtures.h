@@ -16,11 +16,11 @@
 namespace norv::test {
 
 // The posture pipelines made here (the app gets them from the vision module).
-inline std::function<std::unique_ptr<breaks::IPostureChain>(const breaks::ModelFolders&, core::ITimerFactory&)>
+inline std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&, core::ITimerFactory&)>
 postureChains() {
   return
-      [](const breaks::ModelFolders& folders, core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
-        return std::make_unique<breaks::PostureMonitoringVideoProcessingChain>(folders, timers);
+      [](const vision::ModelFolders& folders, core::ITimerFactory& timers) -> std::unique_ptr<vision::IPostureChain> {
+        return std::make_unique<vision::PostureMonitoringVideoProcessingChain>(folders, timers);
       };
 }
 
@@ -41,13 +41,13 @@ std::filesystem::path opencvSample(const std::string& name);
 // One person followed through vtest.avi: from `firstFrame`, a square crop around the person
 // starting at (x, y) in pixels, moved each frame to the middle of the shoulders and hips found.
 // Each frame's keypoints are fractions of the whole frame.
-std::vector<breaks::Keypoints> trackPerson(breaks::KeypointModel& model, cv::Point2f start, int firstFrame, int frames);
+std::vector<vision::Keypoints> trackPerson(vision::KeypointModel& model, cv::Point2f start, int firstFrame, int frames);
 
 // A frame the generated keypoint model reads as `keypoints`: the frame is a 16 x 16
 // grid of cells; keypoint k's cell holds its y, x and score as red, green and blue.
-cv::Mat paintKeypointFrame(const breaks::Keypoints& keypoints, int width = 640, int height = 480);
+cv::Mat paintKeypointFrame(const vision::Keypoints& keypoints, int width = 640, int height = 480);
 
 // Keypoints all at one place with one score, then individual ones changed.
-breaks::Keypoints uniformKeypoints(float x, float y, float score);
+vision::Keypoints uniformKeypoints(float x, float y, float score);
 
 }  // namespace norv::test

@@ -10,7 +10,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 BodyObservation bodyWithConfidence(float confidence) {
@@ -115,4 +115,4 @@ TEST(FaceDetectorTest, AMissingCascadeIsAModelLoadError) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -17,7 +17,7 @@
 #include "vision/camera/QtCameraFrameSource.h"
 #include "vision/views/CameraPreviewView.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using test::FakeLoadSettings;
@@ -208,4 +208,4 @@ TEST_F(CameraClientTest, ThePreviewFillsItselfWithTheNewestFrame) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

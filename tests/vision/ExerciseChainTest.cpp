@@ -11,7 +11,7 @@
 #include "vision/ExerciseChain.h"
 #include "vision/LatestFrameQueue.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using test::generatedModels;
@@ -228,4 +228,4 @@ TEST(ChainListeners, TellTheLiveListenersInOrderUntilTheirSubscriptionGoes) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

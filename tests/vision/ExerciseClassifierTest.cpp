@@ -9,7 +9,7 @@
 #include "vision/ExerciseRules.h"
 #include "vision/KeypointModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using test::generatedModels;
@@ -162,4 +162,4 @@ TEST(WorkoutExerciseTest, OnlyExactExerciseNamesCount) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -9,7 +9,7 @@
 #include "vision/KeypointModel.h"
 #include "vision/Pose.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using Track = std::vector<Keypoints>;
@@ -207,4 +207,4 @@ TEST(ExerciseRulesTest, PedestriansInVtestAreOtherAction) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -11,7 +11,7 @@
 // The exercise counting on keypoint tracks of a 3-D body seen by a pinhole camera
 // (tests/fixtures/vision/PoseTracks): the frame rate, the camera and the way the user stands
 // to it must not change what is counted.
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using namespace test::tracks;
@@ -113,4 +113,4 @@ TEST(ExerciseTracksTest, HandsOverTheHeadWithTheFeetStillNeverCount) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

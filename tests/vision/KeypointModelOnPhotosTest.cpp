@@ -16,7 +16,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureRules.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 #define REQUIRE_BUILT_MODEL(model)                                                                      \
@@ -213,4 +213,4 @@ TEST(KeypointModelOnPhotosTest, TheFrontalRuleIgnoresHowTheCameraIsTilted) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -7,7 +7,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "vision/OnnxModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 namespace fs = std::filesystem;
@@ -85,4 +85,4 @@ TEST(ModelsFolderTest, EachModelFromTheFirstFolderHoldingIt) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -14,7 +14,7 @@
 #include "vision/KeypointModel.h"
 #include "vision/OnnxModel.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 // Opset 11 gives a Clip its bounds as inputs, which OpenCV 4.6 does not read by itself.
@@ -81,4 +81,4 @@ TEST(OnnxLoadingTest, AModelThatIsNotARegularFileIsALoadErrorAtOnce) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -10,7 +10,7 @@
 
 #include "vision/OpenCvThreads.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 // The threads that run the steps of one OpenCV loop, each step doing some real work.
@@ -48,4 +48,4 @@ TEST(OpenCvThreadsTest, WhatTheWorkThrowsComesOutAndTheNextRunStillWorks) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -9,7 +9,7 @@
 // The posture rules on keypoint tracks of a 3-D body seen by a pinhole camera
 // (tests/fixtures/vision/PoseTracks): where the camera stands, how it leans and how wide its
 // picture is must not change what the rules say about the person in front of it.
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using namespace test::tracks;
@@ -362,8 +362,8 @@ TEST(PoseTracksTest, ShouldersNeverInViewAreReportedAsFraming) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
-namespace norv::breaks {
+}  // namespace norv::vision
+namespace norv::vision {
 namespace {
 
 using namespace test::tracks;
@@ -496,4 +496,4 @@ TEST(PoseTracksTest, AMovedCameraAsksForANewCalibration) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -11,7 +11,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureChain.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using namespace std::chrono_literals;
@@ -224,4 +224,4 @@ TEST_F(PostureChainTest, DelegateMayDestroyTheChainWhileBeingCalled) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -6,7 +6,7 @@
 #include "vision/PostureRules.h"
 #include "vision/PostureScoring.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 struct Place {
@@ -283,4 +283,4 @@ TEST(PostureRulesTest, TheCalibrationIsKeptAsJson) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -7,7 +7,7 @@
 #include "vision/OnnxModel.h"
 #include "vision/PostureScoring.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using test::generatedModels;
@@ -129,4 +129,4 @@ TEST(ModelLoading, DeclaredShapesAndMetadataAreRead) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

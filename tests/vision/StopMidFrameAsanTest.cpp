@@ -17,7 +17,7 @@
 #include "vision/PostureChain.h"
 #include "vision/camera/CameraClient.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 using namespace std::chrono_literals;
@@ -86,4 +86,4 @@ TEST(StopMidFrame, ExerciseChainStoppedWhileTheCaptureWorkerRunsIt) {
 }
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision

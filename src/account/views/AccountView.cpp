@@ -11,9 +11,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::account {
 
-AccountView::AccountView(shell::IAuthenticationManager& authenticationManager, bool isLoggedIn, QWidget* parent)
+AccountView::AccountView(account::IAuthenticationManager& authenticationManager, bool isLoggedIn, QWidget* parent)
     : QWidget(parent), authenticationManager_(authenticationManager), isLoggedIn_(isLoggedIn) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -24,9 +24,9 @@ AccountView::AccountView(shell::IAuthenticationManager& authenticationManager, b
 void AccountView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (listeners_.isEmpty()) {
-    listeners_.append(connect(&authenticationManager_, &shell::IAuthenticationManager::signedIn, this,
+    listeners_.append(connect(&authenticationManager_, &account::IAuthenticationManager::signedIn, this,
                               [this] { setLoggedIn(true); }));
-    listeners_.append(connect(&authenticationManager_, &shell::IAuthenticationManager::signedOut, this,
+    listeners_.append(connect(&authenticationManager_, &account::IAuthenticationManager::signedOut, this,
                               [this] { setLoggedIn(false); }));
   }
   setLoggedIn(authenticationManager_.isSignedIn());
@@ -65,7 +65,7 @@ void AccountView::setLoggedIn(bool loggedIn, bool force) {
     auto* column = new QVBoxLayout(stack);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(int(ui::Padding::l));
-    auto* button = new ui::NorvButton(QCoreApplication::translate("norv::screens::AccountView", "Sign out"),
+    auto* button = new ui::NorvButton(QCoreApplication::translate("norv::account::AccountView", "Sign out"),
                                       [this] { authenticationManager_.signOut(); });
     signOut_ = button;
     column->addWidget(button, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -76,4 +76,4 @@ void AccountView::setLoggedIn(bool loggedIn, bool force) {
   layout()->addWidget(content_);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::account

@@ -6,18 +6,19 @@
 
 #include <QWidget>
 
-namespace norv::shell {
+namespace norv::account {
 class IAuthenticationManager;
-}  // namespace norv::shell
+}  // namespace norv::account
 
-namespace norv::screens {
+namespace norv::account {
 
 class LoginView;
 
 class AccountView final : public QWidget {
   Q_OBJECT
  public:
-  AccountView(shell::IAuthenticationManager& authenticationManager, bool isLoggedIn = false, QWidget* parent = nullptr);
+  AccountView(account::IAuthenticationManager& authenticationManager, bool isLoggedIn = false,
+              QWidget* parent = nullptr);
 
   bool isLoggedIn() const { return isLoggedIn_; }
   // The form while signed out, else null.
@@ -31,7 +32,7 @@ class AccountView final : public QWidget {
  private:
   void setLoggedIn(bool loggedIn, bool force = false);
 
-  shell::IAuthenticationManager& authenticationManager_;
+  account::IAuthenticationManager& authenticationManager_;
   bool isLoggedIn_;
   QWidget* content_ = nullptr;
   LoginView* login_ = nullptr;
@@ -39,4 +40,4 @@ class AccountView final : public QWidget {
   QList<QMetaObject::Connection> listeners_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::account

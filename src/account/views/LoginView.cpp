@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "account/LoginViewModel.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProfilePicture.h"
@@ -16,7 +16,7 @@
 
 #include <QCoro/QCoroTask>
 
-namespace norv::screens {
+namespace norv::account {
 namespace {
 
 QVBoxLayout* fieldGroup(const QString& title, QLineEdit* field) {
@@ -42,12 +42,13 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   // Header: the account picture (a person symbol until one is found) and the title.
   auto* header = new QVBoxLayout;
   header->setSpacing(int(ui::Padding::l));
-  auto* placeholder = new SymbolView(QStringLiteral("avatar-default"), 128, [] { return ui::mutedForegroundColor(); });
+  auto* placeholder =
+      new panes::SymbolView(QStringLiteral("avatar-default"), 128, [] { return ui::mutedForegroundColor(); });
   auto* picture = new ui::ProfilePicture(placeholder);
   picture->setFixedSize(128, 128);
   picture->setCornerRadius(64);  // round, like the placeholder symbol
   header->addWidget(picture, 0, Qt::AlignHCenter);
-  auto* title = ui::plainTextLabel(QCoreApplication::translate("norv::screens::LoginView", "Sign in"),
+  auto* title = ui::plainTextLabel(QCoreApplication::translate("norv::account::LoginView", "Sign in"),
                                    ui::systemFont(ui::FontSize::m, QFont::DemiBold));
   header->addWidget(title, 0, Qt::AlignHCenter);
   container->addLayout(header);
@@ -55,20 +56,21 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   auto* fields = new QVBoxLayout;
   fields->setSpacing(int(ui::Padding::l));
   email_ = new QLineEdit;
-  email_->setPlaceholderText(QCoreApplication::translate("norv::screens::LoginView", "Enter your email"));
+  email_->setPlaceholderText(QCoreApplication::translate("norv::account::LoginView", "Enter your email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoPredictiveText);
   password_ = new QLineEdit;
-  password_->setPlaceholderText(QCoreApplication::translate("norv::screens::LoginView", "Enter your password"));
+  password_->setPlaceholderText(QCoreApplication::translate("norv::account::LoginView", "Enter your password"));
   password_->setEchoMode(QLineEdit::Password);
   for (QLineEdit* field : {email_, password_}) field->setTextMargins(6, 0, 6, 0);  // text off the border
-  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::screens::LoginView", "Email"), email_));
-  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::screens::LoginView", "Password"), password_));
+  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::account::LoginView", "Email"), email_));
+  fields->addLayout(fieldGroup(QCoreApplication::translate("norv::account::LoginView", "Password"), password_));
 
   errorLine_ = new QWidget;
   auto* errorRow = new QHBoxLayout(errorLine_);
   errorRow->setContentsMargins(0, int(ui::Padding::s), 0, 0);
-  errorRow->addWidget(new SymbolView(QStringLiteral("dialog-warning-filled"), 20, [] { return ui::errorTextColor(); }),
-                      0, Qt::AlignVCenter);
+  errorRow->addWidget(
+      new panes::SymbolView(QStringLiteral("dialog-warning-filled"), 20, [] { return ui::errorTextColor(); }), 0,
+      Qt::AlignVCenter);
   errorText_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::regular));
   errorText_->setWordWrap(true);
   ui::followAppearance(errorText_, [this] { ui::setTextColor(errorText_, ui::errorTextColor()); });
@@ -77,7 +79,7 @@ LoginView::LoginView(LoginViewModel* viewModel, QWidget* parent) : QWidget(paren
   container->addLayout(fields);
 
   button_ = new ui::NorvButton(
-      QCoreApplication::translate("norv::screens::LoginView", "Sign in"),
+      QCoreApplication::translate("norv::account::LoginView", "Sign in"),
       [model = viewModel_] {
         // Runs on by itself; the model checks it is still there when the answer comes.
         auto task = model->signIn();
@@ -105,4 +107,4 @@ void LoginView::refresh() {
   errorText_->setText(message.value_or(QString()));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::account

@@ -13,7 +13,7 @@ namespace norv::ui {
 class NorvButton;
 }
 
-namespace norv::screens {
+namespace norv::account {
 
 class LoginViewModel;
 
@@ -42,4 +42,4 @@ class LoginView final : public QWidget {
   QLabel* errorText_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::account

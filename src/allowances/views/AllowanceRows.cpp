@@ -1,6 +1,6 @@
 #include "allowances/views/AllowanceRows.h"
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 
@@ -10,15 +10,15 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 QString allowanceText(std::int64_t allowanceInMinutes) {
-  return QCoreApplication::translate("norv::screens::AllowanceRows", "Allowance: %1 min")
+  return QCoreApplication::translate("norv::allowances::AllowanceRows", "Allowance: %1 min")
       .arg(QLocale().toString(qlonglong(allowanceInMinutes)));
 }
 
 QString websiteCountText(std::size_t count) {
-  return QCoreApplication::translate("norv::screens::AllowanceRows", "%n website(s)", nullptr, int(count));
+  return QCoreApplication::translate("norv::allowances::AllowanceRows", "%n website(s)", nullptr, int(count));
 }
 
 AllowanceRow::AllowanceRow(const core::WebsiteAllowanceSettings::WebsiteAllowance& allowance,
@@ -29,9 +29,9 @@ AllowanceRow::AllowanceRow(const core::WebsiteAllowanceSettings::WebsiteAllowanc
   line->setSpacing(int(ui::Padding::m));
   auto* text = new QVBoxLayout;
   text->setSpacing(int(ui::Padding::xs));
-  url_ = textLabel({}, 14);
-  amount_ = textLabel({}, 12);
-  setTextColor(amount_, secondaryTextColor);
+  url_ = panes::textLabel({}, 14);
+  amount_ = panes::textLabel({}, 12);
+  panes::setTextColor(amount_, panes::secondaryTextColor);
   text->addWidget(url_);
   text->addWidget(amount_);
   line->addLayout(text, 1);
@@ -52,21 +52,21 @@ AllowanceListRow::AllowanceListRow(const core::WebsiteAllowanceSettings::Allowan
   stack->setSpacing(int(ui::Padding::s));
   auto* header = new QHBoxLayout;
   header->setSpacing(int(ui::Padding::m));
-  expand_ = new SymbolButton(QStringLiteral("chevron-right"), 12, secondaryTextColor);
+  expand_ = new panes::SymbolButton(QStringLiteral("chevron-right"), 12, panes::secondaryTextColor);
   expand_->setAccessibleName(tr("Show websites"));
   connect(expand_, &QAbstractButton::clicked, this, [this] { setExpanded(!expanded_); });
   header->addWidget(expand_);
   auto* text = new QVBoxLayout;
   text->setSpacing(int(ui::Padding::xs));
-  name_ = textLabel({}, 14, QFont::Medium);
+  name_ = panes::textLabel({}, 14, QFont::Medium);
   text->addWidget(name_);
   auto* counts = new QHBoxLayout;
   counts->setSpacing(int(ui::Padding::s));
-  count_ = textLabel({}, 12);
-  QLabel* bar = textLabel(QStringLiteral("|"), 12);
-  amount_ = textLabel({}, 12);
+  count_ = panes::textLabel({}, 12);
+  QLabel* bar = panes::textLabel(QStringLiteral("|"), 12);
+  amount_ = panes::textLabel({}, 12);
   for (QLabel* label : {count_, bar, amount_}) {
-    setTextColor(label, secondaryTextColor);
+    panes::setTextColor(label, panes::secondaryTextColor);
     counts->addWidget(label);
   }
   counts->addStretch();
@@ -92,12 +92,12 @@ void AllowanceListRow::setList(const core::WebsiteAllowanceSettings::AllowanceLi
   for (const auto& website : list.websites) wanted << QStringLiteral("•  ") + QString::fromStdString(website);
   if (wanted == shownWebsites()) return;
   while (QLayoutItem* item = websiteStack_->takeAt(0)) {
-    discard(item->widget());
+    panes::discard(item->widget());
     delete item;
   }
   for (const QString& website : wanted) {
-    QLabel* label = textLabel(website, 12);
-    setTextColor(label, secondaryTextColor);
+    QLabel* label = panes::textLabel(website, 12);
+    panes::setTextColor(label, panes::secondaryTextColor);
     websiteStack_->addWidget(label);
   }
 }
@@ -116,4 +116,4 @@ void AllowanceListRow::setExpanded(bool expanded) {
   expand_->setName(expanded ? QStringLiteral("chevron-down") : QStringLiteral("chevron-right"));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

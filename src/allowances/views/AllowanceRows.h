@@ -12,9 +12,11 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace norv::screens {
-
+namespace norv::panes {
 class SymbolButton;
+}  // namespace norv::panes
+
+namespace norv::allowances {
 
 // "Allowance: 90 min" for an allowance of 5,400 seconds.
 QString allowanceText(std::int64_t allowanceInMinutes);
@@ -46,14 +48,14 @@ class AllowanceListRow : public QWidget {
   void setList(const core::WebsiteAllowanceSettings::AllowanceList& list);
   bool isExpanded() const { return expanded_; }
   void setExpanded(bool expanded);
-  SymbolButton* expandButton() const { return expand_; }
+  panes::SymbolButton* expandButton() const { return expand_; }
   QLabel* nameLabel() const { return name_; }
   QLabel* countLabel() const { return count_; }
   QLabel* amountLabel() const { return amount_; }
   QStringList shownWebsites() const;
 
  private:
-  SymbolButton* expand_;
+  panes::SymbolButton* expand_;
   QLabel* name_;
   QLabel* count_;
   QLabel* amount_;
@@ -62,4 +64,4 @@ class AllowanceListRow : public QWidget {
   bool expanded_ = false;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -3,7 +3,7 @@
 #include "allowances/AddAllowanceListViewModel.h"
 #include "allowances/AddWebsiteAllowanceViewModel.h"
 #include "allowances/AllowanceSheetForm.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Buttons.h"
@@ -23,13 +23,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::allowances {
 
 QLineEdit* makeAmountField() {
   auto* field = new QLineEdit;
-  field->setPlaceholderText(QCoreApplication::translate("norv::screens::AllowanceSheets", "Amount"));
-  field->setAccessibleName(QCoreApplication::translate("norv::screens::AllowanceSheets", "Daily allowance, amount"));
-  field->setValidator(new NoControlCharacters(field));
+  field->setPlaceholderText(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Amount"));
+  field->setAccessibleName(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Daily allowance, amount"));
+  field->setValidator(new panes::NoControlCharacters(field));
   return field;
 }
 
@@ -38,7 +38,7 @@ QComboBox* makeUnitPicker() {
   for (TimeUnit unit : kAllTimeUnits) picker->addItem(timeUnitTitle(unit), int(unit));
   picker->setFixedWidth(120);
   picker->setCursor(Qt::PointingHandCursor);
-  ui::nameDropDown(picker, QCoreApplication::translate("norv::screens::AllowanceSheets", "Daily allowance, unit"));
+  ui::nameDropDown(picker, QCoreApplication::translate("norv::allowances::AllowanceSheets", "Daily allowance, unit"));
   return picker;
 }
 
@@ -52,7 +52,7 @@ void refreshUnit(QComboBox* picker, TimeUnit unit) {
 namespace {
 
 QLabel* sheetTitle(const QString& text) {
-  QLabel* label = textLabel(text, 15, QFont::DemiBold);
+  QLabel* label = panes::textLabel(text, 15, QFont::DemiBold);
   label->setAlignment(Qt::AlignHCenter);
   return label;
 }
@@ -86,8 +86,8 @@ using Field = AllowanceSheetForm::Field;
 
 // An error line under its field: hidden, it keeps its room, so showing it moves nothing.
 QLabel* errorLine() {
-  QLabel* label = textLabel({}, 12);
-  setTextColor(label, systemRed);
+  QLabel* label = panes::textLabel({}, 12);
+  panes::setTextColor(label, panes::systemRed);
   label->setWordWrap(true);
   QSizePolicy policy = label->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
@@ -115,7 +115,7 @@ QHBoxLayout* buttonRow(QDialog* sheet, const QString& confirmTitle, std::functio
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(int(ui::Padding::m));
   buttons->addStretch();
-  cancel = new ui::TextButton(QCoreApplication::translate("norv::screens::AllowanceSheets", "Cancel"),
+  cancel = new ui::TextButton(QCoreApplication::translate("norv::allowances::AllowanceSheets", "Cancel"),
                               [sheet] { sheet->reject(); });
   // Not a default button: Return in a field never confirms the sheet.
   confirm = new ui::NorvButton(confirmTitle, [sheet, save = std::move(save)] {
@@ -135,7 +135,7 @@ void bindAmount(QObject* context, AllowanceSheetForm& form, QLineEdit* amount, Q
 
 void refreshAmount(const AllowanceSheetForm& form, QLineEdit* amount, QComboBox* unit,
                    const std::map<Field, QLabel*>& errors) {
-  refreshText(amount, form.allowanceValue());
+  panes::refreshText(amount, form.allowanceValue());
   refreshUnit(unit, form.allowanceUnit());
   for (const auto& [field, error] : errors) {
     const bool shown = form.showValidationError() && form.errorField() == field;
@@ -164,15 +164,15 @@ class WebsiteRow : public QWidget {
   WebsiteRow(const QString& website, std::function<void()> onRemove, QWidget* parent) : QWidget(parent) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(int(ui::Padding::s), int(ui::Padding::xs), int(ui::Padding::s), int(ui::Padding::xs));
-    label = textLabel(website, 14);
+    label = panes::textLabel(website, 14);
     line->addWidget(label, 1);
-    remove = new SymbolButton(QStringLiteral("cross-circle"), 14, ui::mutedForegroundColor);
-    remove->setAccessibleName(QCoreApplication::translate("norv::screens::AddAllowanceListView", "Remove"));
+    remove = new panes::SymbolButton(QStringLiteral("cross-circle"), 14, ui::mutedForegroundColor);
+    remove->setAccessibleName(QCoreApplication::translate("norv::allowances::AddAllowanceListView", "Remove"));
     QObject::connect(remove, &QAbstractButton::clicked, remove, [onRemove = std::move(onRemove)] { onRemove(); });
     line->addWidget(remove);
   }
   QLabel* label;
-  SymbolButton* remove;
+  panes::SymbolButton* remove;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -199,7 +199,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
   domain_ = new QLineEdit;
   domain_->setPlaceholderText(domainPlaceholder());
   domain_->setAccessibleName(tr("Website domain"));
-  domain_->setValidator(new NoControlCharacters(domain_));
+  domain_->setValidator(new panes::NoControlCharacters(domain_));
   amount_ = makeAmountField();
   unit_ = makeUnitPicker();
   errors_ = {{Field::website, errorLine()}, {Field::amount, errorLine()}};
@@ -219,7 +219,7 @@ AddWebsiteAllowanceView::AddWebsiteAllowanceView(AddWebsiteAllowanceViewModel& m
 }
 
 void AddWebsiteAllowanceView::refresh() {
-  refreshText(domain_, model_.newWebsiteURL());
+  panes::refreshText(domain_, model_.newWebsiteURL());
   refreshAmount(model_, amount_, unit_, errors_);
   add_->setEnabled(model_.canAdd());
 }
@@ -239,18 +239,18 @@ AddAllowanceListView::AddAllowanceListView(AddAllowanceListViewModel& model, QWi
   name_ = new QLineEdit;
   name_->setPlaceholderText(tr("e.g., Social media"));
   name_->setAccessibleName(tr("List name"));
-  name_->setValidator(new NoControlCharacters(name_));
+  name_->setValidator(new panes::NoControlCharacters(name_));
   website_ = new QLineEdit;
   website_->setPlaceholderText(domainPlaceholder());
   website_->setAccessibleName(tr("Website to add"));
-  website_->setValidator(new NoControlCharacters(website_));
+  website_->setValidator(new panes::NoControlCharacters(website_));
   addWebsite_ = new ui::SecondaryButton(tr("Add"), [this] { model_.addWebsiteToList(); });
   auto* websiteLine = new QHBoxLayout;
   websiteLine->setSpacing(int(ui::Padding::s));
   websiteLine->addWidget(framed(website_), 1);
   websiteLine->addWidget(addWebsite_);
-  emptyHint_ = textLabel(tr("No websites added yet"), 12);
-  setTextColor(emptyHint_, secondaryTextColor);
+  emptyHint_ = panes::textLabel(tr("No websites added yet"), 12);
+  panes::setTextColor(emptyHint_, panes::secondaryTextColor);
   websiteRows_ = new QWidget;
   websiteStack_ = new QVBoxLayout(websiteRows_);
   websiteStack_->setContentsMargins(0, int(ui::Padding::s), 0, 0);
@@ -312,7 +312,7 @@ void AddAllowanceListView::refreshWebsites() {
   // Rows are positions in the list: rebuilt only when the list itself changed.
   if (shownWebsites() == model_.websites()) return;
   while (QLayoutItem* item = websiteStack_->takeAt(0)) {
-    discard(item->widget());  // its remove button may be the one being clicked
+    panes::discard(item->widget());  // its remove button may be the one being clicked
     delete item;
   }
   for (int i = 0; i < model_.websites().size(); ++i)
@@ -321,8 +321,8 @@ void AddAllowanceListView::refreshWebsites() {
 }
 
 void AddAllowanceListView::refresh() {
-  refreshText(name_, model_.listName());
-  refreshText(website_, model_.newWebsiteURL());
+  panes::refreshText(name_, model_.listName());
+  panes::refreshText(website_, model_.newWebsiteURL());
   refreshAmount(model_, amount_, unit_, errors_);
   refreshWebsites();
   emptyHint_->setVisible(model_.websites().isEmpty());
@@ -337,4 +337,4 @@ void AddAllowanceListView::refresh() {
   });
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

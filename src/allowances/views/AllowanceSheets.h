@@ -14,7 +14,7 @@ class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 
-namespace norv::screens {
+namespace norv::allowances {
 
 class AddAllowanceListViewModel;
 class AddWebsiteAllowanceViewModel;
@@ -88,4 +88,4 @@ QLineEdit* makeAmountField();
 QComboBox* makeUnitPicker();
 void refreshUnit(QComboBox* picker, TimeUnit unit);
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

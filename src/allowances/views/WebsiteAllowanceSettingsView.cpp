@@ -6,9 +6,9 @@
 #include "allowances/views/AllowanceRows.h"
 #include "allowances/views/AllowanceSheets.h"
 #include "core/state/AppState.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageViews.h"
@@ -20,7 +20,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::allowances {
 namespace {
 
 QWidget* emptyState(const QString& symbol, const QString& text) {
@@ -28,28 +28,28 @@ QWidget* emptyState(const QString& symbol, const QString& text) {
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(0);
-  stack->addWidget(new SymbolView(symbol, 32, secondaryTextColor), 0, Qt::AlignHCenter);
-  QLabel* label = textLabel(text, 12);
+  stack->addWidget(new panes::SymbolView(symbol, 32, panes::secondaryTextColor), 0, Qt::AlignHCenter);
+  QLabel* label = panes::textLabel(text, 12);
   label->setAlignment(Qt::AlignHCenter);
   label->setWordWrap(true);
   label->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
-  setTextColor(label, secondaryTextColor);
+  panes::setTextColor(label, panes::secondaryTextColor);
   stack->addWidget(label);
   return box;
 }
 
 template <typename Row>
-QWidget* rowsBox(std::unique_ptr<KeyedRows<Row>>& rows) {
+QWidget* rowsBox(std::unique_ptr<panes::KeyedRows<Row>>& rows) {
   auto* box = new QWidget;
   auto* stack = new QVBoxLayout(box);
-  rows = std::make_unique<KeyedRows<Row>>(stack);
+  rows = std::make_unique<panes::KeyedRows<Row>>(stack);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::m));
   return box;
 }
 
 // A header over a box: the empty note or the rows, then the box's add row.
-QWidget* section(const QString& header, QWidget* empty, QWidget* rows, AddRow* add) {
+QWidget* section(const QString& header, QWidget* empty, QWidget* rows, panes::AddRow* add) {
   auto* content = new QWidget;
   auto* stack = new QVBoxLayout(content);
   stack->setContentsMargins(0, 0, 0, 0);
@@ -59,8 +59,8 @@ QWidget* section(const QString& header, QWidget* empty, QWidget* rows, AddRow* a
   auto* column = new QVBoxLayout(group);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::s));
-  column->addWidget(textLabel(header, 13, QFont::DemiBold));
-  column->addWidget(new BoxedList(content, add));
+  column->addWidget(panes::textLabel(header, 13, QFont::DemiBold));
+  column->addWidget(new panes::BoxedList(content, add));
   return group;
 }
 
@@ -73,37 +73,38 @@ WebsiteAllowanceSettingsView::WebsiteAllowanceSettingsView(WebsiteAllowanceSetti
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("hourglass"), tr("Limit time on websites"), {});
+  enable_ = new panes::SwitchRow(QStringLiteral("hourglass"), tr("Limit time on websites"), {});
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  stack->addWidget(paneBox({enable_}));
+  stack->addWidget(panes::paneBox({enable_}));
 
-  addWebsite_ = new AddRow(tr("Add a website"));
+  addWebsite_ = new panes::AddRow(tr("Add a website"));
   addWebsite_->setObjectName(QStringLiteral("add-website-allowance"));
   connect(addWebsite_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showAddWebsiteSheet);
-  addList_ = new AddRow(tr("Add a list"));
+  addList_ = new panes::AddRow(tr("Add a list"));
   addList_->setObjectName(QStringLiteral("add-allowance-list"));
   connect(addList_, &QAbstractButton::clicked, this, &WebsiteAllowanceSettingsView::showListSheet);
 
   allowancesEmpty_ = emptyState(QStringLiteral("list-add-circle"),
                                 tr("No website allowances yet. Add a website to limit its daily use."));
   allowanceRowsBox_ = rowsBox(allowanceRows_);
-  stack->addWidget(section(tr("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<AddRow*>(addWebsite_)));
+  stack->addWidget(
+      section(tr("Websites"), allowancesEmpty_, allowanceRowsBox_, static_cast<panes::AddRow*>(addWebsite_)));
   listsEmpty_ = emptyState(QStringLiteral("list-circle"),
                            tr("No website lists yet. A list shares one allowance between its websites."));
   listRowsBox_ = rowsBox(listRows_);
-  stack->addWidget(section(tr("Website lists"), listsEmpty_, listRowsBox_, static_cast<AddRow*>(addList_)));
+  stack->addWidget(section(tr("Website lists"), listsEmpty_, listRowsBox_, static_cast<panes::AddRow*>(addList_)));
 
-  QLabel* info = textLabel(tr("An allowance is a daily time limit for a website. Once it is spent, the "
-                              "website is blocked until midnight; each day starts afresh."),
-                           13);
+  QLabel* info = panes::textLabel(tr("An allowance is a daily time limit for a website. Once it is spent, the "
+                                     "website is blocked until midnight; each day starts afresh."),
+                                  13);
   info->setWordWrap(true);
-  setTextColor(info, secondaryTextColor);
+  panes::setTextColor(info, panes::secondaryTextColor);
   stack->addWidget(new ui::InfoView(tr("How allowances work"), info));
   stack->addStretch();
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(paneScroll(content, this));
+  outer->addWidget(panes::paneScroll(content, this));
 
   connect(&model_, &WebsiteAllowanceSettingsViewModel::settingsChanged, this, &WebsiteAllowanceSettingsView::refresh);
   refresh();
@@ -114,7 +115,7 @@ WebsiteAllowanceSettingsView::~WebsiteAllowanceSettingsView() = default;
 void WebsiteAllowanceSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
 
-  const auto byId = [](const auto& entry) { return idKey(entry.id()); };
+  const auto byId = [](const auto& entry) { return panes::idKey(entry.id()); };
   allowanceRows_->reconcile(
       model_.allowances(), byId,
       [this](const auto& allowance) {
@@ -172,4 +173,4 @@ void WebsiteAllowanceSettingsView::showListSheet() {
   presentSheet(sheet);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,11 +11,14 @@ class QAbstractButton;
 class QDialog;
 class QVBoxLayout;
 
-namespace norv::screens {
+namespace norv::panes {
+class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::allowances {
 
 class AllowanceListRow;
 class AllowanceRow;
-class SwitchRow;
 class WebsiteAllowanceSettingsViewModel;
 
 // The "Website allowances" pane: the switch, single-website allowances and
@@ -27,7 +30,7 @@ class WebsiteAllowanceSettingsView : public QWidget {
   explicit WebsiteAllowanceSettingsView(WebsiteAllowanceSettingsViewModel& model, QWidget* parent = nullptr);
   ~WebsiteAllowanceSettingsView() override;
 
-  SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
   QWidget* allowancesEmptyState() const { return allowancesEmpty_; }
   QWidget* listsEmptyState() const { return listsEmpty_; }
   QList<AllowanceRow*> allowanceRows() const { return allowanceRows_->ordered(); }
@@ -46,16 +49,16 @@ class WebsiteAllowanceSettingsView : public QWidget {
   void presentSheet(QDialog* sheet);
 
   WebsiteAllowanceSettingsViewModel& model_;
-  SwitchRow* enable_;
+  panes::SwitchRow* enable_;
   QWidget* allowancesEmpty_;
   QWidget* listsEmpty_;
   QWidget* allowanceRowsBox_;
   QWidget* listRowsBox_;
-  std::unique_ptr<KeyedRows<AllowanceRow>> allowanceRows_;
-  std::unique_ptr<KeyedRows<AllowanceListRow>> listRows_;
+  std::unique_ptr<panes::KeyedRows<AllowanceRow>> allowanceRows_;
+  std::unique_ptr<panes::KeyedRows<AllowanceListRow>> listRows_;
   QAbstractButton* addList_;
   QAbstractButton* addWebsite_;
   QPointer<QDialog> sheet_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::allowances

@@ -44,7 +44,7 @@ AppCoordinator::AppCoordinator(Services services, QObject* parent)
       settingsFiles_({s_.state, s_.sharedDefaults, s_.alertManager, s_.crashReporter, s_.clock, s_.settingsFile}),
       sessionRestore_({s_.state, s_.deepWorkSessionsManager, s_.clock}),
       silentDaemonWarning_({s_.state, s_.deepWorkSessionsManager, s_.daemonManager, s_.alertManager}) {
-  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this,
+  connect(&s_.deepWorkSessionsManager, &sessions::IDeepWorkSessionsManager::sessionStarted, this,
           [this] { [[maybe_unused]] auto w = silentDaemonWarning_.check(); });
   connect(&s_.systemStateManager, &shell::ISystemStateManager::event, this, [this](shell::SystemStateEvent event) {
     const bool lockedOrAsleep =
@@ -54,7 +54,7 @@ AppCoordinator::AppCoordinator(Services services, QObject* parent)
   // Nothing of the app writes yet.
   settingsFiles_.tidy();
   // The approval window closed by the daemon link: the settings it leads to open.
-  connect(&s_.daemonManager, &shell::IDaemonManager::installationWindowClosed, this,
+  connect(&s_.daemonManager, &daemonlink::IDaemonManager::installationWindowClosed, this,
           [this] { s_.settingsWindow.showSettingsWindow(); });
 }
 
@@ -140,7 +140,7 @@ QCoro::Task<> AppCoordinator::startFeatures() {
   if (!self) co_return;
   co_await s_.inForce.start();
   if (!self) co_return;
-  co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+  co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
   if (!self) co_return;
   s_.deepWorkSessionScheduler.start();
 }

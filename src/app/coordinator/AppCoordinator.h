@@ -30,23 +30,27 @@ namespace norv::core {
 class AppState;
 class ISharedDefaults;
 }  // namespace norv::core
-namespace norv::platform {
+namespace norv::ports {
 class ICrashReporter;
-}
-namespace norv::focus {
+}  // namespace norv::ports
+namespace norv::curfew {
+class ICurfewManager;
+}  // namespace norv::curfew
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
 class IDeepWorkSessionScheduler;
-class ICurfewManager;
-}  // namespace norv::focus
+}  // namespace norv::sessions
 namespace norv::breaks {
 class IBreakManager;
 }  // namespace norv::breaks
-namespace norv::screens {
+namespace norv::onboarding {
 class IOnboardingPresenter;
-}
+}  // namespace norv::onboarding
 
-namespace norv::shell {
+namespace norv::account {
 class IAuthenticationManager;
+}  // namespace norv::account
+namespace norv::shell {
 class IAlertManager;
 class ISettingsWindowPresenter;
 class ISystemStateManager;
@@ -61,21 +65,21 @@ class AppCoordinator final : public QObject {
   struct Services {
     core::AppState& state;
     core::ISharedDefaults& sharedDefaults;
-    shell::IAuthenticationManager& authenticationManager;
-    shell::IDaemonManager& daemonManager;
+    account::IAuthenticationManager& authenticationManager;
+    daemonlink::IDaemonManager& daemonManager;
     shell::ISystemStateManager& systemStateManager;
     shell::IAlertManager& alertManager;
-    platform::ICrashReporter& crashReporter;
+    ports::ICrashReporter& crashReporter;
     const core::IClock& clock;
     core::ITimerFactory& timerFactory;
     // The features: the running session, the weekly schedule, the breaks, and the one
     // place that applies what is in force.
-    focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
-    focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
+    sessions::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    sessions::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
     breaks::IBreakManager& breakManager;
     InForceController& inForce;
     // The first-launch onboarding and the settings window.
-    screens::IOnboardingPresenter& onboarding;
+    onboarding::IOnboardingPresenter& onboarding;
     shell::ISettingsWindowPresenter& settingsWindow;
     // The settings file, copied aside when it cannot be read.
     std::filesystem::path settingsFile;

@@ -28,7 +28,7 @@ QCoro::Task<> AppCoordinator::handleSettingsChange() {
   handling_ = true;
   // The document is already saved (the settings store writes every change it accepts) and what is
   // in force follows it by itself (InForceController); the daemon re-reads what it enforces.
-  co_await s_.daemonManager.send(ipc::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+  co_await s_.daemonManager.send(daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
   if (!self) co_return;
   handling_ = false;
   if (changedWhileHandling_) {

@@ -35,9 +35,9 @@ InForceController::InForceController(Services services, QObject* parent) : QObje
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, [this] { reconcileInBackground(); });
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, [this] { reconcileInBackground(); });
   connect(&s_.breakPause, &breaks::IBreakPause::changed, this, [this] { reconcileInBackground(); });
-  connect(&s_.posture, &breaks::IPostureManager::postureScored, this, [this](float score) {
+  connect(&s_.posture, &posture::IPostureManager::postureScored, this, [this](float score) {
     // Scores that were on their way when monitoring stopped are not acted on.
-    if (applied_.postureCamera) breaks::actOnPosture(s_.posture, applied_.posture.mode, score);
+    if (applied_.postureCamera) posture::actOnPosture(s_.posture, applied_.posture.mode, score);
   });
 }
 

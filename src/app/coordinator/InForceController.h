@@ -20,37 +20,45 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::focus {
-class IApplicationBlocker;
-class ICurfewManager;
+namespace norv::allowances {
 class IWebsiteAllowanceManager;
+}  // namespace norv::allowances
+namespace norv::blocking {
+class IApplicationBlocker;
 class IWebsiteBlocker;
-}  // namespace norv::focus
+}  // namespace norv::blocking
+namespace norv::curfew {
+class ICurfewManager;
+}  // namespace norv::curfew
 namespace norv::breaks {
 class IBreakManager;
 class IBreakPause;
 class IBreakScheduler;
-class IPostureManager;
 }  // namespace norv::breaks
+namespace norv::posture {
+class IPostureManager;
+}  // namespace norv::posture
 namespace norv::shell {
 class IAlertManager;
 }
 
 namespace norv::app {
 
-class InForceController final : public QObject, public focus::ISessionMeasures, public focus::IGlobalWebsiteBlocking {
+class InForceController final : public QObject,
+                                public sessions::ISessionMeasures,
+                                public blocking::IGlobalWebsiteBlocking {
   Q_OBJECT
  public:
   struct Services {
     core::AppState& state;
     breaks::IBreakManager& breakManager;
-    focus::IWebsiteBlocker& websiteBlocker;
-    focus::IApplicationBlocker& applicationBlocker;
-    breaks::IPostureManager& posture;
-    focus::IWebsiteAllowanceManager& allowances;
+    blocking::IWebsiteBlocker& websiteBlocker;
+    blocking::IApplicationBlocker& applicationBlocker;
+    posture::IPostureManager& posture;
+    allowances::IWebsiteAllowanceManager& allowances;
     breaks::IBreakScheduler& breakScheduler;
     breaks::IBreakPause& breakPause;
-    focus::ICurfewManager& curfew;
+    curfew::ICurfewManager& curfew;
     shell::IAlertManager& alerts;
   };
 

@@ -6,14 +6,14 @@
 
 namespace norv::app {
 
-focus::RecordedSession SessionRestore::recorded() const {
-  return focus::readRecordedSession(s_.sessions, s_.state.settings().deepWorkSessions, s_.clock.wallNow());
+sessions::RecordedSession SessionRestore::recorded() const {
+  return sessions::readRecordedSession(s_.sessions, s_.state.settings().deepWorkSessions, s_.clock.wallNow());
 }
 
 QCoro::Task<> SessionRestore::restore() {
   // The store's document is the file's: it is the file's one writer.
-  const focus::RecordedSession session = recorded();
-  using State = focus::RecordedSession::State;
+  const sessions::RecordedSession session = recorded();
+  using State = sessions::RecordedSession::State;
   switch (session.state) {
     case State::none:
       co_return;

@@ -11,9 +11,9 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::focus {
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
-}
+}  // namespace norv::sessions
 
 namespace norv::app {
 
@@ -21,14 +21,14 @@ class SessionRestore {
  public:
   struct Services {
     core::AppState& state;
-    focus::IDeepWorkSessionsManager& sessions;
+    sessions::IDeepWorkSessionsManager& sessions;
     const core::IClock& clock;
   };
 
   explicit SessionRestore(Services services) : s_(services) {}
 
   // What the shared defaults record now.
-  focus::RecordedSession recorded() const;
+  sessions::RecordedSession recorded() const;
   // Resumes or ends the recorded session; nothing when none is recorded.
   QCoro::Task<> restore();
 

@@ -40,7 +40,7 @@ QFuture<std::shared_ptr<SettingsFiles::Read>> SettingsFiles::read() {
 
 void SettingsFiles::removeLeftoverTemporaryFiles() {
   const std::size_t removed =
-      fs::removeTemporaryFilesOf(s_.settingsFile) + s_.sharedDefaults.removeStaleTemporaryFiles();
+      core::removeTemporaryFilesOf(s_.settingsFile) + s_.sharedDefaults.removeStaleTemporaryFiles();
   if (removed > 0) qCInfo(lcNorvApp, "Removed %zu temporary files left by interrupted writes.", removed);
 }
 
@@ -98,7 +98,7 @@ void SettingsFiles::keepUnreadableSettingsFile(const std::string& reason) {
   qCWarning(lcNorvApp, "The settings file cannot be read (%s): Norv runs on the defaults", reason.c_str());
   QString message;
   try {
-    const auto kept = fs::keepAside(s_.settingsFile, s_.clock.wallNow());
+    const auto kept = core::keepAside(s_.settingsFile, s_.clock.wallNow());
     message = QCoreApplication::translate("norv::app::SettingsFiles",
                                           "Norv started with its default settings. Your previous file was kept as %1.")
                   .arg(QString::fromStdString(kept.string()));

@@ -23,9 +23,9 @@ namespace norv::core {
 class AppState;
 class ISharedDefaults;
 }  // namespace norv::core
-namespace norv::platform {
+namespace norv::ports {
 class ICrashReporter;
-}
+}  // namespace norv::ports
 namespace norv::shell {
 class IAlertManager;
 }
@@ -38,7 +38,7 @@ class SettingsFiles {
     core::AppState& state;
     core::ISharedDefaults& sharedDefaults;
     shell::IAlertManager& alertManager;
-    platform::ICrashReporter& crashReporter;
+    ports::ICrashReporter& crashReporter;
     const core::IClock& clock;
     // The settings file, copied aside when it cannot be read.
     std::filesystem::path settingsFile;

@@ -9,12 +9,14 @@
 namespace norv::core {
 class AppState;
 }
-namespace norv::focus {
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
-}
+}  // namespace norv::sessions
+namespace norv::daemonlink {
+class IDaemonMessenger;
+}  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
-class IDaemonMessenger;
 }  // namespace norv::shell
 
 namespace norv::app {
@@ -24,8 +26,8 @@ class SilentDaemonWarning final : public QObject {
  public:
   struct Services {
     core::AppState& state;
-    focus::IDeepWorkSessionsManager& sessions;
-    shell::IDaemonMessenger& daemon;
+    sessions::IDeepWorkSessionsManager& sessions;
+    daemonlink::IDaemonMessenger& daemon;
     shell::IAlertManager& alerts;
   };
 

@@ -8,14 +8,14 @@ namespace norv::app {
 
 class AppUpdater {
  public:
-  explicit AppUpdater(platform::IUpdater& updater) : updater_(updater) {}
+  explicit AppUpdater(ports::IUpdater& updater) : updater_(updater) {}
   void start();
   // A check before start() is a programming error: the process stops.
   void checkForUpdates();
   bool isStarted() const { return started_; }
 
  private:
-  platform::IUpdater& updater_;
+  ports::IUpdater& updater_;
   bool started_ = false;
 };
 

@@ -36,8 +36,8 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   }
   const char* socket = std::getenv("NORV_DAEMON_SOCKET");
   environment.daemonSocket =
-      (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(ipc::kDaemonSocketPath);
-  environment.browserSocket = platform::ExtensionBrowserControl::socketPathFromEnvironment();
+      (socket && *socket) ? QString::fromLocal8Bit(socket) : QString::fromLatin1(daemonlink::kDaemonSocketPath);
+  environment.browserSocket = linux::ExtensionBrowserControl::socketPathFromEnvironment();
   environment.systemBus = QDBusConnection::systemBus();
   environment.sessionBus = QDBusConnection::sessionBus();
   environment.currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
@@ -55,17 +55,17 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   if (environment.home.empty()) NORV_ASSEMBLY_FATAL(core::ApplicationSupportError().what());
   // Each part from the ones before it; the store destroys them in the reverse order.
   const Foundation f = composeFoundation(store, environment);
-  DaemonManager& daemon = composeDaemonLink(store, environment, f);
+  daemonlink::DaemonManager& daemon = composeDaemonLink(store, environment, f);
   const Vision vision = composeVision(store, environment, f);
   const Breaks breaks = composeBreaks(store, environment, f, vision);
   const Blocking blocking = composeBlocking(store, environment, f, daemon);
-  focus::IWebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
+  allowances::IWebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
   const Posture posture = composePosture(store, environment, f, vision);
-  focus::ICurfewManager& curfew = composeCurfew(store, f, daemon);
+  curfew::ICurfewManager& curfew = composeCurfew(store, f, daemon);
   const Sessions sessions =
       composeSessions(store, f, SessionParts{daemon, breaks, blocking, allowances, posture, curfew});
   const Account account = composeAccount(store, environment, f);
-  screens::IOnboardingPresenter& onboarding = composeOnboarding(store, f, account);
+  onboarding::IOnboardingPresenter& onboarding = composeOnboarding(store, f, account);
 
   Dependencies d{
       .clock = f.clock,

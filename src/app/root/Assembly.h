@@ -16,15 +16,15 @@
 
 #include "app/root/Dependencies.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 class IVideoFrameSource;
-}
-namespace norv::platform {
+}  // namespace norv::vision
+namespace norv::ports {
 class IIdleTime;
 class IDoNotDisturb;
 class IFullScreenFocus;
 class ICaptureInUse;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
 namespace norv::app {
 
@@ -103,14 +103,14 @@ struct AssemblyEnvironment {
   // socket above).
   core::IClock* clock = nullptr;
   core::ITimerFactory* timers = nullptr;
-  breaks::IVideoFrameSource* camera = nullptr;
-  platform::IBrowserControl* browserControl = nullptr;
+  vision::IVideoFrameSource* camera = nullptr;
+  ports::IBrowserControl* browserControl = nullptr;
   // How long since the user's last input; left empty, the desktop's own (see linux/ChosenIdleTime.h).
-  platform::IIdleTime* idleTime = nullptr;
+  ports::IIdleTime* idleTime = nullptr;
   // What the user is busy with; each left empty, the desktop's own (see breaks/BusyCauses.h).
-  platform::IDoNotDisturb* doNotDisturb = nullptr;
-  platform::IFullScreenFocus* fullScreenFocus = nullptr;
-  platform::ICaptureInUse* captureInUse = nullptr;
+  ports::IDoNotDisturb* doNotDisturb = nullptr;
+  ports::IFullScreenFocus* fullScreenFocus = nullptr;
+  ports::ICaptureInUse* captureInUse = nullptr;
 
   // HOME, NORV_DAEMON_SOCKET (default /run/com.brindlelabs.norv.daemon.sock), XDG_RUNTIME_DIR
   // and the desktop's buses (systemd's manager on the system bus tells the

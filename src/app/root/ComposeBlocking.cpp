@@ -23,30 +23,30 @@
 namespace norv::app {
 
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
-                         DaemonManager& daemon) {
+                         daemonlink::DaemonManager& daemon) {
   const auto& home = environment.home;
   // The browsers where the Norv extension runs.
-  platform::IBrowserControl* browsers = environment.browserControl;
+  ports::IBrowserControl* browsers = environment.browserControl;
   if (!browsers) {
-    auto& extension = store.make<platform::ExtensionBrowserControl>(environment.browserSocket);
+    auto& extension = store.make<linux::ExtensionBrowserControl>(environment.browserSocket);
     extension.listen();
     browsers = &extension;
   }
-  store.make<focus::PrivateWindowNotice>(*browsers, f.alerts, f.sharedDefaults);
-  auto& blockingPage = store.make<focus::BlockingPage>(core::Constants::applicationSupportDirectory(home));
-  auto& blockedSites = store.make<focus::BlockedSites>(*browsers);
-  auto& browserBlocker = store.make<focus::BrowserWebsiteBlocker>(*browsers, blockingPage, &blockedSites);
+  store.make<blocking::PrivateWindowNotice>(*browsers, f.alerts, f.sharedDefaults);
+  auto& blockingPage = store.make<blocking::BlockingPage>(core::Constants::applicationSupportDirectory(home));
+  auto& blockedSites = store.make<blocking::BlockedSites>(*browsers);
+  auto& browserBlocker = store.make<blocking::BrowserWebsiteBlocker>(*browsers, blockingPage, &blockedSites);
   // The user's processes: the browsers that run without the extension, the blocked applications.
-  auto& processes = store.make<platform::LinuxProcessTable>(environment.procRoot);
-  auto& extensionCheck = store.make<platform::LinuxBrowserExtensionCheck>(
-      processes, *browsers, platform::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
-  auto& extensionNotice = store.make<focus::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
-  auto& websites = store.make<focus::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
-  auto& identities = store.make<platform::LinuxAppIdentityResolver>(platform::LinuxAppIdentityResolver::Config{
-      core::RootPaths("/"), environment.procRoot, platform::LinuxAppIdentityResolver::defaultApplicationFolders(home),
-      platform::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
-  auto& applications = store.make<focus::ProcessApplicationBlocker>(
-      processes, identities, f.timers, focus::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  auto& processes = store.make<linux::LinuxProcessTable>(environment.procRoot);
+  auto& extensionCheck = store.make<linux::LinuxBrowserExtensionCheck>(
+      processes, *browsers, linux::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
+  auto& extensionNotice = store.make<blocking::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
+  auto& websites = store.make<blocking::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
+  auto& identities = store.make<linux::LinuxAppIdentityResolver>(linux::LinuxAppIdentityResolver::Config{
+      core::RootPaths("/"), environment.procRoot, linux::LinuxAppIdentityResolver::defaultApplicationFolders(home),
+      linux::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
+  auto& applications = store.make<blocking::ProcessApplicationBlocker>(
+      processes, identities, f.timers, blocking::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
   return Blocking{.browsers = *browsers,
                   .blockingPage = blockingPage,
                   .blockedSites = blockedSites,
@@ -55,13 +55,15 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
                   .applications = applications};
 }
 
-focus::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f, const Blocking& blocking) {
-  auto& tracker = store.make<focus::BrowserWebsiteAllowanceTracker>(blocking.browsers, f.timers);
+allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                        const Blocking& blocking) {
+  auto& tracker = store.make<allowances::BrowserWebsiteAllowanceTracker>(blocking.browsers, f.timers);
   // A browser blocker holds one list: the spent allowances get their own.
   auto& browserBlocker =
-      store.make<focus::BrowserWebsiteBlocker>(blocking.browsers, blocking.blockingPage, &blocking.blockedSites);
-  auto& blocker = store.make<focus::AllowanceWebsiteBlocker>(browserBlocker);
-  return store.make<focus::WebsiteAllowanceManager>(f.appState, blocker, tracker, f.sharedDefaults, f.clock, f.timers);
+      store.make<blocking::BrowserWebsiteBlocker>(blocking.browsers, blocking.blockingPage, &blocking.blockedSites);
+  auto& blocker = store.make<allowances::AllowanceWebsiteBlocker>(browserBlocker);
+  return store.make<allowances::WebsiteAllowanceManager>(f.appState, blocker, tracker, f.sharedDefaults, f.clock,
+                                                         f.timers);
 }
 
 }  // namespace norv::app

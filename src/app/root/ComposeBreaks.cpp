@@ -23,32 +23,32 @@ namespace norv::app {
 
 Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                      const Vision& vision) {
-  auto& camera = store.make<breaks::CameraClient>(vision.camera);
+  auto& camera = store.make<vision::CameraClient>(vision.camera);
   // On the app's own X connection: the server reports held keys to the client that holds them. None
   // off X11.
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  auto& keyboard = store.make<platform::X11KeyboardGrab>(x11 ? x11->connection() : nullptr);
+  auto& keyboard = store.make<linux::X11KeyboardGrab>(x11 ? x11->connection() : nullptr);
   auto& manager = store.make<breaks::BreakManager>(
       breaks::BreakManager::Services{f.windows, f.countdownPanel, camera, f.systemState, f.notifications, keyboard,
                                      f.clock, f.timers, vision.exerciseChains, vision.workoutDemonstration});
   // Time away from the computer, from the first idle time this desktop answers.
-  platform::IIdleTime& idleTime =
+  ports::IIdleTime& idleTime =
       environment.idleTime ? *environment.idleTime
-                           : store.make<platform::ChosenIdleTime>(
-                                 platform::ChosenIdleTime::desktopForms(environment.sessionBus, environment.x11Display),
+                           : store.make<linux::ChosenIdleTime>(
+                                 linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.x11Display),
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
-  platform::IDoNotDisturb& doNotDisturb =
+  ports::IDoNotDisturb& doNotDisturb =
       environment.doNotDisturb
           ? *environment.doNotDisturb
-          : store.make<platform::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings);
-  platform::IFullScreenFocus& fullScreen = environment.fullScreenFocus
-                                               ? *environment.fullScreenFocus
-                                               : store.make<platform::X11FullScreenFocus>(environment.x11Display);
-  platform::ICaptureInUse& capture =
+          : store.make<linux::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings);
+  ports::IFullScreenFocus& fullScreen = environment.fullScreenFocus
+                                            ? *environment.fullScreenFocus
+                                            : store.make<linux::X11FullScreenFocus>(environment.x11Display);
+  ports::ICaptureInUse& capture =
       environment.captureInUse
           ? *environment.captureInUse
-          : store.make<platform::LinuxCaptureInUse>(platform::LinuxCaptureInUse::Paths{
+          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{
                 .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   auto& scheduler = store.make<breaks::BreakScheduler>(breaks::BreakScheduler::Services{

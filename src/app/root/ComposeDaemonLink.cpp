@@ -10,15 +10,16 @@
 
 namespace norv::app {
 
-DaemonManager& composeDaemonLink(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f) {
-  const platform::LogSink log = shell::appLogSink();
-  auto& status = store.make<platform::SystemdDaemonServiceStatus>(environment.systemBus,
-                                                                  QString::fromLatin1(platform::kDaemonUnitName), log);
-  auto& registration = store.make<platform::SystemdDaemonServiceRegistration>(
-      environment.systemBus, QString::fromLatin1(platform::kDaemonUnitName));
-  auto& connection = store.make<ipc::DaemonLinkClient>(f.timers, environment.daemonSocket);
-  return store.make<DaemonManager>(DaemonManager::Services{connection, status, registration, f.sharedDefaults,
-                                                           f.windows, f.alerts, f.crashReporter});
+daemonlink::DaemonManager& composeDaemonLink(ObjectStore& store, const AssemblyEnvironment& environment,
+                                             const Foundation& f) {
+  const ports::LogSink log = shell::appLogSink();
+  auto& status = store.make<linux::SystemdDaemonServiceStatus>(environment.systemBus,
+                                                               QString::fromLatin1(ports::kDaemonUnitName), log);
+  auto& registration = store.make<linux::SystemdDaemonServiceRegistration>(environment.systemBus,
+                                                                           QString::fromLatin1(ports::kDaemonUnitName));
+  auto& connection = store.make<daemonlink::DaemonLinkClient>(f.timers, environment.daemonSocket);
+  return store.make<daemonlink::DaemonManager>(daemonlink::DaemonManager::Services{
+      connection, status, registration, f.sharedDefaults, f.windows, f.alerts, f.crashReporter});
 }
 
 }  // namespace norv::app

@@ -32,7 +32,7 @@ namespace norv::app {
 
 Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& environment) {
   const auto& home = environment.home;
-  const platform::LogSink log = shell::appLogSink();
+  const ports::LogSink log = shell::appLogSink();
   // Time: the one clock and timer factory.
   core::IClock& clock = environment.clock ? *environment.clock : store.make<core::SystemClock>();
   core::ITimerFactory& timers = environment.timers ? *environment.timers : store.make<core::QtTimerFactory>();
@@ -43,11 +43,9 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   defaultsOptions.file = core::Constants::sharedDefaultsFile(home);
   defaultsOptions.maxFileBytes = core::kMaxSharedDefaultsFileBytes;
   defaultsOptions.clock = &clock;
-  defaultsOptions.log = [log](std::string_view line) {
-    platform::logTo(log, platform::LogLevel::error, std::string(line));
-  };
+  defaultsOptions.log = [log](std::string_view line) { ports::logTo(log, ports::LogLevel::error, std::string(line)); };
   auto& sharedDefaults = store.make<core::SharedDefaults>(defaultsOptions, std::string(core::kAppGroupSuiteName));
-  auto& http = store.make<net::HttpClient>();
+  auto& http = store.make<core::HttpClient>();
   // The daemon's limit too: a settings document it would refuse is never read or written.
   auto& diskStorage =
       store.make<core::DiskStorage>(core::DiskStorageOptions{.maxFileBytes = core::kMaxSettingsFileBytes});
@@ -57,7 +55,7 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   auto& appState = store.make<core::AppState>(settingsStore);
   auto& settingsReader = store.make<core::SettingsStoreReader>(settingsStore);
   // The windows' light or dark look, as the desktop's colour scheme says.
-  auto& colorScheme = store.make<platform::PortalColorScheme>(environment.sessionBus);
+  auto& colorScheme = store.make<linux::PortalColorScheme>(environment.sessionBus);
   store.make<ui::ColorSchemeFollower>(colorScheme, ui::Theme::instance());
   // The window registry, and the alerts shown over its windows.
   auto& windows = store.make<shell::WindowManager>();
@@ -68,12 +66,11 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
                      QCoreApplication::translate("norv::app::ComposeFoundation", "An unknown error has occurred."));
   }));
   // Desktop services: failure reports, banners, the machine's id, updates, where the status item can show.
-  auto& crashReporter =
-      store.make<platform::LocalCrashReporter>(platform::LocalCrashReporter::defaultFolder(home), log);
-  auto& userNotifier = store.make<platform::DBusUserNotifier>(environment.sessionBus);
+  auto& crashReporter = store.make<linux::LocalCrashReporter>(linux::LocalCrashReporter::defaultFolder(home), log);
+  auto& userNotifier = store.make<linux::DBusUserNotifier>(environment.sessionBus);
   auto& notifications = store.make<shell::UserNotifications>(userNotifier, crashReporter);
-  auto& hardwareId = store.make<platform::MachineIdHardwareId>(environment.machineIdFile);
-  auto& updater = store.make<platform::PackageManagerUpdater>(
+  auto& hardwareId = store.make<linux::MachineIdHardwareId>(environment.machineIdFile);
+  auto& updater = store.make<linux::PackageManagerUpdater>(
       [&alerts](const std::string& title, const std::string& message) {
         alerts.showAlert(QString::fromStdString(title), QString::fromStdString(message));
       },
@@ -87,7 +84,7 @@ Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& envi
   // The one settings window, its panes given last (buildSettingsWindow).
   auto& settingsWindow = store.make<SettingsWindow>(windows);
   // System state: sleep, wake, lock and unlock.
-  auto& systemEvents = store.make<platform::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
+  auto& systemEvents = store.make<linux::DBusSystemEventSource>(environment.systemBus, environment.sessionBus, log);
   auto& systemState = store.make<shell::SystemStateManager>(systemEvents);
   return Foundation{.clock = clock,
                     .timers = timers,

@@ -16,17 +16,17 @@ namespace norv::app {
 
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                        const Vision& vision) {
-  auto& alerts = store.make<breaks::PostureAlertManager>(f.windows, f.notifications, f.clock, f.timers);
-  auto& calibration = store.make<breaks::PostureCalibrationStore>(
-      core::Constants::applicationSupportDirectory(environment.home) / breaks::PostureCalibrationStore::kFileName);
-  auto& camera = store.make<breaks::CameraClient>(vision.camera);
+  auto& alerts = store.make<posture::PostureAlertManager>(f.windows, f.notifications, f.clock, f.timers);
+  auto& calibration = store.make<posture::PostureCalibrationStore>(
+      core::Constants::applicationSupportDirectory(environment.home) / posture::PostureCalibrationStore::kFileName);
+  auto& camera = store.make<vision::CameraClient>(vision.camera);
   // Its camera alert opens the one settings window on the posture pane.
   auto& monitoring =
-      store.make<breaks::PostureMonitoringVideoProcessing>(breaks::PostureMonitoringVideoProcessing::Dependencies{
+      store.make<posture::PostureMonitoringVideoProcessing>(posture::PostureMonitoringVideoProcessing::Dependencies{
           camera, f.timers, f.alerts, vision.problems, alerts, vision.modelsFolder, f.settingsWindow,
           vision.postureChains, &calibration});
-  auto& reminders = store.make<breaks::PostureReminderManager>(f.timers, f.notifications);
-  auto& manager = store.make<breaks::PostureManager>(monitoring, reminders, alerts);
+  auto& reminders = store.make<posture::PostureReminderManager>(f.timers, f.notifications);
+  auto& manager = store.make<posture::PostureManager>(monitoring, reminders, alerts);
   return Posture{
       .camera = camera, .manager = manager, .availability = vision.problems, .calibration = monitoring.calibration()};
 }

@@ -12,10 +12,10 @@
 
 namespace norv::app {
 
-focus::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, DaemonManager& daemon) {
+curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon) {
   auto& enforceCurfew = store.make<core::EnforceCurfewUseCase>(daemon);
-  return store.make<focus::CurfewManager>(
-      focus::CurfewManager::Services{f.appState, f.windows, f.alerts, enforceCurfew, f.clock, f.timers, {}});
+  return store.make<curfew::CurfewManager>(
+      curfew::CurfewManager::Services{f.appState, f.windows, f.alerts, enforceCurfew, f.clock, f.timers, {}});
 }
 
 Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionParts& parts) {
@@ -23,10 +23,11 @@ Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionP
   auto& inForce = store.make<InForceController>(InForceController::Services{
       f.appState, parts.breaks.manager, parts.blocking.websites, parts.blocking.applications, parts.posture.manager,
       parts.allowances, parts.breaks.scheduler, parts.breaks.pause, parts.curfew, f.alerts});
-  auto& manager = store.make<focus::DeepWorkSessionsManager>(focus::DeepWorkSessionsManager::Services{
+  auto& manager = store.make<sessions::DeepWorkSessionsManager>(sessions::DeepWorkSessionsManager::Services{
       f.countdownPanel, parts.breaks.manager, inForce, parts.daemon, f.sharedDefaults, f.alerts, f.clock, f.timers});
   // The weekly scheduler; the coordinator runs its loop.
-  auto& scheduler = store.make<focus::DeepWorkSessionScheduler>(f.settingsStore, manager, f.alerts, f.clock, f.timers);
+  auto& scheduler =
+      store.make<sessions::DeepWorkSessionScheduler>(f.settingsStore, manager, f.alerts, f.clock, f.timers);
   return Sessions{.stored = stored, .inForce = inForce, .manager = manager, .scheduler = scheduler};
 }
 

@@ -12,33 +12,33 @@
 namespace norv::app {
 
 Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f) {
-  const auto vision = store.share<breaks::VisionLibrary>(
+  const auto vision = store.share<vision::VisionLibrary>(
       environment.visionModule.empty()
-          ? breaks::VisionLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())
+          ? vision::VisionLibrary::besideBinary(QCoreApplication::applicationDirPath().toStdString())
           : environment.visionModule);
-  breaks::IVideoFrameSource& cameraSource =
-      environment.camera ? *environment.camera : store.make<breaks::ModuleCameraSource>(*vision);
-  auto& camera = store.make<breaks::SharedCamera>(cameraSource, f.settingsReader);
+  vision::IVideoFrameSource& cameraSource =
+      environment.camera ? *environment.camera : store.make<vision::ModuleCameraSource>(*vision);
+  auto& camera = store.make<vision::SharedCamera>(cameraSource, f.settingsReader);
   // Model problems are told once.
-  auto& problems = store.make<breaks::VisionProblemReporter>(f.alerts);
+  auto& problems = store.make<posture::VisionProblemReporter>(f.alerts);
   // The package's folder also beside the app (share/ next to bin/), so a build tree finds the
   // keypoint model its build made.
   const std::filesystem::path appPath =
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                                   : environment.appPath;
-  const breaks::ModelFolders modelsFolder =
+  const vision::ModelFolders modelsFolder =
       environment.modelsFolder.empty()
-          ? breaks::modelsDirectory(
+          ? vision::modelsDirectory(
                 core::Constants::applicationSupportDirectory(environment.home),
                 {appPath.parent_path() / "../share/com.brindlelabs.norv/models", NORV_PACKAGE_MODELS_DIR})
-          : breaks::ModelFolders(environment.modelsFolder);
+          : vision::ModelFolders(environment.modelsFolder);
   return Vision{
       .library = vision,
       .camera = camera,
       .problems = problems,
       .modelsFolder = modelsFolder,
-      .exerciseChains = [vision, &problems, modelsFolder]() -> std::unique_ptr<breaks::IExerciseChain> {
-        breaks::IVisionModule* module = vision->module();
+      .exerciseChains = [vision, &problems, modelsFolder]() -> std::unique_ptr<vision::IExerciseChain> {
+        vision::IVisionModule* module = vision->module();
         if (!module) {
           problems.reportExerciseModel(vision->error());
           return nullptr;
@@ -46,14 +46,14 @@ Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment,
         return module->makeExerciseChain(
             modelsFolder, [&problems](const std::string& details) { problems.reportExerciseModel(details); });
       },
-      .postureChains = [vision](const breaks::ModelFolders& folders,
-                                core::ITimerFactory& timers) -> std::unique_ptr<breaks::IPostureChain> {
-        breaks::IVisionModule* module = vision->module();
-        if (!module) throw breaks::ModelLoadError(vision->error());
+      .postureChains = [vision](const vision::ModelFolders& folders,
+                                core::ITimerFactory& timers) -> std::unique_ptr<vision::IPostureChain> {
+        vision::IVisionModule* module = vision->module();
+        if (!module) throw vision::ModelLoadError(vision->error());
         return module->makePostureChain(folders, timers);
       },
       .workoutDemonstration = [vision](QWidget* parent) -> QWidget* {
-        breaks::IVisionModule* module = vision->module();
+        vision::IVisionModule* module = vision->module();
         return module ? module->makeWorkoutDemoView(parent) : nullptr;
       },
   };

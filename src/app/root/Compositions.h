@@ -22,22 +22,24 @@ class ITokensRepository;
 class SettingsStore;
 class SettingsStoreReader;
 }  // namespace norv::core
-namespace norv::net {
+namespace norv::core {
 class HttpClient;
-}
-namespace norv::platform {
+}  // namespace norv::core
+namespace norv::ports {
 class IBrowserExtensionCheck;
 class IBrowserControl;
 class ICrashReporter;
 class IHardwareId;
 class IUpdater;
-}  // namespace norv::platform
+}  // namespace norv::ports
 namespace norv::ui {
 class CountdownPanel;
 }
+namespace norv::account {
+class IAuthenticationManager;
+}  // namespace norv::account
 namespace norv::shell {
 class AlertManager;
-class IAuthenticationManager;
 class ISystemStateManager;
 class UserNotifications;
 class WindowManager;
@@ -47,33 +49,46 @@ class IBreakManager;
 class IBreakReminderPresenter;
 class IBreakPause;
 class IBreakScheduler;
-class CameraClient;
-class IExerciseChain;
+}  // namespace norv::breaks
+namespace norv::posture {
 class IPostureAvailability;
-class IPostureChain;
 class IPostureManager;
 class IPostureCalibration;
+class VisionProblemReporter;
+}  // namespace norv::posture
+namespace norv::vision {
+class CameraClient;
+class IExerciseChain;
+class IPostureChain;
 class SharedCamera;
 class VisionLibrary;
-class VisionProblemReporter;
-}  // namespace norv::breaks
-namespace norv::focus {
+}  // namespace norv::vision
+namespace norv::allowances {
+class IWebsiteAllowanceManager;
+}  // namespace norv::allowances
+namespace norv::blocking {
 class BlockedSites;
 class BlockingPage;
-class ICurfewManager;
 class IApplicationBlocker;
+class IWebsiteBlocker;
+}  // namespace norv::blocking
+namespace norv::curfew {
+class ICurfewManager;
+}  // namespace norv::curfew
+namespace norv::sessions {
 class IDeepWorkSessionScheduler;
 class IDeepWorkSessionsManager;
-class IWebsiteAllowanceManager;
-class IWebsiteBlocker;
-}  // namespace norv::focus
-namespace norv::screens {
+}  // namespace norv::sessions
+namespace norv::onboarding {
 class IOnboardingPresenter;
-}
+}  // namespace norv::onboarding
+
+namespace norv::daemonlink {
+class DaemonManager;
+}  // namespace norv::daemonlink
 
 namespace norv::app {
 
-class DaemonManager;
 class InForceController;
 class IStatusArea;
 class SettingsWindow;
@@ -84,17 +99,17 @@ struct Foundation {
   core::IClock& clock;
   core::ITimerFactory& timers;
   core::ISharedDefaults& sharedDefaults;
-  net::HttpClient& http;
+  core::HttpClient& http;
   core::SettingsStore& settingsStore;
   core::AppState& appState;
   // The settings as the features read them: from their one owner, never from the file.
   core::SettingsStoreReader& settingsReader;
   shell::WindowManager& windows;
   shell::AlertManager& alerts;
-  platform::ICrashReporter& crashReporter;
+  ports::ICrashReporter& crashReporter;
   shell::UserNotifications& notifications;
-  platform::IHardwareId& hardwareId;
-  platform::IUpdater& updater;
+  ports::IHardwareId& hardwareId;
+  ports::IUpdater& updater;
   IStatusArea& statusArea;
   shell::ISystemStateManager& systemState;
   ui::CountdownPanel& countdownPanel;
@@ -103,17 +118,18 @@ struct Foundation {
 Foundation composeFoundation(ObjectStore& store, const AssemblyEnvironment& environment);
 
 // The daemon link: the one way every user of the app messages the daemon, over one connection.
-DaemonManager& composeDaemonLink(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f);
+daemonlink::DaemonManager& composeDaemonLink(ObjectStore& store, const AssemblyEnvironment& environment,
+                                             const Foundation& f);
 
 // The one camera and the vision module, loaded when a camera feature first starts; it is shared
 // because the pipelines are made on workers, which may finish after the app is gone.
 struct Vision {
-  std::shared_ptr<breaks::VisionLibrary> library;
-  breaks::SharedCamera& camera;
-  breaks::VisionProblemReporter& problems;
-  breaks::ModelFolders modelsFolder;
-  std::function<std::unique_ptr<breaks::IExerciseChain>()> exerciseChains;
-  std::function<std::unique_ptr<breaks::IPostureChain>(const breaks::ModelFolders&, core::ITimerFactory&)>
+  std::shared_ptr<vision::VisionLibrary> library;
+  vision::SharedCamera& camera;
+  posture::VisionProblemReporter& problems;
+  vision::ModelFolders modelsFolder;
+  std::function<std::unique_ptr<vision::IExerciseChain>()> exerciseChains;
+  std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&, core::ITimerFactory&)>
       postureChains;
   std::function<QWidget*(QWidget* parent)> workoutDemonstration;
 };
@@ -122,7 +138,7 @@ Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment,
 // The one break manager (the coordinator's breaks and the sessions' closing breaks) over the
 // breaks' own claim on the camera, the one schedule, and the card two minutes before a break.
 struct Breaks {
-  breaks::CameraClient& camera;
+  vision::CameraClient& camera;
   breaks::IBreakManager& manager;
   breaks::IBreakScheduler& scheduler;
   breaks::IBreakReminderPresenter& reminder;
@@ -135,65 +151,66 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
 // The browsers, the one website blocker and application blocker (for the global blocking and a
 // session's alike), and what the allowances share with them.
 struct Blocking {
-  platform::IBrowserControl& browsers;
-  focus::BlockingPage& blockingPage;
+  ports::IBrowserControl& browsers;
+  blocking::BlockingPage& blockingPage;
   // Every browser blocker's list goes to the browsers as one set.
-  focus::BlockedSites& blockedSites;
-  focus::IWebsiteBlocker& websites;
+  blocking::BlockedSites& blockedSites;
+  blocking::IWebsiteBlocker& websites;
   // The browsers running without the extension, for the websites pane.
-  platform::IBrowserExtensionCheck& extensionCheck;
-  focus::IApplicationBlocker& applications;
+  ports::IBrowserExtensionCheck& extensionCheck;
+  blocking::IApplicationBlocker& applications;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
-                         DaemonManager& daemon);
+                         daemonlink::DaemonManager& daemon);
 
 // The website allowances, with a browser blocker of their own: their spent sites are blocked
 // beside whatever else is in force.
-focus::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f, const Blocking& blocking);
+allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                        const Blocking& blocking);
 
 // The one posture manager over its own claim on the camera: a camera break that ends stops the
 // breaks' claim, never posture's frames.
 struct Posture {
-  breaks::CameraClient& camera;
-  breaks::IPostureManager& manager;
+  vision::CameraClient& camera;
+  posture::IPostureManager& manager;
   // Why camera posture monitoring cannot run, for the posture pane.
-  breaks::IPostureAvailability& availability;
+  posture::IPostureAvailability& availability;
   // The calibration of the user's upright pose, run from the posture pane.
-  breaks::IPostureCalibration& calibration;
+  posture::IPostureCalibration& calibration;
 };
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                        const Vision& vision);
 
 // The curfew, asking for its shutdowns over the one daemon link.
-focus::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, DaemonManager& daemon);
+curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
 
 // The one place that decides what is in force, the sessions manager that tells it which session
 // runs, and the weekly scheduler.
 struct Sessions {
   core::IManageDeepWorkSessionsUseCase& stored;
   InForceController& inForce;
-  focus::IDeepWorkSessionsManager& manager;
-  focus::IDeepWorkSessionScheduler& scheduler;
+  sessions::IDeepWorkSessionsManager& manager;
+  sessions::IDeepWorkSessionScheduler& scheduler;
 };
 struct SessionParts {
-  DaemonManager& daemon;
+  daemonlink::DaemonManager& daemon;
   const Breaks& breaks;
   const Blocking& blocking;
-  focus::IWebsiteAllowanceManager& allowances;
+  allowances::IWebsiteAllowanceManager& allowances;
   const Posture& posture;
-  focus::ICurfewManager& curfew;
+  curfew::ICurfewManager& curfew;
 };
 Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionParts& parts);
 
 // The account: its token, sign-in (start-up check, form, account pane) and the analytics events.
 struct Account {
   core::ITokensRepository& tokens;
-  shell::IAuthenticationManager& authentication;
+  account::IAuthenticationManager& authentication;
   core::EventTracker& events;
 };
 Account composeAccount(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f);
 
 // The first-run onboarding window, hidden until shown.
-screens::IOnboardingPresenter& composeOnboarding(ObjectStore& store, const Foundation& f, const Account& account);
+onboarding::IOnboardingPresenter& composeOnboarding(ObjectStore& store, const Foundation& f, const Account& account);
 
 }  // namespace norv::app

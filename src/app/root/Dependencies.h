@@ -14,53 +14,65 @@ class ISharedDefaults;
 class IManageDeepWorkSessionsUseCase;
 class ITokensRepository;
 }  // namespace norv::core
-namespace norv::net {
+namespace norv::core {
 class HttpClient;
-}
-namespace norv::platform {
+}  // namespace norv::core
+namespace norv::ports {
 class IBrowserExtensionCheck;
 class ICrashReporter;
 class IHardwareId;
 class IUpdater;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
-namespace norv::focus {
+namespace norv::allowances {
 class IWebsiteAllowanceManager;
-class ICurfewManager;
+}  // namespace norv::allowances
+namespace norv::blocking {
 class IWebsiteBlocker;
 class IApplicationBlocker;
-}  // namespace norv::focus
-namespace norv::platform {
+}  // namespace norv::blocking
+namespace norv::curfew {
+class ICurfewManager;
+}  // namespace norv::curfew
+namespace norv::ports {
 class IBrowserControl;
-}
+}  // namespace norv::ports
 
 namespace norv::breaks {
-class CameraClient;
-class IPostureAvailability;
-class IPostureCalibration;
 class IBreakManager;
 class IBreakReminderPresenter;
 class IBreakPause;
 class IBreakScheduler;
-class IPostureManager;
 }  // namespace norv::breaks
+namespace norv::posture {
+class IPostureAvailability;
+class IPostureCalibration;
+class IPostureManager;
+}  // namespace norv::posture
+namespace norv::vision {
+class CameraClient;
+}  // namespace norv::vision
 
-namespace norv::screens {
+namespace norv::onboarding {
 class IOnboardingPresenter;
-}  // namespace norv::screens
+}  // namespace norv::onboarding
 
-namespace norv::focus {
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
 class IDeepWorkSessionScheduler;
-}  // namespace norv::focus
+}  // namespace norv::sessions
 
-namespace norv::shell {
+namespace norv::account {
+class IAuthenticationManager;
+}  // namespace norv::account
+namespace norv::daemonlink {
 class IDaemonManager;
+}  // namespace norv::daemonlink
+namespace norv::shell {
 class IAlertManager;
 class WindowManager;
 class ISystemStateManager;
 class UserNotifications;
-class IAuthenticationManager;
 class ISettingsWindowPresenter;
 }  // namespace norv::shell
 namespace norv::app {
@@ -76,45 +88,45 @@ struct Dependencies {
   core::ISettingsStore& settingsStore;
 
   core::ISharedDefaults& sharedDefaults;
-  net::HttpClient& httpClient;
+  core::HttpClient& httpClient;
   core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
   core::ITokensRepository& tokensRepository;
 
   shell::WindowManager& windowManager;
   shell::IAlertManager& alertManager;
   // The daemon link: the one way every user of the app messages the daemon, over one connection.
-  shell::IDaemonManager& daemonManager;
+  daemonlink::IDaemonManager& daemonManager;
   shell::ISystemStateManager& systemStateManager;
-  focus::ICurfewManager& curfewManager;
+  curfew::ICurfewManager& curfewManager;
   // The browsers' front tabs, read and redirected by every browser blocker and the
   // allowance tracker.
-  platform::IBrowserControl& browserControl;
+  ports::IBrowserControl& browserControl;
   // The browsers that run without the extension (the websites pane names them).
-  platform::IBrowserExtensionCheck& browserExtensionCheck;
-  focus::IWebsiteAllowanceManager& websiteAllowanceManager;
+  ports::IBrowserExtensionCheck& browserExtensionCheck;
+  allowances::IWebsiteAllowanceManager& websiteAllowanceManager;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).
-  shell::IAuthenticationManager& authenticationManager;
-  screens::IOnboardingPresenter& onboarding;
+  account::IAuthenticationManager& authenticationManager;
+  onboarding::IOnboardingPresenter& onboarding;
 
   shell::UserNotifications& userNotifications;
-  platform::ICrashReporter& crashReporter;
-  platform::IHardwareId& hardwareId;
-  platform::IUpdater& updater;
+  ports::ICrashReporter& crashReporter;
+  ports::IHardwareId& hardwareId;
+  ports::IUpdater& updater;
   // Where the status item can show (the status bar waits for one).
   IStatusArea& statusArea;
 
   // Camera and posture. One camera, and a claim on it (a camera client) for each of its users,
   // so one user's stop never ends another's frames: the breaks and their overlays, the posture
   // monitoring.
-  breaks::CameraClient& cameraClient;
-  breaks::CameraClient& postureCameraClient;
+  vision::CameraClient& cameraClient;
+  vision::CameraClient& postureCameraClient;
   // The one posture manager, over one monitoring and one reminder; the in-force controller drives it.
-  breaks::IPostureManager& posture;
+  posture::IPostureManager& posture;
   // Why camera posture monitoring cannot run, for the posture pane.
-  breaks::IPostureAvailability& postureAvailability;
+  posture::IPostureAvailability& postureAvailability;
   // The user's upright pose that both posture monitorings measure against.
-  breaks::IPostureCalibration& postureCalibration;
+  posture::IPostureCalibration& postureCalibration;
   // The one break manager: the coordinator's breaks and the sessions' closing breaks; the
   // card the coordinator shows two minutes before a break.
   breaks::IBreakManager& breakManager;
@@ -122,11 +134,11 @@ struct Dependencies {
   breaks::IBreakPause& breakPause;
   breaks::IBreakReminderPresenter& breakReminder;
   // The one sessions manager and the weekly scheduler, whose loop the coordinator starts.
-  focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
-  focus::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
+  sessions::IDeepWorkSessionsManager& deepWorkSessionsManager;
+  sessions::IDeepWorkSessionScheduler& deepWorkSessionScheduler;
   // The one website blocker and application blocker, for the global blocking and a session's alike.
-  focus::IWebsiteBlocker& websiteBlocker;
-  focus::IApplicationBlocker& applicationBlocker;
+  blocking::IWebsiteBlocker& websiteBlocker;
+  blocking::IApplicationBlocker& applicationBlocker;
   // The one place that decides what is in force and applies it to the blockers and posture.
   InForceController& inForce;
   // The one settings window (the status menu's "Settings", the coordinator, the posture

@@ -60,9 +60,9 @@ InstanceLock InstanceLock::acquire(const std::filesystem::path& path, pid_t pid)
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int lockError = errno;
     if (lockError == EWOULDBLOCK) {
-      char text[norv::instance::kAppLockFileMaxSize + 1] = {};
-      const ssize_t n = ::pread(fd, text, norv::instance::kAppLockFileMaxSize, 0);
-      const auto holder = norv::instance::parseAppLockFile(std::string_view(text, n > 0 ? std::size_t(n) : 0));
+      char text[norv::core::kAppLockFileMaxSize + 1] = {};
+      const ssize_t n = ::pread(fd, text, norv::core::kAppLockFileMaxSize, 0);
+      const auto holder = norv::core::parseAppLockFile(std::string_view(text, n > 0 ? std::size_t(n) : 0));
       lock.outcome_ = Outcome::heldByAnother;
       lock.detail_ = holder ? std::to_string(*holder) : "unknown";
     } else {
@@ -71,7 +71,7 @@ InstanceLock InstanceLock::acquire(const std::filesystem::path& path, pid_t pid)
     ::close(fd);
     return lock;
   }
-  const std::string content = norv::instance::formatAppLockFile(pid);
+  const std::string content = norv::core::formatAppLockFile(pid);
   if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, content.data(), content.size(), 0) != ssize_t(content.size())) {
     // The lock is ours even if the pid could not be written; readers treat the file as naming nobody.
     lock.detail_ = std::string("cannot write the pid: ") + std::strerror(errno);

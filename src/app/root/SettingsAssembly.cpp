@@ -18,13 +18,13 @@
 #include "daemonlink/IDaemonManager.h"
 #include "linux/LinuxVideoCaptureDevices.h"
 #include "linux/XdgAutostartLoginItem.h"
+#include "panes/ScreenDialogs.h"
 #include "posture/IPostureCalibration.h"
 #include "sessions/DeepWorkSessionsManager.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "settings/StopEverything.h"
 #include "settings/SystemCameraDevices.h"
-#include "settings/panes/ScreenDialogs.h"
 #include "settings/views/SettingsPanes.h"
 #include "shell/AlertManager.h"
 #include "shell/AppLog.h"
@@ -35,21 +35,21 @@ namespace {
 
 // The permission as the posture pane asks for it: the notification service
 // answers over D-Bus, and the pane hears the answer when it comes.
-screens::NotificationAccess notificationAccess(shell::UserNotifications& notifications) {
-  screens::NotificationAccess access;
-  access.status = [&notifications](screens::NotificationAccess::Answer answer) {
+posture::NotificationAccess notificationAccess(shell::UserNotifications& notifications) {
+  posture::NotificationAccess access;
+  access.status = [&notifications](posture::NotificationAccess::Answer answer) {
     [[maybe_unused]] auto asked = [](shell::UserNotifications& n,
-                                     screens::NotificationAccess::Answer tell) -> QCoro::Task<> {
-      auto permission = screens::NotificationPermission::notDetermined;
+                                     posture::NotificationAccess::Answer tell) -> QCoro::Task<> {
+      auto permission = posture::NotificationPermission::notDetermined;
       try {
         switch (co_await n.getNotificationAuthorizationStatus()) {
-          case platform::NotificationAuthorizationStatus::notDetermined:
+          case ports::NotificationAuthorizationStatus::notDetermined:
             break;
-          case platform::NotificationAuthorizationStatus::denied:
-            permission = screens::NotificationPermission::denied;
+          case ports::NotificationAuthorizationStatus::denied:
+            permission = posture::NotificationPermission::denied;
             break;
           default:
-            permission = screens::NotificationPermission::authorized;
+            permission = posture::NotificationPermission::authorized;
         }
       } catch (const std::exception& error) {
         qCWarning(lcNorvApp) << "Notification permission unknown:" << error.what();
@@ -79,26 +79,26 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   const std::filesystem::path appPath =
       environment.appPath.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                                   : environment.appPath;
-  const auto autostart = platform::autostartFolder(environment.home);
-  auto& appLoginItem = store.make<platform::XdgAutostartLoginItem>(
-      autostart, platform::XdgAutostartLoginItem::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
-  auto& agentLoginItem = store.make<platform::XdgAutostartLoginItem>(
-      autostart, platform::XdgAutostartLoginItem::Entry{std::string(kAgentProgram) + ".desktop",
-                                                        "Norv agent",
-                                                        agentExecutable(appPath),
-                                                        {"--app", appPath.string()}});
+  const auto autostart = linux::autostartFolder(environment.home);
+  auto& appLoginItem = store.make<linux::XdgAutostartLoginItem>(
+      autostart, linux::XdgAutostartLoginItem::Entry{"com.brindlelabs.norv.desktop", "Norv", appPath, {}});
+  auto& agentLoginItem = store.make<linux::XdgAutostartLoginItem>(
+      autostart, linux::XdgAutostartLoginItem::Entry{std::string(kAgentProgram) + ".desktop",
+                                                     "Norv agent",
+                                                     agentExecutable(appPath),
+                                                     {"--app", appPath.string()}});
   auto& toggleLaunchAtLogin = store.make<core::ToggleLaunchAtLoginUseCase>(d.settingsStore, appLoginItem);
-  auto& feedbackSource = store.make<net::FeedbackDataSource>(d.httpClient, net::EnvironmentVariables::newApiURL());
-  auto& cameras = store.make<screens::SystemCameraDevices>(store.make<platform::LinuxVideoCaptureDevices>(
-      platform::LinuxVideoCaptureDevices::Paths{environment.videoDeviceClass, environment.deviceFolder}));
+  auto& feedbackSource = store.make<core::FeedbackDataSource>(d.httpClient, core::EnvironmentVariables::newApiURL());
+  auto& cameras = store.make<settings::SystemCameraDevices>(store.make<linux::LinuxVideoCaptureDevices>(
+      linux::LinuxVideoCaptureDevices::Paths{environment.videoDeviceClass, environment.deviceFolder}));
   const auto searchPaths = ui::appicon::SearchPaths::fromEnvironment();
-  auto& htmlPicker = store.make<screens::HtmlFileDialogPicker>();
-  auto& imagePicker = store.make<screens::ImageFileDialogPicker>();
-  auto& applicationPicker = store.make<screens::InstalledApplicationPicker>(searchPaths);
-  auto& stopEverything = store.make<screens::FocusStopEverything>(screens::FocusStopEverything::Managers{
+  auto& htmlPicker = store.make<panes::HtmlFileDialogPicker>();
+  auto& imagePicker = store.make<panes::ImageFileDialogPicker>();
+  auto& applicationPicker = store.make<panes::InstalledApplicationPicker>(searchPaths);
+  auto& stopEverything = store.make<settings::FocusStopEverything>(settings::FocusStopEverything::Managers{
       d.deepWorkSessionsManager, [&inForce = d.inForce] { return inForce.stop(); }, d.daemonManager});
 
-  screens::SettingsPaneServices s;
+  settings::SettingsPaneServices s;
   s.appState = &d.appState;
   s.alerts = &d.alertManager;
   s.globalWebsiteBlocking = &d.inForce;
@@ -113,7 +113,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.daemon = &d.daemonManager;
   s.cameras = &cameras;
   s.openSupportPage = [] {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(net::EnvironmentVariables::apiURL()) + "/#faq"));
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(core::EnvironmentVariables::apiURL()) + "/#faq"));
   };
   shell::IAlertManager* alerts = &d.alertManager;
   s.confirmReset = [alerts](std::function<void()> reset) {
@@ -133,25 +133,25 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.postureAvailability = &d.postureAvailability;
   s.postureCalibration = &d.postureCalibration;
   s.timers = &d.timerFactory;
-  s.troubleshootingCode = net::EnvironmentVariables::troubleshootingCode();
+  s.troubleshootingCode = core::EnvironmentVariables::troubleshootingCode();
   s.stopEverything = &stopEverything;
   s.feedback = &feedbackSource;
   s.hardwareId = &d.hardwareId;
   const Dependencies deps = d;
   s.makeSessionsPane = [deps, &applicationPicker, &imagePicker,
-                        searchPaths](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
-    auto* model = new screens::DeepWorkSessionsSettingsViewModel(deps.appState, deps.manageDeepWorkSessionsUseCase,
-                                                                 deps.deepWorkSessionsManager, deps.breakManager,
-                                                                 deps.windowManager, deps.alertManager);
-    auto* view = new screens::DeepWorkSessionsSettingsView(
+                        searchPaths](breaks::BreakImageThumbnails& thumbnails) -> QWidget* {
+    auto* model = new sessions::DeepWorkSessionsSettingsViewModel(deps.appState, deps.manageDeepWorkSessionsUseCase,
+                                                                  deps.deepWorkSessionsManager, deps.breakManager,
+                                                                  deps.windowManager, deps.alertManager);
+    auto* view = new sessions::DeepWorkSessionsSettingsView(
         *model,
-        screens::SessionFormServices{applicationPicker, imagePicker, thumbnails, deps.alertManager, searchPaths},
+        sessions::SessionFormServices{applicationPicker, imagePicker, thumbnails, deps.alertManager, searchPaths},
         deps.clock, deps.timerFactory);
     model->setParent(view);
     return view;
   };
   s.makeAccountPane = [deps]() -> QWidget* {
-    return new screens::AccountView(deps.authenticationManager, deps.tokensRepository.getToken().has_value());
+    return new account::AccountView(deps.authenticationManager, deps.tokensRepository.getToken().has_value());
   };
 
   // Made last, so gone first: the panes and their view models go before the services they use.

@@ -42,16 +42,16 @@ bool SettingsWindow::waitsForSettings(Pane pane) {
   return true;
 }
 
-screens::SettingsWindowController* SettingsWindow::controller() {
+settings::SettingsWindowController* SettingsWindow::controller() {
   if (dropped_) return nullptr;
   if (!controller_) {
     // The composition root gives the panes before the event loop runs, so before anything can show the window.
     if (!services_) qFatal("The settings window was shown before its panes were given");
     // Set by main() before the window can be asked for.
     services_->version = shell::appVersion();
-    panes_ = std::make_unique<screens::SettingsPanes>(*services_);
-    controller_ = std::make_unique<screens::SettingsWindowController>(
-        windows_, [panes = panes_.get()](screens::TabType tab) { return panes->make(tab); });
+    panes_ = std::make_unique<settings::SettingsPanes>(*services_);
+    controller_ = std::make_unique<settings::SettingsWindowController>(
+        windows_, [panes = panes_.get()](settings::TabType tab) { return panes->make(tab); });
   }
   return controller_.get();
 }
@@ -64,7 +64,7 @@ void SettingsWindow::dropPanes() {
   services_.reset();
 }
 
-SettingsPanesLifetime::SettingsPanesLifetime(SettingsWindow& window, screens::SettingsPaneServices services)
+SettingsPanesLifetime::SettingsPanesLifetime(SettingsWindow& window, settings::SettingsPaneServices services)
     : window_(window) {
   window_.services_ = std::move(services);
 }

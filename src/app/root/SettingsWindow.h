@@ -9,9 +9,9 @@
 #include "settings/views/SettingsPanes.h"
 #include "shell/ISettingsWindowPresenter.h"
 
-namespace norv::screens {
+namespace norv::settings {
 class SettingsWindowController;
-}
+}  // namespace norv::settings
 namespace norv::shell {
 class WindowManager;
 }
@@ -39,14 +39,14 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
   // True when the document is still being read: `pane` then shows once it is there.
   bool waitsForSettings(Pane pane);
   // Null once the panes are gone (the app is shutting down).
-  screens::SettingsWindowController* controller();
+  settings::SettingsWindowController* controller();
   void dropPanes();
 
   shell::WindowManager& windows_;
-  std::optional<screens::SettingsPaneServices> services_;
+  std::optional<settings::SettingsPaneServices> services_;
   bool dropped_ = false;
-  std::unique_ptr<screens::SettingsPanes> panes_;
-  std::unique_ptr<screens::SettingsWindowController> controller_;
+  std::unique_ptr<settings::SettingsPanes> panes_;
+  std::unique_ptr<settings::SettingsWindowController> controller_;
   // The last pane asked for while the document was read.
   std::optional<Pane> wanted_;
   QMetaObject::Connection waiting_;
@@ -58,7 +58,7 @@ class SettingsWindow final : public shell::ISettingsWindowPresenter {
 // when it goes: made after the services the panes use, it goes before them.
 class SettingsPanesLifetime {
  public:
-  SettingsPanesLifetime(SettingsWindow& window, screens::SettingsPaneServices services);
+  SettingsPanesLifetime(SettingsWindow& window, settings::SettingsPaneServices services);
   ~SettingsPanesLifetime();
   SettingsPanesLifetime(const SettingsPanesLifetime&) = delete;
   SettingsPanesLifetime& operator=(const SettingsPanesLifetime&) = delete;

@@ -32,8 +32,8 @@ StatusBarViewModel::StatusBarViewModel(Services services, QObject* parent) : QOb
     breakDueIn_.reset();
     refresh();
   };
-  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStarted, this, refreshNow);
-  connect(&s_.deepWorkSessionsManager, &focus::IDeepWorkSessionsManager::sessionStopped, this, refreshNow);
+  connect(&s_.deepWorkSessionsManager, &sessions::IDeepWorkSessionsManager::sessionStarted, this, refreshNow);
+  connect(&s_.deepWorkSessionsManager, &sessions::IDeepWorkSessionsManager::sessionStopped, this, refreshNow);
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidStart, this, refreshNow);
   connect(&s_.breakManager, &breaks::IBreakManager::breakDidEnd, this, refreshNow);
   connect(&s_.breakScheduler, &breaks::IBreakScheduler::awayCounted, this, refreshNow);

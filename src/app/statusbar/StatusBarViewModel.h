@@ -31,9 +31,9 @@ class IBreakManager;
 class IBreakPause;
 class IBreakScheduler;
 }  // namespace norv::breaks
-namespace norv::focus {
+namespace norv::sessions {
 class IDeepWorkSessionsManager;
-}
+}  // namespace norv::sessions
 namespace norv::shell {
 class IAlertManager;
 class ISettingsWindowPresenter;
@@ -48,7 +48,7 @@ class StatusBarViewModel final : public QObject {
     // Lists the stored sessions.
     core::IManageDeepWorkSessionsUseCase& manageDeepWorkSessionsUseCase;
     // Tells whether a session runs, and starts one.
-    focus::IDeepWorkSessionsManager& deepWorkSessionsManager;
+    sessions::IDeepWorkSessionsManager& deepWorkSessionsManager;
     // Tells whether a break runs, and when the next is due.
     breaks::IBreakManager& breakManager;
     breaks::IBreakScheduler& breakScheduler;

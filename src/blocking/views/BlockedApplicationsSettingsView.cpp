@@ -1,9 +1,9 @@
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AppIcon.h"
 #include "ui/controls/Buttons.h"
@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::blocking {
 BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp& app, std::function<void()> onRemove,
                              QWidget* parent)
     : QWidget(parent), fullIdentifier_(QString::fromStdString(app.desktopId)) {
@@ -26,15 +26,15 @@ BlockedAppRow::BlockedAppRow(const core::BlockedApplicationsSettings::BlockedApp
   line->addWidget(new ui::AppIcon(fullIdentifier_, QSize(24, 24)));
   auto* text = new QVBoxLayout;
   text->setSpacing(2);
-  text->addWidget(textLabel(QString::fromStdString(app.name), 13, QFont::Medium));
-  identifier_ = textLabel(fullIdentifier_, 11);
-  setPlainToolTip(identifier_, fullIdentifier_);
+  text->addWidget(panes::textLabel(QString::fromStdString(app.name), 13, QFont::Medium));
+  identifier_ = panes::textLabel(fullIdentifier_, 11);
+  panes::setPlainToolTip(identifier_, fullIdentifier_);
   identifier_->setMinimumWidth(40);
   identifier_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  setTextColor(identifier_, secondaryTextColor);
+  panes::setTextColor(identifier_, panes::secondaryTextColor);
   text->addWidget(identifier_);
   line->addLayout(text, 1);
-  auto* remove = new SymbolButton(QStringLiteral("user-trash"), 16, systemRed);
+  auto* remove = new panes::SymbolButton(QStringLiteral("user-trash"), 16, panes::systemRed);
   remove->setAccessibleName(tr("Remove"));
   connect(remove, &QAbstractButton::clicked, this, [onRemove = std::move(onRemove)] { onRemove(); });
   remove_ = remove;
@@ -56,7 +56,7 @@ void BlockedAppRow::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath shape;
   shape.addRoundedRect(QRectF(rect()), 8, 8);
-  QColor fill = secondaryTextColor();
+  QColor fill = panes::secondaryTextColor();
   fill.setAlphaF(0.1);
   p.fillPath(shape, fill);
 }
@@ -69,15 +69,15 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   stack->setContentsMargins(0, 0, 0, int(ui::Padding::l));
   stack->setSpacing(int(ui::Padding::l));
 
-  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Block applications"),
-                          tr("Norv ends the applications below whenever they start."));
+  enable_ = new panes::SwitchRow(QStringLiteral("power-toggle"), tr("Block applications"),
+                                 tr("Norv ends the applications below whenever they start."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ = new SwitchRow(QStringLiteral("shield-half"), tr("Block applications at system level"),
-                               tr("Applications stay blocked even when Norv is closed."));
+  systemLevel_ = new panes::SwitchRow(QStringLiteral("shield-half"), tr("Block applications at system level"),
+                                      tr("Applications stay blocked even when Norv is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
-  stack->addWidget(paneBox({enable_, systemLevel_}));
-  stack->addWidget(textLabel(tr("Blocked applications"), 13, QFont::DemiBold));
+  stack->addWidget(panes::paneBox({enable_, systemLevel_}));
+  stack->addWidget(panes::textLabel(tr("Blocked applications"), 13, QFont::DemiBold));
 
   // One box: the rows (or the empty note), then "Add an application".
   auto* rowsArea = new QWidget;
@@ -88,11 +88,11 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   auto* emptyStack = new QVBoxLayout(empty_);
   emptyStack->setContentsMargins(0, int(ui::Padding::m), 0, int(ui::Padding::m));
   emptyStack->setSpacing(int(ui::Padding::s));
-  emptyStack->addWidget(new SymbolView(QStringLiteral("application-allowed"), 28, secondaryTextColor), 0,
+  emptyStack->addWidget(new panes::SymbolView(QStringLiteral("application-allowed"), 28, panes::secondaryTextColor), 0,
                         Qt::AlignHCenter);
-  QLabel* title = textLabel(tr("No blocked applications"), 13, QFont::DemiBold);
+  QLabel* title = panes::textLabel(tr("No blocked applications"), 13, QFont::DemiBold);
   title->setAlignment(Qt::AlignHCenter);
-  setTextColor(title, secondaryTextColor);
+  panes::setTextColor(title, panes::secondaryTextColor);
   emptyStack->addWidget(title);
   rowsStack->addWidget(empty_);
   list_ = new QWidget;
@@ -100,18 +100,18 @@ BlockedApplicationsSettingsView::BlockedApplicationsSettingsView(BlockedApplicat
   auto* listStack = new QVBoxLayout(list_);
   listStack->setContentsMargins(0, 0, 0, 0);
   listStack->setSpacing(int(ui::Padding::s));
-  rows_ = std::make_unique<KeyedRows<BlockedAppRow>>(listStack);
+  rows_ = std::make_unique<panes::KeyedRows<BlockedAppRow>>(listStack);
   rowsStack->addWidget(list_);
-  auto* add = new AddRow(tr("Add an application"));
+  auto* add = new panes::AddRow(tr("Add an application"));
   add->setObjectName(QStringLiteral("add-app"));
   connect(add, &QAbstractButton::clicked, this, [this] { model_.selectApplication(); });
   blockApp_ = add;
-  stack->addWidget(new BoxedList(rowsArea, add));
+  stack->addWidget(new panes::BoxedList(rowsArea, add));
   stack->addStretch();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScroll(content, this));
+  layout->addWidget(panes::paneScroll(content, this));
   connect(&model_, &BlockedApplicationsSettingsViewModel::settingsChanged, this,
           &BlockedApplicationsSettingsView::refresh);
   refresh();
@@ -128,7 +128,7 @@ void BlockedApplicationsSettingsView::refresh() {
   const auto& apps = model_.blockedApps();
   // An entry never changes once listed: a kept row stays as it is.
   rows_->reconcile(
-      apps, [](const auto& app) { return idKey(app.id()); },
+      apps, [](const auto& app) { return panes::idKey(app.id()); },
       [this](const auto& app) {
         const core::Uuid id = app.id();
         return new BlockedAppRow(app, [this, id] { model_.removeApplication(id); });
@@ -138,4 +138,4 @@ void BlockedApplicationsSettingsView::refresh() {
   list_->setVisible(!apps.empty());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

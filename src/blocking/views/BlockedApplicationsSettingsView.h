@@ -5,7 +5,7 @@
 #include "core/domain/BlockingSettings.h"
 #endif
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 
 #include <QWidget>
 
@@ -16,10 +16,13 @@ class QAbstractButton;
 class QLabel;
 class QVBoxLayout;
 
-namespace norv::screens {
+namespace norv::panes {
+class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::blocking {
 
 class BlockedApplicationsSettingsViewModel;
-class SwitchRow;
 
 // One blocked application: its icon, name and identifier, and a trash button.
 class BlockedAppRow : public QWidget {
@@ -49,8 +52,8 @@ class BlockedApplicationsSettingsView : public QWidget {
   explicit BlockedApplicationsSettingsView(BlockedApplicationsSettingsViewModel& model, QWidget* parent = nullptr);
   ~BlockedApplicationsSettingsView() override;
 
-  SwitchRow* enableRow() const { return enable_; }
-  SwitchRow* systemLevelRow() const { return systemLevel_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* systemLevelRow() const { return systemLevel_; }
   QAbstractButton* blockAppButton() const { return blockApp_; }
   QWidget* emptyState() const { return empty_; }
   QList<BlockedAppRow*> rows() const { return rows_->ordered(); }
@@ -58,12 +61,12 @@ class BlockedApplicationsSettingsView : public QWidget {
  private:
   void refresh();
   BlockedApplicationsSettingsViewModel& model_;
-  SwitchRow* enable_;
-  SwitchRow* systemLevel_;
+  panes::SwitchRow* enable_;
+  panes::SwitchRow* systemLevel_;
   QAbstractButton* blockApp_;
   QWidget* empty_;
   QWidget* list_;
-  std::unique_ptr<KeyedRows<BlockedAppRow>> rows_;
+  std::unique_ptr<panes::KeyedRows<BlockedAppRow>> rows_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

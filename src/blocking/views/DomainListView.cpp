@@ -1,6 +1,6 @@
 #include "blocking/views/DomainListView.h"
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Input.h"
 
@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::blocking {
 
 // One entry: its field and its remove button.
 class DomainListView::Row : public QWidget {
@@ -28,7 +28,7 @@ DomainListView::DomainListView(QString placeholder, EntryCheck check, QWidget* p
   auto* stack = new QVBoxLayout(this);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::s));
-  rows_ = std::make_unique<KeyedRows<Row>>(stack);
+  rows_ = std::make_unique<panes::KeyedRows<Row>>(stack);
 }
 
 DomainListView::~DomainListView() = default;
@@ -44,18 +44,18 @@ DomainListView::Row* DomainListView::makeRow(const core::Uuid& id) {
   auto* field = new QLineEdit;
   field->setPlaceholderText(placeholder_);
   field->setAccessibleName(fieldName_);
-  field->setValidator(new NoControlCharacters(field));
+  field->setValidator(new panes::NoControlCharacters(field));
   field->setFrame(false);
   row->frame = new ui::DefaultTextFieldFrame(field);
   line->addWidget(row->frame, 1);
-  auto* remove = new SymbolButton(QStringLiteral("list-remove"), 16, ui::primaryColor);
+  auto* remove = new panes::SymbolButton(QStringLiteral("list-remove"), 16, ui::primaryColor);
   remove->setAccessibleName(tr("Remove"));
   line->addWidget(remove);
   column->addLayout(line);
   // Under the field it is about, hidden until there is something to say.
-  row->error = textLabel({}, 12);
+  row->error = panes::textLabel({}, 12);
   row->error->setObjectName(QStringLiteral("entry-error"));
-  setTextColor(row->error, systemRed);
+  panes::setTextColor(row->error, panes::systemRed);
   row->error->setWordWrap(true);
   row->error->setVisible(false);
   column->addWidget(row->error);
@@ -81,12 +81,12 @@ void DomainListView::showError(Row* row) {
 }
 
 QLabel* DomainListView::errorLabel(const core::Uuid& id) const {
-  Row* row = rows_->row(idKey(id));
+  Row* row = rows_->row(panes::idKey(id));
   return row ? row->error : nullptr;
 }
 
 QWidget* DomainListView::revealError(const core::Uuid& id) {
-  Row* row = rows_->row(idKey(id));
+  Row* row = rows_->row(panes::idKey(id));
   if (!row) return nullptr;
   row->checked = true;
   showError(row);
@@ -95,11 +95,11 @@ QWidget* DomainListView::revealError(const core::Uuid& id) {
 
 void DomainListView::setDomains(const std::vector<core::WebsiteBlockerSettings::Domain>& domains) {
   const auto show = [this](Row* row, const auto& domain) {
-    refreshText(row->field, QString::fromStdString(domain.value));
+    panes::refreshText(row->field, QString::fromStdString(domain.value));
     showError(row);
   };
   rows_->reconcile(
-      domains, [](const auto& domain) { return idKey(domain.id()); },
+      domains, [](const auto& domain) { return panes::idKey(domain.id()); },
       [&](const auto& domain) {
         Row* row = makeRow(domain.id());
         show(row, domain);
@@ -139,8 +139,8 @@ void DomainListView::focusLastField() {
 }
 
 QLineEdit* DomainListView::field(const core::Uuid& id) const {
-  Row* row = rows_->row(idKey(id));
+  Row* row = rows_->row(panes::idKey(id));
   return row ? row->field : nullptr;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -5,7 +5,7 @@
 #include "core/domain/BlockingSettings.h"
 #endif
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +16,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace norv::screens {
+namespace norv::blocking {
 
 // The editable rows of a blocked or whitelisted list, one per entry, keyed by
 // its id: a refresh adds, removes and reorders rows and never retypes a field
@@ -59,7 +59,7 @@ class DomainListView : public QWidget {
   QString placeholder_;
   QString fieldName_;
   EntryCheck check_;
-  std::unique_ptr<KeyedRows<Row>> rows_;
+  std::unique_ptr<panes::KeyedRows<Row>> rows_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

@@ -1,7 +1,7 @@
 #include "blocking/views/WebsiteCategoriesView.h"
 
 #include "blocking/CategorySelection.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/FocusRing.h"
@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 
 // A whole row that takes the click, spacer included; a check box to the
@@ -59,16 +59,16 @@ void markChanged(QWidget* row) {
 // The categories' names as shown, for the catalogues: the core's names are the keys stored in the
 // settings, so they are translated only here.
 [[maybe_unused]] constexpr const char* kCategoryTitles[] = {
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Streaming websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Gaming websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Shopping websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Social networks"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Adult content websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Dating websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Messaging websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Music streaming websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "News websites"),
-    QT_TRANSLATE_NOOP("norv::screens::WebsiteCategoriesView", "Gambling websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Streaming websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Gaming websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Shopping websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Social networks"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Adult content websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Dating websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Messaging websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Music streaming websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "News websites"),
+    QT_TRANSLATE_NOOP("norv::blocking::WebsiteCategoriesView", "Gambling websites"),
 };
 
 }  // namespace
@@ -88,15 +88,15 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
   allLine->setContentsMargins(0, 0, 0, 0);
   auto* allText = new QVBoxLayout;
   allText->setSpacing(int(ui::Padding::xs));
-  allText->addWidget(textLabel(allTitle, 13, QFont::Medium));
-  allText->addWidget(descriptionLabel(allDescription));
+  allText->addWidget(panes::textLabel(allTitle, 13, QFont::Medium));
+  allText->addWidget(panes::descriptionLabel(allDescription));
   allLine->addLayout(allText, 1);
-  blockAllMark_ = new SelectionMark;
+  blockAllMark_ = new panes::SelectionMark;
   allLine->addWidget(blockAllMark_);
   stack->addWidget(blockAllRow_);
   // Apart from the categories: it is no category, and it overrides them all.
   stack->addSpacing(int(ui::Padding::xs));
-  stack->addWidget(divider());
+  stack->addWidget(panes::divider());
   stack->addSpacing(int(ui::Padding::xs));
   if (header) stack->addWidget(header);
 
@@ -112,13 +112,13 @@ WebsiteCategoriesView::WebsiteCategoriesView(const std::vector<core::WebsiteCate
     line->setContentsMargins(0, int(ui::Padding::xs), 0, int(ui::Padding::xs));
     auto* text = new QVBoxLayout;
     text->setSpacing(int(ui::Padding::xs));
-    text->addWidget(textLabel(title, 13, QFont::Medium));
-    QLabel* count = textLabel(websites, 12);
-    setTextColor(count, secondaryTextColor);
+    text->addWidget(panes::textLabel(title, 13, QFont::Medium));
+    QLabel* count = panes::textLabel(websites, 12);
+    panes::setTextColor(count, panes::secondaryTextColor);
     text->addWidget(count);
     line->addLayout(text);
     line->addStretch();
-    auto* mark = new SelectionMark;
+    auto* mark = new panes::SelectionMark;
     line->addWidget(mark);
     stack->addWidget(row);
     rows_ << row;
@@ -143,4 +143,4 @@ bool WebsiteCategoriesView::isMarked(int index) const { return marks_.value(inde
 
 bool WebsiteCategoriesView::isBlockAllMarked() const { return blockAllMark_->isSelected(); }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

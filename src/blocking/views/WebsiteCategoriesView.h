@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace norv::screens {
-
+namespace norv::panes {
 class SelectionMark;
+}  // namespace norv::panes
+
+namespace norv::blocking {
 
 // "Block all websites" on its own, then the host's header and one checkbox row
 // per category (several may be chosen); a tap anywhere on a row asks for a
@@ -36,9 +38,9 @@ class WebsiteCategoriesView : public QWidget {
  private:
   std::vector<std::string> names_;
   QWidget* blockAllRow_;
-  SelectionMark* blockAllMark_;
+  panes::SelectionMark* blockAllMark_;
   QList<QWidget*> rows_;
-  QList<SelectionMark*> marks_;
+  QList<panes::SelectionMark*> marks_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

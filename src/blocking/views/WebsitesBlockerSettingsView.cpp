@@ -3,9 +3,9 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Controls.h"
@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::blocking {
 namespace {
 using List = WebsitesBlockerSettingsViewModel::DomainList;
 const QString kExampleDomain = QStringLiteral("youtube.com");
@@ -30,7 +30,7 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   layers->setContentsMargins(0, 0, 0, 0);
   layers->setSpacing(0);
 
-  scroll_ = paneScroll(buildContent(), this);
+  scroll_ = panes::paneScroll(buildContent(), this);
   layers->addWidget(scroll_, 1);
 
   // The footer under the scroll area, set apart by a hairline, while there is something to apply.
@@ -40,9 +40,9 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   auto* footer = new QVBoxLayout(applyStrip_);
   footer->setContentsMargins(0, 0, 0, 0);
   footer->setSpacing(int(ui::Padding::s));
-  footer->addWidget(divider());
+  footer->addWidget(panes::divider());
   auto* strip = new QHBoxLayout;
-  strip->addWidget(descriptionLabel(tr("Changes take effect once applied.")), 1);
+  strip->addWidget(panes::descriptionLabel(tr("Changes take effect once applied.")), 1);
   apply_ = new ui::NorvButton(tr("Apply changes"), [this] { apply(); });
   strip->addWidget(apply_);
   footer->addLayout(strip);
@@ -58,14 +58,14 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
 }
 
 QWidget* WebsitesBlockerSettingsView::domainSection(const QString& title, const QString& description,
-                                                    DomainListView* list, AddRow* add) {
+                                                    DomainListView* list, panes::AddRow* add) {
   auto* section = new QWidget;
   auto* stack = new QVBoxLayout(section);
   stack->setContentsMargins(0, 0, 0, 0);
   stack->setSpacing(int(ui::Padding::s));
-  stack->addWidget(textLabel(title, 13, QFont::DemiBold));
-  stack->addWidget(descriptionLabel(description));
-  stack->addWidget(new BoxedList(list, add));
+  stack->addWidget(panes::textLabel(title, 13, QFont::DemiBold));
+  stack->addWidget(panes::descriptionLabel(description));
+  stack->addWidget(new panes::BoxedList(list, add));
   return section;
 }
 
@@ -76,13 +76,13 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   stack->setSpacing(int(ui::Padding::l));
 
   // Chromium's "managed" notice comes from the policy that installs the extension: say so here.
-  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Block websites"),
-                          tr("Norv watches the browsers and blocks the websites below.") + QLatin1Char(' ') +
-                              tr("Chromium says \"Managed by your organization\" because Norv installs its "
-                                 "extension there by policy."));
+  enable_ = new panes::SwitchRow(QStringLiteral("power-toggle"), tr("Block websites"),
+                                 tr("Norv watches the browsers and blocks the websites below.") + QLatin1Char(' ') +
+                                     tr("Chromium says \"Managed by your organization\" because Norv installs its "
+                                        "extension there by policy."));
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
-  systemLevel_ = new SwitchRow(QStringLiteral("shield-half"), tr("Block websites at system level"),
-                               tr("Websites are blocked for the whole system, even when the app is closed."));
+  systemLevel_ = new panes::SwitchRow(QStringLiteral("shield-half"), tr("Block websites at system level"),
+                                      tr("Websites are blocked for the whole system, even when the app is closed."));
   systemLevel_->bind([this] { return model_.blockAtSystemLevel(); },
                      [this](bool on) { model_.setBlockAtSystemLevel(on); });
 
@@ -91,17 +91,18 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* pageStack = new QVBoxLayout(page);
   pageStack->setContentsMargins(0, 0, 0, 0);
   pageStack->setSpacing(int(ui::Padding::s));
-  customPage_ = new SwitchRow({}, tr("Use a custom blocking page"),
-                              tr("Blocked websites show an HTML file of your choice.") + QLatin1Char(' ') +
-                                  tr("Browsers show it without its scripts; its pictures and styles must be inside the "
-                                     "file or on the web."));
+  customPage_ =
+      new panes::SwitchRow({}, tr("Use a custom blocking page"),
+                           tr("Blocked websites show an HTML file of your choice.") + QLatin1Char(' ') +
+                               tr("Browsers show it without its scripts; its pictures and styles must be inside the "
+                                  "file or on the web."));
   customPage_->bind([this] { return model_.settings().useCustomWebsiteShieldPage; },
                     [this](bool on) { model_.setUseCustomWebsiteShieldPage(on); });
   pageStack->addWidget(customPage_);
   fileRow_ = new QWidget;
   auto* fileLine = new QHBoxLayout(fileRow_);
   fileLine->setContentsMargins(0, 0, 0, 0);
-  fileLabel_ = textLabel({}, 13);
+  fileLabel_ = panes::textLabel({}, 13);
   fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   fileLabel_->setWordWrap(true);
   fileLine->addWidget(fileLabel_, 1);
@@ -125,12 +126,12 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
     connect(view, &DomainListView::removeRequested, &model_,
             [this, list = list](const core::Uuid& id) { model_.removeDomain(list, id); });
   }
-  addBlocked_ = new AddRow(tr("Add a domain or URL"));
+  addBlocked_ = new panes::AddRow(tr("Add a domain or URL"));
   connect(addBlocked_, &QAbstractButton::clicked, &model_, [this] {
     model_.addDomainToBlock();
     blocked_->focusLastField();
   });
-  addWhitelist_ = new AddRow(tr("Add an allowed domain or URL"));
+  addWhitelist_ = new panes::AddRow(tr("Add an allowed domain or URL"));
   connect(addWhitelist_, &QAbstractButton::clicked, &model_, [this] {
     model_.addWhitelistDomain();
     whitelist_->focusLastField();
@@ -140,8 +141,8 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
   auto* categoriesStack = new QVBoxLayout(categoriesHeader);
   categoriesStack->setContentsMargins(0, 0, 0, 0);
   categoriesStack->setSpacing(int(ui::Padding::xs));
-  categoriesStack->addWidget(textLabel(tr("Website categories"), 13, QFont::DemiBold));
-  categoriesStack->addWidget(descriptionLabel(tr("Choose any categories of websites to block.")));
+  categoriesStack->addWidget(panes::textLabel(tr("Website categories"), 13, QFont::DemiBold));
+  categoriesStack->addWidget(panes::descriptionLabel(tr("Choose any categories of websites to block.")));
   categories_ = new WebsiteCategoriesView(core::PredefinedCategories::categories(), categoriesHeader);
   connect(categories_, &WebsiteCategoriesView::blockAllWebsitesTapped, &model_,
           [this] { model_.setBlockAllWebsites(!model_.settings().blockAllWebsites); });
@@ -149,14 +150,14 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
           &WebsitesBlockerSettingsViewModel::toggleCategory);
 
   // What the browsers could not block, while there is any.
-  browserStatus_ = descriptionLabel({});
+  browserStatus_ = panes::descriptionLabel({});
   browserStatus_->setTextFormat(Qt::PlainText);
   browserStatus_->setAccessibleName(tr("Blocking in the browsers"));
   browserStatus_->setFocusPolicy(Qt::TabFocus);
   browserStatus_->setVisible(false);
 
   const QList<QWidget*> groups = {
-      paneBox({enable_, systemLevel_, page}),
+      panes::paneBox({enable_, systemLevel_, page}),
       browserStatus_,
       domainSection(
           tr("Blocked domains and URLs"),
@@ -166,7 +167,7 @@ QWidget* WebsitesBlockerSettingsView::buildContent() {
                     tr("Domains or URLs in this list are never blocked, even when the list above or a "
                        "chosen category names them."),
                     whitelist_, addWhitelist_),
-      paneBox({categories_}),
+      panes::paneBox({categories_}),
   };
   for (QWidget* group : groups) stack->addWidget(group);
   stack->addStretch();
@@ -204,7 +205,7 @@ void WebsitesBlockerSettingsView::refresh() {
   // The file's name as the user knows it; its whole path in the tooltip.
   const QString file = s.customRedirectURL.empty() ? tr("No file chosen") : blockingPageFileName(s.customRedirectURL);
   if (fileLabel_->text() != file) fileLabel_->setText(file);
-  setPlainToolTip(fileLabel_, s.customRedirectURL.empty() ? QString() : blockingPagePath(s.customRedirectURL));
+  panes::setPlainToolTip(fileLabel_, s.customRedirectURL.empty() ? QString() : blockingPagePath(s.customRedirectURL));
   // With the text still being typed in a row, which is not stored yet.
   blocked_->setDomains(model_.domains(List::toBlock));
   whitelist_->setDomains(model_.domains(List::whitelist));
@@ -218,4 +219,4 @@ void WebsitesBlockerSettingsView::refresh() {
   browserStatus_->setVisible(!status.isEmpty());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

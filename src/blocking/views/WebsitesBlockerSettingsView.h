@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/panes/BoxedList.h"
+#include "panes/BoxedList.h"
 
 #include <QWidget>
 
@@ -8,10 +8,13 @@ class QAbstractButton;
 class QLabel;
 class QScrollArea;
 
-namespace norv::screens {
+namespace norv::panes {
+class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::blocking {
 
 class DomainListView;
-class SwitchRow;
 class WebsiteCategoriesView;
 class WebsitesBlockerSettingsViewModel;
 
@@ -26,9 +29,9 @@ class WebsitesBlockerSettingsView : public QWidget {
 
   explicit WebsitesBlockerSettingsView(WebsitesBlockerSettingsViewModel& model, QWidget* parent = nullptr);
 
-  SwitchRow* enableRow() const { return enable_; }
-  SwitchRow* systemLevelRow() const { return systemLevel_; }
-  SwitchRow* customPageRow() const { return customPage_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* systemLevelRow() const { return systemLevel_; }
+  panes::SwitchRow* customPageRow() const { return customPage_; }
   QWidget* fileRow() const { return fileRow_; }
   QLabel* fileLabel() const { return fileLabel_; }
   QLabel* browserStatus() const { return browserStatus_; }
@@ -44,27 +47,27 @@ class WebsitesBlockerSettingsView : public QWidget {
 
  private:
   QWidget* buildContent();
-  QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, AddRow* add);
+  QWidget* domainSection(const QString& title, const QString& description, DomainListView* list, panes::AddRow* add);
   void refresh();
   void apply();
   void showEvent(QShowEvent* event) override;
 
   WebsitesBlockerSettingsViewModel& model_;
-  SwitchRow* enable_ = nullptr;
-  SwitchRow* systemLevel_ = nullptr;
-  SwitchRow* customPage_ = nullptr;
+  panes::SwitchRow* enable_ = nullptr;
+  panes::SwitchRow* systemLevel_ = nullptr;
+  panes::SwitchRow* customPage_ = nullptr;
   QWidget* fileRow_ = nullptr;
   QLabel* fileLabel_ = nullptr;
   QLabel* browserStatus_ = nullptr;
   QAbstractButton* browse_ = nullptr;
   DomainListView* blocked_ = nullptr;
   DomainListView* whitelist_ = nullptr;
-  AddRow* addBlocked_ = nullptr;
-  AddRow* addWhitelist_ = nullptr;
+  panes::AddRow* addBlocked_ = nullptr;
+  panes::AddRow* addWhitelist_ = nullptr;
   WebsiteCategoriesView* categories_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   QWidget* applyStrip_ = nullptr;
   QAbstractButton* apply_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::blocking

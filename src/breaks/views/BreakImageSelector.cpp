@@ -1,7 +1,7 @@
 #include "breaks/views/BreakImageSelector.h"
 
 #include "breaks/views/BreakImageThumbnail.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 
@@ -12,7 +12,7 @@
 #include <QPainterPath>
 #include <QStyle>
 
-namespace norv::screens {
+namespace norv::breaks {
 namespace {
 
 constexpr int kPadding = 4;
@@ -55,7 +55,7 @@ class RemoveButton : public QAbstractButton {
  public:
   explicit RemoveButton(QWidget* parent) : QAbstractButton(parent) {
     setFixedSize(kRemoveSide, kRemoveSide);
-    setAccessibleName(QCoreApplication::translate("norv::screens::BreakImageSelector", "Remove image"));
+    setAccessibleName(QCoreApplication::translate("norv::breaks::BreakImageSelector", "Remove image"));
     setFocusPolicy(Qt::TabFocus);
     ui::pointingHandOnHover(this);
   }
@@ -70,7 +70,7 @@ class RemoveButton : public QAbstractButton {
     p.setPen(Qt::NoPen);
     p.setBrush(material);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (auto trash = ui::tintedImage(QStringLiteral("user-trash"), QSize(16, 16), systemRed()))
+    if (auto trash = ui::tintedImage(QStringLiteral("user-trash"), QSize(16, 16), panes::systemRed()))
       p.drawPixmap(6, 6, *trash);
     if (hasFocus()) {
       p.setPen(QPen(ui::primaryColor(), 1.5));
@@ -88,8 +88,8 @@ BreakImageSelector::BreakImageSelector(BreakImageThumbnails& thumbnails, QWidget
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(int(ui::Padding::s));
-  row->addWidget(new SymbolView(QStringLiteral("photo"), 18, [] { return ui::primaryColor(); }));
-  row->addWidget(textLabel(tr("Background image"), 13));
+  row->addWidget(new panes::SymbolView(QStringLiteral("photo"), 18, [] { return ui::primaryColor(); }));
+  row->addWidget(panes::textLabel(tr("Background image"), 13));
   row->addStretch(1);
 
   // The remove button sits over the thumbnail's top-trailing corner, 6 px in and down.
@@ -113,4 +113,4 @@ void BreakImageSelector::showPath(const std::optional<std::string>& path) {
   select_->setVisible(!image);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

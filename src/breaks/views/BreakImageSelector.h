@@ -7,7 +7,7 @@
 
 class QAbstractButton;
 
-namespace norv::screens {
+namespace norv::breaks {
 
 class BreakImageThumbnails;
 
@@ -38,4 +38,4 @@ class BreakImageSelector : public QWidget {
   QAbstractButton* select_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

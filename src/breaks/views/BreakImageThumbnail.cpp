@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace norv::screens {
+namespace norv::breaks {
 namespace {
 
 // Opens a regular file for reading without ever waiting: a FIFO, a device or
@@ -59,4 +59,4 @@ std::optional<QPixmap> BreakImageThumbnails::thumbnail(const QString& path) {
   return result;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace norv::screens {
+namespace norv::breaks {
 
 // Thumbnails of break images: each file is decoded once, straight at
 // thumbnail size and under an allocation limit, and kept by path and
@@ -32,4 +32,4 @@ class BreakImageThumbnails {
   int decodes_ = 0;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

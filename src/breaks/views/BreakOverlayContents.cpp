@@ -249,7 +249,7 @@ void AFKBreakModeOverlayView::hideCameraAlert() {
 
 // ---- exercise
 
-ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames,
+ExerciseBreakModeOverlayView::ExerciseBreakModeOverlayView(Values values, vision::FramePublisher& cameraFrames,
                                                            DemonstrationFactory makeDemonstration, QWidget* parent)
     : QWidget(parent),
       cameraFrames_(cameraFrames),
@@ -320,7 +320,7 @@ void ExerciseBreakModeOverlayView::rebuild() {
     if (values_.isCameraOn) {
       // The camera's picture and the demonstration side by side, their tops on
       // one line; the words below the demonstration.
-      auto* preview = new CameraPreviewView(cameraFrames_);
+      auto* preview = new vision::CameraPreviewView(cameraFrames_);
       preview->setFixedSize(480, 360);
       auto* clipped = ui::roundedCorner(preview, 12);
       ui::roundedBorder(clipped, Qt::black, 4, 12);

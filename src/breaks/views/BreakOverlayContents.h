@@ -128,8 +128,8 @@ class ExerciseBreakModeOverlayView final : public QWidget {
     bool areFeetOutOfView = false;  // the warning then asks the user to step back
     friend bool operator==(const Values&, const Values&) = default;
   };
-  ExerciseBreakModeOverlayView(Values values, FramePublisher& cameraFrames, DemonstrationFactory makeDemonstration,
-                               QWidget* parent = nullptr);
+  ExerciseBreakModeOverlayView(Values values, vision::FramePublisher& cameraFrames,
+                               DemonstrationFactory makeDemonstration, QWidget* parent = nullptr);
   void setValues(Values values);
   const Values& values() const { return values_; }
   QString instructionText() const;  // what the right column reads, as plain text
@@ -145,7 +145,7 @@ class ExerciseBreakModeOverlayView final : public QWidget {
  private:
   void rebuild();
 
-  FramePublisher& cameraFrames_;
+  vision::FramePublisher& cameraFrames_;
   DemonstrationFactory makeDemonstration_;
   qint64 length_;
   Values values_;

@@ -2,8 +2,8 @@
 
 #include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/views/BreakImageSelector.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-namespace norv::screens {
+namespace norv::breaks {
 BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails,
                                        ImagePicker pickImage, QWidget* parent)
     : QWidget(parent), model_(model), thumbnails_(thumbnails), pickImage_(std::move(pickImage)) {
@@ -22,26 +22,26 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Take breaks"), QString());
-  connect(enable_, &SwitchRow::toggled, this, [this] {
+  enable_ = new panes::SwitchRow(QStringLiteral("power-toggle"), tr("Take breaks"), QString());
+  connect(enable_, &panes::SwitchRow::toggled, this, [this] {
     model_.toggleBreaks();
     enable_->setChecked(model_.isEnabled());
   });
 
-  duration_ = popUp();
+  duration_ = panes::popUp();
   for (auto d : core::kAllBreakDurations) duration_->addItem(ui::minutesText(core::rawValue(d)), int(d));
   connect(duration_, &QComboBox::activated, this,
           [this](int index) { model_.setBreakDuration(core::BreakDuration(duration_->itemData(index).toInt())); });
-  QWidget* durationRow = controlRow(QStringLiteral("stopwatch"), tr("Break duration"), duration_);
+  QWidget* durationRow = panes::controlRow(QStringLiteral("stopwatch"), tr("Break duration"), duration_);
 
-  interval_ = popUp();
+  interval_ = panes::popUp();
   for (auto i : core::kAllIntervalsBetweenBreaks) interval_->addItem(ui::hoursText(core::rawValue(i)), int(i));
   connect(interval_, &QComboBox::activated, this, [this](int index) {
     model_.setIntervalBetweenBreaks(core::IntervalBetweenBreaks(interval_->itemData(index).toInt()));
   });
-  QWidget* intervalRow = controlRow(QStringLiteral("clock-history"), tr("Time between breaks"), interval_);
+  QWidget* intervalRow = panes::controlRow(QStringLiteral("clock-history"), tr("Time between breaks"), interval_);
 
-  mode_ = popUp();
+  mode_ = panes::popUp();
   for (auto m : core::kAllBreakModes) mode_->addItem(ui::coreText(core::title(m)), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::BreakMode(mode_->itemData(index).toInt())); });
@@ -49,8 +49,8 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   auto* modeColumn = new QVBoxLayout(modeBlock);
   modeColumn->setContentsMargins(0, 0, 0, 0);
   modeColumn->setSpacing(int(ui::Padding::s));
-  modeColumn->addWidget(controlRow(QStringLiteral("clock-history"), tr("Mode"), mode_));
-  description_ = descriptionLabel(QString());
+  modeColumn->addWidget(panes::controlRow(QStringLiteral("clock-history"), tr("Mode"), mode_));
+  description_ = panes::descriptionLabel(QString());
   description_->setContentsMargins(26, 0, 0, 0);  // under the title, past the symbol
   modeColumn->addWidget(description_);
 
@@ -60,7 +60,7 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
     if (auto path = pickImage_()) model_.setCustomImagePath(*path);
   });
   connect(imageRow_, &BreakImageSelector::removeRequested, this, [this] { model_.setCustomImagePath(std::nullopt); });
-  column->addWidget(paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
+  column->addWidget(panes::paneBox({enable_, durationRow, intervalRow, modeBlock, imageRow_}));
   dependents_ = {durationRow, intervalRow, modeBlock, imageRow_};
 
   using Cause = BreaksSettingsViewModel::WaitCause;
@@ -78,33 +78,33 @@ BreaksSettingsView::BreaksSettingsView(BreaksSettingsViewModel& model, BreakImag
   };
   QList<QWidget*> waitBox;
   for (const auto& wait : waits) {
-    auto* row = new SwitchRow(QString::fromLatin1(wait.symbol), wait.title, wait.description);
+    auto* row = new panes::SwitchRow(QString::fromLatin1(wait.symbol), wait.title, wait.description);
     row->bind([this, cause = wait.cause] { return model_.waitsDuring(cause); },
               [this, cause = wait.cause](bool on) { model_.setWaitsDuring(cause, on); });
     waitRows_ << row;
     waitBox << row;
   }
   // The schedule's longest wait (IBreakScheduler::kLongestWait) in words.
-  auto* waitNote = descriptionLabel(
+  auto* waitNote = panes::descriptionLabel(
       tr("A break that falls due then comes once it is over, after a short notice, and never more than half "
          "an hour late."));
   waitBox << waitNote;
-  column->addWidget(paneBox(waitBox, tr("While you are busy")));
+  column->addWidget(panes::paneBox(waitBox, tr("While you are busy")));
   dependents_ << waitBox;
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScroll(content, this));
+  layout->addWidget(panes::paneScroll(content, this));
   connect(&model_, &BreaksSettingsViewModel::settingsChanged, this, &BreaksSettingsView::refresh);
   refresh();
 }
 
 void BreaksSettingsView::refresh() {
   enable_->setChecked(model_.isEnabled());
-  showItem(duration_, int(model_.breakDuration()));
-  showItem(interval_, int(model_.intervalBetweenBreaks()));
-  showItem(mode_, int(model_.mode()));
+  panes::showItem(duration_, int(model_.breakDuration()));
+  panes::showItem(interval_, int(model_.intervalBetweenBreaks()));
+  panes::showItem(mode_, int(model_.mode()));
   description_->setText(ui::coreText(core::description(model_.mode())));
   imageRow_->setVisible(model_.showsImageRow());
   if (model_.showsImageRow()) imageRow_->showPath(model_.customImagePath());
@@ -114,4 +114,4 @@ void BreaksSettingsView::refresh() {
   for (QWidget* row : dependents_) row->setEnabled(model_.isEnabled());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

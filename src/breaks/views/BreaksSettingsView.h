@@ -10,12 +10,15 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 
-namespace norv::screens {
+namespace norv::panes {
+class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::breaks {
 
 class BreakImageSelector;
 class BreakImageThumbnails;
 class BreaksSettingsViewModel;
-class SwitchRow;
 
 // Asks the user for an image file; nothing when cancelled.
 using ImagePicker = std::function<std::optional<std::string>()>;
@@ -29,14 +32,14 @@ class BreaksSettingsView : public QWidget {
   BreaksSettingsView(BreaksSettingsViewModel& model, BreakImageThumbnails& thumbnails, ImagePicker pickImage,
                      QWidget* parent = nullptr);
 
-  SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
   QComboBox* durationPicker() const { return duration_; }
   QComboBox* intervalPicker() const { return interval_; }
   QComboBox* modePicker() const { return mode_; }
   QLabel* modeDescription() const { return description_; }
   BreakImageSelector* imageRow() const { return imageRow_; }
   // The switches of what a due break waits for, in the model's order of causes.
-  const QList<SwitchRow*>& waitRows() const { return waitRows_; }
+  const QList<panes::SwitchRow*>& waitRows() const { return waitRows_; }
 
  private:
   void refresh();
@@ -45,13 +48,13 @@ class BreaksSettingsView : public QWidget {
   QList<QWidget*> dependents_;
   BreakImageThumbnails& thumbnails_;
   ImagePicker pickImage_;
-  SwitchRow* enable_ = nullptr;
+  panes::SwitchRow* enable_ = nullptr;
   QComboBox* duration_ = nullptr;
   QComboBox* interval_ = nullptr;
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
   BreakImageSelector* imageRow_ = nullptr;
-  QList<SwitchRow*> waitRows_;
+  QList<panes::SwitchRow*> waitRows_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::breaks

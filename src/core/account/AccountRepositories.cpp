@@ -8,7 +8,7 @@
 
 namespace norv::core {
 
-TokensDataSource::TokensDataSource(ISharedDefaults& sharedDefaults, platform::ISecretStore& secretStore,
+TokensDataSource::TokensDataSource(ISharedDefaults& sharedDefaults, ports::ISecretStore& secretStore,
                                    LogCategory logCategory)
     : m_sharedDefaults(sharedDefaults), m_secretStore(secretStore), m_log(logCategory) {
   moveTokenOutOfSharedDefaults();

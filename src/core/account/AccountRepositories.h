@@ -9,9 +9,9 @@
 namespace norv::core {
 class ISharedDefaults;
 }
-namespace norv::platform {
+namespace norv::ports {
 class ISecretStore;
-}
+}  // namespace norv::ports
 
 namespace norv::core {
 
@@ -35,7 +35,7 @@ class TokensDataSource final : public ITokensRepository {
  public:
   static constexpr const char* kAuthTokenKey = "kyds_paff_wmqci";
 
-  TokensDataSource(ISharedDefaults& sharedDefaults, platform::ISecretStore& secretStore, LogCategory log = &lcNorvApp);
+  TokensDataSource(ISharedDefaults& sharedDefaults, ports::ISecretStore& secretStore, LogCategory log = &lcNorvApp);
 
   std::optional<std::string> getToken() override;
   void saveToken(const std::string& token) override;
@@ -46,7 +46,7 @@ class TokensDataSource final : public ITokensRepository {
   const QLoggingCategory& log() const;
 
   ISharedDefaults& m_sharedDefaults;
-  platform::ISecretStore& m_secretStore;
+  ports::ISecretStore& m_secretStore;
   LogCategory m_log;
 };
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <system_error>
 
-namespace norv::fs {
+namespace norv::core {
 namespace {
 
 constexpr mode_t kDefaultMode = 0644;
@@ -209,4 +209,4 @@ std::string readFileNoFollowAt(int folderFd, std::string_view name, std::optiona
   return readOpened(fd, requiredOwner, maxBytes, fileName);
 }
 
-}  // namespace norv::fs
+}  // namespace norv::core

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-namespace norv::fs {
+namespace norv::core {
 
 struct AtomicWriteOptions {
   std::optional<mode_t> mode;     // mode of a NEW file (default 0644); an existing file keeps its mode
@@ -55,4 +55,4 @@ std::size_t removeTemporaryFilesOf(const std::filesystem::path& file);
 
 inline bool isTooLarge(const std::system_error& error) { return error.code() == std::errc::file_too_large; }
 
-}  // namespace norv::fs
+}  // namespace norv::core

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace norv::fs {
+namespace norv::core {
 
 // Owns one open descriptor and closes it when dropped.
 class FileDescriptor {
@@ -32,4 +32,4 @@ class FileDescriptor {
   int fd_;
 };
 
-}  // namespace norv::fs
+}  // namespace norv::core

@@ -10,7 +10,7 @@
 #include <system_error>
 #include "core/fs/FileDescriptor.h"
 
-namespace norv::fs {
+namespace norv::core {
 
 std::string unreadableCopyName(std::string_view fileName, std::chrono::system_clock::time_point now) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -39,4 +39,4 @@ std::filesystem::path keepAside(const std::filesystem::path& file, std::chrono::
   return folder / moveAsideAt(dir.get(), file.filename().string(), now);
 }
 
-}  // namespace norv::fs
+}  // namespace norv::core

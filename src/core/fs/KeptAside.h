@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::fs {
+namespace norv::core {
 
 // The name a file that cannot be read is kept under, beside itself, so that
 // writing a good document in its place loses nothing of the user's:
@@ -22,4 +22,4 @@ std::string moveAsideAt(int folderFd, std::string_view name, std::chrono::system
 // Gives the new path. Throws std::system_error.
 std::filesystem::path keepAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now);
 
-}  // namespace norv::fs
+}  // namespace norv::core

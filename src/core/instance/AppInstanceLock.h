@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::instance {
+namespace norv::core {
 
 inline constexpr std::string_view kAppLockFileName = "com.brindlelabs.norv.lock";
 // Longest content a reader takes: a pid, its newline and some slack.
@@ -65,4 +65,4 @@ inline std::optional<pid_t> parseAppLockFile(std::string_view content) {
   return static_cast<pid_t>(value);
 }
 
-}  // namespace norv::instance
+}  // namespace norv::core

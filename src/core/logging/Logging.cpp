@@ -12,17 +12,17 @@ Q_LOGGING_CATEGORY(lcNorvExercise, "com.brindlelabs.norv.app.exercise", QtInfoMs
 
 namespace norv::core {
 
-platform::LogSink logSinkFor(LogCategory category) {
-  return [category](platform::LogLevel level, const std::string& line) {
+ports::LogSink logSinkFor(LogCategory category) {
+  return [category](ports::LogLevel level, const std::string& line) {
     const QString text = QString::fromStdString(line);
     switch (level) {
-      case platform::LogLevel::debug:
+      case ports::LogLevel::debug:
         qCDebug(category).noquote() << text;
         break;
-      case platform::LogLevel::info:
+      case ports::LogLevel::info:
         qCInfo(category).noquote() << text;
         break;
-      case platform::LogLevel::error:
+      case ports::LogLevel::error:
         qCCritical(category).noquote() << text;
         break;
     }

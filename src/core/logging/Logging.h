@@ -11,7 +11,7 @@ using LogCategory = const QLoggingCategory& (*)();
 
 // The lines of plain C++ code (platform forms, the daemon's blocking) into a
 // category: debug, info and error as Qt's debug, info and critical.
-platform::LogSink logSinkFor(LogCategory category);
+ports::LogSink logSinkFor(LogCategory category);
 
 }  // namespace norv::core
 

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QPointer>
 
-namespace norv::net {
+namespace norv::core {
 
 namespace {
 
@@ -61,4 +61,4 @@ QCoro::Task<> AnalyticsClient::flush() {
   }
 }
 
-}  // namespace norv::net
+}  // namespace norv::core

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace norv::net {
+namespace norv::core {
 
 class HttpClient;
 
@@ -54,4 +54,4 @@ class AnalyticsClient final : public QObject, public core::IAnalyticsClient {
   core::Timer m_flushTimer;
 };
 
-}  // namespace norv::net
+}  // namespace norv::core

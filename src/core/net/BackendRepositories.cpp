@@ -4,7 +4,7 @@
 #include "core/account/SignInRecords.h"
 #include "core/net/HttpClient.h"
 
-namespace norv::net {
+namespace norv::core {
 
 namespace {
 
@@ -64,4 +64,4 @@ QCoro::Task<> FeedbackDataSource::sendFeedback(std::string hardwareUUID, std::st
   co_await m_httpClient.post(m_baseUrl + kFeedbackPath, std::move(body));
 }
 
-}  // namespace norv::net
+}  // namespace norv::core

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace norv::net {
+namespace norv::core {
 
 class HttpClient;
 
@@ -40,4 +40,4 @@ class FeedbackDataSource final : public core::IFeedbackDataSource {
   std::string m_baseUrl;
 };
 
-}  // namespace norv::net
+}  // namespace norv::core

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <nlohmann/json.hpp>
 
-namespace norv::net {
+namespace norv::core {
 
 AppConfig AppConfig::fromJsonText(std::string_view text) {
   nlohmann::json document;
@@ -107,4 +107,4 @@ const std::string& EnvironmentVariables::analyticsEndpoint() {
   return value;
 }
 
-}  // namespace norv::net
+}  // namespace norv::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace norv::net {
+namespace norv::core {
 
 // Keys of the app configuration.
 inline constexpr const char* kNewApiUrlKey = "NEW_API_URL";
@@ -61,4 +61,4 @@ class EnvironmentVariables {
   static const std::string& troubleshootingCode();
 };
 
-}  // namespace norv::net
+}  // namespace norv::core

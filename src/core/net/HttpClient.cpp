@@ -12,7 +12,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace norv::net {
+namespace norv::core {
 
 namespace {
 
@@ -231,4 +231,4 @@ QCoro::Task<QByteArray> HttpClient::send(Method method, std::string urlText, std
   co_return replyBody;
 }
 
-}  // namespace norv::net
+}  // namespace norv::core

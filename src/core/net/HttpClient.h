@@ -14,7 +14,7 @@
 
 class QNetworkAccessManager;
 
-namespace norv::net {
+namespace norv::core {
 
 enum class ParametersDestination { body, query };
 
@@ -126,4 +126,4 @@ QCoro::Task<T> HttpClient::getDecodable(std::string url, std::optional<Headers> 
   co_return decode<T>(reply);
 }
 
-}  // namespace norv::net
+}  // namespace norv::core

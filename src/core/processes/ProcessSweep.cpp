@@ -11,8 +11,7 @@ bool isNorvProgram(std::string_view id) {
   return id == ours || (id.size() > ours.size() && id.starts_with(ours) && id[ours.size()] == '.');
 }
 
-ProcessSweep::ProcessSweep(platform::IProcessTable& processes, platform::IAppIdentityResolver& identities,
-                           SweepPolicy policy)
+ProcessSweep::ProcessSweep(ports::IProcessTable& processes, ports::IAppIdentityResolver& identities, SweepPolicy policy)
     : processes_(processes), identities_(identities), policy_(policy) {}
 
 ProcessSweep::~ProcessSweep() = default;

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 class IAppIdentityResolver;
 class IProcessHandle;
 class IProcessTable;
-}  // namespace norv::platform
+}  // namespace norv::ports
 
 namespace norv::core {
 
@@ -39,11 +39,11 @@ struct SweepPolicy {
 class ProcessSweep {
  public:
   struct Target {
-    std::unique_ptr<platform::IProcessHandle> handle;
+    std::unique_ptr<ports::IProcessHandle> handle;
     std::string applicationId;
   };
 
-  ProcessSweep(platform::IProcessTable& processes, platform::IAppIdentityResolver& identities, SweepPolicy policy);
+  ProcessSweep(ports::IProcessTable& processes, ports::IAppIdentityResolver& identities, SweepPolicy policy);
   ~ProcessSweep();
 
   // The live processes the policy lets end that run a blocked application, each held
@@ -54,8 +54,8 @@ class ProcessSweep {
   const SweepPolicy& policy() const { return policy_; }
 
  private:
-  platform::IProcessTable& processes_;
-  platform::IAppIdentityResolver& identities_;
+  ports::IProcessTable& processes_;
+  ports::IAppIdentityResolver& identities_;
   SweepPolicy policy_;
 };
 

@@ -33,11 +33,11 @@ void DiskStorage::write(std::string_view data, const std::filesystem::path& path
   checkSize(data.size());
   createFolders(path.parent_path(), options_.folderMode);
   // Written whole and renamed over: a reader (the daemon) never sees half a document.
-  fs::writeFileAtomically(path, data, {.mode = options_.fileMode, .forceMode = true});
+  core::writeFileAtomically(path, data, {.mode = options_.fileMode, .forceMode = true});
 }
 
 std::string DiskStorage::read(const std::filesystem::path& path) {
-  return fs::readFileNoFollow(path, options_.requiredOwner, options_.maxFileBytes);
+  return core::readFileNoFollow(path, options_.requiredOwner, options_.maxFileBytes);
 }
 
 }  // namespace norv::core

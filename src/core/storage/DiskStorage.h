@@ -22,7 +22,7 @@ struct DiskStorageOptions {
   mode_t fileMode = 0600;
   // Mode of each folder created on the way.
   mode_t folderMode = 0700;
-  // A larger file is refused unread, and is never written (EFBIG, see fs::isTooLarge).
+  // A larger file is refused unread, and is never written (EFBIG, see core::isTooLarge).
   std::optional<std::size_t> maxFileBytes;
 };
 

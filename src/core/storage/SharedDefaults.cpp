@@ -60,12 +60,12 @@ struct SharedDefaults::Impl {
   static Contents load(const SharedDefaultsOptions& options, int folder = -1) {
     std::string text;
     try {
-      text = folder >= 0 ? fs::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner,
-                                                  options.maxFileBytes)
-                         : fs::readFileNoFollow(options.file, options.requiredOwner, options.maxFileBytes);
+      text = folder >= 0 ? core::readFileNoFollowAt(folder, options.file.filename().native(), options.requiredOwner,
+                                                    options.maxFileBytes)
+                         : core::readFileNoFollow(options.file, options.requiredOwner, options.maxFileBytes);
     } catch (const std::system_error& e) {
       if (e.code() == std::errc::no_such_file_or_directory) return {};
-      if (fs::isTooLarge(e)) return {json::object(), true};
+      if (core::isTooLarge(e)) return {json::object(), true};
       throw;
     }
     json object = json::parse(text, nullptr, false);
@@ -102,14 +102,14 @@ struct SharedDefaults::Impl {
   // must be a real folder of that owner. Everything after this goes through
   // the returned descriptor, so the folder judged here is the one written to,
   // even if its path is swapped for a link meanwhile.
-  static fs::FileDescriptor openFolder(const SharedDefaultsOptions& options, gid_t* folderGid) {
+  static core::FileDescriptor openFolder(const SharedDefaultsOptions& options, gid_t* folderGid) {
     const auto folder = options.file.parent_path();
     if (!options.requiredOwner) {
       std::error_code error;
       std::filesystem::create_directories(folder, error);
       if (error) throw std::system_error(error, "cannot create the shared defaults folder");
     }
-    fs::FileDescriptor fd(
+    core::FileDescriptor fd(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -120,9 +120,9 @@ struct SharedDefaults::Impl {
     return fd;
   }
 
-  static fs::FileDescriptor openLock(const SharedDefaultsOptions& options, int folder, gid_t folderGid) {
+  static core::FileDescriptor openLock(const SharedDefaultsOptions& options, int folder, gid_t folderGid) {
     const std::string lockName = "." + options.file.filename().string() + ".lock";
-    fs::FileDescriptor fd(
+    core::FileDescriptor fd(
         ::openat(folder, lockName.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd) {
       if (options.requiredOwner && ::fchown(fd.get(), *options.requiredOwner, folderGid) != 0)
@@ -167,15 +167,15 @@ struct SharedDefaults::Impl {
   // Runs `work` on the open folder while holding the lock. Throws std::system_error.
   static void locked(const SharedDefaultsOptions& options, const std::function<void(int folder, gid_t gid)>& work) {
     gid_t folderGid = 0;
-    const fs::FileDescriptor folder = openFolder(options, &folderGid);
-    const fs::FileDescriptor lock = openLock(options, folder.get(), folderGid);
+    const core::FileDescriptor folder = openFolder(options, &folderGid);
+    const core::FileDescriptor lock = openLock(options, folder.get(), folderGid);
     takeLock(options, lock.get());
     work(folder.get(), folderGid);
   }
 
   // Moves a damaged file aside in the locked folder; gives its new name.
   static std::string keepAside(const SharedDefaultsOptions& options, int folder) {
-    std::string kept = fs::moveAsideAt(folder, options.file.filename().string(), now(options));
+    std::string kept = core::moveAsideAt(folder, options.file.filename().string(), now(options));
     log(options, "kept the unreadable shared defaults file aside as " + kept);
     return kept;
   }
@@ -192,10 +192,10 @@ struct SharedDefaults::Impl {
       if (options.maxFileBytes && text.size() > *options.maxFileBytes)
         fail(EFBIG, "the shared defaults would be larger than " + std::to_string(*options.maxFileBytes) + " bytes");
       if (contents.damaged) keepAside(options, folder);
-      fs::writeFileAtomicallyAt(folder, options.file.filename().native(), text,
-                                {.mode = 0600,
-                                 .ownerUid = options.requiredOwner,
-                                 .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
+      core::writeFileAtomicallyAt(folder, options.file.filename().native(), text,
+                                  {.mode = 0600,
+                                   .ownerUid = options.requiredOwner,
+                                   .ownerGid = options.requiredOwner ? std::optional<gid_t>(folderGid) : std::nullopt});
     });
   }
 
@@ -248,7 +248,7 @@ std::size_t SharedDefaults::removeStaleTemporaryFiles() {
   // Under the lock no write is half done: every temporary file found is a left-over.
   try {
     Impl::locked(options_, [&](int folder, gid_t) {
-      removed = fs::removeTemporaryFilesOf(folder, {options_.file.filename().string()});
+      removed = core::removeTemporaryFilesOf(folder, {options_.file.filename().string()});
     });
   } catch (const std::system_error& e) {
     Impl::log(options_, std::string("cannot look for left-over temporary files: ") + e.what());

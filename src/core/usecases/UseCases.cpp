@@ -28,7 +28,7 @@ void validate(const DeepWorkSession& session) {
 
 }  // namespace
 
-EnforceCurfewUseCase::EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log)
+EnforceCurfewUseCase::EnforceCurfewUseCase(ports::IDaemonClient& daemonClient, LogCategory log)
     : m_daemonClient(daemonClient), m_log(log) {}
 
 bool EnforceCurfewUseCase::isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOfDay end) {
@@ -108,7 +108,7 @@ QCoro::Task<> SignInWithAccessTokenUseCase::execute(std::string token, std::stri
   throw AuthenticationError(AuthenticationError::Case::tokenValidationFailed);
 }
 
-ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
+ToggleLaunchAtLoginUseCase::ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, ports::ILoginItem& loginItem,
                                                        LogCategory log)
     : m_settingsStore(settingsStore), m_loginItem(loginItem), m_log(log) {}
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace norv::platform {
+namespace norv::ports {
 class ILoginItem;
-}
+}  // namespace norv::ports
 
 namespace norv::core {
 
@@ -22,7 +22,7 @@ class ISettingsStore;
 // Shuts the machine down through the daemon while the curfew holds.
 class EnforceCurfewUseCase final {
  public:
-  EnforceCurfewUseCase(IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
+  EnforceCurfewUseCase(ports::IDaemonClient& daemonClient, LogCategory log = &lcNorvApp);
   QCoro::Task<> execute(TimeOfDay now, TimeOfDay start, TimeOfDay end);
 
   // Minutes of the day compared, seconds ignored, both ends included; an end
@@ -30,7 +30,7 @@ class EnforceCurfewUseCase final {
   static bool isWithinCurfew(TimeOfDay now, TimeOfDay start, TimeOfDay end);
 
  private:
-  IDaemonClient& m_daemonClient;
+  ports::IDaemonClient& m_daemonClient;
   LogCategory m_log;
 };
 
@@ -103,13 +103,12 @@ class SignInWithAccessTokenUseCase final : public ISignInWithAuthTokenUseCase {
 // A failure is logged and rethrown; when the login item fails the settings stay as they were.
 class ToggleLaunchAtLoginUseCase final {
  public:
-  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, platform::ILoginItem& loginItem,
-                             LogCategory log = &lcNorvApp);
+  ToggleLaunchAtLoginUseCase(ISettingsStore& settingsStore, ports::ILoginItem& loginItem, LogCategory log = &lcNorvApp);
   void execute(bool enabled);
 
  private:
   ISettingsStore& m_settingsStore;
-  platform::ILoginItem& m_loginItem;
+  ports::ILoginItem& m_loginItem;
   LogCategory m_log;
 };
 

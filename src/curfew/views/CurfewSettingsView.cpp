@@ -1,7 +1,7 @@
 #include "curfew/views/CurfewSettingsView.h"
 
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Form.h"
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
-namespace norv::screens {
+namespace norv::curfew {
 
 using Field = CurfewSettingsViewModel::Field;
 using Time = CurfewSettingsViewModel::Time;
@@ -23,10 +23,10 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("moon-sleep"), tr("Shut down every evening"), QString());
+  enable_ = new panes::SwitchRow(QStringLiteral("moon-sleep"), tr("Shut down every evening"), QString());
   enable_->bind([this] { return model_.flag(Field::isEnabled); },
                 [this](bool on) { model_.setFlag(Field::isEnabled, on); });
-  column->addWidget(paneBox({enable_}));
+  column->addWidget(panes::paneBox({enable_}));
 
   auto* times = new QWidget;
   auto* timeRows = new QVBoxLayout(times);
@@ -36,14 +36,14 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = textLabel(label, 13);
+    auto* title = panes::textLabel(label, 13);
     title->setFixedWidth(80);
     layout->addWidget(title);
     layout->addStretch(1);
     for (auto [part, count, name] :
          {std::tuple{hour, 24, tr("%1, hour", "a time picker's spoken name").arg(spoken)},
           std::tuple{minute, 60, tr("%1, minute", "a time picker's spoken name").arg(spoken)}}) {
-      auto* box = popUp();
+      auto* box = panes::popUp();
       ui::nameDropDown(box, name);
       box->setFixedWidth(120);
       for (int i = 0; i < count; ++i) box->addItem(QString::asprintf("%02d", i), i);
@@ -56,7 +56,7 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
   };
   timeRow(tr("Start"), tr("Curfew starts"), Time::startHour, Time::startMinute);
   timeRow(tr("End"), tr("Curfew ends"), Time::endHour, Time::endMinute);
-  column->addWidget(new ui::FormSection(textLabel(tr("Time"), 13, QFont::DemiBold), times));
+  column->addWidget(new ui::FormSection(panes::textLabel(tr("Time"), 13, QFont::DemiBold), times));
 
   auto* reminders = new QWidget;
   auto* options = new QVBoxLayout(reminders);
@@ -68,17 +68,17 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
         std::tuple{Field::allowPostpone, tr("Allow postponing"),
                    tr("The reminder can put the shutdown off by 10 minutes.")},
         std::tuple{Field::allowCancel, tr("Allow cancelling"), tr("The reminder can cancel the shutdown.")}}) {
-    auto* row = new SwitchRow(QString(), title, text);
+    auto* row = new panes::SwitchRow(QString(), title, text);
     row->bind([this, field = field] { return model_.flag(field); },
               [this, field = field](bool on) { model_.setFlag(field, on); });
     options_[field] = row;
     options->addWidget(row);
   }
-  column->addWidget(new ui::FormSection(textLabel(tr("Reminder"), 13, QFont::DemiBold), reminders));
+  column->addWidget(new ui::FormSection(panes::textLabel(tr("Reminder"), 13, QFont::DemiBold), reminders));
 
-  auto* warningTitle = textLabel(tr("Warning"), 13, QFont::Medium);
-  setTextColor(warningTitle, warningTitleColor);
-  auto* warningText = descriptionLabel(
+  auto* warningTitle = panes::textLabel(tr("Warning"), 13, QFont::Medium);
+  panes::setTextColor(warningTitle, panes::warningTitleColor);
+  auto* warningText = panes::descriptionLabel(
       tr("The computer shuts down during these hours. Save your work before then: the curfew is there to "
          "help you stop and rest."));
   auto* warning = new QWidget;
@@ -91,18 +91,18 @@ CurfewSettingsView::CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* 
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScroll(content, this));
+  layout->addWidget(panes::paneScroll(content, this));
   connect(&model_, &CurfewSettingsViewModel::settingsChanged, this, &CurfewSettingsView::refresh);
   refresh();
 }
 
 void CurfewSettingsView::refresh() {
   enable_->setChecked(model_.flag(Field::isEnabled));
-  for (auto& [part, box] : pickers_) showItem(box, int(model_.time(part)));
+  for (auto& [part, box] : pickers_) panes::showItem(box, int(model_.time(part)));
   for (auto& [field, row] : options_) row->setChecked(model_.flag(field));
   const bool reminder = model_.flag(Field::showReminder);
   options_[Field::allowPostpone]->setVisible(reminder);
   options_[Field::allowCancel]->setVisible(reminder);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::curfew

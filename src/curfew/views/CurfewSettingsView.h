@@ -8,9 +8,11 @@
 
 class QComboBox;
 
-namespace norv::screens {
-
+namespace norv::panes {
 class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::curfew {
 
 // The "Curfew" pane: the switch, the two times, the reminder options and the warning.
 class CurfewSettingsView : public QWidget {
@@ -18,17 +20,17 @@ class CurfewSettingsView : public QWidget {
  public:
   explicit CurfewSettingsView(CurfewSettingsViewModel& model, QWidget* parent = nullptr);
 
-  SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
   QComboBox* timePicker(CurfewSettingsViewModel::Time part) const { return pickers_.at(part); }
-  SwitchRow* optionRow(CurfewSettingsViewModel::Field field) const { return options_.at(field); }
+  panes::SwitchRow* optionRow(CurfewSettingsViewModel::Field field) const { return options_.at(field); }
 
  private:
   void refresh();
 
   CurfewSettingsViewModel& model_;
-  SwitchRow* enable_ = nullptr;
+  panes::SwitchRow* enable_ = nullptr;
   std::map<CurfewSettingsViewModel::Time, QComboBox*> pickers_;
-  std::map<CurfewSettingsViewModel::Field, SwitchRow*> options_;
+  std::map<CurfewSettingsViewModel::Field, panes::SwitchRow*> options_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::curfew

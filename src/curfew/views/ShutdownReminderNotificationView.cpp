@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-namespace norv::focus {
+namespace norv::curfew {
 
 ShutdownReminderNotificationView::ShutdownReminderNotificationView(int remainingTimeInSeconds,
                                                                    const QList<ui::NotificationAction>& actions,
@@ -49,4 +49,4 @@ void ShutdownReminderNotificationView::tick() {
   if (card_->descriptionLabel()->text() != text) card_->descriptionLabel()->setText(text);
 }
 
-}  // namespace norv::focus
+}  // namespace norv::curfew

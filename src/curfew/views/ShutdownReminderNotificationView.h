@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace norv::focus {
+namespace norv::curfew {
 
 // The curfew's reminder card: counts down once a second to the shutdown, with
 // the actions the settings allow and a close button. It never closes itself.
@@ -39,4 +39,4 @@ class ShutdownReminderNotificationView : public QWidget {
   core::Timer ticker_;
 };
 
-}  // namespace norv::focus
+}  // namespace norv::curfew

@@ -8,15 +8,15 @@
 namespace norv::daemon {
 namespace {
 
-using platform::LogLevel;
-using platform::logTo;
+using ports::LogLevel;
+using ports::logTo;
 
 }  // namespace
 
-WebsitesBlockerManager::WebsitesBlockerManager(platform::HostsFileBlocker& hostsBlocker,
-                                               platform::IPacketFilter& packetFilter,
-                                               platform::IDnsCacheFlusher& dnsCacheFlusher, ISerialWorker& worker,
-                                               platform::LogSink log)
+WebsitesBlockerManager::WebsitesBlockerManager(linux::HostsFileBlocker& hostsBlocker,
+                                               ports::IPacketFilter& packetFilter,
+                                               ports::IDnsCacheFlusher& dnsCacheFlusher, ISerialWorker& worker,
+                                               ports::LogSink log)
     : hostsBlocker_(hostsBlocker),
       packetFilter_(packetFilter),
       dnsCacheFlusher_(dnsCacheFlusher),

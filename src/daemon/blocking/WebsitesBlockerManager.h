@@ -20,10 +20,10 @@ class ISerialWorker;
 //
 // start, stop and the re-install run on the daemon's serial worker; a change of
 // the hosts file is posted there from the watch's thread.
-class WebsitesBlockerManager final : public IWebsiteBlocking, public platform::HostsFileBlockerDelegate {
+class WebsitesBlockerManager final : public IWebsiteBlocking, public linux::HostsFileBlockerDelegate {
  public:
-  WebsitesBlockerManager(platform::HostsFileBlocker& hostsBlocker, platform::IPacketFilter& packetFilter,
-                         platform::IDnsCacheFlusher& dnsCacheFlusher, ISerialWorker& worker, platform::LogSink log);
+  WebsitesBlockerManager(linux::HostsFileBlocker& hostsBlocker, ports::IPacketFilter& packetFilter,
+                         ports::IDnsCacheFlusher& dnsCacheFlusher, ISerialWorker& worker, ports::LogSink log);
   ~WebsitesBlockerManager() override;
 
   // Collects the domains and blocks them; nothing changes when there is
@@ -46,11 +46,11 @@ class WebsitesBlockerManager final : public IWebsiteBlocking, public platform::H
   const std::vector<std::string>& blockedDomains() const { return blockedDomains_; }
 
  private:
-  platform::HostsFileBlocker& hostsBlocker_;
-  platform::IPacketFilter& packetFilter_;
-  platform::IDnsCacheFlusher& dnsCacheFlusher_;
+  linux::HostsFileBlocker& hostsBlocker_;
+  ports::IPacketFilter& packetFilter_;
+  ports::IDnsCacheFlusher& dnsCacheFlusher_;
   ISerialWorker& worker_;
-  platform::LogSink log_;
+  ports::LogSink log_;
   bool isBlockingWebsites_ = false;
   // Block-all mode has no hosts block: a late change event must not bring one back.
   bool isListMode_ = false;

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace norv::app {
+namespace norv::daemonlink {
 
 namespace {
 
@@ -229,4 +229,4 @@ QWidget* DaemonInstallationApprovalPermissionView::explanationRow(const QString&
   return row;
 }
 
-}  // namespace norv::app
+}  // namespace norv::daemonlink

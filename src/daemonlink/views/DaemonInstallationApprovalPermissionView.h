@@ -14,7 +14,7 @@ namespace norv::ui {
 class FadeIn;
 }
 
-namespace norv::app {
+namespace norv::daemonlink {
 
 // Explains why the background service is needed and offers two ways on: allow
 // it (the system's password prompt answers at once) or not now. Each way calls
@@ -64,4 +64,4 @@ class HoverScale : public QObject {
   QWidget* target_;
 };
 
-}  // namespace norv::app
+}  // namespace norv::daemonlink

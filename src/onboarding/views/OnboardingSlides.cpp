@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 using namespace std::chrono_literals;
 
@@ -82,9 +82,9 @@ class SessionsGridView final : public QWidget {
 
 WelcomeSlide::WelcomeSlide(Clocks clocks, QWidget* parent) : QWidget(parent), timeline_(clocks) {
   icon_ = new AppIconView(120, 18);
-  title_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Welcome to Norv"), 32,
+  title_ = makeLabel(QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Welcome to Norv"), 32,
                      QFont::Bold, primaryText(), Qt::AlignHCenter);
-  subtitle_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+  subtitle_ = makeLabel(QCoreApplication::translate("norv::onboarding::OnboardingSlides",
                                                     "Stay focused. Work better.\nYour new productivity companion."),
                         14, QFont::Normal, secondaryText(), Qt::AlignHCenter, 4);
   auto* column = new QVBoxLayout(this);
@@ -115,8 +115,8 @@ SessionsSlide::SessionsSlide(Clocks clocks, QWidget* parent) : QWidget(parent) {
   column->setContentsMargins(0, 16 - 10, 0, 0);  // the badge's glow takes 10 of the top inset
   column->setSpacing(0);
   column->addLayout(header(QStringLiteral("stack"), accentBlue(), 48,
-                           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Sessions"),
-                           QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
+                           QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Sessions"),
+                           QCoreApplication::translate("norv::onboarding::OnboardingSlides",
                                                        "Focused work blocks with all distractions removed."),
                            12, 8));
   column->addSpacing(24);
@@ -159,39 +159,35 @@ void HighlightCard::resizeEvent(QResizeEvent* event) {
 }
 
 MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
-  cards_ = {
-      new HighlightCard(QStringLiteral("cup-filled"), systemGreen(),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Scheduled breaks"),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                                    "Automatic reminders to rest your eyes and stretch.")),
-      new HighlightCard(QStringLiteral("moon"), systemIndigo(),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Curfew"),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                                    "Set a shutdown time to disconnect and recharge.")),
-      new HighlightCard(
-          QStringLiteral("standing-figure"), accentBlue(),
-          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Posture monitoring"),
-          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                      "Camera alerts when you slouch or push your head forward.")),
-      new HighlightCard(QStringLiteral("timer"), systemPink(),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Allowances"),
-                        QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                                    "Give yourself limited time on distracting websites.")),
-      new HighlightCard(
-          QStringLiteral("sliders"), systemOrange(),
-          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Highly configurable"),
-          QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                      "Tailor every detail to match the way you work."))};
+  cards_ = {new HighlightCard(QStringLiteral("cup-filled"), systemGreen(),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Scheduled breaks"),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                          "Automatic reminders to rest your eyes and stretch.")),
+            new HighlightCard(QStringLiteral("moon"), systemIndigo(),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Curfew"),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                          "Set a shutdown time to disconnect and recharge.")),
+            new HighlightCard(QStringLiteral("standing-figure"), accentBlue(),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Posture monitoring"),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                          "Camera alerts when you slouch or push your head forward.")),
+            new HighlightCard(QStringLiteral("timer"), systemPink(),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Allowances"),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                          "Give yourself limited time on distracting websites.")),
+            new HighlightCard(QStringLiteral("sliders"), systemOrange(),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Highly configurable"),
+                              QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                          "Tailor every detail to match the way you work."))};
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 16, 0, 16);
   column->setSpacing(0);
   column->addStretch(1);
-  column->addLayout(
-      header(QStringLiteral("sparkles"), systemOrange(), 36,
-             QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides", "Built for focus"),
-             QCoreApplication::translate("norv::screens::onboarding::OnboardingSlides",
-                                         "Everything you need to build healthier work habits."),
-             24, 16));
+  column->addLayout(header(QStringLiteral("sparkles"), systemOrange(), 36,
+                           QCoreApplication::translate("norv::onboarding::OnboardingSlides", "Built for focus"),
+                           QCoreApplication::translate("norv::onboarding::OnboardingSlides",
+                                                       "Everything you need to build healthier work habits."),
+                           24, 16));
   column->addSpacing(32);
   grid_ = new QWidget;
   grid_->setFixedWidth(700);
@@ -209,4 +205,4 @@ MoreSlide::MoreSlide(QWidget* parent) : QWidget(parent) {
   column->addStretch(1);
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -6,7 +6,7 @@
 #include "onboarding/views/SessionCells.h"
 #include "onboarding/views/Timeline.h"
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 // Icon, title and subtitle fade in one after the other (0.3 s, 1.0 s, 2.0 s).
 class WelcomeSlide final : public QWidget {
@@ -66,4 +66,4 @@ class MoreSlide final : public QWidget {
   QWidget* grid_;
 };
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 using namespace std::chrono_literals;
 
@@ -186,11 +186,11 @@ OnboardingView::OnboardingView(OnboardingViewModel& viewModel, Clocks clocks, QW
   }
   bar_ = new QWidget(container_);
   back_ = new PagerButton(PagerButton::Kind::secondary,
-                          QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Back"), bar_);
+                          QCoreApplication::translate("norv::onboarding::OnboardingView", "Back"), bar_);
   for (int i = 0; i < viewModel_.slideCount(); ++i) dotAlpha_.append(i == 0 ? 1.0 : 0.3);
   dots_ = new Dots(dotAlpha_, bar_);
   next_ = new PagerButton(PagerButton::Kind::primary,
-                          QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Next"), bar_);
+                          QCoreApplication::translate("norv::onboarding::OnboardingView", "Next"), bar_);
   setOpacity(dots_, 0);
   setOpacity(next_, 0);
   connect(back_, &PagerButton::clicked, this, &OnboardingView::handleBack);
@@ -285,10 +285,10 @@ void OnboardingView::startWelcomeAnimation() {
 void OnboardingView::updateButtons() {
   back_->setVisible(!viewModel_.isFirstSlide());
   if (viewModel_.isLastSlide()) {
-    next_->setLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Get started"));
+    next_->setLabel(QCoreApplication::translate("norv::onboarding::OnboardingView", "Get started"));
     next_->setShowsIcon(false);
   } else {
-    next_->setLabel(QCoreApplication::translate("norv::screens::onboarding::OnboardingView", "Next"));
+    next_->setLabel(QCoreApplication::translate("norv::onboarding::OnboardingView", "Next"));
     next_->setShowsIcon(true);
   }
   placeButtons();
@@ -346,4 +346,4 @@ void OnboardingView::handleNext() {
   if (index == 1 && sessions_) sessions_->startAnimation();
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -15,11 +15,11 @@
 
 class QLabel;
 
-namespace norv::screens {
+namespace norv::onboarding {
 class OnboardingViewModel;
-}
+}  // namespace norv::onboarding
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 // Hand-made button: clicks on release inside, on Return or Space; hover and press feedback.
 class PagerButton final : public QWidget {
@@ -116,4 +116,4 @@ class OnboardingView final : public QWidget {
   double stripX_ = 0;
 };
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

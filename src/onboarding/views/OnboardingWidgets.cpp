@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 QColor primaryText() { return ui::namedColor(ui::ColorName::Primary, ui::Appearance::Dark); }
 QColor secondaryText() { return QColor(235, 235, 245, 153); }
@@ -142,4 +142,4 @@ void AppIconView::paintEvent(QPaintEvent*) {
   p.drawPixmap(0, 0, *pixmap);
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

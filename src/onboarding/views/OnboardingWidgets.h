@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 // The onboarding window is always dark, whatever the desktop's appearance.
 QColor primaryText();
@@ -98,4 +98,4 @@ class AppIconView : public QWidget {
   qreal radius_;
 };
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

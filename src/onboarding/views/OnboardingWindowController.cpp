@@ -16,7 +16,7 @@
 
 #include <utility>
 
-namespace norv::screens {
+namespace norv::onboarding {
 
 OnboardingWindowController::OnboardingWindowController(core::ISharedDefaults& sharedDefaults,
                                                        core::IEventTracker& eventTracker, onboarding::Clocks clocks,
@@ -25,7 +25,8 @@ OnboardingWindowController::OnboardingWindowController(core::ISharedDefaults& sh
   // Titled, without close or minimise controls (resizable by its edges); the screen is looked up when shown.
   window_ = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   window_->setObjectName(shell::Windows::onboarding);
-  window_->setWindowTitle(QCoreApplication::translate("norv::screens::OnboardingWindowController", "Welcome to Norv"));
+  window_->setWindowTitle(
+      QCoreApplication::translate("norv::onboarding::OnboardingWindowController", "Welcome to Norv"));
   ui::exposeAsWindow(window_.get());
   window_->setMinimumSize(kMinimumWidth, kMinimumHeight);
   window_->resize(kWindowWidth, kWindowHeight);
@@ -99,4 +100,4 @@ bool OnboardingWindowController::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::onboarding

@@ -25,12 +25,11 @@ class ISharedDefaults;
 class IEventTracker;
 }  // namespace norv::core
 
-namespace norv::screens {
+namespace norv::onboarding {
 
 class OnboardingViewModel;
-namespace onboarding {
+
 class OnboardingView;
-}
 
 class OnboardingWindowController final : public QObject, public IOnboardingPresenter {
   Q_OBJECT
@@ -71,4 +70,4 @@ class OnboardingWindowController final : public QObject, public IOnboardingPrese
   bool quitting_ = false;   // the app quits: a close is not the user's
 };
 
-}  // namespace norv::screens
+}  // namespace norv::onboarding

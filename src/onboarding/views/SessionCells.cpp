@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "onboarding/OnboardingGeometry.h"
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "shell/countdown/RemainingTimeCountdownPanelView.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/MessageViews.h"
@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 namespace {
 constexpr int kFeatureBadge = 32, kFeatureGap = 8;  // a feature row's badge and the gap after it
@@ -54,13 +54,12 @@ BlockingCell::BlockingCell(QWidget* parent) : Card(parent) {
   layout->addWidget(preview_, 1);
   layout->addSpacing(16);
   // Wrapped where the text is longer than the card: the preview above gives up the room.
-  layout->addWidget(
-      makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Website and app blocking"), 14,
-                QFont::DemiBold, primaryText(), Qt::AlignLeft, 2));
+  layout->addWidget(makeLabel(QCoreApplication::translate("norv::onboarding::SessionCells", "Website and app blocking"),
+                              14, QFont::DemiBold, primaryText(), Qt::AlignLeft, 2));
   layout->addSpacing(4);
-  layout->addWidget(makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
-                                                          "Block any website or app during your session."),
-                              12, QFont::Normal, secondaryText(), Qt::AlignLeft, 3));
+  layout->addWidget(makeLabel(
+      QCoreApplication::translate("norv::onboarding::SessionCells", "Block any website or app during your session."),
+      12, QFont::Normal, secondaryText(), Qt::AlignLeft, 3));
 }
 
 BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeInSeconds, core::ITimerFactory& timers,
@@ -69,7 +68,7 @@ BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeIn
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   card_ = new ui::NotificationWithActionButtons(
-      QCoreApplication::translate("norv::screens::onboarding::SessionCells", "It's time to take a break soon"),
+      QCoreApplication::translate("norv::onboarding::SessionCells", "It's time to take a break soon"),
       descriptionText(), {}, std::move(onCloseButtonClick));
   layout->addWidget(card_, 0, Qt::AlignTop);
   for (QLabel* label : card_->findChildren<QLabel*>())
@@ -77,8 +76,8 @@ BreakReminderDemoNotification::BreakReminderDemoNotification(int remainingTimeIn
 }
 
 QString BreakReminderDemoNotification::descriptionText() const {
-  return QCoreApplication::translate("norv::screens::onboarding::SessionCells",
-                                     "Your break will start in %n second(s).", nullptr, remaining_);
+  return QCoreApplication::translate("norv::onboarding::SessionCells", "Your break will start in %n second(s).",
+                                     nullptr, remaining_);
 }
 
 void BreakReminderDemoNotification::showEvent(QShowEvent* event) {
@@ -97,10 +96,10 @@ void BreakReminderDemoNotification::tick() {
 
 ScheduledBreaksCell::ScheduledBreaksCell(Clocks clocks, QWidget* parent)
     : Card(parent), timeline_(clocks), motion_(clocks) {
-  title_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Breaks"), 14,
-                     QFont::DemiBold, primaryText(), Qt::AlignLeft, 0, this);
+  title_ = makeLabel(QCoreApplication::translate("norv::onboarding::SessionCells", "Breaks"), 14, QFont::DemiBold,
+                     primaryText(), Qt::AlignLeft, 0, this);
   description_ = makeLabel(
-      QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+      QCoreApplication::translate("norv::onboarding::SessionCells",
                                   "Automatic breaks built into your session. Get reminded before your breaks start."),
       12, QFont::Normal, secondaryText(), Qt::AlignLeft, 2, this);
   resetNotification();
@@ -201,7 +200,7 @@ CountdownPanelCell::CountdownPanelCell(Clocks clocks, QWidget* parent) : Card(pa
   timeOnlyPill_ = wholePill_;
   if (caption_) timeOnlyPill_.rwidth() -= caption_->sizeHint().width() + remaining_->layout()->spacing();
   pill_->setFixedSize(wholePill_);
-  description_ = makeLabel(QCoreApplication::translate("norv::screens::onboarding::SessionCells",
+  description_ = makeLabel(QCoreApplication::translate("norv::onboarding::SessionCells",
                                                        "See the remaining time at a glance at the edge of the screen."),
                            12, QFont::Normal, Qt::white, Qt::AlignLeft, 6, this);
   arrow_ = new PictureView(QStringLiteral("hand-arrow"), PictureView::Mode::fit, 0, this);
@@ -261,19 +260,18 @@ void SessionFeatureRow::setDescriptionShown(bool shown) { description_->setVisib
 bool SessionFeatureRow::isDescriptionShown() const { return !description_->isHidden(); }
 
 SessionFeaturesCell::SessionFeaturesCell(QWidget* parent) : Card(parent) {
-  rows_ = {
-      new SessionFeatureRow(
-          QStringLiteral("moon"), accentBlue(),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Focus mode"),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Locked in until it ends."), this),
-      new SessionFeatureRow(
-          QStringLiteral("clock-repeat"), systemGreen(),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Auto-start"),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Starts on a schedule."), this),
-      new SessionFeatureRow(
-          QStringLiteral("gear"), systemOrange(),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Configurable"),
-          QCoreApplication::translate("norv::screens::onboarding::SessionCells", "Each session your way."), this)};
+  rows_ = {new SessionFeatureRow(
+               QStringLiteral("moon"), accentBlue(),
+               QCoreApplication::translate("norv::onboarding::SessionCells", "Focus mode"),
+               QCoreApplication::translate("norv::onboarding::SessionCells", "Locked in until it ends."), this),
+           new SessionFeatureRow(QStringLiteral("clock-repeat"), systemGreen(),
+                                 QCoreApplication::translate("norv::onboarding::SessionCells", "Auto-start"),
+                                 QCoreApplication::translate("norv::onboarding::SessionCells", "Starts on a schedule."),
+                                 this),
+           new SessionFeatureRow(
+               QStringLiteral("gear"), systemOrange(),
+               QCoreApplication::translate("norv::onboarding::SessionCells", "Configurable"),
+               QCoreApplication::translate("norv::onboarding::SessionCells", "Each session your way."), this)};
   for (int i = 0; i < 2; ++i) {
     auto* separator = new QWidget(this);
     separator->setAutoFillBackground(true);
@@ -308,4 +306,4 @@ void SessionFeaturesCell::resizeEvent(QResizeEvent* event) {
   }
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

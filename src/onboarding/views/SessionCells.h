@@ -18,7 +18,7 @@ namespace norv::shell {
 class RemainingTimeCountdownPanelView;
 }
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 class BlockingCell final : public Card {
   Q_OBJECT
@@ -145,4 +145,4 @@ class SessionFeaturesCell final : public Card {
   QList<QWidget*> separators_;
 };
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 using namespace std::chrono;
 
@@ -62,4 +62,4 @@ void fadeIn(Timeline& timeline, QWidget* widget, milliseconds duration, QEasingC
   });
 }
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace norv::screens::onboarding {
+namespace norv::onboarding {
 
 struct Clocks {
   const core::IClock& clock;
@@ -44,4 +44,4 @@ double opacity(const QWidget* widget);
 void fadeIn(Timeline& timeline, QWidget* widget, std::chrono::milliseconds duration,
             QEasingCurve::Type easing = QEasingCurve::InQuad);
 
-}  // namespace norv::screens::onboarding
+}  // namespace norv::onboarding

@@ -8,7 +8,7 @@
 #include "ui/DesignTokens.h"
 #include "ui/layout/Containers.h"
 
-namespace norv::breaks {
+namespace norv::posture {
 
 namespace {
 
@@ -46,4 +46,4 @@ void PostureMonitoringBlockingView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

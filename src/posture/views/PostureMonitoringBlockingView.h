@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace norv::breaks {
+namespace norv::posture {
 
 // What the posture blocking window shows: a title and one line, centred on black.
 class PostureMonitoringBlockingView : public QWidget {
@@ -17,4 +17,4 @@ class PostureMonitoringBlockingView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::posture

@@ -1,8 +1,8 @@
 #include "posture/views/PostureMonitoringSettingsView.h"
 
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
 #include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-namespace norv::screens {
+namespace norv::posture {
 
 PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSettingsViewModel& model,
                                                              NotificationAccess notifications, QWidget* parent)
@@ -29,40 +29,40 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::xl));
 
-  enable_ = new SwitchRow(QStringLiteral("power-toggle"), tr("Watch posture"), QString());
+  enable_ = new panes::SwitchRow(QStringLiteral("power-toggle"), tr("Watch posture"), QString());
   enable_->bind([this] { return model_.isEnabled(); }, [this](bool on) { model_.setIsEnabled(on); });
   // Why camera monitoring cannot run, when it cannot (no usable models, no camera).
-  unavailable_ = descriptionLabel(QString());
-  setTextColor(unavailable_, warningTitleColor);
+  unavailable_ = panes::descriptionLabel(QString());
+  panes::setTextColor(unavailable_, panes::warningTitleColor);
   // Monitoring runs but cannot score the picture (the shoulders out of it): what to change.
-  framing_ = descriptionLabel(QString());
+  framing_ = panes::descriptionLabel(QString());
   framing_->setObjectName(QStringLiteral("postureFramingNote"));
-  setTextColor(framing_, warningTitleColor);
+  panes::setTextColor(framing_, panes::warningTitleColor);
 
   auto* section = new QWidget;
   auto* rows = new QVBoxLayout(section);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(int(ui::Padding::m));
-  mode_ = popUp();
+  mode_ = panes::popUp();
   for (auto m : core::kAllPostureMonitoringModes)
     mode_->addItem(PostureMonitoringSettingsViewModel::modeLabel(m), int(m));
   connect(mode_, &QComboBox::activated, this,
           [this](int index) { model_.setMode(core::PostureMonitoringMode(mode_->itemData(index).toInt())); });
-  auto* modeRow = controlRow(QString(), tr("Mode"), mode_);
+  auto* modeRow = panes::controlRow(QString(), tr("Mode"), mode_);
   rows->addWidget(modeRow);
-  description_ = descriptionLabel(QString());
+  description_ = panes::descriptionLabel(QString());
   rows->addWidget(description_);
-  frequency_ = popUp();
+  frequency_ = panes::popUp();
   for (const auto& choice : kReminderChoices) frequency_->addItem(tr(choice.label), qlonglong(choice.seconds));
   connect(frequency_, &QComboBox::activated, this,
           [this](int index) { model_.setReminderIntervalInSeconds(frequency_->itemData(index).toLongLong()); });
-  frequencyRow_ = controlRow(QString(), tr("Reminder frequency"), frequency_);
+  frequencyRow_ = panes::controlRow(QString(), tr("Reminder frequency"), frequency_);
   rows->addWidget(frequencyRow_);
   // The camera modes measure against the user's own upright pose.
   auto* recalibrate = new ui::SecondaryButton(tr("Recalibrate"), [this] { model_.recalibrate(); });
   recalibrate->setObjectName(QStringLiteral("recalibratePosture"));
   recalibrateButton_ = recalibrate;
-  recalibrateRow_ = controlRow(QString(), tr("Sit up straight, then choose Recalibrate"), recalibrate);
+  recalibrateRow_ = panes::controlRow(QString(), tr("Sit up straight, then choose Recalibrate"), recalibrate);
   rows->addWidget(recalibrateRow_);
   rows->addWidget(makeCalibrationPanel());
   dependents_ = {modeRow, description_, frequencyRow_, recalibrateRow_};
@@ -73,24 +73,24 @@ PostureMonitoringSettingsView::PostureMonitoringSettingsView(PostureMonitoringSe
   auto* block = new QVBoxLayout(permission_);
   block->setContentsMargins(0, 0, 0, 0);
   block->setSpacing(12);
-  auto* title = textLabel(tr("Posture alerts need notifications"), 13, QFont::Medium);
-  setTextColor(title, warningTitleColor);
+  auto* title = panes::textLabel(tr("Posture alerts need notifications"), 13, QFont::Medium);
+  panes::setTextColor(title, panes::warningTitleColor);
   block->addWidget(title);
-  block->addWidget(
-      descriptionLabel(tr("Posture alerts are shown as notifications, and no notification service answers on this "
-                          "desktop. Start one (most desktops have one built in), then check again.")));
+  block->addWidget(panes::descriptionLabel(
+      tr("Posture alerts are shown as notifications, and no notification service answers on this "
+         "desktop. Start one (most desktops have one built in), then check again.")));
   permissionButton_ = new ui::SecondaryButton(tr("Check again"), [this] { askPermission(); });
   block->addWidget(permissionButton_, 0, Qt::AlignLeft);
   rows->addWidget(permission_);
-  column->addWidget(paneBox({enable_, unavailable_, framing_, section}));
+  column->addWidget(panes::paneBox({enable_, unavailable_, framing_, section}));
 
-  auto* tip = descriptionLabel(tr("Posture is read best when the camera sees you from the side."));
+  auto* tip = panes::descriptionLabel(tr("Posture is read best when the camera sees you from the side."));
   column->addWidget(new ui::InfoView(tr("Tip"), tip));
   column->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScroll(content, this));
+  layout->addWidget(panes::paneScroll(content, this));
   connect(&model_, &PostureMonitoringSettingsViewModel::settingsChanged, this, &PostureMonitoringSettingsView::refresh);
   connect(&model_, &PostureMonitoringSettingsViewModel::calibrationChanged, this,
           &PostureMonitoringSettingsView::refreshCalibration);
@@ -118,11 +118,11 @@ void PostureMonitoringSettingsView::refresh() {
   unavailable_->setVisible(!model_.unavailableNote().isEmpty());
   framing_->setText(model_.framingNote());
   framing_->setVisible(!model_.framingNote().isEmpty());
-  showItem(mode_, int(model_.mode()));
+  panes::showItem(mode_, int(model_.mode()));
   description_->setText(ui::coreText(core::description(model_.mode())));
   frequencyRow_->setVisible(model_.showsFrequency());
   recalibrateRow_->setVisible(model_.showsRecalibrate());
-  showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
+  panes::showItem(frequency_, qlonglong(model_.reminderIntervalInSeconds()));
   // Switched off, its settings are kept, dimmed. Switched on without a camera they stay usable: the
   // note above asks for the reminder mode. The notice about notifications is about the desktop.
   for (QWidget* row : dependents_) row->setEnabled(model_.isSwitchedOn());
@@ -143,10 +143,10 @@ QWidget* PostureMonitoringSettingsView::makeCalibrationPanel() {
   auto* previewLayout = new QVBoxLayout(previewFrame_);
   previewLayout->setContentsMargins(0, 0, 0, 0);
   column->addWidget(previewFrame_, 0, Qt::AlignHCenter);
-  calibrationInstruction_ = textLabel(QString(), 13, QFont::Medium);
+  calibrationInstruction_ = panes::textLabel(QString(), 13, QFont::Medium);
   calibrationInstruction_->setWordWrap(true);
   column->addWidget(calibrationInstruction_);
-  calibrationStatus_ = descriptionLabel(QString());
+  calibrationStatus_ = panes::descriptionLabel(QString());
   calibrationStatus_->setObjectName(QStringLiteral("postureCalibrationStatus"));
   column->addWidget(calibrationStatus_);
   calibrationProgress_ = new QProgressBar;
@@ -182,14 +182,14 @@ void PostureMonitoringSettingsView::refreshCalibration() {
   keepCalibration_->setVisible(step == Step::questioned);
   // The preview lives only while measuring: each frame it shows is converted.
   if (measuring && !preview_ && model_.cameraFrames()) {
-    auto* preview = new breaks::CameraPreviewView(*model_.cameraFrames());
+    auto* preview = new vision::CameraPreviewView(*model_.cameraFrames());
     preview->setFixedSize(320, 240);
     preview->setAccessibleName(tr("Camera preview"));
     preview_ = preview;
     auto* clipped = ui::roundedCorner(preview, 8);
     previewFrame_->layout()->addWidget(clipped);
   } else if (!measuring && preview_) {
-    discard(previewFrame_->layout()->itemAt(0)->widget());
+    panes::discard(previewFrame_->layout()->itemAt(0)->widget());
     preview_ = nullptr;
   }
   previewFrame_->setVisible(preview_ != nullptr);
@@ -205,4 +205,4 @@ void PostureMonitoringSettingsView::refreshCalibration() {
   }
 }
 
-}  // namespace norv::screens
+}  // namespace norv::posture

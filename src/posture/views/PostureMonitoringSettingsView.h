@@ -10,10 +10,13 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 
-namespace norv::screens {
+namespace norv::panes {
+class SwitchRow;
+}  // namespace norv::panes
+
+namespace norv::posture {
 
 class PostureMonitoringSettingsViewModel;
-class SwitchRow;
 
 // Whether the app may post notifications, as the permission block needs it.
 enum class NotificationPermission { notDetermined, denied, authorized };
@@ -33,7 +36,7 @@ class PostureMonitoringSettingsView : public QWidget {
   PostureMonitoringSettingsView(PostureMonitoringSettingsViewModel& model, NotificationAccess notifications,
                                 QWidget* parent = nullptr);
 
-  SwitchRow* enableRow() const { return enable_; }
+  panes::SwitchRow* enableRow() const { return enable_; }
   QComboBox* modePicker() const { return mode_; }
   QComboBox* frequencyPicker() const { return frequency_; }
   QWidget* frequencyRow() const { return frequencyRow_; }
@@ -67,7 +70,7 @@ class PostureMonitoringSettingsView : public QWidget {
 
   PostureMonitoringSettingsViewModel& model_;
   NotificationAccess notifications_;
-  SwitchRow* enable_ = nullptr;
+  panes::SwitchRow* enable_ = nullptr;
   QComboBox* mode_ = nullptr;
   QLabel* description_ = nullptr;
   QLabel* unavailable_ = nullptr;  // why the switch shows off
@@ -93,4 +96,4 @@ class PostureMonitoringSettingsView : public QWidget {
   NotificationPermission permissionStatus_ = NotificationPermission::notDetermined;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::posture

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 constexpr qreal kInnerShare = 0.62;  // of the radius: the hour dial inside, the minute ring outside
 constexpr qreal kMiddleShare = 0.2;
@@ -179,4 +179,4 @@ void ClockFace::paintEvent(QPaintEvent*) {
         ui::systemFont(ui::FontSize::extraSmall, QFont::DemiBold), ui::mutedForegroundColor());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

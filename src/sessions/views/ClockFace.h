@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace norv::screens {
+namespace norv::sessions {
 
 // A clock face to pick a time of day: a click or drag on the inner dial picks
 // the hour, on the outer ring the minute; the middle flips the half of the day (a 24-hour dial); arrow
@@ -37,4 +37,4 @@ class ClockFace : public QWidget {
   Hand dragging_ = Hand::none;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

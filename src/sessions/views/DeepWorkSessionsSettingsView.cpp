@@ -1,11 +1,11 @@
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 
 #include "core/time/Clock.h"
+#include "panes/BoxedList.h"
+#include "panes/PaneWidgets.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/SessionFormats.h"
 #include "sessions/views/SessionCard.h"
-#include "settings/panes/BoxedList.h"
-#include "settings/panes/PaneWidgets.h"
 #include "shell/AlertManager.h"
 #include "shell/countdown/RemainingTimeCountdown.h"
 #include "ui/DesignTokens.h"
@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 using namespace std::chrono_literals;
@@ -31,20 +31,21 @@ QWidget* emptySessions() {
   auto* stack = new QVBoxLayout(box);
   stack->setContentsMargins(0, int(ui::Padding::xl), 0, int(ui::Padding::s));
   stack->setSpacing(int(ui::Padding::m));
-  stack->addWidget(new SymbolView(QStringLiteral("list-add-circle"), 34, [] { return secondaryTextColor(); }), 0,
-                   Qt::AlignHCenter);
-  auto* title =
-      textLabel(QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsView", "No deep work sessions"), 15,
-                QFont::DemiBold);
-  setTextColor(title, [] { return secondaryTextColor(); });
+  stack->addWidget(
+      new panes::SymbolView(QStringLiteral("list-add-circle"), 34, [] { return panes::secondaryTextColor(); }), 0,
+      Qt::AlignHCenter);
+  auto* title = panes::textLabel(
+      QCoreApplication::translate("norv::sessions::DeepWorkSessionsSettingsView", "No deep work sessions"), 15,
+      QFont::DemiBold);
+  panes::setTextColor(title, [] { return panes::secondaryTextColor(); });
   stack->addWidget(title, 0, Qt::AlignHCenter);
-  auto* hint =
-      textLabel(QCoreApplication::translate("norv::screens::DeepWorkSessionsSettingsView",
-                                            "A session is a stretch of focused work with its own breaks and blocking."),
-                13);
+  auto* hint = panes::textLabel(
+      QCoreApplication::translate("norv::sessions::DeepWorkSessionsSettingsView",
+                                  "A session is a stretch of focused work with its own breaks and blocking."),
+      13);
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignHCenter);
-  setTextColor(hint, [] { return secondaryTextColor(); });
+  panes::setTextColor(hint, [] { return panes::secondaryTextColor(); });
   stack->addWidget(hint);
   return box;
 }
@@ -58,7 +59,7 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(0, 0, 0, 0);
   page->setSpacing(int(ui::Padding::xl));
-  auto* info = textLabel(tr("While a session runs, Norv’s other features pause."), 13);
+  auto* info = panes::textLabel(tr("While a session runs, Norv’s other features pause."), 13);
   info->setWordWrap(true);
   page->addWidget(new ui::InfoView(tr("Good to know"), info));
 
@@ -79,15 +80,15 @@ DeepWorkSessionsSettingsView::DeepWorkSessionsSettingsView(DeepWorkSessionsSetti
   cardStack_->setSpacing(int(ui::Padding::m));
   cardsColumn->addLayout(cardStack_);
   // The list ends in its add row, as every list of the panes does.
-  auto* add = new AddRow(tr("New session"));
+  auto* add = new panes::AddRow(tr("New session"));
   add->setObjectName(QStringLiteral("new-session"));
   connect(add, &QAbstractButton::clicked, this, &DeepWorkSessionsSettingsView::showNewSessionSheet);
   add_ = add;
-  cardsColumn->addWidget(new BoxedList(nullptr, add));
+  cardsColumn->addWidget(new panes::BoxedList(nullptr, add));
   cardsColumn->addStretch(1);
   list_->setWidget(cardsBox);
   page->addWidget(list_, 1);
-  cards_ = std::make_unique<KeyedRows<SessionRowView>>(cardStack_);
+  cards_ = std::make_unique<panes::KeyedRows<SessionRowView>>(cardStack_);
 
   connect(&model_, &DeepWorkSessionsSettingsViewModel::sessionsChanged, this,
           &DeepWorkSessionsSettingsView::refreshList);
@@ -115,7 +116,7 @@ void DeepWorkSessionsSettingsView::hideEvent(QHideEvent* event) {
 void DeepWorkSessionsSettingsView::refreshList() {
   const auto& sessions = model_.sessions();
   cards_->reconcile(
-      sessions, [](const core::DeepWorkSession& s) { return idKey(s.id()); },
+      sessions, [](const core::DeepWorkSession& s) { return panes::idKey(s.id()); },
       [this](const core::DeepWorkSession& s) {
         // Made inside the shown list and shown at once, so a new card is there without waiting a turn.
         auto* card = new SessionRowView(s, list_->widget());
@@ -145,7 +146,7 @@ void DeepWorkSessionsSettingsView::refreshRunning() {
   else if (model_.isBreakRunning())
     blocked = tr("A break is running");
   for (auto* card : cards_->ordered()) {
-    const bool isIt = card == cards_->row(idKey(running->id));
+    const bool isIt = card == cards_->row(panes::idKey(running->id));
     card->setRunning(isIt ? running : nullptr, now);
     card->setStartBlocked(blocked);
     if (isIt) runningCard = card;
@@ -164,7 +165,7 @@ void DeepWorkSessionsSettingsView::scheduleTick() {
   const auto running = model_.sessionRunning();
   const auto wait = shell::untilShownSecondChanges(remainingSeconds(running->expiresAt, clock_.wallNow()));
   ticker_ = std::make_unique<core::Timer>(timers_.singleShot(std::max(wait, 1ms), [this] {
-    auto* card = cards_->row(idKey(model_.sessionRunning()->id));
+    auto* card = cards_->row(panes::idKey(model_.sessionRunning()->id));
     if (!card) return;
     card->tick(clock_.wallNow());
     scheduleTick();
@@ -196,4 +197,4 @@ void DeepWorkSessionsSettingsView::openSheet(std::optional<core::DeepWorkSession
   sheet_->open();
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

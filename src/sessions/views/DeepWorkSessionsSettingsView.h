@@ -17,13 +17,15 @@ class ITimerFactory;
 class Timer;
 }  // namespace norv::core
 
-namespace norv::screens {
+namespace norv::panes {
+template <typename Row>
+class KeyedRows;
+}  // namespace norv::panes
+
+namespace norv::sessions {
 
 class DeepWorkSessionsSettingsViewModel;
 class SessionRowView;
-template <typename Row>
-class KeyedRows;
-
 // The settings window's sessions page: the sessions as cards, the running
 // one with its countdown, and the sheets to create and edit sessions.
 class DeepWorkSessionsSettingsView : public QWidget {
@@ -62,9 +64,9 @@ class DeepWorkSessionsSettingsView : public QWidget {
   QWidget* empty_;
   QScrollArea* list_;
   QVBoxLayout* cardStack_;
-  std::unique_ptr<KeyedRows<SessionRowView>> cards_;
+  std::unique_ptr<panes::KeyedRows<SessionRowView>> cards_;
   QAbstractButton* add_;
   QPointer<SessionFormSheet> sheet_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -1,7 +1,7 @@
 #include "sessions/views/SessionCard.h"
 
+#include "panes/PaneWidgets.h"
 #include "sessions/SessionFormats.h"
-#include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/layout/FlowLayout.h"
@@ -16,7 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 // A round button with one symbol on the accent background.
@@ -24,7 +24,7 @@ class CircleSymbolButton : public QAbstractButton {
  public:
   CircleSymbolButton(const QString& symbol, const QString& name) : symbol_(symbol) {
     setAccessibleName(name);
-    setPlainToolTip(this, name);
+    panes::setPlainToolTip(this, name);
     ui::clickOnReturn(this);
     setFixedSize(32, 32);
     ui::pointingHandOnHover(this);
@@ -60,7 +60,7 @@ class CircleSymbolButton : public QAbstractButton {
 class StartButton : public QAbstractButton {
  public:
   StartButton() {
-    setText(QCoreApplication::translate("norv::screens::SessionRowView", "Start session"));
+    setText(QCoreApplication::translate("norv::sessions::SessionRowView", "Start session"));
     setAccessibleName(text());
     ui::clickOnReturn(this);
     setFont(ui::systemFont(ui::FontSize::regular, QFont::Medium));
@@ -100,9 +100,9 @@ FeaturePill::FeaturePill(const QString& icon, const QString& text, QWidget* pare
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 2, 6, 2);
   row->setSpacing(3);
-  row->addWidget(new SymbolView(icon, 11, [] { return ui::primaryColor(); }));
+  row->addWidget(new panes::SymbolView(icon, 11, [] { return ui::primaryColor(); }));
   text_ = ui::plainTextLabel(text, ui::systemFont(ui::FontSize::small, QFont::Medium));
-  setTextColor(text_, [] { return ui::primaryColor(); });
+  panes::setTextColor(text_, [] { return ui::primaryColor(); });
   row->addWidget(text_);
   setAccessibleName(text);
 }
@@ -127,11 +127,11 @@ SessionRemainingTimeView::SessionRemainingTimeView(QWidget* parent) : QWidget(pa
   time_ = ui::plainTextLabel(QString(), digits);
   time_->setObjectName(QStringLiteral("remaining-time"));
   time_->setAlignment(Qt::AlignRight);
-  setTextColor(time_, [] { return ui::foregroundColor(); });
+  panes::setTextColor(time_, [] { return ui::foregroundColor(); });
   auto* caption =
       ui::plainTextLabel(tr("remaining", "the time left of a session"), ui::systemFont(ui::FontSize::small));
   caption->setAlignment(Qt::AlignRight);
-  setTextColor(caption, [] { return ui::foregroundColor(); });
+  panes::setTextColor(caption, [] { return ui::foregroundColor(); });
   stack->addWidget(time_, 0, Qt::AlignRight);
   stack->addWidget(caption, 0, Qt::AlignRight);
 }
@@ -188,9 +188,9 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   name_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::regular, QFont::DemiBold));
   name_->setObjectName(QStringLiteral("session-name"));
   name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // elided, never widening the card
-  setTextColor(name_, [] { return ui::foregroundColor(); });
+  panes::setTextColor(name_, [] { return ui::foregroundColor(); });
   duration_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
-  setTextColor(duration_, [] { return secondaryTextColor(); });
+  panes::setTextColor(duration_, [] { return panes::secondaryTextColor(); });
   pillBox_ = new QWidget;
   new ui::FlowLayout(8, 8, pillBox_);
   pillBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -215,7 +215,7 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   buttonRow->addWidget(start_);
   blockedReason_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
   blockedReason_->setObjectName(QStringLiteral("start-blocked-reason"));
-  setTextColor(blockedReason_, [] { return secondaryTextColor(); });
+  panes::setTextColor(blockedReason_, [] { return panes::secondaryTextColor(); });
   blockedReason_->hide();
   buttonColumn->addWidget(blockedReason_, 0, Qt::AlignRight);
   remaining_ = new SessionRemainingTimeView;
@@ -237,7 +237,7 @@ void SessionRowView::setSession(const core::DeepWorkSession& session) {
   const QString name = QString::fromStdString(session.name);
   if (name != fullName_) {
     fullName_ = name;
-    setPlainToolTip(name_, name);
+    panes::setPlainToolTip(name_, name);
     setAccessibleName(name);
     elideName();
   }
@@ -271,7 +271,7 @@ void SessionRowView::setRunning(std::shared_ptr<const core::RunningSession> runn
 
 void SessionRowView::setStartBlocked(const QString& reason) {
   start_->setEnabled(reason.isEmpty());
-  setPlainToolTip(start_, reason);
+  panes::setPlainToolTip(start_, reason);
   if (blockedReason_->text() != reason) blockedReason_->setText(reason);
   blockedReason_->setVisible(!reason.isEmpty());
 }
@@ -310,4 +310,4 @@ void SessionRowView::paintEvent(QPaintEvent*) {
   p.drawPath(card);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -14,9 +14,11 @@
 class QAbstractButton;
 class QLabel;
 
-namespace norv::screens {
-
+namespace norv::panes {
 class SymbolView;
+}  // namespace norv::panes
+
+namespace norv::sessions {
 
 // One option badge of a card: a symbol and a text, tinted blue.
 class FeaturePill : public QWidget {
@@ -109,4 +111,4 @@ class SessionRowView : public QWidget {
   std::shared_ptr<const core::RunningSession> running_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -1,12 +1,12 @@
 #include "sessions/views/SessionFormSections.h"
 
 #include "breaks/views/BreakImageSelector.h"
+#include "panes/PaneWidgets.h"
+#include "panes/ScreenPorts.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/SessionFormats.h"
 #include "sessions/views/ClockFace.h"
-#include "settings/panes/PaneWidgets.h"
-#include "settings/panes/ScreenPorts.h"
 #include "ui/CoreTexts.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
@@ -26,7 +26,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::sessions {
 namespace {
 
 // Runs `refresh` now and after every change of the model, while `view` lives.
@@ -53,7 +53,7 @@ class DayButton : public QAbstractButton {
  public:
   DayButton(const Weekday& day, QWidget* parent = nullptr) : QAbstractButton(parent) {
     setText(day.shortName);
-    setPlainToolTip(this, day.fullName);
+    panes::setPlainToolTip(this, day.fullName);
     setAccessibleName(day.fullName);
     setCheckable(true);
     setFixedSize(40, 40);
@@ -78,7 +78,7 @@ class DayButton : public QAbstractButton {
     p.setBrush(fill);
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     if (hasFocus() || marked_) {
-      p.setPen(QPen(marked_ ? systemRed() : ui::foregroundColor(), 1.5));
+      p.setPen(QPen(marked_ ? panes::systemRed() : ui::foregroundColor(), 1.5));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -94,11 +94,11 @@ class DayButton : public QAbstractButton {
 QWidget* timeColumn(SessionFormModel& model, const QString& caption, bool start) {
   auto* box = new QWidget;
   auto* stack = sectionColumn(box, int(ui::Padding::xxs) + 4);
-  stack->addWidget(textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
+  stack->addWidget(panes::textLabel(caption, 14, QFont::Medium), 0, Qt::AlignHCenter);
   auto* face = new ClockFace;
   face->setObjectName(start ? QStringLiteral("start-clock") : QStringLiteral("end-clock"));
-  face->setAccessibleName(start ? QCoreApplication::translate("norv::screens::SessionFormSections", "Start time")
-                                : QCoreApplication::translate("norv::screens::SessionFormSections", "End time"));
+  face->setAccessibleName(start ? QCoreApplication::translate("norv::sessions::SessionFormSections", "Start time")
+                                : QCoreApplication::translate("norv::sessions::SessionFormSections", "End time"));
   auto* field = new QTimeEdit;
   field->setObjectName(start ? QStringLiteral("start-time") : QStringLiteral("end-time"));
   field->setDisplayFormat(shortTimeFormat());
@@ -133,7 +133,7 @@ QVBoxLayout* sectionColumn(QWidget* owner, int spacing) {
 }
 
 QWidget* formSection(const QString& header, QWidget* content) {
-  return new ui::FormSection(textLabel(header, 13, QFont::DemiBold), content);
+  return new ui::FormSection(panes::textLabel(header, 13, QFont::DemiBold), content);
 }
 
 QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QString& description,
@@ -141,7 +141,7 @@ QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QSt
                         void (*write)(SessionFormModel&, bool), QWidget* rest) {
   auto* content = new QWidget;
   auto* stack = sectionColumn(content, int(ui::Padding::l));
-  auto* toggle = new SwitchRow({}, title, description);
+  auto* toggle = new panes::SwitchRow({}, title, description);
   toggle->setObjectName(QString::fromLatin1(objectName));
   toggle->bind([&model, read] { return read(model); }, [&model, write](bool on) { write(model, on); });
   stack->addWidget(toggle);
@@ -157,7 +157,7 @@ QWidget* basicSection(SessionFormModel& model) {
   auto* content = new QWidget;
   auto* stack = sectionColumn(content, int(ui::Padding::l));
   auto* name =
-      new ui::FormField(QCoreApplication::translate("norv::screens::SessionFormSections", "Name"),
+      new ui::FormField(QCoreApplication::translate("norv::sessions::SessionFormSections", "Name"),
                         ui::ValueBinding<QString>::of(
                             &model, [&model] { return std::optional(QString::fromStdString(model.state().name)); },
                             [&model](const std::optional<QString>& text) {
@@ -177,7 +177,7 @@ QWidget* basicSection(SessionFormModel& model) {
   auto* duration = new QWidget;
   auto* durationStack = sectionColumn(duration, int(ui::Padding::s));
   durationStack->addWidget(
-      textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Duration"), 13));
+      panes::textLabel(QCoreApplication::translate("norv::sessions::SessionFormSections", "Duration"), 13));
   QStringList hours, minutes;
   // The caption names the unit: the items are bare numbers.
   for (int h = 0; h <= 12; ++h) hours << QString::number(h);
@@ -192,12 +192,12 @@ QWidget* basicSection(SessionFormModel& model) {
     QString unit;
     QString name;
     QComboBox* box;
-  } units[] = {{QCoreApplication::translate("norv::screens::SessionFormSections", "hours"),
-                QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, hours"), hoursBox},
-               {QCoreApplication::translate("norv::screens::SessionFormSections", "minutes"),
-                QCoreApplication::translate("norv::screens::SessionFormSections", "Duration, minutes"), minutesBox}};
+  } units[] = {{QCoreApplication::translate("norv::sessions::SessionFormSections", "hours"),
+                QCoreApplication::translate("norv::sessions::SessionFormSections", "Duration, hours"), hoursBox},
+               {QCoreApplication::translate("norv::sessions::SessionFormSections", "minutes"),
+                QCoreApplication::translate("norv::sessions::SessionFormSections", "Duration, minutes"), minutesBox}};
   for (const auto& [label, spoken, box] : units) {
-    auto* caption = textLabel(label, 13);
+    auto* caption = panes::textLabel(label, 13);
     caption->setObjectName(box->objectName() + QStringLiteral("-unit"));
     caption->setBuddy(box);
     ui::nameDropDown(box, spoken);
@@ -219,28 +219,28 @@ QWidget* basicSection(SessionFormModel& model) {
     bool SessionFormState::*field;
   };
   const Flag flags[] = {
-      {QCoreApplication::translate("norv::screens::SessionFormSections", "Repeat"),
-       QCoreApplication::translate("norv::screens::SessionFormSections",
+      {QCoreApplication::translate("norv::sessions::SessionFormSections", "Repeat"),
+       QCoreApplication::translate("norv::sessions::SessionFormSections",
                                    "A new session starts right away when this one ends."),
        "repeat", &SessionFormState::isRepeating},
-      {QCoreApplication::translate("norv::screens::SessionFormSections", "Show the countdown panel"),
-       QCoreApplication::translate("norv::screens::SessionFormSections",
+      {QCoreApplication::translate("norv::sessions::SessionFormSections", "Show the countdown panel"),
+       QCoreApplication::translate("norv::sessions::SessionFormSections",
                                    "Show the remaining session time in the countdown panel during your work session."),
        "pill", &SessionFormState::showCountdownPanel},
-      {QCoreApplication::translate("norv::screens::SessionFormSections", "Block System Monitor"),
-       QCoreApplication::translate("norv::screens::SessionFormSections",
+      {QCoreApplication::translate("norv::sessions::SessionFormSections", "Block System Monitor"),
+       QCoreApplication::translate("norv::sessions::SessionFormSections",
                                    "System Monitor is blocked during the session, so it can’t be used to end Norv."),
        "activity-monitor", &SessionFormState::blockActivityMonitor},
-      {QCoreApplication::translate("norv::screens::SessionFormSections", "Shut down when the session ends"),
+      {QCoreApplication::translate("norv::sessions::SessionFormSections", "Shut down when the session ends"),
        QCoreApplication::translate(
-           "norv::screens::SessionFormSections",
+           "norv::sessions::SessionFormSections",
            "The computer shuts down once the session (and its break, if any) is over. Norv must run "
            "in the background for this."),
        "shutdown", &SessionFormState::shutdownComputerWhenFinished},
   };
-  QList<std::pair<SwitchRow*, bool SessionFormState::*>> rows;
+  QList<std::pair<panes::SwitchRow*, bool SessionFormState::*>> rows;
   for (const auto& flag : flags) {
-    auto* row = new SwitchRow({}, flag.title, flag.description);
+    auto* row = new panes::SwitchRow({}, flag.title, flag.description);
     row->setObjectName(QString::fromLatin1(flag.name));
     const auto field = flag.field;
     row->bind([&model, field] { return model.state().*field; },
@@ -256,25 +256,26 @@ QWidget* basicSection(SessionFormModel& model) {
     const auto unit = [](QLabel* label, const QString& text) {
       if (label->text() != text) label->setText(text);
     };
-    unit(hoursUnit, QCoreApplication::translate("norv::screens::SessionFormSections", "hour(s)",
+    unit(hoursUnit, QCoreApplication::translate("norv::sessions::SessionFormSections", "hour(s)",
                                                 "unit beside a number picker", int(s.durationHours)));
-    unit(minutesUnit, QCoreApplication::translate("norv::screens::SessionFormSections", "minute(s)",
+    unit(minutesUnit, QCoreApplication::translate("norv::sessions::SessionFormSections", "minute(s)",
                                                   "unit beside a number picker", int(s.durationMinutes)));
     for (const auto& [row, field] : rows) row->setChecked(s.*field);
   });
-  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Session"), content);
+  return formSection(QCoreApplication::translate("norv::sessions::SessionFormSections", "Session"), content);
 }
 
 QWidget* scheduleSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
-  stack->addWidget(descriptionLabel(QCoreApplication::translate(
-      "norv::screens::SessionFormSections", "The session starts by itself on the chosen days and times.")));
+  stack->addWidget(panes::descriptionLabel(QCoreApplication::translate(
+      "norv::sessions::SessionFormSections", "The session starts by itself on the chosen days and times.")));
 
   auto* days = new QWidget;
   days->setObjectName(QStringLiteral("schedule-days"));
   auto* daysStack = sectionColumn(days, int(ui::Padding::m));
-  daysStack->addWidget(textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Days"), 13));
+  daysStack->addWidget(
+      panes::textLabel(QCoreApplication::translate("norv::sessions::SessionFormSections", "Days"), 13));
   auto* dayRow = new QHBoxLayout;
   dayRow->setSpacing(int(ui::Padding::s));
   QList<std::pair<DayButton*, int>> buttons;
@@ -288,9 +289,9 @@ QWidget* scheduleSection(SessionFormModel& model) {
   dayRow->addStretch(1);
   daysStack->addLayout(dayRow);
   days->setFocusProxy(buttons.front().first);
-  auto* daysError = textLabel({}, 12);
+  auto* daysError = panes::textLabel({}, 12);
   daysError->setObjectName(QStringLiteral("days-error"));
-  setTextColor(daysError, systemRed);
+  panes::setTextColor(daysError, panes::systemRed);
   daysError->setWordWrap(true);
   daysStack->addWidget(daysError);
   stack->addWidget(days);
@@ -298,20 +299,22 @@ QWidget* scheduleSection(SessionFormModel& model) {
   auto* times = new QHBoxLayout;
   times->setSpacing(int(ui::Padding::xl));
   times->addStretch(1);
-  times->addWidget(timeColumn(model, QCoreApplication::translate("norv::screens::SessionFormSections", "Start"), true));
-  times->addWidget(timeColumn(model, QCoreApplication::translate("norv::screens::SessionFormSections", "End"), false));
+  times->addWidget(
+      timeColumn(model, QCoreApplication::translate("norv::sessions::SessionFormSections", "Start"), true));
+  times->addWidget(timeColumn(model, QCoreApplication::translate("norv::sessions::SessionFormSections", "End"), false));
   times->addStretch(1);
   stack->addLayout(times);
 
   auto* warningText = new QWidget;
   auto* warningStack = sectionColumn(warningText, 2);
-  auto* warningTitle =
-      textLabel(QCoreApplication::translate("norv::screens::SessionFormSections", "Warning"), 13, QFont::Medium);
-  setTextColor(warningTitle, warningTitleColor);
+  auto* warningTitle = panes::textLabel(QCoreApplication::translate("norv::sessions::SessionFormSections", "Warning"),
+                                        13, QFont::Medium);
+  panes::setTextColor(warningTitle, panes::warningTitleColor);
   warningStack->addWidget(warningTitle);
-  warningStack->addWidget(textLabel(QCoreApplication::translate("norv::screens::SessionFormSections",
-                                                                "The end must be after the start, on the same day."),
-                                    13));
+  warningStack->addWidget(
+      panes::textLabel(QCoreApplication::translate("norv::sessions::SessionFormSections",
+                                                   "The end must be after the start, on the same day."),
+                       13));
   auto* warning = new ui::WarningView(warningText);
   warning->setObjectName(QStringLiteral("schedule-warning"));
   stack->addWidget(warning);
@@ -332,23 +335,24 @@ QWidget* scheduleSection(SessionFormModel& model) {
     warning->setVisible(!scheduleEndsAfterStart(s));
   });
   auto* content = switchWithRest(
-      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Start on a schedule"), {}, "schedule",
+      model, QCoreApplication::translate("norv::sessions::SessionFormSections", "Start on a schedule"), {}, "schedule",
       [](const SessionFormModel& m) { return m.state().scheduleSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.scheduleSettings.isEnabled = on; }); },
       rest);
-  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Schedule"), content);
+  return formSection(QCoreApplication::translate("norv::sessions::SessionFormSections", "Schedule"), content);
 }
 
 namespace {
 
 // The break's background, through the breaks pane's guarded, cached thumbnails.
-QWidget* backgroundImageSelector(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails) {
-  auto* selector = new BreakImageSelector(thumbnails);
-  QObject::connect(selector, &BreakImageSelector::selectRequested, &model, [&model, &images] {
+QWidget* backgroundImageSelector(SessionFormModel& model, panes::IImageFilePicker& images,
+                                 breaks::BreakImageThumbnails& thumbnails) {
+  auto* selector = new breaks::BreakImageSelector(thumbnails);
+  QObject::connect(selector, &breaks::BreakImageSelector::selectRequested, &model, [&model, &images] {
     if (const auto path = images.chooseImageFile())
       model.edit([&](SessionFormState& s) { s.breakSettings.customImagePath = path->string(); });
   });
-  QObject::connect(selector, &BreakImageSelector::removeRequested, &model,
+  QObject::connect(selector, &breaks::BreakImageSelector::removeRequested, &model,
                    [&model] { model.edit([](SessionFormState& s) { s.breakSettings.customImagePath.reset(); }); });
   follow(model, selector, [&model, selector] {
     if (model.showsBackgroundImage()) selector->showPath(model.state().breakSettings.customImagePath);
@@ -365,7 +369,7 @@ QWidget* modeChoice(SessionFormModel& model, const QString& label, QStringList t
   auto* choice = new ui::SegmentedChoice(std::move(titles));
   choice->setObjectName(QString::fromLatin1(name));
   choice->setAccessibleName(label);
-  auto* text = descriptionLabel({});
+  auto* text = panes::descriptionLabel({});
   stack->addWidget(new ui::FormRow(label, choice));
   stack->addWidget(text);
   QObject::connect(choice, &ui::SegmentedChoice::currentChanged, &model, std::move(pick));
@@ -379,13 +383,14 @@ QWidget* modeChoice(SessionFormModel& model, const QString& label, QStringList t
 
 }  // namespace
 
-QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails) {
+QWidget* breakSection(SessionFormModel& model, panes::IImageFilePicker& images,
+                      breaks::BreakImageThumbnails& thumbnails) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   QStringList modes;
   for (auto mode : core::kAllBreakModes) modes << ui::coreText(core::title(mode));
   stack->addWidget(modeChoice(
-      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Mode"), modes, "break-mode",
+      model, QCoreApplication::translate("norv::sessions::SessionFormSections", "Mode"), modes, "break-mode",
       [](const SessionFormState& s) { return int(s.breakSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.breakSettings.mode = core::kAllBreakModes[index]; });
@@ -397,7 +402,7 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
   QObject::connect(durationBox, &QComboBox::activated, &model,
                    [&model](int index) { model.setBreakDuration(core::kAllBreakDurations[index]); });
   auto* durationRow =
-      new ui::FormRow(QCoreApplication::translate("norv::screens::SessionFormSections", "Duration"), durationBox);
+      new ui::FormRow(QCoreApplication::translate("norv::sessions::SessionFormSections", "Duration"), durationBox);
   stack->addWidget(durationRow);
   auto* image = backgroundImageSelector(model, images, thumbnails);
   stack->addWidget(image);
@@ -407,20 +412,21 @@ QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakIm
     image->setVisible(model.showsBackgroundImage());
   });
   auto* content = switchWithRest(
-      model, QCoreApplication::translate("norv::screens::SessionFormSections", "End with a break"),
-      QCoreApplication::translate("norv::screens::SessionFormSections",
+      model, QCoreApplication::translate("norv::sessions::SessionFormSections", "End with a break"),
+      QCoreApplication::translate("norv::sessions::SessionFormSections",
                                   "Norv makes you take a break at the end of the session."),
       "breaks", [](const SessionFormModel& m) { return m.state().breakSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.breakSettings.isEnabled = on; }); },
       rest);
-  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Break"), content);
+  return formSection(QCoreApplication::translate("norv::sessions::SessionFormSections", "Break"), content);
 }
 
 namespace {
 // The posture pane's titles, so a mode reads the same in both places.
 QStringList postureModeTitles() {
   QStringList titles;
-  for (auto mode : core::kAllPostureMonitoringModes) titles << PostureMonitoringSettingsViewModel::modeLabel(mode);
+  for (auto mode : core::kAllPostureMonitoringModes)
+    titles << posture::PostureMonitoringSettingsViewModel::modeLabel(mode);
   return titles;
 }
 }  // namespace
@@ -429,7 +435,7 @@ QWidget* postureSection(SessionFormModel& model) {
   auto* rest = new QWidget;
   auto* stack = sectionColumn(rest, int(ui::Padding::l));
   stack->addWidget(modeChoice(
-      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Mode"), postureModeTitles(),
+      model, QCoreApplication::translate("norv::sessions::SessionFormSections", "Mode"), postureModeTitles(),
       "posture-mode", [](const SessionFormState& s) { return int(s.postureSettings.mode); },
       [&model](int index) {
         model.edit([index](SessionFormState& s) { s.postureSettings.mode = core::kAllPostureMonitoringModes[index]; });
@@ -444,7 +450,7 @@ QWidget* postureSection(SessionFormModel& model) {
     });
   });
   auto* frequencyRow = new ui::FormRow(
-      QCoreApplication::translate("norv::screens::SessionFormSections", "Reminder frequency"), frequencyBox);
+      QCoreApplication::translate("norv::sessions::SessionFormSections", "Reminder frequency"), frequencyBox);
   stack->addWidget(frequencyRow);
   follow(model, rest, [&model, frequencyBox, frequencyRow] {
     const auto& s = model.state().postureSettings;
@@ -455,13 +461,13 @@ QWidget* postureSection(SessionFormModel& model) {
     showIndex(frequencyBox, index);
   });
   auto* content = switchWithRest(
-      model, QCoreApplication::translate("norv::screens::SessionFormSections", "Watch posture"),
-      QCoreApplication::translate("norv::screens::SessionFormSections",
+      model, QCoreApplication::translate("norv::sessions::SessionFormSections", "Watch posture"),
+      QCoreApplication::translate("norv::sessions::SessionFormSections",
                                   "Norv watches your posture during the session and reminds you to sit well."),
       "posture", [](const SessionFormModel& m) { return m.state().postureSettings.isEnabled; },
       [](SessionFormModel& m, bool on) { m.edit([on](SessionFormState& s) { s.postureSettings.isEnabled = on; }); },
       rest);
-  return formSection(QCoreApplication::translate("norv::screens::SessionFormSections", "Posture"), content);
+  return formSection(QCoreApplication::translate("norv::sessions::SessionFormSections", "Posture"), content);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -15,15 +15,22 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::breaks {
+class BreakImageThumbnails;
+}  // namespace norv::breaks
+
+namespace norv::panes {
+class IImageFilePicker;
+}  // namespace norv::panes
+
+namespace norv::sessions {
 
 class SessionFormModel;
-class IImageFilePicker;
-class BreakImageThumbnails;
 
 QWidget* basicSection(SessionFormModel& model);
 QWidget* scheduleSection(SessionFormModel& model);
-QWidget* breakSection(SessionFormModel& model, IImageFilePicker& images, BreakImageThumbnails& thumbnails);
+QWidget* breakSection(SessionFormModel& model, panes::IImageFilePicker& images,
+                      breaks::BreakImageThumbnails& thumbnails);
 QWidget* postureSection(SessionFormModel& model);
 QWidget* websiteBlockingSection(SessionFormModel& model);
 QWidget* appBlockingSection(SessionFormModel& model);
@@ -36,4 +43,4 @@ QWidget* switchWithRest(SessionFormModel& model, const QString& title, const QSt
                         const char* objectName, bool (*read)(const SessionFormModel&),
                         void (*write)(SessionFormModel&, bool), QWidget* rest);
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

@@ -1,9 +1,9 @@
 #include "sessions/views/SessionFormView.h"
 
 #include "blocking/views/DomainListView.h"
+#include "panes/PaneWidgets.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/SessionFormSections.h"
-#include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/Buttons.h"
 
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::sessions {
 
 SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, const SessionFormServices& services,
                                  QWidget* parent)
@@ -50,7 +50,7 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, c
   scroll_->setWidget(content);
   content->setAutoFillBackground(false);
   layers->addWidget(scroll_, 1);
-  layers->addWidget(divider());
+  layers->addWidget(panes::divider());
 
   // The footer never scrolls: the two ways out stay in view. A refused save says why under the
   // field at fault, which is brought into view.
@@ -75,11 +75,12 @@ SessionFormView::SessionFormView(std::optional<core::DeepWorkSession> session, c
       connect(field, &QLineEdit::returnPressed, save_, [this] { save_->click(); });
 }
 
-DomainListView* SessionFormView::domainListAtFault() const {
+blocking::DomainListView* SessionFormView::domainListAtFault() const {
   const auto& error = model_->state().error;
   if (!error || !error->entry) return nullptr;
   const bool blocked = error->field == SessionFormField::blockedDomain;
-  return findChild<DomainListView*>(blocked ? QStringLiteral("domains-to-block") : QStringLiteral("whitelist"));
+  return findChild<blocking::DomainListView*>(blocked ? QStringLiteral("domains-to-block")
+                                                      : QStringLiteral("whitelist"));
 }
 
 QWidget* SessionFormView::fieldAtFault() const {
@@ -150,4 +151,4 @@ int SessionFormSheet::heightOn(const QRect& available) {
   return std::clamp(available.height() - kTitleBarRoom, kLeast, kPreferred);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

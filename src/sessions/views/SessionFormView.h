@@ -20,20 +20,29 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::blocking {
+class DomainListView;
+}  // namespace norv::blocking
 
+namespace norv::breaks {
+class BreakImageThumbnails;
+}  // namespace norv::breaks
+
+namespace norv::panes {
 class IApplicationPicker;
 class IImageFilePicker;
-class BreakImageThumbnails;
-class DomainListView;
+}  // namespace norv::panes
+
+namespace norv::sessions {
+
 class SessionFormModel;
 
 // What the session form needs besides its record.
 struct SessionFormServices {
-  IApplicationPicker& applications;
-  IImageFilePicker& images;
+  panes::IApplicationPicker& applications;
+  panes::IImageFilePicker& images;
   // The breaks pane's thumbnails: the break image is read through them.
-  BreakImageThumbnails& thumbnails;
+  breaks::BreakImageThumbnails& thumbnails;
   shell::IAlertManager& alerts;
   ui::appicon::SearchPaths searchPaths;
 };
@@ -66,7 +75,7 @@ class SessionFormView : public QWidget {
 
  private:
   void revealError();
-  DomainListView* domainListAtFault() const;
+  blocking::DomainListView* domainListAtFault() const;
   SessionFormModel* model_;
   QScrollArea* scroll_;
   QAbstractButton* save_;
@@ -90,4 +99,4 @@ class SessionFormSheet : public QDialog {
   SessionFormView* form_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

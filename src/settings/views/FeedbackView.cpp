@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "panes/PaneWidgets.h"
 #include "settings/FeedbackViewModel.h"
-#include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/SystemColors.h"
 #include "ui/controls/Buttons.h"
@@ -15,7 +15,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 QColor green() { return ui::successTextColor(); }
 }  // namespace
@@ -24,22 +24,22 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::l));
-  auto* intro = descriptionLabel(QCoreApplication::translate(
-      "norv::screens::FeedbackView",
+  auto* intro = panes::descriptionLabel(QCoreApplication::translate(
+      "norv::settings::FeedbackView",
       "Share your thoughts and suggestions, or tell us about a problem. To hear back from us, "
       "write to support by email."));
-  intro->setFont(textFont(13));
+  intro->setFont(panes::textFont(13));
   column->addWidget(intro);
 
   editor_ = new QPlainTextEdit;
   editor_->setMinimumHeight(200);
   editor_->setFrameShape(QFrame::NoFrame);
   editor_->setTabChangesFocus(true);
-  editor_->setAccessibleName(QCoreApplication::translate("norv::screens::FeedbackView", "Feedback"));
+  editor_->setAccessibleName(QCoreApplication::translate("norv::settings::FeedbackView", "Feedback"));
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] { model_.setFeedbackText(editor_->toPlainText()); });
   column->addWidget(new ui::FormCard(editor_));
-  counter_ = textLabel(QString(), 11);
-  setTextColor(counter_, secondaryTextColor);
+  counter_ = panes::textLabel(QString(), 11);
+  panes::setTextColor(counter_, panes::secondaryTextColor);
   counter_->setAlignment(Qt::AlignRight);
   column->addWidget(counter_);
 
@@ -48,22 +48,23 @@ FeedbackView::FeedbackView(FeedbackViewModel& model, QWidget* parent) : QWidget(
   auto* sendColumn = new QVBoxLayout(sendArea);
   sendColumn->setContentsMargins(0, 0, 0, 0);
   sendColumn->setSpacing(int(ui::Padding::s));
-  send_ = new ui::NorvButton(QCoreApplication::translate("norv::screens::FeedbackView", "Send"),
+  send_ = new ui::NorvButton(QCoreApplication::translate("norv::settings::FeedbackView", "Send"),
                              [this] { model_.sendFeedback(); });
   sendColumn->addWidget(send_, 0, Qt::AlignRight);
-  error_ = textLabel(QString(), 13);
+  error_ = panes::textLabel(QString(), 13);
   error_->setWordWrap(true);
   error_->setAlignment(Qt::AlignRight);
-  setTextColor(error_, [] { return ui::errorTextColor(); });
+  panes::setTextColor(error_, [] { return ui::errorTextColor(); });
   sendColumn->addWidget(error_);
   success_ = new QWidget;
   auto* successRow = new QHBoxLayout(success_);
   successRow->setContentsMargins(0, 0, 0, 0);
   successRow->setSpacing(int(ui::Padding::s));
   successRow->addStretch(1);
-  successRow->addWidget(new SymbolView(QStringLiteral("check-circle"), 16, green, success_));
-  auto* sent = textLabel(QCoreApplication::translate("norv::screens::FeedbackView", "Feedback sent. Thank you!"), 13);
-  setTextColor(sent, green);
+  successRow->addWidget(new panes::SymbolView(QStringLiteral("check-circle"), 16, green, success_));
+  auto* sent =
+      panes::textLabel(QCoreApplication::translate("norv::settings::FeedbackView", "Feedback sent. Thank you!"), 13);
+  panes::setTextColor(sent, green);
   successRow->addWidget(sent);
   sendColumn->addWidget(success_);
   column->addWidget(sendArea);
@@ -77,7 +78,7 @@ void FeedbackView::refresh() {
   if (editor_->toPlainText() != model_.feedbackText()) editor_->setPlainText(model_.feedbackText());
   const QLocale locale;
   //: Characters written out of the most a message may hold, as "120 / 10,000".
-  counter_->setText(QCoreApplication::translate("norv::screens::FeedbackView", "%1 / %2")
+  counter_->setText(QCoreApplication::translate("norv::settings::FeedbackView", "%1 / %2")
                         .arg(locale.toString(FeedbackViewModel::characterCount(model_.feedbackText())),
                              locale.toString(kFeedbackLimit)));
   send_->setLoading(model_.isLoading());
@@ -87,4 +88,4 @@ void FeedbackView::refresh() {
   success_->setVisible(model_.isSuccessfullySent());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

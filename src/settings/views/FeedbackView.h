@@ -9,7 +9,7 @@ namespace norv::ui {
 class NorvButton;
 }
 
-namespace norv::screens {
+namespace norv::settings {
 
 class FeedbackViewModel;
 
@@ -36,4 +36,4 @@ class FeedbackView : public QWidget {
   QWidget* success_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "panes/PaneLayout.h"
+#include "panes/PaneWidgets.h"
 #include "settings/GeneralSettingsViewModel.h"
-#include "settings/panes/PaneLayout.h"
-#include "settings/panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/SystemColors.h"
 #include "ui/controls/Buttons.h"
@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 QWidget* settingRow(const QString& label, QWidget* control, const QString& description) {
@@ -25,8 +25,8 @@ QWidget* settingRow(const QString& label, QWidget* control, const QString& descr
   auto* column = new QVBoxLayout(row);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(int(ui::Padding::s));
-  column->addWidget(controlRow(QString(), label, control));
-  column->addWidget(descriptionLabel(description));
+  column->addWidget(panes::controlRow(QString(), label, control));
+  column->addWidget(panes::descriptionLabel(description));
   control->setAccessibleDescription(description);
   return row;
 }
@@ -43,62 +43,62 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
   stack->setSpacing(int(ui::Padding::l));
 
   // While the service runs the row says so in words that read; the button only asks.
-  background_ = new ui::SecondaryButton(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Allow"),
+  background_ = new ui::SecondaryButton(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Allow"),
                                         [this] { model_.installDaemon(); });
   background_->setAccessibleName(
-      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Allow Norv to run in the background"));
-  backgroundStatus_ =
-      textLabel(QCoreApplication::translate("norv::screens::GeneralSettingsView", "● Running"), 13, QFont::Medium);
+      QCoreApplication::translate("norv::settings::GeneralSettingsView", "Allow Norv to run in the background"));
+  backgroundStatus_ = panes::textLabel(QCoreApplication::translate("norv::settings::GeneralSettingsView", "● Running"),
+                                       13, QFont::Medium);
   backgroundStatus_->setObjectName(QStringLiteral("background-status"));
-  setTextColor(backgroundStatus_, [] { return ui::successTextColor(); });
+  panes::setTextColor(backgroundStatus_, [] { return ui::successTextColor(); });
   auto* backgroundControl = new QWidget;
   auto* backgroundLine = new QHBoxLayout(backgroundControl);
   backgroundLine->setContentsMargins(0, 0, 0, 0);
   backgroundLine->addWidget(backgroundStatus_);
   backgroundLine->addWidget(background_);
   stack->addWidget(settingRow(
-      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Run in the background"), backgroundControl,
-      QCoreApplication::translate("norv::screens::GeneralSettingsView",
+      QCoreApplication::translate("norv::settings::GeneralSettingsView", "Run in the background"), backgroundControl,
+      QCoreApplication::translate("norv::settings::GeneralSettingsView",
                                   "Norv runs in the background to block distractions and keep the curfew, "
                                   "even when the app is closed.")));
-  stack->addWidget(divider());
+  stack->addWidget(panes::divider());
 
   launch_ = new ui::Switch;
   launch_->setCursor(Qt::PointingHandCursor);
   connect(launch_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleLaunchAtLogin(on); });
   stack->addWidget(
-      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Start at login"), launch_,
-                 QCoreApplication::translate("norv::screens::GeneralSettingsView", "Norv starts when you log in.")));
-  stack->addWidget(divider());
+      settingRow(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Start at login"), launch_,
+                 QCoreApplication::translate("norv::settings::GeneralSettingsView", "Norv starts when you log in.")));
+  stack->addWidget(panes::divider());
 
   restart_ = new ui::Switch;
   connect(restart_, &QAbstractButton::clicked, this, [this](bool on) { model_.toggleAutoRestart(on); });
   stack->addWidget(
-      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Restart when quit"), restart_,
+      settingRow(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Restart when quit"), restart_,
                  QCoreApplication::translate(
-                     "norv::screens::GeneralSettingsView",
+                     "norv::settings::GeneralSettingsView",
                      "Norv starts again when it is quit or ended. This can't be changed while a deep work session "
                      "runs. Norv must run in the background for this.")));
-  stack->addWidget(divider());
+  stack->addWidget(panes::divider());
 
   // An action like the others on the pane, in the colour of what it destroys.
   reset_ = new ui::SecondaryButton(
-      QCoreApplication::translate("norv::screens::GeneralSettingsView", "Reset settings"),
+      QCoreApplication::translate("norv::settings::GeneralSettingsView", "Reset settings"),
       [this, confirm = std::move(confirmReset)] {
         if (confirm) confirm([this] { model_.resetSettings(); });
       },
       ui::SecondaryButtonStyle::Role::destructive);
   stack->addWidget(
-      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Reset all settings"), reset_,
-                 QCoreApplication::translate("norv::screens::GeneralSettingsView", "This can’t be undone.")));
-  stack->addWidget(divider());
+      settingRow(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Reset all settings"), reset_,
+                 QCoreApplication::translate("norv::settings::GeneralSettingsView", "This can’t be undone.")));
+  stack->addWidget(panes::divider());
 
-  camera_ = popUp();
+  camera_ = panes::popUp();
   connect(camera_, &QComboBox::activated, this,
           [this](int index) { model_.selectCamera(camera_->itemData(index).toString().toStdString()); });
   stack->addWidget(
-      settingRow(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Camera"), camera_,
-                 QCoreApplication::translate("norv::screens::GeneralSettingsView",
+      settingRow(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Camera"), camera_,
+                 QCoreApplication::translate("norv::settings::GeneralSettingsView",
                                              "The camera used during breaks and for posture monitoring.")));
 
   auto* content = new QWidget;
@@ -118,13 +118,13 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
   auto* names = new QVBoxLayout;
   names->setSpacing(int(ui::Padding::xs));
   names->addStretch(1);
-  names->addWidget(textLabel(QStringLiteral("Norv"), 24, QFont::DemiBold));
-  names->addWidget(
-      descriptionLabel(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Version %1").arg(version)));
+  names->addWidget(panes::textLabel(QStringLiteral("Norv"), 24, QFont::DemiBold));
+  names->addWidget(panes::descriptionLabel(
+      QCoreApplication::translate("norv::settings::GeneralSettingsView", "Version %1").arg(version)));
   names->addStretch(1);
   aboutRow->addLayout(names);
   aboutRow->addStretch(1);
-  auto* support = new ui::SecondaryButton(QCoreApplication::translate("norv::screens::GeneralSettingsView", "Support"),
+  auto* support = new ui::SecondaryButton(QCoreApplication::translate("norv::settings::GeneralSettingsView", "Support"),
                                           [open = std::move(openSupportPage)] {
                                             if (open) open();
                                           });
@@ -134,7 +134,7 @@ GeneralSettingsView::GeneralSettingsView(GeneralSettingsViewModel& model, const 
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScroll(content, this));
+  layout->addWidget(panes::paneScroll(content, this));
   connect(&model_, &GeneralSettingsViewModel::changed, this, &GeneralSettingsView::refresh);
   model_.selectDefaultCameraIfNeeded();
   refresh();
@@ -164,10 +164,10 @@ void GeneralSettingsView::refresh() {
   for (const auto& device : devices) camera_->addItem(device.name, QString::fromStdString(device.id));
   // Without a camera the picker says so instead of standing empty; the stored choice stays.
   if (devices.empty())
-    camera_->addItem(QCoreApplication::translate("norv::screens::GeneralSettingsView", "No camera found"));
+    camera_->addItem(QCoreApplication::translate("norv::settings::GeneralSettingsView", "No camera found"));
   camera_->setEnabled(!devices.empty());
   camera_->setCursor(devices.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
   camera_->setCurrentIndex(devices.empty() ? 0 : camera_->findData(QString::fromStdString(model_.selectedCameraId())));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -8,7 +8,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 
-namespace norv::screens {
+namespace norv::settings {
 
 class GeneralSettingsViewModel;
 
@@ -41,4 +41,4 @@ class GeneralSettingsView : public QWidget {
   QComboBox* camera_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -11,10 +11,10 @@
 #include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/views/BreakImageThumbnail.h"
 #include "curfew/views/CurfewSettingsView.h"
+#include "panes/PaneWidgets.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
 #include "settings/FeedbackViewModel.h"
 #include "settings/TroubleshootingViewModel.h"
-#include "settings/panes/PaneWidgets.h"
 #include "settings/views/FeedbackView.h"
 #include "settings/views/GeneralSettingsView.h"
 #include "settings/views/TroubleshootingView.h"
@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 // The pane owns its model: created first, handed to the pane, then parented to it
@@ -37,9 +37,9 @@ QWidget* own(Model* model, Extra&&... extra) {
 QWidget* unavailable(TabType tab) {
   auto* pane = new QWidget;
   auto* layout = new QVBoxLayout(pane);
-  layout->addWidget(descriptionLabel(
+  layout->addWidget(panes::descriptionLabel(
       //: %1 is the name of a settings section, such as "Curfew".
-      QCoreApplication::translate("norv::screens::SettingsPanes", "%1 is not available in this build.")
+      QCoreApplication::translate("norv::settings::SettingsPanes", "%1 is not available in this build.")
           .arg(title(tab))));
   layout->addStretch(1);
   return pane;
@@ -48,7 +48,7 @@ QWidget* unavailable(TabType tab) {
 }  // namespace
 
 SettingsPanes::SettingsPanes(SettingsPaneServices services)
-    : s_(std::move(services)), thumbnails_(std::make_unique<BreakImageThumbnails>()) {}
+    : s_(std::move(services)), thumbnails_(std::make_unique<breaks::BreakImageThumbnails>()) {}
 
 SettingsPanes::~SettingsPanes() = default;
 
@@ -64,23 +64,24 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
     case TabType::breaks:
-      return own<BreaksSettingsView>(new BreaksSettingsViewModel(state, *s_.breakScheduler, alerts), *thumbnails_,
-                                     s_.pickBreakImage);
+      return own<breaks::BreaksSettingsView>(new breaks::BreaksSettingsViewModel(state, *s_.breakScheduler, alerts),
+                                             *thumbnails_, s_.pickBreakImage);
     case TabType::postureMonitoring:
-      return own<PostureMonitoringSettingsView>(
-          new PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.postureCalibration,
-                                                 s_.timers),
+      return own<posture::PostureMonitoringSettingsView>(
+          new posture::PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.postureCalibration,
+                                                          s_.timers),
           s_.notificationAccess);
     case TabType::trafficMonitoring:
-      return own<WebsitesBlockerSettingsView>(new WebsitesBlockerSettingsViewModel(
+      return own<blocking::WebsitesBlockerSettingsView>(new blocking::WebsitesBlockerSettingsViewModel(
           state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts, s_.browsers, s_.extensionCheck));
     case TabType::websiteAllowances:
-      return own<WebsiteAllowanceSettingsView>(new WebsiteAllowanceSettingsViewModel(state, alerts));
+      return own<allowances::WebsiteAllowanceSettingsView>(
+          new allowances::WebsiteAllowanceSettingsViewModel(state, alerts));
     case TabType::blockedApplications:
-      return own<BlockedApplicationsSettingsView>(
-          new BlockedApplicationsSettingsViewModel(state, *s_.applicationPicker, alerts, s_.applicationSearchPaths));
+      return own<blocking::BlockedApplicationsSettingsView>(new blocking::BlockedApplicationsSettingsViewModel(
+          state, *s_.applicationPicker, alerts, s_.applicationSearchPaths));
     case TabType::curfew:
-      return own<CurfewSettingsView>(new CurfewSettingsViewModel(state, alerts));
+      return own<curfew::CurfewSettingsView>(new curfew::CurfewSettingsViewModel(state, alerts));
     case TabType::troubleshooting:
       return own<TroubleshootingView>(new TroubleshootingViewModel(s_.troubleshootingCode, *s_.stopEverything, alerts));
     case TabType::feedback:
@@ -91,4 +92,4 @@ QWidget* SettingsPanes::make(TabType tab) {
   return unavailable(tab);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

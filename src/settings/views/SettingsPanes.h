@@ -19,71 +19,79 @@ class ITimerFactory;
 class IFeedbackDataSource;
 class ToggleLaunchAtLoginUseCase;
 }  // namespace norv::core
-namespace norv::platform {
+namespace norv::ports {
 class IBrowserExtensionCheck;
 class IBrowserControl;
 class IHardwareId;
 class ILoginItem;
-}  // namespace norv::platform
+}  // namespace norv::ports
 namespace norv::breaks {
 class IBreakScheduler;
 }
-namespace norv::focus {
+namespace norv::blocking {
 class IGlobalWebsiteBlocking;
-}  // namespace norv::focus
+}  // namespace norv::blocking
+namespace norv::daemonlink {
+class IDaemonManager;
+}  // namespace norv::daemonlink
 namespace norv::shell {
 class IAlertManager;
-class IDaemonManager;
 }  // namespace norv::shell
 
-namespace norv::breaks {
+namespace norv::posture {
 class IPostureAvailability;
 class IPostureCalibration;
+}  // namespace norv::posture
+
+namespace norv::breaks {
+class BreakImageThumbnails;
 }  // namespace norv::breaks
 
-namespace norv::screens {
-
+namespace norv::panes {
 class IApplicationPicker;
 class IHtmlFilePicker;
+}  // namespace norv::panes
+
+namespace norv::settings {
+
 class IStopEverything;
-class BreakImageThumbnails;
 
 // What the panes are built from: the long-lived services of the app.
 struct SettingsPaneServices {
   core::AppState* appState = nullptr;
   shell::IAlertManager* alerts = nullptr;
   // The blocking that runs while no session does: the websites pane applies its list to it.
-  focus::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
+  blocking::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
   // The browsers: the websites pane says what they could not block.
-  platform::IBrowserControl* browsers = nullptr;
+  ports::IBrowserControl* browsers = nullptr;
   // The browsers running without Norv's extension: the websites pane names them.
-  platform::IBrowserExtensionCheck* extensionCheck = nullptr;
+  ports::IBrowserExtensionCheck* extensionCheck = nullptr;
   breaks::IBreakScheduler* breakScheduler = nullptr;
-  IHtmlFilePicker* htmlPicker = nullptr;
-  IApplicationPicker* applicationPicker = nullptr;
+  panes::IHtmlFilePicker* htmlPicker = nullptr;
+  panes::IApplicationPicker* applicationPicker = nullptr;
   ui::appicon::SearchPaths applicationSearchPaths;
   // General.
   core::ToggleLaunchAtLoginUseCase* toggleLaunchAtLogin = nullptr;
-  platform::ILoginItem* agentRegistration = nullptr;
-  shell::IDaemonManager* daemon = nullptr;
+  ports::ILoginItem* agentRegistration = nullptr;
+  daemonlink::IDaemonManager* daemon = nullptr;
   ICameraDevices* cameras = nullptr;
   QString version;
   std::function<void()> openSupportPage;
   std::function<void(std::function<void()>)> confirmReset;
   // Breaks and posture.
-  ImagePicker pickBreakImage;
-  NotificationAccess notificationAccess;
-  const breaks::IPostureAvailability* postureAvailability = nullptr;
+  breaks::ImagePicker pickBreakImage;
+  posture::NotificationAccess notificationAccess;
+  const posture::IPostureAvailability* postureAvailability = nullptr;
   // The calibration the posture pane runs, on the app's timers.
-  breaks::IPostureCalibration* postureCalibration = nullptr;
+  posture::IPostureCalibration* postureCalibration = nullptr;
   core::ITimerFactory* timers = nullptr;
   // Troubleshooting and feedback.
   std::string troubleshootingCode;
   IStopEverything* stopEverything = nullptr;
   core::IFeedbackDataSource* feedback = nullptr;
-  platform::IHardwareId* hardwareId = nullptr;
+  ports::IHardwareId* hardwareId = nullptr;
   // The panes other parts of the app build (sessions, account).
-  std::function<QWidget*(BreakImageThumbnails&)> makeSessionsPane;
+  std::function<QWidget*(breaks::BreakImageThumbnails&)> makeSessionsPane;
   std::function<QWidget*()> makeAccountPane;
 };
 
@@ -94,11 +102,11 @@ class SettingsPanes {
   ~SettingsPanes();
   QWidget* make(TabType tab);
   // Shared by the breaks pane and the session form.
-  BreakImageThumbnails& thumbnails() const { return *thumbnails_; }
+  breaks::BreakImageThumbnails& thumbnails() const { return *thumbnails_; }
 
  private:
   SettingsPaneServices s_;
-  std::unique_ptr<BreakImageThumbnails> thumbnails_;
+  std::unique_ptr<breaks::BreakImageThumbnails> thumbnails_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

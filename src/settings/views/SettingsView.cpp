@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/FocusRing.h"
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace norv::screens {
+namespace norv::settings {
 namespace {
 
 constexpr int kTile = 24;
@@ -82,7 +82,7 @@ SidebarRow::SidebarRow(TabType tab, const ui::AccountPictureSource& accountPictu
     layout->addWidget(new TabTile(tab, this));
   }
   // The name beside its symbol whichever way the row runs (a label aligns by its text's own direction).
-  auto* label = textLabel(title(tab), 13);
+  auto* label = panes::textLabel(title(tab), 13);
   layout->addWidget(label);
   layout->addStretch(1);
 }
@@ -141,7 +141,7 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   auto* sidebar = new QWidget(this);
   sidebar->setObjectName(QStringLiteral("settingsSidebar"));
   sidebar->setFixedWidth(kSidebarWidth);
-  sidebar->setAccessibleName(QCoreApplication::translate("norv::screens::SettingsView", "Settings sections"));
+  sidebar->setAccessibleName(QCoreApplication::translate("norv::settings::SettingsView", "Settings sections"));
   ui::setAccessibleTraits(sidebar, {.role = QAccessible::PageTabList});
   auto* rows = new QVBoxLayout(sidebar);
   rows->setContentsMargins(int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m), int(ui::Padding::m));
@@ -181,7 +181,7 @@ SettingsView::SettingsView(PaneFactory makePane, ui::AccountPictureSource accoun
   layout->addWidget(detail, 1);
 
   // One title, one size, above every pane; the panes carry none of their own.
-  paneTitle_ = textLabel(title(selected_), 20, QFont::DemiBold);
+  paneTitle_ = panes::textLabel(title(selected_), 20, QFont::DemiBold);
   paneTitle_->setObjectName(QStringLiteral("pane-title"));
   content_->addWidget(paneTitle_);
   content_->addSpacing(int(ui::Padding::l));
@@ -217,4 +217,4 @@ void SettingsView::select(TabType tab) {
   content_->addWidget(pane_);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -12,7 +12,7 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace norv::screens {
+namespace norv::settings {
 
 // One row of the sidebar: the tab's tile and title, highlighted when selected.
 // The account row's tile is the account's picture, once one is found. A page
@@ -76,4 +76,4 @@ class SettingsView : public QWidget {
   QLabel* paneTitle_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace norv::screens {
+namespace norv::settings {
 
 SettingsWindowController::SettingsWindowController(shell::WindowManager& windowManager,
                                                    SettingsView::PaneFactory makePane,
@@ -39,7 +39,7 @@ void SettingsWindowController::showSettingsWindow() {
       WindowStyle::Titled | WindowStyle::Closable | WindowStyle::Miniaturizable | WindowStyle::Resizable, view_.data(),
       QSize(kWidth, kHeight));
   window->setMinimumSize(kMinimumWidth, kMinimumHeight);
-  window->setWindowTitle(QCoreApplication::translate("norv::screens::SettingsWindowController", "Norv Settings"));
+  window->setWindowTitle(QCoreApplication::translate("norv::settings::SettingsWindowController", "Norv Settings"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     // Fits a small screen with a panel: the title bar below the panel, the bottom on the screen.
     const QRect placed = ui::placeOnScreen(QSize(kWidth, kHeight), window->minimumSize(), screen->availableGeometry());
@@ -67,4 +67,4 @@ void SettingsWindowController::windowClosed() {
   window_ = nullptr;
 }
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -11,7 +11,7 @@ namespace norv::shell {
 class WindowManager;
 }
 
-namespace norv::screens {
+namespace norv::settings {
 
 // Keeps one settings view for the life of the app and shows it in a window
 // through the window registry. Closing the window only puts the view away,
@@ -44,4 +44,4 @@ class SettingsWindowController : public QObject, public shell::ISettingsWindowPr
   QPointer<ui::NorvWindow> window_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

@@ -9,7 +9,7 @@ namespace norv::ui {
 class NorvButton;
 }
 
-namespace norv::screens {
+namespace norv::settings {
 
 class TroubleshootingViewModel;
 
@@ -32,4 +32,4 @@ class TroubleshootingView : public QWidget {
   QLabel* error_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::settings

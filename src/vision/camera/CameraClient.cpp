@@ -2,7 +2,7 @@
 
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 SharedCamera::SharedCamera(IVideoFrameSource& source, core::ILoadSettingsUseCase& loadSettings)
     : source_(source),
@@ -36,4 +36,4 @@ bool SharedCamera::isRunning(const CameraClient* holder) const {
   return running_.contains(holder) && source_.isRunning();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -9,7 +9,7 @@
 #include "vision/LatestFrameQueue.h"
 #include "vision/camera/VideoFrameSource.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 class CameraClient;
 
@@ -64,4 +64,4 @@ class CameraClient final {
   SharedCamera& camera_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

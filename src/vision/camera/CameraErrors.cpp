@@ -3,33 +3,33 @@
 #include <QCoreApplication>
 #include <QtGlobal>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 std::string CameraClientError::title() const {
   switch (code_) {
     case Code::cameraNotAuthorized:
-      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "Camera Access Required");
+      return QT_TRANSLATE_NOOP("norv::vision::CameraClientError", "Camera Access Required");
     case Code::restrictedAccess:
-      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "Unable to access your camera");
+      return QT_TRANSLATE_NOOP("norv::vision::CameraClientError", "Unable to access your camera");
     case Code::unknown:
       break;
   }
-  return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError", "An unknown error occurred");
+  return QT_TRANSLATE_NOOP("norv::vision::CameraClientError", "An unknown error occurred");
 }
 
 std::string CameraClientError::message() const {
   switch (code_) {
     case Code::cameraNotAuthorized:
       return QT_TRANSLATE_NOOP(
-          "norv::breaks::CameraClientError",
+          "norv::vision::CameraClientError",
           "Norv needs access to your camera. Please allow camera access in your system's settings.");
     case Code::restrictedAccess:
-      return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError",
+      return QT_TRANSLATE_NOOP("norv::vision::CameraClientError",
                                "Norv can't access your camera because your camera is restricted.");
     case Code::unknown:
       break;
   }
-  return QT_TRANSLATE_NOOP("norv::breaks::CameraClientError",
+  return QT_TRANSLATE_NOOP("norv::vision::CameraClientError",
                            "Norv couldn't retrieve the authorization status for your camera.");
 }
 
@@ -61,4 +61,4 @@ const char* CameraError::what() const noexcept {
   return "connectionNotFound";
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Permission problems; shown to the user as an alert with these texts, in English
-// (translated where shown, in the context "norv::breaks::CameraClientError").
+// (translated where shown, in the context "norv::vision::CameraClientError").
 class CameraClientError : public std::exception {
  public:
   enum class Code { cameraNotAuthorized, restrictedAccess, unknown };
@@ -32,4 +32,4 @@ class CameraError : public std::exception {
   Code code_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -2,7 +2,7 @@
 
 #include "vision/camera/CameraErrors.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 ModuleCameraSource::~ModuleCameraSource() {
   if (source_) source_->stop();
@@ -23,4 +23,4 @@ void ModuleCameraSource::stop() {
   source_.reset();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

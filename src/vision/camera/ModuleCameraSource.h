@@ -5,7 +5,7 @@
 #include "vision/camera/VideoFrameSource.h"
 #include "vision/module/VisionLibrary.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The system camera, from the vision module: the module is loaded when the camera first
 // starts, and the capture pipeline is made at every start and freed at every stop, so that
@@ -25,4 +25,4 @@ class ModuleCameraSource final : public IVideoFrameSource {
   std::unique_ptr<IVideoFrameSource> source_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -12,14 +12,14 @@
 #include "linux/LinuxVideoCaptureDevices.h"
 #include "vision/camera/CameraErrors.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 namespace {
 
 QCameraDevice chooseDevice(const std::string& deviceId) {
   if (!deviceId.empty()) {
     for (const auto& device : QMediaDevices::videoInputs())
-      if (platform::sameCameraDevice(deviceId, device.id().toStdString())) return device;
+      if (linux::sameCameraDevice(deviceId, device.id().toStdString())) return device;
   }
   return QMediaDevices::defaultVideoInput();
 }
@@ -98,4 +98,4 @@ BgrImage QtCameraFrameSource::toPicture(const QVideoFrame& frame) {
                   image};
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -11,7 +11,7 @@ class QMediaCaptureSession;
 class QVideoSink;
 class QVideoFrame;
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The camera through QtMultimedia: devices from QMediaDevices, chosen by the id Qt
 // gives them; a capture session feeding a video sink whose frames become mirrored
@@ -41,4 +41,4 @@ class QtCameraFrameSource final : public QObject, public IVideoFrameSource {
   FrameSink sink_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

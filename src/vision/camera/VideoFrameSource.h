@@ -5,7 +5,7 @@
 
 #include "vision/VideoFrame.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The camera itself: opens one device and hands every picture it captures to a sink,
 // on whatever thread the system delivers it.
@@ -24,4 +24,4 @@ class IVideoFrameSource {
   virtual bool isRunning() const = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // What the vision module (OpenCV's networks, the Haar cascade, Qt Multimedia's camera and
 // player) offers the app. The app loads the module when a camera feature first starts, so a
@@ -40,4 +40,4 @@ class IVisionModule {
   virtual QWidget* makeWorkoutDemoView(QWidget* parent) = 0;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -4,7 +4,7 @@
 
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 IVisionModule* VisionLibrary::module() {
   std::lock_guard lock(mutex_);
@@ -47,4 +47,4 @@ std::filesystem::path VisionLibrary::besideBinary(const std::filesystem::path& b
   return (binaryFolder / NORV_VISION_MODULE_FROM_BINDIR / "libnorv_vision.so").lexically_normal();
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -6,7 +6,7 @@
 
 #include "vision/module/IVisionModule.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // Opens the vision module on first use, from any thread, once per process. The module
 // stays loaded: Qt Multimedia's back end and GStreamer cannot be unloaded and loaded
@@ -38,4 +38,4 @@ class VisionLibrary {
   std::string error_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

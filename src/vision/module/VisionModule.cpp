@@ -10,7 +10,7 @@
 #include "vision/module/IVisionModule.h"
 #include "vision/views/WorkoutDemoView.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 namespace {
 
 class VisionModule final : public IVisionModule {
@@ -39,12 +39,12 @@ class VisionModule final : public IVisionModule {
 };
 
 }  // namespace
-}  // namespace norv::breaks
+}  // namespace norv::vision
 
-extern "C" __attribute__((visibility("default"))) norv::breaks::IVisionModule* norv_vision_module(
+extern "C" __attribute__((visibility("default"))) norv::vision::IVisionModule* norv_vision_module(
     int interfaceVersion) {
-  if (interfaceVersion != norv::breaks::IVisionModule::kInterfaceVersion) return nullptr;
+  if (interfaceVersion != norv::vision::IVisionModule::kInterfaceVersion) return nullptr;
   // Never destroyed: frames and chains it made may be let go of until the process ends.
-  static auto* module = new norv::breaks::VisionModule();
+  static auto* module = new norv::vision::VisionModule();
   return module;
 }

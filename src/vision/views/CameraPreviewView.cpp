@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QPainter>
 
-namespace norv::breaks {
+namespace norv::vision {
 
 CameraPreviewView::CameraPreviewView(FramePublisher& frames, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,4 +42,4 @@ void CameraPreviewView::paintEvent(QPaintEvent*) {
   painter.drawImage(target, image);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

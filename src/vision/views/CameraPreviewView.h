@@ -6,7 +6,7 @@
 
 #include "vision/FramePublisher.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The live picture of a camera, filling the view (aspect fill: cropped, never
 // stretched). Frames arrive on the capture worker; the newest is painted on the GUI
@@ -30,4 +30,4 @@ class CameraPreviewView : public QWidget {
   FrameSubscription subscription_;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -14,7 +14,7 @@
 
 #include "core/logging/Logging.h"
 
-namespace norv::breaks {
+namespace norv::vision {
 
 QString WorkoutDemoView::clipFile() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -83,4 +83,4 @@ void WorkoutDemoView::paintEvent(QPaintEvent*) {
   painter.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), frame_);
 }
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -9,7 +9,7 @@ class QMediaPlayer;
 class QAudioOutput;
 class QVideoSink;
 
-namespace norv::breaks {
+namespace norv::vision {
 
 // The exercise break's demonstration clip (our own animation, in the app's
 // resources), 640 x 360, playing muted and looping while the view is on screen.
@@ -45,4 +45,4 @@ class WorkoutDemoView final : public QWidget {
   bool canPlay_ = true;
 };
 
-}  // namespace norv::breaks
+}  // namespace norv::vision

@@ -20,7 +20,7 @@
 namespace norv::test {
 
 struct AllowanceRig {
-  AllowanceRig(platform::IBrowserControl& browsers, core::ManualClock& clock, const std::string& site,
+  AllowanceRig(ports::IBrowserControl& browsers, core::ManualClock& clock, const std::string& site,
                std::int64_t seconds)
       : browserBlocker(browsers, page),
         tracker(browsers, clock),
@@ -45,11 +45,11 @@ struct AllowanceRig {
 
   core::AppState state;
   core::SharedDefaults defaults{defaultsOptions()};
-  focus::BlockingPage page{makeTempDir("data")};
-  focus::BrowserWebsiteBlocker browserBlocker;
-  focus::AllowanceWebsiteBlocker blocker{browserBlocker};
-  focus::BrowserWebsiteAllowanceTracker tracker;
-  focus::WebsiteAllowanceManager manager;
+  blocking::BlockingPage page{makeTempDir("data")};
+  blocking::BrowserWebsiteBlocker browserBlocker;
+  allowances::AllowanceWebsiteBlocker blocker{browserBlocker};
+  allowances::BrowserWebsiteAllowanceTracker tracker;
+  allowances::WebsiteAllowanceManager manager;
 };
 
 }  // namespace norv::test

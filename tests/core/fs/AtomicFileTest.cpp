@@ -17,8 +17,8 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
-using norv::fs::readFileNoFollow;
-using norv::fs::writeFileAtomically;
+using norv::core::readFileNoFollow;
+using norv::core::writeFileAtomically;
 
 namespace {
 
@@ -199,8 +199,8 @@ TEST(AtomicFile, WriterKilledMidWriteLeavesOldOrNewDocument) {
   EXPECT_GT(killedMidWrite, 0);
 
   // What the kills left behind is known for what it is and removed; the document stays.
-  norv::fs::FileDescriptor folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  norv::fs::removeTemporaryFilesOf(folder.get(), {".settings.json"});
+  norv::core::FileDescriptor folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  norv::core::removeTemporaryFilesOf(folder.get(), {".settings.json"});
   EXPECT_EQ(entriesIn(dir), 1u);
   EXPECT_TRUE(fs::exists(path));
 }
@@ -217,7 +217,7 @@ TEST(AtomicFile, AFileOverTheLimitIsRefusedUnread) {
       readFileNoFollow(dir / name, std::nullopt, 1000);
       ADD_FAILURE() << name << " was read";
     } catch (const std::system_error& error) {
-      EXPECT_TRUE(norv::fs::isTooLarge(error)) << name << ": " << error.what();
+      EXPECT_TRUE(norv::core::isTooLarge(error)) << name << ": " << error.what();
     }
   }
 }
@@ -233,17 +233,17 @@ TEST(AtomicFile, WritesThroughAnOpenFolderWhosePathWasSwapped) {
   fs::rename(dir / "folder", dir / "moved");
   fs::create_directory_symlink(dir / "elsewhere", dir / "folder");
 
-  norv::fs::writeFileAtomicallyAt(folder, "doc", "new", {.mode = 0640});
+  norv::core::writeFileAtomicallyAt(folder, "doc", "new", {.mode = 0640});
   EXPECT_EQ(readFileNoFollow(dir / "moved" / "doc"), "new");
   EXPECT_EQ(modeOf(dir / "moved" / "doc"), 0640u);
-  EXPECT_EQ(norv::fs::readFileNoFollowAt(folder, "doc"), "new");
+  EXPECT_EQ(norv::core::readFileNoFollowAt(folder, "doc"), "new");
   EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
 
   for (const char* name : {"", ".", "..", "sub/doc", "../doc"}) {
-    EXPECT_EQ(errorOf([&] { norv::fs::writeFileAtomicallyAt(folder, name, "x"); }), EINVAL) << name;
-    EXPECT_EQ(errorOf([&] { norv::fs::readFileNoFollowAt(folder, name); }), EINVAL) << name;
+    EXPECT_EQ(errorOf([&] { norv::core::writeFileAtomicallyAt(folder, name, "x"); }), EINVAL) << name;
+    EXPECT_EQ(errorOf([&] { norv::core::readFileNoFollowAt(folder, name); }), EINVAL) << name;
   }
-  EXPECT_EQ(errorOf([&] { norv::fs::readFileNoFollowAt(folder, "missing"); }), ENOENT);
+  EXPECT_EQ(errorOf([&] { norv::core::readFileNoFollowAt(folder, "missing"); }), ENOENT);
   EXPECT_EQ(entriesIn(dir / "moved"), 1u) << "no temp file is left behind";
   ::close(folder);
 }

@@ -6,7 +6,7 @@
 
 #include "core/instance/AppInstanceLock.h"
 
-namespace norv::instance {
+namespace norv::core {
 namespace {
 
 TEST(AppInstanceLock, LivesInTheFirstUsableUserFolder) {
@@ -48,4 +48,4 @@ TEST(AppInstanceLock, ContentIsThePidAndANewline) {
 }
 
 }  // namespace
-}  // namespace norv::instance
+}  // namespace norv::core

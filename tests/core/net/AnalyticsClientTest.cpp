@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <QLoggingCategory>
 
-using namespace norv::net;
+using namespace norv::core;
 using namespace std::chrono_literals;
 using norv::test::LoopbackHttpServer;
 

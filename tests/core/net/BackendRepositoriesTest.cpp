@@ -14,7 +14,7 @@
 #include <QLoggingCategory>
 
 using namespace norv::core;
-using namespace norv::net;
+using namespace norv::core;
 using norv::test::LoopbackHttpServer;
 using norv::test::runTask;
 
@@ -34,7 +34,7 @@ class BackendTest : public ::testing::Test {
   HttpClient http;
   std::filesystem::path home = norv::test::makeTempDir("home");
   SharedDefaults defaults{SharedDefaultsOptions{Constants::sharedDefaultsFile(home), std::nullopt, {}}};
-  norv::platform::FileSecretStore secrets{norv::platform::secretStoreFolder(home)};
+  norv::linux::FileSecretStore secrets{norv::linux::secretStoreFolder(home)};
   TokensDataSource tokens{defaults, secrets};
 };
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-using namespace norv::net;
+using namespace norv::core;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-using namespace norv::net;
+using namespace norv::core;
 using norv::test::LoopbackHttpServer;
 
 namespace {

@@ -36,7 +36,7 @@ class InMemorySettingsRepository final : public core::ISettingsRepository {
   }
 };
 
-class FakeDaemonClient final : public core::IDaemonClient {
+class FakeDaemonClient final : public ports::IDaemonClient {
  public:
   int shutdownRequests = 0;
   bool fail = false;

@@ -26,7 +26,7 @@ class TokensTest : public ::testing::Test {
   std::filesystem::path home = norv::test::makeTempDir("home");
   std::filesystem::path defaultsFile = Constants::sharedDefaultsFile(home);
   SharedDefaults defaults{SharedDefaultsOptions{defaultsFile, std::nullopt, {}}};
-  norv::platform::FileSecretStore secrets{norv::platform::secretStoreFolder(home)};
+  norv::linux::FileSecretStore secrets{norv::linux::secretStoreFolder(home)};
   norv::test::QtLogCapture logs;
 };
 
@@ -69,7 +69,7 @@ TEST_F(TokensTest, MovesATokenLeftInTheSharedDefaultsOnce) {
 TEST_F(TokensTest, AStoreThatCannotBeWrittenFailsTheSaveInsteadOfLosingTheToken) {
   // The store's folder is a plain file: nothing can be written below it.
   std::filesystem::create_directories(home / ".config");
-  std::ofstream(norv::platform::secretStoreFolder(home)) << "not a folder";
+  std::ofstream(norv::linux::secretStoreFolder(home)) << "not a folder";
   TokensDataSource dataSource(defaults, secrets);
   EXPECT_THROW(dataSource.saveToken(kToken), std::system_error);
   EXPECT_EQ(dataSource.getToken(), std::nullopt);

@@ -198,7 +198,7 @@ TEST(SignInUseCaseTest, StoresTheTokenOnlyAfterASuccessfulSignIn) {
 }
 
 TEST_F(TokenSignInUseCaseTest, SignsOutOnlyWhenTheTokenIsRefused) {
-  using norv::net::HttpError;
+  using norv::core::HttpError;
   struct Case {
     const char* name;
     std::function<void()> failure;

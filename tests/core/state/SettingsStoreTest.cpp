@@ -382,7 +382,7 @@ TEST_F(SettingsStoreTest, ADocumentOverTheFileLimitIsNeverMadeOrWritten) {
       limitedStore->update([](Settings& s) { s.websiteBlockerSettings.customRedirectURL = std::string(200, 'x'); });
       ADD_FAILURE() << "the change was made";
     } catch (const std::system_error& error) {
-      EXPECT_TRUE(norv::fs::isTooLarge(error)) << error.what();
+      EXPECT_TRUE(norv::core::isTooLarge(error)) << error.what();
     }
     EXPECT_TRUE(limitedStore->settings().websiteBlockerSettings.customRedirectURL.empty());
     clock.advance(std::chrono::milliseconds(0));
@@ -397,6 +397,6 @@ TEST_F(SettingsStoreTest, ADocumentOverTheFileLimitIsNeverMadeOrWritten) {
     reader.reload();
     ADD_FAILURE() << "read";
   } catch (const std::system_error& error) {
-    EXPECT_TRUE(norv::fs::isTooLarge(error)) << error.what();
+    EXPECT_TRUE(norv::core::isTooLarge(error)) << error.what();
   }
 }

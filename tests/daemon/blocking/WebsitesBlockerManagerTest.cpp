@@ -21,7 +21,8 @@
 #include "tests/support/TestEnvironment.h"
 
 using namespace norv::daemon;
-using namespace norv::platform;
+using namespace norv::linux;
+using namespace norv::ports;
 using namespace std::chrono_literals;
 using norv::core::WebsiteBlockerSettings;
 namespace fs = std::filesystem;

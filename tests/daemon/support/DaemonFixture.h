@@ -37,9 +37,9 @@ using norv::daemon::Daemon;
 using norv::daemon::DaemonServices;
 using norv::daemon::IWebsiteBlocking;
 using norv::daemon::SharedDefaultsMonitor;
-using norv::platform::IAppIdentityResolver;
-using norv::platform::IProcessHandle;
-using norv::platform::IProcessTable;
+using norv::ports::IAppIdentityResolver;
+using norv::ports::IProcessHandle;
+using norv::ports::IProcessTable;
 
 inline const std::string kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 inline const std::string kOtherId = "0E984725-C51C-4BF4-9960-E1C80E27ABA0";

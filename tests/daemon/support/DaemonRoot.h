@@ -179,7 +179,7 @@ class DaemonRoot {
   }
   void writeSettings(const Settings& settings, const std::string& user = "alice") {
     const fs::path file = root_ / "home" / user / ".local/share/com.brindlelabs.norv/.settings.json";
-    norv::fs::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
+    norv::core::writeFileAtomically(file, norv::core::encodeSettings(settings), {0644, uid_, gid_});
   }
   // The shared defaults as the app sees them.
   norv::core::SharedDefaults defaults(const std::string& user = "alice") const {
@@ -273,13 +273,13 @@ class DaemonRoot {
       fs::create_directories(dir);
       chownToAlice(dir);
     }
-    const norv::fs::FileDescriptor cache(::open(browserCache(user).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const norv::core::FileDescriptor cache(::open(browserCache(user).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(cache);
     for (int i = 0; i < folders; ++i) {
       const std::string name = "f" + std::to_string(i);
       ASSERT_EQ(::mkdirat(cache.get(), name.c_str(), 0700), 0);
-      const norv::fs::FileDescriptor folder(::openat(cache.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      const norv::fs::FileDescriptor file(::openat(folder.get(), "data_0", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+      const norv::core::FileDescriptor folder(::openat(cache.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      const norv::core::FileDescriptor file(::openat(folder.get(), "data_0", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
       ASSERT_TRUE(file);
       if (::getuid() == 0) {
         ASSERT_EQ(::fchown(folder.get(), uid_, gid_), 0);

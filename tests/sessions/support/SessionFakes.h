@@ -132,8 +132,9 @@ inline ui::CountdownPanel::PanelFactory hiddenPanels(Journal& journal) {
 // features started, the breaks on (so the schedule runs while no session does), the rest off.
 // Declared after the fakes it drives.
 struct InForceRig {
-  InForceRig(Journal& journal, breaks::IBreakManager& breaks, breaks::IPostureManager& posture,
-             focus::IWebsiteBlocker& websites, focus::IApplicationBlocker& apps, breaks::IBreakScheduler& schedule)
+  InForceRig(Journal& journal, breaks::IBreakManager& breaks, posture::IPostureManager& posture,
+             blocking::IWebsiteBlocker& websites, blocking::IApplicationBlocker& apps,
+             breaks::IBreakScheduler& schedule)
       : allowances(journal),
         curfew(journal),
         controller({state, breaks, websites, apps, posture, allowances, schedule, pause, curfew, alerts}) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace norv::screens {
+namespace norv::sessions {
 
 struct SessionsPage {
   test::SettingsFile file;
@@ -32,7 +32,7 @@ struct SessionsPage {
   core::ManualClock clock;
   std::filesystem::path data = test::makeTempDir("data");
   DeepWorkSessionsSettingsViewModel model{file.state, useCase, manager, breaks, windows, alerts};
-  BreakImageThumbnails thumbnails;
+  breaks::BreakImageThumbnails thumbnails;
   DeepWorkSessionsSettingsView pane{model, {picker, picker, thumbnails, alerts, {{data}, {}}}, clock, clock};
 
   SessionsPage() { manager.expiryToRecord = test::kRecordedExpiry; }
@@ -49,4 +49,4 @@ struct SessionsPage {
   }
 };
 
-}  // namespace norv::screens
+}  // namespace norv::sessions

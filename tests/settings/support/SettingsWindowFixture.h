@@ -29,15 +29,15 @@
 namespace norv::test {
 
 struct PaneFakes {
-  struct Cameras : screens::ICameraDevices {
-    std::vector<screens::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
-    std::vector<screens::CameraDevice> devices() override { return list; }
-    std::optional<screens::CameraDevice> defaultDevice() override {
+  struct Cameras : settings::ICameraDevices {
+    std::vector<settings::CameraDevice> list{{"usb-046d", "Logitech Webcam C920"}, {"video0", "Integrated Camera"}};
+    std::vector<settings::CameraDevice> devices() override { return list; }
+    std::optional<settings::CameraDevice> defaultDevice() override {
       return list.empty() ? std::nullopt : std::optional(list.back());
     }
   };
   using Timer = FakeBreakScheduler;
-  struct Stopper : screens::IStopEverything {
+  struct Stopper : settings::IStopEverything {
     int runs = 0;
     QCoro::Task<bool> stopEverything() override {
       ++runs;
@@ -81,8 +81,8 @@ struct PaneFakes {
     sessionsManager.expiryToRecord = kRecordedExpiry;
   }
 
-  screens::SettingsPaneServices services() {
-    screens::SettingsPaneServices s;
+  settings::SettingsPaneServices services() {
+    settings::SettingsPaneServices s;
     s.appState = &state;
     s.alerts = &alerts;
     s.globalWebsiteBlocking = &globalWebsiteBlocking;
@@ -102,15 +102,15 @@ struct PaneFakes {
     s.stopEverything = &stopper;
     s.feedback = &feedback;
     s.hardwareId = &hardware;
-    s.makeSessionsPane = [this](screens::BreakImageThumbnails& thumbnails) -> QWidget* {
-      auto* model = new screens::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, breakManager,
-                                                                   windows, alerts);
+    s.makeSessionsPane = [this](breaks::BreakImageThumbnails& thumbnails) -> QWidget* {
+      auto* model = new sessions::DeepWorkSessionsSettingsViewModel(state, sessions, sessionsManager, breakManager,
+                                                                    windows, alerts);
       auto* view =
-          new screens::DeepWorkSessionsSettingsView(*model, {picker, picker, thumbnails, alerts, {}}, clock, clock);
+          new sessions::DeepWorkSessionsSettingsView(*model, {picker, picker, thumbnails, alerts, {}}, clock, clock);
       model->setParent(view);
       return view;
     };
-    s.makeAccountPane = [this]() -> QWidget* { return new screens::AccountView(authentication); };
+    s.makeAccountPane = [this]() -> QWidget* { return new account::AccountView(authentication); };
     return s;
   }
 

@@ -1,4 +1,4 @@
-#include "settings/panes/ScreenDialogs.h"
+#include "panes/ScreenDialogs.h"
 
 #include <QCoreApplication>
 
@@ -12,36 +12,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::panes {
 
 std::optional<std::filesystem::path> HtmlFileDialogPicker::chooseHtmlFile() {
   const QString file = QFileDialog::getOpenFileName(
-      parent_, QCoreApplication::translate("norv::screens::ScreenDialogs", "Select HTML file for custom redirect page"),
-      {}, QCoreApplication::translate("norv::screens::ScreenDialogs", "HTML files (*.html)"));
+      parent_, QCoreApplication::translate("norv::panes::ScreenDialogs", "Select HTML file for custom redirect page"),
+      {}, QCoreApplication::translate("norv::panes::ScreenDialogs", "HTML files (*.html)"));
   if (file.isEmpty()) return std::nullopt;
   return std::filesystem::path(file.toStdString());
 }
 
 std::optional<std::filesystem::path> ImageFileDialogPicker::chooseImageFile() {
-  QFileDialog dialog(parent_, QCoreApplication::translate("norv::screens::ScreenDialogs", "Choose a background image"));
-  dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("norv::screens::ScreenDialogs", "Choose"));
+  QFileDialog dialog(parent_, QCoreApplication::translate("norv::panes::ScreenDialogs", "Choose a background image"));
+  dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("norv::panes::ScreenDialogs", "Choose"));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QCoreApplication::translate("norv::screens::ScreenDialogs",
+  dialog.setNameFilter(QCoreApplication::translate("norv::panes::ScreenDialogs",
                                                    "Images (*.png *.jpg *.jpeg *.gif *.bmp *.webp *.svg)"));
   dialog.setToolTip(QCoreApplication::translate(
-      "norv::screens::ScreenDialogs", "Choose an image file to use as the background during eye relief breaks"));
+      "norv::panes::ScreenDialogs", "Choose an image file to use as the background during eye relief breaks"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
 std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplication() {
   QDialog dialog(parent_);
-  dialog.setWindowTitle(QCoreApplication::translate("norv::screens::ScreenDialogs", "Select Application to Block"));
+  dialog.setWindowTitle(QCoreApplication::translate("norv::panes::ScreenDialogs", "Select Application to Block"));
   auto* stack = new QVBoxLayout(&dialog);
   auto* list = new QListWidget;
   list->setIconSize(QSize(24, 24));
   list->setUniformItemSizes(true);
-  const auto apps = installedApplications(paths_);
+  const auto apps = blocking::installedApplications(paths_);
   for (const auto& app : apps) {
     // Item text is never rich text; the identifier helps tell twins apart.
     auto* item = new QListWidgetItem(QString::fromStdString(app.name), list);
@@ -63,7 +63,7 @@ std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplicati
   });
   stack->addWidget(list);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("norv::screens::ScreenDialogs", "Block"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("norv::panes::ScreenDialogs", "Block"));
   buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
   QObject::connect(list, &QListWidget::currentRowChanged, buttons,
                    [buttons](int row) { buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0); });
@@ -76,4 +76,4 @@ std::optional<std::filesystem::path> InstalledApplicationPicker::chooseApplicati
   return std::filesystem::path(list->currentItem()->data(Qt::UserRole).toString().toStdString());
 }
 
-}  // namespace norv::screens
+}  // namespace norv::panes

@@ -1,4 +1,4 @@
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 
 #include "core/utils/Uuid.h"
 #include "ui/DesignTokens.h"
@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::panes {
 
 // The kit's muted text: it reads at 4.5:1 on the window, the cards and the accent fills in both looks.
 QColor secondaryTextColor() { return ui::mutedForegroundColor(); }
@@ -207,4 +207,4 @@ void refreshText(QLineEdit* field, const QString& text) {
   field->setText(text);
 }
 
-}  // namespace norv::screens
+}  // namespace norv::panes

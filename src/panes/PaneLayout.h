@@ -8,7 +8,7 @@
 
 class QScrollArea;
 
-namespace norv::screens {
+namespace norv::panes {
 
 // The panes' one group: an optional header over a box of rows, a hairline
 // between two rows.
@@ -22,4 +22,4 @@ QComboBox* popUp();
 // Shows the item whose data is `value` without signalling; none when no item has it.
 void showItem(QComboBox* box, const QVariant& value);
 
-}  // namespace norv::screens
+}  // namespace norv::panes

@@ -1,6 +1,6 @@
-#include "settings/panes/PaneLayout.h"
+#include "panes/PaneLayout.h"
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AccessibleTraits.h"
 #include "ui/controls/Form.h"
@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
-namespace norv::screens {
+namespace norv::panes {
 
 namespace {
 // A hairline shown only while the row under it is.
@@ -86,4 +86,4 @@ void showItem(QComboBox* box, const QVariant& value) {
   box->setCurrentIndex(box->findData(value));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::panes

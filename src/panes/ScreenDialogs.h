@@ -1,12 +1,12 @@
 #pragma once
 
-#include "settings/panes/ScreenPorts.h"
+#include "panes/ScreenPorts.h"
 #include "ui/controls/AppIconLookup.h"
 
 #include <QPointer>
 #include <QWidget>
 
-namespace norv::screens {
+namespace norv::panes {
 
 // The file dialog, limited to HTML files.
 class HtmlFileDialogPicker final : public IHtmlFilePicker {
@@ -41,4 +41,4 @@ class InstalledApplicationPicker final : public IApplicationPicker {
   QPointer<QWidget> parent_;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::panes

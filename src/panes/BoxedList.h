@@ -6,7 +6,7 @@
 
 class QVBoxLayout;
 
-namespace norv::screens {
+namespace norv::panes {
 
 // The last row of a list: a plus and "Add …", across the list's width. Every
 // list of the panes and the session form ends in one.
@@ -42,4 +42,4 @@ class BoxedList : public QWidget {
   QWidget* line_ = nullptr;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::panes

@@ -1,6 +1,6 @@
-#include "settings/panes/BoxedList.h"
+#include "panes/BoxedList.h"
 
-#include "settings/panes/PaneWidgets.h"
+#include "panes/PaneWidgets.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/FocusRing.h"
 
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace norv::screens {
+namespace norv::panes {
 namespace {
 constexpr int kSymbol = 16;
 constexpr int kRowHeight = 40;
@@ -116,4 +116,4 @@ void BoxedList::paintEvent(QPaintEvent*) {
   p.strokePath(path, QPen(ui::borderColor(), 1));
 }
 
-}  // namespace norv::screens
+}  // namespace norv::panes

@@ -1,4 +1,4 @@
-#include "settings/panes/SettingsChange.h"
+#include "panes/SettingsChange.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +11,7 @@
 #include <exception>
 #include <system_error>
 
-namespace norv::screens {
+namespace norv::panes {
 
 bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change) {
@@ -20,25 +20,25 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
     return true;
   } catch (const std::system_error& error) {
     qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
-    if (fs::isTooLarge(error)) {
+    if (core::isTooLarge(error)) {
       // The background service would refuse such a file: the change is not made.
       alerts.showAlert(
-          QCoreApplication::translate("norv::screens::SettingsChange", "The change could not be saved."),
-          QCoreApplication::translate("norv::screens::SettingsChange",
+          QCoreApplication::translate("norv::panes::SettingsChange", "The change could not be saved."),
+          QCoreApplication::translate("norv::panes::SettingsChange",
                                       "Your settings would grow larger than Norv can keep (%1 MiB). Remove some "
                                       "entries, such as blocked websites, and try again.")
               .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
     } else {
-      alerts.showAlert(QCoreApplication::translate("norv::screens::SettingsChange", "An error occurred."),
-                       QCoreApplication::translate("norv::screens::SettingsChange", "An unknown error has occurred."));
+      alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "An error occurred."),
+                       QCoreApplication::translate("norv::panes::SettingsChange", "An unknown error has occurred."));
     }
     return false;
   } catch (const std::exception& error) {
     qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
-    alerts.showAlert(QCoreApplication::translate("norv::screens::SettingsChange", "An error occurred."),
-                     QCoreApplication::translate("norv::screens::SettingsChange", "An unknown error has occurred."));
+    alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "An error occurred."),
+                     QCoreApplication::translate("norv::panes::SettingsChange", "An unknown error has occurred."));
     return false;
   }
 }
 
-}  // namespace norv::screens
+}  // namespace norv::panes

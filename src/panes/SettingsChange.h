@@ -10,7 +10,7 @@ namespace norv::shell {
 class IAlertManager;
 }
 
-namespace norv::screens {
+namespace norv::panes {
 
 // Applies `change` to the shared settings, which saves them. A change that could
 // not be saved leaves the settings as they were, is shown with the app's standard
@@ -19,4 +19,4 @@ namespace norv::screens {
 bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change);
 
-}  // namespace norv::screens
+}  // namespace norv::panes

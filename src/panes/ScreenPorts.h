@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace norv::screens {
+namespace norv::panes {
 
 // Lets the user choose a local HTML file; nothing when cancelled.
 class IHtmlFilePicker {
@@ -27,4 +27,4 @@ class IImageFilePicker {
   virtual std::optional<std::filesystem::path> chooseImageFile() = 0;
 };
 
-}  // namespace norv::screens
+}  // namespace norv::panes

@@ -20,7 +20,7 @@ namespace norv::core {
 class Uuid;
 }
 
-namespace norv::screens {
+namespace norv::panes {
 
 using ColorSource = std::function<QColor()>;
 
@@ -185,4 +185,4 @@ QColor warningTitleColor();
 // Destructive glyphs and error text: the kit's error colour.
 QColor systemRed();
 
-}  // namespace norv::screens
+}  // namespace norv::panes
