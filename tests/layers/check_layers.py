@@ -2,8 +2,9 @@
 include (UNITS, MAY_INCLUDE; features reach each other by interface), that what draws
 nothing reaches no widget header even through another header, that no folder
 or include of another system's forms is left, that the programs hold no code
-of such a form, and that the app's logging categories are declared in one
-place, under the app's name.
+of such a form, that the app's logging categories are declared in one
+place, under the app's name, and that what each folder defines and builds
+lies in a namespace and libraries named after it.
 
 usage: check_layers.py SRC_DIR [PROGRAM...]
 """
@@ -277,6 +278,25 @@ def namespaces_off_their_folder(src):
     return found
 
 
+# Each folder's libraries are named after it, norv_<folder> or norv_<folder>_<part>, and a folder
+# adds files to its own libraries alone: so what links what follows the folders.
+LIBRARY = re.compile(r"\b(add_library|target_sources)\(\s*(\w+)")
+
+
+def libraries_off_their_folder(src):
+    found = []
+    for cmake in sorted(src.rglob("CMakeLists.txt")):
+        name = cmake.relative_to(src).as_posix()
+        folder = name.split("/")[0]
+        if "/" not in name:
+            continue
+        for kind, library in LIBRARY.findall(cmake.read_text()):
+            if library != f"norv_{folder}" and not library.startswith(f"norv_{folder}_"):
+                what = "declares" if kind == "add_library" else "adds files to"
+                found.append(f"{name} {what} {library}: a library of {folder}/ is norv_{folder} or norv_{folder}_<part>")
+    return found
+
+
 # Reading the host out of an address is the block list's alone (core/domain/BlockList.cpp).
 HOST_PARSER = re.compile(r"""find\(\s*"://"\s*\)|rfind\(\s*'@'\s*\)""")
 HOST_PARSER_HOME = "core/domain/BlockList.cpp"
@@ -323,6 +343,7 @@ def main():
     src = pathlib.Path(sys.argv[1])
     programs = sys.argv[2:]
     problems = violations(src) + other_system_leftovers(src) + stray_log_categories(src) + namespaces_off_their_folder(src)
+    problems += libraries_off_their_folder(src)
     for program in programs:
         problems += [f"{program} holds {symbol}" for symbol in other_system_symbols(program)[:5]]
     for problem in problems:

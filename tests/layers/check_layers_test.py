@@ -96,6 +96,20 @@ class Namespaces(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stdout)
                 self.assertIn(named, result.stdout)
 
+    def test_libraries_named_after_another_folder_fail_and_are_named(self):
+        cases = [
+            ("a library shared by several features", {"blocking/CMakeLists.txt": "add_library(norv_focus STATIC)\n"},
+             "blocking/CMakeLists.txt declares norv_focus"),
+            ("a folder adding files to another's library",
+             {"sessions/CMakeLists.txt": "add_library(norv_sessions STATIC A.cpp)\ntarget_sources(norv_screens PRIVATE B.cpp)\n"},
+             "sessions/CMakeLists.txt adds files to norv_screens"),
+        ]
+        for why, files, named in cases:
+            with self.subTest(why):
+                result = run_on(files)
+                self.assertEqual(result.returncode, 1, result.stdout)
+                self.assertIn(named, result.stdout)
+
     def test_own_namespace_forward_declarations_and_a_headers_definitions_pass(self):
         result = run_on({
             "sessions/views/Form.h": "namespace norv::panes {\nclass SwitchRow;\ntemplate <typename Row> class KeyedRows;\n}"
@@ -105,6 +119,8 @@ class Namespaces(unittest.TestCase):
             # A source file defining what its header declares, in the header's folder.
             "ports/ConsoleUser.h": "namespace norv::ports {\nint lookUpUser();\n}\n",
             "daemon/ConsoleUser.cpp": '#include "ports/ConsoleUser.h"\nnamespace norv::ports {\nint lookUpUser() { return 0; }\n}\n',
+            "linux/CMakeLists.txt": "add_library(norv_linux_desktop STATIC A.cpp)\ntarget_sources(norv_linux_desktop PRIVATE B.cpp)\n",
+            "daemon/blocking/CMakeLists.txt": "add_library(norv_daemon_blocking STATIC C.cpp)\n",
         })
         self.assertEqual(result.returncode, 0, result.stdout)
 
