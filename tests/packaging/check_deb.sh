@@ -8,6 +8,13 @@
 set -eu
 out=$1
 prefix=/usr
+# Debian 12's debhelper handles system units in /lib/systemd/system alone, where debian/rules puts
+# the daemon's; later ones below /usr.
+if dpkg --compare-versions "$(dpkg-query -Wf '${Version}' debhelper)" lt 13.11.6~; then
+  system_units=/lib/systemd/system
+else
+  system_units=$prefix/lib/systemd/system
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -74,7 +81,7 @@ $prefix/share/icons/hicolor/48x48/apps/com.brindlelabs.norv.png
 $prefix/share/icons/hicolor/64x64/apps/com.brindlelabs.norv.png
 $prefix/share/icons/hicolor/128x128/apps/com.brindlelabs.norv.png
 $prefix/share/icons/hicolor/256x256/apps/com.brindlelabs.norv.png
-$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
+$system_units/com.brindlelabs.norv.daemon.service
 $prefix/lib/systemd/user/com.brindlelabs.norv.agent.service
 $prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/com.brindlelabs.norv/libnorv_vision.so
 $prefix/libexec/com.brindlelabs.norv.agent
@@ -111,10 +118,10 @@ if [ -n "$model" ]; then
   cmp -s "$model" "$root$prefix/share/com.brindlelabs.norv/models/MoveNetSinglePoseThunder.onnx" ||
     fail "the packaged keypoint model is not the one the build made"
 fi
-grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service" ||
+grep -q "^ExecStart=$prefix/libexec/com.brindlelabs.norv.daemon$" "$root$system_units/com.brindlelabs.norv.daemon.service" ||
   fail "the daemon's unit does not name the installed daemon"
 # The unit's documentation is a file of the package, by that name (dh_compress would gzip it).
-documentation=$(sed -n 's|^Documentation=file:||p' "$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service")
+documentation=$(sed -n 's|^Documentation=file:||p' "$root$system_units/com.brindlelabs.norv.daemon.service")
 [ -n "$documentation" ] || fail "the daemon's unit names no documentation"
 for file in $documentation; do
   [ -f "$root$file" ] || fail "the daemon's unit names $file, which the package does not hold"
@@ -277,7 +284,7 @@ gzip -t "$root$prefix/share/doc/norv/changelog.Debian.gz" || fail "the changelog
 
 # The daemon's unit: systemd accepts it, and its sandbox scores 4.0 or better ("OK").
 if command -v systemd-analyze >/dev/null; then
-  unit=$root$prefix/lib/systemd/system/com.brindlelabs.norv.daemon.service
+  unit=$root$system_units/com.brindlelabs.norv.daemon.service
   # verify wants the programs a unit names: this copy names the packaged daemon.
   mkdir "$work/unit"
   sed "s|^ExecStart=$prefix/|ExecStart=$root$prefix/|" "$unit" >"$work/unit/com.brindlelabs.norv.daemon.service"
