@@ -12,7 +12,6 @@
 #include "shell/WindowManager.h"
 #include "ui/layout/NorvWindow.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
@@ -50,7 +49,15 @@ DaemonManager::DaemonManager(Services services, QObject* parent)
   });
 }
 
-DaemonManager::~DaemonManager() = default;
+DaemonManager::~DaemonManager() {
+  // A message still waiting for systemd's first answer ends now instead of waiting for ever.
+  ending_ = true;
+  resumeWaiting();
+}
+
+void DaemonManager::resumeWaiting() {
+  for (const std::coroutine_handle<> waiting : std::exchange(waitingForState_, {})) waiting.resume();
+}
 
 bool DaemonManager::isDaemonRunning() const { return services_.serviceStatus.isActive(); }
 
@@ -67,6 +74,7 @@ void DaemonManager::refreshStatus() {
 void DaemonManager::serviceStateDidChange() {
   refreshStatus();
   emit serviceStateChanged();
+  resumeWaiting();
   if (pendingAsk_ != Ask::none && services_.serviceStatus.isKnown()) {
     const Ask who = std::exchange(pendingAsk_, Ask::none);
     ask(who);
@@ -241,10 +249,16 @@ void DaemonManager::postponeInstallation() {
 
 QCoro::Task<bool> DaemonManager::stateKnown() {
   // Right after the launch systemd's first answer may still be on its way.
+  if (ending_) co_return false;
   if (services_.serviceStatus.isKnown()) co_return true;
-  QPointer<DaemonManager> self(this);
-  co_await qCoro(this, &DaemonManager::serviceStateChanged);
-  co_return !self.isNull();
+  struct News {
+    std::vector<std::coroutine_handle<>>& waiting;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) { waiting.push_back(handle); }
+    void await_resume() const noexcept {}
+  };
+  co_await News{waitingForState_};
+  co_return !ending_;
 }
 
 QCoro::Task<> DaemonManager::send(daemonlink::DaemonLinkMessage message) {

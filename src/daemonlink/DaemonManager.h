@@ -8,9 +8,11 @@
 #include <QRect>
 #include <QString>
 
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace norv::core {
 class ISharedDefaults;
@@ -119,8 +121,9 @@ class DaemonManager final : public daemonlink::IDaemonManager, public ports::IDa
  private:
   enum class Ask { none, automatic, request };
   void serviceStateDidChange();
-  // Once systemd has answered; false when the manager went away meanwhile.
+  // Once systemd has answered; false when the manager goes away meanwhile (the app quitting).
   QCoro::Task<bool> stateKnown();
+  void resumeWaiting();
   void ask(Ask who);
   void runApproval();
   void showInstallationFailed(DaemonError cause);
@@ -132,6 +135,9 @@ class DaemonManager final : public daemonlink::IDaemonManager, public ports::IDa
   Ask pendingAsk_ = Ask::none;
   bool toldNotRunning_ = false;
   std::uint64_t droppedMessages_ = 0;
+  // What waits for systemd's first answer: resumed by any news of the service, or by the end.
+  std::vector<std::coroutine_handle<>> waitingForState_;
+  bool ending_ = false;
   // Sends at once (the service's state known); the failure, counted and to be logged, when not sent.
   std::optional<QString> sendNow(const daemonlink::DaemonLinkMessage& message);
 };

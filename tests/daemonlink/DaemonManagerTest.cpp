@@ -430,6 +430,30 @@ TEST_F(DaemonManagerTest, ASendBeforeSystemdAnsweredWaitsForTheAnswer) {
   EXPECT_EQ(received.messages, (std::vector<std::string>{R"({"applicationBlockingSettingsDidUpdate":{}})"}));
 }
 
+// Quitting before systemd answered ends what waited for the answer: a send returns, a delivery fails.
+TEST_F(DaemonManagerTest, WhatWaitsForSystemdEndsWhenTheManagerGoes) {
+  status.known = false;
+  bool sent = false;
+  std::optional<std::string> failure;
+  [](DaemonManager& m, bool& done) -> QCoro::Task<> {
+    co_await m.send(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    done = true;
+  }(manager(), sent);
+  [](DaemonManager& m, std::optional<std::string>& error) -> QCoro::Task<> {
+    try {
+      co_await m.deliver(norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
+    } catch (const norv::ports::DaemonUnreachableError& e) {
+      error = e.what();
+    }
+  }(manager(), failure);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(sent);
+  EXPECT_FALSE(failure);
+  manager_.reset();
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(failure, std::optional<std::string>("Norv is quitting."));
+}
+
 namespace {
 
 QCoro::Task<> askWhetherSilent(DaemonManager& manager, std::optional<bool>& silent) {
