@@ -8,6 +8,7 @@
 #   bash scripts/desktop-sessions.sh tries [gnome|kde]...  the breaks' desktop forms tried for real:
 #     the idle source, Do Not Disturb holding a due break, the keyboard during a break, the status
 #     menu; a table of results, and screenshots in build/dev/test-output/desktop-sessions/tries-*/
+#     (TRIES="keyboard menu" runs only those of idle, do_not_disturb, keyboard, menu)
 #
 # Needs (not in scripts/packages.txt; --no-install-recommends is enough): gnome-shell
 # gnome-shell-extension-appindicator gjs (the shell's banners run in it) kwin-x11 plasma-workspace
@@ -153,7 +154,7 @@ gnome_up() {
   [[ $(stat -c %a /tmp/.X11-unix 2>/dev/null || echo 1777) == 1777 ]] \
     || log "/tmp/.X11-unix is not mode 1777: Mutter refuses to start Xwayland (chmod 1777 /tmp/.X11-unix)"
   local started=$SECONDS
-  gnome-shell --headless --wayland --virtual-monitor "$size" >"$home/shell.log" 2>&1 </dev/null &
+  MUTTER_DEBUG=${MUTTER_DEBUG:-} gnome-shell --headless --wayland --virtual-monitor "$size" >"$home/shell.log" 2>&1 </dev/null &
   shell_pid=$!
   wait_for 90 shell_eval 1 || { log "GNOME Shell did not start"; tail -20 "$home/shell.log" >&2; return 1; }
   wait_for 30 grep -q 'Using public X11 display' "$home/shell.log"

@@ -155,10 +155,23 @@ try_keyboard() {
     d_shot break-after-overview-keys-typed
     got=$(tr '\n' ' ' <"$home/keys.txt")
     result "break: keys d e f then" "$([[ -z $got ]] && echo "ok: none reached the other window" || echo "REACHED the other window: $got")"
+    # The other window chosen in the overview, as a click on its picture there does.
+    d_keys Super_L
+    sleep 1.5
+    shell_eval "Main.activateWindow(global.get_window_actors().map(a => a.meta_window)
+      .find(w => w.get_title() === 'Opened during the break')); 'ok'" >/dev/null
+    sleep 2
+    result "break: window chosen in overview" "focus then: $(d_focus)"
+    : >"$home/keys.txt"
+    d_keys g h i
+    sleep 1
+    d_shot break-window-chosen-keys-typed
+    got=$(tr '\n' ' ' <"$home/keys.txt")
+    result "break: keys g h i then" "$([[ -z $got ]] && echo "ok: none reached the other window" || echo "REACHED the other window: $got")"
   fi
   sleep 1
   result "break: focus after the tries" "$(d_focus)"
-  result "break: app took it back" "$(grep -cF "The activation left" "$home/app.log") time(s) (log)"
+  result "break: app took it back" "$(grep -cE "The activation left|handed the keyboard away" "$home/app.log") time(s) (log)"
   local took
   if took=$(seconds_until "$home" "The break ended" 90); then
     result "break ends" "ok (${took} s later)"
@@ -186,10 +199,9 @@ run_tries() {
   # A try that finds nothing still leaves the others to run.
   set +e
   : >"$shots/results.txt"
-  try_idle "$home"
-  try_do_not_disturb "$home"
-  try_keyboard "$home"
-  try_menu "$home"
+  local try
+  # TRIES names some of them (TRIES=keyboard), in this order; all when unset.
+  for try in ${TRIES:-idle do_not_disturb keyboard menu}; do "try_$try" "$home"; done
 }
 
 # --- GNOME Shell ------------------------------------------------------------------------------

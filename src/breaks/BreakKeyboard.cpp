@@ -19,9 +19,18 @@ BreakKeyboard::BreakKeyboard(ports::IKeyboardGrab& grab, core::ITimerFactory& ti
     // Also when it moved to another overlay: the hold follows it.
     takeBack();
   });
+  // The desktop gave its keyboard to another window with the activation seemingly still ours.
+  grab_.onHandedAway([this] {
+    if (overlays_.isEmpty()) return;
+    qCInfo(lcNorvApp) << "The desktop handed the keyboard away from the break's overlays: they take it back";
+    takeBack();
+  });
 }
 
-BreakKeyboard::~BreakKeyboard() { stop(); }
+BreakKeyboard::~BreakKeyboard() {
+  grab_.onHandedAway({});
+  stop();
+}
 
 void BreakKeyboard::add(QWidget* overlay) {
   if (overlay && !overlays_.contains(overlay)) overlays_.append(overlay);

@@ -12,7 +12,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -116,6 +118,86 @@ class OtherClient {
   std::string typed_;
 };
 
+// A desktop as GNOME's compositor is for Xwayland's windows: it names the window a client gives the
+// X focus in the root's _NET_ACTIVE_WINDOW, and hands its keyboard to a window of its own, where no
+// X grab reaches (the root then names none). Like it, it takes a focus change reported before its
+// next request as its own doing, and reads a window's title when it changes.
+class FakeCompositor {
+ public:
+  FakeCompositor(const QString& display, xcb_window_t overlay) : overlay_(overlay) {
+    c_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    active_ = atom("_NET_ACTIVE_WINDOW");
+    title_ = atom("_NET_WM_NAME");
+    const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c_, overlay_, XCB_CW_EVENT_MASK, &mask);
+    name(overlay_);
+  }
+  ~FakeCompositor() { xcb_disconnect(c_); }
+  FakeCompositor(const FakeCompositor&) = delete;
+  FakeCompositor& operator=(const FakeCompositor&) = delete;
+
+  // The keyboard to a window of the compositor's own (its overview closing, say), the X focus
+  // moved to none or left where it was.
+  void handAway(bool moveFocus) {
+    if (moveFocus) xcb_set_input_focus(c_, XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    ownFocus_ = name(XCB_NONE);
+  }
+
+  // Whom the compositor gives its keyboard, after what it was told since.
+  xcb_window_t keyboardFor() {
+    while (auto* event = xcb_poll_for_event(c_)) {
+      handle(event);
+      std::free(event);
+    }
+    return named_;
+  }
+
+ private:
+  xcb_atom_t atom(const char* name) {
+    Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : XCB_NONE;
+  }
+  // Names `window` active; the sequence number of the last request that took.
+  uint16_t name(xcb_window_t window) {
+    named_ = window;
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, active_, XCB_ATOM_WINDOW, 32, 1, &window);
+    const auto cookie = xcb_get_input_focus(c_);
+    std::free(xcb_get_input_focus_reply(c_, cookie, nullptr));
+    return uint16_t(cookie.sequence);
+  }
+  void handle(const xcb_generic_event_t* event) {
+    switch (event->response_type & ~0x80) {
+      case XCB_FOCUS_IN: {
+        const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        // Reported before a request of its own since its last focus change: taken as its own.
+        if (in->event == overlay_ && in->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL &&
+            int16_t(in->sequence - ownFocus_) > 0)
+          ownFocus_ = name(overlay_);
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window != overlay_ || property->atom != title_) break;
+        std::free(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, overlay_, title_, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_window_t overlay_ = 0;
+  xcb_atom_t active_ = XCB_NONE;
+  xcb_atom_t title_ = XCB_NONE;
+  xcb_window_t named_ = XCB_NONE;
+  uint16_t ownFocus_ = 0;
+};
+
 // The break's program and what it said so far.
 class Probe {
  public:
@@ -213,6 +295,51 @@ TEST_P(BreakKeyboardOnDisplay, KeysTypedDuringABreakReachOnlyItsOverlay) {
 INSTANTIATE_TEST_SUITE_P(WaysOut, BreakKeyboardOnDisplay,
                          ::testing::Values(WayOut{"TheBreaksEnd", "end", "ended"},
                                            WayOut{"QuittingDuringTheBreak", "quit", "quit"}),
+                         [](const auto& way) { return std::string(way.param.name); });
+
+// Where the compositor hands its keyboard to a window of its own during a break, the break takes it
+// back; the X focus then goes and comes back, as setting it where it already is tells the
+// compositor nothing.
+struct HandOver {
+  const char* name;
+  bool focusMoved;
+};
+
+void PrintTo(const HandOver& way, std::ostream* out) { *out << way.name; }
+
+class BreakKeyboardUnderACompositor : public ::testing::TestWithParam<HandOver> {};
+
+TEST_P(BreakKeyboardUnderACompositor, TheBreakTakesTheCompositorsKeyboardBack) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
+  norv::test::XvfbDisplay x("1024x768x24");
+  ASSERT_TRUE(x.isRunning()) << x.error();
+  Probe probe(x);
+  const std::optional<QString> held = probe.waitFor(QStringLiteral("held "));
+  ASSERT_TRUE(held) << probe.said();
+  const xcb_window_t overlay = held->toUInt();
+
+  FakeCompositor compositor(x.display(), overlay);
+  // The break sees the compositor follow its focus: another window takes the focus, the break
+  // takes it back, and the compositor names the overlay.
+  OtherClient other(x.display());
+  ASSERT_TRUE(other.connected());
+  other.openWindowAndTakeFocus();
+  ASSERT_TRUE(eventually([&] { return other.focus() == overlay; })) << probe.said();
+  ASSERT_EQ(compositor.keyboardFor(), overlay);
+
+  compositor.handAway(GetParam().focusMoved);
+  EXPECT_TRUE(eventually([&] { return compositor.keyboardFor() == overlay; }))
+      << "the compositor's keyboard stays with " << compositor.keyboardFor() << "; " << probe.said();
+  EXPECT_TRUE(eventually([&] { return other.focus() == overlay; })) << other.focus();
+  // And the keyboard is held again: another client cannot take it.
+  EXPECT_TRUE(eventually([&] { return !other.canGrabKeyboard(); }));
+  probe.send("end");
+  EXPECT_TRUE(probe.waitFor(QStringLiteral("ended"))) << probe.said();
+}
+
+INSTANTIATE_TEST_SUITE_P(HandOvers, BreakKeyboardUnderACompositor,
+                         ::testing::Values(HandOver{"FocusMovedToNone", true},
+                                           HandOver{"FocusLeftOnTheOverlay", false}),
                          [](const auto& way) { return std::string(way.param.name); });
 
 }  // namespace

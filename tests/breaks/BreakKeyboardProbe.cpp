@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "breaks/BreakManager.h"
@@ -68,6 +69,12 @@ class TellingKeyboardGrab final : public ports::IKeyboardGrab {
     std::fprintf(stderr, "release\n");
     grab_.release();
   }
+  void onHandedAway(std::function<void()> lost) override {
+    grab_.onHandedAway([lost = std::move(lost)] {
+      std::fprintf(stderr, "handed away\n");
+      if (lost) lost();
+    });
+  }
 
  private:
   ports::IKeyboardGrab& grab_;
@@ -109,10 +116,10 @@ int main(int argc, char** argv) {
   bool ending = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-    if (!toldHeld && manager.isInBreak()) {
+    if (manager.isInBreak()) {
       if (const QWidget* held = manager.keyboard().heldFor()) {
+        if (!toldHeld) tell(QStringLiteral("held %1").arg(held->winId()));
         toldHeld = true;
-        tell(QStringLiteral("held %1").arg(held->winId()));
       } else {
         clock.advance(breaks::BreakKeyboard::kRetry);  // time for the hold to be asked again
       }

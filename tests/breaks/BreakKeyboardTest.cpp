@@ -1,7 +1,7 @@
 // The keyboard during a break, through the real break manager and window registry on the
 // offscreen platform, with a fake keyboard hold: held for an overlay while the overlays show,
-// asked again when refused, the activation taken back from any other window, and let go at the
-// break's end, while the screen is locked and when the app quits.
+// asked again when refused, the activation and the desktop's keyboard taken back from any other
+// window, and let go at the break's end, while the screen is locked and when the app quits.
 
 #include <gtest/gtest.h>
 
@@ -152,6 +152,28 @@ TEST_F(BreakKeyboardTest, TheActivationGoesBackToTheOverlaysUntilTheBreakEnds) {
     EXPECT_TRUE(editor->isActiveWindow());
     EXPECT_FALSE(keyboard.held());
   }
+}
+
+// A compositor gives its keyboard to a window of its own while the activation seems to stay on
+// the overlay (GNOME's, after its overview): the overlay asks for it back, until the break ends.
+TEST_F(BreakKeyboardTest, TheKeyboardHandedAwayByTheDesktopIsAskedBackUntilTheBreakEnds) {
+  startBreak(BreakMode::eyeReliever);
+  ASSERT_TRUE(keyboard.handedAway);
+  keyboard.calls.clear();
+  keyboard.refusals = 1;  // the compositor has yet to give it back
+  keyboard.handedAway();
+  settle();
+  EXPECT_EQ(keyboard.calls.size(), 1u);
+  clock.advance(BreakKeyboard::kRetry);
+  settle();
+  EXPECT_TRUE(heldForAnOverlay()) << "asked again until held";
+
+  seconds(60);
+  ASSERT_FALSE(manager.isInBreak());
+  keyboard.calls.clear();
+  keyboard.handedAway();
+  settle();
+  EXPECT_TRUE(keyboard.calls.empty()) << "nothing after the break";
 }
 
 // Another client holds the keyboard when the break starts (a menu open in another app): the hold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace norv::test {
 
 // Records each grab and release in order ("grab <window>", "release"); refuses the next
-// `refusals` grabs, as a server whose keyboard another client holds.
+// `refusals` grabs, as a server whose keyboard another client holds. handedAway() stands for the
+// desktop handing its keyboard to another window.
 class FakeKeyboardGrab final : public ports::IKeyboardGrab {
  public:
   bool available() const override { return isAvailable; }
@@ -26,12 +28,15 @@ class FakeKeyboardGrab final : public ports::IKeyboardGrab {
     calls.push_back("release");
     heldFor = 0;
   }
+  void onHandedAway(std::function<void()> lost) override { handedAway = std::move(lost); }
   bool held() const { return heldFor != 0; }
 
   bool isAvailable = true;
   int refusals = 0;
   std::uintptr_t heldFor = 0;
   std::vector<std::string> calls;
+  // What the keyboard's owner asked to hear when the desktop hands the keyboard away.
+  std::function<void()> handedAway;
 };
 
 }  // namespace norv::test
