@@ -2,9 +2,9 @@
 
 // The idle time from the first form this desktop answers, tried in order at the
 // first read and kept from then on: Mutter's idle monitor (GNOME), the session's
-// screen saver (Plasma), then the X server's screen-saver extension (other X11
-// desktops). The one in use is logged once; so is finding none, which is asked
-// again at the next read (a desktop's service may come up after the app).
+// screen saver (Plasma on X11), the Wayland compositor's idle notifications (Plasma
+// on Wayland), then the X server's screen-saver extension (other X11 desktops). The one in use is logged once; so is
+// finding none, which is asked again at the next read (a desktop's service may come up after the app).
 
 #include <QObject>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/Clock.h"
 #include "ports/IdleTime.h"
 #include "ports/Log.h"
 
@@ -27,9 +28,11 @@ class ChosenIdleTime final : public QObject, public ports::IIdleTime {
     std::unique_ptr<ports::IIdleTime> idleTime;
   };
 
-  // The desktop's forms, in the order above; `x11Display` empty: no X server is asked (the app
-  // gives none under Wayland, where Xwayland sees only its own clients' input).
-  static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& x11Display);
+  // The desktop's forms, in the order above; `waylandDisplay` empty: no compositor is asked;
+  // `x11Display` empty: no X server is asked (the app gives none under Wayland, where Xwayland
+  // sees only its own clients' input).
+  static std::vector<Form> desktopForms(const QDBusConnection& sessionBus, const QString& waylandDisplay,
+                                        const QString& x11Display, const core::IClock& clock);
 
   explicit ChosenIdleTime(std::vector<Form> forms, ports::LogSink log = {}, QObject* parent = nullptr);
   ~ChosenIdleTime() override;

@@ -1,15 +1,29 @@
 // The idle time's desktop forms against their real counterparts: fake desktop services
-// on a private bus and an X server of the test's own; then which form is chosen.
+// on a private bus, a Wayland compositor and an X server of the test's own; then which form is
+// chosen.
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <wayland-server.h>
 #include <xcb/xcb.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
+
+#include "core/time/ManualClock.h"
+#include "ext-idle-notify-v1-server-protocol.h"
 
 #include "linux/ChosenIdleTime.h"
 #include "linux/DBusIdleTime.h"
+#include "linux/WaylandIdleTime.h"
 #include "linux/X11IdleTime.h"
 #include "tests/linux/TestLog.h"
 #include "tests/support/Eventually.h"
@@ -21,6 +35,7 @@ namespace norv::linux {
 namespace {
 
 using namespace std::chrono_literals;
+using test::eventually;
 using test::FakeIdleService;
 using Answer = std::optional<std::optional<std::chrono::milliseconds>>;
 
@@ -133,21 +148,159 @@ TEST(X11IdleTime, GivesNothingWithoutTheExtensionOrADisplay) {
 }
 
 // Which form each desktop gets: the services its session offers, and its X server.
+// A Wayland compositor of the test's own, on a thread of its own (the client's first read waits
+// for its answers), in a runtime folder of its own: a seat and, unless told otherwise, the idle
+// notifier. idle() and resume() say so to every notification asked for.
+class FakeIdleCompositor {
+ public:
+  explicit FakeIdleCompositor(bool notifier = true) : runtimeBefore_(qgetenv("XDG_RUNTIME_DIR")) {
+    qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+    display_ = wl_display_create();
+    name_ = QString::fromLocal8Bit(wl_display_add_socket_auto(display_));
+    wl_global_create(display_, &wl_seat_interface, 1, this,
+                     [](wl_client* client, void*, uint32_t version, uint32_t id) {
+                       // The client asks nothing of the seat but to name it.
+                       wl_resource_set_implementation(wl_resource_create(client, &wl_seat_interface, int(version), id),
+                                                      nullptr, nullptr, nullptr);
+                     });
+    if (notifier) wl_global_create(display_, &ext_idle_notifier_v1_interface, 1, this, bindNotifier);
+    wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    wl_event_loop_add_fd(wl_display_get_event_loop(display_), wake_, WL_EVENT_READABLE, onWake, this);
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        wl_event_loop_dispatch(wl_display_get_event_loop(display_), 20);
+        wl_display_flush_clients(display_);
+      }
+    });
+  }
+  ~FakeIdleCompositor() {
+    stop_ = true;
+    thread_.join();
+    wl_display_destroy(display_);
+    ::close(wake_);
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore_);
+  }
+  FakeIdleCompositor(const FakeIdleCompositor&) = delete;
+  FakeIdleCompositor& operator=(const FakeIdleCompositor&) = delete;
+
+  QString name() const { return name_; }
+  void idle() { say(true); }
+  void resume() { say(false); }
+  // The timeouts the notifications were asked with, in milliseconds.
+  std::vector<uint32_t> timeouts() {
+    std::lock_guard lock(mutex_);
+    return timeouts_;
+  }
+
+ private:
+  static void destroy(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
+  static void bindNotifier(wl_client* client, void* data, uint32_t version, uint32_t id) {
+    static const struct ext_idle_notifier_v1_interface notifier {
+      destroy, getNotification
+    };
+    wl_resource_set_implementation(wl_resource_create(client, &ext_idle_notifier_v1_interface, int(version), id),
+                                   &notifier, data, nullptr);
+  }
+  static void getNotification(wl_client* client, wl_resource* notifierResource, uint32_t id, uint32_t timeout,
+                              wl_resource*) {
+    static const struct ext_idle_notification_v1_interface notification {
+      destroy
+    };
+    auto* self = static_cast<FakeIdleCompositor*>(wl_resource_get_user_data(notifierResource));
+    wl_resource* resource = wl_resource_create(client, &ext_idle_notification_v1_interface, 1, id);
+    wl_resource_set_implementation(resource, &notification, self, [](wl_resource* gone) {
+      auto* owner = static_cast<FakeIdleCompositor*>(wl_resource_get_user_data(gone));
+      std::erase(owner->notifications_, gone);
+    });
+    self->notifications_.push_back(resource);
+    std::lock_guard lock(self->mutex_);
+    self->timeouts_.push_back(timeout);
+  }
+  static int onWake(int fd, uint32_t, void* data) {
+    auto* self = static_cast<FakeIdleCompositor*>(data);
+    uint64_t count = 0;
+    if (::read(fd, &count, sizeof count) < 0) return 0;
+    std::vector<bool> said;
+    {
+      std::lock_guard lock(self->mutex_);
+      said.swap(self->said_);
+    }
+    for (const bool idled : said)
+      for (wl_resource* resource : self->notifications_)
+        idled ? ext_idle_notification_v1_send_idled(resource) : ext_idle_notification_v1_send_resumed(resource);
+    return 0;
+  }
+  void say(bool idled) {
+    {
+      std::lock_guard lock(mutex_);
+      said_.push_back(idled);
+    }
+    const uint64_t one = 1;
+    ASSERT_EQ(::write(wake_, &one, sizeof one), ssize_t(sizeof one));
+  }
+
+  QByteArray runtimeBefore_;
+  QTemporaryDir runtime_;
+  wl_display* display_ = nullptr;
+  QString name_;
+  int wake_ = -1;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  std::vector<wl_resource*> notifications_;  // the compositor's thread only
+  std::mutex mutex_;
+  std::vector<bool> said_;
+  std::vector<uint32_t> timeouts_;
+};
+
+// What the compositor said, read by the client: nothing until it idles, then the time since its
+// last input (the notification's second, and the clock since), nothing again after input.
+TEST(WaylandIdleTime, FollowsWhatTheCompositorSays) {
+  FakeIdleCompositor compositor;
+  core::ManualClock clock;
+  WaylandIdleTime idle(compositor.name(), clock);
+  EXPECT_EQ(readOnce(idle), Answer(0ms));
+  EXPECT_EQ(compositor.timeouts(), std::vector<uint32_t>{1000});
+  compositor.idle();
+  EXPECT_TRUE(eventually([&] { return readOnce(idle) == Answer(1000ms); }));
+  clock.advance(5s);
+  EXPECT_EQ(readOnce(idle), Answer(6000ms));
+  compositor.resume();
+  EXPECT_TRUE(eventually([&] { return readOnce(idle) == Answer(0ms); }));
+  EXPECT_EQ(compositor.timeouts().size(), 1u) << "one notification for all reads";
+}
+
+TEST(WaylandIdleTime, GivesNothingWithoutTheProtocolOrACompositor) {
+  core::ManualClock clock;
+  {
+    FakeIdleCompositor withoutNotifier(false);
+    WaylandIdleTime idle(withoutNotifier.name(), clock);
+    EXPECT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
+  }
+  for (const QString& name : {QString(), QStringLiteral("norv-no-such-compositor")}) {
+    WaylandIdleTime idle(name, clock);
+    EXPECT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
+  }
+}
+
 TEST(ChosenIdleTime, TakesTheFirstFormTheDesktopAnswersAndSaysWhichOnce) {
   struct Case {
     const char* desktop;
     bool mutter;
     std::optional<FakeIdleService::Answer> screenSaver;
+    bool compositor;
     bool xServer;
     std::string chosen;
     std::uint64_t expectedMs;
   };
   const Case cases[] = {
-      {"GNOME: Mutter, and a screen saver proxy without idle time", true, FakeIdleService::Answer::refusal, true,
+      {"GNOME: Mutter, and a screen saver proxy without idle time", true, FakeIdleService::Answer::refusal, true, true,
        "Mutter's idle monitor", 1000},
-      {"Plasma: the screen saver", false, FakeIdleService::Answer::uint32, true, "the session's screen saver", 2000},
-      {"another X11 desktop: only the X server", false, std::nullopt, true, "the X server's screen saver", 0},
-      {"nothing that tells", false, FakeIdleService::Answer::refusal, false, "", 0},
+      {"Plasma: the screen saver", false, FakeIdleService::Answer::uint32, false, true, "the session's screen saver",
+       2000},
+      {"Plasma on Wayland: a screen saver without idle time, the compositor", false, FakeIdleService::Answer::refusal,
+       true, false, "the Wayland compositor's idle notifications", 0},
+      {"another X11 desktop: only the X server", false, std::nullopt, false, true, "the X server's screen saver", 0},
+      {"nothing that tells", false, FakeIdleService::Answer::refusal, false, false, "", 0},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -170,9 +323,13 @@ TEST(ChosenIdleTime, TakesTheFirstFormTheDesktopAnswersAndSaysWhichOnce) {
       x.emplace();
       ASSERT_TRUE(x->isRunning()) << x->error();
     }
+    std::optional<FakeIdleCompositor> compositor;
+    if (c.compositor) compositor.emplace();
     test::TestLog log;
+    core::ManualClock clock;
     ChosenIdleTime idle(
-        ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app-%1").arg(n++)), x ? x->display() : QString()),
+        ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app-%1").arg(n++)),
+                                     compositor ? compositor->name() : QString(), x ? x->display() : QString(), clock),
         log.sink());
     for (int read = 0; read < 2; ++read) {
       const auto answer = readOnce(idle);
@@ -200,7 +357,9 @@ TEST(ChosenIdleTime, TakesTheFirstFormTheDesktopAnswersAndSaysWhichOnce) {
 TEST(ChosenIdleTime, AServiceThatComesUpLaterIsFoundAtALaterRead) {
   test::PrivateDBus bus;
   test::TestLog log;
-  ChosenIdleTime idle(ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app")), QString()), log.sink());
+  core::ManualClock clock;
+  ChosenIdleTime idle(ChosenIdleTime::desktopForms(bus.connect(QStringLiteral("app")), QString(), QString(), clock),
+                      log.sink());
   ASSERT_EQ(readOnce(idle), Answer(std::optional<std::chrono::milliseconds>()));
   FakeIdleService mutter(FakeIdleService::mutter());
   mutter.idleMs = 42;

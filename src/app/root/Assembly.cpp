@@ -46,6 +46,7 @@ AssemblyEnvironment AssemblyEnvironment::fromProcess() {
   const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
                        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
   if (!wayland) environment.x11Display = qEnvironmentVariable("DISPLAY");
+  environment.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
   environment.pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
   environment.gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
   return environment;

@@ -84,6 +84,9 @@ struct AssemblyEnvironment {
   // DISPLAY outside a Wayland session: the X server asked for the idle time when the desktop has no
   // idle service, and for the focused window's full screen; empty: none.
   QString x11Display;
+  // WAYLAND_DISPLAY: the compositor asked for the idle time when the desktop has no idle service;
+  // empty: none.
+  QString waylandDisplay;
   // Where the processes are listed (the camera's users), and the sound server's client that lists
   // recording streams (empty: the microphone is not read).
   std::filesystem::path procRoot = "/proc";

@@ -35,7 +35,8 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   ports::IIdleTime& idleTime =
       environment.idleTime ? *environment.idleTime
                            : store.make<linux::ChosenIdleTime>(
-                                 linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.x11Display),
+                                 linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.waylandDisplay,
+                                                                     environment.x11Display, f.clock),
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
   ports::IDoNotDisturb& doNotDisturb =
