@@ -31,8 +31,8 @@ struct WaylandIdleTime::Listeners {
     static_cast<WaylandIdleTime*>(data)->idleSince_.reset();
   }
 
-  static constexpr wl_registry_listener registry{global, globalRemove};
-  static constexpr ext_idle_notification_v1_listener notification{idled, resumed};
+  static constexpr wl_registry_listener registryListener{global, globalRemove};
+  static constexpr ext_idle_notification_v1_listener notificationListener{idled, resumed};
 };
 
 WaylandIdleTime::WaylandIdleTime(QString display, const core::IClock& clock, QObject* parent)
@@ -59,7 +59,7 @@ bool WaylandIdleTime::connectToCompositor() {
   display_ = wl_display_connect(displayName_.toLocal8Bit().constData());
   if (!display_) return false;
   registry_ = wl_display_get_registry(display_);
-  wl_registry_add_listener(registry_, &Listeners::registry, this);
+  wl_registry_add_listener(registry_, &Listeners::registryListener, this);
   if (wl_display_roundtrip(display_) < 0) {
     disconnect();
     return false;
@@ -70,7 +70,7 @@ bool WaylandIdleTime::connectToCompositor() {
     return false;
   }
   notification_ = ext_idle_notifier_v1_get_idle_notification(notifier_, uint32_t(kIdleAfter.count()), seat_);
-  ext_idle_notification_v1_add_listener(notification_, &Listeners::notification, this);
+  ext_idle_notification_v1_add_listener(notification_, &Listeners::notificationListener, this);
   if (wl_display_roundtrip(display_) < 0) {
     disconnect();
     return false;
