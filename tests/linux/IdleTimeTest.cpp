@@ -165,7 +165,7 @@ class FakeIdleCompositor {
                      });
     if (notifier) wl_global_create(display_, &ext_idle_notifier_v1_interface, 1, this, bindNotifier);
     wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    wl_event_loop_add_fd(wl_display_get_event_loop(display_), wake_, WL_EVENT_READABLE, onWake, this);
+    wakeSource_ = wl_event_loop_add_fd(wl_display_get_event_loop(display_), wake_, WL_EVENT_READABLE, onWake, this);
     thread_ = std::thread([this] {
       while (!stop_) {
         wl_event_loop_dispatch(wl_display_get_event_loop(display_), 20);
@@ -176,6 +176,8 @@ class FakeIdleCompositor {
   ~FakeIdleCompositor() {
     stop_ = true;
     thread_.join();
+    // The display frees the sources of its own, not one added to its loop.
+    wl_event_source_remove(wakeSource_);
     wl_display_destroy(display_);
     ::close(wake_);
     qputenv("XDG_RUNTIME_DIR", runtimeBefore_);
@@ -244,6 +246,7 @@ class FakeIdleCompositor {
   wl_display* display_ = nullptr;
   QString name_;
   int wake_ = -1;
+  wl_event_source* wakeSource_ = nullptr;
   std::atomic<bool> stop_{false};
   std::thread thread_;
   std::vector<wl_resource*> notifications_;  // the compositor's thread only
