@@ -176,8 +176,10 @@ class FakeIdleCompositor {
   ~FakeIdleCompositor() {
     stop_ = true;
     thread_.join();
-    // The display frees the sources of its own, not one added to its loop.
+    // The display frees neither a source added to its loop nor a client still connected (one the
+    // compositor's thread had yet to see leave).
     wl_event_source_remove(wakeSource_);
+    wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
     ::close(wake_);
     qputenv("XDG_RUNTIME_DIR", runtimeBefore_);
