@@ -42,6 +42,21 @@ void BreakScheduler::delay(std::chrono::seconds by) {
   pollEvery(kIdlePoll);
 }
 
+void BreakScheduler::takeBreak(std::optional<std::chrono::seconds> length) {
+  if (breakRunning_ || s_.breakManager.isInBreak()) return;
+  core::BreakSettings settings = s_.state.settings().breakSettings;
+  if (!settings.isEnabled) {
+    // The pane's kind and length are dimmed, not chosen: only the length the user picked, as a countdown.
+    if (!length || length->count() <= 0) {
+      qCInfo(lcNorvApp, "No break starts: breaks are off and no length was chosen");
+      return;
+    }
+    settings.mode = core::BreakMode::normal;
+    settings.breakDurationInSeconds = length->count();
+  }
+  startBreak(settings);
+}
+
 void BreakScheduler::restartCount() {
   ticker_.restart();
   forgetAbsence();

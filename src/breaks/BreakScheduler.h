@@ -65,6 +65,7 @@ class BreakScheduler final : public IBreakScheduler {
   void start() override;
   void stop() override;
   void delay(std::chrono::seconds by) override;
+  void takeBreak(std::optional<std::chrono::seconds> length = std::nullopt) override;
   bool isRunning() const override { return ticker_.isRunning(); }
   void setHeld(bool held) override { held_ = held; }
   bool countsFromReturn() const override { return fromReturn_; }

@@ -162,7 +162,8 @@ TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessi
   // While it runs: it is marked, nothing starts another, and the break waits for its end.
   EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing (disabled)", "Reading (disabled)"}));
   EXPECT_TRUE(bar.sessionsMenu().actions().at(1)->isChecked());
-  EXPECT_FALSE(bar.startBreakMenuItem()->isEnabled());
+  // Breaks are off: the item that shows offers lengths.
+  EXPECT_FALSE(bar.breakLengthsMenuItem()->isEnabled());
   EXPECT_TRUE(viewModel.menuState().statusLine.startsWith("Reading · "));
   bar.sessionsMenu().actions().at(0)->trigger();
   QCoreApplication::processEvents();
@@ -171,7 +172,7 @@ TEST_F(MenuFixture, TheSessionListIsFilledAsItChangesAndOffersNothingWhileASessi
 
   manager.end();
   EXPECT_EQ(texts(bar.sessionsMenu()), (QStringList{"Writing", "Reading"}));
-  EXPECT_TRUE(bar.startBreakMenuItem()->isEnabled());
+  EXPECT_TRUE(bar.breakLengthsMenuItem()->isEnabled());
 }
 
 // Paused from the tray, the breaks say until when and resume by themselves at that time, or from
@@ -558,6 +559,29 @@ TEST(StatusAreaNotice, SaysWhatIsMissingOnEachDesktop) {
     // Every desktop: how to reach the app meanwhile.
     EXPECT_TRUE(notice.message.contains("open Norv again")) << c.desktop;
   }
+}
+
+// With breaks off no kind or length was chosen: "Start break" offers lengths, each a countdown of
+// its own; with breaks on it starts the break the settings say.
+TEST_F(MenuFixture, WithBreaksOffStartBreakOffersLengths) {
+  std::vector<std::optional<std::chrono::minutes>> asked;
+  QObject::connect(&viewModel, &norv::app::StatusBarViewModel::startBreakRequested, &viewModel,
+                   [&](std::optional<std::chrono::minutes> length) { asked.push_back(length); });
+  viewModel.showFullMenu();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar.startBreakMenuItem()->isVisible());
+  ASSERT_TRUE(bar.breakLengthsMenuItem()->isVisible());
+  EXPECT_EQ(bar.breakLengthsMenuItem()->text(), "Start break");
+  EXPECT_EQ(texts(bar.breakLengthsMenu()), (QStringList{"5 minutes", "10 minutes", "20 minutes"}));
+  bar.breakLengthsMenu().actions().at(1)->trigger();
+  EXPECT_EQ(asked, (std::vector<std::optional<std::chrono::minutes>>{std::chrono::minutes(10)}));
+
+  state.editSettings([](norv::core::Settings& s) { s.breakSettings.isEnabled = true; });
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(bar.breakLengthsMenuItem()->isVisible());
+  ASSERT_TRUE(bar.startBreakMenuItem()->isVisible());
+  bar.startBreakMenuItem()->trigger();
+  EXPECT_EQ(asked.back(), std::nullopt);
 }
 
 }  // namespace

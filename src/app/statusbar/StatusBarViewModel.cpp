@@ -60,6 +60,7 @@ StatusBarViewModel::MenuState StatusBarViewModel::computeMenuState() const {
   const auto pausedUntil = s_.breakPause.pausedUntil();
   state.breaksPaused = pausedUntil.has_value();
   state.canPauseBreaks = !pausedUntil && s_.state.settings().breakSettings.isEnabled;
+  state.breakLengthsOffered = !s_.state.settings().breakSettings.isEnabled;
   if (session) {
     state.runningSession = session->id();
     const QString name = session->name.empty()
