@@ -292,7 +292,7 @@ TEST(StatusMenu, EveryItemFollowsWhatRuns) {
   }
 }
 
-// A pause of an hour that ends on the next day names its time; only the next day's start reads as
+// A pause of an hour that ends on the next day names its time; only the next morning reads as
 // "tomorrow".
 TEST(StatusLine, APauseNamesItsEndOrTomorrow) {
   const auto at = [](const QDateTime& local) {
@@ -305,7 +305,9 @@ TEST(StatusLine, APauseNamesItsEndOrTomorrow) {
     QDateTime until;
     QString line;
   } cases[] = {
-      {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(1), QTime(0, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(9, 0)), QDateTime(day.addDays(1), QTime(4, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(1), QTime(4, 0)), "Breaks paused until tomorrow"},
+      {QDateTime(day, QTime(1, 0)), QDateTime(day, QTime(4, 0)), "Breaks paused until tomorrow"},
       {QDateTime(day, QTime(23, 30)), QDateTime(day.addDays(1), QTime(0, 30)), "Breaks paused until " + shortTime},
       {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 30)), "Breaks paused until " + shortTime},
   };

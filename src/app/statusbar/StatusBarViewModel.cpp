@@ -121,8 +121,8 @@ QString StatusBarViewModel::pausedLine(core::WallTime until, core::WallTime now)
         std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
   };
   const QDateTime end = local(until);
-  // The next day's start reads as a day, not as "00:00".
-  if (end == end.date().startOfDay() && end.date() == local(now).date().addDays(1))
+  // The next morning ("Until tomorrow") reads as a day, not as "04:00".
+  if (end.time() == QTime(breaks::IBreakPause::kMorningHour, 0) && until > now && until - now <= std::chrono::hours(25))
     return QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until tomorrow");
   return  //: %1 is a time of day.
       QCoreApplication::translate("norv::app::StatusBarViewModel", "Breaks paused until %1")
