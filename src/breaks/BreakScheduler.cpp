@@ -15,6 +15,10 @@ namespace norv::breaks {
 BreakScheduler::BreakScheduler(Services services, QObject* parent)
     : IBreakScheduler(parent), s_(services), ticker_(services.clock, services.timers), busy_(services.busy) {
   connect(&ticker_, &shell::GlobalTimer::ticked, this, [this](qint64 elapsed) { tick(elapsed); });
+  if (s_.systemState) {
+    sleepWatch_ = std::make_unique<shell::SleepWatch>(*s_.systemState, s_.clock, s_.timers);
+    connect(sleepWatch_.get(), &shell::SleepWatch::slept, this, &BreakScheduler::countSleep);
+  }
 }
 
 void BreakScheduler::start() { restartCount(); }
@@ -78,6 +82,8 @@ void BreakScheduler::tick(qint64 elapsedSeconds) {
   const qint64 remaining = breaks.intervalBetweenBreaksInSeconds - elapsedSeconds;
   emit secondsLeftChanged(remaining);
   if (held_ || !breaks.isEnabled || breakRunning_) return;
+  // Woken, but logind has yet to say for how long: the sleep may be this break.
+  if (sleepWatch_ && sleepWatch_->isAsleep()) return;
   if (remaining == kReminderLeadSeconds) return reminderReached();
   if (remaining > 0 || checkingDue_ || breakWaits_ || busyPending_ || breakWaitsForUser()) return;
   if (!s_.idleTime) return breakFallsDue();
@@ -226,6 +232,15 @@ void BreakScheduler::breakFallsDue() {
         if (self && self->counts() && !self->busyPending_ && self->breakWaitsForUser()) self->breakFallsDue();
       });
   });
+}
+
+void BreakScheduler::countSleep(std::chrono::seconds slept) {
+  if (!counts() || slept < std::chrono::seconds(s_.state.settings().breakSettings.breakDurationInSeconds)) return;
+  qCInfo(lcNorvApp, "Asleep for %lld s: that was a break", static_cast<long long>(slept.count()));
+  s_.windowManager.close(shell::Windows::breakReminder);
+  restartCount();
+  fromReturn_ = true;
+  emit awayCounted();
 }
 
 void BreakScheduler::announce() {

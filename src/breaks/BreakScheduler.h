@@ -10,6 +10,9 @@
 // nobody has touched the computer for kAwayAfter waits, asked every kReturnPoll,
 // until input resumes. Without an idle time, breaks come by the clock alone.
 //
+// A sleep of the machine as long as a break is that break too, as logind tells it (see
+// shell/SleepWatch.h); a wall clock moved on alone makes the break due, as the time away decides.
+//
 // A busy user (see BusyCauses.h: Do Not Disturb, a full-screen window, a call) is
 // asked about at the reminder's lead and when the break falls due. Busy at the lead,
 // the card is not shown; busy when due, the break waits, asked every kBusyPoll, and
@@ -18,6 +21,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 #include "breaks/BusyCauses.h"
@@ -26,13 +30,15 @@
 #include "core/time/Clock.h"
 #include "ports/IdleTime.h"
 #include "shell/GlobalTimer.h"
+#include "shell/SleepWatch.h"
 
 namespace norv::core {
 class AppState;
 }
 namespace norv::shell {
+class ISystemStateManager;
 class WindowManager;
-}
+}  // namespace norv::shell
 
 namespace norv::breaks {
 
@@ -58,6 +64,8 @@ class BreakScheduler final : public IBreakScheduler {
     ports::IIdleTime* idleTime = nullptr;
     // What the user is busy with; a missing source is never asked.
     BusyCauses::Sources busy{};
+    // The machine's sleeps: one as long as a break is that break; none: not followed.
+    shell::ISystemStateManager* systemState = nullptr;
   };
 
   explicit BreakScheduler(Services services, QObject* parent = nullptr);
@@ -89,9 +97,11 @@ class BreakScheduler final : public IBreakScheduler {
   void reminderReached();
   void breakFallsDue();
   void announce();
+  void countSleep(std::chrono::seconds slept);
 
   Services s_;
   shell::GlobalTimer ticker_;
+  std::unique_ptr<shell::SleepWatch> sleepWatch_;
   core::Timer idlePoll_;
   bool held_ = false;
   bool breakRunning_ = false;

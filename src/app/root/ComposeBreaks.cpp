@@ -52,8 +52,15 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
           : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{
                 .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
-  auto& scheduler = store.make<breaks::BreakScheduler>(breaks::BreakScheduler::Services{
-      f.appState, manager, f.windows, f.clock, f.timers, &idleTime, {&doNotDisturb, &fullScreen, &capture}});
+  auto& scheduler = store.make<breaks::BreakScheduler>(
+      breaks::BreakScheduler::Services{f.appState,
+                                       manager,
+                                       f.windows,
+                                       f.clock,
+                                       f.timers,
+                                       &idleTime,
+                                       {&doNotDisturb, &fullScreen, &capture},
+                                       &f.systemState});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
       breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
