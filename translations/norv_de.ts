@@ -1029,6 +1029,10 @@
         <source>While you are busy</source>
         <translation>Während du beschäftigt bist</translation>
     </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Diese Arbeitsumgebung teilt Norv nicht mit, wenn ein Film oder eine Präsentation läuft; Pausen kommen dann wie gewohnt.</translation>
+    </message>
 </context>
 <context>
     <name>norv::sessions::ClockFace</name>

@@ -1029,6 +1029,10 @@
         <source>While you are busy</source>
         <translation>Mientras estás ocupado</translation>
     </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Este escritorio no avisa a Norv cuando se reproduce una película o una presentación, así que las pausas llegan como siempre.</translation>
+    </message>
 </context>
 <context>
     <name>norv::sessions::ClockFace</name>

@@ -1029,6 +1029,10 @@
         <source>While you are busy</source>
         <translation>Quand vous êtes occupé</translation>
     </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Ce bureau n’indique pas à Norv quand un film ou un diaporama est en cours : les pauses arrivent alors comme d’habitude.</translation>
+    </message>
 </context>
 <context>
     <name>norv::sessions::ClockFace</name>

@@ -72,6 +72,7 @@ void BreakScheduler::forgetAbsence() {
   ++generation_;
   fromReturn_ = checkingDue_ = breakWaits_ = awayForABreak_ = false;
   lastIdle_.reset();
+  lastAway_ = watchedUntil_ = std::chrono::milliseconds(0);
   busyPoll_.cancel();
   waitingSince_.reset();
   owesCard_ = announced_ = capped_ = false;
@@ -134,7 +135,7 @@ void BreakScheduler::readIdle() {
     if (!self) return;
     self->readPending_ = false;
     if (generation != self->generation_ || !self->watchesIdle()) return;
-    if (idle) return self->followIdle(*idle);
+    if (idle) return self->readInhibit(*idle);
     // Nobody can tell whether anyone is there: a due break comes by the clock.
     if (std::exchange(self->checkingDue_, false) || std::exchange(self->breakWaits_, false)) {
       self->pollEvery(kIdlePoll);
@@ -143,20 +144,39 @@ void BreakScheduler::readIdle() {
   });
 }
 
-void BreakScheduler::followIdle(std::chrono::milliseconds idle) {
+void BreakScheduler::readInhibit(std::chrono::milliseconds idle) {
+  // Asked only once the person may be away: a film held without input is no absence.
+  if (!s_.busy.idleInhibit || idle < kIdlePoll) return followIdle(idle, false);
+  readPending_ = true;
+  QPointer<BreakScheduler> self(this);
+  s_.busy.idleInhibit->read([self, idle, generation = generation_](std::optional<bool> inhibited) {
+    if (!self) return;
+    self->readPending_ = false;
+    if (generation != self->generation_ || !self->watchesIdle()) return;
+    self->followIdle(idle, inhibited.value_or(false));
+  });
+}
+
+void BreakScheduler::followIdle(std::chrono::milliseconds rawIdle, bool inhibited) {
   const auto& breaks = s_.state.settings().breakSettings;
   // Idle time only grows between inputs: less than before means someone was there since.
-  const bool inputSince = lastIdle_ && idle < *lastIdle_;
-  const auto before = lastIdle_;
-  lastIdle_ = idle;
+  const bool inputSince = lastIdle_ && rawIdle < *lastIdle_;
+  if (inputSince) watchedUntil_ = std::chrono::milliseconds(0);
+  // While a program keeps the session awake (a film, slides) the time without input is watching,
+  // not time away: the absence counts from the last read that found none.
+  if (inhibited) watchedUntil_ = rawIdle;
+  const auto idle = rawIdle - std::min(watchedUntil_, rawIdle);
+  const auto before = lastAway_;
+  lastIdle_ = rawIdle;
+  lastAway_ = idle;
   if (awayForABreak_ && inputSince) {
     // Back from an absence as long as a break: that was the break, and the next counts from the return.
     qCInfo(lcNorvApp, "Back after at least %lld s away: that was a break",
-           static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(*before).count()));
+           static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(before).count()));
     s_.windowManager.close(shell::Windows::breakReminder);
     restartCount();
     ticker_.delay(-idle);
-    lastIdle_ = idle;
+    lastIdle_ = rawIdle;
     fromReturn_ = true;
     emit awayCounted();
   }

@@ -6,7 +6,8 @@
 //
 // Time away: while it counts (not held, breaks on, no break running) it asks the
 // idle time every kIdlePoll. An absence as long as a break is that break taken: when
-// input resumes the count starts again from the return. A break falling due while
+// input resumes the count starts again from the return. Time without input while a program
+// keeps the session awake (a film, slides) is no absence: it is watching. A break falling due while
 // nobody has touched the computer for kAwayAfter waits, asked every kReturnPoll,
 // until input resumes. Without an idle time, breaks come by the clock alone.
 //
@@ -78,6 +79,9 @@ class BreakScheduler final : public IBreakScheduler {
   void setHeld(bool held) override { held_ = held; }
   bool countsFromReturn() const override { return fromReturn_; }
   bool breakWaitsForUser() const override { return waitingSince_.has_value() && !announced_; }
+  void canTellFilms(std::function<void(bool)> done) override {
+    busy_.canTell(BusyCauses::Cause::fullScreen, std::move(done));
+  }
 
  private:
   // Counts from now, with what was known of the person's absence forgotten.
@@ -91,7 +95,8 @@ class BreakScheduler final : public IBreakScheduler {
   bool counts() const;
   bool watchesIdle() const;
   void readIdle();
-  void followIdle(std::chrono::milliseconds idle);
+  void readInhibit(std::chrono::milliseconds idle);
+  void followIdle(std::chrono::milliseconds rawIdle, bool inhibited);
   void pollEvery(std::chrono::seconds interval);
   // Busy: the reminder's lead reached, a break due (or still waiting), and the card before a waited break.
   void reminderReached();
@@ -111,6 +116,10 @@ class BreakScheduler final : public IBreakScheduler {
   quint64 generation_ = 0;
   // The idle time at the last read, and whether this absence has lasted a break.
   std::optional<std::chrono::milliseconds> lastIdle_;
+  // The idle time at the last read that found a program keeping the session awake (reset by
+  // input), and the absence as last counted from it.
+  std::chrono::milliseconds watchedUntil_{0};
+  std::chrono::milliseconds lastAway_{0};
   bool awayForABreak_ = false;
   // A due break: first asked whether anyone is there, then waiting for the person's return.
   bool checkingDue_ = false;

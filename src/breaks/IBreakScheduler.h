@@ -44,6 +44,10 @@ class IBreakScheduler : public QObject {
   virtual bool countsFromReturn() const = 0;
   // A due break waits for the user to be free (Do Not Disturb, a full-screen window, a call).
   virtual bool breakWaitsForUser() const = 0;
+  // Whether this desktop can tell a film or slides (a full-screen window, a program keeping the
+  // session awake), for which a due break waits; `done` runs once, later, and never once the
+  // schedule is gone.
+  virtual void canTellFilms(std::function<void(bool)> done) = 0;
 
  signals:
   // Each second while counting: the seconds left before the break (may be negative).

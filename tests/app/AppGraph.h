@@ -78,6 +78,7 @@ class AppGraph : public ::testing::Test {
       environment.doNotDisturb = &busy.doNotDisturb;
       environment.fullScreenFocus = &busy.fullScreen;
       environment.captureInUse = &busy.call;
+      environment.idleInhibit = &busy.idleInhibit;
     }
     if (sessionBus) environment.sessionBus = *sessionBus;
     app = std::make_unique<norv::app::AppDelegate>(environment);

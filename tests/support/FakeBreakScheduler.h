@@ -47,6 +47,9 @@ class FakeBreakScheduler final : public breaks::IBreakScheduler {
   void setHeld(bool value) override { held = value; }
   bool countsFromReturn() const override { return fromReturn; }
   bool breakWaitsForUser() const override { return waitsForUser; }
+  // What canTellFilms answers, at once.
+  bool tellsFilms = true;
+  void canTellFilms(std::function<void(bool)> done) override { done(tellsFilms); }
 
  private:
   std::vector<std::string>* journal_ = nullptr;

@@ -10,6 +10,7 @@
 #include "breaks/BreakScheduler.h"
 #include "linux/ChosenIdleTime.h"
 #include "linux/DBusDoNotDisturb.h"
+#include "linux/DBusIdleInhibit.h"
 #include "linux/LinuxCaptureInUse.h"
 #include "linux/X11FullScreenFocus.h"
 #include "linux/X11KeyboardGrab.h"
@@ -46,6 +47,10 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   ports::IFullScreenFocus& fullScreen = environment.fullScreenFocus
                                             ? *environment.fullScreenFocus
                                             : store.make<linux::X11FullScreenFocus>(environment.x11Display);
+  // A film or slides on any desktop, Wayland's too: the program keeps the session awake.
+  ports::IIdleInhibit& idleInhibit =
+      environment.idleInhibit ? *environment.idleInhibit
+                              : store.make<linux::DBusIdleInhibit>(environment.sessionBus, shell::appLogSink());
   ports::ICaptureInUse& capture =
       environment.captureInUse
           ? *environment.captureInUse
@@ -59,7 +64,7 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
                                        f.clock,
                                        f.timers,
                                        &idleTime,
-                                       {&doNotDisturb, &fullScreen, &capture},
+                                       {&doNotDisturb, &fullScreen, &capture, &idleInhibit},
                                        &f.systemState});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
       breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
