@@ -43,7 +43,9 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   ports::IDoNotDisturb& doNotDisturb =
       environment.doNotDisturb
           ? *environment.doNotDisturb
-          : store.make<linux::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings);
+          : store.make<linux::DBusDoNotDisturb>(environment.sessionBus, shell::appLogSink(), environment.gsettings,
+                                                environment.currentDesktop.split(QLatin1Char(':'))
+                                                    .contains(QStringLiteral("GNOME"), Qt::CaseInsensitive));
   ports::IFullScreenFocus& fullScreen = environment.fullScreenFocus
                                             ? *environment.fullScreenFocus
                                             : store.make<linux::X11FullScreenFocus>(environment.x11Display);
