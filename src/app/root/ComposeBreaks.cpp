@@ -69,7 +69,7 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
                                        {&doNotDisturb, &fullScreen, &capture, &idleInhibit},
                                        &f.systemState});
   auto& reminder = store.make<breaks::BreakReminderPresenter>(
-      breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers});
+      breaks::BreakReminderViewModel::Services{f.windows, scheduler, f.timers, environment.currentDesktop});
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
                    &breaks::IBreakReminderPresenter::showBreakReminder);
   auto& pause = store.make<breaks::BreakPause>(breaks::BreakPause::Services{f.sharedDefaults, f.clock, f.timers});
