@@ -322,6 +322,18 @@
         <source>Break waits until you are free</source>
         <translation>Pause wartet, bis du frei bist</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv läuft im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol in der oberen Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol im Statusbereich der Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>

@@ -322,6 +322,18 @@
         <source>Break waits until you are free</source>
         <translation>El descanso espera a que estés libre</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv se ejecuta en segundo plano</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en la barra superior abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en el área de notificación del panel abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>

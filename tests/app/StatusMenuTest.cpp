@@ -563,6 +563,31 @@ TEST(StatusAreaNotice, SaysWhatIsMissingOnEachDesktop) {
   }
 }
 
+// After the introduction and the service's prompt no window is left: the user is told where the
+// icon is, in the desktop's words; where there is none, the status-area notice says what to do.
+TEST(WhereNorvLives, TheIconIsNamedWhereThereIsOne) {
+  struct Case {
+    norv::test::StatusMenuWorld::Kind area;
+    const char* desktop;
+    const char* says;  // none: no alert
+  };
+  using Kind = norv::test::StatusMenuWorld::Kind;
+  for (const Case& c : {Case{Kind::statusNotifier, "GNOME", "top bar"},
+                        Case{Kind::statusNotifier, "KDE", "status area"}, Case{Kind::none, "GNOME", nullptr}}) {
+    SCOPED_TRACE(c.desktop);
+    norv::test::StatusMenuWorld world(c.area, QString::fromLatin1(c.desktop));
+    world.bar.setup();
+    world.viewModel.tellWhereNorvLives();
+    if (!c.says) {
+      EXPECT_TRUE(world.alerts.shown().empty());
+      continue;
+    }
+    ASSERT_EQ(world.alerts.shown().size(), 1u);
+    EXPECT_EQ(world.alerts.shown()[0].title, "Norv runs in the background");
+    EXPECT_TRUE(world.alerts.shown()[0].message.contains(c.says));
+  }
+}
+
 // With breaks off no kind or length was chosen: "Start break" offers lengths, each a countdown of
 // its own; with breaks on it starts the break the settings say.
 TEST_F(MenuFixture, WithBreaksOffStartBreakOffersLengths) {

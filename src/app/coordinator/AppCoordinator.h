@@ -112,6 +112,9 @@ class AppCoordinator final : public QObject {
  signals:
   // The global features started: the status menu becomes the full menu.
   void featuresStarted();
+  // The first launch's introduction is done (and the background service's prompt asked for): the
+  // app has no window left to show.
+  void onboardingFinished();
 
  private:
   QCoro::Task<> loadSettings();

@@ -76,6 +76,8 @@ void AppDelegate::finishLaunching() {
   connect(&d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &app,
           [&app] { [[maybe_unused]] auto t = app.handleStartBreakRequest(); });
   connect(&app, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
+  connect(&app, &AppCoordinator::onboardingFinished, statusBarViewModel_.get(),
+          &StatusBarViewModel::tellWhereNorvLives);
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).

@@ -227,6 +227,24 @@ StatusBarViewModel::Notice StatusBarViewModel::statusAreaNotice(const QString& c
                      "your applications to reach its settings.")};
 }
 
+void StatusBarViewModel::tellWhereNorvLives() {
+  if (kind_ == IStatusArea::Kind::none) return;
+  qCInfo(lcNorvApp) << "Telling the user where Norv's icon is";
+  const Notice notice = whereNorvLives(s_.currentDesktop);
+  s_.alertManager.showAlert(notice.title, notice.message, shell::AlertStyle::informational);
+}
+
+StatusBarViewModel::Notice StatusBarViewModel::whereNorvLives(const QString& currentDesktop) {
+  const QString title = QCoreApplication::translate("norv::app::StatusBarViewModel", "Norv runs in the background");
+  if (currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts).contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+    return {title, QCoreApplication::translate("norv::app::StatusBarViewModel",
+                                               "Its icon in the top bar opens Norv's menu: breaks, sessions and "
+                                               "settings.")};
+  return {title, QCoreApplication::translate("norv::app::StatusBarViewModel",
+                                             "Its icon in the panel's status area opens Norv's menu: breaks, "
+                                             "sessions and settings.")};
+}
+
 std::vector<core::DeepWorkSession> StatusBarViewModel::loadSessions() {
   return s_.manageDeepWorkSessionsUseCase.getSessions();
 }

@@ -106,6 +106,11 @@ class StatusBarViewModel final : public QObject {
   };
   // What is missing on `currentDesktop` (XDG_CURRENT_DESKTOP) and how to get it.
   static Notice statusAreaNotice(const QString& currentDesktop);
+  // After the first launch's introduction and the service's prompt no window is left: the user is
+  // told where Norv lives (its icon; where there is none, statusAreaNotice says to open it from the
+  // applications). An alert, so it waits behind the prompt's.
+  void tellWhereNorvLives();
+  static Notice whereNorvLives(const QString& currentDesktop);
   // The stored sessions, read anew each time; throws when they cannot be read.
   std::vector<core::DeepWorkSession> loadSessions();
   // Nothing while a session or a break runs (the items are disabled then); a failed start shows its reason.
