@@ -322,6 +322,18 @@
         <source>Break waits until you are free</source>
         <translation>Pause wartet, bis du frei bist</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv läuft im Hintergrund</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol in der oberen Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Sein Symbol im Statusbereich der Leiste öffnet Norvs Menü: Pausen, Sitzungen und Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -1028,6 +1040,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Während du beschäftigt bist</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Diese Arbeitsumgebung teilt Norv nicht mit, wenn ein Film oder eine Präsentation läuft; Pausen kommen dann wie gewohnt.</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,18 @@
         <source>Break waits until you are free</source>
         <translation>El descanso espera a que estés libre</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv se ejecuta en segundo plano</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en la barra superior abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Su icono en el área de notificación del panel abre el menú de Norv: pausas, sesiones y ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -1028,6 +1040,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Mientras estás ocupado</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Este escritorio no avisa a Norv cuando se reproduce una película o una presentación, así que las pausas llegan como siempre.</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,18 @@
         <source>Break waits until you are free</source>
         <translation>La pause attend que vous soyez disponible</translation>
     </message>
+    <message>
+        <source>Norv runs in the background</source>
+        <translation>Norv fonctionne en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Its icon in the top bar opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Son icône dans la barre supérieure ouvre le menu de Norv : pauses, sessions et réglages.</translation>
+    </message>
+    <message>
+        <source>Its icon in the panel&apos;s status area opens Norv&apos;s menu: breaks, sessions and settings.</source>
+        <translation>Son icône dans la zone de notification du panneau ouvre le menu de Norv : pauses, sessions et réglages.</translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakManager</name>
@@ -1028,6 +1040,10 @@
     <message>
         <source>While you are busy</source>
         <translation>Quand vous êtes occupé</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell Norv when a film or slides play, so breaks come as usual then.</source>
+        <translation>Ce bureau n’indique pas à Norv quand un film ou un diaporama est en cours : les pauses arrivent alors comme d’habitude.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,8 @@ TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
   norv::test::PrivateDBus desktopBus;
   sessionBus = desktopBus.connect("app");
   desktopBusySignals = true;
+  // GNOME's switch, which GNOME alone follows.
+  currentDesktop = QStringLiteral("GNOME");
   norv::test::FakePortalSettings portal;
   portal.showBanners = QVariant(false);
   ASSERT_TRUE(portal.serveOn(desktopBus.connect("portal")));

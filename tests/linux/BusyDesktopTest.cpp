@@ -163,6 +163,29 @@ TEST(DBusDoNotDisturb, AsksGsettingsWhereThePortalLacksTheKey) {
   }
 }
 
+// A home shared with GNOME keeps GNOME's switch: on Plasma only Plasma's own is read.
+TEST(DBusDoNotDisturb, GnomesSwitchIsReadOnGnomeOnly) {
+  const fs::path folder = test::makeTempDir("gsettings");
+  test::writeFile(folder / "gsettings", "#!/bin/sh\necho run >>\"$0.runs\"\necho false\n");
+  fs::permissions(folder / "gsettings", fs::perms::owner_all);
+  const QString tool = QString::fromStdString((folder / "gsettings").string());
+  int n = 0;
+  for (const bool gnome : {true, false}) {
+    SCOPED_TRACE(gnome ? "GNOME" : "Plasma");
+    test::PrivateDBus bus;
+    test::FakePortalSettings portal;
+    portal.showBanners = QVariant(false);  // GNOME's Do Not Disturb, left on
+    test::FakeInhibitedNotifications notifications;
+    notifications.inhibited = false;
+    ASSERT_TRUE(portal.serveOn(bus.connect(QStringLiteral("portal-%1").arg(n))));
+    ASSERT_TRUE(notifications.serveOn(bus.connect(QStringLiteral("notifications-%1").arg(n))));
+    DBusDoNotDisturb doNotDisturb(bus.connect(QStringLiteral("app-%1").arg(n++)), {}, tool, gnome);
+    EXPECT_EQ(readOnce(doNotDisturb), Answer(gnome));
+    EXPECT_EQ(portal.questions, gnome ? 1 : 0);
+  }
+  EXPECT_FALSE(fs::exists(folder / "gsettings.runs")) << "the portal answered on GNOME; nothing asked elsewhere";
+}
+
 TEST(DBusDoNotDisturb, WithoutASessionBusGivesNothing) {
   DBusDoNotDisturb doNotDisturb(QDBusConnection(QStringLiteral("norv-test-no-bus")));
   EXPECT_EQ(readOnce(doNotDisturb), Answer(kUnknown));

@@ -1,5 +1,6 @@
 // The settings window: sidebar, pane switch, showing and hiding through the
 // window registry, the panes bound to their models, and screenshots.
+#include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/views/BreakImageSelector.h"
 #include "breaks/views/BreakImageThumbnail.h"
 #include "breaks/views/BreaksSettingsView.h"
@@ -299,6 +300,25 @@ TEST_F(SettingsWindow, BreakImageIsDecodedOnceAndAMissingFileOffersSelectImage) 
   fakes.state.editSettings([](core::Settings& s) { s.breakSettings.mode = core::BreakMode::eyeReliever; });
   EXPECT_FALSE(breaks->imageRow()->selectButton()->isHidden());
   EXPECT_EQ(fakes.state.settings().breakSettings.customImagePath, file.toStdString());
+}
+
+// Where the desktop cannot tell a film or slides (no window's full screen under Wayland, no session
+// service to ask), the full-screen switch says so and cannot be turned on or off.
+TEST_F(SettingsWindow, WhereNothingTellsAFilmTheFullScreenSwitchSaysSo) {
+  fakes.state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });
+  for (const bool told : {true, false}) {
+    SCOPED_TRACE(told ? "told" : "not told");
+    fakes.timer.tellsFilms = told;
+    SettingsView view(factory(), noPicture);
+    view.select(TabType::breaks);
+    auto* breaks = qobject_cast<breaks::BreaksSettingsView*>(view.pane());
+    ASSERT_TRUE(breaks);
+    ASSERT_NE(breaks->filmsUntold(), nullptr);
+    EXPECT_EQ(breaks->filmsUntold()->isVisibleTo(breaks), !told);
+    const auto* fullScreen = breaks->waitRows().at(int(breaks::BreaksSettingsViewModel::WaitCause::fullScreen));
+    EXPECT_EQ(fullScreen->isEnabled(), told);
+    EXPECT_TRUE(breaks->waitRows().at(int(breaks::BreaksSettingsViewModel::WaitCause::call))->isEnabled());
+  }
 }
 
 // A camera that could not start, as the vision pipeline reports it.
@@ -633,7 +653,8 @@ TEST_P(SettingsScreenshots, EveryPaneInTheWindowReads) {
   QImage picture(640, 360, QImage::Format_RGB32);
   picture.fill(QColor(0x2E8B57));
   ASSERT_TRUE(picture.save(image));
-  fakes.daemon.enabled = true;  // the General pane's "Running" status
+  fakes.daemon.enabled = true;     // the General pane's "Running" status
+  fakes.timer.tellsFilms = false;  // the Breaks pane's note where nothing tells a film
   fakes.state.editSettings([&](core::Settings& s) {
     s.breakSettings.isEnabled = true;
     s.breakSettings.mode = core::BreakMode::eyeReliever;

@@ -23,8 +23,9 @@ Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionP
   auto& inForce = store.make<InForceController>(InForceController::Services{
       f.appState, parts.breaks.manager, parts.blocking.websites, parts.blocking.applications, parts.posture.manager,
       parts.allowances, parts.breaks.scheduler, parts.breaks.pause, parts.curfew, f.alerts});
-  auto& manager = store.make<sessions::DeepWorkSessionsManager>(sessions::DeepWorkSessionsManager::Services{
-      f.countdownPanel, parts.breaks.manager, inForce, parts.daemon, f.sharedDefaults, f.alerts, f.clock, f.timers});
+  auto& manager = store.make<sessions::DeepWorkSessionsManager>(
+      sessions::DeepWorkSessionsManager::Services{f.countdownPanel, parts.breaks.manager, inForce, parts.daemon,
+                                                  f.sharedDefaults, f.alerts, f.clock, f.timers, &f.systemState});
   // The weekly scheduler; the coordinator runs its loop.
   auto& scheduler =
       store.make<sessions::DeepWorkSessionScheduler>(f.settingsStore, manager, f.alerts, f.clock, f.timers);

@@ -54,12 +54,14 @@ class StatusBar final : public QObject {
   QMenu& menu() { return menu_; }
   QMenu& sessionsMenu() { return sessionsMenu_; }
   QMenu& pauseBreaksMenu() { return *submenus_[std::size_t(MenuItem::pauseBreaks)]; }
+  QMenu& breakLengthsMenu() { return *submenus_[std::size_t(MenuItem::startBreakOfLength)]; }
   // Null while no status area runs.
   QSystemTrayIcon* item() const { return item_.get(); }
   QAction* action(MenuItem item) const { return actions_[std::size_t(item)]; }
   QAction* exitMenuItem() const { return action(MenuItem::quit); }
   QAction* checkForUpdatesMenuItem() const { return action(MenuItem::checkForUpdates); }
   QAction* startBreakMenuItem() const { return action(MenuItem::startBreak); }
+  QAction* breakLengthsMenuItem() const { return action(MenuItem::startBreakOfLength); }
   QAction* startSessionMenuItem() const { return action(MenuItem::startSession); }
   QAction* settingsMenuItem() const { return action(MenuItem::settings); }
   QAction* statusLineItem() const { return action(MenuItem::statusLine); }

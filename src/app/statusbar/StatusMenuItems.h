@@ -19,6 +19,10 @@ namespace norv::app {
 enum class MenuItem {
   statusLine,
   startBreak,
+  startBreakOfLength,
+  breakOfFiveMinutes,
+  breakOfTenMinutes,
+  breakOfTwentyMinutes,
   pauseBreaks,
   pauseForAnHour,
   pauseUntilTomorrow,
