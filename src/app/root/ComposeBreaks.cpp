@@ -36,7 +36,7 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
       environment.idleTime ? *environment.idleTime
                            : store.make<linux::ChosenIdleTime>(
                                  linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.waylandDisplay,
-                                                                     environment.x11Display, f.clock),
+                                                                     environment.x11Display, f.clock, f.timers),
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
   ports::IDoNotDisturb& doNotDisturb =
