@@ -49,8 +49,11 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   ports::ICaptureInUse& capture =
       environment.captureInUse
           ? *environment.captureInUse
-          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{
-                .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
+          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{.procRoot = environment.procRoot,
+                                                                                 .pactl = environment.pactl,
+                                                                                 .self = ::getpid(),
+                                                                                 .user = ::getuid()},
+                                                 f.timers);
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   auto& scheduler = store.make<breaks::BreakScheduler>(breaks::BreakScheduler::Services{
       f.appState, manager, f.windows, f.clock, f.timers, &idleTime, {&doNotDisturb, &fullScreen, &capture}});
