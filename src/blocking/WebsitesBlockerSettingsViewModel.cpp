@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -69,13 +70,17 @@ WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
 
 void WebsitesBlockerSettingsViewModel::checkBrowsers() {
   if (!extensionCheck_) return;
-  std::vector<std::string> names;
-  for (const auto& browser : extensionCheck_->browsersWithoutExtension()) names.push_back(browser.name);
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  if (names == withoutExtension_) return;
-  withoutExtension_ = std::move(names);
-  emit browserStatusChanged();
+  extensionCheck_->browsersWithoutExtension(
+      [self = QPointer(this)](const std::vector<ports::BrowserWithoutExtension>& browsers) {
+        if (!self) return;
+        std::vector<std::string> names;
+        for (const auto& browser : browsers) names.push_back(browser.name);
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        if (names == self->withoutExtension_) return;
+        self->withoutExtension_ = std::move(names);
+        emit self->browserStatusChanged();
+      });
 }
 
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {

@@ -93,9 +93,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 // every entry.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
-    std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override {
-      return {{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}};
-    }
+    void browsersWithoutExtension(Reply done) override { done({{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}}); }
   } check;
   test::FakeBrowserControl browsers;
   browsers.introduce({"Chromium"});
