@@ -2193,6 +2193,10 @@
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
+        <source>Custom blocking page</source>
+        <translation>Eigene Sperrseite</translation>
+    </message>
+    <message>
         <source>Changes take effect once applied.</source>
         <translation>Änderungen werden wirksam, sobald sie angewendet sind.</translation>
     </message>
@@ -2289,12 +2293,17 @@
         <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Browser zeigen sie ohne ihre Skripte, und sie lädt nichts aus dem Web: Bilder und Stile müssen in der Datei selbst liegen.</translation>
     </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ist größer als 1&#xa0;MiB, daher zeigen Browser stattdessen Norvs eigene Sperrseite.</translation>
+    </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>

@@ -2193,6 +2193,10 @@
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
+        <source>Custom blocking page</source>
+        <translation>Página de bloqueo personalizada</translation>
+    </message>
+    <message>
         <source>Changes take effect once applied.</source>
         <translation>Los cambios surten efecto una vez aplicados.</translation>
     </message>
@@ -2289,12 +2293,17 @@
         <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Los navegadores la muestran sin sus scripts y no carga nada de la web: sus imágenes y estilos deben estar dentro del archivo.</translation>
     </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ocupa más de 1&#xa0;MiB, así que los navegadores muestran en su lugar la página de bloqueo de Norv.</translation>
+    </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>

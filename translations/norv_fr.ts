@@ -2193,6 +2193,10 @@
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsView</name>
     <message>
+        <source>Custom blocking page</source>
+        <translation>Page de blocage personnalisée</translation>
+    </message>
+    <message>
         <source>Changes take effect once applied.</source>
         <translation>Les modifications prennent effet une fois appliquées.</translation>
     </message>
@@ -2289,12 +2293,17 @@
         <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Les navigateurs l’affichent sans ses scripts, et elle ne charge rien depuis le Web&#xa0;: ses images et ses styles doivent se trouver dans le fichier.</translation>
     </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 dépasse 1&#xa0;Mio&#xa0;: les navigateurs affichent donc la page de blocage de Norv à la place.</translation>
+    </message>
     <message numerus="yes">
         <source>%n entries could not be blocked in %1. Blocking at system level still blocks their sites.</source>
         <translation>

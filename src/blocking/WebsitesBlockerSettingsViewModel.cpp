@@ -1,6 +1,7 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 
 #include "allowances/AllowanceInput.h"
+#include "blocking/BlockingPage.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "blocking/MissingExtensionNotice.h"
@@ -256,6 +257,15 @@ bool WebsitesBlockerSettingsViewModel::applyConfiguration() {
   // Also while a session runs: the global blocking comes back with these settings at its end.
   globalBlocking_.applyWebsiteSettings();
   return true;
+}
+
+QString WebsitesBlockerSettingsViewModel::customPageProblem() const {
+  const auto& s = settings();
+  if (!s.useCustomWebsiteShieldPage || s.customRedirectURL.empty() || !BlockingPage::isTooLong(s.customRedirectURL))
+    return {};
+  //: %1 is the name of the user's HTML file.
+  return tr("%1 is larger than 1 MiB, so browsers show Norv's own blocking page instead.")
+      .arg(blockingPageFileName(s.customRedirectURL));
 }
 
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
