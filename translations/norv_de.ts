@@ -2305,8 +2305,12 @@
         <translation>Chromium zeigt &quot;Wird von Ihrer Organisation verwaltet&quot; an, weil Norv seine Erweiterung dort über eine Richtlinie installiert.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
+        <source>Custom blocking page</source>
+        <translation>Eigene Sperrseite</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Browser zeigen sie ohne ihre Skripte, und sie lädt nichts aus dem Web: Bilder und Stile müssen in der Datei selbst liegen.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2336,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ist größer als 1 MiB, daher zeigen Browser stattdessen Norvs eigene Sperrseite.</translation>
     </message>
 </context>
 <context>

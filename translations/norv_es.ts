@@ -2305,8 +2305,12 @@
         <translation>Chromium muestra «Gestionado por tu organización» porque Norv instala allí su extensión mediante una política.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
+        <source>Custom blocking page</source>
+        <translation>Página de bloqueo personalizada</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Los navegadores la muestran sin sus scripts y no carga nada de la web: sus imágenes y estilos deben estar dentro del archivo.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2336,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 ocupa más de 1 MiB, así que los navegadores muestran en su lugar la página de bloqueo de Norv.</translation>
     </message>
 </context>
 <context>

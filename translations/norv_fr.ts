@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Websites, applications and breaks may not be managed until Norv is started again. The reason was: %1</source>
-        <translation>Les sites web, les applications et les pauses risquent de ne pas être gérés tant que Norv n’aura pas redémarré. Raison&#xa0;: %1</translation>
+        <translation>Les sites web, les applications et les pauses risquent de ne pas être gérés tant que Norv n’aura pas redémarré. Raison : %1</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
     <name>norv::daemonlink::DaemonManager</name>
     <message>
         <source>Norv&apos;s background service is off. Turn it on in Norv&apos;s Settings, General, &quot;Run in the background&quot;.</source>
-        <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, «&#xa0;Fonctionner en arrière-plan&#xa0;».</translation>
+        <translation>Le service d’arrière-plan de Norv est désactivé. Activez-le dans les paramètres de Norv, Général, « Fonctionner en arrière-plan ».</translation>
     </message>
     <message>
         <source>Norv&apos;s background service does not answer. Restart the computer, or reinstall Norv if this goes on.</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Turn on the background service?</source>
-        <translation>Activer le service d’arrière-plan&#xa0;?</translation>
+        <translation>Activer le service d’arrière-plan ?</translation>
     </message>
     <message>
         <source>Norv needs its background service to block websites and applications when asked. The system will ask for an administrator&apos;s password.</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Norv could not reach systemd, the system&apos;s service manager, which turns its background service on. Try again in General settings once systemd runs; blocking at system level needs it.</source>
-        <translation>Norv n’a pas pu joindre systemd, le gestionnaire de services du système, qui active son service d’arrière-plan. Réessayez dans les paramètres généraux une fois systemd lancé&#xa0;; le blocage au niveau du système en a besoin.</translation>
+        <translation>Norv n’a pas pu joindre systemd, le gestionnaire de services du système, qui active son service d’arrière-plan. Réessayez dans les paramètres généraux une fois systemd lancé ; le blocage au niveau du système en a besoin.</translation>
     </message>
     <message>
         <source>The system did not give permission. Choose Allow… again and enter an administrator&apos;s password when the system asks.</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>The system could not start Norv&apos;s background service. Try again in General settings; if it keeps failing, restart your computer.</source>
-        <translation>Le système n’a pas pu démarrer le service d’arrière-plan de Norv. Réessayez dans les paramètres généraux&#xa0;; si l’échec persiste, redémarrez votre ordinateur.</translation>
+        <translation>Le système n’a pas pu démarrer le service d’arrière-plan de Norv. Réessayez dans les paramètres généraux ; si l’échec persiste, redémarrez votre ordinateur.</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation>En êtes-vous sûr&#xa0;?</translation>
+        <translation>En êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>By disabling Norv to run in background, Norv will lose some of its capabilities. Don&apos;t worry, you can still enable it later in Norv&apos;s general settings.</source>
@@ -132,7 +132,7 @@
     <name>norv::app::SettingsAssembly</name>
     <message>
         <source>Reset all settings?</source>
-        <translation>Réinitialiser tous les paramètres&#xa0;?</translation>
+        <translation>Réinitialiser tous les paramètres ?</translation>
     </message>
     <message>
         <source>This will reset all settings to their default values. This action cannot be undone.</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>GNOME shows status icons only with an extension. Install the package gnome-shell-extension-appindicator, turn on &quot;AppIndicator and KStatusNotifierItem Support&quot; in Extensions, then log out and back in. Until then, open Norv again from your applications to reach its settings.</source>
-        <translation>GNOME n’affiche les icônes d’état qu’avec une extension. Installez le paquet gnome-shell-extension-appindicator, activez «&#xa0;AppIndicator and KStatusNotifierItem Support&#xa0;» dans Extensions, puis fermez la session et rouvrez-la. En attendant, ouvrez de nouveau Norv depuis vos applications pour accéder à ses paramètres.</translation>
+        <translation>GNOME n’affiche les icônes d’état qu’avec une extension. Installez le paquet gnome-shell-extension-appindicator, activez « AppIndicator and KStatusNotifierItem Support » dans Extensions, puis fermez la session et rouvrez-la. En attendant, ouvrez de nouveau Norv depuis vos applications pour accéder à ses paramètres.</translation>
     </message>
     <message>
         <source>This desktop runs no status area (system tray), where Norv shows its icon and menu. Add a status area or system tray to your panel. Until then, open Norv again from your applications to reach its settings.</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>⚠️ Step back: your feet are out of the camera&apos;s view.</source>
-        <translation>⚠️ Reculez&#xa0;: vos pieds sont hors du champ de la caméra.</translation>
+        <translation>⚠️ Reculez : vos pieds sont hors du champ de la caméra.</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <name>norv::posture::PostureMonitoringVideoProcessing</name>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
-        <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>
+        <translation>Inclinez l’écran vers vous ou reculez-vous : vos épaules sont hors du champ de la caméra.</translation>
     </message>
     <message>
         <source>Norv can&apos;t use the camera.</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Norv couldn&apos;t load its posture models, so posture monitoring is turned off.</source>
-        <translation>Norv n’a pas pu charger ses modèles de posture&#xa0;; la surveillance de la posture est donc désactivée.</translation>
+        <translation>Norv n’a pas pu charger ses modèles de posture ; la surveillance de la posture est donc désactivée.</translation>
     </message>
     <message>
         <source>Exercise breaks unavailable</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Norv couldn&apos;t load its exercise model, so exercise breaks run as normal breaks.</source>
-        <translation>Norv n’a pas pu charger son modèle d’exercice&#xa0;; les pauses d’exercice se déroulent donc comme des pauses normales.</translation>
+        <translation>Norv n’a pas pu charger son modèle d’exercice ; les pauses d’exercice se déroulent donc comme des pauses normales.</translation>
     </message>
 </context>
 <context>
@@ -643,7 +643,7 @@
     <name>norv::sessions::DeepWorkSessionsManager</name>
     <message>
         <source>Do you want to start the next session?</source>
-        <translation>Voulez-vous démarrer la session suivante&#xa0;?</translation>
+        <translation>Voulez-vous démarrer la session suivante ?</translation>
     </message>
     <message>
         <source>The next session will start immediately.</source>
@@ -675,15 +675,15 @@
     <name>norv::blocking::PrivateWindowNotice</name>
     <message>
         <source>Sites stay open in %1&apos;s private windows. To block them there too, open about:addons, choose Norv, and set &quot;Run in Private Windows&quot; to Allow.</source>
-        <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez «&#xa0;Exécution dans les fenêtres privées&#xa0;» sur Autoriser.</translation>
+        <translation>Les sites restent ouverts dans les fenêtres privées de %1. Pour les y bloquer aussi, ouvrez about:addons, choisissez Norv et réglez « Exécution dans les fenêtres privées » sur Autoriser.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;. %1 then switches Norv off until it restarts: do it before a session, and restart %1.</source>
-        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;». %1 désactive alors Norv jusqu’à son redémarrage&#xa0;: faites-le avant une session, puis redémarrez %1.</translation>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez « Autoriser en mode navigation privée ». %1 désactive alors Norv jusqu’à son redémarrage : faites-le avant une session, puis redémarrez %1.</translation>
     </message>
     <message>
         <source>Sites stay open in %1&apos;s Incognito windows. To block them there too, open chrome://extensions, choose Details under Norv, and switch on &quot;Allow in Incognito&quot;.</source>
-        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez «&#xa0;Autoriser en mode navigation privée&#xa0;».</translation>
+        <translation>Les sites restent ouverts dans les fenêtres de navigation privée de %1. Pour les y bloquer aussi, ouvrez chrome://extensions, choisissez Détails sous Norv et activez « Autoriser en mode navigation privée ».</translation>
     </message>
     <message>
         <source>Private windows are not blocked</source>
@@ -894,7 +894,7 @@
     <name>norv::allowances::AllowanceRows</name>
     <message>
         <source>Allowance: %1 min</source>
-        <translation>Quota&#xa0;: %1 min</translation>
+        <translation>Quota : %1 min</translation>
     </message>
     <message numerus="yes">
         <source>%n website(s)</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>The computer shuts down during these hours. Save your work before then: the curfew is there to help you stop and rest.</source>
-        <translation>L’ordinateur s’éteint pendant ces heures. Enregistrez votre travail avant&#xa0;: le couvre-feu est là pour vous aider à vous arrêter et à vous reposer.</translation>
+        <translation>L’ordinateur s’éteint pendant ces heures. Enregistrez votre travail avant : le couvre-feu est là pour vous aider à vous arrêter et à vous reposer.</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Delete session?</source>
-        <translation>Supprimer la session&#xa0;?</translation>
+        <translation>Supprimer la session ?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1239,7 +1239,7 @@
     </message>
     <message>
         <source>Feedback sent. Thank you!</source>
-        <translation>Commentaires envoyés. Merci&#xa0;!</translation>
+        <translation>Commentaires envoyés. Merci !</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -1251,7 +1251,7 @@
     <name>norv::settings::FeedbackViewModel</name>
     <message>
         <source>Failed to send feedback: %1</source>
-        <translation>Échec de l’envoi des commentaires&#xa0;: %1</translation>
+        <translation>Échec de l’envoi des commentaires : %1</translation>
     </message>
     <message>
         <source>Please enter your feedback before sending.</source>
@@ -1492,7 +1492,7 @@
     <name>norv::posture::PostureMonitoringSettingsViewModel</name>
     <message>
         <source>Posture monitoring is off: %1 Choose the reminder mode to be reminded without the camera.</source>
-        <translation>La surveillance de la posture est désactivée&#xa0;: %1 Choisissez le mode Rappel pour recevoir des rappels sans la caméra.</translation>
+        <translation>La surveillance de la posture est désactivée : %1 Choisissez le mode Rappel pour recevoir des rappels sans la caméra.</translation>
     </message>
     <message>
         <source>Simple</source>
@@ -1745,11 +1745,11 @@
     </message>
     <message>
         <source>Blocked domains: %1 · Allowed domains: %2</source>
-        <translation>Domaines bloqués&#xa0;: %1 · Domaines autorisés&#xa0;: %2</translation>
+        <translation>Domaines bloqués : %1 · Domaines autorisés : %2</translation>
     </message>
     <message>
         <source>Blocked applications: %1</source>
-        <translation>Applications bloquées&#xa0;: %1</translation>
+        <translation>Applications bloquées : %1</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;? This action cannot be undone.</source>
-        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;? Cette action est irréversible.</translation>
+        <translation>Voulez-vous vraiment supprimer « %1 » ? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2102,7 @@
     </message>
     <message>
         <source>Sessions and blocking were stopped in the application, but the background service could not be reached, so blocking at system level may still be on. Allow Norv to run in the background in the General settings, then try again.</source>
-        <translation>Les sessions et les blocages ont été arrêtés dans l’application, mais le service d’arrière-plan n’a pas pu être joint&#xa0;: le blocage au niveau du système est peut-être encore actif. Autorisez Norv à fonctionner en arrière-plan dans les paramètres généraux, puis réessayez.</translation>
+        <translation>Les sessions et les blocages ont été arrêtés dans l’application, mais le service d’arrière-plan n’a pas pu être joint : le blocage au niveau du système est peut-être encore actif. Autorisez Norv à fonctionner en arrière-plan dans les paramètres généraux, puis réessayez.</translation>
     </message>
     <message>
         <source>The code is invalid. You can obtain a valid code by contacting support.</source>
@@ -2141,7 +2141,7 @@
     </message>
     <message>
         <source>An allowance is a daily time limit for a website. Once it is spent, the website is blocked until midnight; each day starts afresh.</source>
-        <translation>Un quota est une limite de temps quotidienne pour un site web. Une fois le quota épuisé, le site web est bloqué jusqu’à minuit&#xa0;; chaque jour repart de zéro.</translation>
+        <translation>Un quota est une limite de temps quotidienne pour un site web. Une fois le quota épuisé, le site web est bloqué jusqu’à minuit ; chaque jour repart de zéro.</translation>
     </message>
     <message>
         <source>How allowances work</source>
@@ -2302,11 +2302,15 @@
     </message>
     <message>
         <source>Chromium says &quot;Managed by your organization&quot; because Norv installs its extension there by policy.</source>
-        <translation>Chromium affiche «&#xa0;Géré par votre organisation&#xa0;», car Norv y installe son extension au moyen d’une règle.</translation>
+        <translation>Chromium affiche « Géré par votre organisation », car Norv y installe son extension au moyen d’une règle.</translation>
     </message>
     <message>
-        <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
-        <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
+        <source>Custom blocking page</source>
+        <translation>Page de blocage personnalisée</translation>
+    </message>
+    <message>
+        <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
+        <translation>Les navigateurs l’affichent sans ses scripts, et elle ne charge rien depuis le Web : ses images et ses styles doivent se trouver dans le fichier.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2336,11 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
+        <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
+        <translation>%1 dépasse 1 Mio : les navigateurs affichent donc la page de blocage de Norv à la place.</translation>
     </message>
 </context>
 <context>

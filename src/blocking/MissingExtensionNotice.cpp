@@ -49,12 +49,27 @@ QString MissingExtensionNotice::advice(const std::string& browser) {
 void MissingExtensionNotice::blockingStarted() {
   look();
   secondLook_ = timers_.singleShot(kSecondLook, [this] { look(); });
+  // While blocking is in force, a browser's start is the cue for another look.
+  starts_ = check_.observeBrowserStarts([this] {
+    if (!lookAfterStart_.isActive()) lookAfterStart_ = timers_.singleShot(kLookAfterStart, [this] { look(); });
+  });
 }
 
-void MissingExtensionNotice::blockingStopped() { secondLook_.cancel(); }
+void MissingExtensionNotice::blockingStopped() {
+  secondLook_.cancel();
+  lookAfterStart_.cancel();
+  starts_.reset();
+}
 
 void MissingExtensionNotice::look() {
-  for (const auto& browser : check_.browsersWithoutExtension()) {
+  check_.browsersWithoutExtension(
+      [this, alive = std::weak_ptr<bool>(alive_)](const std::vector<ports::BrowserWithoutExtension>& browsers) {
+        if (alive.lock()) tellAbout(browsers);
+      });
+}
+
+void MissingExtensionNotice::tellAbout(const std::vector<ports::BrowserWithoutExtension>& browsers) {
+  for (const auto& browser : browsers) {
     const Told::key_type key{browser.pid, browser.startTicks};
     // Marked before the banner goes, so that a second look meanwhile does not send it twice.
     if (!told_->insert(key).second) continue;

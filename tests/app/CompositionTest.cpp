@@ -337,7 +337,10 @@ TEST_F(Composition, BlockingInForceTellsWhichBrowsersRunWithoutTheExtension) {
   launch();
   ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !server.shown.empty(); }));
   EXPECT_EQ(summaries(), QStringList{"Norv cannot block websites in Firefox ESR"});
-  EXPECT_EQ(d().browserExtensionCheck.browsersWithoutExtension().size(), 1u) << "the websites pane's check";
+  std::optional<std::size_t> named;
+  d().browserExtensionCheck.browsersWithoutExtension([&named](auto found) { named = found.size(); });
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return named.has_value(); }));
+  EXPECT_EQ(named, 1u) << "the websites pane's check";
 
   proc.setUptime(proc.uptime() + 30);
   clock.advance(30s);

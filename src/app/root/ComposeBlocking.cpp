@@ -39,7 +39,8 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
   // The user's processes: the browsers that run without the extension, the blocked applications.
   auto& processes = store.make<linux::LinuxProcessTable>(environment.procRoot);
   auto& extensionCheck = store.make<linux::LinuxBrowserExtensionCheck>(
-      processes, *browsers, linux::LinuxBrowserExtensionCheck::Config{environment.procRoot, ::getuid()});
+      *browsers, f.timers,
+      linux::LinuxBrowserExtensionCheck::Config{.procRoot = environment.procRoot, .user = ::getuid()});
   auto& extensionNotice = store.make<blocking::MissingExtensionNotice>(extensionCheck, f.notifications, f.timers);
   auto& websites = store.make<blocking::WebsiteBlocker>(daemon, browserBlocker, f.alerts, &extensionNotice);
   auto& identities = store.make<linux::LinuxAppIdentityResolver>(linux::LinuxAppIdentityResolver::Config{

@@ -37,7 +37,7 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
       environment.idleTime ? *environment.idleTime
                            : store.make<linux::ChosenIdleTime>(
                                  linux::ChosenIdleTime::desktopForms(environment.sessionBus, environment.waylandDisplay,
-                                                                     environment.x11Display, f.clock),
+                                                                     environment.x11Display, f.clock, f.timers),
                                  shell::appLogSink());
   // What the user is busy with, asked only as a break nears or waits.
   ports::IDoNotDisturb& doNotDisturb =
@@ -56,8 +56,11 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   ports::ICaptureInUse& capture =
       environment.captureInUse
           ? *environment.captureInUse
-          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{
-                .procRoot = environment.procRoot, .pactl = environment.pactl, .self = ::getpid(), .user = ::getuid()});
+          : store.make<linux::LinuxCaptureInUse>(linux::LinuxCaptureInUse::Paths{.procRoot = environment.procRoot,
+                                                                                 .pactl = environment.pactl,
+                                                                                 .self = ::getpid(),
+                                                                                 .user = ::getuid()},
+                                                 f.timers);
   // The one break schedule, asked by the coordinator, the sessions, the breaks pane and the card.
   auto& scheduler = store.make<breaks::BreakScheduler>(
       breaks::BreakScheduler::Services{f.appState,
