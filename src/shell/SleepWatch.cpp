@@ -9,7 +9,8 @@ SleepWatch::SleepWatch(ISystemStateManager& systemState, const core::IClock& clo
     : QObject(parent), clock_(clock), timers_(timers) {
   connect(&systemState, &ISystemStateManager::event, this, [this](SystemStateEvent event) {
     if (event == SystemStateEvent::systemWillSleep) {
-      asleepSince_ = clock_.wallNow();
+      // A second word of the same sleep (told again, or late) keeps when it began.
+      if (!asleepSince_) asleepSince_ = clock_.wallNow();
       return;
     }
     if (event != SystemStateEvent::systemDidWake) return;

@@ -184,6 +184,24 @@ TEST(SleepWatch, TheWallClockRunningAheadIsASleepWhileWatching) {
   }
 }
 
+// The sleep's word told twice, the second late (after the wall clock moved on): the sleep still began
+// at the first.
+TEST(SleepWatch, ASleepToldTwiceCountsFromItsFirstWord) {
+  norv::test::FakeSystemEventSource source;
+  SystemStateManager manager(source);
+  norv::core::ManualClock clock;
+  SleepWatch watch(manager, clock, clock);
+  std::vector<std::chrono::seconds> slept;
+  QObject::connect(&watch, &SleepWatch::slept, &watch, [&](std::chrono::seconds s) { slept.push_back(s); });
+  manager.startMonitoring();
+  watch.watch();
+  source.send(SystemEvent::willSleep);
+  clock.setWallTime(clock.wallNow() + 1h);
+  source.send(SystemEvent::willSleep);
+  source.send(SystemEvent::didWake);
+  EXPECT_EQ(slept, std::vector<std::chrono::seconds>{1h});
+}
+
 TEST(SystemState, MissingBusesAreLoggedNotFatal) {
   std::vector<std::string> lines;
   DBusSystemEventSource source(QDBusConnection(QStringLiteral("no-system")),
