@@ -134,7 +134,7 @@ Outcome HistoryDatabase::migrate() {
       return outcome;
     }
     if (Outcome committed = commit(); !committed.ok()) return committed;
-    qCInfo(lcNorvHistory, "The history database is at version %d", next + 1);
+    qCInfo(lcNorvApp, "The history database is at version %d", next + 1);
   }
   return {};
 }
@@ -157,8 +157,8 @@ Outcome HistoryDatabase::keepAsideAndRestart(const QString& why) {
   std::filesystem::path shm = file_;
   shm += "-shm";
   std::filesystem::remove(shm, error);
-  qCWarning(lcNorvHistory, "The history database cannot be read (%s): kept aside as %s, a new one started",
-            qPrintable(why), aside.c_str());
+  qCWarning(lcNorvApp, "The history database cannot be read (%s): kept aside as %s, a new one started", qPrintable(why),
+            aside.c_str());
   Outcome reopened = openOnce();
   if (!reopened.ok()) return reopened;
   return {Fault::damaged, why, aside};

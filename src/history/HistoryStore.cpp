@@ -174,7 +174,7 @@ void HistoryStore::report(const Outcome& outcome) {
     told_ = Fault::none;
     return;
   }
-  qCWarning(lcNorvHistory, "The history could not be written: %s", qPrintable(outcome.detail));
+  qCWarning(lcNorvApp, "The history could not be written: %s", qPrintable(outcome.detail));
   if (outcome.fault != Fault::damaged && outcome.fault == told_) return;
   if (outcome.fault != Fault::damaged) told_ = outcome.fault;
   emit problem(outcome.fault, QString::fromStdString(outcome.keptAside.string()));

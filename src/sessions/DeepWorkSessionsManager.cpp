@@ -127,6 +127,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     qCWarning(lcNorvApp) << "The resumed session's measures could not all be applied:" << error.what();
   }
   if (!self || run != run_) co_return;
+  emit sessionTakenUp();
   emit sessionStarted();
 }
 
@@ -171,6 +172,7 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
 
 QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd() {
   if (!session_) co_return;
+  emit sessionTimeReached();
   if (session_->breakSettings.isEnabled) {
     const core::BreakSettings breakSettings = session_->breakSettings;
     QPointer<DeepWorkSessionsManager> self(this);

@@ -24,6 +24,7 @@ enum class MenuItem {
   pauseUntilTomorrow,
   resumeBreaks,
   startSession,
+  yourWeek,
   settings,
   checkForUpdates,
   quit,

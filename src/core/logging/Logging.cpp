@@ -9,7 +9,6 @@ Q_LOGGING_CATEGORY(lcNorvScreens, "com.brindlelabs.norv.app.screens", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNorvCamera, "com.brindlelabs.norv.app.camera", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNorvPosture, "com.brindlelabs.norv.app.posture", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNorvExercise, "com.brindlelabs.norv.app.exercise", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcNorvHistory, "com.brindlelabs.norv.app.history", QtInfoMsg)
 
 namespace norv::core {
 

@@ -25,4 +25,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcNorvScreens)   // com.brindlelabs.norv.app.screens:
 Q_DECLARE_LOGGING_CATEGORY(lcNorvCamera)    // com.brindlelabs.norv.app.camera
 Q_DECLARE_LOGGING_CATEGORY(lcNorvPosture)   // com.brindlelabs.norv.app.posture
 Q_DECLARE_LOGGING_CATEGORY(lcNorvExercise)  // com.brindlelabs.norv.app.exercise
-Q_DECLARE_LOGGING_CATEGORY(lcNorvHistory)   // com.brindlelabs.norv.app.history: the history database

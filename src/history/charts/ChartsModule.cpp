@@ -1,0 +1,110 @@
+// The history's charts module: Qt Charts, loaded by the app when the "Your week" pane is first
+// shown, so an app that never shows it maps none of it.
+
+#include <QGraphicsLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QLegend>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+
+#include "history/charts/ChartSpec.h"
+
+namespace norv::history {
+namespace {
+
+QAbstractBarSeries* seriesOf(ChartSpec::Kind kind) {
+  switch (kind) {
+    case ChartSpec::Kind::stackedBars:
+      return new QStackedBarSeries;
+    case ChartSpec::Kind::horizontalBars:
+      return new QHorizontalBarSeries;
+    case ChartSpec::Kind::bars:
+      break;
+  }
+  return new QBarSeries;
+}
+
+class ChartsModule final : public IChartsModule {
+ public:
+  QWidget* makeChart(QWidget* parent) override {
+    auto* view = new QChartView(new QChart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setStyleSheet(QStringLiteral("background: transparent"));
+    view->chart()->setBackgroundVisible(false);
+    view->chart()->setMargins(QMargins(0, 0, 0, 0));
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    // The pane reads the numbers out and offers a table: the plot itself takes no focus.
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
+  }
+
+  void show(QWidget* widget, const ChartSpec& spec) override {
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view) return;
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+      chart->removeAxis(axis);
+      delete axis;
+    }
+    QAbstractBarSeries* series = seriesOf(spec.kind);
+    double top = spec.top;
+    std::vector<double> stacked(std::size_t(spec.categories.size()), 0.0);
+    for (const ChartSeries& s : spec.series) {
+      auto* set = new QBarSet(s.name);
+      set->setColor(s.color);
+      set->setBorderColor(s.color);
+      for (std::size_t i = 0; i < s.values.size(); ++i) {
+        *set << s.values[i];
+        if (i < stacked.size()) stacked[i] += s.values[i];
+        top = std::max(top, s.values[i]);
+      }
+      series->append(set);
+    }
+    if (spec.kind == ChartSpec::Kind::stackedBars)
+      for (double total : stacked) top = std::max(top, total);
+    chart->addSeries(series);
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(spec.categories);
+    auto* values = new QValueAxis;
+    values->setRange(0, top > 0 ? top * 1.1 : 1);
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    values->setTickCount(5);
+    values->setTitleText(spec.valueTitle);
+    const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
+    chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(values, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(categories), static_cast<QAbstractAxis*>(values)}) {
+      axis->setLabelsColor(spec.text);
+      axis->setLabelsFont(spec.font);
+      axis->setTitleBrush(spec.text);
+      axis->setTitleFont(spec.font);
+      axis->setLinePenColor(spec.grid);
+      axis->setGridLineColor(spec.grid);
+    }
+    categories->setGridLineVisible(false);
+    chart->legend()->setVisible(spec.legend && spec.series.size() > 1);
+    chart->legend()->setLabelColor(spec.text);
+    chart->legend()->setFont(spec.font);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+  }
+};
+
+}  // namespace
+}  // namespace norv::history
+
+extern "C" __attribute__((visibility("default"))) norv::history::IChartsModule* norv_history_charts(int version) {
+  static norv::history::ChartsModule module;
+  return version == norv::history::IChartsModule::kInterfaceVersion ? &module : nullptr;
+}
