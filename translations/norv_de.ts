@@ -1370,10 +1370,6 @@
         <translation>Auf ein Vollbildfenster gewartet</translation>
     </message>
     <message>
-        <source>Waited for the camera or microphone</source>
-        <translation>Auf Kamera oder Mikrofon gewartet</translation>
-    </message>
-    <message>
         <source>Nothing recorded</source>
         <translation>Nichts aufgezeichnet</translation>
     </message>
@@ -1472,7 +1468,7 @@
     </message>
     <message>
         <source>Focused %1 this week, with the computer in use for %2; last week %3.</source>
-        <translation>Diese Woche %1 konzentriert, bei %2 mit dem Computer in Gebrauch; letzte Woche %3.</translation>
+        <translation>Letzte Woche %3 konzentriert, diese Woche %1, bei %2 mit dem Computer in Gebrauch.</translation>
     </message>
     <message>
         <source>Breaks</source>
@@ -1618,7 +1614,7 @@
     </message>
     <message>
         <source>Curfew</source>
-        <translation>Sperrstunde</translation>
+        <translation>Feierabend</translation>
     </message>
     <message>
         <source>Evenings</source>
@@ -1630,7 +1626,15 @@
     </message>
     <message>
         <source>No curfew evening was recorded this week.</source>
-        <translation>Diese Woche wurde kein Sperrstunden-Abend aufgezeichnet.</translation>
+        <translation>Diese Woche wurde kein Feierabend aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Auf einen Anruf gewartet</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1: %2 am Tag bei %3 Limit</translation>
     </message>
 </context>
 <context>

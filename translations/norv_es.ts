@@ -1370,10 +1370,6 @@
         <translation>Esperaron a una ventana a pantalla completa</translation>
     </message>
     <message>
-        <source>Waited for the camera or microphone</source>
-        <translation>Esperaron a la cámara o el micrófono</translation>
-    </message>
-    <message>
         <source>Nothing recorded</source>
         <translation>Nada registrado</translation>
     </message>
@@ -1631,6 +1627,14 @@
     <message>
         <source>No curfew evening was recorded this week.</source>
         <translation>Esta semana no se registró ninguna noche de toque de queda.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Esperaron a una llamada</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1: %2 al día frente a %3</translation>
     </message>
 </context>
 <context>

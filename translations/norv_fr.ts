@@ -1370,10 +1370,6 @@
         <translation>Attente d’une fenêtre plein écran</translation>
     </message>
     <message>
-        <source>Waited for the camera or microphone</source>
-        <translation>Attente de la caméra ou du micro</translation>
-    </message>
-    <message>
         <source>Nothing recorded</source>
         <translation>Rien d’enregistré</translation>
     </message>
@@ -1631,6 +1627,14 @@
     <message>
         <source>No curfew evening was recorded this week.</source>
         <translation>Aucune soirée de couvre-feu n’a été enregistrée cette semaine.</translation>
+    </message>
+    <message>
+        <source>Waited for a call</source>
+        <translation>Attente d’un appel</translation>
+    </message>
+    <message>
+        <source>%1: %2 a day against %3</source>
+        <translation>%1 : %2 par jour pour une limite de %3</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,13 @@ double hours(std::int64_t seconds) { return double(seconds) / 3600.0; }
 QString dayName(QDate day) { return QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat); }
 QString longDayName(QDate day) { return QLocale().dayName(day.dayOfWeek(), QLocale::LongFormat); }
 
+// A list of parts as one sentence: its full stop, unless its last word ends in one ("Min.").
+QString sentence(const QStringList& parts, const QString& separator) {
+  QString text = parts.join(separator);
+  if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+  return text;
+}
+
 QString breakBarName(BreakBar bar) {
   switch (bar) {
     case BreakBar::taken:
@@ -35,7 +42,8 @@ QString breakBarName(BreakBar bar) {
     case BreakBar::waitedFullScreen:
       return YourWeekViewModel::tr("Waited for a full-screen window");
     case BreakBar::waitedCall:
-      return YourWeekViewModel::tr("Waited for the camera or microphone");
+      // A program using the camera or the microphone: a call, most of the time.
+      return YourWeekViewModel::tr("Waited for a call");
   }
   return {};
 }
@@ -181,9 +189,9 @@ std::vector<YourWeekViewModel::Section> YourWeekViewModel::sections() const {
     for (BreakBar bar : kAllBreakBars)
       if (totals[std::size_t(bar)])
         parts << QStringLiteral("%1: %2").arg(breakBarName(bar)).arg(totals[std::size_t(bar)]);
-    s.summary = count ? tr("%n break(s) this week.", nullptr, count) + QLatin1Char(' ') +
-                            parts.join(QStringLiteral(", ")) + QLatin1Char('.')
-                      : tr("No breaks were recorded this week.");
+    s.summary =
+        count ? tr("%n break(s) this week.", nullptr, count) + QLatin1Char(' ') + sentence(parts, QStringLiteral(", "))
+              : tr("No breaks were recorded this week.");
     all.push_back(std::move(s));
   }
   // Posture: the share of upright minutes per day, and when slouching begins.
@@ -215,7 +223,11 @@ std::vector<YourWeekViewModel::Section> YourWeekViewModel::sections() const {
     Section when{SectionKind::slouching, tr("When slouching begins"), {}, {}, false, false, tr("Times")};
     Series starts{tr("Slouching began"), 1, {}};
     int peak = -1;
-    for (int hour = 0; hour < 24; ++hour) {
+    // The hours of the working day, and any other that holds a start: 24 do not fit the pane's width.
+    int first = 9, last = 17;
+    for (int hour = 0; hour < 24; ++hour)
+      if (week_.slouchStartsByHour[std::size_t(hour)]) first = std::min(first, hour), last = std::max(last, hour);
+    for (int hour = first; hour <= last; ++hour) {
       const int count = week_.slouchStartsByHour[std::size_t(hour)];
       when.categories << QString::number(hour);
       starts.values.push_back(count);
@@ -270,12 +282,14 @@ std::vector<YourWeekViewModel::Section> YourWeekViewModel::sections() const {
       used.values.push_back(double(average) / 60.0);
       limit.values.push_back(double(site.limitSeconds) / 60.0);
       s.rows.push_back({site.site, durationText(average), durationText(site.limitSeconds), QLocale().toString(over)});
-      words << tr("%1: %2 a day against %3, the limit reached on %n day(s)", nullptr, over)
-                   .arg(site.site, durationText(average), durationText(site.limitSeconds));
+      words << (over ? tr("%1: %2 a day against %3, the limit reached on %n day(s)", nullptr, over)
+                           .arg(site.site, durationText(average), durationText(site.limitSeconds))
+                     : tr("%1: %2 a day against %3")
+                           .arg(site.site, durationText(average), durationText(site.limitSeconds)));
     }
     s.series = {used, limit};
     s.columns = {tr("Website"), tr("Average day"), tr("Daily limit"), tr("Days at the limit")};
-    s.summary = words.isEmpty() ? tr("No allowance was used this week.") : words.join(QStringLiteral("; ")) + '.';
+    s.summary = words.isEmpty() ? tr("No allowance was used this week.") : sentence(words, QStringLiteral("; "));
     all.push_back(std::move(s));
   }
   // The curfew, evening by evening.
@@ -294,8 +308,9 @@ std::vector<YourWeekViewModel::Section> YourWeekViewModel::sections() const {
       if (day.curfew) words << QStringLiteral("%1: %2").arg(longDayName(day.day), curfewName(day.curfew));
     }
     s.columns = {tr("Evening"), tr("Curfew")};
+    s.valueAxis = false;
     s.summary =
-        words.isEmpty() ? tr("No curfew evening was recorded this week.") : words.join(QStringLiteral(", ")) + '.';
+        words.isEmpty() ? tr("No curfew evening was recorded this week.") : sentence(words, QStringLiteral(", "));
     all.push_back(std::move(s));
   }
   return all;

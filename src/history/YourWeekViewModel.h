@@ -38,6 +38,8 @@ class YourWeekViewModel final : public QObject {
     bool stacked = false;
     bool horizontal = false;
     QString valueTitle;
+    // Whether the value axis says anything (the curfew's evenings are one each).
+    bool valueAxis = true;
     // Its numbers in words, for a screen reader and under the plot.
     QString summary;
     // The same numbers as a table.

@@ -27,6 +27,7 @@ struct ChartSpec {
   // The value axis: its title and its top (0: from the values).
   QString valueTitle;
   double top = 0;
+  bool valueAxis = true;
   // The page's text, grid and font.
   QColor text;
   QColor grid;

@@ -76,9 +76,9 @@ class ChartsModule final : public IChartsModule {
     auto* categories = new QBarCategoryAxis;
     categories->append(spec.categories);
     auto* values = new QValueAxis;
-    values->setRange(0, top > 0 ? top * 1.1 : 1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    values->setTickCount(5);
+    values->setRange(0, top > 0 ? top : 1);
+    values->applyNiceNumbers();
+    values->setLabelFormat(values->max() >= 5 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     values->setTitleText(spec.valueTitle);
     const bool horizontal = spec.kind == ChartSpec::Kind::horizontalBars;
     chart->addAxis(categories, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
@@ -94,10 +94,14 @@ class ChartsModule final : public IChartsModule {
       axis->setGridLineColor(spec.grid);
     }
     categories->setGridLineVisible(false);
+    values->setLabelsVisible(spec.valueAxis);
+    values->setGridLineVisible(spec.valueAxis);
+    if (!spec.valueAxis) values->setTitleText(QString());
     chart->legend()->setVisible(spec.legend && spec.series.size() > 1);
     chart->legend()->setLabelColor(spec.text);
     chart->legend()->setFont(spec.font);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Many series' names do not share one line under the plot: they stand beside it.
+    chart->legend()->setAlignment(spec.series.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
   }
 };
 

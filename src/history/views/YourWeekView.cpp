@@ -63,17 +63,19 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(int(ui::Padding::m));
 
-  // The week and the way between weeks.
+  // The week, and the way between weeks under it (a long date and three buttons do not share a line).
+  title_ = panes::textLabel(QString(), 15, QFont::DemiBold);
+  title_->setTextFormat(Qt::PlainText);
+  title_->setWordWrap(true);
+  outer->addWidget(title_);
   auto* header = new QWidget;
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(0, 0, 0, 0);
-  title_ = panes::textLabel(QString(), 15, QFont::DemiBold);
-  title_->setTextFormat(Qt::PlainText);
-  row->addWidget(title_, 1);
   previous_ = new ui::SecondaryButton(tr("Earlier week"), [this] { model_.previousWeek(); });
   next_ = new ui::SecondaryButton(tr("Later week"), [this] { model_.nextWeek(); });
   current_ = new ui::SecondaryButton(tr("This week"), [this] { model_.thisWeek(); });
   for (QAbstractButton* button : {previous_, next_, current_}) row->addWidget(button);
+  row->addStretch(1);
   outer->addWidget(header);
 
   auto* content = new QWidget;
@@ -102,11 +104,11 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
     card.summary = panes::descriptionLabel(QString());
     card.summary->setTextFormat(Qt::PlainText);
     card.summary->setWordWrap(true);
-    auto* toggle = new QPushButton(module ? tr("Show as table") : tr("Plots cannot be shown"));
+    auto* toggle = new ui::TextButton(module ? tr("Show as table") : tr("Plots cannot be shown"), {});
     toggle->setEnabled(module != nullptr);
     toggle->setCheckable(true);
     card.toggle = toggle;
-    connect(toggle, &QPushButton::toggled, this,
+    connect(toggle, &QAbstractButton::toggled, this,
             [stack = card.stack, table = card.table, chart = card.chart, toggle](bool tables) {
               stack->setCurrentWidget(tables || !chart ? static_cast<QWidget*>(table) : chart);
               toggle->setText(tables ? tr("Show as plot") : tr("Show as table"));
@@ -185,6 +187,7 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
     for (const auto& series : section.series)
       spec.series.push_back({series.name, seriesColor(section.kind, series.role), series.values});
     spec.valueTitle = section.valueTitle;
+    spec.valueAxis = section.valueAxis;
     spec.top = section.kind == Kind::posture ? 100 : 0;
     spec.text = ui::foregroundColor();
     spec.grid = ui::borderColor();
@@ -200,8 +203,10 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
       card.table->setItem(r, c, new QTableWidgetItem(section.rows[std::size_t(r)][c]));
   card.table->resizeColumnsToContents();
   card.table->setAccessibleDescription(section.summary);
-  const int rows = std::max(1, card.table->rowCount());
-  card.table->setMinimumHeight(std::min(260, card.table->horizontalHeader()->height() + rows * 26 + 4));
+  // Tall enough for every row of a week; a longer list scrolls.
+  const int rows = std::clamp(card.table->rowCount(), 1, 8);
+  card.table->setFixedHeight(card.table->horizontalHeader()->sizeHint().height() +
+                             rows * card.table->verticalHeader()->defaultSectionSize() + 2 * card.table->frameWidth());
 }
 
 void YourWeekView::exportHistory() {
