@@ -108,11 +108,13 @@ YourWeekView::YourWeekView(YourWeekViewModel& model, ChartsLibrary& charts, QWid
     toggle->setEnabled(module != nullptr);
     toggle->setCheckable(true);
     card.toggle = toggle;
-    connect(toggle, &QAbstractButton::toggled, this,
-            [stack = card.stack, table = card.table, chart = card.chart, toggle](bool tables) {
-              stack->setCurrentWidget(tables || !chart ? static_cast<QWidget*>(table) : chart);
-              toggle->setText(tables ? tr("Show as plot") : tr("Show as table"));
-            });
+    connect(
+        toggle, &QAbstractButton::toggled, this,
+        [this, index = cards_.size(), stack = card.stack, table = card.table, chart = card.chart, toggle](bool tables) {
+          if (tables || !chart) fillTable(cards_[index]);
+          stack->setCurrentWidget(tables || !chart ? static_cast<QWidget*>(table) : chart);
+          toggle->setText(tables ? tr("Show as plot") : tr("Show as table"));
+        });
     if (!module) card.stack->setCurrentWidget(card.table);
 
     auto* box = new QWidget;
@@ -194,15 +196,23 @@ void YourWeekView::fill(Card& card, const YourWeekViewModel::Section& section) {
     spec.font = panes::textFont(11);
     if (IChartsModule* module = charts_.module()) module->show(card.chart, spec);
   }
-  card.table->clear();
-  card.table->setColumnCount(int(section.columns.size()));
-  card.table->setHorizontalHeaderLabels(section.columns);
-  card.table->setRowCount(int(section.rows.size()));
-  for (int r = 0; r < int(section.rows.size()); ++r)
-    for (int c = 0; c < int(section.rows[std::size_t(r)].size()); ++c)
-      card.table->setItem(r, c, new QTableWidgetItem(section.rows[std::size_t(r)][c]));
-  card.table->resizeColumnsToContents();
+  card.columns = section.columns;
+  card.rows = section.rows;
+  card.tableStale = true;
   card.table->setAccessibleDescription(section.summary);
+  if (card.stack->currentWidget() == card.table) fillTable(card);
+}
+
+void YourWeekView::fillTable(Card& card) {
+  if (!std::exchange(card.tableStale, false)) return;
+  card.table->clear();
+  card.table->setColumnCount(int(card.columns.size()));
+  card.table->setHorizontalHeaderLabels(card.columns);
+  card.table->setRowCount(int(card.rows.size()));
+  for (int r = 0; r < int(card.rows.size()); ++r)
+    for (int c = 0; c < int(card.rows[std::size_t(r)].size()); ++c)
+      card.table->setItem(r, c, new QTableWidgetItem(card.rows[std::size_t(r)][c]));
+  card.table->resizeColumnsToContents();
   // Tall enough for every row of a week; a longer list scrolls.
   const int rows = std::clamp(card.table->rowCount(), 1, 8);
   card.table->setFixedHeight(card.table->horizontalHeader()->sizeHint().height() +

@@ -38,6 +38,10 @@ class YourWeekView final : public QWidget {
     QTableWidget* table = nullptr;
     QStackedWidget* stack = nullptr;
     QAbstractButton* toggle = nullptr;
+    // The table is filled when it shows: a week's change fills only what is seen.
+    std::vector<QStringList> rows;
+    QStringList columns;
+    bool tableStale = true;
   };
   const std::vector<Card>& cards() const { return cards_; }
   // Shows every section's table (true) or its plot.
@@ -46,6 +50,7 @@ class YourWeekView final : public QWidget {
  private:
   void refresh();
   void fill(Card& card, const YourWeekViewModel::Section& section);
+  void fillTable(Card& card);
   void exportHistory();
   void confirmDelete();
 
