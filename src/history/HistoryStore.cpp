@@ -63,6 +63,8 @@ HistoryStore::HistoryStore(Options options, QObject* parent) : QObject(parent), 
 HistoryStore::~HistoryStore() {
   flush();
   if (!thread_) return;
+  // A thread told to quit drops the calls still waiting for it: the last batch is written first.
+  waitForWrites();
   thread_->quit();
   thread_->wait();
   delete worker_;

@@ -22,6 +22,10 @@ namespace {
 
 class HistoryWiring : public norv::test::AppGraph {
  protected:
+  // Whether a library whose file name holds `name` is mapped into this process.
+  static bool mapped(const std::string& name) {
+    return norv::test::readFile("/proc/self/maps").find(name) != std::string::npos;
+  }
   // Every row of a query, its columns joined by spaces.
   std::vector<std::string> rows(const char* statement) {
     norv::history::HistoryDatabase db(norv::core::Constants::applicationSupportDirectory(home) / "history.sqlite",
@@ -52,7 +56,10 @@ TEST_F(HistoryWiring, ASessionWithABreakAPostureAlertAndABlockedVisitReadBackFro
   writeSettings(settings);
   launch();
   auto& history = d().history;
-  EXPECT_FALSE(history.isStarted()) << "nothing happened yet: no thread, no database";
+  // Nothing happened yet: no thread, no database, no SQLite driver; and Qt Charts waits for the pane.
+  EXPECT_FALSE(history.isStarted());
+  EXPECT_FALSE(mapped("libqsqlite"));
+  EXPECT_FALSE(mapped("libQt6Charts"));
 
   norv::test::runTask(d().deepWorkSessionsManager.start(session));
   ASSERT_TRUE(d().deepWorkSessionsManager.isSessionActive());
@@ -70,6 +77,9 @@ TEST_F(HistoryWiring, ASessionWithABreakAPostureAlertAndABlockedVisitReadBackFro
   EXPECT_TRUE(history.isFlushTimerActive());
   clock.advance(norv::history::HistoryStore::kFlushAfter);
   history.waitForWrites();
+
+  EXPECT_TRUE(mapped("libqsqlite")) << "the driver came with the first write";
+  EXPECT_FALSE(mapped("libQt6Charts"));
 
   const std::string id = session.id().toString();
   EXPECT_EQ(rows("SELECT session_id, name, planned_s, ending, (ended_at - started_at) / 1000 FROM sessions"),
