@@ -100,6 +100,7 @@ class ChartsModule final : public IChartsModule {
     view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
     // The pane reads the numbers out and offers a table: the plot itself takes no focus.
     view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     return view;
   }
 
