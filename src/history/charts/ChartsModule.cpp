@@ -74,7 +74,9 @@ bool updateInPlace(QChart* chart, const ChartSpec& spec) {
     const ChartSeries& s = spec.series[std::size_t(i)];
     sets[i]->setColor(s.color);
     sets[i]->setBorderColor(s.color);
-    for (int j = 0; j < int(s.values.size()); ++j) sets[i]->replace(j, s.values[std::size_t(j)]);
+    // Only the values that changed: each change lays the plot out again.
+    for (int j = 0; j < int(s.values.size()); ++j)
+      if (sets[i]->at(j) != s.values[std::size_t(j)]) sets[i]->replace(j, s.values[std::size_t(j)]);
   }
   if (categories->categories() != spec.categories) categories->setCategories(spec.categories);
   styleValues(values, spec, topOf(spec));
