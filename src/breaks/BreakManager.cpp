@@ -61,6 +61,7 @@ QCoro::Task<> BreakManager::startBreak(core::BreakSettings settings) {
   }
   // Without the exercise model nothing can count repetitions: a normal break instead.
   if (!chain && settings.mode == BreakMode::exercise) settings.mode = BreakMode::normal;
+  emit breakBegan(settings.mode, settings.breakDurationInSeconds);
 
   switch (settings.mode) {
     case BreakMode::normal:

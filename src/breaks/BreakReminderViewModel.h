@@ -47,6 +47,8 @@ class BreakReminderViewModel final : public QObject {
  signals:
   void delayBeforeBreakChanged(qint64 seconds);
   void startBreakRequested();
+  void breakDelayed();
+  void breakSkipped();
 
  private:
   Services services_;

@@ -238,6 +238,9 @@ void BreakScheduler::breakFallsDue() {
     if (!s.waitingSince_) {
       s.waitingSince_ = now;
       qCInfo(lcNorvApp, "A break waits: %s", BusyCauses::name(*busy));
+      emit s.breakWaits(*busy == BusyCauses::Cause::doNotDisturb ? QStringLiteral("doNotDisturb")
+                        : *busy == BusyCauses::Cause::fullScreen ? QStringLiteral("fullScreen")
+                                                                 : QStringLiteral("call"));
     }
     if (now - *s.waitingSince_ >= kLongestWait) {
       qCInfo(lcNorvApp, "A break waited its longest: it comes now");

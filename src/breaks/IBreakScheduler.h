@@ -56,6 +56,9 @@ class IBreakScheduler : public QObject {
   void reminderDue();
   // The person came back from an absence as long as a break: the count starts again from their return.
   void awayCounted();
+  // A due break began to wait for the user: "doNotDisturb", "fullScreen" or "call" (the camera or
+  // the microphone in use).
+  void breakWaits(const QString& cause);
 };
 
 }  // namespace norv::breaks

@@ -30,6 +30,7 @@ bool PostureAlertManager::takeCooldown() {
 
 QCoro::Task<> PostureAlertManager::alert() {
   if (!takeCooldown()) co_return;
+  emit alerted();
   co_await notifications_.sendUserNotification(tr(kAlertTitle), tr(kAlertBody));
 }
 
@@ -51,7 +52,9 @@ void PostureAlertManager::showBlockingWindow() {
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new PostureMonitoringBlockingView(window.get()));
-  if (windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) restartTimeout();
+  if (!windowManager_.open(std::move(window), shell::WindowManager::kScreenSaverLevel, false)) return;
+  restartTimeout();
+  emit blockingWindowShown();
 }
 
 void PostureAlertManager::closeBlockingWindow() {

@@ -40,6 +40,11 @@ class PostureAlertManager : public QObject {
   void closeBlockingWindow();
   bool isBlockingWindowOpen() const;
 
+ signals:
+  // An alert went out (past the cooldown); the window was put over the screen.
+  void alerted();
+  void blockingWindowShown();
+
  private:
   // Whether an alert may go out now; if so the cooldown starts.
   bool takeCooldown();

@@ -132,6 +132,7 @@ QCoro::Task<> DeepWorkSessionsManager::resume(core::DeepWorkSession session, cor
     qCWarning(lcNorvApp) << "The resumed session's measures could not all be applied:" << error.what();
   }
   if (!self || run != run_) co_return;
+  emit sessionTakenUp();
   emit sessionStarted();
 }
 
@@ -187,6 +188,7 @@ void DeepWorkSessionsManager::showCountdown(std::int64_t seconds) {
 
 QCoro::Task<> DeepWorkSessionsManager::sessionDidEnd(std::chrono::seconds pastEnd) {
   if (!session_) co_return;
+  emit sessionTimeReached();
   if (sleepWatch_) sleepWatch_->stopWatching();
   // The time slept past the end counts as the closing break's: a sleep as long leaves none.
   const bool closingBreak = session_->breakSettings.isEnabled;

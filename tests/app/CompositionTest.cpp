@@ -42,6 +42,7 @@
 #include "daemonlink/DaemonLinkClient.h"
 #include "daemonlink/DaemonLinkServer.h"
 #include "daemonlink/DaemonManager.h"
+#include "history/HistoryStore.h"
 #include "linux/DBusUserNotifier.h"
 #include "linux/ExtensionBrowserControl.h"
 #include "ports/BrowserExtensionCheck.h"
@@ -138,6 +139,8 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
       {"pause of the breaks", objects.count<norv::breaks::BreakPause>()},
       {"camera", objects.count<norv::vision::SharedCamera>()},
       {"break manager", objects.count<norv::breaks::BreakManager>()},
+      // Every recorder writes to one history, on one thread.
+      {"history", objects.count<norv::history::HistoryStore>()},
       {"posture alerts", objects.count<norv::posture::PostureAlertManager>()},
       {"sessions manager", objects.count<norv::sessions::DeepWorkSessionsManager>()},
       {"scheduler", objects.count<norv::sessions::DeepWorkSessionScheduler>()},

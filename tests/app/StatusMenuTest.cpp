@@ -109,9 +109,17 @@ TEST_F(MenuFixture, ShortUntilTheFeaturesStartThenFullForGood) {
   EXPECT_EQ(checks, 1);
   EXPECT_EQ(terminations, 0);
 
-  const QStringList full{
-      "Breaks are off (disabled)", "---", "Start break", "Pause breaks (disabled)", "Start session", "Settings", "---",
-      "Check for updates",         "---", "Quit"};
+  const QStringList full{"Breaks are off (disabled)",
+                         "---",
+                         "Start break",
+                         "Pause breaks (disabled)",
+                         "Start session",
+                         "Your week",
+                         "Settings",
+                         "---",
+                         "Check for updates",
+                         "---",
+                         "Quit"};
   for (int i = 0; i < 2; ++i) {
     viewModel.showFullMenu();
     QCoreApplication::processEvents();
@@ -234,7 +242,7 @@ TEST(StatusMenu, EveryItemFollowsWhatRuns) {
     w.manager.runningEnd = w.clock.wallNow() + std::chrono::minutes(10);
     norv::test::runTask(w.manager.start(w.sessions.getSessions().at(1)));
   };
-  const QStringList tail{"Start session", "Settings", "---", "Check for updates", "---", "Quit"};
+  const QStringList tail{"Start session", "Your week", "Settings", "---", "Check for updates", "---", "Quit"};
   const QStringList offered{"Writing", "Reading"};
   struct Case {
     const char* situation;

@@ -53,11 +53,13 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
                   .blockedSites = blockedSites,
                   .websites = websites,
                   .extensionCheck = extensionCheck,
-                  .applications = applications};
+                  .applications = applications,
+                  .browserBlocker = browserBlocker,
+                  .applicationBlocker = applications};
 }
 
-allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
-                                                        const Blocking& blocking) {
+allowances::WebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                       const Blocking& blocking) {
   auto& tracker = store.make<allowances::BrowserWebsiteAllowanceTracker>(blocking.browsers, f.timers);
   // A browser blocker holds one list: the spent allowances get their own.
   auto& browserBlocker =

@@ -12,7 +12,7 @@
 
 namespace norv::app {
 
-curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon) {
+curfew::CurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon) {
   auto& enforceCurfew = store.make<core::EnforceCurfewUseCase>(daemon);
   return store.make<curfew::CurfewManager>(
       curfew::CurfewManager::Services{f.appState, f.windows, f.alerts, enforceCurfew, f.clock, f.timers, {}});

@@ -65,16 +65,23 @@ class VisionLibrary;
 }  // namespace norv::vision
 namespace norv::allowances {
 class IWebsiteAllowanceManager;
+class WebsiteAllowanceManager;
 }  // namespace norv::allowances
 namespace norv::blocking {
 class BlockedSites;
 class BlockingPage;
+class BrowserWebsiteBlocker;
 class IApplicationBlocker;
 class IWebsiteBlocker;
+class ProcessApplicationBlocker;
 }  // namespace norv::blocking
 namespace norv::curfew {
+class CurfewManager;
 class ICurfewManager;
 }  // namespace norv::curfew
+namespace norv::history {
+class HistoryStore;
+}  // namespace norv::history
 namespace norv::sessions {
 class IDeepWorkSessionScheduler;
 class IDeepWorkSessionsManager;
@@ -159,14 +166,17 @@ struct Blocking {
   // The browsers running without the extension, for the websites pane.
   ports::IBrowserExtensionCheck& extensionCheck;
   blocking::IApplicationBlocker& applications;
+  // What the history hears of them: the tabs the browser blocker sent away, the applications ended.
+  blocking::BrowserWebsiteBlocker& browserBlocker;
+  blocking::ProcessApplicationBlocker& applicationBlocker;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                          daemonlink::DaemonManager& daemon);
 
 // The website allowances, with a browser blocker of their own: their spent sites are blocked
 // beside whatever else is in force.
-allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
-                                                        const Blocking& blocking);
+allowances::WebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,
+                                                       const Blocking& blocking);
 
 // The one posture manager over its own claim on the camera: a camera break that ends stops the
 // breaks' claim, never posture's frames.
@@ -182,7 +192,7 @@ Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environmen
                        const Vision& vision);
 
 // The curfew, asking for its shutdowns over the one daemon link.
-curfew::ICurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
+curfew::CurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
 
 // The one place that decides what is in force, the sessions manager that tells it which session
 // runs, and the weekly scheduler.
@@ -201,6 +211,18 @@ struct SessionParts {
   curfew::ICurfewManager& curfew;
 };
 Sessions composeSessions(ObjectStore& store, const Foundation& f, const SessionParts& parts);
+
+// The history: the one store of what happened, and its recorders over what the features tell.
+struct HistoryParts {
+  const Breaks& breaks;
+  const Blocking& blocking;
+  allowances::WebsiteAllowanceManager& allowances;
+  const Posture& posture;
+  curfew::CurfewManager& curfew;
+  const Sessions& sessions;
+};
+history::HistoryStore& composeHistory(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
+                                      const HistoryParts& parts);
 
 // The account: its token, sign-in (start-up check, form, account pane) and the analytics events.
 struct Account {

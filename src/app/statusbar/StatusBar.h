@@ -64,6 +64,7 @@ class StatusBar final : public QObject {
   QAction* breakLengthsMenuItem() const { return action(MenuItem::startBreakOfLength); }
   QAction* startSessionMenuItem() const { return action(MenuItem::startSession); }
   QAction* settingsMenuItem() const { return action(MenuItem::settings); }
+  QAction* yourWeekMenuItem() const { return action(MenuItem::yourWeek); }
   QAction* statusLineItem() const { return action(MenuItem::statusLine); }
   QAction* pauseBreaksMenuItem() const { return action(MenuItem::pauseBreaks); }
   QAction* pauseForAnHourItem() const { return action(MenuItem::pauseForAnHour); }

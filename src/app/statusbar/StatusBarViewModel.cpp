@@ -170,6 +170,8 @@ void StatusBarViewModel::checkForUpdates() {
 
 void StatusBarViewModel::openSettings() { s_.settingsWindow.showSettingsWindow(); }
 
+void StatusBarViewModel::openYourWeek() { s_.settingsWindow.showYourWeek(); }
+
 void StatusBarViewModel::activate() {
   qCInfo(lcNorvApp) << "Status item activated: showing the settings window";
   openSettings();

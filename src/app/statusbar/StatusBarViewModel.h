@@ -89,6 +89,8 @@ class StatusBarViewModel final : public QObject {
   // The features started: the full menu, built from the event loop, not inside the caller's call.
   void showFullMenu();
   void openSettings();
+  // The settings window on its "Your week" pane.
+  void openYourWeek();
   // A left click the desktop sent as Activate (it shows no menu then): the settings window.
   void activate();
 

@@ -28,6 +28,7 @@ enum class MenuItem {
   pauseUntilTomorrow,
   resumeBreaks,
   startSession,
+  yourWeek,
   settings,
   checkForUpdates,
   quit,
