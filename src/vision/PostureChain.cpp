@@ -180,6 +180,8 @@ void PostureMonitoringVideoProcessingChain::noteFraming(PostureRules::Frame fram
       }
       return;
     case PostureRules::Frame::nobody:
+    case PostureRules::Frame::notCalibrated:
+    case PostureRules::Frame::offToOneSide:
     case PostureRules::Frame::turnedAside:
       // Says nothing of the framing: nobody there, or the user looking aside.
       return;
