@@ -466,6 +466,10 @@
 <context>
     <name>norv::posture::PostureAlertManager</name>
     <message>
+        <source>Posture monitoring</source>
+        <translation>Haltungsüberwachung</translation>
+    </message>
+    <message>
         <source>Poor posture detected</source>
         <translation>Schlechte Haltung erkannt</translation>
     </message>
@@ -487,6 +491,26 @@
 </context>
 <context>
     <name>norv::posture::PostureMonitoringVideoProcessing</name>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Es ist zu dunkel, als dass die Kamera dich sehen könnte. Mach Licht an.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>Die Kamera sieht dich schräg. Stell sie vor dich oder ganz zur Seite und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Du bist am Rand des Kamerabilds. Setz dich vor die Kamera.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv konnte deine aufrechte Haltung nicht messen. Setz dich gerade vor den Bildschirm und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Haltungsüberwachung pausiert, solange eine andere App die Kamera verwendet.</translation>
+    </message>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Neige den Bildschirm zu dir oder setz dich weiter zurück: Deine Schultern sind außerhalb des Kamerabilds.</translation>

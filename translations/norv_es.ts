@@ -466,6 +466,10 @@
 <context>
     <name>norv::posture::PostureAlertManager</name>
     <message>
+        <source>Posture monitoring</source>
+        <translation>Vigilancia de la postura</translation>
+    </message>
+    <message>
         <source>Poor posture detected</source>
         <translation>Se detectó una mala postura</translation>
     </message>
@@ -487,6 +491,26 @@
 </context>
 <context>
     <name>norv::posture::PostureMonitoringVideoProcessing</name>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Está demasiado oscuro para que la cámara te vea. Enciende una luz.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La cámara te ve en ángulo. Colócala frente a ti o del todo a un lado y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Estás en el borde de la imagen de la cámara. Siéntate frente a la cámara.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv no pudo medir tu postura erguida. Siéntate recto frente a la pantalla y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Vigilancia de la postura en pausa mientras otra app usa la cámara.</translation>
+    </message>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Inclina la pantalla hacia ti o siéntate más atrás: tus hombros quedan fuera del campo de la cámara.</translation>

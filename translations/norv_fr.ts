@@ -466,6 +466,10 @@
 <context>
     <name>norv::posture::PostureAlertManager</name>
     <message>
+        <source>Posture monitoring</source>
+        <translation>Surveillance de la posture</translation>
+    </message>
+    <message>
         <source>Poor posture detected</source>
         <translation>Mauvaise posture détectée</translation>
     </message>
@@ -487,6 +491,26 @@
 </context>
 <context>
     <name>norv::posture::PostureMonitoringVideoProcessing</name>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Il fait trop sombre pour que la caméra vous voie. Allumez une lumière.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La caméra vous voit de biais. Placez-la face à vous ou bien sur le côté, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Vous êtes au bord de l’image de la caméra. Asseyez-vous face à la caméra.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv n’a pas pu mesurer votre posture droite. Asseyez-vous bien droit face à l’écran, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Surveillance de la posture en pause tant qu’une autre app utilise la caméra.</translation>
+    </message>
     <message>
         <source>Tilt the screen towards you or sit further back: your shoulders are out of the camera&apos;s view.</source>
         <translation>Inclinez l’écran vers vous ou reculez-vous&#xa0;: vos épaules sont hors du champ de la caméra.</translation>

@@ -337,6 +337,7 @@ bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m, do
   if (session_->outcome()) {
     outcome_ = session_->outcome();
     session_.reset();
+    sessionEnded_ = true;
     if (outcome_->failure == PostureCalibrationHold::none && outcome_->doubt == PostureCalibrationDoubt::none)
       outcome_->doubt = doubtAgainstCalibration(outcome_->calibration);
   }
@@ -345,7 +346,7 @@ bool PostureRules::feedSession(const Keypoints& keypoints, const Measures& m, do
 
 std::optional<Posture> PostureRules::rawScore(const Keypoints& keypoints, const Measures& m, double frameAspect) {
   if (m.view == View::none) {
-    lastFrame_ = Frame::nobody;
+    lastFrame_ = m.offToOneSide ? Frame::offToOneSide : Frame::nobody;
     return std::nullopt;
   }
   const bool calibrated = m.view == View::frontal ? calibration_.frontal.has_value() : calibration_.side.has_value();
@@ -388,9 +389,12 @@ std::optional<Posture> PostureRules::rawScore(const Keypoints& keypoints, const 
 
 std::optional<Posture> PostureRules::predict(const Keypoints& keypoints, double frameAspect) {
   const Measures m = measure(keypoints, frameAspect);
+  sessionEnded_ = false;
   if (feedSession(keypoints, m, frameAspect)) return std::nullopt;
   if (!isTheUser(keypoints, m, calibration_)) {
     lastFrame_ = m.view == View::none && m.offToOneSide ? Frame::offToOneSide : Frame::nobody;
+    // Frames taken fast for a calibration count towards its bound, the user seen in them or not.
+    if (uncalibratedFrames_ > 0 && ++uncalibratedFrames_ >= PostureCalibrator::kMostFrames) calibrationStalled_ = true;
     frontalCalibrator_.breakStretch();
     sideCalibrator_.breakStretch();
     return std::nullopt;

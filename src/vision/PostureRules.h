@@ -81,7 +81,7 @@ class PostureRules final : public IPostureClassifier {
   bool isCalibrating() const { return session_.has_value(); }
   // While frames are taken for a calibration (asked for, or of a view without one): the chain
   // takes frames faster then.
-  bool wantsFrames() const { return session_.has_value() || lastFrame_ == Frame::calibrating; }
+  bool wantsFrames() const { return session_.has_value() || (lastFrame_ == Frame::calibrating && !sessionEnded_); }
   PostureCalibrationProgress calibrationProgress() const;
   // Once, after the calibration asked for has ended.
   std::optional<PostureCalibrationOutcome> takeCalibrationOutcome();
@@ -116,6 +116,7 @@ class PostureRules final : public IPostureClassifier {
   std::optional<PostureCalibrationOutcome> outcome_;
   int reframed_ = 0;
   int uncalibratedFrames_ = 0;
+  bool sessionEnded_ = false;  // the last frame ended a calibration asked for
   std::vector<Measures> taller_;
   bool calibrationStalled_ = false;
   std::deque<Posture> recent_;

@@ -612,3 +612,56 @@ TEST(PoseTracksTest, MarginalPlacementsKeepTheirVerdict) {
 
 }  // namespace
 }  // namespace norv::vision
+
+namespace norv::vision {
+namespace {
+
+using namespace test::tracks;
+
+// Whatever keeps the frames from being scored, the rules say which it is; the chain tells it after
+// two frames. Calibration frames come fast for the calibrator's whole stretch (20 s) at most.
+TEST(PoseTracksTest, WhatKeepsTheFramesFromBeingScoredIsSaid) {
+  const Camera laptop{0.45, 0.65, 0, 0, 0, 16.0 / 9.0};
+  Sitting aside = kUpright;
+  aside.sideways = 0.45;
+  // The camera 50 degrees to the side of the screen the user faces: seen from the camera, the head
+  // is turned over shoulders that face it more.
+  Sitting facingTheScreen = kUpright;
+  facingTheScreen.headYaw = 50;
+  const struct {
+    const char* name;
+    Segment segment;
+    PostureRules::Frame said;
+  } cases[] = {
+      {"sitting at the side of the picture", {aside, 30, laptop}, PostureRules::Frame::offToOneSide},
+      {"a camera 50 degrees to the side", {facingTheScreen, 30, laptop}, PostureRules::Frame::turnedAside},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PostureRules rules;
+    int said = 0, frames = 0;
+    for (const auto& f : sittingTrack({c.segment}, View::front, 0.2, 4)) {
+      EXPECT_FALSE(scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height));
+      said += rules.lastFrame() == c.said;
+      ++frames;
+    }
+    EXPECT_GE(said, frames - 1);
+  }
+  // Never still: the view's calibration is tried at four frames a second for 20 s, then at the
+  // usual rate, saying why.
+  PostureRules rules;
+  int fast = 0;
+  for (int i = 0; i < 2 * PostureCalibrator::kMostFrames; ++i) {
+    Sitting moving = kUpright;
+    moving.sideways = i % 2 ? 0.12 : -0.12;
+    const auto f = sittingTrack({{moving, 0.25, laptop}}, View::front, kCalibrationFps, i).front();
+    scorePosture(f.keypoints, rules, static_cast<double>(f.width) / f.height);
+    fast += rules.wantsFrames();
+  }
+  EXPECT_LE(fast, PostureCalibrator::kMostFrames);
+  EXPECT_EQ(rules.lastFrame(), PostureRules::Frame::notCalibrated);
+  EXPECT_FALSE(rules.wantsFrames());
+}
+
+}  // namespace
+}  // namespace norv::vision
