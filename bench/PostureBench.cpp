@@ -15,7 +15,7 @@
 #include <malloc.h>
 #include <stdlib.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -204,9 +204,8 @@ void measurePipeline(const vision::ModelFolders& models, const cv::Mat& picture,
   const double cpu0 = bench::processCpuMs(), wall0 = bench::wallMs();
   double peak = 0;
   QTimer memory;
-  QObject::connect(&memory, &QTimer::timeout, &memory,
-                   [&peak] { peak = std::max(peak, bench::readProcessMemory().residentMb); });
-  memory.start(250);
+  QObject::connect(&memory, &QTimer::timeout, &memory, [&peak] { peak = std::max(peak, bench::residentMiB()); });
+  memory.start(1000);
   sampler.start();
   QTimer::singleShot(options.seconds * 1000, qApp, [] { QCoreApplication::quit(); });
   QCoreApplication::exec();
@@ -266,7 +265,9 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
-  QCoreApplication app(argc, argv);
+  // The frames are made pictures as the app makes them, which wants a GUI application (no window).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   printLoad("at start");
   cv::Mat picture;
   const QImage photo = QImage(QString::fromUtf8(kPhoto)).convertToFormat(QImage::Format_RGB888);
