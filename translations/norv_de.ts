@@ -489,6 +489,10 @@
         <source>Sit up straight and adjust your posture.</source>
         <translation>Setz dich gerade hin und korrigiere deine Haltung.</translation>
     </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Haltungsüberwachung</translation>
+    </message>
 </context>
 <context>
     <name>norv::posture::PostureMonitoringBlockingView</name>
@@ -526,6 +530,26 @@
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>Die Kamera scheint seit deiner Kalibrierung bewegt worden zu sein. Setz dich gerade hin und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Es ist zu dunkel, als dass die Kamera dich sehen könnte. Mach Licht an.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>Die Kamera sieht dich schräg. Stell sie vor dich oder ganz zur Seite und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Du bist am Rand des Kamerabilds. Setz dich vor die Kamera.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv konnte deine aufrechte Haltung nicht messen. Setz dich gerade vor den Bildschirm und wähle dann „Neu kalibrieren“.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Haltungsüberwachung pausiert, solange eine andere App die Kamera verwendet.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,10 @@
         <source>Sit up straight and adjust your posture.</source>
         <translation>Siéntate recto y corrige tu postura.</translation>
     </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Vigilancia de la postura</translation>
+    </message>
 </context>
 <context>
     <name>norv::posture::PostureMonitoringBlockingView</name>
@@ -526,6 +530,26 @@
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>Parece que la cámara se ha movido desde que calibraste. Siéntate recto y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Está demasiado oscuro para que la cámara te vea. Enciende una luz.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La cámara te ve en ángulo. Colócala frente a ti o del todo a un lado y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Estás en el borde de la imagen de la cámara. Siéntate frente a la cámara.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv no pudo medir tu postura erguida. Siéntate recto frente a la pantalla y elige «Recalibrar».</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Vigilancia de la postura en pausa mientras otra app usa la cámara.</translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,10 @@
         <source>Sit up straight and adjust your posture.</source>
         <translation>Redressez-vous et corrigez votre posture.</translation>
     </message>
+    <message>
+        <source>Posture monitoring</source>
+        <translation>Surveillance de la posture</translation>
+    </message>
 </context>
 <context>
     <name>norv::posture::PostureMonitoringBlockingView</name>
@@ -526,6 +530,26 @@
     <message>
         <source>The camera seems to have moved since you calibrated. Sit up straight, then choose Recalibrate.</source>
         <translation>La caméra semble avoir bougé depuis votre calibrage. Redressez-vous, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>It&apos;s too dark for the camera to see you. Turn on a light.</source>
+        <translation>Il fait trop sombre pour que la caméra vous voie. Allumez une lumière.</translation>
+    </message>
+    <message>
+        <source>The camera sees you at an angle. Put it in front of you or fully to one side, then choose Recalibrate.</source>
+        <translation>La caméra vous voit de biais. Placez-la face à vous ou bien sur le côté, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>You&apos;re at the edge of the camera&apos;s picture. Sit in front of the camera.</source>
+        <translation>Vous êtes au bord de l’image de la caméra. Asseyez-vous face à la caméra.</translation>
+    </message>
+    <message>
+        <source>Norv couldn&apos;t measure your upright pose. Sit up straight facing the screen, then choose Recalibrate.</source>
+        <translation>Norv n’a pas pu mesurer votre posture droite. Asseyez-vous bien droit face à l’écran, puis choisissez Recalibrer.</translation>
+    </message>
+    <message>
+        <source>Posture paused while another app uses the camera.</source>
+        <translation>Surveillance de la posture en pause tant qu’une autre app utilise la caméra.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/logging/Logging.h"
 #include "posture/views/PostureMonitoringBlockingView.h"
 
 namespace norv::posture {
@@ -32,6 +33,16 @@ QCoro::Task<> PostureAlertManager::alert() {
   if (!takeCooldown()) co_return;
   emit alerted();
   co_await notifications_.sendUserNotification(tr(kAlertTitle), tr(kAlertBody));
+}
+
+void PostureAlertManager::notify(const QString& advice) {
+  [](shell::UserNotifications& notifications, QString title, QString body) -> QCoro::Task<> {
+    try {
+      co_await notifications.sendUserNotification(title, body);
+    } catch (const std::exception& error) {
+      qCWarning(lcNorvPosture, "Posture monitoring's notice could not be shown: %s", error.what());
+    }
+  }(notifications_, tr("Posture monitoring"), advice);
 }
 
 void PostureAlertManager::showBlockingWindow() {

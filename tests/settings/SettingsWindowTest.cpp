@@ -9,6 +9,7 @@
 #include "panes/PaneWidgets.h"
 #include "posture/IPostureAvailability.h"
 #include "posture/PostureMonitoringSettingsViewModel.h"
+#include "posture/PostureMonitoringVideoProcessing.h"
 #include "posture/views/PostureMonitoringSettingsView.h"
 #include "sessions/SessionFormModel.h"
 #include "sessions/views/SessionFormView.h"
@@ -393,6 +394,48 @@ TEST_F(SettingsWindow, PostureFramingAdviceShowsWhileItStands) {
   unframed.advice.clear();
   emit unframed.postureAvailabilityChanged();
   EXPECT_TRUE(pane->framingNote()->isHidden());
+}
+
+// Whatever keeps monitoring from scoring is said in the pane: another app on the camera, a dark
+// room, a camera at an angle. Shot light and dark at the screen size of a small laptop.
+TEST_F(SettingsWindow, EveryReasonMonitoringCannotScoreShowsInThePane) {
+  struct Reason : posture::IPostureAvailability {
+    QString advice;
+    QString postureUnavailableReason() const override { return {}; }
+    QString postureFramingAdvice() const override { return advice; }
+  } reason;
+  fakes.state.editSettings([&](core::Settings& s) {
+    s.postureMonitoringSettings.isEnabled = true;
+    s.postureMonitoringSettings.mode = core::PostureMonitoringMode::medium;
+  });
+  auto services = fakes.services();
+  services.postureAvailability = &reason;
+  for (const auto framing : {vision::PostureFraming::notCalibrated, vision::PostureFraming::offToOneSide,
+                             vision::PostureFraming::cameraToTheSide, vision::PostureFraming::tooDark})
+    EXPECT_FALSE(posture::PostureMonitoringVideoProcessing::adviceFor(framing).isEmpty());
+  for (auto appearance : {ui::Appearance::Light, ui::Appearance::Dark}) {
+    test::KitAppearance kit{appearance};
+    SettingsPanes own(services);
+    std::unique_ptr<QWidget> owner(own.make(TabType::postureMonitoring));
+    auto* pane = qobject_cast<posture::PostureMonitoringSettingsView*>(owner.get());
+    ASSERT_NE(pane, nullptr);
+    const std::string shade = appearance == ui::Appearance::Dark ? "dark" : "light";
+    const struct {
+      const char* name;
+      QString advice;
+    } shots[] = {
+        {"busy", posture::PostureMonitoringVideoProcessing::cameraBusyAdvice()},
+        {"angle", posture::PostureMonitoringVideoProcessing::adviceFor(vision::PostureFraming::cameraToTheSide)},
+    };
+    for (const auto& shot : shots) {
+      reason.advice = shot.advice;
+      emit reason.postureAvailabilityChanged();
+      EXPECT_FALSE(pane->framingNote()->isHidden());
+      EXPECT_EQ(pane->framingNote()->text(), shot.advice);
+      test::renderToPng(*pane, std::string("settings_posture_reason_") + shot.name + "_" + shade, QSize(1366, 768),
+                        ui::backgroundColor());
+    }
+  }
 }
 
 // A camera picture for the preview: a soft gradient, as a dim room gives.

@@ -63,7 +63,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
   const Breaks breaks = composeBreaks(store, environment, f, vision);
   const Blocking blocking = composeBlocking(store, environment, f, daemon);
   allowances::WebsiteAllowanceManager& allowances = composeAllowances(store, f, blocking);
-  const Posture posture = composePosture(store, environment, f, vision);
+  const Posture posture = composePosture(store, environment, f, vision, breaks);
   curfew::CurfewManager& curfew = composeCurfew(store, f, daemon);
   const Sessions sessions =
       composeSessions(store, f, SessionParts{daemon, breaks, blocking, allowances, posture, curfew});

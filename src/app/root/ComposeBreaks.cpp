@@ -76,7 +76,12 @@ Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment,
   QObject::connect(&scheduler, &breaks::IBreakScheduler::reminderDue, &reminder,
                    &breaks::IBreakReminderPresenter::showBreakReminder);
   auto& pause = store.make<breaks::BreakPause>(breaks::BreakPause::Services{f.sharedDefaults, f.clock, f.timers});
-  return Breaks{.camera = camera, .manager = manager, .scheduler = scheduler, .reminder = reminder, .pause = pause};
+  return Breaks{.camera = camera,
+                .manager = manager,
+                .scheduler = scheduler,
+                .reminder = reminder,
+                .pause = pause,
+                .captureInUse = capture};
 }
 
 }  // namespace norv::app

@@ -27,6 +27,7 @@ class HttpClient;
 }  // namespace norv::core
 namespace norv::ports {
 class IBrowserExtensionCheck;
+class ICaptureInUse;
 class IBrowserControl;
 class ICrashReporter;
 class IHardwareId;
@@ -136,8 +137,7 @@ struct Vision {
   posture::VisionProblemReporter& problems;
   vision::ModelFolders modelsFolder;
   std::function<std::unique_ptr<vision::IExerciseChain>()> exerciseChains;
-  std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&, core::ITimerFactory&)>
-      postureChains;
+  std::function<std::unique_ptr<vision::IPostureChain>(const vision::ModelFolders&)> postureChains;
   std::function<QWidget*(QWidget* parent)> workoutDemonstration;
 };
 Vision composeVision(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f);
@@ -151,6 +151,8 @@ struct Breaks {
   breaks::IBreakReminderPresenter& reminder;
   // The user's pause of the scheduled breaks, read by what is in force and the status menu.
   breaks::IBreakPause& pause;
+  // Whether another program records: asked by the schedule, and by posture before each sample.
+  ports::ICaptureInUse& captureInUse;
 };
 Breaks composeBreaks(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                      const Vision& vision);
@@ -189,7 +191,7 @@ struct Posture {
   posture::IPostureCalibration& calibration;
 };
 Posture composePosture(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
-                       const Vision& vision);
+                       const Vision& vision, const Breaks& breaks);
 
 // The curfew, asking for its shutdowns over the one daemon link.
 curfew::CurfewManager& composeCurfew(ObjectStore& store, const Foundation& f, daemonlink::DaemonManager& daemon);
