@@ -66,17 +66,18 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
   }
   inForce_.reset();
   try {
-    // Names are looked up in DNS, not through our hosts block, so the old block
-    // stays until the one write that puts the new one in (or takes it out); each
-    // filter rule set replaces the old one in one transaction as well.
+    // The old block stays until the one write that puts the new one in (or takes
+    // it out); each filter rule set replaces the old one in one transaction as well.
     if (blockAllWebsites) {
       packetFilter_.blockAllExcept(whitelist);
       hostsBlocker_.integrityMonitor().stopMonitoring();
       hostsBlocker_.removeBlock();
       isListMode_ = false;
     } else {
-      packetFilter_.resolveNames(expanded);
+      // The hosts block first: the filter's names are looked up in DNS, never
+      // through our block, and a slow lookup must not hold the block back.
       hostsBlocker_.install(expanded);
+      packetFilter_.resolveNames(expanded);
       packetFilter_.blockDomains(expanded, dnsOverHttpsServers());
       blockedDomains_ = expanded;
       isListMode_ = true;
