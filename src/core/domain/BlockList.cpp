@@ -104,10 +104,24 @@ bool isDnsName(const std::string& host) {
   return std::all_of(host.begin(), host.end(), [](char c) { return isAlnum(c) || c == '-' || c == '.'; });
 }
 
+// Whether the entry is a host name as parseAddress would give it back: lower case letters,
+// digits, dots, hyphens and underscores, neither end a dot. Most entries are; they are read
+// without parsing.
+bool isPlainHost(std::string_view entry) {
+  if (entry.empty() || !isAlnum(entry.front()) || !isAlnum(entry.back())) return false;
+  return std::all_of(entry.begin(), entry.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || isDigit(c) || c == '.' || c == '-' || c == '_'; });
+}
+
 // Splits entries into plain hosts and exact addresses; unreadable entries are dropped.
 void readEntries(const std::vector<std::string>& entries, std::vector<std::string>& hosts,
                  std::vector<Address>& addresses) {
+  hosts.reserve(hosts.size() + entries.size());
   for (const auto& entry : entries) {
+    if (isPlainHost(entry)) {
+      hosts.push_back(withoutWww(entry));
+      continue;
+    }
     const auto address = parseAddress(entry);
     if (!address) continue;
     if (hasSchemeOrPath(trimmed(entry))) {
