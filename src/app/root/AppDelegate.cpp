@@ -11,6 +11,7 @@
 #include "breaks/IBreakManager.h"
 #include "breaks/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
+#include "linux/StartupPages.h"
 #include "onboarding/IOnboardingPresenter.h"
 #include "ports/CrashReporter.h"
 #include "shell/AppLog.h"
@@ -73,6 +74,7 @@ void AppDelegate::finishLaunching() {
   connect(statusBarViewModel_.get(), &StatusBarViewModel::startBreakRequested, &app, startBreak);
   connect(&d.breakReminder, &breaks::IBreakReminderPresenter::startBreakRequested, &app, startBreak);
   connect(&app, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
+  connect(&app, &AppCoordinator::featuresStarted, this, [this] { scheduleStartupPagesRelease(); });
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -84,6 +86,14 @@ void AppDelegate::finishLaunching() {
   appUpdater().start();
   // Runs on by itself; it never fails towards here.
   [[maybe_unused]] auto started = app.start();
+}
+
+void AppDelegate::scheduleStartupPagesRelease() {
+  if (startupPagesRelease_.isActive()) return;
+  startupPagesRelease_ = dependencies_.timerFactory.singleShot(kStartupPagesDelay, [] {
+    const auto released = linux::releaseStartupPages();
+    qCInfo(lcNorvApp, "Let go of %.1f MB that start-up alone needed", static_cast<double>(released) / (1024 * 1024));
+  });
 }
 
 AppCoordinator& AppDelegate::coordinator() {
