@@ -148,7 +148,7 @@ std::optional<Launch> launchOnce(const QString& app, const QString& display, con
       process.readAll();
     }
     result->idleCpuPercent = 100.0 * (cpuSeconds(process.processId()) - before) / (double(idle.elapsed()) / 1000.0);
-    result->idleMemory = norv::bench::readProcessMemory(pid_t(process.processId()));
+    result->idleMemory = norv::bench::readProcessMemory(pid_t(process.processId()), 30);
     if (!output.contains("Status menu: full")) result.reset();
   }
   if (process.state() != QProcess::NotRunning) {

@@ -16,6 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include <QUrl>
+
+#include "bench/Figures.h"
 #include "blocking/BlockingPage.h"
 #include "blocking/BrowserWebsiteBlocker.h"
 #include "core/domain/BlockList.h"
@@ -118,12 +121,61 @@ void bench(const char* title, std::unique_ptr<norv::test::TestBrowser> browser, 
       if (requestedAfter(before, QStringLiteral("/page-%1").arg(3000 + round))) ++blockedRequests;
     }
   }
+  // The page navigates itself, as a typed address or a followed link does (the browser's own
+  // request rules, not the app, send a blocked one away): from the page that asks for the address
+  // being served to the new address at the app, for a blocked site and an allowed one in turn.
+  std::vector<double> toBlocked, toAllowed;
+  {
+    std::optional<norv::core::SteadyTime> goServed;
+    pages.route = [&](const QByteArray& path) {
+      if (path.startsWith("/go")) {
+        goServed = kClock.steadyNow();
+        return norv::test::LoopbackHttpServer::Reply{
+            200, "<html><body><script>location.replace(new URLSearchParams(location.search).get('to'))</script>",
+            "text/html"};
+      }
+      return norv::test::LoopbackHttpServer::Reply{200, "<html><body>page</body></html>", "text/html"};
+    };
+    norv::blocking::BlockingPage page(norv::test::makeTempDir("bench-data-go"));
+    norv::blocking::BrowserWebsiteBlocker blocker(app, page);
+    blocker.start(norv::core::BlockList({"blocked.test"}), false, std::nullopt);
+    for (int round = 0; round < 2 * rounds; ++round) {
+      const bool blocked = round % 2 == 0;
+      const QString target = url(blocked ? "blocked.test" : "other.test", 5000 + round);
+      // From a page of its own each time, so the address that arrives is this round's.
+      const auto before = norv::test::frontTabsOf(app);
+      if (before.size() != 1) break;
+      const QString start = url("allowed.test", 7000 + round);
+      app.navigate(before[0], start.toStdString());
+      whenHolds([&] { return frontUrl() == start.toStdString(); });
+      const auto tabs = norv::test::frontTabsOf(app);
+      if (tabs.size() != 1) break;
+      goServed.reset();
+      const QString go = QStringLiteral("http://allowed.test:%1/go-%2?to=%3")
+                             .arg(pages.port())
+                             .arg(round)
+                             .arg(QString::fromUtf8(QUrl::toPercentEncoding(target)));
+      app.navigate(tabs[0], go.toStdString());
+      const auto arrived = whenHolds([&] {
+        const auto front = frontUrl();
+        return goServed &&
+               (blocked ? norv::test::isBlockingPage(front, page.fallbackURL()) : front == target.toStdString());
+      });
+      if (arrived && goServed) (blocked ? toBlocked : toAllowed).push_back(between(*goServed, *arrived));
+    }
+    pages.route = nullptr;
+  }
   std::printf("%s\n", title);
   print("page requested -> its address at the app", loadToApp);
   print("redirect asked -> new page requested", redirectToRequest);
   print("redirect asked -> new page's address at the app", redirectToApp);
   print("Enter on a blocked site -> blocking page at the app", enterToBlockingPage);
   std::printf("  %-48s %d of %zu\n", "requests the blocked site received", blockedRequests, enterToBlockingPage.size());
+  print("the page goes to an allowed site -> at the app", toAllowed);
+  print("the page goes to a blocked site -> at the app", toBlocked);
+  if (!toAllowed.empty() && !toBlocked.empty())
+    std::printf("  %-48s %+6.1f ms (goal: at most +10 ms)\n", "blocking adds, median against median",
+                norv::bench::median(toBlocked) - norv::bench::median(toAllowed));
   browser.reset();
   whenHolds([&] { return app.connectedBrowsers() == 0; });
 }

@@ -1,26 +1,39 @@
-// Clearing a browser cache as the daemon does at every block change: the time
-// and the peak memory for caches of many small folders, and for one folder of
-// very many files (the daemon stops each clearing after 200,000 names listed).
-// usage: cache_clearing_bench [FOLDERS...] [--wide FILES]
+// Clearing a browser cache as the daemon does at every block change: the time and the peak
+// memory for caches of many small folders, and for one folder of very many files (the daemon
+// stops each clearing after 200,000 names listed); with --daemon, the real daemon clearing a
+// cache of many folders while it is pinged. Prints figures with the goal and the machine's load.
+// usage: cache_clearing_bench [FOLDERS...] [--wide FILES] [--daemon FOLDERS]
+//        (20,000 and 160,000 folders when no count is given)
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/DaemonBenchRoot.h"
+#include "bench/Figures.h"
 #include "linux/DnsFlushSteps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr double kGoalSeconds = 10;
+constexpr double kPingGoalMs = 100;
 
 // The process's peak resident size since the last reset, in MB.
 double peakMb() {
@@ -50,20 +63,31 @@ double cpuSeconds() {
 
 int openDir(int parent, const char* name) { return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
-// `folders` folders of one file each below `cache`, or `files` files directly in it.
-void fill(const fs::path& cache, int folders, int files) {
+// `folders` folders of one file each below `cache`, or `files` files directly in it, owned by
+// `owner` (the bench's own ids when they are its own).
+void fill(const fs::path& cache, int folders, int files, uid_t owner = ::geteuid(), gid_t group = ::getegid()) {
   fs::create_directories(cache);
-  const int dir = ::open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  for (int i = 0; i < folders; ++i) {
-    const std::string name = "f" + std::to_string(i);
-    ::mkdirat(dir, name.c_str(), 0700);
-    const int sub = openDir(dir, name.c_str());
-    ::close(::openat(sub, "data_0", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-    ::close(sub);
-  }
-  for (int i = 0; i < files; ++i)
-    ::close(::openat(dir, ("e" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-  ::close(dir);
+  // The folders made on the way, up to the home, are the owner's.
+  if (owner != ::geteuid())
+    for (fs::path up = cache; up.has_relative_path() && up.parent_path().filename() != "home"; up = up.parent_path())
+      if (::chown(up.c_str(), owner, group) != 0) throw std::runtime_error("cannot give " + up.string() + " away");
+  // Made with the owner's file-system ids, so what is made is theirs; on a thread of its own,
+  // as those ids are the thread's.
+  std::thread([&] {
+    ::setfsgid(group);
+    ::setfsuid(owner);
+    const int dir = ::open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < folders; ++i) {
+      const std::string name = "f" + std::to_string(i);
+      ::mkdirat(dir, name.c_str(), 0700);
+      const int sub = openDir(dir, name.c_str());
+      ::close(::openat(sub, "data_0", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+      ::close(sub);
+    }
+    for (int i = 0; i < files; ++i)
+      ::close(::openat(dir, ("e" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ::close(dir);
+  }).join();
 }
 
 void measure(const fs::path& home, const char* what, int folders, int files) {
@@ -75,32 +99,103 @@ void measure(const fs::path& home, const char* what, int folders, int files) {
   const auto start = std::chrono::steady_clock::now();
   const auto result = norv::linux::removeTreeNoFollow(home, relative);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%-26s %8d entries: %8.2f s (%.2f s CPU), %zu removed, %s; peak resident %.1f MB (%.1f MB before)\n",
-              what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, result.removed,
-              result.finished ? "whole" : "stopped at the cap", peakMb(), before);
+  std::printf(
+      "%-26s %8d entries: %8.2f s (%.2f s CPU), %zu removed, %s; peak resident %.1f MB (%.1f MB before); load %s\n",
+      what, folders ? 2 * folders : files, seconds, cpuSeconds() - cpuBefore, result.removed,
+      result.finished ? "whole" : "stopped at the cap", peakMb(), before, norv::bench::machineLoad().c_str());
   std::fflush(stdout);
   std::error_code ec;
   fs::remove_all(home / relative, ec);
+}
+
+// Milliseconds to the answer, or a negative figure when none came.
+double pingMs(int fd) {
+  const double sent = norv::bench::wallMs();
+  const char ping[] = "{\"ping\":{}}\n";
+  if (::send(fd, ping, sizeof ping - 1, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof ping - 1)) return -1;
+  for (char c; ::recv(fd, &c, 1, 0) == 1;)
+    if (c == '\n') return norv::bench::wallMs() - sent;
+  return -1;
+}
+
+// The real daemon blocks at its start and clears the console user's cache of `folders`
+// folders meanwhile; pinged every 5 ms on a connection of its own until the clearing ends.
+void measureDaemon(int folders) {
+  norv::bench::BenchRoot root(10);
+  root.writeSettings("clearing.example");
+  const auto [uid, gid] = root.owner();
+  const fs::path cache = root.home() / ".cache/chromium/Default";
+  std::printf("filling %d folders...\n", folders);
+  std::fflush(stdout);
+  fill(cache, folders, 0, uid, gid);
+  const double started = norv::bench::wallMs();
+  root.start();
+  std::atomic<bool> clearing{true};
+  std::vector<double> pings;
+  int unanswered = 0;
+  std::thread pinger([&] {
+    int link = -1;
+    while (clearing && (link = norv::bench::connectTo(root.socket())) < 0) std::this_thread::sleep_for(5ms);
+    timeval timeout{30, 0};
+    ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    while (clearing) {
+      const double took = pingMs(link);
+      if (took < 0)
+        ++unanswered;
+      else
+        pings.push_back(took);
+      std::this_thread::sleep_for(5ms);
+    }
+    ::close(link);
+  });
+  // Ended: the cache gone, or the clearing stopped at its cap (a line in the log).
+  const bool ended = root.waitFor(
+      [&] {
+        return !fs::exists(cache) ||
+               root.log().find("entries of the cache at .cache/chromium/Default") != std::string::npos;
+      },
+      std::chrono::seconds(1800));
+  const double seconds = (norv::bench::wallMs() - started) / 1000;
+  clearing = false;
+  pinger.join();
+  std::sort(pings.begin(), pings.end());
+  std::printf("the daemon clearing %d folders (%d entries): %s after %.2f s from its start (goal %.0f s); ", folders,
+              2 * folders, ended ? (fs::exists(cache) ? "stopped at the cap" : "whole") : "not ended", seconds,
+              kGoalSeconds);
+  if (pings.empty())
+    std::printf("no ping answered");
+  else
+    std::printf("%zu pings, median %.2f ms, 99th percentile %.2f ms, longest %.2f ms (goal %.0f ms), %d unanswered",
+                pings.size(), pings[pings.size() / 2], pings[pings.size() * 99 / 100], pings.back(), kPingGoalMs,
+                unanswered);
+  std::printf("; load %s\n", norv::bench::machineLoad().c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> folderCounts;
-  int wide = 2'000'000;
+  int wide = 0;
+  int daemonFolders = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--wide") == 0 && i + 1 < argc)
       wide = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--daemon") == 0 && i + 1 < argc)
+      daemonFolders = std::atoi(argv[++i]);
     else
       folderCounts.push_back(std::atoi(argv[i]));
   }
-  if (folderCounts.empty()) folderCounts = {20'000, 80'000};
-  char pattern[] = "/tmp/cache-clearing-bench-XXXXXX";
-  const fs::path home = ::mkdtemp(pattern);
-  std::printf("cache clearing, one thread, in %s\n", home.c_str());
-  for (const int folders : folderCounts) measure(home, "folders of one file each", folders, 0);
-  if (wide > 0) measure(home, "files in one folder", 0, wide);
-  std::error_code ec;
-  fs::remove_all(home, ec);
+  if (folderCounts.empty() && daemonFolders == 0) folderCounts = {20'000, 160'000};
+  std::printf("cache clearing (goal: %.0f s for 160,000 folders, pings answered within %.0f ms); load %s\n",
+              kGoalSeconds, kPingGoalMs, norv::bench::machineLoad().c_str());
+  if (!folderCounts.empty() || wide > 0) {
+    char pattern[] = "/tmp/cache-clearing-bench-XXXXXX";
+    const fs::path home = ::mkdtemp(pattern);
+    for (const int folders : folderCounts) measure(home, "folders of one file each", folders, 0);
+    if (wide > 0) measure(home, "files in one folder", 0, wide);
+    std::error_code ec;
+    fs::remove_all(home, ec);
+  }
+  if (daemonFolders > 0) measureDaemon(daemonFolders);
   return 0;
 }

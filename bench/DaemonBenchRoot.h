@@ -3,6 +3,8 @@
 // The real daemon in a temporary root with fake tools (nft takes any script and
 // succeeds), for the programs that measure it.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -11,16 +13,22 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "core/domain/DeepWorkSession.h"
 #include "core/domain/Settings.h"
 #include "core/domain/SettingsCodec.h"
 #include "core/fs/AtomicFile.h"
+#include "core/storage/SharedDefaults.h"
+#include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 
 namespace norv::bench {
@@ -55,7 +63,8 @@ class BenchRoot {
          {"home/alice", "home/alice/.local", "home/alice/.local/share", "home/alice/.local/share/com.brindlelabs.norv",
           "home/alice/.config", "home/alice/.config/group.com.brindlelabs.norv"}) {
       fs::create_directories(root_ / dir);
-      if (::getuid() == 0) ::chown((root_ / dir).c_str(), uid_, gid_);
+      if (::getuid() == 0 && ::chown((root_ / dir).c_str(), uid_, gid_) != 0)
+        throw std::runtime_error(std::string("cannot give ") + dir + " to the console user");
     }
     // nft takes any script and succeeds: one child process per load, as with the tool.
     fs::create_symlink("/bin/true", root_ / "usr/sbin/nft");
@@ -69,16 +78,32 @@ class BenchRoot {
   }
 
   // Settings blocking `domains_` names, one of them `marker` so each round's block differs.
-  void writeSettings(const std::string& marker) {
+  void writeSettings(const std::string& marker) { writeSettings(marker, {}); }
+  // The same, with `session` among the stored sessions.
+  void writeSettings(const std::string& marker, std::optional<norv::core::DeepWorkSession> session) {
     auto settings = norv::core::Settings::defaults();
-    auto& web = settings.websiteBlockerSettings;
-    web.isEnabled = true;
-    web.blockAtSystemLevel = true;
-    web.domainsToBlock.emplace_back(norv::core::Uuid::random(), marker);
-    for (std::size_t i = 1; i < domains_; ++i)
-      web.domainsToBlock.emplace_back(norv::core::Uuid::random(), "site" + std::to_string(i) + ".example");
+    settings.websiteBlockerSettings = websites(marker, "site", domains_);
+    if (session) settings.deepWorkSessions.push_back(std::move(*session));
     norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json",
                                     norv::core::encodeSettings(settings), {0644, uid_, gid_});
+  }
+  // A session of an hour blocking `count` names at system level, one of them `marker`.
+  static norv::core::DeepWorkSession session(const norv::core::Uuid& id, const std::string& marker, std::size_t count) {
+    auto made = norv::core::DeepWorkSession::makeDefault();
+    made = norv::core::DeepWorkSession(id, "Bench", 3600, false, websites(marker, "session", count), false, false,
+                                       made.breakSettings, made.postureMonitoringSettings,
+                                       made.blockedApplicationsSettings, made.scheduleSettings, false);
+    made.breakSettings.isEnabled = false;
+    return made;
+  }
+  // The session keys as the app writes them before its notice, and removes them after its stop.
+  void storeSessionKeys(const norv::core::Uuid& id, std::chrono::system_clock::time_point end) {
+    defaults().setAll({{std::string(norv::core::defaults_keys::kSessionId), id.toString()},
+                       {std::string(norv::core::defaults_keys::kSessionExpiresAt), norv::core::iso8601String(end)}});
+  }
+  void removeSessionKeys() {
+    defaults().setAll({{std::string(norv::core::defaults_keys::kSessionId), std::nullopt},
+                       {std::string(norv::core::defaults_keys::kSessionExpiresAt), std::nullopt}});
   }
 
   void start() {
@@ -88,9 +113,13 @@ class BenchRoot {
       ::dup2(out, 1);
       ::dup2(out, 2);
       const std::string rootArg = root_.string();
-      const char* argv[] = {NORV_DAEMON_BINARY, "--root", rootArg.c_str(), "--console-user", "alice", nullptr};
+      // A profiler may run the daemon: NORV_BENCH_DAEMON_WRAPPER names a program that takes the
+      // daemon's command line after its own arguments (a script around "perf record", say).
+      const char* wrapper = std::getenv("NORV_BENCH_DAEMON_WRAPPER");
+      const char* program = wrapper && *wrapper ? wrapper : NORV_DAEMON_BINARY;
+      const char* argv[] = {program, NORV_DAEMON_BINARY, "--root", rootArg.c_str(), "--console-user", "alice", nullptr};
       const char* envp[] = {"QT_FORCE_STDERR_LOGGING=1", "PATH=/usr/bin:/bin", nullptr};
-      ::execve(NORV_DAEMON_BINARY, const_cast<char**>(argv), const_cast<char**>(envp));
+      ::execve(program, const_cast<char**>(program == wrapper ? argv : argv + 1), const_cast<char**>(envp));
       ::_exit(127);
     }
     ::close(out);
@@ -107,6 +136,9 @@ class BenchRoot {
   std::string hosts() const { return readAll(root_ / "etc/hosts"); }
   std::string log() const { return readAll(root_ / "daemon.log"); }
   fs::path etc() const { return root_ / "etc"; }
+  // The console user's home, and who owns what is in it.
+  fs::path home() const { return root_ / "home/alice"; }
+  std::pair<uid_t, gid_t> owner() const { return {uid_, gid_}; }
   fs::path socket() const { return root_ / "run/com.brindlelabs.norv.daemon.sock"; }
 
   pid_t pid() const { return pid_; }
@@ -118,11 +150,62 @@ class BenchRoot {
   }
 
  private:
+  static norv::core::WebsiteBlockerSettings websites(const std::string& marker, const std::string& stem,
+                                                     std::size_t count) {
+    norv::core::WebsiteBlockerSettings web;
+    web.isEnabled = true;
+    web.blockAtSystemLevel = true;
+    web.domainsToBlock.emplace_back(norv::core::Uuid::random(), marker);
+    for (std::size_t i = 1; i < count; ++i)
+      web.domainsToBlock.emplace_back(norv::core::Uuid::random(), stem + std::to_string(i) + ".example");
+    return web;
+  }
+  norv::core::SharedDefaults defaults() const {
+    norv::core::SharedDefaultsOptions options;
+    options.file = root_ / "home/alice/.config/group.com.brindlelabs.norv/defaults.json";
+    options.requiredOwner = uid_;
+    return norv::core::SharedDefaults(options);
+  }
+
   std::size_t domains_;
   fs::path root_;
   uid_t uid_;
   gid_t gid_;
   pid_t pid_ = -1;
+};
+
+// Watches the root's /etc for the hosts file being replaced, so a bench times the write itself
+// rather than its own polling.
+class HostsWatch {
+ public:
+  explicit HostsWatch(const BenchRoot& root) : root_(root), fd_(::inotify_init1(IN_CLOEXEC)) {
+    ::inotify_add_watch(fd_, root.etc().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  }
+  ~HostsWatch() { ::close(fd_); }
+  HostsWatch(const HostsWatch&) = delete;
+  HostsWatch& operator=(const HostsWatch&) = delete;
+
+  // The wall time (wallMs) at which the hosts file first held `holds` after a write; throws after a minute.
+  double waitUntil(const std::function<bool(const std::string& hosts)>& holds) {
+    for (;;) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 60000) <= 0) throw std::runtime_error("no such hosts write within a minute:\n" + root_.log());
+      char events[4096];
+      const ssize_t n = ::read(fd_, events, sizeof events);
+      const double now = wallMs();
+      bool hostsWritten = false;
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len && std::string(event->name) == "hosts") hostsWritten = true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+      if (hostsWritten && holds(root_.hosts())) return now;
+    }
+  }
+
+ private:
+  const BenchRoot& root_;
+  int fd_;
 };
 
 inline int connectTo(const fs::path& path) {

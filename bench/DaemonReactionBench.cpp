@@ -2,8 +2,6 @@
 // notice to the new hosts block in place (p50), and the daemon's peak memory,
 // for 10, 300 and 5,000 blocked domains. Prints figures; asserts nothing.
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "bench/DaemonBenchRoot.h"
+#include "bench/Figures.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -48,8 +47,7 @@ Figures measure(std::size_t domains, int rounds) {
     throw std::runtime_error("the daemon did not block at start-up:\n" + root.log());
   const int link = connectTo(root.socket());
   if (link < 0) throw std::runtime_error("cannot reach the daemon");
-  const int watch = ::inotify_init1(IN_CLOEXEC);
-  ::inotify_add_watch(watch, root.etc().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  norv::bench::HostsWatch watch(root);
 
   const std::string notice = "{\"handleMessage\":\"{\\\"trafficMonitoringSettingsDidUpdate\\\":{}}\"}\n";
   std::vector<double> times;
@@ -59,25 +57,12 @@ Figures measure(std::size_t domains, int rounds) {
     const double sent = wallMs();
     if (::send(link, notice.data(), notice.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(notice.size()))
       throw std::runtime_error("the notice was not sent");
-    double placed = 0;
-    while (placed == 0) {
-      pollfd p{watch, POLLIN, 0};
-      if (::poll(&p, 1, 60000) <= 0) throw std::runtime_error("no hosts write within a minute:\n" + root.log());
-      char events[4096];
-      const ssize_t n = ::read(watch, events, sizeof events);
-      const double now = wallMs();
-      for (ssize_t at = 0; at < n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        if (event->len && std::string(event->name) == "hosts" && root.hosts().find("\t" + marker) != std::string::npos)
-          placed = now;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
+    const double placed =
+        watch.waitUntil([&](const std::string& hosts) { return hosts.find("\t" + marker) != std::string::npos; });
     times.push_back(placed - sent);
     // Let the rest of the round (filter load, DNS flush) finish before the next notice.
     std::this_thread::sleep_for(domains >= 1000 ? 300ms : 50ms);
   }
-  ::close(watch);
   ::close(link);
   std::sort(times.begin(), times.end());
   return {times[times.size() / 2], times.back(), root.peakKiB()};
@@ -87,6 +72,7 @@ Figures measure(std::size_t domains, int rounds) {
 
 int main() {
   std::printf("daemon reaction: settings notice -> hosts block written (real daemon, temporary root, fake nft)\n");
+  std::printf("load: %s\n", norv::bench::machineLoad().c_str());
   std::printf("%8s %8s %10s %10s %14s\n", "domains", "rounds", "p50 ms", "worst ms", "peak RSS MiB");
   for (const auto& [domains, rounds] : std::vector<std::pair<std::size_t, int>>{{10, 40}, {300, 40}, {5000, 15}}) {
     try {

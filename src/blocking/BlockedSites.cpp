@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace norv::blocking {
 namespace {
@@ -55,7 +56,9 @@ std::vector<BlockRule> blockRulesOf(const core::BlockList& list, bool blockAll) 
   // A host is blocked when a blocked entry holds it and no allowed one at least as narrow does:
   // each entry's rule leaves out the allowed hosts that lie within it.
   BlockRule plain{BlockRule::Kind::hosts, {}, never, {}};
-  std::set<std::string> seen;
+  // A session may block tens of thousands of hosts: each is looked up once, as it stands in the list.
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(list.blockedHosts().size());
   for (const auto& host : list.blockedHosts()) {
     if (host.empty() || host.find(':') != std::string::npos || !seen.insert(host).second) continue;
     std::vector<std::string> except;

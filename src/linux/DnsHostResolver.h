@@ -9,8 +9,8 @@
 namespace norv::linux {
 
 // Looks names up in DNS alone (c-ares), never in the hosts file: the daemon's
-// own hosts block answers every blocked name with 0.0.0.0, and must stay in
-// place while the names of a new list are looked up.
+// own hosts block answers every blocked name with 0.0.0.0, and is already in
+// place when the names of a new list are looked up.
 class DnsHostResolver final : public ports::IHostResolver {
  public:
   // `servers`: "address:port,..." instead of the system's resolv.conf (tests).

@@ -22,28 +22,39 @@ struct Line {
   std::string_view terminator;  // "\n", "\r\n", "\r" or "" for a last line without one
 };
 
-// CR LF is one line break; a lone CR or LF is one too.
+// CR LF is one line break; a lone CR or LF is one too. Scanned by hand: a set of two
+// characters to look for costs the library a search of the set at every character.
 std::vector<Line> splitLines(std::string_view text) {
   std::vector<Line> lines;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t j = text.find_first_of("\r\n", i);
-    if (j == std::string_view::npos) {
-      lines.push_back({text.substr(i), {}});
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  for (const char* at = begin; at < end;) {
+    const char* stop = at;
+    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+    if (stop == end) {
+      lines.push_back({std::string_view(at, static_cast<std::size_t>(end - at)), {}});
       break;
     }
-    const std::size_t length = (text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ? 2 : 1;
-    lines.push_back({text.substr(i, j - i), text.substr(j, length)});
-    i = j + length;
+    const std::size_t length = (*stop == '\r' && stop + 1 < end && stop[1] == '\n') ? 2 : 1;
+    lines.push_back({std::string_view(at, static_cast<std::size_t>(stop - at)), std::string_view(stop, length)});
+    at = stop + length;
   }
   return lines;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
 std::string_view trimmed(std::string_view s) {
-  constexpr std::string_view kSpace = " \t\f\v";
-  const auto first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Whether the line, blanks aside, is `marker`. Most lines are our own "0.0.0.0\t..." and
+// "::\t...": their first character settles it.
+bool isMarkerLine(std::string_view line, std::string_view marker) {
+  if (line.empty() || (line.front() != '#' && !isBlank(line.front()))) return false;
+  return trimmed(line) == marker;
 }
 
 }  // namespace
@@ -58,12 +69,12 @@ std::vector<std::pair<std::size_t, std::size_t>> HostsFileBlocker::keptParts(std
   std::optional<std::size_t> openStart;
   std::vector<std::pair<std::size_t, std::size_t>> blocks;
   for (std::size_t i = 0; i < n; ++i) {
-    const auto t = trimmed(lines[i].content);
-    if (t == kBlockStartMarker) {
+    const auto line = lines[i].content;
+    if (isMarkerLine(line, kBlockStartMarker)) {
       // An earlier start without its end stays an ordinary line.
       if (openStart) unmatched = true;
       openStart = i;
-    } else if (t == kBlockEndMarker && openStart) {
+    } else if (openStart && isMarkerLine(line, kBlockEndMarker)) {
       blocks.emplace_back(*openStart, i);
       openStart.reset();
     }
@@ -110,18 +121,24 @@ std::string HostsFileBlocker::withoutBlock(std::string_view text, bool* unmatche
   return out;
 }
 
-std::string HostsFileBlocker::withBlock(const std::string& text, std::vector<std::string> domains) {
-  std::sort(domains.begin(), domains.end());
-  std::string out = text;
-  out += '\n';
-  out += kBlockStartMarker;
-  out += '\n';
-  for (const auto& domain : domains) {
-    out += "0.0.0.0\t" + domain + "\n";
-    out += "::\t" + domain + "\n";
+std::string HostsFileBlocker::withBlock(const std::string& text, const std::vector<std::string>& domains) {
+  // Sorted as views and written into one buffer: a long list is tens of thousands of lines.
+  std::vector<std::string_view> sorted(domains.begin(), domains.end());
+  std::sort(sorted.begin(), sorted.end());
+  constexpr std::string_view kV4 = "0.0.0.0\t";
+  constexpr std::string_view kV6 = "::\t";
+  const std::string_view start = kBlockStartMarker;
+  const std::string_view end = kBlockEndMarker;
+  std::size_t size = text.size() + start.size() + end.size() + 3;
+  for (const auto domain : sorted) size += 2 * domain.size() + kV4.size() + kV6.size() + 2;
+  std::string out;
+  out.reserve(size);
+  out.append(text).append(1, '\n').append(start).append(1, '\n');
+  for (const auto domain : sorted) {
+    out.append(kV4).append(domain).append(1, '\n');
+    out.append(kV6).append(domain).append(1, '\n');
   }
-  out += kBlockEndMarker;
-  out += '\n';
+  out.append(end).append(1, '\n');
   return out;
 }
 

@@ -76,7 +76,7 @@ class HostsFileBlocker {
   static std::vector<std::pair<std::size_t, std::size_t>> keptParts(std::string_view text,
                                                                     bool* unmatchedStart = nullptr);
   // `text` followed by a line feed and our block, domains in ascending order.
-  static std::string withBlock(const std::string& text, std::vector<std::string> domains);
+  static std::string withBlock(const std::string& text, const std::vector<std::string>& domains);
 
  private:
   void backupIfNeeded();

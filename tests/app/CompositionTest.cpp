@@ -419,6 +419,19 @@ TEST_F(Composition, WithoutAGivenIdleTimeTheDesktopsServiceIsAsked) {
   EXPECT_EQ(mutter.questions, 1);
 }
 
+// Once its features run and it has been quiet a moment, the app lets go of what start-up alone
+// mapped, once.
+TEST_F(Composition, TheAppLetsGoOfWhatStartUpAloneNeededOnceItsFeaturesRun) {
+  norv::test::QtLogCapture log("com.brindlelabs.norv.app");
+  launch();
+  clock.advance(norv::app::AppDelegate::kStartupPagesDelay - 1s);
+  EXPECT_FALSE(log.contains("that start-up alone needed"));
+  clock.advance(1s);
+  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return log.contains("that start-up alone needed"); }));
+  clock.advance(norv::app::AppDelegate::kStartupPagesDelay * 10);
+  EXPECT_EQ(log.lines().filter("that start-up alone needed").size(), 1);
+}
+
 // Given no busy signals, the app asks the desktop's: here GNOME's banners through the settings portal.
 TEST_F(Composition, ABreakDueDuringTheDesktopsDoNotDisturbWaitsForItsEnd) {
   norv::test::PrivateDBus desktopBus;

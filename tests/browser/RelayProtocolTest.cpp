@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 #include "browser/host/NativeFrames.h"
 #include "browser/relay/RelayProtocol.h"
@@ -190,6 +191,37 @@ TEST(RelayProtocolTest, EveryRuleArrivesWithinTheLimitAndOnlyWhatNoMessageCarrie
     ASSERT_TRUE(arrived.has_value());
     EXPECT_EQ(*arrived, c.arrives);
     EXPECT_EQ(leftOut, c.leftOut);
+  }
+}
+
+// The app writes its block messages as text: for any text, what a JSON writer writes, so the
+// host and the extension read the same names.
+TEST(RelayProtocolTest, BlockMessagesAreWhatAJsonWriterWritesForAnyText) {
+  using nlohmann::json;
+  const std::vector<std::string> texts = {
+      "plain.test",         "quote\"d", "back\\slash",       std::string("nul\0x", 5),
+      "\x01\x1f\b\f\n\r\t", "del\x7f",  "\xc3\xa9t\xc3\xa9", "\xe2\x82\xac",
+      "bad\xff\xfe",        "cut\xc3"};
+  BlockRule hosts{BlockRule::Kind::hosts, texts, texts, {}};
+  hosts.more = true;
+  const BlockRule everything{BlockRule::Kind::everything, {}, texts, {}};
+  std::vector<BlockRule> rules = {hosts, everything, BlockRule{BlockRule::Kind::hosts, {"only.test"}, {}, {}}};
+  json expected = json::array();
+  expected.push_back({{"hosts", texts}, {"except", texts}, {"more", true}});
+  expected.push_back({{"all", true}, {"except", texts}});
+  expected.push_back({{"hosts", json::array({"only.test"})}});
+  for (const auto& text : texts) {
+    rules.push_back({BlockRule::Kind::address, {}, {}, text});
+    rules.push_back({BlockRule::Kind::allowedAddress, {}, {}, text});
+    expected.push_back({{"regex", text}});
+    expected.push_back({{"allow", text}});
+  }
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text);
+    const AppMessage message{AppMessage::Kind::block, 0, text, 12, false, rules, text};
+    const json written = {
+        {"block", {{"set", 12}, {"rules", expected}, {"last", false}, {"page", text}, {"html", text}}}};
+    EXPECT_EQ(encode(message), written.dump(-1, ' ', false, json::error_handler_t::replace));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "breaks/IBreakManager.h"
 #include "breaks/IBreakReminderPresenter.h"
 #include "core/storage/Constants.h"
+#include "linux/StartupPages.h"
 #include "onboarding/IOnboardingPresenter.h"
 #include "ports/CrashReporter.h"
 #include "shell/AppLog.h"
@@ -78,6 +79,7 @@ void AppDelegate::finishLaunching() {
   connect(&app, &AppCoordinator::featuresStarted, statusBarViewModel_.get(), &StatusBarViewModel::showFullMenu);
   connect(&app, &AppCoordinator::onboardingFinished, statusBarViewModel_.get(),
           &StatusBarViewModel::tellWhereNorvLives);
+  connect(&app, &AppCoordinator::featuresStarted, this, [this] { scheduleStartupPagesRelease(); });
   statusBar_ = std::make_unique<StatusBar>(*statusBarViewModel_);
   statusBar_->setup();
   // A second launch reaches this one over the session bus (the only way where no status icon shows).
@@ -89,6 +91,14 @@ void AppDelegate::finishLaunching() {
   appUpdater().start();
   // Runs on by itself; it never fails towards here.
   [[maybe_unused]] auto started = app.start();
+}
+
+void AppDelegate::scheduleStartupPagesRelease() {
+  if (startupPagesRelease_.isActive()) return;
+  startupPagesRelease_ = dependencies_.timerFactory.singleShot(kStartupPagesDelay, [] {
+    const auto released = linux::releaseStartupPages();
+    qCInfo(lcNorvApp, "Let go of %.1f MB that start-up alone needed", static_cast<double>(released) / (1024 * 1024));
+  });
 }
 
 AppCoordinator& AppDelegate::coordinator() {

@@ -2,7 +2,8 @@
 
 // The app's delegate: owns every long-lived service (built by Assembly in its
 // constructor), finishes the launch (failure reports, presentation options,
-// the status item, the updater) and decides whether the app may quit.
+// the status item, the updater), lets go of what start-up alone needed, and
+// decides whether the app may quit.
 //
 // Quitting: a quit request (QCoreApplication::quit(), the platform's quit) is
 // refused until allowTermination() ran; the status menu's Quit, SIGTERM and
@@ -11,10 +12,12 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 
 #include "app/root/AppUpdater.h"
 #include "app/root/Assembly.h"
+#include "core/time/Clock.h"
 
 namespace norv::app {
 
@@ -45,11 +48,15 @@ class AppDelegate final : public QObject {
   StatusBar* statusBar() const { return statusBar_.get(); }
   // The coordinator, built on first use.
   AppCoordinator& coordinator();
+  // How long after the features started the app lets go of what start-up alone needed.
+  static constexpr std::chrono::seconds kStartupPagesDelay{5};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void scheduleStartupPagesRelease();
+
   AssemblyEnvironment environment_;
   ObjectStore store_;
   Dependencies dependencies_;
@@ -58,6 +65,8 @@ class AppDelegate final : public QObject {
   std::unique_ptr<StatusBarViewModel> statusBarViewModel_;
   std::unique_ptr<StatusBar> statusBar_;
   std::unique_ptr<AppActivation> activation_;
+  // Once the features run and the app has been quiet a while: what start-up mapped goes.
+  core::Timer startupPagesRelease_;
   bool allowsTermination_ = false;
 };
 

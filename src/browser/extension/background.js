@@ -221,61 +221,56 @@ const MOST_PATTERNS = 1000;
 const ADDRESS_PRIORITY = 1000;
 const ALLOWED_ADDRESS_PRIORITY = 1001;
 
-// The names a host lies within, itself first.
-function* hostAndParents(host) {
-  for (let at = -1; ; ) {
-    yield host.slice(at + 1);
-    at = host.indexOf(".", at + 1);
-    if (at < 0) return;
-  }
-}
-
 // The set's hosts as "narrowest decides": every host a rule names is blocked or not as the set
 // says (some rule holds it and none of that rule's exceptions does), and each host below it the
 // same unless a narrower one is named. A host is kept only where it differs from the nearest
-// named one it lies within, or from "everything" at the top.
+// named one it lies within, or from "everything" at the top. A session may start with tens of
+// thousands of hosts: each is decided once, from the nearest named one it lies within.
 function decidedHosts(set) {
-  const holding = new Map();
-  const lifting = new Map();
-  const everything = [];
-  const put = (into, host, index) => {
-    if (!into.has(host)) into.set(host, []);
-    into.get(host).push(index);
+  // Each named host once: the rules that hold it and those whose exceptions lift it there.
+  const names = new Map();
+  const entryOf = (host) => {
+    let entry = names.get(host);
+    if (entry === undefined) {
+      entry = { holds: null, lifts: null, held: null, lifted: null, blocked: false, above: false };
+      names.set(host, entry);
+    }
+    return entry;
   };
+  const everything = [];
   set.rules.forEach((rule, index) => {
     if (typeof rule.regex === "string" || typeof rule.allow === "string") return;
     if (rule.all === true) everything.push(index);
-    else for (const host of rule.hosts ?? []) put(holding, host, index);
-    for (const host of rule.except ?? []) put(lifting, host, index);
+    else for (const host of rule.hosts ?? []) (entryOf(host).holds ??= []).push(index);
+    for (const host of rule.except ?? []) (entryOf(host).lifts ??= []).push(index);
   });
   const topBlocked = everything.length > 0;
-  const decided = new Map();
-  const blockedAt = (host) => {
-    if (decided.has(host)) return decided.get(host);
-    const held = new Set(everything);
-    const lifted = new Set();
-    for (const name of hostAndParents(host)) {
-      for (const index of holding.get(name) ?? []) held.add(index);
-      for (const index of lifting.get(name) ?? []) lifted.add(index);
-    }
-    let blocked = false;
-    for (const index of held) if (!lifted.has(index)) blocked = true;
-    decided.set(host, blocked);
-    return blocked;
-  };
-  const named = new Set([...holding.keys(), ...lifting.keys()]);
-  const blocked = [];
-  const allowed = [];
-  for (const host of named) {
-    let above = topBlocked;
-    for (const name of hostAndParents(host)) {
-      if (name !== host && named.has(name)) {
-        above = blockedAt(name);
+  // What holds and lifts a named host, there or at a named host it lies within; whether that
+  // blocks it; and what the nearest such host decides. Lists are shared where nothing is added.
+  const top = { held: everything, lifted: [], blocked: topBlocked };
+  const joined = (outer, own) => (own === null ? outer : outer.length === 0 ? own : outer.concat(own));
+  const decide = (host, entry) => {
+    if (entry.held !== null) return entry;
+    let above = top;
+    for (let dot = host.indexOf("."); dot >= 0; dot = host.indexOf(".", dot + 1)) {
+      const name = host.slice(dot + 1);
+      const outer = names.get(name);
+      if (outer !== undefined) {
+        above = decide(name, outer);
         break;
       }
     }
-    const here = blockedAt(host);
-    if (here !== above) (here ? blocked : allowed).push(host);
+    entry.held = joined(above.held, entry.holds);
+    entry.lifted = joined(above.lifted, entry.lifts);
+    entry.blocked = entry.held.some((index) => !entry.lifted.includes(index));
+    entry.above = above.blocked;
+    return entry;
+  };
+  const blocked = [];
+  const allowed = [];
+  for (const [host, entry] of names) {
+    decide(host, entry);
+    if (entry.blocked !== entry.above) (entry.blocked ? blocked : allowed).push(host);
   }
   return { everything: topBlocked, blocked, allowed };
 }
@@ -284,9 +279,11 @@ function decidedHosts(set) {
 function byLabels(hosts) {
   const groups = new Map();
   for (const host of hosts) {
-    const labels = host.split(".").length;
-    if (!groups.has(labels)) groups.set(labels, []);
-    groups.get(labels).push(host);
+    let labels = 1;
+    for (let dot = host.indexOf("."); dot >= 0; dot = host.indexOf(".", dot + 1)) ++labels;
+    const group = groups.get(labels);
+    if (group === undefined) groups.set(labels, [host]);
+    else group.push(host);
   }
   const runs = [];
   for (const labels of [...groups.keys()].sort((a, b) => a - b)) {
@@ -352,6 +349,10 @@ function limitsOf(dnr) {
   };
 }
 
+// How many session rules this script put in force, numbered from 1; unknown until it has (a
+// worker started again), when the browser is asked: a long set's rules are not read back each time.
+let rulesInForce = null;
+
 // Puts the set's rules in force in place of the old ones, in one update the browser takes or
 // refuses whole, so the old rules hold until the new ones do. When it refuses (a pattern it cannot
 // read), the hosts replace the old rules and the addresses follow in halves until each one it
@@ -362,9 +363,13 @@ async function applyRules(set) {
   const { kept, missed } = withinLimits(requestRules(set), limitsOf(dnr));
   let next = 1;
   const numbered = (groups) => groups.flatMap((group) => group.rules).map((rule) => ({ ...rule, id: next++ }));
-  const old = (await dnr.getSessionRules()).map((rule) => rule.id);
+  const old =
+    rulesInForce === null
+      ? (await dnr.getSessionRules()).map((rule) => rule.id)
+      : Array.from({ length: rulesInForce }, (_, index) => index + 1);
   try {
     await dnr.updateSessionRules({ removeRuleIds: old, addRules: numbered(kept) });
+    rulesInForce = next - 1;
     return missed;
   } catch (error) {
     console.warn("Norv: the browser refused the blocked set whole", error);
@@ -380,6 +385,8 @@ async function applyRules(set) {
     console.warn("Norv: the browser refused the blocked hosts", error);
     return missed + count(kept);
   }
+  // The addresses go in after the hosts; a refused group's numbers go to the next one.
+  rulesInForce = null;
   let refused = 0;
   const add = async (groups) => {
     if (!groups.length) return;
@@ -400,6 +407,7 @@ async function applyRules(set) {
     await add(groups.slice(half));
   };
   await add(addresses);
+  rulesInForce = next - 1;
   return missed + refused;
 }
 
@@ -409,7 +417,8 @@ let applying = Promise.resolve();
 function putInForce(set) {
   blocked = set;
   applying = applying
-    .then(() => (KEEPS_RULES ? applyRules(set) : null))
+    // A set that a newer one replaced while it waited is not put in force on its way.
+    .then(() => (KEEPS_RULES && blocked === set ? applyRules(set) : null))
     // The app tells the user what this browser could not block, once the set is in force here.
     .then((missed) => {
       if (blocked === set && missed !== null) send({ applied: { set: set.set, missed } });

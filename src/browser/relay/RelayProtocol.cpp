@@ -1,5 +1,7 @@
 #include "browser/relay/RelayProtocol.h"
 
+#include "browser/relay/BlockMessageText.h"
+
 #include <sys/socket.h>
 
 #include <cstdlib>
@@ -73,45 +75,6 @@ std::optional<BlockRule> readRule(const json& body) {
   return rule;
 }
 
-// A rule of hosts or of everything with these lists; `more` when the next rule carries on.
-json listsJson(BlockRule::Kind kind, const std::vector<std::string>& hosts, const std::vector<std::string>& except,
-               bool more) {
-  json out = kind == BlockRule::Kind::everything ? json{{"all", true}} : json{{"hosts", hosts}};
-  // Left out when empty: a message never grows when it is read and written again.
-  if (!except.empty()) out["except"] = except;
-  if (more) out["more"] = true;
-  return out;
-}
-
-json ruleJson(const BlockRule& rule) {
-  switch (rule.kind) {
-    case BlockRule::Kind::address:
-      return {{"regex", rule.pattern}};
-    case BlockRule::Kind::allowedAddress:
-      return {{"allow", rule.pattern}};
-    case BlockRule::Kind::everything:
-    case BlockRule::Kind::hosts:
-      break;
-  }
-  return listsJson(rule.kind, rule.hosts, rule.except, rule.more);
-}
-
-json blockJson(std::uint64_t set, const std::string& page, const std::string& html, const json& rules, bool last) {
-  json body = {{"set", set}, {"rules", rules}, {"last", last}};
-  if (!page.empty()) body["page"] = page;
-  if (!html.empty()) body["html"] = html;
-  return {{"block", body}};
-}
-
-// At most `most` bytes of UTF-8 text, never ending inside a character: a cut character would
-// reach the app as U+FFFD, a name other than the one the host read.
-std::string prefix(const std::string& text, std::size_t most) {
-  if (text.size() <= most) return text;
-  std::size_t end = most;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
-
 std::string dump(const json& message) {
   // Invalid UTF-8 never gets this far (the parser refuses it); replace rather than throw anyway.
   return message.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -149,7 +112,7 @@ std::optional<BrowserMessage> parseBrowserMessage(std::string_view text) {
       result.privateWindows = allowed->get<bool>();
     }
     result.kind = BrowserMessage::Kind::hello;
-    result.browser = prefix(name->get_ref<const std::string&>(), kMaxBrowserNameBytes);
+    result.browser = utf8Prefix(name->get_ref<const std::string&>(), kMaxBrowserNameBytes);
     return result;
   }
   if (const json* front = onlyMember(message, "front")) {
@@ -233,143 +196,14 @@ std::optional<AppMessage> parseAppMessage(std::string_view text) {
 
 std::string encode(const AppMessage& message) {
   if (message.kind == AppMessage::Kind::report) return dump({{"report", json::object()}});
-  if (message.kind == AppMessage::Kind::block) {
-    json rules = json::array();
-    for (const auto& rule : message.rules) rules.push_back(ruleJson(rule));
-    return dump(blockJson(message.set, message.url, message.html, rules, message.last));
-  }
+  if (message.kind == AppMessage::Kind::block)
+    return blockMessageText(message.set, message.url, message.html, message.rules, message.last);
   return dump({{"navigate", {{"tab", message.tab}, {"url", message.url}}}});
 }
 
-namespace {
-
-// The "block" messages of one set, each kept within the limit as rules go in.
-class SetParts {
- public:
-  SetParts(std::uint64_t set, const std::string& page, const std::string& html, std::vector<std::string>& leftOut)
-      : set_(set), bare_(envelope({})) {
-    // The page goes with the first part; one the other side refuses, or that would leave little
-    // room for rules, stays out.
-    if (page.size() <= kMaxUrlBytes && envelope(page) + kMaxMessageBytes / 4 <= kMaxMessageBytes)
-      page_ = page;
-    else
-      leftOut.push_back(page);
-    used_ = envelope(page_);
-    // Its HTML in parts of their own ahead of the rules; without its address it would show nowhere.
-    if (!page_.empty() && html.size() <= kMaxPageHtmlBytes) addHtml(html);
-  }
-
-  // Whether a rule of `size` bytes fits in a part of its own.
-  bool fitsAlone(std::size_t size) const { return bare_ + size + 1 <= kMaxMessageBytes; }
-  // Whether it fits in the part being filled.
-  bool fitsNow(std::size_t size) const { return used_ + size + 1 <= kMaxMessageBytes; }
-
-  // `size`: the rule's length as dumped; the part is sent first when the rule does not fit in it.
-  void add(json rule, std::size_t size) {
-    if (!fitsNow(size)) flush();
-    rules_.push_back(std::move(rule));
-    used_ += size + 1;
-  }
-
-  void flush() {
-    lines_.push_back(dump(blockJson(set_, page_, {}, rules_, false)));
-    rules_ = json::array();
-    page_.clear();
-    used_ = bare_;
-  }
-
-  std::vector<std::string> finish() {
-    lines_.push_back(dump(blockJson(set_, page_, {}, rules_, true)));
-    return std::move(lines_);
-  }
-
- private:
-  // A part's length without its rules.
-  std::size_t envelope(const std::string& page) const {
-    return dump(blockJson(set_, page, {}, json::array(), false)).size();
-  }
-
-  // The text in pieces that fill a part each once escaped, cut between characters.
-  void addHtml(std::string_view html) {
-    while (!html.empty()) {
-      const std::size_t room = kMaxMessageBytes - envelope(page_) - sizeof(R"(,"html":)");
-      std::string piece = prefix(std::string(html.substr(0, room)), room);
-      for (std::size_t size; (size = dump(json(piece)).size()) > room;)
-        piece = prefix(piece, piece.size() * room / size - 8);
-      lines_.push_back(dump(blockJson(set_, page_, piece, json::array(), false)));
-      if (piece.empty()) break;  // never: a part holds thousands of characters
-      html.remove_prefix(piece.size());
-      page_.clear();
-    }
-    used_ = envelope(page_);
-  }
-
-  std::uint64_t set_;
-  std::size_t bare_;  // a part's length with neither page nor rules
-  std::string page_;
-  json rules_ = json::array();
-  std::size_t used_ = 0;
-  std::vector<std::string> lines_;
-};
-
-// A rule of hosts or of everything: whole when it fits in one message, else in pieces that fill
-// each message, every piece but the last marked as carried on by the next one. Lists are cut
-// anywhere, so a long list of exceptions arrives whole as well.
-void addLists(SetParts& parts, const BlockRule& rule, std::vector<std::string>& leftOut) {
-  json whole = listsJson(rule.kind, rule.hosts, rule.except, false);
-  const std::size_t wholeSize = dump(whole).size();
-  if (parts.fitsAlone(wholeSize)) return parts.add(std::move(whole), wholeSize);
-  // An empty piece with both lists named, "more" included: the most a piece takes besides its names.
-  const std::size_t base = dump(listsJson(rule.kind, {}, {"x"}, true)).size() - dump(json("x")).size();
-  std::vector<std::string> hosts;
-  std::vector<std::string> except;
-  std::size_t pieceSize = base;
-  const auto put = [&](bool more) {
-    json piece = listsJson(rule.kind, hosts, except, more);
-    const std::size_t size = dump(piece).size();
-    parts.add(std::move(piece), size);
-    hosts.clear();
-    except.clear();
-    pieceSize = base;
-  };
-  const auto take = [&](const std::string& name, std::vector<std::string>& into) {
-    const std::size_t cost = dump(json(name)).size() + 1;
-    if (!parts.fitsAlone(base + cost)) {
-      leftOut.push_back(name);  // no message could carry it
-      return;
-    }
-    if (!parts.fitsNow(pieceSize + cost)) {
-      if (!hosts.empty() || !except.empty()) put(true);
-      parts.flush();
-    }
-    into.push_back(name);
-    pieceSize += cost;
-  };
-  for (const auto& host : rule.hosts) take(host, hosts);
-  for (const auto& host : rule.except) take(host, except);
-  put(false);
-}
-
-}  // namespace
-
 std::vector<std::string> encodeBlockedSet(std::uint64_t set, const BlockedSet& blocked,
                                           std::vector<std::string>* leftOut) {
-  std::vector<std::string> dropped;
-  SetParts parts(set, blocked.page, blocked.pageHtml, dropped);
-  for (const auto& rule : blocked.rules) {
-    if (rule.kind == BlockRule::Kind::hosts || rule.kind == BlockRule::Kind::everything) {
-      addLists(parts, rule, dropped);
-      continue;
-    }
-    json body = ruleJson(rule);
-    const std::size_t size = dump(body).size();
-    if (parts.fitsAlone(size))
-      parts.add(std::move(body), size);
-    else
-      dropped.push_back(rule.pattern);
-  }
-  if (leftOut) *leftOut = std::move(dropped);
-  return parts.finish();
+  return blockMessagesOf(set, blocked, leftOut);
 }
 
 std::optional<BlockedSet> BlockedSetReader::add(const AppMessage& part) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace norv::core {
 namespace {
@@ -105,10 +104,24 @@ bool isDnsName(const std::string& host) {
   return std::all_of(host.begin(), host.end(), [](char c) { return isAlnum(c) || c == '-' || c == '.'; });
 }
 
+// Whether the entry is a host name as parseAddress would give it back: lower case letters,
+// digits, dots, hyphens and underscores, neither end a dot. Most entries are; they are read
+// without parsing.
+bool isPlainHost(std::string_view entry) {
+  if (entry.empty() || !isAlnum(entry.front()) || !isAlnum(entry.back())) return false;
+  return std::all_of(entry.begin(), entry.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || isDigit(c) || c == '.' || c == '-' || c == '_'; });
+}
+
 // Splits entries into plain hosts and exact addresses; unreadable entries are dropped.
 void readEntries(const std::vector<std::string>& entries, std::vector<std::string>& hosts,
                  std::vector<Address>& addresses) {
+  hosts.reserve(hosts.size() + entries.size());
   for (const auto& entry : entries) {
+    if (isPlainHost(entry)) {
+      hosts.push_back(withoutWww(entry));
+      continue;
+    }
     const auto address = parseAddress(entry);
     if (!address) continue;
     if (hasSchemeOrPath(trimmed(entry))) {
@@ -233,15 +246,20 @@ bool BlockList::matches(const Address& address) const {
 }
 
 std::vector<std::string> BlockList::hosts() const {
-  std::set<std::string> allowed(allowedHosts_.begin(), allowedHosts_.end());
-  for (const auto& address : allowedAddresses_) allowed.insert(withoutWww(address.host));
-  std::set<std::string> result;
-  const auto add = [&](const std::string& host) {
-    if (isDnsName(host) && !allowed.contains(host)) result.insert(host);
+  // Sorted vectors rather than trees: a long list is thousands of names, read once.
+  std::vector<std::string> allowed(allowedHosts_);
+  for (const auto& address : allowedAddresses_) allowed.push_back(withoutWww(address.host));
+  std::sort(allowed.begin(), allowed.end());
+  std::vector<std::string> result;
+  result.reserve(hosts_.size() + addresses_.size());
+  const auto add = [&](std::string host) {
+    if (isDnsName(host) && !std::binary_search(allowed.begin(), allowed.end(), host)) result.push_back(std::move(host));
   };
   for (const auto& host : hosts_) add(host);
   for (const auto& address : addresses_) add(withoutWww(address.host));
-  return {result.begin(), result.end()};
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
 }
 
 BlockList blockListOf(const WebsiteBlockerSettings& settings) {

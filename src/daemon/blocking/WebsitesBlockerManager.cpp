@@ -42,6 +42,7 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
                                    const std::vector<std::string>& whitelist, bool blockAllWebsites) {
   logTo(log_, LogLevel::info, "Starting to block websites...");
   std::vector<std::string> expanded;
+  expanded.reserve(blockedDomains.size() * 4);
   std::size_t tooLong = 0;
   for (const auto& domain : blockedDomains) {
     for (auto& variant : domainVariants(domain)) {
@@ -57,33 +58,35 @@ void WebsitesBlockerManager::block(const std::vector<std::string>& blockedDomain
           "Left out " + std::to_string(tooLong) + " names longer than DNS allows (" +
               std::to_string(core::kMaxHostNameLength) + " characters, " + std::to_string(core::kMaxHostLabelLength) +
               " between dots).");
-  Rules rules{blockAllWebsites, blockAllWebsites ? whitelist : expanded};
+  const auto& names = blockAllWebsites ? whitelist : expanded;
   // Each write reloads the filter and flushes every name cache: only a change is worth that.
   // A hosts file no longer watched may have lost the block unseen, so it is written again.
-  if (rules == inForce_ && (blockAllWebsites || hostsBlocker_.integrityMonitor().isMonitoring())) {
+  if (inForce_ && inForce_->blockAll == blockAllWebsites && inForce_->names == names &&
+      (blockAllWebsites || hostsBlocker_.integrityMonitor().isMonitoring())) {
     logTo(log_, LogLevel::info, "The websites blocked are unchanged.");
     return;
   }
   inForce_.reset();
   try {
-    // Names are looked up in DNS, not through our hosts block, so the old block
-    // stays until the one write that puts the new one in (or takes it out); each
-    // filter rule set replaces the old one in one transaction as well.
+    // The old block stays until the one write that puts the new one in (or takes
+    // it out); each filter rule set replaces the old one in one transaction as well.
     if (blockAllWebsites) {
       packetFilter_.blockAllExcept(whitelist);
       hostsBlocker_.integrityMonitor().stopMonitoring();
       hostsBlocker_.removeBlock();
       isListMode_ = false;
     } else {
-      packetFilter_.resolveNames(expanded);
+      // The hosts block first: the filter's names are looked up in DNS, never
+      // through our block, and a slow lookup must not hold the block back.
       hostsBlocker_.install(expanded);
+      packetFilter_.resolveNames(expanded);
       packetFilter_.blockDomains(expanded, dnsOverHttpsServers());
       blockedDomains_ = expanded;
       isListMode_ = true;
     }
     dnsCacheFlusher_.flush();
     isBlockingWebsites_ = true;
-    inForce_ = std::move(rules);
+    inForce_ = Rules{blockAllWebsites, blockAllWebsites ? whitelist : std::move(expanded)};
     logTo(log_, LogLevel::info, "Successfully blocking websites.");
   } catch (const std::exception& e) {
     logTo(log_, LogLevel::error, std::string("An error occurred when starting to block websites: ") + e.what());

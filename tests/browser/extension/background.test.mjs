@@ -80,6 +80,7 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
   const timers = [];
   const ports = [];
   let sessionRules = [];
+  let rulesRead = 0;
   const updated = [];
   const chrome = {
     runtime: {
@@ -116,7 +117,10 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
     declarativeNetRequest: {
       MAX_NUMBER_OF_SESSION_RULES: 5000,
       MAX_NUMBER_OF_REGEX_RULES: 1000,
-      getSessionRules: async () => sessionRules.map((rule) => ({ ...rule })),
+      getSessionRules: async () => {
+        ++rulesRead;
+        return sessionRules.map((rule) => ({ ...rule }));
+      },
       // As Chromium does: the whole update or none of it, within its limits.
       async updateSessionRules({ removeRuleIds = [], addRules = [] }) {
         const after = sessionRules.filter((rule) => !removeRuleIds.includes(rule.id)).concat(addRules);
@@ -140,6 +144,8 @@ function browser({ tabs = [], take = CHROMIUM, incognito = false } = {}) {
     updated,
     // As plain values of this context (the script's arrays are another context's).
     rules: () => JSON.parse(JSON.stringify(sessionRules)),
+    // How often the script read the rules in force back.
+    rulesRead: () => rulesRead,
     // What the extension answers its blocking page that asks for the user's page.
     userPage() {
       let answer;
@@ -426,6 +432,31 @@ test("an update the browser refuses leaves rules in force, never none", async ()
     const got = Object.fromEntries(Object.keys(expected).map((at) => [at, b.fate(`https://${at.includes("/") ? at : at + "/"}`)]));
     assert.deepEqual(got, expected, name);
   }
+});
+
+test("each new set replaces the rules of the last without reading them back, a pattern refused or not", async () => {
+  const b = browser();
+  await b.settle();
+  await putSet(b, 1, [{ hosts: ["first.test"] }]);
+  const reads = b.rulesRead();
+  assert.deepEqual(await putSet(b, 2, [{ hosts: ["second.test"], except: ["ok.second.test"] }, { regex: pathOf("p.test", 2) }]), {
+    set: 2,
+    missed: 0,
+  });
+  assert.deepEqual(await putSet(b, 3, [{ hosts: ["third.test"] }, { regex: "^https?://bad\\.test/(?!x)" }, { regex: pathOf("p.test", 3) }]), {
+    set: 3,
+    missed: 1,
+  });
+  assert.deepEqual(await putSet(b, 4, [{ hosts: ["fourth.test"] }]), { set: 4, missed: 0 });
+  assert.equal(b.rulesRead(), reads);
+  assert.deepEqual(fates(b, ["https://first.test/", "https://second.test/", "https://third.test/", "https://p.test/page-3", "https://fourth.test/"]), {
+    "https://first.test/": "load",
+    "https://second.test/": "load",
+    "https://third.test/": "load",
+    "https://p.test/page-3": "load",
+    "https://fourth.test/": "redirect",
+  });
+  assert.equal(b.rules().length, 2);
 });
 
 test("the report names the set in force, not one that came after it", async () => {

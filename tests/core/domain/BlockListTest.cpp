@@ -59,6 +59,31 @@ TEST(BlockListTest, ReadsTheHostOfAnAddressAsBrowsersDo) {
   }
 }
 
+// Plain host names are read without the parser (most entries are): they must read as it reads them.
+TEST(BlockListTest, EntriesReadAlikeWithOrWithoutTheParser) {
+  for (const char* entry :
+       {"x.com",    "www.x.com", "m.x.com",       "www.",    "www.x",         "a_b.example", "xn--bcher-kva.example",
+        "10.0.0.1", "x",         "x.com.",        ".x.com",  "-x.com",        "x.com-",      "X.com",
+        "/x.com",   "x.com/",    "x.com:80",      "x.com/a", "https://x.com", "www.x.com/a", " x.com",
+        "x..com",   "x-.com",    "bücher.example"}) {
+    SCOPED_TRACE(entry);
+    const BlockList list({entry});
+    const auto parsed = parseAddress(entry);
+    if (!parsed) {
+      EXPECT_TRUE(list.empty());
+      continue;
+    }
+    if (hasSchemeOrPath(std::string_view(entry).substr(std::string_view(entry).find_first_not_of(' ')))) {
+      ASSERT_EQ(list.blockedAddresses().size(), 1u);
+      EXPECT_TRUE(list.blockedHosts().empty());
+      continue;
+    }
+    std::string host = parsed->host;
+    if (host.starts_with("www.") && host.size() > 4) host.erase(0, 4);
+    EXPECT_EQ(list.blockedHosts(), Strings{host});
+  }
+}
+
 TEST(BlockListTest, AnAllowedHostLiftsTheWiderEntryButNotANarrowerOne) {
   const BlockList list({"x.com", "deep.news.x.com", "https://y.com/page"}, {"news.x.com", "https://x.com/ok"});
   struct Case {

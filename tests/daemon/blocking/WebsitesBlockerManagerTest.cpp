@@ -193,7 +193,7 @@ TEST(DomainCollection, VariantsAddTheCommonPrefixesOnce) {
   EXPECT_EQ(domainVariants("mobile.a.com"), (Strings{"mobile.a.com", "www.mobile.a.com", "m.mobile.a.com"}));
 }
 
-TEST_F(ManagerTest, ListModeResolvesBeforeTheHostsBlockThenLoadsAndFlushes) {
+TEST_F(ManagerTest, ListModeWritesTheHostsBlockThenResolvesLoadsAndFlushes) {
   manager.block({"a.com"}, {"ok.com"}, false);
   const Strings expanded{"a.com", "www.a.com", "m.a.com", "mobile.a.com"};
   // The filter is replaced, never cleared first: no moment without rules.
@@ -233,20 +233,24 @@ TEST_F(ManagerTest, StartBlocksWhatTheSettingsCollectAndTheDnsOverHttpsServers) 
   EXPECT_EQ(calls.take(), (Strings{"pf.blockAllExcept(ok.com)", "dns.flush"}));
 }
 
-TEST_F(ManagerTest, ANewListIsLookedUpWhileTheOldHostsBlockStaysInPlace) {
-  // The names are looked up in DNS, so the old block need not go first: the file
-  // is never without a block, and a crash meanwhile leaves the old one.
+TEST_F(ManagerTest, ANewListIsInTheHostsFileBeforeItsNamesAreLookedUp) {
+  // The names are looked up in DNS, never through our block, so the new block goes in
+  // first, in one write over the old: a slow lookup never holds it back, and the file is
+  // never without a block.
   manager.block({"a.com"}, {}, false);
-  const std::string oldBlock = HostsFileBlocker::withBlock(original, domainVariants("a.com"));
-  std::string hostsWhenResolving;
-  pf.onCall = [&](const std::string& what) {
-    if (what.rfind("pf.resolveNames", 0) == 0) hostsWhenResolving = readFile(paths.hosts);
-  };
-  manager.block({"a.com", "b.com"}, {}, false);
-  EXPECT_EQ(hostsWhenResolving, oldBlock);
   Strings expanded = domainVariants("a.com");
   for (const auto& variant : domainVariants("b.com")) expanded.push_back(variant);
-  EXPECT_EQ(readFile(paths.hosts), HostsFileBlocker::withBlock(original, expanded));
+  const std::string newBlock = HostsFileBlocker::withBlock(original, expanded);
+  std::string hostsWhenResolving;
+  std::string hostsWhenFiltering;
+  pf.onCall = [&](const std::string& what) {
+    if (what.rfind("pf.resolveNames", 0) == 0) hostsWhenResolving = readFile(paths.hosts);
+    if (what.rfind("pf.blockDomains", 0) == 0) hostsWhenFiltering = readFile(paths.hosts);
+  };
+  manager.block({"a.com", "b.com"}, {}, false);
+  EXPECT_EQ(hostsWhenResolving, newBlock);
+  EXPECT_EQ(hostsWhenFiltering, newBlock);
+  EXPECT_EQ(readFile(paths.hosts), newBlock);
   EXPECT_TRUE(monitor.isMonitoring());
 }
 
