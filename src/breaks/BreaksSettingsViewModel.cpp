@@ -1,15 +1,14 @@
 #include "breaks/BreaksSettingsViewModel.h"
 #include "breaks/BreakModes.h"
 
-#include "breaks/IBreakScheduler.h"
 #include "core/state/AppState.h"
 #include "panes/SettingsChange.h"
 
 namespace norv::breaks {
 
-BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
-                                                 shell::IAlertManager& alerts, QObject* parent)
-    : QObject(parent), appState_(appState), breakScheduler_(breakScheduler), alerts_(alerts) {
+BreaksSettingsViewModel::BreaksSettingsViewModel(core::AppState& appState, shell::IAlertManager& alerts,
+                                                 QObject* parent)
+    : QObject(parent), appState_(appState), alerts_(alerts) {
   connect(&appState_, &core::AppState::settingsChanged, this, &BreaksSettingsViewModel::settingsChanged);
 }
 
@@ -84,15 +83,9 @@ void BreaksSettingsViewModel::setWaitsDuring(WaitCause cause, bool waits) {
 }
 
 void BreaksSettingsViewModel::toggleBreaks() {
-  if (!panes::changeSettings(appState_, alerts_,
-                             [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
-    return;
-  // A session stops the break schedule when it starts and starts it again when it ends.
-  if (appState_.isDeepWorkSessionActive()) return;
-  if (isEnabled())
-    breakScheduler_.start();
-  else
-    breakScheduler_.stop();
+  // The in-force controller follows the setting: it counts only outside a session and a pause.
+  panes::changeSettings(appState_, alerts_,
+                        [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; });
 }
 
 }  // namespace norv::breaks

@@ -13,20 +13,18 @@ class AppState;
 namespace norv::shell {
 class IAlertManager;
 }  // namespace norv::shell
-namespace norv::breaks {
-class IBreakScheduler;
-}
 
 namespace norv::breaks {
 
 // The global break settings, read from and written to the shared settings.
 // Reads never write back: a stored value outside the lists keeps its value
-// until the user picks an item.
+// until the user picks an item. Only the settings are written: whether the
+// schedule counts is the in-force controller's, which also weighs a session
+// and the user's pause.
 class BreaksSettingsViewModel : public QObject {
   Q_OBJECT
  public:
-  BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
-                          shell::IAlertManager& alerts, QObject* parent = nullptr);
+  BreaksSettingsViewModel(core::AppState& appState, shell::IAlertManager& alerts, QObject* parent = nullptr);
 
   bool isEnabled() const;
   core::BreakDuration breakDuration() const;
@@ -45,7 +43,7 @@ class BreaksSettingsViewModel : public QObject {
   bool waitsDuring(WaitCause cause) const;
   void setWaitsDuring(WaitCause cause, bool waits);
 
-  // Flips the switch; outside a session the shared timer follows it.
+  // Flips the switch.
   void toggleBreaks();
 
   // The item a stored value shows as.
@@ -57,7 +55,6 @@ class BreaksSettingsViewModel : public QObject {
 
  private:
   core::AppState& appState_;
-  breaks::IBreakScheduler& breakScheduler_;
   shell::IAlertManager& alerts_;
 };
 

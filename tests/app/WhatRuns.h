@@ -27,11 +27,13 @@
 #include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
 #include "breaks/views/BreakOverlayContents.h"
+#include "breaks/views/BreaksSettingsView.h"
 #include "core/domain/InForce.h"
 #include "core/state/AppState.h"
 #include "curfew/CurfewManager.h"
 #include "curfew/views/ShutdownReminderNotificationView.h"
 #include "daemonlink/DaemonManager.h"
+#include "panes/PaneWidgets.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/IDeepWorkSessionsManager.h"
 #include "sessions/views/SessionCard.h"
@@ -44,6 +46,7 @@
 #include "tests/app/AppGraph.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
+#include "ui/controls/Controls.h"
 #include "ui/layout/NorvWindow.h"
 
 namespace norv::test::what_runs {
@@ -69,6 +72,7 @@ enum class Step {
   fullScreenPastTheLongestWait,
   sleepPastPause,
   sessionsCloseWithABreak,
+  breaksOffThenOnInPane,
 };
 
 inline const char* name(Step step) {
@@ -107,6 +111,8 @@ inline const char* name(Step step) {
       return "sleep past the pause's end";
     case Step::sessionsCloseWithABreak:
       return "give the sessions a closing break";
+    case Step::breaksOffThenOnInPane:
+      return "turn breaks off and on in the Breaks pane";
   }
   return "?";
 }
@@ -353,6 +359,9 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::fullScreenPastTheLongestWait:
         busyOverDue(busy.fullScreen.on, std::nullopt);
         break;
+      case Step::breaksOffThenOnInPane:
+        breaksOffThenOnInPane();
+        break;
       case Step::sleepPastPause: {
         const auto until = d().breakPause.pausedUntil();
         if (!until) break;
@@ -400,6 +409,38 @@ class WhatRuns : public norv::test::AppGraph {
     EXPECT_TRUE(cardSeen) << "announced first";
     signal = false;
     settle();
+  }
+
+  // The user clicks the Breaks pane's switch off and on again; then an interval goes by. While the
+  // breaks are paused no card and no break come.
+  void breaksOffThenOnInPane() {
+    auto* settingsView = view();
+    ASSERT_NE(settingsView, nullptr);
+    settingsView->select(norv::settings::TabType::breaks);
+    auto* breaksPane = settingsView->findChild<norv::breaks::BreaksSettingsView*>();
+    ASSERT_NE(breaksPane, nullptr);
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(breaksPane->enableRow()->control(), Qt::LeftButton);
+      settle();
+    }
+    EXPECT_TRUE(d().appState.settings().breakSettings.isEnabled);
+    if (const auto until = d().breakPause.pausedUntil(); until && !running() && !inBreak()) {
+      // An interval and the card's lead, within the pause.
+      const auto interval = std::chrono::seconds(d().appState.settings().breakSettings.intervalBetweenBreaksInSeconds);
+      const auto walk = std::min<std::chrono::milliseconds>(
+          interval + 3min, std::chrono::duration_cast<std::chrono::milliseconds>(*until - clock.wallNow()) - 1min);
+      bool cardSeen = false;
+      for (auto walked = 0ms; walked < walk; walked += 30s) {
+        clock.advance(30s);
+        QCoreApplication::processEvents();
+        cardSeen = cardSeen || d().windowManager.isOpen(norv::shell::Windows::breakReminder);
+      }
+      settle();
+      EXPECT_FALSE(inBreak()) << "a break came during the pause";
+      EXPECT_FALSE(cardSeen) << "a break was announced during the pause";
+    }
+    settingsView->select(norv::settings::TabType::deepWorkSessions);
+    pane()->loadSessions();
   }
 
   void curfewWithoutService() {
@@ -590,6 +631,9 @@ inline const Scenario kScenarios[] = {
     {"a session's closing break keeps its measures until it ends",
      {Step::sessionsCloseWithABreak, Step::trayStart, Step::letSessionEnd, Step::altF4, Step::endBreak,
       Step::startBreak, Step::endBreak}},
+    {"breaks turned off and on in their pane stay paused",
+     {Step::pauseUntilTomorrow, Step::breaksOffThenOnInPane, Step::trayStart, Step::letSessionEnd,
+      Step::breaksOffThenOnInPane, Step::sleepPastPause, Step::breaksOffThenOnInPane}},
 };
 
 }  // namespace norv::test::what_runs

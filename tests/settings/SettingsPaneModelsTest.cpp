@@ -24,14 +24,12 @@ using core::BreakDuration;
 using core::IntervalBetweenBreaks;
 
 using Repository = test::RefusingSettingsRepository;
-using CountingTimer = test::FakeBreakScheduler;
 
 struct Panes : ::testing::Test {
   Repository repository;
   core::SettingsStore store{&repository};
   core::AppState state{store};
   test::FakeAlertManager alerts;
-  CountingTimer timer;
 
   void edit(const std::function<void(core::Settings&)>& change) { state.editSettings(change); }
 };
@@ -57,7 +55,7 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
     EXPECT_EQ(breaks::BreaksSettingsViewModel::intervalShown(c.seconds), c.shown) << c.seconds;
 
   edit([](core::Settings& s) { s.breakSettings.breakDurationInSeconds = 90; });
-  breaks::BreaksSettingsViewModel model(state, timer, alerts);
+  breaks::BreaksSettingsViewModel model(state, alerts);
   const int saves = repository.saves;
   EXPECT_EQ(model.breakDuration(), BreakDuration::oneMinute);
   EXPECT_EQ(repository.saves, saves);
@@ -67,25 +65,21 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
   EXPECT_EQ(repository.saved.breakSettings.intervalBetweenBreaksInSeconds, 10800);
 }
 
-TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
-  breaks::BreaksSettingsViewModel model(state, timer, alerts);
+// The switch writes the setting and nothing else: whether the schedule counts is the in-force
+// controller's (through the app's graph: tests/app/WhatRuns.h, the pause kept across the switch).
+TEST_F(Panes, BreakToggleWritesTheSettingOnly) {
+  breaks::BreaksSettingsViewModel model(state, alerts);
   model.toggleBreaks();
   EXPECT_TRUE(repository.saved.breakSettings.isEnabled);
-  EXPECT_EQ(timer.starts, 1);
   model.toggleBreaks();
-  EXPECT_EQ(timer.stops, 1);
-
-  state.setIsDeepWorkSessionActive(true);
+  EXPECT_FALSE(repository.saved.breakSettings.isEnabled);
   model.toggleBreaks();
   EXPECT_TRUE(model.isEnabled());
-  EXPECT_EQ(timer.starts, 1);
 
-  // A refused save leaves the switch and the timer alone.
-  state.setIsDeepWorkSessionActive(false);
+  // A refused save leaves the switch as it was.
   repository.fail = true;
   model.toggleBreaks();
   EXPECT_TRUE(model.isEnabled());
-  EXPECT_EQ(timer.stops, 1);
   EXPECT_EQ(alerts.last().title, "An error occurred.");
 
   // A change that would make a file the daemon refuses says so, and is not made.
@@ -98,7 +92,7 @@ TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
 }
 
 TEST_F(Panes, BreakImageRowFollowsTheModeAndKeepsThePath) {
-  breaks::BreaksSettingsViewModel model(state, timer, alerts);
+  breaks::BreaksSettingsViewModel model(state, alerts);
   model.setCustomImagePath("/pictures/lake.png");
   for (auto [mode, shows] :
        {std::pair{core::BreakMode::afk, true}, std::pair{core::BreakMode::normal, false},

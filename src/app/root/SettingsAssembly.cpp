@@ -104,7 +104,6 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.globalWebsiteBlocking = &d.inForce;
   s.browsers = &d.browserControl;
   s.extensionCheck = &d.browserExtensionCheck;
-  s.breakScheduler = &d.breakScheduler;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;

@@ -64,8 +64,8 @@ QWidget* SettingsPanes::make(TabType tab) {
     case TabType::deepWorkSessions:
       return s_.makeSessionsPane ? s_.makeSessionsPane(*thumbnails_) : unavailable(tab);
     case TabType::breaks:
-      return own<breaks::BreaksSettingsView>(new breaks::BreaksSettingsViewModel(state, *s_.breakScheduler, alerts),
-                                             *thumbnails_, s_.pickBreakImage);
+      return own<breaks::BreaksSettingsView>(new breaks::BreaksSettingsViewModel(state, alerts), *thumbnails_,
+                                             s_.pickBreakImage);
     case TabType::postureMonitoring:
       return own<posture::PostureMonitoringSettingsView>(
           new posture::PostureMonitoringSettingsViewModel(state, alerts, s_.postureAvailability, s_.postureCalibration,

@@ -25,9 +25,6 @@ class IBrowserControl;
 class IHardwareId;
 class ILoginItem;
 }  // namespace norv::ports
-namespace norv::breaks {
-class IBreakScheduler;
-}
 namespace norv::blocking {
 class IGlobalWebsiteBlocking;
 }  // namespace norv::blocking
@@ -66,7 +63,6 @@ struct SettingsPaneServices {
   ports::IBrowserControl* browsers = nullptr;
   // The browsers running without Norv's extension: the websites pane names them.
   ports::IBrowserExtensionCheck* extensionCheck = nullptr;
-  breaks::IBreakScheduler* breakScheduler = nullptr;
   panes::IHtmlFilePicker* htmlPicker = nullptr;
   panes::IApplicationPicker* applicationPicker = nullptr;
   ui::appicon::SearchPaths applicationSearchPaths;

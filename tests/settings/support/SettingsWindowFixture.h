@@ -86,7 +86,6 @@ struct PaneFakes {
     s.appState = &state;
     s.alerts = &alerts;
     s.globalWebsiteBlocking = &globalWebsiteBlocking;
-    s.breakScheduler = &timer;
     s.htmlPicker = &picker;
     s.applicationPicker = &picker;
     s.toggleLaunchAtLogin = &toggle;
