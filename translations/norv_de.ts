@@ -1962,6 +1962,13 @@
         <source>Delete session</source>
         <translation>Sitzung löschen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n Eintrag dieser Sitzung ist länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Bearbeite die Sitzung, um ihn zu kürzen oder zu entfernen.</numerusform>
+            <numerusform>%n Einträge dieser Sitzung sind länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Bearbeite die Sitzung, um sie zu kürzen oder zu entfernen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2316,6 +2323,13 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Bitte gib eine gültige Domain (z. B. %1) oder URL ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n Eintrag ist länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Kürze oder entferne ihn.</numerusform>
+            <numerusform>%n Einträge sind länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Kürze oder entferne sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1962,6 +1962,13 @@
         <source>Delete session</source>
         <translation>Eliminar sesión</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrada de esta sesión tiene más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Edita la sesión para acortarla o eliminarla.</numerusform>
+            <numerusform>%n entradas de esta sesión tienen más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Edita la sesión para acortarlas o eliminarlas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2316,6 +2323,13 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Introduce un dominio válido (p. ej., %1) o un URL.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrada tiene más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Acórtala o elimínala.</numerusform>
+            <numerusform>%n entradas tienen más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Acórtalas o elimínalas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1962,6 +1962,13 @@
         <source>Delete session</source>
         <translation>Supprimer la session</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrée de cette session compte plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Modifiez la session pour la raccourcir ou la supprimer.</numerusform>
+            <numerusform>%n entrées de cette session comptent plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Modifiez la session pour les raccourcir ou les supprimer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2316,6 +2323,13 @@
     <message>
         <source>Please enter a valid domain (e.g., %1) or URL.</source>
         <translation>Veuillez saisir un domaine valide (p. ex. %1) ou une URL.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrée compte plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Raccourcissez-la ou supprimez-la.</numerusform>
+            <numerusform>%n entrées comptent plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Raccourcissez-les ou supprimez-les.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

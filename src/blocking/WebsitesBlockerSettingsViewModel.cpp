@@ -78,8 +78,20 @@ void WebsitesBlockerSettingsViewModel::checkBrowsers() {
   emit browserStatusChanged();
 }
 
+std::size_t WebsitesBlockerSettingsViewModel::entriesOverLength() const { return core::entriesOverLength(settings()); }
+
+QString WebsitesBlockerSettingsViewModel::entriesOverLengthNotice() const {
+  const auto over = entriesOverLength();
+  if (over == 0) return {};
+  return tr("%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or "
+            "remove them.",
+            nullptr, static_cast<int>(std::min<std::size_t>(over, INT_MAX)))
+      .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
+}
+
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {
   QStringList lines;
+  if (const QString notice = entriesOverLengthNotice(); !notice.isEmpty()) lines << notice;
   for (const auto& browser : withoutExtension_) lines << blocking::MissingExtensionNotice::advice(browser);
   if (!browsers_) return lines.join(QLatin1Char('\n'));
   // Two profiles of one browser are one line: the larger count.

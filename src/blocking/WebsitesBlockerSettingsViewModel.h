@@ -57,6 +57,10 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   const core::WebsiteBlockerSettings& settings() const;
 
   bool showSaveSettingsButton() const { return showSaveSettingsButton_; }
+  // How many entries are longer than the pane takes (from the file: an older version, a hand edit).
+  std::size_t entriesOverLength() const;
+  // Says so, for the pane; empty when there are none.
+  QString entriesOverLengthNotice() const;
   // What the browsers could not block, a line for each browser, and each browser that runs without
   // Norv's extension; empty when they block it all.
   QString browserStatus() const;

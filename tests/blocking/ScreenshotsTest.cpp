@@ -90,7 +90,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 }
 
 // What the pane says of the browsers: one that runs without Norv's extension, one that cannot take
-// every entry.
+// every entry; and of an entry longer than every browser keeps, from the file.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
     std::vector<ports::BrowserWithoutExtension> browsersWithoutExtension() override {
@@ -104,6 +104,10 @@ TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
+  state.editSettings([](core::Settings& s) {
+    s.websiteBlockerSettings.domainsToBlock = {
+        {core::Uuid::random(), "https://news.example.com/" + std::string(3000, 'p')}};
+  });
   WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts, &browsers, &check);
   model.setIsEnabled(true);
   model.addDomainToBlock();

@@ -1,7 +1,6 @@
 #include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "core/domain/BlockListLimits.h"
-#include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
 #include "linux/LinuxBrowserExtensionCheck.h"
 #include "linux/LinuxProcessTable.h"
@@ -211,9 +210,9 @@ TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddr
   EXPECT_TRUE(model.domains(List::toBlock).empty());
 }
 
-// What the pane stores the settings file keeps at its next read: an entry it would drop is refused
-// as it is typed, in either list, and never stored.
-TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
+// An entry longer than an address every browser keeps is refused as it is typed, in either list,
+// and never stored.
+TEST_F(WebsitesPane, AnEntryLongerThanThePaneTakesIsRefusedAndNeverStored) {
   const std::string prefix = "https://news.example/";
   const std::string longest = prefix + std::string(core::kMaxEntryLength - prefix.size(), 'p');
   const std::string tooLong = longest + "p";
@@ -234,8 +233,7 @@ TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
     EXPECT_TRUE(model.setDomainValue(list, id, longest));
     EXPECT_TRUE(model.applyConfiguration());
   }
-  core::Settings stored = state.settings();
-  EXPECT_EQ(core::repairSettings(stored), std::vector<std::string>{}) << "nothing for the next read to drop";
+  EXPECT_EQ(core::entriesOverLength(blocker()), 0u);
   EXPECT_EQ(values(List::toBlock), Names{longest});
   EXPECT_EQ(values(List::whitelist), Names{longest});
   EXPECT_EQ(applied, (test::Journal{"websites applied", "websites applied"}));
@@ -311,6 +309,27 @@ TEST_F(WebsitesPane, BlockAllAndCategoriesAreIndependent) {
   model.setBlockAllWebsites(true);
   EXPECT_TRUE(blocker().blockAllWebsites);
   EXPECT_EQ(blocker().selectedCategories, (Names{"Social Media", "News"}));
+}
+
+// An entry longer than the pane takes that came from the file stays as written, and the pane
+// says so; Apply waits until it is shortened or removed.
+TEST_F(WebsitesPane, AnOverlongEntryFromTheFileIsKeptAndNamed) {
+  const std::string tooLong = "https://x.com/" + std::string(70 * 1024, 'p');
+  state.editSettings([&](core::Settings& s) {
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteBlockerSettings.domainsToBlock = {{core::Uuid::random(), "x.com"}, {core::Uuid::random(), tooLong}};
+  });
+  EXPECT_EQ(model.entriesOverLength(), 1u);
+  EXPECT_EQ(model.browserStatus(), QStringLiteral("1 entry is longer than %1 characters, more than every browser "
+                                                  "keeps of an address. Shorten or remove it.")
+                                       .arg(QLocale().toString(2048)));
+  EXPECT_FALSE(model.applyConfiguration());
+  const core::Uuid id = model.domains(List::toBlock).at(1).id();
+  EXPECT_EQ(model.firstInvalidEntry(), std::make_optional(std::pair{List::toBlock, id}));
+  model.removeDomainToBlock(id);
+  EXPECT_TRUE(model.browserStatus().isEmpty());
+  EXPECT_TRUE(model.applyConfiguration());
+  EXPECT_EQ(blocker().domainsToBlock.size(), 1u);
 }
 
 }  // namespace
