@@ -2299,6 +2299,14 @@
         <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
         <translation>Browser zeigen sie ohne ihre Skripte; Bilder und Stile müssen in der Datei selbst oder im Web liegen.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>

@@ -2299,6 +2299,14 @@
         <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
         <translation>Los navegadores la muestran sin sus scripts; sus imágenes y estilos deben estar dentro del archivo o en la web.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Descartar los cambios</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>

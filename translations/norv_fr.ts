@@ -2299,6 +2299,14 @@
         <source>Browsers show it without its scripts; its pictures and styles must be inside the file or on the web.</source>
         <translation>Les navigateurs l’affichent sans ses scripts&#xa0;; ses images et ses styles doivent se trouver dans le fichier ou sur le Web.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -23,6 +24,9 @@
 
 #include "app/coordinator/InForceController.h"
 #include "app/statusbar/StatusBar.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/views/DomainListView.h"
+#include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "breaks/IBreakManager.h"
 #include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
@@ -73,6 +77,9 @@ enum class Step {
   sleepPastPause,
   sessionsCloseWithABreak,
   breaksOffThenOnInPane,
+  websitesPaneEdit,
+  websitesPaneApply,
+  websitesPaneCancel,
 };
 
 inline const char* name(Step step) {
@@ -113,6 +120,12 @@ inline const char* name(Step step) {
       return "give the sessions a closing break";
     case Step::breaksOffThenOnInPane:
       return "turn breaks off and on in the Breaks pane";
+    case Step::websitesPaneEdit:
+      return "add a site in the websites pane";
+    case Step::websitesPaneApply:
+      return "Apply in the websites pane";
+    case Step::websitesPaneCancel:
+      return "Cancel in the websites pane";
   }
   return "?";
 }
@@ -362,6 +375,11 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::breaksOffThenOnInPane:
         breaksOffThenOnInPane();
         break;
+      case Step::websitesPaneEdit:
+      case Step::websitesPaneApply:
+      case Step::websitesPaneCancel:
+        inWebsitesPane(step);
+        break;
       case Step::sleepPastPause: {
         const auto until = d().breakPause.pausedUntil();
         if (!until) break;
@@ -442,6 +460,36 @@ class WhatRuns : public norv::test::AppGraph {
     settingsView->select(norv::settings::TabType::deepWorkSessions);
     pane()->loadSessions();
   }
+
+  // The user adds a site to the global list (typed, then Return), or presses Apply or Cancel, as
+  // the pane offers them.
+  void inWebsitesPane(Step step) {
+    auto* settingsView = view();
+    ASSERT_NE(settingsView, nullptr);
+    settingsView->select(norv::settings::TabType::trafficMonitoring);
+    auto* websites = qobject_cast<norv::blocking::WebsitesBlockerSettingsView*>(settingsView->pane());
+    ASSERT_NE(websites, nullptr);
+    const bool offered = websites->applyStrip()->isVisibleTo(websites);
+    if (step == Step::websitesPaneEdit) {
+      websites->addBlockedButton()->click();
+      auto* model = websites->findChild<norv::blocking::WebsitesBlockerSettingsViewModel*>();
+      ASSERT_NE(model, nullptr);
+      const auto rows = model->domains(norv::blocking::WebsitesBlockerSettingsViewModel::DomainList::toBlock);
+      ASSERT_FALSE(rows.empty());
+      QLineEdit* field = websites->blockedList()->field(rows.back().id());
+      ASSERT_NE(field, nullptr);
+      QTest::keyClicks(field, QStringLiteral("edited%1.example").arg(++sitesAdded_));
+      QTest::keyClick(field, Qt::Key_Return);
+      EXPECT_TRUE(websites->applyStrip()->isVisibleTo(websites)) << "a change offers Apply and Cancel";
+    } else if (offered) {
+      (step == Step::websitesPaneApply ? websites->applyButton() : websites->cancelButton())->click();
+      EXPECT_FALSE(websites->applyStrip()->isVisibleTo(websites));
+    }
+    settle();
+    settingsView->select(norv::settings::TabType::deepWorkSessions);
+    pane()->loadSessions();
+  }
+  int sitesAdded_ = 0;
 
   void curfewWithoutService() {
     norv::test::QtLogCapture log;
@@ -577,6 +625,13 @@ class WhatRuns : public norv::test::AppGraph {
     if (session) {
       ASSERT_TRUE(applied.websites);
       EXPECT_EQ(applied.websites->domainsToBlock.front().value, "session.example");
+    } else {
+      // The file the daemon reads holds what the app blocks, whatever the websites pane holds unapplied.
+      const auto stored = norv::core::decodeSettings(norv::test::readFile(norv::core::Constants::settingsFile(home)))
+                              .websiteBlockerSettings;
+      EXPECT_TRUE(
+          norv::core::sameWebsiteBlocking(stored.isEnabled ? std::optional(stored) : std::nullopt, applied.websites))
+          << "the settings file and the app's blocking differ";
     }
     // A break never runs unseen.
     if (breakRuns && settings.breakSettings.mode != norv::core::BreakMode::normal) {
@@ -631,6 +686,10 @@ inline const Scenario kScenarios[] = {
     {"a session's closing break keeps its measures until it ends",
      {Step::sessionsCloseWithABreak, Step::trayStart, Step::letSessionEnd, Step::altF4, Step::endBreak,
       Step::startBreak, Step::endBreak}},
+    {"the websites pane's changes are blocked from its Apply on, by the app and the daemon alike",
+     {Step::websitesPaneEdit, Step::trayStart, Step::letSessionEnd, Step::websitesPaneApply, Step::websitesPaneEdit,
+      Step::websitesPaneCancel, Step::websitesPaneEdit, Step::relaunch, Step::trayStart, Step::websitesPaneApply,
+      Step::letSessionEnd, Step::websitesPaneEdit, Step::reset, Step::websitesPaneApply}},
     {"breaks turned off and on in their pane stay paused",
      {Step::pauseUntilTomorrow, Step::breaksOffThenOnInPane, Step::trayStart, Step::letSessionEnd,
       Step::breaksOffThenOnInPane, Step::sleepPastPause, Step::breaksOffThenOnInPane}},

@@ -7,6 +7,7 @@
 #include "allowances/views/WebsiteAllowanceSettingsView.h"
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/WebsitesDraft.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "core/state/AppState.h"
@@ -63,7 +64,8 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);
+  WebsitesDraft draft(state, test::makeTempDir("draft") / WebsitesDraft::kFileName);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, draft, picker, alerts);
   model.setIsEnabled(true);
   model.setUseCustomWebsiteShieldPage(true);
   const fs::path page = test::makeTempDir("shield") / "Back to work.html";
@@ -108,7 +110,8 @@ TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
     s.websiteBlockerSettings.domainsToBlock = {
         {core::Uuid::random(), "https://news.example.com/" + std::string(3000, 'p')}};
   });
-  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts, &browsers, &check);
+  WebsitesDraft draft(state, test::makeTempDir("draft") / WebsitesDraft::kFileName);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, draft, picker, alerts, &browsers, &check);
   model.setIsEnabled(true);
   model.addDomainToBlock();
   model.setDomainValue(WebsitesBlockerSettingsViewModel::DomainList::toBlock, model.domains({}).back().id(),

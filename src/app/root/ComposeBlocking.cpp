@@ -11,6 +11,7 @@
 #include "blocking/PrivateWindowNotice.h"
 #include "blocking/ProcessApplicationBlocker.h"
 #include "blocking/WebsiteBlocker.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"
 #include "daemonlink/DaemonManager.h"
@@ -47,12 +48,15 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
       linux::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   auto& applications = store.make<blocking::ProcessApplicationBlocker>(
       processes, identities, f.timers, blocking::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  auto& draft = store.make<blocking::WebsitesDraft>(
+      f.appState, core::Constants::applicationSupportDirectory(home) / blocking::WebsitesDraft::kFileName);
   return Blocking{.browsers = *browsers,
                   .blockingPage = blockingPage,
                   .blockedSites = blockedSites,
                   .websites = websites,
                   .extensionCheck = extensionCheck,
-                  .applications = applications};
+                  .applications = applications,
+                  .websitesDraft = draft};
 }
 
 allowances::IWebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,

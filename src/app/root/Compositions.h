@@ -71,6 +71,7 @@ class BlockedSites;
 class BlockingPage;
 class IApplicationBlocker;
 class IWebsiteBlocker;
+class WebsitesDraft;
 }  // namespace norv::blocking
 namespace norv::curfew {
 class ICurfewManager;
@@ -159,6 +160,8 @@ struct Blocking {
   // The browsers running without the extension, for the websites pane.
   ports::IBrowserExtensionCheck& extensionCheck;
   blocking::IApplicationBlocker& applications;
+  // The websites pane's changes not applied yet, kept beside the settings file.
+  blocking::WebsitesDraft& websitesDraft;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                          daemonlink::DaemonManager& daemon);

@@ -104,6 +104,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.globalWebsiteBlocking = &d.inForce;
   s.browsers = &d.browserControl;
   s.extensionCheck = &d.browserExtensionCheck;
+  s.websitesDraft = &d.websitesDraft;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;

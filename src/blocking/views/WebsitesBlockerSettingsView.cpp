@@ -44,6 +44,9 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   footer->addWidget(panes::divider());
   auto* strip = new QHBoxLayout;
   strip->addWidget(panes::descriptionLabel(tr("Changes take effect once applied.")), 1);
+  cancel_ = new ui::SecondaryButton(tr("Cancel"), [this] { model_.cancelConfiguration(); });
+  cancel_->setAccessibleName(tr("Cancel the changes"));
+  strip->addWidget(cancel_);
   apply_ = new ui::NorvButton(tr("Apply changes"), [this] { apply(); });
   strip->addWidget(apply_);
   footer->addLayout(strip);

@@ -330,6 +330,12 @@ Settings decodeSettings(std::string_view text) {
   return settings;
 }
 
+std::string encodeWebsiteBlockerSettings(const WebsiteBlockerSettings& settings) { return encode(settings); }
+
+WebsiteBlockerSettings decodeWebsiteBlockerSettings(std::string_view text) {
+  return settings_table::readRecord<WebsiteBlockerSettings>(json_detail::parse(text), json_detail::KeyPath());
+}
+
 std::vector<std::string> repairSettings(Settings& settings) {
   settings_table::Notes notes;
   settings_table::mendRecord(settings, "", notes);

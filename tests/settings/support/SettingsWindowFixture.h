@@ -2,6 +2,7 @@
 
 // The settings window's panes over fakes of every service they use.
 #include "account/views/AccountView.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/time/ManualClock.h"
@@ -57,6 +58,7 @@ struct PaneFakes {
   FakeAlertManager alerts;
   Journal globalBlocking;
   FakeGlobalWebsiteBlocking globalWebsiteBlocking{globalBlocking};
+  blocking::WebsitesDraft websitesDraft{state, makeTempDir("draft") / blocking::WebsitesDraft::kFileName};
   QueuedPicker picker;
   FakeLoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
@@ -86,6 +88,7 @@ struct PaneFakes {
     s.appState = &state;
     s.alerts = &alerts;
     s.globalWebsiteBlocking = &globalWebsiteBlocking;
+    s.websitesDraft = &websitesDraft;
     s.htmlPicker = &picker;
     s.applicationPicker = &picker;
     s.toggleLaunchAtLogin = &toggle;
