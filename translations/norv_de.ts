@@ -2006,6 +2006,13 @@
         <source>Delete session</source>
         <translation>Sitzung löschen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n Eintrag dieser Sitzung ist länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Bearbeite die Sitzung, um ihn zu kürzen oder zu entfernen.</numerusform>
+            <numerusform>%n Einträge dieser Sitzung sind länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Bearbeite die Sitzung, um sie zu kürzen oder zu entfernen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2344,6 +2351,14 @@
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
         <translation>Browser zeigen sie ohne ihre Skripte, und sie lädt nichts aus dem Web: Bilder und Stile müssen in der Datei selbst liegen.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
@@ -2373,6 +2388,13 @@
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
         <translation>%1 ist größer als 1 MiB, daher zeigen Browser stattdessen Norvs eigene Sperrseite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n Eintrag ist länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Kürze oder entferne ihn.</numerusform>
+            <numerusform>%n Einträge sind länger als %1 Zeichen, mehr als jeder Browser von einer Adresse behält. Kürze oder entferne sie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@
             <numerusform>%n entries could not be blocked in %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entry is longer than %1 characters, more than every browser keeps of an address. Shorten or remove it.</numerusform>
+            <numerusform>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::breaks::BreakReminderViewModel</name>
@@ -190,6 +197,16 @@
         <translation>
             <numerusform>%n hour</numerusform>
             <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>norv::sessions::SessionRowView</name>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entry of this session is longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove it.</numerusform>
+            <numerusform>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</numerusform>
         </translation>
     </message>
 </context>

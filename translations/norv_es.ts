@@ -2006,6 +2006,13 @@
         <source>Delete session</source>
         <translation>Eliminar sesión</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrada de esta sesión tiene más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Edita la sesión para acortarla o eliminarla.</numerusform>
+            <numerusform>%n entradas de esta sesión tienen más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Edita la sesión para acortarlas o eliminarlas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2344,6 +2351,14 @@
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
         <translation>Los navegadores la muestran sin sus scripts y no carga nada de la web: sus imágenes y estilos deben estar dentro del archivo.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Descartar los cambios</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
@@ -2373,6 +2388,13 @@
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
         <translation>%1 ocupa más de 1 MiB, así que los navegadores muestran en su lugar la página de bloqueo de Norv.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrada tiene más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Acórtala o elimínala.</numerusform>
+            <numerusform>%n entradas tienen más de %1 caracteres, más de lo que todos los navegadores guardan de una dirección. Acórtalas o elimínalas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2006,6 +2006,13 @@
         <source>Delete session</source>
         <translation>Supprimer la session</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of this session are longer than %1 characters, more than every browser keeps of an address. Edit the session to shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrée de cette session compte plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Modifiez la session pour la raccourcir ou la supprimer.</numerusform>
+            <numerusform>%n entrées de cette session comptent plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Modifiez la session pour les raccourcir ou les supprimer.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>norv::panes::SettingsChange</name>
@@ -2344,6 +2351,14 @@
         <source>Browsers show it without its scripts, and it loads nothing from the web: its pictures and styles must be inside the file.</source>
         <translation>Les navigateurs l’affichent sans ses scripts, et elle ne charge rien depuis le Web : ses images et ses styles doivent se trouver dans le fichier.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel the changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
 </context>
 <context>
     <name>norv::blocking::WebsitesBlockerSettingsViewModel</name>
@@ -2373,6 +2388,13 @@
         <source>%1 is larger than 1 MiB, so browsers show Norv&apos;s own blocking page instead.</source>
         <extracomment>%1 is the name of the user&apos;s HTML file.</extracomment>
         <translation>%1 dépasse 1 Mio : les navigateurs affichent donc la page de blocage de Norv à la place.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or remove them.</source>
+        <translation>
+            <numerusform>%n entrée compte plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Raccourcissez-la ou supprimez-la.</numerusform>
+            <numerusform>%n entrées comptent plus de %1 caractères, davantage que ce que tous les navigateurs conservent d’une adresse. Raccourcissez-les ou supprimez-les.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 
 namespace norv::blocking {
 
-// Where the websites pane's "Apply" goes. The global website blocking takes the settings as they
-// are now; it is in force whenever no session runs, so a running session keeps its own block
-// until it ends. Edits of the settings alone never change what the browsers or the daemon block.
+// The global website blocking is the settings' own, in force whenever no session runs (a running
+// session keeps its own block until it ends). The websites pane keeps its changes apart until its
+// "Apply" writes them into the settings, which are then applied as any change of them is; an
+// "Apply" with nothing to write comes here, and blocks with the settings again as they are. Edits
+// the pane holds unapplied never change what the browsers or the daemon block.
 class IGlobalWebsiteBlocking {
  public:
   virtual ~IGlobalWebsiteBlocking() = default;

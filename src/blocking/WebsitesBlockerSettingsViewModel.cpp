@@ -5,6 +5,7 @@
 #include "blocking/CategorySelection.h"
 #include "blocking/IGlobalWebsiteBlocking.h"
 #include "blocking/MissingExtensionNotice.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/state/AppState.h"
 #include "panes/ScreenPorts.h"
@@ -47,12 +48,13 @@ bool hasControlCharacter(std::string_view text) {
 }
 
 WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
-    core::AppState& appState, blocking::IGlobalWebsiteBlocking& globalBlocking, panes::IHtmlFilePicker& filePicker,
-    shell::IAlertManager& alerts, ports::IBrowserControl* browsers, ports::IBrowserExtensionCheck* extensionCheck,
-    QObject* parent)
+    core::AppState& appState, blocking::IGlobalWebsiteBlocking& globalBlocking, blocking::WebsitesDraft& draft,
+    panes::IHtmlFilePicker& filePicker, shell::IAlertManager& alerts, ports::IBrowserControl* browsers,
+    ports::IBrowserExtensionCheck* extensionCheck, QObject* parent)
     : QObject(parent),
       appState_(appState),
       globalBlocking_(globalBlocking),
+      draft_(draft),
       filePicker_(filePicker),
       alerts_(alerts),
       browsers_(browsers),
@@ -62,11 +64,13 @@ WebsitesBlockerSettingsViewModel::WebsitesBlockerSettingsViewModel(
     introduced_ = browsers_->observeBrowsers([this](const ports::ConnectedBrowser&) { checkBrowsers(); });
   }
   checkBrowsers();
-  // Any change after the pane opened, here or elsewhere, offers to apply it.
-  connect(&appState_, &core::AppState::settingsChanged, this, [this] {
-    setShowSaveSettingsButton(true);
+  connect(&appState_, &core::AppState::settingsChanged, this, &WebsitesBlockerSettingsViewModel::settingsChanged);
+  // The draft changes here, at an Apply or a Reset, and ends with them.
+  connect(&draft_, &WebsitesDraft::changed, this, [this] {
+    updateSaveSettingsButton();
     emit settingsChanged();
   });
+  updateSaveSettingsButton();
 }
 
 void WebsitesBlockerSettingsViewModel::checkBrowsers() {
@@ -84,15 +88,29 @@ void WebsitesBlockerSettingsViewModel::checkBrowsers() {
       });
 }
 
+std::size_t WebsitesBlockerSettingsViewModel::entriesOverLength() const { return core::entriesOverLength(settings()); }
+
+QString WebsitesBlockerSettingsViewModel::entriesOverLengthNotice() const {
+  const auto over = entriesOverLength();
+  if (over == 0) return {};
+  return tr("%n entries are longer than %1 characters, more than every browser keeps of an address. Shorten or "
+            "remove them.",
+            nullptr, static_cast<int>(std::min<std::size_t>(over, INT_MAX)))
+      .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
+}
+
 QString WebsitesBlockerSettingsViewModel::browserStatus() const {
   QStringList lines;
+  if (const QString notice = entriesOverLengthNotice(); !notice.isEmpty()) lines << notice;
   for (const auto& browser : withoutExtension_) lines << blocking::MissingExtensionNotice::advice(browser);
   if (!browsers_) return lines.join(QLatin1Char('\n'));
   // Two profiles of one browser are one line: the larger count.
   std::map<std::string, std::size_t> byBrowser;
   for (const auto& [browser, entries] : browsers_->unappliedEntries())
     byBrowser[browser] = std::max(byBrowser[browser], entries);
-  const bool systemLevel = settings().isEnabled && settings().blockAtSystemLevel;
+  // What the browsers hold is what was applied.
+  const auto& applied = appState_.settings().websiteBlockerSettings;
+  const bool systemLevel = applied.isEnabled && applied.blockAtSystemLevel;
   for (const auto& [browser, entries] : byBrowser) {
     const int n = static_cast<int>(std::min<std::size_t>(entries, INT_MAX));
     const QString name = QString::fromStdString(browser);
@@ -105,43 +123,50 @@ QString WebsitesBlockerSettingsViewModel::browserStatus() const {
   return lines.join(QLatin1Char('\n'));
 }
 
-const core::WebsiteBlockerSettings& WebsitesBlockerSettingsViewModel::settings() const {
-  return appState_.settings().websiteBlockerSettings;
-}
+const core::WebsiteBlockerSettings& WebsitesBlockerSettingsViewModel::settings() const { return draft_.settings(); }
 
-void WebsitesBlockerSettingsViewModel::setShowSaveSettingsButton(bool shown) {
+void WebsitesBlockerSettingsViewModel::updateSaveSettingsButton() {
+  const bool shown = draft_.changes() != nullptr || !edits_.empty();
   if (shown == showSaveSettingsButton_) return;
   showSaveSettingsButton_ = shown;
   emit showSaveSettingsButtonChanged(shown);
 }
 
+bool WebsitesBlockerSettingsViewModel::changeDraft(const std::function<void(core::WebsiteBlockerSettings&)>& change) {
+  core::WebsiteBlockerSettings changed = settings();
+  change(changed);
+  try {
+    draft_.keep(std::move(changed));
+    return true;
+  } catch (const std::exception& error) {
+    panes::showChangeRefused(alerts_, error);
+    return false;
+  }
+}
+
 bool WebsitesBlockerSettingsViewModel::isEnabled() const { return settings().isEnabled; }
 
 void WebsitesBlockerSettingsViewModel::setIsEnabled(bool enabled) {
-  panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings.isEnabled = enabled; });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.isEnabled = enabled; });
 }
 
 bool WebsitesBlockerSettingsViewModel::blockAtSystemLevel() const { return settings().blockAtSystemLevel; }
 
 void WebsitesBlockerSettingsViewModel::setBlockAtSystemLevel(bool enabled) {
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { s.websiteBlockerSettings.blockAtSystemLevel = enabled; });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.blockAtSystemLevel = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setUseCustomWebsiteShieldPage(bool enabled) {
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { s.websiteBlockerSettings.useCustomWebsiteShieldPage = enabled; });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.useCustomWebsiteShieldPage = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::setBlockAllWebsites(bool enabled) {
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { s.websiteBlockerSettings.blockAllWebsites = enabled; });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.blockAllWebsites = enabled; });
 }
 
 void WebsitesBlockerSettingsViewModel::toggleCategory(const std::string& name) {
   auto selected = toggledCategory(settings().selectedCategories, name);
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { s.websiteBlockerSettings.selectedCategories = std::move(selected); });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.selectedCategories = std::move(selected); });
 }
 
 namespace {
@@ -150,9 +175,6 @@ using Edits = std::vector<std::pair<core::Uuid, std::string>>;
 
 Rows& listOf(core::WebsiteBlockerSettings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
   return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.domainsToBlock : s.domainsWhitelist;
-}
-Rows& listOf(core::Settings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
-  return listOf(s.websiteBlockerSettings, list);
 }
 const Rows& listOf(const core::WebsiteBlockerSettings& s, WebsitesBlockerSettingsViewModel::DomainList list) {
   return list == WebsitesBlockerSettingsViewModel::DomainList::toBlock ? s.domainsToBlock : s.domainsWhitelist;
@@ -177,8 +199,8 @@ std::vector<WebsitesBlockerSettingsViewModel::Domain> WebsitesBlockerSettingsVie
 }
 
 void WebsitesBlockerSettingsViewModel::addDomain(DomainList list) {
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
+  changeDraft(
+      [&](core::WebsiteBlockerSettings& s) { listOf(s, list).emplace_back(core::Uuid::random(), std::string()); });
 }
 
 void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core::Uuid& id) {
@@ -187,8 +209,8 @@ void WebsitesBlockerSettingsViewModel::removeDomain(DomainList list, const core:
   if (it == rows.end()) return;  // nothing to remove, nothing written
   const auto index = it - rows.begin();
   if (const auto edit = findEdit(edits_, id); edit != edits_.end()) edits_.erase(edit);
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { listOf(s, list).erase(listOf(s, list).begin() + index); });
+  updateSaveSettingsButton();
 }
 
 bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const core::Uuid& id, const std::string& value) {
@@ -200,7 +222,7 @@ bool WebsitesBlockerSettingsViewModel::setDomainValue(DomainList list, const cor
   else
     edits_.emplace_back(id, value);
   // Typed, not applied: the pane offers to apply it as for any change.
-  setShowSaveSettingsButton(true);
+  updateSaveSettingsButton();
   return true;
 }
 
@@ -212,7 +234,9 @@ bool WebsitesBlockerSettingsViewModel::finishDomainEdit(DomainList list, const c
   if (!entryError(edit->second).isEmpty()) return false;
   Edits finished{std::move(*edit)};
   edits_.erase(edit);
-  return storeEdits(finished);
+  const bool stored = storeEdits(finished);
+  updateSaveSettingsButton();
+  return stored;
 }
 
 bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
@@ -224,7 +248,7 @@ bool WebsitesBlockerSettingsViewModel::storeEdits(const Edits& edits) {
     return false;  // its row is gone
   };
   if (std::none_of(edits.begin(), edits.end(), differs)) return true;
-  return panes::changeSettings(appState_, alerts_, [&](core::Settings& s) {
+  return changeDraft([&](core::WebsiteBlockerSettings& s) {
     for (const auto& [id, value] : edits)
       for (const DomainList list : {DomainList::toBlock, DomainList::whitelist})
         if (auto row = findId(listOf(s, list), id); row != listOf(s, list).end()) row->value = value;
@@ -253,8 +277,20 @@ bool WebsitesBlockerSettingsViewModel::applyConfiguration() {
   if (firstInvalidEntry()) return false;
   if (!storeEdits(edits_)) return false;
   edits_.clear();
-  setShowSaveSettingsButton(false);
-  // Also while a session runs: the global blocking comes back with these settings at its end.
+  if (const auto* changes = draft_.changes()) {
+    // Copied: the draft goes once the settings hold it.
+    const core::WebsiteBlockerSettings applied = *changes;
+    if (!panes::changeSettings(appState_, alerts_, [&](core::Settings& s) { s.websiteBlockerSettings = applied; })) {
+      updateSaveSettingsButton();
+      return false;
+    }
+    // Applied as every change of the settings is (while a session runs, from its end on).
+    draft_.drop();
+    updateSaveSettingsButton();
+    return true;
+  }
+  updateSaveSettingsButton();
+  // Nothing changed: applied again all the same, as the user asks.
   globalBlocking_.applyWebsiteSettings();
   return true;
 }
@@ -268,14 +304,20 @@ QString WebsitesBlockerSettingsViewModel::customPageProblem() const {
       .arg(blockingPageFileName(s.customRedirectURL));
 }
 
+void WebsitesBlockerSettingsViewModel::cancelConfiguration() {
+  edits_.clear();
+  draft_.drop();
+  updateSaveSettingsButton();
+  emit settingsChanged();
+}
+
 void WebsitesBlockerSettingsViewModel::selectCustomRedirectFile() {
   const auto chosen = filePicker_.chooseHtmlFile();
   if (!chosen) return;
   const QFileInfo file(QString::fromStdString(chosen->string()));
   if (!file.isFile() || file.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) != 0) return;
   const QString address = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-  panes::changeSettings(appState_, alerts_,
-                        [&](core::Settings& s) { s.websiteBlockerSettings.customRedirectURL = address.toStdString(); });
+  changeDraft([&](core::WebsiteBlockerSettings& s) { s.customRedirectURL = address.toStdString(); });
 }
 
 }  // namespace norv::blocking

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ class IAlertManager;
 }
 namespace norv::blocking {
 class IGlobalWebsiteBlocking;
+class WebsitesDraft;
 }  // namespace norv::blocking
 namespace norv::ports {
 class IBrowserExtensionCheck;
@@ -34,11 +36,12 @@ class IHtmlFilePicker;
 
 namespace norv::blocking {
 
-// The websites-blocker pane's view of the settings. Switches and rows go straight to the
-// shared state (saved by the coordinator); a row's text is kept here as typed and stored
-// when its edit is finished, never per keystroke, and only when it is a domain or web
-// address. Blocking itself follows only "Apply changes", which shows after any change once
-// the pane opened.
+// The websites-blocker pane's view of the settings. Switches and rows go to the app's draft of
+// the website blocking (WebsitesDraft), never to the settings: the settings, which the app
+// blocks and the daemon reads, keep what was last applied. A row's text is kept here as typed
+// and goes to the draft when its edit is finished, never per keystroke, and only when it is a
+// domain or web address. "Apply changes" writes the draft into the settings, and blocks with
+// them; "Cancel" drops it. Both show while anything is not applied.
 class WebsitesBlockerSettingsViewModel : public QObject {
   Q_OBJECT
  public:
@@ -46,17 +49,24 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   enum class DomainList { toBlock, whitelist };
 
   // `globalBlocking` is the blocking in force while no session runs; "Apply" hands it the settings.
+  // `draft`: the changes not applied yet, the app's (they outlive the pane).
   // `browsers`: where the browsers say what of the blocked set they could not block.
   // `extensionCheck`: which browsers run without Norv's extension, looked at as the pane opens.
   WebsitesBlockerSettingsViewModel(core::AppState& appState, blocking::IGlobalWebsiteBlocking& globalBlocking,
-                                   panes::IHtmlFilePicker& filePicker, shell::IAlertManager& alerts,
-                                   ports::IBrowserControl* browsers = nullptr,
+                                   blocking::WebsitesDraft& draft, panes::IHtmlFilePicker& filePicker,
+                                   shell::IAlertManager& alerts, ports::IBrowserControl* browsers = nullptr,
                                    ports::IBrowserExtensionCheck* extensionCheck = nullptr, QObject* parent = nullptr);
 
   core::AppState& appState() const { return appState_; }
+  // The settings as the pane shows them: with the changes not applied yet.
   const core::WebsiteBlockerSettings& settings() const;
 
+  // Something is not applied: a change in the draft, or text typed in a row.
   bool showSaveSettingsButton() const { return showSaveSettingsButton_; }
+  // How many entries are longer than the pane takes (from the file: an older version, a hand edit).
+  std::size_t entriesOverLength() const;
+  // Says so, for the pane; empty when there are none.
+  QString entriesOverLengthNotice() const;
   // What the browsers could not block, a line for each browser, and each browser that runs without
   // Norv's extension; empty when they block it all.
   QString browserStatus() const;
@@ -86,9 +96,12 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   // text stays in the pane for the user to correct, the settings keep the last good one).
   bool finishDomainEdit(DomainList list, const core::Uuid& id);
 
-  // Stores the rows' edits and applies the settings to the blocking; refused (false, nothing
-  // stored or applied) while an entry is neither a domain nor a web address.
+  // Writes the draft, with the rows' edits, into the settings and applies them to the blocking;
+  // refused (false, nothing stored or applied) while an entry is neither a domain nor a web
+  // address, or when the settings could not be saved (the user was told).
   bool applyConfiguration();
+  // Drops every change not applied: the pane shows the settings in force again.
+  void cancelConfiguration();
 
   // What is wrong with an entry of either list, as the allowance sheet says it; empty when it is
   // a domain or web address no longer than the settings file keeps, or still empty.
@@ -108,12 +121,16 @@ class WebsitesBlockerSettingsViewModel : public QObject {
   void browserStatusChanged();
 
  private:
-  void setShowSaveSettingsButton(bool shown);
-  // Writes the given edits into the settings, in one change when any differs; false when the
+  void updateSaveSettingsButton();
+  // Keeps `change` of the pane's settings in the draft; false when it could not be kept (the
+  // user was told).
+  bool changeDraft(const std::function<void(core::WebsiteBlockerSettings&)>& change);
+  // Writes the given edits into the draft, in one change when any differs; false when the
   // change was refused (the user was told).
   bool storeEdits(const std::vector<std::pair<core::Uuid, std::string>>& edits);
   core::AppState& appState_;
   blocking::IGlobalWebsiteBlocking& globalBlocking_;
+  blocking::WebsitesDraft& draft_;
   // Text typed into rows and not stored yet, by row id.
   std::vector<std::pair<core::Uuid, std::string>> edits_;
   panes::IHtmlFilePicker& filePicker_;

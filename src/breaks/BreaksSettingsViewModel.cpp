@@ -91,15 +91,9 @@ void BreaksSettingsViewModel::setWaitsDuring(WaitCause cause, bool waits) {
 }
 
 void BreaksSettingsViewModel::toggleBreaks() {
-  if (!panes::changeSettings(appState_, alerts_,
-                             [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; }))
-    return;
-  // A session stops the break schedule when it starts and starts it again when it ends.
-  if (appState_.isDeepWorkSessionActive()) return;
-  if (isEnabled())
-    breakScheduler_.start();
-  else
-    breakScheduler_.stop();
+  // The in-force controller follows the setting: it counts only outside a session and a pause.
+  panes::changeSettings(appState_, alerts_,
+                        [](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; });
 }
 
 }  // namespace norv::breaks

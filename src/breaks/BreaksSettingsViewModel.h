@@ -13,18 +13,20 @@ class AppState;
 namespace norv::shell {
 class IAlertManager;
 }  // namespace norv::shell
-namespace norv::breaks {
-class IBreakScheduler;
-}
 
 namespace norv::breaks {
+
+class IBreakScheduler;
 
 // The global break settings, read from and written to the shared settings.
 // Reads never write back: a stored value outside the lists keeps its value
-// until the user picks an item.
+// until the user picks an item. Only the settings are written: whether the
+// schedule counts is the in-force controller's, which also weighs a session
+// and the user's pause.
 class BreaksSettingsViewModel : public QObject {
   Q_OBJECT
  public:
+  // `breakScheduler` is only asked what this desktop can tell; the schedule itself is the controller's.
   BreaksSettingsViewModel(core::AppState& appState, breaks::IBreakScheduler& breakScheduler,
                           shell::IAlertManager& alerts, QObject* parent = nullptr);
 
@@ -48,7 +50,7 @@ class BreaksSettingsViewModel : public QObject {
   // once, as the pane opens); none until it answered. Where it cannot, the switch says so.
   std::optional<bool> filmsTold() const { return filmsTold_; }
 
-  // Flips the switch; outside a session the shared timer follows it.
+  // Flips the switch.
   void toggleBreaks();
 
   // The item a stored value shows as.

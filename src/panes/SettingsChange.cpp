@@ -18,27 +18,26 @@ bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
   try {
     state.editSettings(change);
     return true;
-  } catch (const std::system_error& error) {
-    qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
-    if (core::isTooLarge(error)) {
-      // The background service would refuse such a file: the change is not made.
-      alerts.showAlert(
-          QCoreApplication::translate("norv::panes::SettingsChange", "The change could not be saved."),
-          QCoreApplication::translate("norv::panes::SettingsChange",
-                                      "Your settings would grow larger than Norv can keep (%1 MiB). Remove some "
-                                      "entries, such as blocked websites, and try again.")
-              .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
-    } else {
-      alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "An error occurred."),
-                       QCoreApplication::translate("norv::panes::SettingsChange", "An unknown error has occurred."));
-    }
-    return false;
   } catch (const std::exception& error) {
-    qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
-    alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "An error occurred."),
-                     QCoreApplication::translate("norv::panes::SettingsChange", "An unknown error has occurred."));
+    showChangeRefused(alerts, error);
     return false;
   }
+}
+
+void showChangeRefused(shell::IAlertManager& alerts, const std::exception& error) {
+  qCWarning(lcNorvScreens, "Settings could not be saved: %s", error.what());
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (failure && core::isTooLarge(*failure)) {
+    // The background service would refuse such a file: the change is not made.
+    alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "The change could not be saved."),
+                     QCoreApplication::translate("norv::panes::SettingsChange",
+                                                 "Your settings would grow larger than Norv can keep (%1 MiB). Remove "
+                                                 "some entries, such as blocked websites, and try again.")
+                         .arg(core::kMaxSettingsFileBytes / (1024 * 1024)));
+    return;
+  }
+  alerts.showAlert(QCoreApplication::translate("norv::panes::SettingsChange", "An error occurred."),
+                   QCoreApplication::translate("norv::panes::SettingsChange", "An unknown error has occurred."));
 }
 
 }  // namespace norv::panes

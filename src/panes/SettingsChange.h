@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 namespace norv::core {
@@ -18,5 +19,9 @@ namespace norv::panes {
 // so a sheet stays open with what the user typed.
 bool changeSettings(core::AppState& state, shell::IAlertManager& alerts,
                     const std::function<void(core::Settings&)>& change);
+
+// The alert (and log line) of a change that could not be saved: too large for the settings file
+// (std::system_error, EFBIG) or any other failure.
+void showChangeRefused(shell::IAlertManager& alerts, const std::exception& error);
 
 }  // namespace norv::panes

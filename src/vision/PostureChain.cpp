@@ -12,6 +12,16 @@
 
 namespace norv::vision {
 
+namespace {
+// Held by the worker while it posts a call and taken by the call first: Qt's event queue orders
+// the two through a lock of its own that a race checker cannot see; this one it sees. One for all
+// chains, reached without the call's captures, which nothing orders before it is taken.
+std::mutex& handOff() {
+  static std::mutex mutex;
+  return mutex;
+}
+}  // namespace
+
 PostureMonitoringVideoProcessingChain::PostureMonitoringVideoProcessingChain(const ModelFolders& modelsFolder)
     : keypointModel_(modelFile(modelsFolder, kKeypointModelName)), rules_(loadPostureClassifier(modelsFolder)) {}
 
@@ -217,11 +227,11 @@ void PostureMonitoringVideoProcessingChain::releaseContext() {
 
 void PostureMonitoringVideoProcessingChain::toDelegate(
     std::function<void(PostureMonitoringVideoProcessingChainDelegate&)> call) {
-  std::lock_guard posting(mainThreadContext_->posting);
+  std::lock_guard posting(handOff());
   QMetaObject::invokeMethod(
       mainThreadContext_,
       [this, context = mainThreadContext_, call = std::move(call)] {
-        { std::lock_guard posted(context->posting); }
+        { std::lock_guard posted(handOff()); }
         if (context->detached || !delegate_) return;
         // The delegate may stop or destroy this chain; the context outlives the call.
         context->delivering = true;
@@ -232,11 +242,11 @@ void PostureMonitoringVideoProcessingChain::toDelegate(
 }
 
 void PostureMonitoringVideoProcessingChain::toOwnThread(std::function<void()> call) {
-  std::lock_guard posting(mainThreadContext_->posting);
+  std::lock_guard posting(handOff());
   QMetaObject::invokeMethod(
       mainThreadContext_,
       [context = mainThreadContext_, call = std::move(call)] {
-        { std::lock_guard posted(context->posting); }
+        { std::lock_guard posted(handOff()); }
         if (!context->detached) call();
       },
       Qt::QueuedConnection);

@@ -80,9 +80,6 @@ class PostureMonitoringVideoProcessingChain final : public IPostureChain {
   struct DeliveryContext : QObject {
     bool delivering = false;
     bool detached = false;  // the chain let go of it: later posts do nothing
-    // Held by the worker while it posts and taken by each call first: Qt's event queue orders
-    // the two through a lock of its own that a race checker cannot see; this one it sees.
-    std::mutex posting;
   };
   DeliveryContext* mainThreadContext_ = nullptr;
 

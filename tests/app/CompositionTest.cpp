@@ -27,6 +27,7 @@
 #include "blocking/PrivateWindowNotice.h"
 #include "blocking/ProcessApplicationBlocker.h"
 #include "blocking/WebsiteBlocker.h"
+#include "blocking/WebsitesDraft.h"
 #include "breaks/BreakManager.h"
 #include "breaks/BreakPause.h"
 #include "breaks/BreakScheduler.h"
@@ -148,6 +149,8 @@ TEST_F(Composition, WhatMustBeOneIsOneAndTheEdgeIsTheTests) {
       {"allowances", objects.count<norv::allowances::WebsiteAllowanceManager>()},
       {"private window notice", objects.count<norv::blocking::PrivateWindowNotice>()},
       {"blocked sites the browsers are handed", objects.count<norv::blocking::BlockedSites>()},
+      // The websites pane's unapplied changes outlive each pane and stay out of the settings.
+      {"websites pane's draft", objects.count<norv::blocking::WebsitesDraft>()},
       {"daemon link", objects.count<norv::daemonlink::DaemonManager>()},
       {"daemon connection", objects.count<norv::daemonlink::DaemonLinkClient>()},
       // One place decides what is in force, for the global measures and a session's alike.

@@ -200,18 +200,16 @@ TEST_F(Running, NoWordWhenTheDaemonAnswersIsNotEnabledOrIsNotNeeded) {
 
 namespace {
 
-// The websites pane's settings reach the blocking only through its Apply; a block that failed is
-// not taken for applied, so the next change tries it again.
-TEST_F(Running, WebsiteSettingsApplyOnlyThroughApplyAndAFailedBlockIsTriedAgain) {
+// The settings' website blocking is what was applied (the websites pane keeps its changes apart
+// until its Apply writes them): a change of it is blocked; a block that failed is not taken for
+// applied, so the next change tries it again; an Apply with nothing to write blocks again.
+TEST_F(Running, WebsiteSettingsAreBlockedAsWrittenAndAFailedBlockIsTriedAgain) {
+  w.websites.failBlock = true;
   w.state.editSettings([](norv::core::Settings& s) {
     s.websiteBlockerSettings.isEnabled = true;
     s.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), "news.example"}};
   });
   w.clock.runDue();
-  EXPECT_EQ(count("website block"), 0) << "an edit is not applied";
-
-  w.websites.failBlock = true;
-  w.inForce.applyWebsiteSettings();
   QCoreApplication::processEvents();
   EXPECT_EQ(count("website block"), 1);
   ASSERT_EQ(w.alerts.shown().size(), 1u) << "the failure reaches the user";
@@ -224,6 +222,10 @@ TEST_F(Running, WebsiteSettingsApplyOnlyThroughApplyAndAFailedBlockIsTriedAgain)
   EXPECT_EQ(count("website block"), 2) << "tried again at the next change";
   ASSERT_TRUE(w.inForce.applied().websites);
   EXPECT_EQ(w.inForce.applied().websites->domainsToBlock.at(0).value, "news.example");
+
+  w.inForce.applyWebsiteSettings();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(count("website block"), 3) << "blocked again as the user asks";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/usecases/UseCases.h"
 #include "onboarding/OnboardingViewModel.h"
 #include "onboarding/views/OnboardingView.h"
+#include "panes/PaneWidgets.h"
 #include "sessions/views/DeepWorkSessionsSettingsView.h"
 #include "sessions/views/SessionFormView.h"
 #include "settings/views/SettingsPanes.h"
@@ -35,6 +36,7 @@
 #include "tests/ui/KitTesting.h"
 #include "ui/DesignTokens.h"
 #include "ui/controls/AlertDialog.h"
+#include "ui/controls/Controls.h"
 #include "ui/panel/CountdownPanel.h"
 #include "ui/panel/CountdownPanelView.h"
 
@@ -46,6 +48,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <QThread>
@@ -153,11 +157,18 @@ void onboardingWindow(Shots& shots) {
 
 void settingsWindow(Shots& shots) {
   test::PaneFakes fakes;
-  fakes.state.editSettings([](core::Settings& s) {
+  // An entry too long for the panes, as a hand-edited file leaves it, in the global list and a session's.
+  const std::string tooLong = "https://news.example.com/" + std::string(3000, 'p');
+  fakes.state.editSettings([&](core::Settings& s) {
     s.websiteBlockerSettings.isEnabled = true;
-    s.websiteBlockerSettings.domainsToBlock = {{core::Uuid::random(), "youtube.com"},
-                                               {core::Uuid::random(), "not a domain"}};
+    s.websiteBlockerSettings.domainsToBlock = {
+        {core::Uuid::random(), "youtube.com"}, {core::Uuid::random(), "not a domain"}, {core::Uuid::random(), tooLong}};
     s.postureMonitoringSettings.isEnabled = false;
+    auto session = core::DeepWorkSession::makeDefault();
+    session.name = "Writing";
+    session.websiteBlockerSettings.isEnabled = true;
+    session.websiteBlockerSettings.domainsWhitelist = {{core::Uuid::random(), tooLong}};
+    s.deepWorkSessions = {session};
   });
   settings::SettingsPanes panes(fakes.services());
   settings::SettingsView view([&](settings::TabType tab) { return panes.make(tab); },
@@ -168,8 +179,12 @@ void settingsWindow(Shots& shots) {
   view.select(settings::TabType::trafficMonitoring);
   if (auto* pane = qobject_cast<blocking::WebsitesBlockerSettingsView*>(view.pane())) {
     if (pane->applyButton()) pane->applyButton()->click();
+    shots.take(QStringLiteral("blocking-list-error"));
+    // A change not applied yet: Cancel and Apply in the footer; the entry too long for the pane named.
+    pane->systemLevelRow()->control()->click();
+    pane->scrollArea()->verticalScrollBar()->setValue(0);
+    shots.take(QStringLiteral("blocking-unapplied"));
   }
-  shots.take(QStringLiteral("blocking-list-error"));
 
   view.select(settings::TabType::postureMonitoring);
   shots.take(QStringLiteral("posture-pane-off"));
@@ -180,6 +195,7 @@ void settingsWindow(Shots& shots) {
 
   view.select(settings::TabType::deepWorkSessions);
   settle(200);
+  shots.take(QStringLiteral("sessions-entry-too-long"));
   if (auto* sessions = view.findChild<sessions::DeepWorkSessionsSettingsView*>()) {
     sessions->addButton()->click();
     if (auto* sheet = sessions->sheet()) {

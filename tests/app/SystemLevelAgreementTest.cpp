@@ -89,7 +89,9 @@ class SystemLevelAgreement : public WhatRuns, public ::testing::WithParamInterfa
     const norv::core::InForce& applied = d().inForce.applied();
     const auto first = [](const std::optional<norv::core::WebsiteBlockerSettings>& sites) -> std::string {
       if (!sites) return "nothing";
-      return sites->domainsToBlock.empty() ? "no listed site" : sites->domainsToBlock.front().value;
+      std::string listed;
+      for (const auto& entry : sites->domainsToBlock) listed += (listed.empty() ? "" : ", ") + entry.value;
+      return listed.empty() ? "no listed site" : listed;
     };
     EXPECT_TRUE(norv::core::sameWebsiteBlocking(system->websites.held, wanted.systemLevel.websites))
         << "the daemon blocks " << first(system->websites.held) << ", the app holds "

@@ -1,6 +1,7 @@
 // "Apply" in the websites pane, through the app's real object graph: typing in a row saves and
-// sends nothing; a finished edit saves; only "Apply" changes what the browsers and the daemon
-// block, and during a session the session's own block stays until it ends.
+// sends nothing; a finished edit is kept in the pane's draft, not in the settings file; only
+// "Apply" writes the file and changes what the browsers and the daemon block (the file holds the
+// change when the daemon hears of it), and during a session the session's own block stays until it ends.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "app/coordinator/InForceController.h"
 #include "app/statusbar/StatusBar.h"
+#include "blocking/WebsitesDraft.h"
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "core/state/AppState.h"
@@ -84,7 +86,7 @@ class WebsiteApply : public norv::test::AppGraph {
   QLineEdit* newBlockedRow(norv::blocking::WebsitesBlockerSettingsView& pane) {
     pane.addBlockedButton()->click();
     settle();
-    const auto& rows = d().appState.settings().websiteBlockerSettings.domainsToBlock;
+    const auto& rows = d().websitesDraft.settings().domainsToBlock;
     QLineEdit* field = pane.blockedList()->field(rows.back().id());
     if (field) field->setFocus();
     return field;
@@ -101,18 +103,9 @@ class WebsiteApply : public norv::test::AppGraph {
         norv::daemonlink::DaemonLinkMessage::trafficMonitoringSettingsDidUpdate());
     return int(std::count(daemon.received.begin(), daemon.received.end(), text));
   }
-  // The daemon has every message sent so far: the settings change the last save announced is in.
-  void waitForSettingsNotice(std::size_t before) {
-    const auto text = norv::daemonlink::encodeDaemonLinkMessage(
-        norv::daemonlink::DaemonLinkMessage::applicationBlockingSettingsDidUpdate());
-    ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] {
-      clock.runDue();
-      return std::count(daemon.received.begin() + std::ptrdiff_t(before), daemon.received.end(), text) > 0;
-    }));
-  }
 };
 
-TEST_F(WebsiteApply, TypingSendsNothingAFinishedEditSavesAndOnlyApplyBlocks) {
+TEST_F(WebsiteApply, TypingSendsNothingAFinishedEditWaitsAndOnlyApplyWritesAndBlocks) {
   launch();
   settle();
   ASSERT_FALSE(browsers.blockedSets.empty());
@@ -130,19 +123,27 @@ TEST_F(WebsiteApply, TypingSendsNothingAFinishedEditSavesAndOnlyApplyBlocks) {
   EXPECT_EQ(browsers.blockedSets.size(), sets) << "no set per keystroke";
   EXPECT_EQ(storedBlocked(), saved) << "no save per keystroke";
 
-  const auto received = daemon.received.size();
   QTest::keyClick(field, Qt::Key_Return);
   settle();
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"global.example", "youtube.com"}));
-  waitForSettingsNotice(received);
+  EXPECT_EQ(storedBlocked(), saved) << "the file keeps what is applied";
   EXPECT_EQ(browsers.blockedSets.size(), sets) << "a finished edit is not applied";
   EXPECT_EQ(websiteMessages(), toDaemon);
 
+  // What the daemon would read from the file the moment it hears of the change.
+  std::vector<std::vector<std::string>> readByTheDaemon;
+  QObject::connect(daemonSocket.get(), &norv::daemonlink::DaemonLinkServer::messageReceived, daemonSocket.get(),
+                   [&](const std::string& data) {
+                     if (data.find("trafficMonitoringSettingsDidUpdate") != std::string::npos)
+                       readByTheDaemon.push_back(storedBlocked());
+                   });
   pane->applyButton()->click();
+  // Before any timer of the app's runs: a write the settings store put off has not happened yet.
+  ASSERT_TRUE(norv::test::eventuallyProcessingEvents([&] { return !readByTheDaemon.empty(); }));
+  EXPECT_EQ(readByTheDaemon, (std::vector<std::vector<std::string>>{{"global.example", "youtube.com"}}));
   settle();
   ASSERT_EQ(browsers.blockedSets.size(), sets + 1);
   EXPECT_TRUE(blocks(browsers.blockedSets.back(), "youtube.com"));
-  EXPECT_TRUE(norv::test::eventuallyProcessingEvents([&] { return websiteMessages() == toDaemon + 1; }));
+  EXPECT_EQ(websiteMessages(), toDaemon + 1);
 }
 
 TEST_F(WebsiteApply, ApplyDuringASessionKeepsTheSessionsBlockUntilItEnds) {
@@ -160,6 +161,7 @@ TEST_F(WebsiteApply, ApplyDuringASessionKeepsTheSessionsBlockUntilItEnds) {
   QLineEdit* field = newBlockedRow(*pane);
   ASSERT_NE(field, nullptr);
   QTest::keyClicks(field, "youtube.com");
+  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"global.example"}));
   pane->applyButton()->click();
   settle();
   EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"global.example", "youtube.com"}));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -23,15 +24,20 @@
 
 #include "app/coordinator/InForceController.h"
 #include "app/statusbar/StatusBar.h"
+#include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/views/DomainListView.h"
+#include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "breaks/IBreakManager.h"
 #include "breaks/IBreakPause.h"
 #include "breaks/IBreakScheduler.h"
 #include "breaks/views/BreakOverlayContents.h"
+#include "breaks/views/BreaksSettingsView.h"
 #include "core/domain/InForce.h"
 #include "core/state/AppState.h"
 #include "curfew/CurfewManager.h"
 #include "curfew/views/ShutdownReminderNotificationView.h"
 #include "daemonlink/DaemonManager.h"
+#include "panes/PaneWidgets.h"
 #include "sessions/DeepWorkSessionsSettingsViewModel.h"
 #include "sessions/IDeepWorkSessionsManager.h"
 #include "sessions/views/SessionCard.h"
@@ -44,6 +50,7 @@
 #include "tests/app/AppGraph.h"
 #include "tests/support/QtLogCapture.h"
 #include "tests/support/VisionFixtures.h"
+#include "ui/controls/Controls.h"
 #include "ui/layout/NorvWindow.h"
 
 namespace norv::test::what_runs {
@@ -69,6 +76,10 @@ enum class Step {
   fullScreenPastTheLongestWait,
   sleepPastPause,
   sessionsCloseWithABreak,
+  breaksOffThenOnInPane,
+  websitesPaneEdit,
+  websitesPaneApply,
+  websitesPaneCancel,
 };
 
 inline const char* name(Step step) {
@@ -107,6 +118,14 @@ inline const char* name(Step step) {
       return "sleep past the pause's end";
     case Step::sessionsCloseWithABreak:
       return "give the sessions a closing break";
+    case Step::breaksOffThenOnInPane:
+      return "turn breaks off and on in the Breaks pane";
+    case Step::websitesPaneEdit:
+      return "add a site in the websites pane";
+    case Step::websitesPaneApply:
+      return "Apply in the websites pane";
+    case Step::websitesPaneCancel:
+      return "Cancel in the websites pane";
   }
   return "?";
 }
@@ -359,6 +378,14 @@ class WhatRuns : public norv::test::AppGraph {
       case Step::fullScreenPastTheLongestWait:
         busyOverDue(busy.fullScreen.on, std::nullopt);
         break;
+      case Step::breaksOffThenOnInPane:
+        breaksOffThenOnInPane();
+        break;
+      case Step::websitesPaneEdit:
+      case Step::websitesPaneApply:
+      case Step::websitesPaneCancel:
+        inWebsitesPane(step);
+        break;
       case Step::sleepPastPause: {
         const auto until = d().breakPause.pausedUntil();
         if (!until) break;
@@ -407,6 +434,68 @@ class WhatRuns : public norv::test::AppGraph {
     signal = false;
     settle();
   }
+
+  // The user clicks the Breaks pane's switch off and on again; then an interval goes by. While the
+  // breaks are paused no card and no break come.
+  void breaksOffThenOnInPane() {
+    auto* settingsView = view();
+    ASSERT_NE(settingsView, nullptr);
+    settingsView->select(norv::settings::TabType::breaks);
+    auto* breaksPane = settingsView->findChild<norv::breaks::BreaksSettingsView*>();
+    ASSERT_NE(breaksPane, nullptr);
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(breaksPane->enableRow()->control(), Qt::LeftButton);
+      settle();
+    }
+    EXPECT_TRUE(d().appState.settings().breakSettings.isEnabled);
+    if (const auto until = d().breakPause.pausedUntil(); until && !running() && !inBreak()) {
+      // An interval and the card's lead, within the pause.
+      const auto interval = std::chrono::seconds(d().appState.settings().breakSettings.intervalBetweenBreaksInSeconds);
+      const auto walk = std::min<std::chrono::milliseconds>(
+          interval + 3min, std::chrono::duration_cast<std::chrono::milliseconds>(*until - clock.wallNow()) - 1min);
+      bool cardSeen = false;
+      for (auto walked = 0ms; walked < walk; walked += 30s) {
+        clock.advance(30s);
+        QCoreApplication::processEvents();
+        cardSeen = cardSeen || d().windowManager.isOpen(norv::shell::Windows::breakReminder);
+      }
+      settle();
+      EXPECT_FALSE(inBreak()) << "a break came during the pause";
+      EXPECT_FALSE(cardSeen) << "a break was announced during the pause";
+    }
+    settingsView->select(norv::settings::TabType::deepWorkSessions);
+    pane()->loadSessions();
+  }
+
+  // The user adds a site to the global list (typed, then Return), or presses Apply or Cancel, as
+  // the pane offers them.
+  void inWebsitesPane(Step step) {
+    auto* settingsView = view();
+    ASSERT_NE(settingsView, nullptr);
+    settingsView->select(norv::settings::TabType::trafficMonitoring);
+    auto* websites = qobject_cast<norv::blocking::WebsitesBlockerSettingsView*>(settingsView->pane());
+    ASSERT_NE(websites, nullptr);
+    const bool offered = websites->applyStrip()->isVisibleTo(websites);
+    if (step == Step::websitesPaneEdit) {
+      websites->addBlockedButton()->click();
+      auto* model = websites->findChild<norv::blocking::WebsitesBlockerSettingsViewModel*>();
+      ASSERT_NE(model, nullptr);
+      const auto rows = model->domains(norv::blocking::WebsitesBlockerSettingsViewModel::DomainList::toBlock);
+      ASSERT_FALSE(rows.empty());
+      QLineEdit* field = websites->blockedList()->field(rows.back().id());
+      ASSERT_NE(field, nullptr);
+      QTest::keyClicks(field, QStringLiteral("edited%1.example").arg(++sitesAdded_));
+      QTest::keyClick(field, Qt::Key_Return);
+      EXPECT_TRUE(websites->applyStrip()->isVisibleTo(websites)) << "a change offers Apply and Cancel";
+    } else if (offered) {
+      (step == Step::websitesPaneApply ? websites->applyButton() : websites->cancelButton())->click();
+      EXPECT_FALSE(websites->applyStrip()->isVisibleTo(websites));
+    }
+    settle();
+    settingsView->select(norv::settings::TabType::deepWorkSessions);
+    pane()->loadSessions();
+  }
+  int sitesAdded_ = 0;
 
   void curfewWithoutService() {
     norv::test::QtLogCapture log;
@@ -545,6 +634,13 @@ class WhatRuns : public norv::test::AppGraph {
     if (session) {
       ASSERT_TRUE(applied.websites);
       EXPECT_EQ(applied.websites->domainsToBlock.front().value, "session.example");
+    } else {
+      // The file the daemon reads holds what the app blocks, whatever the websites pane holds unapplied.
+      const auto stored = norv::core::decodeSettings(norv::test::readFile(norv::core::Constants::settingsFile(home)))
+                              .websiteBlockerSettings;
+      EXPECT_TRUE(
+          norv::core::sameWebsiteBlocking(stored.isEnabled ? std::optional(stored) : std::nullopt, applied.websites))
+          << "the settings file and the app's blocking differ";
     }
     // A break never runs unseen.
     if (breakRuns && settings.breakSettings.mode != norv::core::BreakMode::normal) {
@@ -599,6 +695,13 @@ inline const Scenario kScenarios[] = {
     {"a session's closing break keeps its measures until it ends",
      {Step::sessionsCloseWithABreak, Step::trayStart, Step::letSessionEnd, Step::altF4, Step::endBreak,
       Step::startBreak, Step::endBreak}},
+    {"the websites pane's changes are blocked from its Apply on, by the app and the daemon alike",
+     {Step::websitesPaneEdit, Step::trayStart, Step::letSessionEnd, Step::websitesPaneApply, Step::websitesPaneEdit,
+      Step::websitesPaneCancel, Step::websitesPaneEdit, Step::relaunch, Step::trayStart, Step::websitesPaneApply,
+      Step::letSessionEnd, Step::websitesPaneEdit, Step::reset, Step::websitesPaneApply}},
+    {"breaks turned off and on in their pane stay paused",
+     {Step::pauseUntilTomorrow, Step::breaksOffThenOnInPane, Step::trayStart, Step::letSessionEnd,
+      Step::breaksOffThenOnInPane, Step::sleepPastPause, Step::breaksOffThenOnInPane}},
 };
 
 }  // namespace norv::test::what_runs

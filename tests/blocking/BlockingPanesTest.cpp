@@ -2,6 +2,7 @@
 #include "blocking/BlockingPage.h"
 #include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/WebsitesDraft.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
@@ -41,12 +42,20 @@ struct WebsitesPaneFlow : ::testing::Test {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, picker, alerts};
+  WebsitesDraft draft{file.state, test::makeTempDir("draft") / WebsitesDraft::kFileName};
+  WebsitesBlockerSettingsViewModel model{file.state, globalBlocker, draft, picker, alerts};
   WebsitesBlockerSettingsView pane{model};
 
   void SetUp() override {
     pane.resize(560, 900);
     pane.show();
+  }
+  // What the pane keeps until Apply (the draft), and what the file holds.
+  const core::WebsiteBlockerSettings& kept() const { return model.settings(); }
+  std::vector<std::string> keptBlocked() const {
+    std::vector<std::string> values;
+    for (const auto& d : kept().domainsToBlock) values.push_back(d.value);
+    return values;
   }
   std::vector<std::string> storedBlocked() {
     std::vector<std::string> values;
@@ -68,7 +77,7 @@ TEST_F(WebsitesPaneFlow, AFreshDocumentShowsEverythingOffAndNoApply) {
 
 TEST_F(WebsitesPaneFlow, WhatABrowserCouldNotBlockShowsUnderTheSwitchesWhileThereIsAny) {
   test::FakeBrowserControl browsers;
-  WebsitesBlockerSettingsViewModel withBrowsers{file.state, globalBlocker, picker, alerts, &browsers};
+  WebsitesBlockerSettingsViewModel withBrowsers{file.state, globalBlocker, draft, picker, alerts, &browsers};
   WebsitesBlockerSettingsView shown{withBrowsers};
   shown.resize(560, 900);
   shown.show();
@@ -82,51 +91,69 @@ TEST_F(WebsitesPaneFlow, WhatABrowserCouldNotBlockShowsUnderTheSwitchesWhileTher
   EXPECT_FALSE(status->accessibleName().isEmpty());
   EXPECT_TRUE(status->focusPolicy() & Qt::TabFocus);
 
-  // Blocking at system level still blocks them: the pane says so as soon as it is on.
+  // Blocking at system level still blocks them: the pane says so as soon as it is applied.
   click(shown.enableRow()->control());
   click(shown.systemLevelRow()->control());
+  click(shown.applyButton());
   EXPECT_TRUE(status->text().contains(QStringLiteral("system level"))) << status->text().toStdString();
 
   browsers.sayUnapplied({});
   EXPECT_FALSE(status->isVisible());
 }
 
-TEST_F(WebsitesPaneFlow, SwitchesWriteTheFileAndApplyAppliesOnce) {
+TEST_F(WebsitesPaneFlow, SwitchesWaitForApplyWhichWritesTheFileOnce) {
   // Blocking off: its system-level choice is dimmed and takes no click.
   EXPECT_FALSE(pane.systemLevelRow()->isEnabled());
   click(pane.systemLevelRow()->control());
-  EXPECT_FALSE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
+  EXPECT_FALSE(kept().blockAtSystemLevel);
   click(pane.enableRow()->control());
-  EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled);
+  EXPECT_TRUE(kept().isEnabled);
   EXPECT_TRUE(pane.systemLevelRow()->isEnabled());
   click(pane.systemLevelRow()->control());
-  EXPECT_TRUE(file.stored().websiteBlockerSettings.blockAtSystemLevel);
+  EXPECT_TRUE(kept().blockAtSystemLevel);
+  EXPECT_FALSE(file.stored().websiteBlockerSettings.isEnabled) << "the file keeps what is applied";
   ASSERT_TRUE(pane.applyStrip()->isVisible());
+  EXPECT_TRUE(pane.cancelButton()->isVisible());
   const int scrollHeight = pane.scrollArea()->height();
 
   click(pane.applyButton());
-  EXPECT_EQ(applied, test::Journal{"websites applied"});
+  EXPECT_TRUE(file.stored().websiteBlockerSettings.isEnabled &&
+              file.stored().websiteBlockerSettings.blockAtSystemLevel);
   EXPECT_FALSE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   EXPECT_EQ(pane.scrollArea()->height(), scrollHeight + WebsitesBlockerSettingsView::kApplyStripHeight);
 
-  // A change made elsewhere shows in the pane and offers to apply it.
+  // A change made elsewhere (a Reset) shows in the pane, with nothing to apply.
   QSignalSpy changes(&file.state, &core::AppState::settingsChanged);
   file.state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = false; });
   EXPECT_FALSE(pane.enableRow()->isChecked());
   EXPECT_EQ(changes.count(), 1);  // the refresh wrote nothing back
-  EXPECT_TRUE(pane.applyStrip()->isVisible());
-  EXPECT_EQ(applied.size(), 1u);
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  EXPECT_TRUE(applied.empty()) << "the Apply wrote a change, which the in-force controller applies";
 }
 
-TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText) {
+TEST_F(WebsitesPaneFlow, CancelShowsWhatIsAppliedAgain) {
+  click(pane.enableRow()->control());
+  click(pane.addBlockedButton());
+  QTest::keyClicks(pane.blockedList()->field(kept().domainsToBlock.at(0).id()), "typed.example");
+  ASSERT_TRUE(pane.applyStrip()->isVisible());
+  EXPECT_FALSE(pane.cancelButton()->accessibleName().isEmpty());
+  click(pane.cancelButton());
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
+  EXPECT_FALSE(pane.enableRow()->isChecked());
+  EXPECT_EQ(pane.blockedList()->rowCount(), 0);
+  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(file.stored().websiteBlockerSettings.isEnabled, false);
+}
+
+TEST_F(WebsitesPaneFlow, TypingKeepsAsTypedIntoTheSameFieldAndRowsKeepTheirText) {
   click(pane.addBlockedButton());
   click(pane.addBlockedButton());
   click(pane.addBlockedButton());
   const auto& rows = model.domains(WebsitesBlockerSettingsViewModel::DomainList::toBlock);
   ASSERT_EQ(rows.size(), 3u);
   const core::Uuid first = rows[0].id(), middle = rows[1].id(), last = rows[2].id();
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(keptBlocked(), (std::vector<std::string>{"", "", ""}));
 
   QLineEdit* field = pane.blockedList()->field(first);
   ASSERT_NE(field, nullptr);
@@ -140,22 +167,22 @@ TEST_F(WebsitesPaneFlow, TypingStoresAsTypedIntoTheSameFieldAndRowsKeepTheirText
   EXPECT_EQ(field->cursorPosition(), 9);  // right after the X, not at the end
   QTest::keyClicks(pane.blockedList()->field(middle), "b.com");
   QTest::keyClicks(pane.blockedList()->field(last), "c.com");
-  // Stored as typed once each edit is finished, not per keystroke.
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"", "", ""}));
+  // Kept as typed once each edit is finished, not per keystroke.
+  EXPECT_EQ(keptBlocked(), (std::vector<std::string>{"", "", ""}));
   for (const core::Uuid& id : {first, middle, last}) QTest::keyClick(pane.blockedList()->field(id), Qt::Key_Return);
 
   // A pasted line break never reaches the settings.
   pane.blockedList()->field(last)->selectAll();
   pane.blockedList()->field(last)->insert("d.com\ne.com");
   QTest::keyClick(pane.blockedList()->field(last), Qt::Key_Return);
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
+  EXPECT_EQ(keptBlocked(), (std::vector<std::string>{" News.COXM", "b.com", "c.com"}));
 
   QLineEdit* lastField = pane.blockedList()->field(last);
   auto* removeMiddle =
       pane.blockedList()->field(middle)->parentWidget()->parentWidget()->findChild<panes::SymbolButton*>();
   ASSERT_NE(removeMiddle, nullptr);
   click(removeMiddle);
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{" News.COXM", "c.com"}));
+  EXPECT_EQ(keptBlocked(), (std::vector<std::string>{" News.COXM", "c.com"}));
   EXPECT_EQ(pane.blockedList()->field(first), field);
   EXPECT_EQ(pane.blockedList()->field(last), lastField);
   EXPECT_EQ(pane.blockedList()->field(middle), nullptr);
@@ -192,8 +219,9 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   field->clearFocus();
   click(pane.applyButton());
   EXPECT_TRUE(applied.empty());
-  // Neither its finished edit nor the refused Apply stored it; the good entry is stored.
-  EXPECT_EQ(storedBlocked(), (std::vector<std::string>{"news.example", "", "", "", "", "", "", ""}));
+  // Neither its finished edit nor the refused Apply kept it; the good entry is kept, nothing stored.
+  EXPECT_EQ(keptBlocked(), (std::vector<std::string>{"news.example", "", "", "", "", "", "", ""}));
+  EXPECT_TRUE(storedBlocked().empty());
   EXPECT_TRUE(pane.applyStrip()->isVisible());
   QApplication::processEvents();
   const QRect shown(error->mapTo(pane.scrollArea()->viewport(), QPoint()), error->size());
@@ -212,7 +240,7 @@ TEST_F(WebsitesPaneFlow, AnEntryThatIsNoDomainSaysSoUnderItsFieldAndApplyIsRefus
   pane.whitelist()->field(allowed)->clear();
   QTest::keyClicks(pane.whitelist()->field(allowed), "docs.example");
   click(pane.applyButton());
-  EXPECT_EQ(applied, test::Journal{"websites applied"});
+  EXPECT_FALSE(pane.applyStrip()->isVisible());
   EXPECT_FALSE(pane.blockedList()->errorLabel(bad)->isVisible());
   EXPECT_EQ(storedBlocked().back(), "https://example.org/path");
   EXPECT_EQ(file.stored().websiteBlockerSettings.domainsWhitelist.at(0).value, "docs.example");
@@ -223,14 +251,14 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllToggleByTappingTheirRows) {
   click(pane.categories()->categoryRow(0));
   click(pane.categories()->blockAllRow());
   const auto& names = core::PredefinedCategories::categories();
-  auto stored = file.stored().websiteBlockerSettings;
+  auto stored = kept();
   EXPECT_EQ(stored.selectedCategories, (std::vector<std::string>{names[2].name(), names[0].name()}));
   EXPECT_TRUE(stored.blockAllWebsites);
   EXPECT_TRUE(pane.categories()->isMarked(0));
   EXPECT_FALSE(pane.categories()->isMarked(1));
   EXPECT_TRUE(pane.categories()->isBlockAllMarked());
   click(pane.categories()->categoryRow(2));  // still operable with "Block all websites" on
-  EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[0].name()});
+  EXPECT_EQ(kept().selectedCategories, std::vector<std::string>{names[0].name()});
 }
 
 // The same rows as check boxes: named, checked as marked, in the Tab order, Space toggles.
@@ -265,9 +293,9 @@ TEST_F(WebsitesPaneFlow, CategoriesAndBlockAllAreCheckBoxesTheKeysToggle) {
   }
   // The toggle a screen reader offers works as Space does.
   test::accessible(categories->categoryRow(1))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(file.stored().websiteBlockerSettings.selectedCategories, std::vector<std::string>{names[1].name()});
+  EXPECT_EQ(kept().selectedCategories, std::vector<std::string>{names[1].name()});
   test::accessible(categories->categoryRow(1))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-  EXPECT_TRUE(file.stored().websiteBlockerSettings.selectedCategories.empty());
+  EXPECT_TRUE(kept().selectedCategories.empty());
   // Tab walks the categories in the order they stand.
   categories->categoryRow(0)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(categories->categoryRow(0), Qt::Key_Tab);
@@ -307,7 +335,7 @@ TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   test::writeFile(page, "<p>Back to work</p>");
   picker.choices = {page};
   click(pane.browseButton());
-  const std::string address = file.stored().websiteBlockerSettings.customRedirectURL;
+  const std::string address = kept().customRedirectURL;
   EXPECT_TRUE(address.starts_with("file:///")) << address;
   EXPECT_NE(address.find("/%3Cb%3Epage.html"), std::string::npos) << address;
   // Shown by the file's own name, as typed (plain text, decoded); the whole path in its tooltip.
@@ -328,7 +356,7 @@ TEST_F(WebsitesPaneFlow, TheShieldPageRowShowsTheChosenAddress) {
   click(pane.customPageRow()->control());
   EXPECT_FALSE(pane.fileRow()->isVisible());
   EXPECT_FALSE(pane.pageProblem()->isVisible()) << "no page of the user's in use";
-  EXPECT_NE(file.stored().websiteBlockerSettings.customRedirectURL, "");  // kept while off
+  EXPECT_NE(kept().customRedirectURL, "");  // kept while off
 }
 
 fs::path installApp(const std::string& id, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "blocking/BlockedApplicationsSettingsViewModel.h"
 #include "blocking/BlockingPage.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/WebsitesDraft.h"
 #include "blocking/views/BlockedApplicationsSettingsView.h"
 #include "blocking/views/WebsitesBlockerSettingsView.h"
 #include "core/state/AppState.h"
@@ -64,7 +65,8 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);
+  WebsitesDraft draft(state, test::makeTempDir("draft") / WebsitesDraft::kFileName);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, draft, picker, alerts);
   model.setIsEnabled(true);
   model.setUseCustomWebsiteShieldPage(true);
   const fs::path page = test::makeTempDir("shield") / "Back to work.html";
@@ -91,7 +93,7 @@ TEST_P(Screenshots, WebsitesBlockerPane) {
 }
 
 // What the pane says of the browsers: one that runs without Norv's extension, one that cannot take
-// every entry.
+// every entry; and of an entry longer than every browser keeps, from the file.
 TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   struct FirefoxWithout : ports::IBrowserExtensionCheck {
     void browsersWithoutExtension(Reply done) override { done({{.pid = 100, .startTicks = 1, .name = "Firefox ESR"}}); }
@@ -103,7 +105,12 @@ TEST_P(Screenshots, WebsitesBlockerPaneNamesTheBrowsersThatCannotBlock) {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts, &browsers, &check);
+  state.editSettings([](core::Settings& s) {
+    s.websiteBlockerSettings.domainsToBlock = {
+        {core::Uuid::random(), "https://news.example.com/" + std::string(3000, 'p')}};
+  });
+  WebsitesDraft draft(state, test::makeTempDir("draft") / WebsitesDraft::kFileName);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, draft, picker, alerts, &browsers, &check);
   model.setIsEnabled(true);
   model.addDomainToBlock();
   model.setDomainValue(WebsitesBlockerSettingsViewModel::DomainList::toBlock, model.domains({}).back().id(),
@@ -121,7 +128,8 @@ TEST_P(Screenshots, WebsitesBlockerPaneSaysTheChosenPageIsTooLong) {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model(state, globalBlocker, picker, alerts);
+  WebsitesDraft draft(state, test::makeTempDir("draft") / WebsitesDraft::kFileName);
+  WebsitesBlockerSettingsViewModel model(state, globalBlocker, draft, picker, alerts);
   model.setIsEnabled(true);
   model.setUseCustomWebsiteShieldPage(true);
   const fs::path page = test::makeTempDir("shield") / "Saved from the web.html";

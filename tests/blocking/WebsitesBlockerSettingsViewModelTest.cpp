@@ -1,5 +1,6 @@
 #include "blocking/CategorySelection.h"
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/domain/BlockListLimits.h"
 #include "core/domain/SettingsRepair.h"
 #include "core/state/AppState.h"
@@ -31,8 +32,11 @@ struct WebsitesPane : ::testing::Test {
   test::FakeGlobalWebsiteBlocking globalBlocker{applied};
   test::QueuedPicker picker;
   test::FakeAlertManager alerts;
-  WebsitesBlockerSettingsViewModel model{state, globalBlocker, picker, alerts};
+  const std::filesystem::path draftFile = test::makeTempDir("draft") / WebsitesDraft::kFileName;
+  WebsitesDraft draft{state, draftFile};
+  WebsitesBlockerSettingsViewModel model{state, globalBlocker, draft, picker, alerts};
 
+  // What is applied: the settings, which the app blocks and the daemon reads.
   const auto& blocker() const { return state.settings().websiteBlockerSettings; }
   Names values(List list) const {
     Names out;
@@ -43,7 +47,7 @@ struct WebsitesPane : ::testing::Test {
 
 TEST_F(WebsitesPane, SaysWhatEachBrowserCouldNotBlockAndWhetherTheSystemStillBlocksIt) {
   test::FakeBrowserControl browsers;
-  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, picker, alerts, &browsers};
+  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, draft, picker, alerts, &browsers};
   QSignalSpy changed(&pane, &WebsitesBlockerSettingsViewModel::browserStatusChanged);
   EXPECT_TRUE(pane.browserStatus().isEmpty());
   EXPECT_TRUE(model.browserStatus().isEmpty()) << "a pane without the browsers";
@@ -98,7 +102,7 @@ TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) 
     QCoreApplication::processEvents();
   };
 
-  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, picker, alerts, &browsers, &check};
+  WebsitesBlockerSettingsViewModel pane{state, globalBlocker, draft, picker, alerts, &browsers, &check};
   QSignalSpy changed(&pane, &WebsitesBlockerSettingsViewModel::browserStatusChanged);
   looked();
   EXPECT_EQ(pane.browserStatus(), restartEsr) << "looked as the pane opened, one line for both profiles";
@@ -131,30 +135,49 @@ TEST_F(WebsitesPane, NamesEachBrowserRunningWithoutTheExtensionUntilItConnects) 
   EXPECT_EQ(pane.browserStatus(), "3 entries could not be blocked in Chromium.");
 }
 
-TEST_F(WebsitesPane, ApplyShowsAfterAnyChangeAndAppliesOncePerPress) {
+// The pane's changes wait in the draft: the settings keep what was applied until Apply writes
+// them, Cancel drops them, and Apply and Cancel show while anything is not applied.
+TEST_F(WebsitesPane, ChangesWaitUntilApplyAndCancelDropsThem) {
   EXPECT_FALSE(model.showSaveSettingsButton());
   QSignalSpy shown(&model, &WebsitesBlockerSettingsViewModel::showSaveSettingsButtonChanged);
+  QSignalSpy saved(&state, &core::AppState::settingsChanged);
   model.setIsEnabled(true);
-  model.setIsEnabled(false);  // back as it was, still a change
+  model.setBlockAtSystemLevel(true);
   EXPECT_TRUE(model.showSaveSettingsButton());
   EXPECT_EQ(shown.count(), 1);
+  EXPECT_TRUE(model.isEnabled() && model.blockAtSystemLevel()) << "the pane shows its changes";
+  EXPECT_FALSE(blocker().isEnabled || blocker().blockAtSystemLevel) << "the settings keep what was applied";
+  EXPECT_EQ(saved.count(), 0);
 
   model.applyConfiguration();
   EXPECT_FALSE(model.showSaveSettingsButton());
-  EXPECT_EQ(applied, test::Journal{"websites applied"}) << "handed to the global blocking";
+  EXPECT_TRUE(blocker().isEnabled && blocker().blockAtSystemLevel);
+  EXPECT_EQ(saved.count(), 1) << "written in one change, which the in-force controller applies";
+  EXPECT_TRUE(applied.empty()) << "not applied a second time";
+  EXPECT_FALSE(std::filesystem::exists(draftFile));
 
-  state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });  // another pane
-  EXPECT_TRUE(model.showSaveSettingsButton());
+  // Another pane's change offers nothing to apply here; changed back, nothing is left to apply.
+  state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = true; });
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  model.setIsEnabled(false);
   model.setIsEnabled(true);
-  model.applyConfiguration();
-  model.applyConfiguration();  // directly: applies anyway
-  EXPECT_EQ(applied, (test::Journal{"websites applied", "websites applied", "websites applied"}));
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  model.applyConfiguration();  // directly: with nothing to write, applied again as the user asks
+  EXPECT_EQ(applied, test::Journal{"websites applied"});
 
-  // Opening the pane anew never shows it, even with unapplied edits stored.
-  model.setBlockAtSystemLevel(true);
-  WebsitesBlockerSettingsViewModel reopened(state, globalBlocker, picker, alerts);
+  // Changes outlive the pane; Cancel drops them, the pane shows what is applied.
+  model.setBlockAtSystemLevel(false);
+  model.addDomainToBlock();
+  WebsitesBlockerSettingsViewModel reopened(state, globalBlocker, draft, picker, alerts);
+  EXPECT_TRUE(reopened.showSaveSettingsButton());
+  EXPECT_FALSE(reopened.blockAtSystemLevel());
+  reopened.cancelConfiguration();
   EXPECT_FALSE(reopened.showSaveSettingsButton());
-  EXPECT_TRUE(reopened.blockAtSystemLevel());
+  EXPECT_FALSE(model.showSaveSettingsButton());
+  EXPECT_TRUE(model.blockAtSystemLevel());
+  EXPECT_TRUE(model.domains(List::toBlock).empty());
+  EXPECT_TRUE(blocker().blockAtSystemLevel);
+  EXPECT_EQ(applied.size(), 1u) << "Cancel applies nothing";
 }
 
 TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
@@ -177,7 +200,7 @@ TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
   EXPECT_EQ(values(List::whitelist), Names{""});
 
   model.applyConfiguration();
-  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  QSignalSpy changes(&draft, &WebsitesDraft::changed);
   model.removeDomainToBlock(core::Uuid::random());
   EXPECT_EQ(changes.count(), 0);
   EXPECT_FALSE(model.showSaveSettingsButton());
@@ -186,17 +209,18 @@ TEST_F(WebsitesPane, RowsAreAddedEmptyEditedAsTypedAndRemovedById) {
   EXPECT_TRUE(model.showSaveSettingsButton());
 }
 
-// Typed text is the pane's until its edit is finished; it reaches the settings only as a domain
-// or web address, and the blocking only through Apply.
-TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddress) {
+// Typed text is the pane's until its edit is finished; it reaches the draft only as a domain
+// or web address, and the settings and the blocking only through Apply.
+TEST_F(WebsitesPane, TypedTextIsKeptWhenItsEditIsFinishedAndOnlyWhenItIsAnAddress) {
   model.setIsEnabled(true);
   model.addDomainToBlock();
   model.applyConfiguration();
   applied.clear();
   const core::Uuid id = model.domains(List::toBlock).at(0).id();
-  const auto stored = [&] { return blocker().domainsToBlock.at(0).value; };
+  const auto stored = [&] { return model.settings().domainsToBlock.at(0).value; };
 
-  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  QSignalSpy changes(&draft, &WebsitesDraft::changed);
+  QSignalSpy saved(&state, &core::AppState::settingsChanged);
   const std::string typed = "youtube.com";
   for (std::size_t n = 1; n <= typed.size(); ++n)
     EXPECT_TRUE(model.setDomainValue(List::toBlock, id, typed.substr(0, n)));
@@ -209,6 +233,8 @@ TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddr
   EXPECT_TRUE(model.finishDomainEdit(List::toBlock, id));  // nothing typed since
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(stored(), "youtube.com");
+  EXPECT_EQ(blocker().domainsToBlock.at(0).value, "") << "the settings keep what was applied";
+  EXPECT_EQ(saved.count(), 0);
   EXPECT_TRUE(applied.empty()) << "a finished edit is not applied";
 
   // What the field's error refuses is never stored, at the end of its edit nor at Apply.
@@ -222,8 +248,7 @@ TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddr
   // Apply stores what is still being typed, then applies.
   model.setDomainValue(List::toBlock, id, "news.example");
   EXPECT_TRUE(model.applyConfiguration());
-  EXPECT_EQ(stored(), "news.example");
-  EXPECT_EQ(applied, test::Journal{"websites applied"});
+  EXPECT_EQ(blocker().domainsToBlock.at(0).value, "news.example");
   EXPECT_FALSE(model.showSaveSettingsButton());
 
   // A removed row takes its unfinished text with it.
@@ -232,9 +257,9 @@ TEST_F(WebsitesPane, TypedTextIsStoredWhenItsEditIsFinishedAndOnlyWhenItIsAnAddr
   EXPECT_TRUE(model.domains(List::toBlock).empty());
 }
 
-// What the pane stores the settings file keeps at its next read: an entry it would drop is refused
-// as it is typed, in either list, and never stored.
-TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
+// An entry longer than an address every browser keeps is refused as it is typed, in either list,
+// and never stored.
+TEST_F(WebsitesPane, AnEntryLongerThanThePaneTakesIsRefusedAndNeverStored) {
   const std::string prefix = "https://news.example/";
   const std::string longest = prefix + std::string(core::kMaxEntryLength - prefix.size(), 'p');
   const std::string tooLong = longest + "p";
@@ -255,11 +280,10 @@ TEST_F(WebsitesPane, AnEntryTheSettingsFileWouldDropIsRefusedAndNeverStored) {
     EXPECT_TRUE(model.setDomainValue(list, id, longest));
     EXPECT_TRUE(model.applyConfiguration());
   }
-  core::Settings stored = state.settings();
-  EXPECT_EQ(core::repairSettings(stored), std::vector<std::string>{}) << "nothing for the next read to drop";
+  EXPECT_EQ(core::entriesOverLength(blocker()), 0u);
   EXPECT_EQ(values(List::toBlock), Names{longest});
   EXPECT_EQ(values(List::whitelist), Names{longest});
-  EXPECT_EQ(applied, (test::Journal{"websites applied", "websites applied"}));
+  EXPECT_EQ(blocker().domainsWhitelist.at(0).value, longest);
 }
 
 TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
@@ -272,18 +296,19 @@ TEST_F(WebsitesPane, TheShieldPageIsTheEncodedAddressOfAnExistingHtmlFile) {
 
   picker.choices = {dir / "My Page.html"};
   model.selectCustomRedirectFile();
-  EXPECT_EQ(blocker().customRedirectURL, expected);
-  EXPECT_FALSE(blocker().useCustomWebsiteShieldPage);  // the switch is the user's
+  EXPECT_EQ(model.settings().customRedirectURL, expected);
+  EXPECT_FALSE(model.settings().useCustomWebsiteShieldPage);  // the switch is the user's
 
-  QSignalSpy changes(&state, &core::AppState::settingsChanged);
+  QSignalSpy changes(&draft, &WebsitesDraft::changed);
   picker.choices = {std::nullopt, dir / "notes.txt", dir / "old.htm", dir / "missing.html", dir / "folder.html"};
   for (int i = 0; i < 5; ++i) model.selectCustomRedirectFile();
-  EXPECT_EQ(blocker().customRedirectURL, expected);
+  EXPECT_EQ(model.settings().customRedirectURL, expected);
   EXPECT_EQ(changes.count(), 0);
 
   test::writeFile(dir / "second.HTML", "");
   picker.choices = {dir / "second.HTML"};
   model.selectCustomRedirectFile();
+  model.applyConfiguration();
   EXPECT_EQ(blocker().customRedirectURL, "file://" + dir.string() + "/second.HTML");
 }
 
@@ -330,8 +355,67 @@ TEST_F(WebsitesPane, BlockAllAndCategoriesAreIndependent) {
   model.toggleCategory("News");
   model.setBlockAllWebsites(false);
   model.setBlockAllWebsites(true);
-  EXPECT_TRUE(blocker().blockAllWebsites);
-  EXPECT_EQ(blocker().selectedCategories, (Names{"Social Media", "News"}));
+  EXPECT_TRUE(model.settings().blockAllWebsites);
+  EXPECT_EQ(model.settings().selectedCategories, (Names{"Social Media", "News"}));
+}
+
+// An entry longer than the pane takes that came from the file stays as written, and the pane
+// says so; Apply waits until it is shortened or removed.
+TEST_F(WebsitesPane, AnOverlongEntryFromTheFileIsKeptAndNamed) {
+  const std::string tooLong = "https://x.com/" + std::string(70 * 1024, 'p');
+  state.editSettings([&](core::Settings& s) {
+    s.websiteBlockerSettings.isEnabled = true;
+    s.websiteBlockerSettings.domainsToBlock = {{core::Uuid::random(), "x.com"}, {core::Uuid::random(), tooLong}};
+  });
+  EXPECT_EQ(model.entriesOverLength(), 1u);
+  EXPECT_EQ(model.browserStatus(), QStringLiteral("1 entry is longer than %1 characters, more than every browser "
+                                                  "keeps of an address. Shorten or remove it.")
+                                       .arg(QLocale().toString(2048)));
+  EXPECT_FALSE(model.applyConfiguration());
+  const core::Uuid id = model.domains(List::toBlock).at(1).id();
+  EXPECT_EQ(model.firstInvalidEntry(), std::make_optional(std::pair{List::toBlock, id}));
+  model.removeDomainToBlock(id);
+  EXPECT_TRUE(model.browserStatus().isEmpty());
+  EXPECT_TRUE(model.applyConfiguration());
+  EXPECT_EQ(blocker().domainsToBlock.size(), 1u);
+}
+
+// The draft outlives the app (its own file beside the settings), but only over the settings it was
+// made from: a Reset, or a settings file changed while the app was closed, ends it; a file that
+// cannot be read is dropped.
+TEST(WebsitesDraft, KeptAcrossARestartOverTheSameSettingsOnly) {
+  const auto file = test::makeTempDir("draft") / WebsitesDraft::kFileName;
+  core::AppState state;
+  auto changed = state.settings().websiteBlockerSettings;
+  changed.domainsToBlock = {{core::Uuid::random(), "typed.example"}};
+  {
+    WebsitesDraft draft(state, file);
+    draft.keep(changed);
+  }
+  {
+    WebsitesDraft restarted(state, file);
+    ASSERT_NE(restarted.changes(), nullptr);
+    EXPECT_EQ(restarted.settings().domainsToBlock.at(0).value, "typed.example");
+    QSignalSpy dropped(&restarted, &WebsitesDraft::changed);
+    state.editSettings([](core::Settings& s) { s.breakSettings.isEnabled = !s.breakSettings.isEnabled; });
+    EXPECT_NE(restarted.changes(), nullptr) << "another setting leaves it";
+    state.editSettings([](core::Settings& s) { s = core::Settings::defaults(); });
+    EXPECT_NE(restarted.changes(), nullptr) << "the same website blocking";
+    state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = true; });
+    EXPECT_EQ(restarted.changes(), nullptr) << "the applied websites changed under it";
+    EXPECT_EQ(dropped.count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    restarted.keep(changed);
+  }
+  state.editSettings([](core::Settings& s) { s.websiteBlockerSettings.isEnabled = false; });
+  EXPECT_EQ(WebsitesDraft(state, file).changes(), nullptr) << "changed while the app was closed";
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  for (const std::string text : {"", "0123\n{}", "0123456789abcdef\n{\"isEnabled\":"}) {
+    test::writeFile(file, text);
+    EXPECT_EQ(WebsitesDraft(state, file).changes(), nullptr) << text;
+    EXPECT_FALSE(std::filesystem::exists(file)) << text;
+  }
 }
 
 }  // namespace

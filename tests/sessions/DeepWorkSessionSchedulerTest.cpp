@@ -49,6 +49,7 @@ struct CountingStore final : norv::core::ISettingsStore {
   std::vector<std::string> adopt(FileDocument read) override { return inner.adopt(std::move(read)); }
   void holdChanges() override { inner.holdChanges(); }
   bool release() override { return inner.release(); }
+  void flush() override { inner.flush(); }
   norv::core::Subscription observe(Observer observer) override { return inner.observe(std::move(observer)); }
 };
 

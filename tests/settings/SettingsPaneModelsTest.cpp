@@ -67,25 +67,23 @@ TEST_F(Panes, BreakDurationsAndIntervalsShowTheirItemWithoutWritingBack) {
   EXPECT_EQ(repository.saved.breakSettings.intervalBetweenBreaksInSeconds, 10800);
 }
 
-TEST_F(Panes, BreakToggleDrivesTheSharedTimerOnlyOutsideASession) {
+// The switch writes the setting and nothing else: whether the schedule counts is the in-force
+// controller's (through the app's graph: tests/app/WhatRuns.h, the pause kept across the switch).
+TEST_F(Panes, BreakToggleWritesTheSettingOnly) {
   breaks::BreaksSettingsViewModel model(state, timer, alerts);
   model.toggleBreaks();
   EXPECT_TRUE(repository.saved.breakSettings.isEnabled);
-  EXPECT_EQ(timer.starts, 1);
   model.toggleBreaks();
-  EXPECT_EQ(timer.stops, 1);
-
-  state.setIsDeepWorkSessionActive(true);
+  EXPECT_FALSE(repository.saved.breakSettings.isEnabled);
+  EXPECT_EQ(timer.starts, 0) << "the schedule is the controller's";
+  EXPECT_EQ(timer.stops, 0);
   model.toggleBreaks();
   EXPECT_TRUE(model.isEnabled());
-  EXPECT_EQ(timer.starts, 1);
 
-  // A refused save leaves the switch and the timer alone.
-  state.setIsDeepWorkSessionActive(false);
+  // A refused save leaves the switch as it was.
   repository.fail = true;
   model.toggleBreaks();
   EXPECT_TRUE(model.isEnabled());
-  EXPECT_EQ(timer.stops, 1);
   EXPECT_EQ(alerts.last().title, "An error occurred.");
 
   // A change that would make a file the daemon refuses says so, and is not made.

@@ -35,10 +35,17 @@ const std::filesystem::path& generatedRealSizeModels() {
 }
 
 std::optional<std::filesystem::path> builtKeypointModel() {
-  const std::filesystem::path model = std::filesystem::path(NORV_BUILD_MODELS_DIR) / "MoveNetSinglePoseThunder.onnx";
+  const char* elsewhere = std::getenv("NORV_BUILT_MODELS_DIR");
+  const std::filesystem::path folder = elsewhere && *elsewhere ? elsewhere : NORV_BUILD_MODELS_DIR;
+  const std::filesystem::path model = folder / "MoveNetSinglePoseThunder.onnx";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(model, ec)) return std::nullopt;
   return model;
+}
+
+bool builtModelRequired() {
+  const char* required = std::getenv("NORV_REQUIRE_MODELS");
+  return required && std::string(required) == "1";
 }
 
 std::filesystem::path opencvSample(const std::string& name) {

@@ -182,8 +182,7 @@ TEST(ExerciseRulesTest, AWindowOfAnotherFormIsAPredictionError) {
 // Real people walking in vtest.avi, through the converted keypoint model: never an exercise,
 // also when the rule for travelling hips is left out.
 TEST(ExerciseRulesTest, PedestriansInVtestAreOtherAction) {
-  const auto model = test::builtKeypointModel();
-  if (!model) GTEST_SKIP() << "The build did not make MoveNetSinglePoseThunder.onnx (no npm registry at build time).";
+  NORV_TAKE_BUILT_MODEL(model);
   KeypointModel net(*model);
   struct Walk {
     const char* name;

@@ -24,6 +24,8 @@ std::set<std::thread::id> loopThreads() {
     std::lock_guard lock(mutex);
     threads.insert(std::this_thread::get_id());
   });
+  // The loop ends at the pool's own wait, which ThreadSanitizer cannot see: read under our lock.
+  std::lock_guard lock(mutex);
   return threads;
 }
 

@@ -44,7 +44,6 @@ InForceController::InForceController(Services services, QObject* parent) : QObje
 core::InForce InForceController::wanted() const {
   return core::inForce({.settings = s_.state.settings(),
                         .session = session_ ? &*session_ : nullptr,
-                        .globalWebsites = globalWebsites_ ? &*globalWebsites_ : nullptr,
                         .breakInProgress = s_.breakManager.isInBreak(),
                         .breaksPaused = s_.breakPause.pausedUntil().has_value(),
                         .away = s_.state.isScreenLockedOrAsleep(),
@@ -53,7 +52,6 @@ core::InForce InForceController::wanted() const {
 
 QCoro::Task<> InForceController::start() {
   featuresRun_ = true;
-  globalWebsites_ = s_.state.settings().websiteBlockerSettings;
   websitesKnown_ = false;
   settingsTouched_ = true;
   co_await reconcile();
@@ -72,7 +70,6 @@ QCoro::Task<> InForceController::sessionChanged(std::optional<core::DeepWorkSess
 }
 
 void InForceController::applyWebsiteSettings() {
-  globalWebsites_ = s_.state.settings().websiteBlockerSettings;
   // Applied again even when nothing differs, as the user asked; a session's block is left alone.
   if (!session_) websitesKnown_ = false;
   reconcileInBackground();
@@ -124,6 +121,13 @@ QCoro::Task<> InForceController::reconcile() {
       // Recorded once it holds. A block that failed may have reached the browsers in part: the
       // next pass applies what it wants whatever was recorded.
       websitesKnown_ = false;
+      // The daemon hears of the change and reads the settings file: it must hold them by then. A
+      // write that fails is the store's to report; the browsers block all the same.
+      try {
+        s_.state.store().flush();
+      } catch (const std::exception& error) {
+        qCWarning(lcNorvApp, "The settings could not be written before the daemon was told: %s", error.what());
+      }
       if (wanted.websites)
         co_await s_.websiteBlocker.block(*wanted.websites);
       else

@@ -5,8 +5,9 @@
 // starting or ending, breaks paused or resumed, the screen locking, the features starting or stopping) and hands only
 // what differs to the app's one website blocker, one application blocker, one posture manager,
 // the allowances, the break schedule and the curfew. Changes that arrive while a step waits
-// are taken by one more pass. The global website blocking changes only when the websites pane
-// applies its settings (or the features start), not with every edit of them. It also keeps the app state's session
+// are taken by one more pass. The global website blocking is the settings' own: the websites pane
+// keeps its unapplied changes apart (its draft) and writes them into the settings only at Apply,
+// so what the app blocks is what the daemon reads. It also keeps the app state's session
 // flag, so every reader of "a session runs" follows the sessions manager.
 
 #include <QObject>
@@ -69,8 +70,8 @@ class InForceController final : public QObject,
   // ... and stop: everything is lifted.
   QCoro::Task<> stop();
   QCoro::Task<> sessionChanged(std::optional<core::DeepWorkSession> running) override;
-  // The websites pane's settings become the global website blocking; applied again now unless a
-  // session runs (its own block stays until it ends).
+  // The websites pane's "Apply" with nothing to write: the settings' website blocking is applied
+  // again now, unless a session runs (its own block stays until it ends).
   void applyWebsiteSettings() override;
 
   // What must hold now, from the inputs as they are.
@@ -96,8 +97,6 @@ class InForceController final : public QObject,
   Services s_;
   std::optional<core::DeepWorkSession> session_;
   bool featuresRun_ = false;
-  // The global website blocking as last applied.
-  std::optional<core::WebsiteBlockerSettings> globalWebsites_;
   core::InForce applied_;
   // Websites are applied once at the start whatever the last pass held: the browsers and the
   // daemon may still block what a previous run left. The same after a failed block, or an Apply.

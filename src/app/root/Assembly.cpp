@@ -88,6 +88,7 @@ Dependencies Assembly::build(ObjectStore& store, const AssemblyEnvironment& envi
       .curfewManager = curfew,
       .browserControl = blocking.browsers,
       .browserExtensionCheck = blocking.extensionCheck,
+      .websitesDraft = blocking.websitesDraft,
       .websiteAllowanceManager = allowances,
       .authenticationManager = account.authentication,
       .onboarding = onboarding,

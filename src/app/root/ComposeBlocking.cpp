@@ -11,6 +11,7 @@
 #include "blocking/PrivateWindowNotice.h"
 #include "blocking/ProcessApplicationBlocker.h"
 #include "blocking/WebsiteBlocker.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/storage/Constants.h"
 #include "core/storage/SharedDefaults.h"
 #include "daemonlink/DaemonManager.h"
@@ -48,6 +49,8 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
       linux::LinuxAppIdentityResolver::defaultExecutableSearchPath()});
   auto& applications = store.make<blocking::ProcessApplicationBlocker>(
       processes, identities, f.timers, blocking::ProcessApplicationBlocker::Config{::getuid(), ::getpid()});
+  auto& draft = store.make<blocking::WebsitesDraft>(
+      f.appState, core::Constants::applicationSupportDirectory(home) / blocking::WebsitesDraft::kFileName);
   return Blocking{.browsers = *browsers,
                   .blockingPage = blockingPage,
                   .blockedSites = blockedSites,
@@ -55,7 +58,8 @@ Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environm
                   .extensionCheck = extensionCheck,
                   .applications = applications,
                   .browserBlocker = browserBlocker,
-                  .applicationBlocker = applications};
+                  .applicationBlocker = applications,
+                  .websitesDraft = draft};
 }
 
 allowances::WebsiteAllowanceManager& composeAllowances(ObjectStore& store, const Foundation& f,

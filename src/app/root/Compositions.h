@@ -75,6 +75,7 @@ class BrowserWebsiteBlocker;
 class IApplicationBlocker;
 class IWebsiteBlocker;
 class ProcessApplicationBlocker;
+class WebsitesDraft;
 }  // namespace norv::blocking
 namespace norv::curfew {
 class CurfewManager;
@@ -171,6 +172,8 @@ struct Blocking {
   // What the history hears of them: the tabs the browser blocker sent away, the applications ended.
   blocking::BrowserWebsiteBlocker& browserBlocker;
   blocking::ProcessApplicationBlocker& applicationBlocker;
+  // The websites pane's changes not applied yet, kept beside the settings file.
+  blocking::WebsitesDraft& websitesDraft;
 };
 Blocking composeBlocking(ObjectStore& store, const AssemblyEnvironment& environment, const Foundation& f,
                          daemonlink::DaemonManager& daemon);

@@ -30,6 +30,7 @@ class IWebsiteAllowanceManager;
 namespace norv::blocking {
 class IWebsiteBlocker;
 class IApplicationBlocker;
+class WebsitesDraft;
 }  // namespace norv::blocking
 namespace norv::curfew {
 class ICurfewManager;
@@ -106,6 +107,8 @@ struct Dependencies {
   ports::IBrowserControl& browserControl;
   // The browsers that run without the extension (the websites pane names them).
   ports::IBrowserExtensionCheck& browserExtensionCheck;
+  // The websites pane's changes not applied yet.
+  blocking::WebsitesDraft& websitesDraft;
   allowances::IWebsiteAllowanceManager& websiteAllowanceManager;
   // The account: start-up token check (the coordinator), signing in and out (the account pane and
   // onboarding); and the first-run onboarding window (the coordinator).

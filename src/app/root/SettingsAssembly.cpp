@@ -108,6 +108,7 @@ void buildSettingsWindow(ObjectStore& store, const Dependencies& d, const Assemb
   s.browsers = &d.browserControl;
   s.extensionCheck = &d.browserExtensionCheck;
   s.breakScheduler = &d.breakScheduler;
+  s.websitesDraft = &d.websitesDraft;
   s.htmlPicker = &htmlPicker;
   s.applicationPicker = &applicationPicker;
   s.applicationSearchPaths = searchPaths;

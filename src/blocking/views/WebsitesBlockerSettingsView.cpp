@@ -3,6 +3,7 @@
 #include "blocking/WebsitesBlockerSettingsViewModel.h"
 #include "blocking/views/DomainListView.h"
 #include "blocking/views/WebsiteCategoriesView.h"
+#include "core/domain/BlockListLimits.h"
 #include "panes/BoxedList.h"
 #include "panes/PaneLayout.h"
 #include "panes/PaneWidgets.h"
@@ -43,6 +44,9 @@ WebsitesBlockerSettingsView::WebsitesBlockerSettingsView(WebsitesBlockerSettings
   footer->addWidget(panes::divider());
   auto* strip = new QHBoxLayout;
   strip->addWidget(panes::descriptionLabel(tr("Changes take effect once applied.")), 1);
+  cancel_ = new ui::SecondaryButton(tr("Cancel"), [this] { model_.cancelConfiguration(); });
+  cancel_->setAccessibleName(tr("Cancel the changes"));
+  strip->addWidget(cancel_);
   apply_ = new ui::NorvButton(tr("Apply changes"), [this] { apply(); });
   strip->addWidget(apply_);
   footer->addLayout(strip);
@@ -216,8 +220,14 @@ void WebsitesBlockerSettingsView::refresh() {
   }
   pageProblem_->setVisible(!problem.isEmpty());
   // With the text still being typed in a row, which is not stored yet.
-  blocked_->setDomains(model_.domains(List::toBlock));
-  whitelist_->setDomains(model_.domains(List::whitelist));
+  for (auto [view, list] : {std::pair{blocked_, List::toBlock}, std::pair{whitelist_, List::whitelist}}) {
+    const auto rows = model_.domains(list);
+    view->setDomains(rows);
+    // An entry too long for the pane came from the file: it says so at once, not only once left.
+    if (model_.entriesOverLength() > 0)
+      for (const auto& row : rows)
+        if (row.value.size() > core::kMaxEntryLength) view->revealError(row.id());
+  }
   categories_->setSelection(s.blockAllWebsites, s.selectedCategories);
   applyStrip_->setVisible(model_.showSaveSettingsButton());
   const QString status = model_.browserStatus();

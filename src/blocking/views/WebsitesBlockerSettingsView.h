@@ -19,9 +19,9 @@ class WebsiteCategoriesView;
 class WebsitesBlockerSettingsViewModel;
 
 // The "Websites Blocker" pane: two switches, the custom shield page, the
-// blocked and whitelisted lists, the categories and, after a change,
-// "Apply changes" in a footer. Bound to its view model: refreshed
-// from the settings on every change, writing only on the user's actions.
+// blocked and whitelisted lists, the categories and, while a change is not
+// applied, "Cancel" and "Apply changes" in a footer. Bound to its view model:
+// refreshed on every change, writing only on the user's actions.
 class WebsitesBlockerSettingsView : public QWidget {
   Q_OBJECT
  public:
@@ -44,6 +44,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   WebsiteCategoriesView* categories() const { return categories_; }
   QWidget* applyStrip() const { return applyStrip_; }
   QAbstractButton* applyButton() const { return apply_; }
+  QAbstractButton* cancelButton() const { return cancel_; }
   QScrollArea* scrollArea() const { return scroll_; }
 
  private:
@@ -70,6 +71,7 @@ class WebsitesBlockerSettingsView : public QWidget {
   QScrollArea* scroll_ = nullptr;
   QWidget* applyStrip_ = nullptr;
   QAbstractButton* apply_ = nullptr;
+  QAbstractButton* cancel_ = nullptr;
 };
 
 }  // namespace norv::blocking

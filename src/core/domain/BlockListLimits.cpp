@@ -28,6 +28,13 @@ std::optional<std::string> tooMany(std::size_t count) {
 
 }  // namespace
 
+std::size_t entriesOverLength(const WebsiteBlockerSettings& settings) {
+  std::size_t count = 0;
+  for (const auto* list : {&settings.domainsToBlock, &settings.domainsWhitelist})
+    for (const auto& entry : *list) count += entry.value.size() > kMaxEntryLength ? 1 : 0;
+  return count;
+}
+
 std::optional<std::string> tooManySites(const WebsiteBlockerSettings& settings) {
   return tooMany(PredefinedCategories::entriesToBlock(settings).size());
 }

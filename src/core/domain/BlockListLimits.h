@@ -14,11 +14,13 @@ struct WebsiteBlockerSettings;
 inline constexpr std::size_t kMaxBlockedSites = 5000;  // entries plus the chosen categories' sites
 inline constexpr std::size_t kMaxHostNameLength = 253;
 inline constexpr std::size_t kMaxHostLabelLength = 63;
-// What the settings file may hold, kept at load: an entry of the blocked or allowed list no
-// longer than an address browsers all keep (longer ones are dropped), and at most as many
-// allowed entries as a system-level block may hold sites.
+// The longest entry of a blocked or allowed list the panes take: an address all browsers keep.
+// A longer one that comes from the file (an older version, a hand edit) is kept as written and
+// named in its pane (entriesOverLength); the browsers are handed it where a message can carry it.
 inline constexpr std::size_t kMaxEntryLength = 2048;
-inline constexpr std::size_t kMaxAllowedEntries = kMaxBlockedSites;
+
+// How many entries of the lists are longer than kMaxEntryLength.
+std::size_t entriesOverLength(const WebsiteBlockerSettings& settings);
 
 // A name DNS can carry: at most 253 characters, labels of 1 to 63.
 bool fitsInDns(std::string_view host);

@@ -51,8 +51,7 @@ InForce inForce(const InForceInputs& in) {
     if (session.blockActivityMonitor) out.applicationIds.insert(kActivityMonitorIds.begin(), kActivityMonitorIds.end());
     out.posture = session.postureMonitoringSettings;
   } else {
-    const WebsiteBlockerSettings& websites = in.globalWebsites ? *in.globalWebsites : settings.websiteBlockerSettings;
-    if (websites.isEnabled) out.websites = websites;
+    if (settings.websiteBlockerSettings.isEnabled) out.websites = settings.websiteBlockerSettings;
     addApplications(settings.blockedApplicationsSettings, out);
     out.allowances = settings.websiteAllowanceSettings.isEnabled;
     out.posture = settings.postureMonitoringSettings;

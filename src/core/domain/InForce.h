@@ -23,11 +23,10 @@ inline constexpr std::array<const char*, 2> kActivityMonitorIds = {"org.gnome.Sy
 
 struct InForceInputs {
   const Settings& settings;
-  // The running session (the sessions manager's), none when idle.
+  // The running session (the sessions manager's), none when idle. Without one, the settings' own
+  // website blocking holds: the settings keep what the websites pane last applied (its unapplied
+  // changes are the pane's draft), so the app and the daemon, which reads the file, block alike.
   const DeepWorkSession* session = nullptr;
-  // The global website blocking as last applied (the websites pane's "Apply", or the settings when
-  // the features started); null: the settings' own.
-  const WebsiteBlockerSettings* globalWebsites = nullptr;
   bool breakInProgress = false;
   // The user paused the scheduled breaks (a session's own break is not touched).
   bool breaksPaused = false;

@@ -1,6 +1,5 @@
 #include "core/domain/SettingsCodec.h"
 
-#include "core/domain/BlockListLimits.h"
 #include "core/domain/BlockListReader.h"
 #include "core/domain/SettingsRepair.h"
 #include "core/domain/SettingsTable.h"
@@ -54,9 +53,8 @@ struct Table<WebsiteBlockerSettings> {
     static const std::vector<Field<R>> rows = {
         field<&R::isEnabled>("isEnabled", required),
         field<&R::blockAtSystemLevel>("blockAtSystemLevel", defaulted),
-        field<&R::domainsToBlock>("domainsToBlock", required, entries("blocked websites", kMaxEntryLength)),
-        field<&R::domainsWhitelist>("domainsWhitelist", required,
-                                    entries("allowed websites", kMaxEntryLength, kMaxAllowedEntries)),
+        field<&R::domainsToBlock>("domainsToBlock", required, uniqueIds("blocked websites")),
+        field<&R::domainsWhitelist>("domainsWhitelist", required, uniqueIds("allowed websites")),
         field<&R::selectedCategories>("selectedCategories", defaulted),
         field<&R::blockAllWebsites>("blockAllWebsites", defaulted),
         field<&R::useCustomWebsiteShieldPage>("useCustomWebsiteShieldPage", defaulted),
@@ -330,6 +328,12 @@ Settings decodeSettings(std::string_view text) {
   Settings settings = settingsFromJson(document);
   settings.websiteBlockerSettings.domainsToBlock = std::move(blockList.domains);
   return settings;
+}
+
+std::string encodeWebsiteBlockerSettings(const WebsiteBlockerSettings& settings) { return encode(settings); }
+
+WebsiteBlockerSettings decodeWebsiteBlockerSettings(std::string_view text) {
+  return settings_table::readRecord<WebsiteBlockerSettings>(json_detail::parse(text), json_detail::KeyPath());
 }
 
 std::vector<std::string> repairSettings(Settings& settings) {

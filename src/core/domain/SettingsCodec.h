@@ -22,6 +22,11 @@ Settings decodeSettings(std::string_view text);
 nlohmann::ordered_json settingsToJson(const Settings& settings);
 Settings settingsFromJson(const nlohmann::json& document);
 
+// The website blocking record alone, as the document writes it (the websites pane's draft).
+std::string encodeWebsiteBlockerSettings(const WebsiteBlockerSettings& settings);
+// Throws DecodeError (invalid JSON text included).
+WebsiteBlockerSettings decodeWebsiteBlockerSettings(std::string_view text);
+
 nlohmann::ordered_json deepWorkSessionToJson(const DeepWorkSession& session);
 // `keyPath` prefixes the key path of a failure.
 DeepWorkSession deepWorkSessionFromJson(const nlohmann::json& object, const std::string& keyPath = {});

@@ -37,23 +37,15 @@ inline constexpr Presence defaulted = Presence::defaulted;
 
 // What is mended in a member after reading, named for the log line.
 struct Mend {
-  enum class Kind { none, uniqueIds, clamp, entries };
+  enum class Kind { none, uniqueIds, clamp };
   Kind kind = Kind::none;
   const char* name = nullptr;
   std::int64_t lowest = 0;
   std::int64_t highest = 0;
-  std::size_t longest = 0;  // entries: the longest value kept
-  std::size_t most = 0;     // entries: how many are kept, 0 for any number
 };
 
 // A list in which an id met twice aliases two elements: every element after the first gets a new id.
 inline Mend uniqueIds(const char* name) { return {Mend::Kind::uniqueIds, name}; }
-
-// A list of entries with ids, mended as by uniqueIds; an entry longer than `longest` is dropped,
-// and with `most` those after the first `most`.
-inline Mend entries(const char* name, std::size_t longest, std::size_t most = 0) {
-  return {Mend::Kind::entries, name, 0, 0, longest, most};
-}
 
 // A number of seconds brought to the nearest of the lengths `choices` offers.
 template <typename Choices>
@@ -245,21 +237,6 @@ void makeIdsUnique(std::vector<T>& list, const std::string& what, Notes& notes) 
   }
 }
 
-template <WithId T>
-void capEntries(std::vector<T>& list, const Mend& mend, const std::string& what, Notes& notes) {
-  const auto kept = std::remove_if(list.begin(), list.end(), [&](const T& entry) {
-    if (entry.value.size() <= mend.longest) return false;
-    notes.push_back(what + ": an entry of " + std::to_string(entry.value.size()) + " characters (at most " +
-                    std::to_string(mend.longest) + ") was dropped: " + entry.value.substr(0, 60) + "...");
-    return true;
-  });
-  list.erase(kept, list.end());
-  if (mend.most == 0 || list.size() <= mend.most) return;
-  notes.push_back(what + ": " + std::to_string(list.size()) + " entries (at most " + std::to_string(mend.most) +
-                  "); the last " + std::to_string(list.size() - mend.most) + " were dropped");
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(mend.most), list.end());
-}
-
 inline void clampInto(std::int64_t& value, const Mend& mend, const std::string& where, Notes& notes) {
   const std::int64_t clamped = std::clamp(value, mend.lowest, mend.highest);
   if (clamped == value) return;
@@ -329,13 +306,6 @@ Field<typename MemberOf<Member>::Record> field(const char* key, Presence presenc
         row.mend = [name = mend.name](R& r, const std::string& at, Notes& notes) {
           makeIdsUnique(r.*Member, named(at, name), notes);
         };
-      if constexpr (requires(const T& entry) { entry.value.size(); }) {
-        if (mend.kind == Mend::Kind::entries)
-          row.mend = [mend](R& r, const std::string& at, Notes& notes) {
-            capEntries(r.*Member, mend, named(at, mend.name), notes);
-            makeIdsUnique(r.*Member, named(at, mend.name), notes);
-          };
-      }
     }
     if constexpr (Record<T>) {
       // Only lists whose elements are ever mended are walked: a block list is long.

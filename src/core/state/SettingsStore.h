@@ -75,6 +75,10 @@ class ISettingsStore {
   virtual void holdChanges() = 0;
   virtual bool release() = 0;
   [[nodiscard]] virtual Subscription observe(Observer observer) = 0;
+  // Writes a change not yet written, before another process is told to read the file; throws
+  // std::system_error when it cannot be written (the change stays pending). Nothing while changes
+  // are held or every change is written.
+  virtual void flush() = 0;
 };
 
 class SettingsStore final : public ISettingsStore {
@@ -93,7 +97,7 @@ class SettingsStore final : public ISettingsStore {
   SettingsStore& operator=(const SettingsStore&) = delete;
 
   // Writes a pending change now; throws std::system_error when it cannot be written.
-  void flush();
+  void flush() override;
   // Each later write that fails; the change stays pending for the next write.
   [[nodiscard]] Subscription observeSaveFailures(std::function<void(const std::exception&)> observer) {
     return saveFailures_.add(std::move(observer));

@@ -1,5 +1,7 @@
 #include "sessions/views/SessionCard.h"
 
+#include "core/domain/BlockListLimits.h"
+
 #include "panes/PaneWidgets.h"
 #include "sessions/SessionFormats.h"
 #include "ui/DesignTokens.h"
@@ -11,10 +13,14 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace norv::sessions {
 namespace {
@@ -194,10 +200,16 @@ SessionRowView::SessionRowView(const core::DeepWorkSession& session, QWidget* pa
   pillBox_ = new QWidget;
   new ui::FlowLayout(8, 8, pillBox_);
   pillBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  entryNotice_ = ui::plainTextLabel(QString(), ui::systemFont(ui::FontSize::small));
+  entryNotice_->setObjectName(QStringLiteral("entry-notice"));
+  entryNotice_->setWordWrap(true);
+  panes::setTextColor(entryNotice_, panes::systemRed);
+  entryNotice_->hide();
   info->addWidget(name_);
   info->addWidget(duration_);
   info->addSpacing(2);
   info->addWidget(pillBox_);
+  info->addWidget(entryNotice_);
   top->addLayout(info, 1);
 
   buttons_ = new QWidget;
@@ -242,6 +254,17 @@ void SessionRowView::setSession(const core::DeepWorkSession& session) {
     elideName();
   }
   duration_->setText(QString::fromStdString(session.formattedDuration()));
+  // An entry the form would refuse came from the file (an older version, a hand edit): kept as
+  // written, and said here, where the user looks for the session.
+  const auto over = core::entriesOverLength(session.websiteBlockerSettings);
+  const QString notice =
+      over == 0 ? QString()
+                : tr("%n entries of this session are longer than %1 characters, more than every browser keeps of an "
+                     "address. Edit the session to shorten or remove them.",
+                     nullptr, int(std::min<std::size_t>(over, INT_MAX)))
+                      .arg(QLocale().toString(qlonglong(core::kMaxEntryLength)));
+  if (entryNotice_->text() != notice) entryNotice_->setText(notice);
+  entryNotice_->setVisible(!notice.isEmpty());
   const auto specs = featurePills(session);
   const auto shown = pills();
   bool same = int(specs.size()) == shown.size();

@@ -77,6 +77,8 @@ class SessionRowView : public QWidget {
   // turns it on again.
   void setStartBlocked(const QString& reason);
   QLabel* startBlockedReason() const { return blockedReason_; }
+  // Says when the session's lists hold an entry too long for its form (from the file); hidden else.
+  QLabel* entryNotice() const { return entryNotice_; }
 
   QLabel* nameLabel() const { return name_; }
   QAbstractButton* editButton() const { return edit_; }
@@ -101,6 +103,7 @@ class SessionRowView : public QWidget {
   QLabel* name_;
   QLabel* duration_;
   QWidget* pillBox_;
+  QLabel* entryNotice_;
   QWidget* buttons_;
   QAbstractButton* edit_;
   QAbstractButton* delete_;

@@ -73,7 +73,7 @@ QWidget* SettingsPanes::make(TabType tab) {
           s_.notificationAccess);
     case TabType::trafficMonitoring:
       return own<blocking::WebsitesBlockerSettingsView>(new blocking::WebsitesBlockerSettingsViewModel(
-          state, *s_.globalWebsiteBlocking, *s_.htmlPicker, alerts, s_.browsers, s_.extensionCheck));
+          state, *s_.globalWebsiteBlocking, *s_.websitesDraft, *s_.htmlPicker, alerts, s_.browsers, s_.extensionCheck));
     case TabType::websiteAllowances:
       return own<allowances::WebsiteAllowanceSettingsView>(
           new allowances::WebsiteAllowanceSettingsViewModel(state, alerts));

@@ -30,6 +30,7 @@ class IBreakScheduler;
 }
 namespace norv::blocking {
 class IGlobalWebsiteBlocking;
+class WebsitesDraft;
 }  // namespace norv::blocking
 namespace norv::daemonlink {
 class IDaemonManager;
@@ -62,10 +63,13 @@ struct SettingsPaneServices {
   shell::IAlertManager* alerts = nullptr;
   // The blocking that runs while no session does: the websites pane applies its list to it.
   blocking::IGlobalWebsiteBlocking* globalWebsiteBlocking = nullptr;
+  // Its changes not applied yet, which outlive the pane.
+  blocking::WebsitesDraft* websitesDraft = nullptr;
   // The browsers: the websites pane says what they could not block.
   ports::IBrowserControl* browsers = nullptr;
   // The browsers running without Norv's extension: the websites pane names them.
   ports::IBrowserExtensionCheck* extensionCheck = nullptr;
+  // Asked by the breaks pane what this desktop can tell.
   breaks::IBreakScheduler* breakScheduler = nullptr;
   panes::IHtmlFilePicker* htmlPicker = nullptr;
   panes::IApplicationPicker* applicationPicker = nullptr;

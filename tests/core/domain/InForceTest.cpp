@@ -111,22 +111,19 @@ TEST(InForce, BlockingIsTheSameWhateverTheEntriesIds) {
 
 namespace {
 
-// The global website blocking is the one last applied, not the settings as edited since; a session's
-// own block goes before either.
-TEST(InForce, TheGlobalWebsitesAreTheLastAppliedOnes) {
-  const Settings settings = globalSettings();  // edited: global.example
-  auto applied = settings.websiteBlockerSettings;
-  applied.domainsToBlock = {{norv::core::Uuid::random(), "applied.example"}};
-  const InForce idle = norv::core::inForce({.settings = settings, .globalWebsites = &applied, .featuresRun = true});
+// The global website blocking is the settings' (what the websites pane last applied); a session's
+// own block goes before it.
+TEST(InForce, TheGlobalWebsitesAreTheSettingsAndASessionsGoFirst) {
+  Settings settings = globalSettings();
+  const InForce idle = norv::core::inForce({.settings = settings, .featuresRun = true});
   ASSERT_TRUE(idle.websites);
-  EXPECT_EQ(idle.websites->domainsToBlock.front().value, "applied.example");
+  EXPECT_EQ(idle.websites->domainsToBlock.front().value, "global.example");
 
-  applied.isEnabled = false;
-  EXPECT_FALSE(norv::core::inForce({.settings = settings, .globalWebsites = &applied, .featuresRun = true}).websites);
+  settings.websiteBlockerSettings.isEnabled = false;
+  EXPECT_FALSE(norv::core::inForce({.settings = settings, .featuresRun = true}).websites);
 
   const DeepWorkSession running = session(true);
-  const InForce during =
-      norv::core::inForce({.settings = settings, .session = &running, .globalWebsites = &applied, .featuresRun = true});
+  const InForce during = norv::core::inForce({.settings = settings, .session = &running, .featuresRun = true});
   ASSERT_TRUE(during.websites);
   EXPECT_EQ(during.websites->domainsToBlock.front().value, "session.example");
 }

@@ -100,51 +100,37 @@ TEST(SettingsRepair, EachMendIsNamedAfterTheListOrValueAndItsSession) {
     EXPECT_EQ(notes[i].substr(0, prefixes[i].size()), prefixes[i]) << notes[i];
 }
 
-// An entry no browser or relay message can carry, and a whitelist past what a block may hold,
-// are dropped at load with a line each; the lists of sessions too.
-TEST(SettingsRepair, OverlongEntriesAndAWhitelistPastItsLimitAreDropped) {
+// What the user wrote stays as written, however long or many: a 64 KiB address and an allowed
+// list of 6,000 entries (in a session's lists too) are mended only where an id is used twice.
+TEST(SettingsRepair, LongEntriesAndLongListsAreKeptAsWritten) {
   using Domain = WebsiteBlockerSettings::Domain;
-  const std::string longest(kMaxEntryLength, 'a');
   const std::string tooLong = "https://x.com/" + std::string(64 * 1024, 'p');
   const auto list = [](std::vector<std::string> values) {
     std::vector<Domain> domains;
     for (auto& value : values) domains.emplace_back(Uuid::random(), std::move(value));
     return domains;
   };
-  const auto values = [](const std::vector<Domain>& domains) {
-    std::vector<std::string> out;
-    for (const auto& domain : domains) out.push_back(domain.value);
-    return out;
-  };
   std::vector<std::string> manyAllowed;
-  for (std::size_t i = 0; i < kMaxAllowedEntries + 3; ++i) manyAllowed.push_back("sub" + std::to_string(i) + ".x.com");
-  std::vector<std::string> manyBlocked = manyAllowed;
+  for (std::size_t i = 0; i < 6000; ++i) manyAllowed.push_back("sub" + std::to_string(i) + ".x.com");
 
   Settings settings = Settings::defaults();
-  settings.websiteBlockerSettings.domainsToBlock = list({"x.com", tooLong, longest, "y.com"});
+  settings.websiteBlockerSettings.domainsToBlock = list({"x.com", tooLong, "y.com"});
   settings.websiteBlockerSettings.domainsWhitelist = list(manyAllowed);
   auto session = DeepWorkSession::makeDefault();
   session.name = "Morning";
-  session.websiteBlockerSettings.domainsToBlock = list(manyBlocked);
-  session.websiteBlockerSettings.domainsWhitelist = list({tooLong, "ok.x.com"});
+  session.websiteBlockerSettings.domainsToBlock = list({"x.com"});
+  session.websiteBlockerSettings.domainsWhitelist = list(manyAllowed);
+  session.websiteBlockerSettings.domainsWhitelist.push_back(session.websiteBlockerSettings.domainsWhitelist.front());
   settings.deepWorkSessions = {session};
 
   const auto notes = repairSettings(settings);
-  EXPECT_EQ(values(settings.websiteBlockerSettings.domainsToBlock),
-            (std::vector<std::string>{"x.com", longest, "y.com"}));
-  manyAllowed.resize(kMaxAllowedEntries);
-  EXPECT_EQ(values(settings.websiteBlockerSettings.domainsWhitelist), manyAllowed);
-  const auto& kept = settings.deepWorkSessions[0].websiteBlockerSettings;
-  EXPECT_EQ(values(kept.domainsToBlock), manyBlocked) << "a blocked list of any length is kept";
-  EXPECT_EQ(values(kept.domainsWhitelist), std::vector<std::string>{"ok.x.com"});
-  const std::vector<std::string> prefixes = {
-      "session \"Morning\"'s allowed websites: an entry of 65550 characters (at most 2048) was dropped: "
-      "https://x.com/pp",
-      "the blocked websites: an entry of 65550 characters (at most 2048) was dropped: https://x.com/pp",
-      "the allowed websites: 5003 entries (at most 5000); the last 3 were dropped",
-  };
-  ASSERT_EQ(notes.size(), prefixes.size());
-  for (std::size_t i = 0; i < notes.size(); ++i)
-    EXPECT_EQ(notes[i].substr(0, prefixes[i].size()), prefixes[i]) << notes[i];
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].rfind("session \"Morning\"'s allowed websites: the id ", 0), 0u) << notes[0];
+  EXPECT_EQ(settings.websiteBlockerSettings.domainsToBlock.size(), 3u);
+  EXPECT_EQ(settings.websiteBlockerSettings.domainsToBlock[1].value, tooLong);
+  EXPECT_EQ(settings.websiteBlockerSettings.domainsWhitelist.size(), 6000u);
+  EXPECT_EQ(settings.deepWorkSessions[0].websiteBlockerSettings.domainsWhitelist.size(), 6001u);
+  EXPECT_EQ(entriesOverLength(settings.websiteBlockerSettings), 1u);
+  EXPECT_EQ(entriesOverLength(settings.deepWorkSessions[0].websiteBlockerSettings), 0u);
   EXPECT_TRUE(repairSettings(settings).empty());
 }

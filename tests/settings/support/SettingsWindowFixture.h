@@ -2,6 +2,7 @@
 
 // The settings window's panes over fakes of every service they use.
 #include "account/views/AccountView.h"
+#include "blocking/WebsitesDraft.h"
 #include "core/state/AppState.h"
 #include "core/state/SettingsStore.h"
 #include "core/time/ManualClock.h"
@@ -63,6 +64,7 @@ struct PaneFakes {
   FakeAlertManager alerts;
   Journal globalBlocking;
   FakeGlobalWebsiteBlocking globalWebsiteBlocking{globalBlocking};
+  blocking::WebsitesDraft websitesDraft{state, makeTempDir("draft") / blocking::WebsitesDraft::kFileName};
   QueuedPicker picker;
   FakeLoginItem appItem, agentItem;
   core::ToggleLaunchAtLoginUseCase toggle{store, appItem};
@@ -99,6 +101,7 @@ struct PaneFakes {
     s.alerts = &alerts;
     s.globalWebsiteBlocking = &globalWebsiteBlocking;
     s.breakScheduler = &timer;
+    s.websitesDraft = &websitesDraft;
     s.htmlPicker = &picker;
     s.applicationPicker = &picker;
     s.toggleLaunchAtLogin = &toggle;
