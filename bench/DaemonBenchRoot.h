@@ -68,8 +68,9 @@ class BenchRoot {
     fs::remove_all(root_);
   }
 
-  // Settings blocking `domains_` names, one of them `marker` so each round's block differs.
-  void writeSettings(const std::string& marker) {
+  // Settings blocking `domains_` names, one of them `marker` so each round's block differs,
+  // and one session (kSessionId) blocking `sessionMarker` alone.
+  void writeSettings(const std::string& marker, const std::string& sessionMarker = "session.example") {
     auto settings = norv::core::Settings::defaults();
     auto& web = settings.websiteBlockerSettings;
     web.isEnabled = true;
@@ -77,9 +78,20 @@ class BenchRoot {
     web.domainsToBlock.emplace_back(norv::core::Uuid::random(), marker);
     for (std::size_t i = 1; i < domains_; ++i)
       web.domainsToBlock.emplace_back(norv::core::Uuid::random(), "site" + std::to_string(i) + ".example");
-    norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json",
-                                    norv::core::encodeSettings(settings), {0644, uid_, gid_});
+    const auto plain = norv::core::DeepWorkSession::makeDefault();
+    norv::core::DeepWorkSession session(*norv::core::Uuid::fromString(kSessionId), "Focus", 1500, false, web, true,
+                                        false, plain.breakSettings, plain.postureMonitoringSettings,
+                                        plain.blockedApplicationsSettings, plain.scheduleSettings, false);
+    session.websiteBlockerSettings.domainsToBlock = {{norv::core::Uuid::random(), sessionMarker}};
+    settings.deepWorkSessions = {session};
+    writeSettingsText(norv::core::encodeSettings(settings));
   }
+  // The settings file holding `text`, whatever it is, owned by the console user.
+  void writeSettingsText(const std::string& text) {
+    norv::core::writeFileAtomically(root_ / "home/alice/.local/share/com.brindlelabs.norv/.settings.json", text,
+                                    {0644, uid_, gid_});
+  }
+  static constexpr const char* kSessionId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
 
   void start() {
     const int out = ::open((root_ / "daemon.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -110,20 +122,49 @@ class BenchRoot {
   fs::path socket() const { return root_ / "run/com.brindlelabs.norv.daemon.sock"; }
 
   pid_t pid() const { return pid_; }
-  long peakKiB() const {
+  long peakKiB() const { return statusKiB("VmHWM:"); }
+  long residentKiB() const { return statusKiB("VmRSS:"); }
+
+ private:
+  long statusKiB(const std::string& field) const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     for (std::string line; std::getline(status, line);)
-      if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+      if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
     return -1;
   }
 
- private:
   std::size_t domains_;
   fs::path root_;
   uid_t uid_;
   gid_t gid_;
   pid_t pid_ = -1;
 };
+
+inline bool sendAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// One line of the link carrying the notice `message` (its JSON text).
+inline std::string noticeLine(const std::string& message) {
+  std::string escaped;
+  for (const char c : message) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return "{\"handleMessage\":\"" + escaped + "\"}\n";
+}
+
+inline std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
 
 inline int connectTo(const fs::path& path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
