@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <nlohmann/json.hpp>
 
+#include "core/domain/JsonDepth.h"
+
 #include <algorithm>
 
 namespace norv::daemonlink {
@@ -136,8 +138,10 @@ void DaemonLinkClient::onReadyRead() {
   for (qsizetype end = buffer_.indexOf('\n'); end >= 0; end = buffer_.indexOf('\n')) {
     QByteArray line = buffer_.left(end);
     buffer_.remove(0, end + 1);
-    auto reply = nlohmann::json::parse(line.toStdString(), nullptr, false);
-    if (!reply.is_object() || !reply.contains("ping")) {
+    const auto reply =
+        core::json_detail::parseWithin(std::string_view(line.constData(), static_cast<std::size_t>(line.size())),
+                                       core::json_detail::kMaxSmallDocumentDepth);
+    if (!reply || !reply->is_object() || !reply->contains("ping")) {
       qCWarning(log_) << "Unexpected reply from the daemon link server.";
       continue;
     }
