@@ -6,6 +6,7 @@
 #include "core/logging/LogText.h"
 #include "core/storage/SharedDefaults.h"
 #include "core/usecases/SettingsUseCases.h"
+#include "core/utils/FreeHeap.h"
 #include "core/utils/Iso8601.h"
 #include "core/utils/Uuid.h"
 #include "daemon/ApplicationBlocker.h"
@@ -68,6 +69,9 @@ core::Date heldThroughBreak(core::Date end, std::int64_t breakSeconds) {
   return sessionEnd(end, held);
 }
 
+// A task that read a large settings file leaves its memory freed but held.
+void giveFreeHeapBack() { core::giveFreeHeapBack(core::kLargeReadBytes); }
+
 }  // namespace
 
 struct Daemon::PendingSettingsUpdate {
@@ -94,14 +98,20 @@ Daemon::Daemon(DaemonServices services) : services_(std::move(services)) {}
 
 void Daemon::start() {
   qCInfo(daemonLog, "Norv daemon starting...");
-  services_.worker.post([this] { startUp(); });
+  services_.worker.post([this] {
+    startUp();
+    giveFreeHeapBack();
+  });
   // Logged once the start-up work above has run.
   services_.worker.post([] { qCInfo(daemonLog, "Norv daemon has started."); });
   services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
 }
 
 void Daemon::followStoredKeys() {
-  services_.worker.postAfter(kKeysCheckInterval, [this] { followStoredKeys(); });
+  services_.worker.postAfter(kKeysCheckInterval, [this] {
+    followStoredKeys();
+    giveFreeHeapBack();
+  });
   if (endsEnforcedSession(true)) return;
   const auto keys = storedKeys();
   if (keys == keysActedOn_) return;
@@ -191,7 +201,10 @@ void Daemon::didReceiveMessage(const std::string& data) {
 void Daemon::queue(std::function<void()> task) {
   // A settings notice after this one must come after it as well.
   pendingSettings_.reset();
-  services_.worker.post(std::move(task));
+  services_.worker.post([task = std::move(task)] {
+    task();
+    giveFreeHeapBack();
+  });
 }
 
 void Daemon::queueSettingsUpdate(bool websites) {
@@ -202,6 +215,7 @@ void Daemon::queueSettingsUpdate(bool websites) {
   services_.worker.post([this, update = std::move(update)] {
     const auto [web, applications] = update->take();
     handleSettingsUpdate(web, applications);
+    giveFreeHeapBack();
   });
 }
 
