@@ -90,15 +90,16 @@ bool DaemonLinkClient::writeLine(const QByteArray& line, QString* failure) {
   return false;
 }
 
-void DaemonLinkClient::send(const DaemonLinkMessage& message) {
+std::optional<QString> DaemonLinkClient::send(const DaemonLinkMessage& message) {
   nlohmann::json request = {{"handleMessage", encodeDaemonLinkMessage(message)}};
   const QByteArray line = QByteArray::fromStdString(request.dump() + "\n");
   QString failure;
-  if (writeLine(line, &failure)) return;
+  if (writeLine(line, &failure)) return std::nullopt;
   // The connection was gone (the daemon restarted, say): connect once more and resend.
   connectToServer();
-  if (writeLine(line, &failure)) return;
+  if (writeLine(line, &failure)) return std::nullopt;
   qCCritical(log_).noquote() << "Could not send a message to the daemon:" << failure;
+  return failure;
 }
 
 void DaemonLinkClient::pingServer(PingCompletion done) {
